@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/advance_options.h"
+#include "core/core_state.h"
+#include "platform/ansi_codec.h"
+#include "platform/clock.h"
+
+#include <QString>
+
+#include <memory>
+
+// Everything that lives for the whole run: the option record, each
+// subsystem's tables and scalars, the codec, the clock. Procedures reach
+// state through the Console they are given; there are no mutable globals,
+// so a test builds a fresh Console on a temporary program folder.
+class Console {
+public:
+    explicit Console(const QString &programFolder, std::unique_ptr<Clock> clock = nullptr);
+    ~Console();
+    Console(const Console &) = delete;
+    Console &operator=(const Console &) = delete;
+
+    AdvanceOptions options;
+    CoreState core;
+    AnsiCodec codec;
+
+    Clock &clock() { return *clock_; }
+    void WaitMs(int ms) { clock_->WaitMs(ms); }
+
+    // Path of a settings file in ParFile/.
+    QString parPath(const QString &fileName) const;
+
+private:
+    std::unique_ptr<Clock> clock_;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+// The "system ANSI code page" of the console: texts in settings, roster and
+// language files, and widths counted in bytes, all go through one codec
+// chosen by the UI language (Big5 for the Chinese set, Windows-1252 for
+// English and Italian, and the code page of each external language).
+class AnsiCodec {
+public:
+    // name is an encoding name the ICU-backed Qt codecs or iconv know
+    // ("Big5", "windows-1252", "windows-1251", ...).
+    explicit AnsiCodec(const QByteArray &name = QByteArrayLiteral("windows-1252"));
+    ~AnsiCodec();
+    AnsiCodec(const AnsiCodec &) = delete;
+    AnsiCodec &operator=(const AnsiCodec &) = delete;
+
+    // Codec name for a language code 1 to 9 (OptTextLang).
+    static QByteArray nameForLanguage(int language);
+
+    void setName(const QByteArray &name);
+    QByteArray name() const { return name_; }
+
+    QString toUnicode(const QByteArray &bytes) const;
+    QByteArray fromUnicode(const QString &text) const;
+
+    // Widths of the fixed-width reports and the limits of names count bytes
+    // of this code page; a double-byte character counts 2.
+    int AnsiByteLength(const QString &text) const;
+    // Bytes start..start+length-1 (1-based) of text; a double-byte character
+    // cut by either edge is left out rather than split.
+    QString AnsiMid(const QString &text, int start, int length) const;
+    bool IsDoubleByteCode(QChar c) const;
+
+private:
+    QByteArray name_;
+    bool iconvOnly_ = false;
+};

@@ -1,0 +1,182 @@
+#include "settings_text.h"
+
+#include "ansi_codec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <limits>
+
+SettingsTextReader::SettingsTextReader(const QByteArray &content, const AnsiCodec &codec)
+    : content_(content), codec_(codec)
+{
+}
+
+SettingsTextReader SettingsTextReader::fromFile(const QString &path, const AnsiCodec &codec)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        SettingsTextReader reader(QByteArray(), codec);
+        reader.ok_ = false;
+        return reader;
+    }
+    return SettingsTextReader(file.readAll(), codec);
+}
+
+bool SettingsTextReader::atEnd() const
+{
+    return pos_ >= content_.size();
+}
+
+bool SettingsTextReader::nextLine(QByteArray &line)
+{
+    if (!ok_ || atEnd()) {
+        ok_ = false;
+        return false;
+    }
+    qsizetype end = content_.indexOf('\n', pos_);
+    if (end < 0)
+        end = content_.size();
+    line = content_.mid(pos_, end - pos_);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    pos_ = end + 1;
+    return true;
+}
+
+bool SettingsTextReader::readLine(QByteArray &line)
+{
+    return nextLine(line);
+}
+
+bool SettingsTextReader::readNumber(qint64 &value, qint64 min, qint64 max)
+{
+    QByteArray line;
+    if (!nextLine(line))
+        return false;
+    bool parsed = false;
+    const qint64 v = line.trimmed().toLongLong(&parsed);
+    if (!parsed || v < min || v > max) {
+        ok_ = false;
+        return false;
+    }
+    value = v;
+    return true;
+}
+
+bool SettingsTextReader::readByte(quint8 &value)
+{
+    qint64 v = 0;
+    if (!readNumber(v, 0, 255))
+        return false;
+    value = quint8(v);
+    return true;
+}
+
+bool SettingsTextReader::readInteger(qint16 &value)
+{
+    qint64 v = 0;
+    if (!readNumber(v, -32768, 32767))
+        return false;
+    value = qint16(v);
+    return true;
+}
+
+bool SettingsTextReader::readLong(qint32 &value)
+{
+    qint64 v = 0;
+    if (!readNumber(v, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()))
+        return false;
+    value = qint32(v);
+    return true;
+}
+
+bool SettingsTextReader::readFlag(bool &value)
+{
+    QByteArray line;
+    if (!nextLine(line))
+        return false;
+    line = line.trimmed();
+    if (line == "#TRUE#") {
+        value = true;
+        return true;
+    }
+    if (line == "#FALSE#") {
+        value = false;
+        return true;
+    }
+    ok_ = false;
+    return false;
+}
+
+bool SettingsTextReader::readString(QString &value)
+{
+    QByteArray line;
+    if (!nextLine(line))
+        return false;
+    if (line.size() < 2 || !line.startsWith('"') || !line.endsWith('"')) {
+        ok_ = false;
+        return false;
+    }
+    value = codec_.toUnicode(line.mid(1, line.size() - 2));
+    return true;
+}
+
+SettingsTextWriter::SettingsTextWriter(const AnsiCodec &codec) : codec_(codec) {}
+
+void SettingsTextWriter::writeNumber(qint64 value)
+{
+    writeLine(QByteArray::number(value));
+}
+
+void SettingsTextWriter::writeFlag(bool value)
+{
+    writeLine(value ? QByteArrayLiteral("#TRUE#") : QByteArrayLiteral("#FALSE#"));
+}
+
+void SettingsTextWriter::writeString(const QString &value)
+{
+    writeLine('"' + codec_.fromUnicode(value) + '"');
+}
+
+void SettingsTextWriter::writeLine(const QByteArray &line)
+{
+    bytes_ += line;
+    bytes_ += "\r\n";
+}
+
+bool SettingsTextWriter::commit(const QString &path, bool clearReadOnly)
+{
+    return writeFileAtomically(path, bytes_, &error_, clearReadOnly);
+}
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error,
+                         bool clearReadOnly)
+{
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath())) {
+        if (error)
+            *error = QStringLiteral("cannot create folder %1").arg(info.absolutePath());
+        return false;
+    }
+    if (info.exists()) {
+        if (clearReadOnly)
+            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+        else if (!info.isWritable()) {
+            if (error)
+                *error = QStringLiteral("%1 is read-only").arg(path);
+            return false;
+        }
+    }
+    QSaveFile file(path);
+    // A read-only file must stay unwritten when the caller keeps the attribute.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+class AnsiCodec;
+
+// The settings-file dialect: one value a line, CR LF, the ANSI code page;
+// numbers as decimal digits, flags as "#TRUE#"/"#FALSE#", strings between
+// double quotes. A reader stops at the first missing or malformed value
+// (ok() turns false) so that the caller's remaining fields keep their
+// defaults; every read after that fails too.
+class SettingsTextReader {
+public:
+    SettingsTextReader(const QByteArray &content, const AnsiCodec &codec);
+
+    // Opens a file; a missing or unreadable file gives a reader that fails at once.
+    static SettingsTextReader fromFile(const QString &path, const AnsiCodec &codec);
+
+    bool ok() const { return ok_; }
+    bool atEnd() const;
+
+    bool readByte(quint8 &value);
+    bool readInteger(qint16 &value);
+    bool readLong(qint32 &value);
+    bool readFlag(bool &value);
+    bool readString(QString &value);
+    // A line as it stands, without its CR LF.
+    bool readLine(QByteArray &line);
+
+private:
+    bool nextLine(QByteArray &line);
+    bool readNumber(qint64 &value, qint64 min, qint64 max);
+
+    QByteArray content_;
+    const AnsiCodec &codec_;
+    qsizetype pos_ = 0;
+    bool ok_ = true;
+};
+
+class SettingsTextWriter {
+public:
+    explicit SettingsTextWriter(const AnsiCodec &codec);
+
+    void writeNumber(qint64 value);
+    void writeFlag(bool value);
+    void writeString(const QString &value);
+    void writeLine(const QByteArray &line);
+
+    const QByteArray &bytes() const { return bytes_; }
+
+    // Writes the whole content atomically, clearing a read-only attribute
+    // first when asked; on failure the previous file stays as it was and
+    // errorText() says why.
+    bool commit(const QString &path, bool clearReadOnly = true);
+    QString errorText() const { return error_; }
+
+private:
+    QByteArray bytes_;
+    const AnsiCodec &codec_;
+    QString error_;
+};
+
+// Writes bytes to path whole and atomically (the old file stays on failure).
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr,
+                         bool clearReadOnly = true);

@@ -1,0 +1,27 @@
+#include "test_console.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+TestConsole::TestConsole()
+{
+    auto clock = std::make_unique<TestClock>();
+    clock_ = clock.get();
+    console_ = std::make_unique<Console>(dir_.path(), std::move(clock));
+}
+
+void TestConsole::writeFile(const QString &relativePath, const QByteArray &bytes)
+{
+    const QString path = dir_.filePath(relativePath);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+QByteArray TestConsole::readFile(const QString &relativePath) const
+{
+    QFile file(dir_.filePath(relativePath));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
