@@ -2,8 +2,10 @@
 
 #include "core/advance_options.h"
 #include "core/core_state.h"
+#include "core/message_box.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
+#include "texts/text_variables.h"
 
 #include <QString>
 
@@ -23,6 +25,11 @@ public:
     AdvanceOptions options;
     CoreState core;
     AnsiCodec codec;
+    TextVariables texts;
+
+    // Answers ShowMessage: the message box window in the program, a
+    // scripted responder in tests.
+    MessageResponder messageResponder;
 
     Clock &clock() { return *clock_; }
     void WaitMs(int ms) { clock_->WaitMs(ms); }
