@@ -1,10 +1,12 @@
 #pragma once
 
+#include "classes/class_state.h"
 #include "core/advance_options.h"
 #include "core/core_state.h"
 #include "core/message_box.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
+#include "seatmap/seatmap_state.h"
 #include "texts/text_variables.h"
 
 #include <QString>
@@ -26,6 +28,8 @@ public:
     CoreState core;
     AnsiCodec codec;
     TextVariables texts;
+    SeatMapState seats;
+    ClassState classes;
 
     // Answers ShowMessage: the message box window in the program, a
     // scripted responder in tests.

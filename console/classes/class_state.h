@@ -1,0 +1,31 @@
+#pragma once
+
+#include "seatmap/seat_tables.h"
+
+#include <QString>
+
+#include <array>
+
+// One student of the loaded class, by student number 1 to 80.
+struct StudentRow {
+    QString Name;    // at most 12 bytes of the ANSI code page
+    QString Locate;  // seat-locate code "row-column"
+    QString Note;    // also the school student number the boxes log in with
+    QString Extra;   // kept as read; the console never sets it
+};
+
+// Attendance per seat: the box's answer to the current roll call (5 when the
+// box answered or logged in) and the attendance state (0 none, 1 present,
+// 2 late, 3 absent, 4 left early).
+struct PresenceRow {
+    quint8 BoxAnswer = 0;
+    quint8 State = 0;
+};
+
+struct ClassState {
+    PerSeat<StudentRow> Students;
+    PerSeat<PresenceRow> Presence{};
+    QString CurrentClass;
+    QString CurrentTeacher;
+    bool RollCallTaken = false;
+};
