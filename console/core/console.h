@@ -3,7 +3,10 @@
 #include "classes/class_state.h"
 #include "core/advance_options.h"
 #include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/message_box.h"
+#include "core/settings_services.h"
+#include "core/settings_tables.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
 #include "seatmap/seatmap_state.h"
@@ -30,6 +33,9 @@ public:
     TextVariables texts;
     SeatMapState seats;
     ClassState classes;
+    SettingsTables settings;
+    FolderState folders;
+    SettingsServices settingsServices;
 
     // Answers ShowMessage: the message box window in the program, a
     // scripted responder in tests.
