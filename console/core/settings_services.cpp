@@ -1,6 +1,8 @@
 #include "settings_services.h"
 
 #include "console.h"
+#include "core/file_copy_form.h"
+#include "core/save_sys_file_form.h"
 
 namespace {
 
@@ -62,4 +64,6 @@ SettingsServices::SettingsServices()
         record(c, QStringLiteral("MainWindowTitle"));
         return QStringLiteral("VOQ");
     };
+    ShowBackupWindow = [](Console &c) { return SaveSysFileForm::ask(c); };
+    ShowCopyWindow = [](Console &c, CopyRequest &request) { return FileCopyForm::run(c, request); };
 }

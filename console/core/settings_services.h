@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings_backup.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -36,6 +38,10 @@ struct SettingsServices {
     std::function<std::pair<qint32, bool>(Console &, int)> ColorDialogEntry;
     std::function<void(Console &)> RestoreKeyFocus;
     std::function<QString(Console &)> MainWindowTitle;
+
+    // The backup and copy windows (SaveSysFileForm, FileCopyForm), modal.
+    std::function<BackupChoice(Console &)> ShowBackupWindow;
+    std::function<bool(Console &, CopyRequest &)> ShowCopyWindow;
 
     QStringList calls;
 };
