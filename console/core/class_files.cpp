@@ -51,13 +51,15 @@ void LoadClassList(Console &console, const QString &teacher, const QString &clas
     if (!clearOnly && !className.isEmpty() && !path.isEmpty()) {
         loadPar(console, path, [&](ParLoad &io) {
             for (int row = 1; row <= n && io.ok(); ++row) {
-                QString cells[4];
-                for (QString &cell : cells)
-                    io(cell);
-                if (!io.ok())
-                    break;
-                c.Students[size_t(row)] = {trimSpaces(CleanRosterName(cells[0])), trimSpaces(cells[1]),
-                                           trimSpaces(cells[2]), trimSpaces(cells[3])};
+                StudentRow &student = c.Students[size_t(row)];
+                QString *cells[4] = {&student.Name, &student.Locate, &student.Note, &student.Extra};
+                for (int i = 0; i < 4; ++i) {
+                    QString text;
+                    io(text);
+                    if (!io.ok())
+                        break;
+                    *cells[i] = trimSpaces(i == 0 ? CleanRosterName(text) : text);
+                }
             }
         });
     }

@@ -94,18 +94,19 @@ void LoadBoxCodes(Console &console)
     }
     const int offset = boxCodeOffset(console);
     loadPar(console, console.parPath(BoxCodeFile), [&](ParLoad &io) {
-        for (int seat = 1; seat <= n && io.ok(); ++seat) {
-            SettingsCell codes[4];
-            for (SettingsCell &code : codes)
-                io(code);
-            if (!io.ok())
-                break;
+        // Each code is taken as it is read: a file that ends inside a seat
+        // keeps that seat's first codes.
+        for (int seat = 1; seat <= n; ++seat) {
             BoxCodeRow &row = seats.BoxCodes[size_t(seat)];
-            const QString first = codes[0].toText();
-            row.Voq1 = first.trimmed().isEmpty() ? first : shiftedCode(first, offset);
-            row.Voq2 = codes[1].toText();
-            row.Zyl1 = codes[2].toText();
-            row.Zyl2 = codes[3].toText();
+            for (QString *code : {&row.Voq1, &row.Voq2, &row.Zyl1, &row.Zyl2}) {
+                SettingsCell cell;
+                io(cell);
+                if (!io.ok())
+                    break;
+                *code = cell.toText();
+            }
+            if (!row.Voq1.trimmed().isEmpty())
+                row.Voq1 = shiftedCode(row.Voq1, offset);
         }
         for (int seat = 1; seat <= n; ++seat)
             io(seats.SeatFixedColor[size_t(seat)]);
@@ -231,13 +232,13 @@ void LoadSiteLocate(Console &console)
     for (size_t i = 1; i < seats.LocateColorTable.size(); ++i)
         seats.LocateColorTable[i] = console.settings.SeatNormalColor;
     loadPar(console, console.parPath(SiteLocateFile), [&](ParLoad &io) {
-        for (int seat = 1; seat <= n && io.ok(); ++seat) {
-            SettingsCell row;
-            SettingsCell col;
-            io(row);
-            io(col);
-            if (io.ok())
-                seats.SeatLocate[size_t(seat)] = {row.toText(), col.toText()};
+        for (int seat = 1; seat <= n; ++seat) {
+            for (QString *part : {&seats.SeatLocate[size_t(seat)].Row, &seats.SeatLocate[size_t(seat)].Col}) {
+                SettingsCell cell;
+                io(cell);
+                if (io.ok())
+                    *part = cell.toText();
+            }
         }
         for (size_t i = 1; i < seats.LocateColorTable.size(); ++i)
             io(seats.LocateColorTable[i]);
