@@ -105,7 +105,8 @@ bool DeleteFileCheckInUse(const QString &path)
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
         return false;
-    if (!info.isWritable())
+    // The read-only attribute is the owner's missing write permission.
+    if (!(info.permissions() & QFileDevice::WriteOwner))
         return true;
     QFile file(path);
     if (file.remove())

@@ -188,6 +188,9 @@ void SelectTeacherFolders(Console &console, const QString &teacher)
 bool EnsureFolderPath(const Console &console, const QString &path)
 {
     QString stored = path.trimmed();
+    // A network path has no drive of ours.
+    if (stored.startsWith(QLatin1String("\\\\")) || stored.startsWith(QLatin1String("//")))
+        return false;
     stored.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const bool hasDrive = stored.size() >= 2 && stored.at(1) == QLatin1Char(':');
     if (!hasDrive && !stored.startsWith(QLatin1Char('/')))
