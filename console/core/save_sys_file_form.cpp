@@ -31,20 +31,22 @@ SaveSysFileForm::SaveSysFileForm(Console &console, QWidget *parent)
 
     struct Row {
         const char *label;
+        const char *name;
         int labelTop;
         int labelWidth;
         int textTop;
         QString initial;
     };
     const Row rows[3] = {
-        {"MStr_SchoolName", 276, 1176, 240, console.settings.BackupSchool},
-        {"MStr_RoomName", 744, 1188, 684, console.settings.BackupRoom},
-        {"MStr_InstallPeople", 1164, 1116, 1116, console.settings.BackupPeople},
+        {"MStr_SchoolName", "SchoolText", 276, 1176, 240, console.settings.BackupSchool},
+        {"MStr_RoomName", "RoomText", 744, 1188, 684, console.settings.BackupRoom},
+        {"MStr_InstallPeople", "PeopleText", 1164, 1116, 1116, console.settings.BackupPeople},
     };
     for (int i = 0; i < 3; ++i) {
         auto *label = new QLabel(t.value(rows[i].label), this);
         label->setGeometry(twipsRect(276, rows[i].labelTop, rows[i].labelWidth, 240));
         fields_[i] = new QLineEdit(rows[i].initial, this);
+        fields_[i]->setObjectName(QLatin1String(rows[i].name));
         fields_[i]->setGeometry(twipsRect(1536, rows[i].textTop, 3492, 300));
         fields_[i]->installEventFilter(this);
     }
@@ -60,11 +62,13 @@ SaveSysFileForm::SaveSysFileForm(Console &console, QWidget *parent)
     auto *diskLabel = new QLabel(t.value("MStr_Disk"), this);
     diskLabel->setGeometry(twipsRect(300, 3650, 996, 216));
     diskCombo_ = new QComboBox(this);
+    diskCombo_->setObjectName(QStringLiteral("DiskCombo"));
     diskCombo_->addItems(BackupDriveChoices());
     diskCombo_->setCurrentIndex(0);
     diskCombo_->setGeometry(twipsRect(console.options.OptTextLang == 1 ? 1080 : 800, 3610, 684, 276));
 
     auto *setButton = new QPushButton(t.value("MStr_Ok"), this);
+    setButton->setObjectName(QStringLiteral("SetButton"));
     setButton->setGeometry(twipsRect(2676, 3564, 1095, 375));
     connect(setButton, &QPushButton::clicked, this, &SaveSysFileForm::onSet);
     auto *cancelButton = new QPushButton(t.value("MStr_Close"), this);
@@ -73,6 +77,7 @@ SaveSysFileForm::SaveSysFileForm(Console &console, QWidget *parent)
 
     // Holds the focus so that no field or list does.
     tempText_ = new QLineEdit(this);
+    tempText_->setObjectName(QStringLiteral("TempText"));
     tempText_->setGeometry(twipsRect(1620, 288, 240, 228));
     tempText_->lower();
     tempText_->setFocus();
