@@ -29,9 +29,9 @@ void SnapshotDriveTypes(Console &console, int snapshot)
         snapshots[1].fill(0);
         snapshots[2].fill(0);
     }
-    for (int i = 0; i < 26; ++i)
-        snapshots[size_t(snapshot)][size_t(i)] =
-            quint8(console.folders.drives.driveType(QChar(u'A' + i)));
+    const std::array<int, 26> types = console.folders.drives.driveTypes();
+    for (size_t i = 0; i < types.size(); ++i)
+        snapshots[size_t(snapshot)][i] = quint8(types[i]);
 }
 
 QString FindChangedDrive(const Console &console)

@@ -86,10 +86,13 @@ void ScanFixedDrives(Console &console)
 {
     FolderState &f = console.folders;
     f.FixedDrives.fill(QString());
+    f.LastFixedDrive = 0;
+    f.LastCdromDrive = 0;
     int next = 1;
+    const std::array<int, 26> types = f.drives.driveTypes();
     for (int i = 0; i < 26; ++i) {
         const QChar letter(u'A' + i);
-        const int type = f.drives.driveType(letter);
+        const int type = types[size_t(i)];
         if (type == DriveFixed) {
             f.FixedDrives[size_t(next++)] = QString(letter) + QLatin1Char(':');
             f.LastFixedDrive = i + 1;

@@ -96,6 +96,15 @@ int DriveMap::driveType(QChar letter) const
     return resolved()[size_t(i)].type;
 }
 
+std::array<int, 26> DriveMap::driveTypes() const
+{
+    std::array<int, 26> types{};
+    const std::array<Entry, 26> entries = resolved();
+    for (size_t i = 0; i < entries.size(); ++i)
+        types[i] = entries[i].type;
+    return types;
+}
+
 QString DriveMap::root(QChar letter) const
 {
     const int i = driveIndex(letter);

@@ -40,6 +40,8 @@ public:
     // Drive type of a letter (case-insensitive); DriveNoRoot when nothing
     // stands for it.
     int driveType(QChar letter) const;
+    // The types of A..Z in one look at the volumes.
+    std::array<int, 26> driveTypes() const;
     // Folder that stands for the letter, without a trailing separator;
     // empty when none.
     QString root(QChar letter) const;
