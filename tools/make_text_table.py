@@ -68,6 +68,16 @@ def key_lists(doc):
     return option, message
 
 
+# Words that stand for text in a cell, and the text they give.
+CELL_WORDS = [
+    (re.compile(r'CR LF'), lambda m: '\r\n'),
+    (re.compile(r'(\d+) blanks'), lambda m: ' ' * int(m.group(1))),
+    (re.compile(r'a blank'), lambda m: ' '),
+    (re.compile(r'a double quote'), lambda m: '"'),
+    (re.compile(r'the character list( of \w+ [\d.]+)?'), lambda m: ERR_CHAR_LIST),
+]
+
+
 def eval_cell(cell):
     """Evaluates a table cell: quoted pieces joined by '+' or ',', with CR LF,
     'N blanks', 'a blank', 'a double quote' and '(empty)'; remarks in
@@ -78,45 +88,12 @@ def eval_cell(cell):
         return ''
     out = []
     pos = 0
-    found = False
     while pos < len(cell):
         ch = cell[pos]
         if ch == '"':
             end = cell.index('"', pos + 1)
             out.append(cell[pos + 1:end])
             pos = end + 1
-            found = True
-            continue
-        rest = cell[pos:]
-        m = re.match(r'CR LF', rest)
-        if m:
-            out.append('\r\n')
-            pos += m.end()
-            found = True
-            continue
-        m = re.match(r'(\d+) blanks', rest)
-        if m:
-            out.append(' ' * int(m.group(1)))
-            pos += m.end()
-            found = True
-            continue
-        m = re.match(r'a blank', rest)
-        if m:
-            out.append(' ')
-            pos += m.end()
-            found = True
-            continue
-        m = re.match(r'a double quote', rest)
-        if m:
-            out.append('"')
-            pos += m.end()
-            found = True
-            continue
-        m = re.match(r'the character list( of \w+ [\d.]+)?', rest)
-        if m:
-            out.append(ERR_CHAR_LIST)
-            pos += m.end()
-            found = True
             continue
         if ch == '(':
             pos = cell.index(')', pos) + 1
@@ -124,9 +101,16 @@ def eval_cell(cell):
         if ch in ' +,':
             pos += 1
             continue
-        # Any other word means a description, not a text.
-        return None
-    return ''.join(out) if found else None
+        for pattern, text in CELL_WORDS:
+            m = pattern.match(cell, pos)
+            if m:
+                out.append(text(m))
+                pos = m.end()
+                break
+        else:
+            # Any other word means a description, not a text.
+            return None
+    return ''.join(out) if out else None
 
 
 # One blank, then \ / : * ? " < > | with two blanks after each but the last.
@@ -311,7 +295,6 @@ def c_string(value):
         else:
             out.append(ch)
     out.append('"')
-    # Keep a hex escape from running into the following character.
     return ''.join(out)
 
 
