@@ -1,4 +1,5 @@
 #include "core/console.h"
+#include "platform/ansi_codec.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
 #include "texts/text_table.h"
@@ -185,4 +186,15 @@ TEST(TextSets, CodesWithoutABuiltInSetChangeNoTextButRebuildTheKeywords)
     EXPECT_TRUE(t->texts.HelpKeywordTable[3].LongKeyword.isEmpty());
     EXPECT_EQ(t->texts.HelpKeywordTable[0].LongKeyword, QStringLiteral("Key"));
     EXPECT_EQ(t->texts.item("MStr_TuitionItem", 11), QStringLiteral(" 螢幕黑屏 "));
+}
+
+TEST(TextTable, ChineseTextsFitTheChineseCodePage)
+{
+    // Chinese settings and reports are written in Big5: a simplified or
+    // otherwise foreign character would not survive them.
+    const AnsiCodec big5("Big5");
+    for (const TextRow &row : TextTable()) {
+        const QString text = builtInText(row, 1);
+        EXPECT_EQ(big5.toUnicode(big5.fromUnicode(text)), text) << row.key;
+    }
 }
