@@ -21,27 +21,27 @@ FileCopyForm::FileCopyForm(Console &console, CopyRequest &request, QWidget *pare
 
     // A busy bar stands where the animation clip played.
     auto *busy = new QProgressBar(this);
-    busy->setGeometry(twipsRect(288, 204, 2232, 492));
+    busy->setGeometry(rectFromTwips(288, 204, 2232, 492));
     busy->setRange(0, 0);
     busy->setTextVisible(false);
 
     auto *pathCaption = new QLabel(t.value("MStr_CopyPath"), this);
-    pathCaption->setGeometry(twipsRect(288, 1020, 624, 240));
+    pathCaption->setGeometry(rectFromTwips(288, 1020, 624, 240));
     pathLabel_ = new QLabel(this);
-    pathLabel_->setGeometry(twipsRect(996, 1040, 4000, 276));
+    pathLabel_->setGeometry(rectFromTwips(996, 1040, 4000, 276));
     auto *fileCaption = new QLabel(t.value("MStr_CopyFile"), this);
-    fileCaption->setGeometry(twipsRect(276, 1332, 624, 240));
+    fileCaption->setGeometry(rectFromTwips(276, 1332, 624, 240));
     fileLabel_ = new QLabel(this);
-    fileLabel_->setGeometry(twipsRect(996, 1332, 4000, 276));
+    fileLabel_->setGeometry(rectFromTwips(996, 1332, 4000, 276));
 
     progressBar_ = new QProgressBar(this);
-    progressBar_->setGeometry(twipsRect(288, 1836, 4716, 192));
+    progressBar_->setGeometry(rectFromTwips(288, 1836, 4716, 192));
     progressBar_->setRange(0, 100);
     progressBar_->setValue(0);
     progressBar_->setTextVisible(false);
 
     auto *cancelButton = new QPushButton(t.value("MStr_Cancel"), this);
-    cancelButton->setGeometry(twipsRect(5232, 1752, 1095, 375));
+    cancelButton->setGeometry(rectFromTwips(5232, 1752, 1095, 375));
     connect(cancelButton, &QPushButton::clicked, this, [this] { request_.CopyCancelFlag = true; });
 }
 

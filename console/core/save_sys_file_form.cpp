@@ -35,41 +35,41 @@ SaveSysFileForm::SaveSysFileForm(Console &console, QWidget *parent)
     };
     for (int i = 0; i < 3; ++i) {
         auto *label = new QLabel(t.value(rows[i].label), this);
-        label->setGeometry(twipsRect(276, rows[i].labelTop, rows[i].labelWidth, 240));
+        label->setGeometry(rectFromTwips(276, rows[i].labelTop, rows[i].labelWidth, 240));
         fields_[i] = new QLineEdit(rows[i].initial, this);
         fields_[i]->setObjectName(QLatin1String(rows[i].name));
-        fields_[i]->setGeometry(twipsRect(1536, rows[i].textTop, 3492, 300));
+        fields_[i]->setGeometry(rectFromTwips(1536, rows[i].textTop, 3492, 300));
         fields_[i]->installEventFilter(this);
     }
 
     auto *notice = new QGroupBox(this);
-    notice->setGeometry(twipsRect(252, 1620, 4776, 1656));
+    notice->setGeometry(rectFromTwips(252, 1620, 4776, 1656));
     constexpr int noticeTops[4] = {264, 516, 948, 1200};
     for (int i = 0; i < 4; ++i) {
         auto *line = new QLabel(t.value(QStringLiteral("MStr_SysFileBackupMessage_%1").arg(i + 1)), notice);
-        line->setGeometry(twipsRect(120, noticeTops[i], 4536, 276));
+        line->setGeometry(rectFromTwips(120, noticeTops[i], 4536, 276));
     }
 
     auto *diskLabel = new QLabel(t.value("MStr_Disk"), this);
-    diskLabel->setGeometry(twipsRect(300, 3650, 996, 216));
+    diskLabel->setGeometry(rectFromTwips(300, 3650, 996, 216));
     diskCombo_ = new QComboBox(this);
     diskCombo_->setObjectName(QStringLiteral("DiskCombo"));
     diskCombo_->addItems(BackupDriveChoices());
     diskCombo_->setCurrentIndex(0);
-    diskCombo_->setGeometry(twipsRect(console.options.OptTextLang == 1 ? 1080 : 800, 3610, 684, 276));
+    diskCombo_->setGeometry(rectFromTwips(console.options.OptTextLang == 1 ? 1080 : 800, 3610, 684, 276));
 
     auto *setButton = new QPushButton(t.value("MStr_Ok"), this);
     setButton->setObjectName(QStringLiteral("SetButton"));
-    setButton->setGeometry(twipsRect(2676, 3564, 1095, 375));
+    setButton->setGeometry(rectFromTwips(2676, 3564, 1095, 375));
     connect(setButton, &QPushButton::clicked, this, &SaveSysFileForm::onSet);
     auto *cancelButton = new QPushButton(t.value("MStr_Close"), this);
-    cancelButton->setGeometry(twipsRect(3912, 3564, 1095, 375));
+    cancelButton->setGeometry(rectFromTwips(3912, 3564, 1095, 375));
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     // Holds the focus so that no field or list does.
     tempText_ = new QLineEdit(this);
     tempText_->setObjectName(QStringLiteral("TempText"));
-    tempText_->setGeometry(twipsRect(1620, 288, 240, 228));
+    tempText_->setGeometry(rectFromTwips(1620, 288, 240, 228));
     tempText_->lower();
     tempText_->setFocus();
 }

@@ -20,7 +20,7 @@ constexpr int pixelsToTwips(int pixels)
 
 
 // A control's rectangle given as designed: left, top, width, height in twips.
-inline QRect twipsRect(int left, int top, int width, int height)
+inline QRect rectFromTwips(int left, int top, int width, int height)
 {
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }

@@ -9,15 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-
-} // namespace
-
 LangSelectForm::LangSelectForm(Console &console, QWidget *mainForm)
     : QDialog(mainForm, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint
                             | Qt::WindowStaysOnTopHint),
@@ -30,15 +21,15 @@ LangSelectForm::LangSelectForm(Console &console, QWidget *mainForm)
     // Lies under the frame: it only takes the keyboard focus.
     tempText_ = new QLineEdit(QStringLiteral("Text1"), this);
     tempText_->setObjectName(QStringLiteral("TempText"));
-    tempText_->setGeometry(twipsRect(300, 360, 300, 264));
+    tempText_->setGeometry(rectFromTwips(300, 360, 300, 264));
 
     auto *frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(twipsRect(264, 168, 2928, 1344));
+    frame->setGeometry(rectFromTwips(264, 168, 2928, 1344));
     langOption_[0] = new QRadioButton(QStringLiteral("中文 /  Chinese"), frame);
-    langOption_[0]->setGeometry(twipsRect(516, 348, 2160, 252));
+    langOption_[0]->setGeometry(rectFromTwips(516, 348, 2160, 252));
     langOption_[1] = new QRadioButton(QStringLiteral("英文 /  English"), frame);
-    langOption_[1]->setGeometry(twipsRect(516, 840, 2124, 252));
+    langOption_[1]->setGeometry(rectFromTwips(516, 840, 2124, 252));
     for (int i = 0; i < 2; ++i) {
         langOption_[i]->setObjectName(QStringLiteral("LangOption%1").arg(i + 1));
         connect(langOption_[i], &QRadioButton::clicked, this, &LangSelectForm::optionClicked);
@@ -46,7 +37,7 @@ LangSelectForm::LangSelectForm(Console &console, QWidget *mainForm)
 
     setButton_ = new QPushButton(QStringLiteral("確定  /  OK"), this);
     setButton_->setObjectName(QStringLiteral("SetButton"));
-    setButton_->setGeometry(twipsRect(924, 1752, 1620, 375));
+    setButton_->setGeometry(rectFromTwips(924, 1752, 1620, 375));
     connect(setButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     const int language = console.options.OptTextLang;
