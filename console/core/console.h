@@ -6,6 +6,7 @@
 #include "core/message_box.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
+#include "seatfaces/seatfaces_state.h"
 #include "seatmap/seatmap_state.h"
 #include "texts/text_variables.h"
 
@@ -30,6 +31,7 @@ public:
     TextVariables texts;
     SeatMapState seats;
     ClassState classes;
+    SeatFacesState faces;
 
     // Answers ShowMessage: the message box window in the program, a
     // scripted responder in tests.
