@@ -1,9 +1,12 @@
 #pragma once
 
 #include "classes/class_state.h"
+#include "core/color_scheme.h"
 #include "core/advance_options.h"
 #include "core/core_state.h"
 #include "core/message_box.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
 #include "seatfaces/seatfaces_state.h"
@@ -31,6 +34,9 @@ public:
     TextVariables texts;
     SeatMapState seats;
     ClassState classes;
+    ColorScheme colors;
+    ModeState modes;
+    PanelState panel;
     SeatFacesState faces;
 
     // Answers ShowMessage: the message box window in the program, a
