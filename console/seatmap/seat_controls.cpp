@@ -232,7 +232,7 @@ std::span<const SeatElement> setElements(SeatControlSet set)
     static constexpr SeatElement IpPanel[] = {E::IpText};
     static constexpr SeatElement BoxCallPanel[] = {E::BoxCallButton, E::ReadA_CodeText1, E::ReadA_Label2, E::ReadA_CodeText2};
     static constexpr SeatElement SeatBackShapes[] = {E::BackColorShap};
-    static constexpr SeatElement SeatFacePanel[] = {E::SiteLocateLabel, E::StdNoLabel, E::StdNameLabel, E::StdNameShape, E::TalkPointImage, E::NoAttendImage, E::ScreenSpyImage, E::HearSpyImage};
+    static constexpr SeatElement SeatFacePanel[] = {E::SiteLocateLabel, E::StdNoLabel, E::StdNameLabel, E::StdNameShape, E::TalkPointImage, E::NoAttendImage, E::ScreenSpyImage, E::HearSpyImage, E::DisOperImage};
     static constexpr SeatElement TuitionIcons[] = {E::ScreenImage, E::KeyboardImage, E::TuitionAreaImage, E::TranslateImage, E::Mp3RecImage, E::NoTapeImage};
     static constexpr SeatElement ExerciseIcons[] = {E::InsExerciseImage, E::SelectImage, E::TuitionAreaImage, E::ScreenImage};
     static constexpr SeatElement BroadcastIcons[] = {E::MusicImage, E::SelectImage, E::ScreenImage};
