@@ -5,6 +5,8 @@
 #include "core/advance_options.h"
 #include "core/core_state.h"
 #include "core/message_box.h"
+#include "exam/exam_state.h"
+#include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "platform/ansi_codec.h"
@@ -38,6 +40,8 @@ public:
     ModeState modes;
     PanelState panel;
     SeatFacesState faces;
+    ExamState exam;
+    MainWinState mainwin;
 
     // Answers ShowMessage: the message box window in the program, a
     // scripted responder in tests.

@@ -8,6 +8,16 @@
 struct ModeState {
     int CurrentFunction = 0;
     int CurrentFunctionItem = 0;
+
+    // Group exercise and group broadcast: true while the teacher assigns
+    // seats to user-defined teams or groups; the current plan (0 none,
+    // -1 a team file loaded).
+    bool ExerciseAssigning = false;
+    int ExercisePlan = 0;
+    bool BroadcastAssigning = false;
+    int BroadcastPlan = 0;
+    // Interpreter system: the talk partner is reached by phone.
+    bool PhoneTalkFlag = false;
 };
 
 inline constexpr int SystemSettingsFunction = 99;

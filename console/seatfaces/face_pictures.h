@@ -8,7 +8,10 @@
 #include <QtGlobal>
 
 // The pictures a seat face can show. A seat control carries the picture's
-// key (facePictureKey); the seat map paints it with facePictureImage.
+// key (facePictureKey): the name of the image array whose template holds
+// the picture ("TalkPointImage"), or of the hidden holder ("WhiteImage",
+// "PlayImage"); the audio sources are "Music1" to "Music12". The seat map
+// paints a key with facePictureImage.
 enum class FacePicture : quint8 {
     None,
     TalkPoint,

@@ -76,6 +76,15 @@ struct SeatMapState {
 
     // The per-seat controls of the seat map (grid, faces, icons, setup boxes).
     SeatControlModel controls;
+
+    // Seat-label mode: non-zero shows the seat-locate codes, 0 the seat
+    // texts and student numbers.
+    quint8 ShowLocateCodeFlag = 0;
+    // Which copy of the music table the audio-source faces show: 1 pending,
+    // 2 committed (3 and 4 the channel copies).
+    quint8 FaceColumn = 2;
+    // The calling faces turn their icon white.
+    bool CallWhiteFlag = true;
     // What the seat map calls of its neighbours.
     SeatMapServices services;
 
