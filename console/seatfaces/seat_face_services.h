@@ -26,10 +26,6 @@ struct SeatFaceServices {
     std::function<void(Console &, int seat)> ShowSeatLinkState;
     // Seat faces of the display states 59 to 103.
     std::function<void(Console &, int seat, int state)> ShowSeatFace59To103;
-    // Seat map: the seat-locate code as the labels show it (row left-padded
-    // and column right-padded to two characters, joined by "-"). The
-    // stand-in formats the seat's code from the seat-locate table.
-    std::function<QString(Console &, int seat)> FormatSiteLocate;
 
     void record(const QString &call) { callLog.append(call); }
 };

@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "seatfaces/face_pictures.h"
 #include "seatfaces/face_table.h"
+#include "seatmap/seat_checks.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ private:
 
     bool inBoothList() { return console_.faces.services.IsSeatInBoothList(console_, seat_); }
 
-    QString locateCode() { return console_.faces.services.FormatSiteLocate(console_, seat_); }
+    QString locateCode() const { return FormatSiteLocate(console_, seat_); }
 
     qreal x(int offset) const { return origin_.x() + offset; }
     qreal y(int offset) const { return origin_.y() + offset; }
