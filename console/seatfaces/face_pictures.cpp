@@ -504,3 +504,8 @@ QImage facePictureImage(FacePicture picture, int size)
     Drawers[index](painter);
     return image;
 }
+
+QImage facePictureImage(QStringView key, int size)
+{
+    return facePictureImage(facePictureOfKey(key), size);
+}

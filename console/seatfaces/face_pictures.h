@@ -87,3 +87,7 @@ FacePicture facePictureOfKey(QStringView key);
 // Our own artwork, drawn on a transparent square of `size` pixels; a null
 // image for None.
 QImage facePictureImage(FacePicture picture, int size = 32);
+
+// The artwork of a seat control's picture key at the given size; a null
+// image for a key that names no face picture.
+QImage facePictureImage(QStringView key, int size = 32);
