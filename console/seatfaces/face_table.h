@@ -131,7 +131,9 @@ inline constexpr Offset NamePlateAt{6, 42};
 inline constexpr Offset NameLabelInPlate{3, 7};
 
 // The row of a display state, or nullptr when no row of this table draws
-// it (states outside 1 to 58 here).
+// it. The rows of states 59 to 103 (booth badges, question and answer
+// roles, screen monitoring) join this table with the icons and picture
+// rules they add; until then the dispatcher hands those states on.
 const FaceRow *faceRowOf(int state);
 
 inline constexpr int FirstFaceState = 1;

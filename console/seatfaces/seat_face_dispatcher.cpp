@@ -101,9 +101,9 @@ void ShowSeatOperLayout(Console &console, int seat, int state)
     if (console.core.AppClosingFlag || !isSeatNumber(seat))
         return;
     colourSeatBackground(console, seat);
-    if (state >= FirstFaceState && state <= LastFaceState)
+    if (faceRowOf(state))
         ShowSeatFace(console, seat, state);
-    else if (state > LastFaceState && state <= LastDisplayState)
+    else if (state >= FirstFaceState && state <= LastDisplayState)
         console.faces.services.ShowSeatFace59To103(console, seat, state);
     console.faces.services.ShowSeatLinkState(console, seat);
 }
