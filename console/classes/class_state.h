@@ -36,12 +36,12 @@ struct ClassState {
     QString CurrentTeacher;
     bool RollCallTaken = false;
 
+    // Colour of each broadcast group or exercise team 1 to 40, and the
+    // palette row handed out last (0 when a new grouping starts).
+    std::array<qint32, 41> GroupColors{};
+    int LastPaletteIndex = 0;
+
     std::array<TeacherRow, TeacherRows + 1> Teachers{};
     int TeacherCount = 0;
     int CurrentTeacherRow = 0;
-
-    // The exercise plan stored with the team file of a class.
-    qint16 ExercisePlan = 0;
-    qint16 ExerciseTeamSize = 0;
-    qint16 ExerciseTeamFileKind = 0;
 };

@@ -1,14 +1,20 @@
 #pragma once
 
 #include "classes/class_state.h"
+#include "core/color_scheme.h"
 #include "core/advance_options.h"
 #include "core/core_state.h"
 #include "core/folder_state.h"
 #include "core/message_box.h"
 #include "core/settings_services.h"
 #include "core/settings_tables.h"
+#include "exam/exam_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
+#include "seatfaces/seatfaces_state.h"
 #include "seatmap/seatmap_state.h"
 #include "texts/text_variables.h"
 
@@ -33,6 +39,12 @@ public:
     TextVariables texts;
     SeatMapState seats;
     ClassState classes;
+    ColorScheme colors;
+    ModeState modes;
+    PanelState panel;
+    SeatFacesState faces;
+    ExamState exam;
+    MainWinState mainwin;
     SettingsTables settings;
     FolderState folders;
     SettingsServices settingsServices;

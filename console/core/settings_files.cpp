@@ -32,17 +32,6 @@ constexpr SystemColors SystemColorTable[] = {
 };
 constexpr SystemColors OtherSystemColors = {0, 0xDFDFDF, 0x8A8A8A, 0xDCFEFC};
 
-// Group palette entries in use by default; the others are (0, 0).
-struct PaletteDefault {
-    int entry;
-    qint32 color;
-};
-constexpr PaletteDefault PaletteDefaults[] = {
-    {1, 0xDBE1FD},  {2, 0xD9FFD9},  {3, 0xFFD5DF},  {4, 0xF8F8F8},
-    {5, 0xF0EEC1},  {6, 0xC7FAF9},  {11, 0x80FF80}, {12, 0xFFFF80},
-    {13, 0x8000FF}, {14, 0x00FFFF}, {15, 0xFF80FF}, {16, 0xFFBA75},
-};
-
 const QString DefaultWebLinkAddress = QStringLiteral("http://localhost/");
 const QString DefaultSupplierTitle = QStringLiteral("VOQ Language Laboratory");
 
@@ -57,19 +46,35 @@ void channelInfoLayout(Io &io, SettingsTables &t)
     io(t.ChannelSetup[0].Type);
 }
 
-template <typename Io>
-void refColorLayout(Io &io, SettingsTables &t)
+// The palette's in-use mark is stored as 1 or 0.
+void refColorLayout(ParLoad &io, ColorScheme &c)
 {
-    io(t.SelectColor);
-    io(t.SeatNormalColor);
-    io(t.LightLineColor);
-    io(t.DarkLineColor);
-    io(t.ActiveButtonColor);
+    for (qint32 *color : {&c.SelectColor, &c.SeatNormalColor, &c.LightLineColor, &c.DarkLineColor,
+                          &c.ActiveButtonColor})
+        io(*color);
     for (int i = 1; i <= PaletteSize; ++i) {
-        io(t.GroupPalette[size_t(i)].Color);
-        io(t.GroupPalette[size_t(i)].InUse);
+        SettingsCell color;
+        SettingsCell inUse;
+        io(color);
+        if (io.ok())
+            c.GroupPalette[size_t(i)].Color = qint32(color.toNumber());
+        io(inUse);
+        if (io.ok())
+            c.GroupPalette[size_t(i)].InUse = inUse.toNumber() != 0;
     }
-    io(t.RandomPickColor);
+    io(c.RandomPickColor);
+}
+
+void refColorLayout(ParSave &io, const ColorScheme &c)
+{
+    for (qint32 color : {c.SelectColor, c.SeatNormalColor, c.LightLineColor, c.DarkLineColor,
+                         c.ActiveButtonColor})
+        io(color);
+    for (int i = 1; i <= PaletteSize; ++i) {
+        io(SettingsCell::number(c.GroupPalette[size_t(i)].Color));
+        io(SettingsCell::number(c.GroupPalette[size_t(i)].InUse ? 1 : 0));
+    }
+    io(c.RandomPickColor);
 }
 
 template <typename Io>
@@ -290,39 +295,37 @@ bool SaveSysFileBackupInfo(Console &console)
 
 void LoadRefColor(Console &console, bool defaultsOnly)
 {
-    SettingsTables &t = console.settings;
-    t.SelectColor = 0xFFFEE8;
-    t.RandomPickColor = 0xFFFEE8;
-    t.SeatNormalColor = qint32(0x8000000F);
+    ColorScheme &c = console.colors;
+    const ColorScheme defaults;
+    c.SelectColor = defaults.SelectColor;
+    c.RandomPickColor = defaults.RandomPickColor;
+    c.SeatNormalColor = SysButtonFaceColor;
     SystemColors colors = OtherSystemColors;
-    for (const SystemColors &c : SystemColorTable) {
-        if (c.system == console.options.OptSystem)
-            colors = c;
+    for (const SystemColors &s : SystemColorTable) {
+        if (s.system == console.options.OptSystem)
+            colors = s;
     }
-    t.LightLineColor = colors.light;
-    t.DarkLineColor = colors.dark;
-    t.ActiveButtonColor = colors.activeButton;
-    t.GroupPalette.fill({});
-    for (const PaletteDefault &p : PaletteDefaults)
-        t.GroupPalette[size_t(p.entry)] = {SettingsCell::number(p.color), SettingsCell::number(1)};
+    c.LightLineColor = colors.light;
+    c.DarkLineColor = colors.dark;
+    c.ActiveButtonColor = colors.activeButton;
+    c.GroupPalette = defaults.GroupPalette;
     if (defaultsOnly)
         return;
-    loadPar(console, console.parPath(RefColorFile), [&](ParLoad &io) { refColorLayout(io, t); });
+    loadPar(console, console.parPath(RefColorFile), [&](ParLoad &io) { refColorLayout(io, c); });
 }
 
 bool SaveRefColor(Console &console, int mode)
 {
-    SettingsTables &t = console.settings;
+    ColorScheme &c = console.colors;
     if (mode == 0) {
         for (int i = 1; i <= PaletteSize; ++i) {
             const auto [color, enabled] = console.settingsServices.ColorDialogEntry(console, i);
-            const qint32 stored = color == qint32(0x8000000F) ? 0 : color;
-            t.GroupPalette[size_t(i)] = {SettingsCell::number(stored), SettingsCell::number(enabled ? 1 : 0)};
+            c.GroupPalette[size_t(i)] = {color == SysButtonFaceColor ? 0 : color, enabled};
         }
     }
     // The random pick always shows in the selection colour.
-    t.RandomPickColor = t.SelectColor;
-    return savePar(console, console.parPath(RefColorFile), [&](ParSave &io) { refColorLayout(io, t); });
+    c.RandomPickColor = c.SelectColor;
+    return savePar(console, console.parPath(RefColorFile), [&](ParSave &io) { refColorLayout(io, c); });
 }
 
 void LoadSelfDefBlockTeam(Console &console)

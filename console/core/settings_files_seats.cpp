@@ -6,12 +6,25 @@
 
 #include "core/option_record.h"
 #include "core/settings_files_io.h"
+#include "seatmap/seat_checks.h"
+#include "seatmap/seat_controls.h"
 
 namespace {
 
 int seatCount(const Console &console)
 {
     return console.core.SeatCount;
+}
+
+// What the teacher typed or chose in a seat's setup box on the main window.
+QString pageText(const Console &console, SeatElement element, int seat)
+{
+    return console.seats.controls.at(element, seat).Caption;
+}
+
+qint16 pageListIndex(const Console &console, SeatElement element, int seat)
+{
+    return qint16(console.seats.controls.at(element, seat).ListIndex);
 }
 
 // The question of a page saver; only OK saves.
@@ -79,7 +92,7 @@ void dropEditedChannels(Console &console)
 void refreshPcNoSnapshot(Console &console)
 {
     for (int seat = 1; seat <= seatCount(console); ++seat)
-        console.seats.PcNoSnapshot[size_t(seat)] = console.seats.PcNoTable[size_t(seat)].toText();
+        console.seats.PcNoSnapshot[size_t(seat)] = console.seats.PcNo[size_t(seat)];
 }
 
 } // namespace
@@ -90,7 +103,7 @@ void LoadBoxCodes(Console &console)
     const int n = seatCount(console);
     for (int seat = 1; seat <= n; ++seat) {
         seats.BoxCodes[size_t(seat)] = {};
-        seats.SeatFixedColor[size_t(seat)] = console.settings.SeatNormalColor;
+        seats.SeatFixedColor[size_t(seat)] = console.colors.SeatNormalColor;
     }
     const int offset = boxCodeOffset(console);
     loadPar(console, console.parPath(BoxCodeFile), [&](ParLoad &io) {
@@ -127,13 +140,12 @@ bool SaveBoxCodes(Console &console, int mode)
     const int n = seatCount(console);
     const int offset = boxCodeOffset(console);
     if (mode == PageSaveFromPage) {
-        SettingsServices &s = console.settingsServices;
         for (int seat = 1; seat <= n; ++seat) {
             BoxCodeRow &row = seats.BoxCodes[size_t(seat)];
-            row.Voq1 = shiftedCode(s.PageControlText(console, QStringLiteral("A_CodeText1"), seat), offset);
-            row.Voq2 = s.PageControlText(console, QStringLiteral("A_CodeText2"), seat);
-            row.Zyl1 = s.PageControlText(console, QStringLiteral("M_CodeText1"), seat);
-            row.Zyl2 = s.PageControlText(console, QStringLiteral("M_CodeText2"), seat);
+            row.Voq1 = shiftedCode(pageText(console, SeatElement::A_CodeText1, seat), offset);
+            row.Voq2 = pageText(console, SeatElement::A_CodeText2, seat);
+            row.Zyl1 = pageText(console, SeatElement::M_CodeText1, seat);
+            row.Zyl2 = pageText(console, SeatElement::M_CodeText2, seat);
         }
     }
     const bool written = savePar(console, console.parPath(BoxCodeFile), [&](ParSave &io) {
@@ -159,10 +171,14 @@ void LoadPcNo(Console &console)
 {
     const int n = seatCount(console);
     for (int seat = 1; seat <= n; ++seat)
-        console.seats.PcNoTable[size_t(seat)] = SettingsCell::text({});
+        console.seats.PcNo[size_t(seat)].clear();
     loadPar(console, console.parPath(PcNoFile), [&](ParLoad &io) {
-        for (int seat = 1; seat <= n; ++seat)
-            io(console.seats.PcNoTable[size_t(seat)]);
+        for (int seat = 1; seat <= n; ++seat) {
+            SettingsCell cell;
+            io(cell);
+            if (io.ok())
+                console.seats.PcNo[size_t(seat)] = cell.toText();
+        }
     });
     refreshPcNoSnapshot(console);
 }
@@ -176,12 +192,11 @@ bool SavePcNo(Console &console, int mode)
             return false;
         console.settings.SettingsSaved = true;
         for (int seat = 1; seat <= n; ++seat)
-            console.seats.PcNoTable[size_t(seat)] = SettingsCell::text(
-                console.settingsServices.PageControlText(console, QStringLiteral("PcNoText"), seat));
+            console.seats.PcNo[size_t(seat)] = pageText(console, SeatElement::PcNoText, seat);
     }
     const bool written = savePar(console, console.parPath(PcNoFile), [&](ParSave &io) {
         for (int seat = 1; seat <= n; ++seat)
-            io(console.seats.PcNoTable[size_t(seat)]);
+            io(console.seats.PcNo[size_t(seat)]);
     });
     refreshPcNoSnapshot(console);
     return written;
@@ -194,11 +209,11 @@ void siteLineColorLayout(Io &io, Seats &seats, int n)
 {
     io(seats.SiteLineColor);
     for (int seat = 1; seat <= n; ++seat) {
-        auto &row = seats.DividerTable[size_t(seat)];
+        auto &row = seats.Dividers[size_t(seat)];
         io(row.VColor);
         io(row.HColor);
-        io(row.VShown);
-        io(row.HShown);
+        io(row.VSet);
+        io(row.HSet);
     }
 }
 
@@ -208,9 +223,9 @@ void LoadSiteLineColor(Console &console)
 {
     SeatMapState &seats = console.seats;
     const int n = seatCount(console);
-    seats.SiteLineColor = SeatMapState{}.SiteLineColor;
+    seats.SiteLineColor = DefaultDividerColor;
     for (int seat = 1; seat <= n; ++seat)
-        seats.DividerTable[size_t(seat)] = {seats.SiteLineColor, seats.SiteLineColor, 0, 0};
+        seats.Dividers[size_t(seat)] = DividerRow{};
     loadPar(console, console.parPath(SiteLineColorFile),
             [&](ParLoad &io) { siteLineColorLayout(io, seats, n); });
 }
@@ -230,7 +245,7 @@ void LoadSiteLocate(Console &console)
     for (int seat = 1; seat <= n; ++seat)
         seats.SeatLocate[size_t(seat)] = {};
     for (size_t i = 1; i < seats.LocateColorTable.size(); ++i)
-        seats.LocateColorTable[i] = console.settings.SeatNormalColor;
+        seats.LocateColorTable[i] = console.colors.SeatNormalColor;
     loadPar(console, console.parPath(SiteLocateFile), [&](ParLoad &io) {
         for (int seat = 1; seat <= n; ++seat) {
             for (QString *part : {&seats.SeatLocate[size_t(seat)].Row, &seats.SeatLocate[size_t(seat)].Col}) {
@@ -243,7 +258,7 @@ void LoadSiteLocate(Console &console)
         for (size_t i = 1; i < seats.LocateColorTable.size(); ++i)
             io(seats.LocateColorTable[i]);
     });
-    if (console.settingsServices.CheckSiteLocateCodes(console) == 2) {
+    if (CheckSiteLocateCodes(console) == 2) {
         console.options.OptDispSiteLocate = 0;
         console.options.OptSiteLocateColorPartition = false;
     }
@@ -263,10 +278,8 @@ bool SaveSiteLocate(Console &console, int mode)
         SaveBoxCodes(console, PageSaveForced);
         console.settings.SettingsSaved = true;
         for (int seat = 1; seat <= n; ++seat) {
-            SettingsServices &s = console.settingsServices;
-            seats.SeatLocate[size_t(seat)] = {
-                s.PageControlText(console, QStringLiteral("Desk_CodeText1"), seat),
-                s.PageControlText(console, QStringLiteral("Desk_CodeText2"), seat)};
+            seats.SeatLocate[size_t(seat)] = {pageText(console, SeatElement::Desk_CodeText1, seat),
+                                              pageText(console, SeatElement::Desk_CodeText2, seat)};
         }
     }
     const bool written = savePar(console, console.parPath(SiteLocateFile), [&](ParSave &io) {
@@ -300,8 +313,8 @@ bool SaveVideoChannel(Console &console, int mode)
             return false;
         console.settings.SettingsSaved = true;
         for (int seat = 1; seat <= n; ++seat)
-            console.settings.SeatVideoChannel[size_t(seat)] = console.settingsServices.PageControlText(
-                console, QStringLiteral("VideoChannelText"), seat);
+            console.settings.SeatVideoChannel[size_t(seat)] =
+                pageText(console, SeatElement::VideoChannelText, seat);
     }
     return savePar(console, console.parPath(VideoChannelFile), [&](ParSave &io) {
         for (int seat = 1; seat <= n; ++seat)
@@ -332,8 +345,7 @@ bool SaveTranRoom(Console &console, int mode)
             return false;
         t.SettingsSaved = true;
         for (int seat = 1; seat <= n; ++seat)
-            t.SeatBoothTable[size_t(seat)] = qint16(console.settingsServices.PageControlIndex(
-                console, QStringLiteral("TranRoomCombo"), seat));
+            t.SeatBoothTable[size_t(seat)] = pageListIndex(console, SeatElement::TranRoomCombo, seat);
     }
     return savePar(console, console.parPath(TranRoomFile), [&](ParSave &io) {
         io(t.BoothColor);
@@ -368,12 +380,9 @@ bool SavePlayArea(Console &console, int mode)
         if (!askPageSave(console, "MStr_AskSavePlayAreaNo"))
             return false;
         console.settings.SettingsSaved = true;
-        SettingsServices &s = console.settingsServices;
         for (int seat = 1; seat <= n; ++seat) {
-            seats.SeatAreaTable[size_t(seat)] =
-                qint16(s.PageControlIndex(console, QStringLiteral("TranRoomCombo"), seat));
-            seats.SeatAreaLabel[size_t(seat)] =
-                s.PageControlText(console, QStringLiteral("A_CodeText1"), seat);
+            seats.SeatAreaTable[size_t(seat)] = pageListIndex(console, SeatElement::TranRoomCombo, seat);
+            seats.SeatAreaLabel[size_t(seat)] = pageText(console, SeatElement::A_CodeText1, seat);
         }
     }
     return savePar(console, console.parPath(PlayAreaFile), [&](ParSave &io) {

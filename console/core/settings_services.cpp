@@ -21,15 +21,6 @@ SettingsServices::SettingsServices()
     };
     SetSourceButtonTips = [](Console &c) { record(c, QStringLiteral("SetSourceButtonTips")); };
     BuildSourceChannelOrder = [](Console &c) { record(c, QStringLiteral("BuildSourceChannelOrder")); };
-    CheckSiteLocateCodes = [](Console &c) {
-        record(c, QStringLiteral("CheckSiteLocateCodes"));
-        for (int seat = 1; seat <= c.core.SeatCount; ++seat) {
-            const SeatLocateRow &row = c.seats.SeatLocate[size_t(seat)];
-            if (row.Row.trimmed() == QLatin1String("?") || row.Col.trimmed() == QLatin1String("?"))
-                return 2;
-        }
-        return 1;
-    };
     ApplyCameraSpeed = [](Console &c) { record(c, QStringLiteral("ApplyCameraSpeed")); };
     SetTuitionButtonTip = [](Console &c, int index, const QString &tip) {
         record(c, QStringLiteral("SetTuitionButtonTip(%1,%2)").arg(index).arg(tip));
@@ -46,14 +37,6 @@ SettingsServices::SettingsServices()
                 return true;
         }
         return false;
-    };
-    PageControlText = [](Console &c, const QString &control, int seat) {
-        record(c, QStringLiteral("PageControlText(%1,%2)").arg(control).arg(seat));
-        return QString();
-    };
-    PageControlIndex = [](Console &c, const QString &control, int seat) {
-        record(c, QStringLiteral("PageControlIndex(%1,%2)").arg(control).arg(seat));
-        return -1;
     };
     ColorDialogEntry = [](Console &c, int entry) {
         record(c, QStringLiteral("ColorDialogEntry(%1)").arg(entry));

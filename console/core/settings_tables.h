@@ -9,9 +9,10 @@
 #include <array>
 
 // The configuration tables kept in the settings files of ParFile/ that no
-// seat-map table holds: audio channels, colours, block-team plans, the
+// seat-map table holds: audio channels, block-team plans, the
 // manual send window, material catalogue, segment locks, cameras, booths,
-// video and music combinations, transfer lists, web link, hub positions and
+// video and music combinations (the colours of "RefColor.Par" are the
+// console's ColorScheme), transfer lists, web link, hub positions and
 // box addresses. Arrays are indexed from 1 as the files count; index 0 is
 // unused unless a comment says otherwise.
 
@@ -31,11 +32,6 @@ inline constexpr int IpRows = 82;          // seats 1..80, 81 teacher's box, 82 
 struct ChannelSetupEntry {
     quint8 Enabled = 0; // 1 on, 0 off
     quint8 Type = 0;    // 1 teacher, 2 control PC, 3 content PC
-};
-
-struct PaletteEntry {
-    SettingsCell Color = SettingsCell::number(0);
-    SettingsCell InUse = SettingsCell::number(0);
 };
 
 struct BlockTeamSeat {
@@ -113,15 +109,6 @@ struct SettingsTables {
     QString BackupSchool;
     QString BackupRoom;
     QString BackupPeople;
-
-    // "RefColor.Par": colours in the form 0x00BBGGRR.
-    qint32 SelectColor = 0xFFFEE8;
-    qint32 SeatNormalColor = qint32(0x8000000F);
-    qint32 LightLineColor = 0xDFDFDF;
-    qint32 DarkLineColor = 0x8A8A8A;
-    qint32 ActiveButtonColor = 0xDCFEFC;
-    std::array<PaletteEntry, PaletteSize + 1> GroupPalette{};
-    qint32 RandomPickColor = 0xFFFEE8;
 
     // "SelfDefBlockTeam.Par"
     std::array<bool, BlockTeamPlans + 1> BlockTeamUsed{};

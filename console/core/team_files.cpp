@@ -33,7 +33,7 @@ bool LoadTeamInfo(Console &console)
     const QString path = TeamInfoPath(console);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
-    ClassState &c = console.classes;
+    ModeState &m = console.modes;
     SeatMapState &seats = console.seats;
     return loadPar(console, path, [&](ParLoad &io) {
         for (int seat = 1; seat <= console.core.SeatCount && io.ok(); ++seat) {
@@ -51,9 +51,12 @@ bool LoadTeamInfo(Console &console)
             row.Selected = selected;
             seats.PendingSelect[size_t(seat)] = {selected, selected};
         }
-        io(c.ExercisePlan);
-        io(c.ExerciseTeamSize);
-        io(c.ExerciseTeamFileKind);
+        for (int *value : {&m.ExercisePlan, &m.ExerciseTeamSize, &m.ExerciseTeamFileKind}) {
+            qint16 stored = 0;
+            io(stored);
+            if (io.ok())
+                *value = stored;
+        }
     });
 }
 
@@ -64,7 +67,7 @@ bool SaveTeamInfo(Console &console)
     const QString path = TeamInfoPath(console);
     if (path.isEmpty())
         return false;
-    const ClassState &c = console.classes;
+    const ModeState &m = console.modes;
     return savePar(console, path, [&](ParSave &io) {
         for (int seat = 1; seat <= console.core.SeatCount; ++seat) {
             const SeatInfoRow &row = console.seats.SeatInfo[size_t(seat)];
@@ -72,9 +75,8 @@ bool SaveTeamInfo(Console &console)
             io(SettingsCell::number(row.TeamColor));
             io(console.seats.PendingSelect[size_t(seat)].New);
         }
-        io(c.ExercisePlan);
-        io(c.ExerciseTeamSize);
-        io(c.ExerciseTeamFileKind);
+        for (int value : {m.ExercisePlan, m.ExerciseTeamSize, m.ExerciseTeamFileKind})
+            io(qint16(value));
     });
 }
 

@@ -1,4 +1,5 @@
 #include "core/settings_files.h"
+#include "seatmap/seat_controls.h"
 #include "fixture_lines.h"
 #include "support/test_console.h"
 
@@ -56,7 +57,7 @@ QByteArray pcNo()
     FixtureLines f;
     for (int seat = 1; seat <= Seats; ++seat) {
         if (seat % 4 == 0)
-            f.num(seat);
+            f.str("A" + QByteArray::number(seat));
         else if (seat % 4 == 1)
             f.str("PC" + QByteArray::number(seat));
         else if (seat % 4 == 2)
@@ -389,14 +390,15 @@ TEST(ParFiles, LoadedValuesLandInTheirTables)
     EXPECT_EQ(seats.BoxCodes[2].Voq1, QStringLiteral("12")); // host version 2: no offset
     EXPECT_EQ(seats.BoxCodes[2].Zyl2, QStringLiteral("2"));
     EXPECT_EQ(seats.SeatFixedColor[1], qint32(-2147483632));
-    EXPECT_EQ(seats.PcNoSnapshot[4], QStringLiteral("4"));
+    EXPECT_EQ(seats.PcNoSnapshot[4], QStringLiteral("A4"));
     EXPECT_EQ(seats.PcNoSnapshot[3], QStringLiteral("\u8A313"));
-    EXPECT_EQ(seats.DividerTable[2].HColor, 0x800002);
+    EXPECT_EQ(seats.Dividers[2].HColor, 0x800002);
     EXPECT_EQ(seats.SeatLocate[10].Row, QStringLiteral("2"));
     EXPECT_EQ(seats.SeatLocate[10].Col, QStringLiteral("2"));
     EXPECT_EQ(seats.LocateColorTable[20], 0x140000);
     EXPECT_EQ(s.BackupSchool, QStringLiteral("\u738B\u8A31 School"));
-    EXPECT_EQ(s.GroupPalette[20].Color.toNumber(), 0x14000);
+    EXPECT_EQ(t->colors.GroupPalette[20].Color, 0x14000);
+    EXPECT_FALSE(t->colors.GroupPalette[20].InUse);
     EXPECT_TRUE(s.BlockTeamUsed[3]);
     EXPECT_EQ(s.BlockTeamLayout[3][2].TeamColor.toNumber(), 0x224466);
     EXPECT_EQ(s.ManualSendSettings, QStringLiteral("19200,e,7,1"));
@@ -493,7 +495,7 @@ TEST(ParFiles, RefColorSaveTakesTheDialogAndEndsWithTheSelectionColour)
 {
     TestConsole t;
     LoadRefColor(t.console());
-    t->settings.SelectColor = 0x123456;
+    t->colors.SelectColor = 0x123456;
     t->settingsServices.ColorDialogEntry = [](Console &, int i) {
         return std::pair<qint32, bool>(i == 1 ? qint32(0x8000000F) : 0x10 * i, i % 2 == 0);
     };
@@ -513,11 +515,10 @@ TEST(ParFiles, BoxCodeOffsetWithNewHosts)
         TestConsole t;
         t->options.OptVoqHostVer = quint8(host);
         t->messageResponder = [](const MessageRequest &) { return int(MsgOk); };
-        t->settingsServices.PageControlText = [](Console &, const QString &control, int seat) {
-            if (control == QLatin1String("A_CodeText1"))
-                return seat == 1 ? QStringLiteral(" 5 ") : QString();
-            return seat == 1 ? QStringLiteral("9") : QString();
-        };
+        SeatControlModel &page = t->seats.controls;
+        page.edit(SeatElement::A_CodeText1, 1).Caption = QStringLiteral(" 5 ");
+        for (SeatElement e : {SeatElement::A_CodeText2, SeatElement::M_CodeText1, SeatElement::M_CodeText2})
+            page.edit(e, 1).Caption = QStringLiteral("9");
         LoadRefColor(t.console());
         LoadBoxCodes(t.console());
         ASSERT_TRUE(SaveBoxCodes(t.console(), PageSaveFromPage));
@@ -542,7 +543,7 @@ TEST(ParFiles, DeclinedPageQuestions)
     LoadBoxCodes(t.console());
     LoadPcNo(t.console());
     t->seats.BoxCodes[2].Voq1 = QStringLiteral("99");
-    t->seats.PcNoTable[1] = SettingsCell::text(QStringLiteral("edited"));
+    t->seats.PcNo[1] = QStringLiteral("edited");
     t->settings.SettingsSaved = true;
 
     // Box codes: reloaded from the file.
@@ -551,7 +552,7 @@ TEST(ParFiles, DeclinedPageQuestions)
     EXPECT_FALSE(t->settings.SettingsSaved);
     // PC numbers: the table and the file stay as they are.
     EXPECT_FALSE(SavePcNo(t.console(), PageSaveFromPage));
-    EXPECT_EQ(t->seats.PcNoTable[1].toText(), QStringLiteral("edited"));
+    EXPECT_EQ(t->seats.PcNo[1], QStringLiteral("edited"));
     EXPECT_EQ(t.readFile(QStringLiteral("ParFile/PcNo.Par")), pcNo());
     // Divider lines: nothing written, the caller reloads.
     EXPECT_FALSE(SaveSiteLineColor(t.console()));

@@ -157,7 +157,8 @@ TEST(TeamFiles, TeamsRoundTripAndFollowTheOption)
     EXPECT_EQ(t->seats.SeatInfo[3].TeamNo, 3);
     EXPECT_TRUE(t->seats.SeatInfo[3].Selected);
     EXPECT_TRUE(t->seats.PendingSelect[3].Committed);
-    EXPECT_EQ(t->classes.ExerciseTeamSize, 4);
+    EXPECT_EQ(t->modes.ExercisePlan, 2);
+    EXPECT_EQ(t->modes.ExerciseTeamSize, 4);
     t.writeFile(QStringLiteral("Class/Ann/TeamInfo(1A).DAT"), QByteArray());
     ASSERT_TRUE(SaveTeamInfo(t.console()));
     EXPECT_EQ(t.readFile(QStringLiteral("Class/Ann/TeamInfo(1A).DAT")), f.bytes());
