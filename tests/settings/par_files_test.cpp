@@ -711,3 +711,21 @@ TEST(ParFiles, LoadAllReadsEveryTable)
     EXPECT_EQ(t->seats.PlayAreaColor, 0x0080FF);
     EXPECT_EQ(t->settings.SegmentLockTable[8].Locked.toFlag(), true);
 }
+
+TEST(ParFiles, EightySeatsWriteEightySeatBlocks)
+{
+    TestConsole t;
+    t->core.SeatCount = 80;
+    FixtureLines f;
+    f.num(-1);
+    for (int seat = 1; seat <= 80; ++seat)
+        f.num(seat % 3 - 1);
+    for (int seat = 1; seat <= 80; ++seat)
+        f.str(seat == 80 ? "Last" : "");
+    t.writeFile(QStringLiteral("ParFile/PlayArea.Par"), f.bytes());
+    LoadPlayArea(t.console());
+    EXPECT_EQ(t->seats.SeatAreaLabel[80], QStringLiteral("Last"));
+    ASSERT_TRUE(SavePlayArea(t.console(), PageSaveForced));
+    EXPECT_EQ(t.readFile(QStringLiteral("ParFile/PlayArea.Par")), f.bytes());
+    EXPECT_EQ(f.count(), 161);
+}

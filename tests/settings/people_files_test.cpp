@@ -179,3 +179,16 @@ TEST(TeamFiles, TeamsRoundTripAndFollowTheOption)
     t->classes.CurrentClass = QStringLiteral(" ");
     EXPECT_FALSE(SaveTeamInfo(t.console()));
 }
+
+TEST(TeamFiles, WithoutATeacherTheTeamFileLiesInTheClassFolder)
+{
+    TestConsole t;
+    t->options.OptRecTeamNo = QStringLiteral("True");
+    t->classes.CurrentClass = QStringLiteral("1A");
+    ASSERT_TRUE(SaveTeamInfo(t.console()));
+    EXPECT_TRUE(QFileInfo::exists(t.folder() + QStringLiteral("/Class/TeamInfo(1A).DAT")));
+    EXPECT_EQ(fileLines(t.readFile(QStringLiteral("Class/TeamInfo(1A).DAT"))).size(), 3 * 64 + 3);
+    // Nothing to delete without a teacher.
+    DeleteTeamInfo(t.console());
+    EXPECT_TRUE(QFileInfo::exists(t.folder() + QStringLiteral("/Class/TeamInfo(1A).DAT")));
+}
