@@ -4,6 +4,9 @@
 #include "core/advance_options.h"
 #include "core/core_state.h"
 #include "core/message_box.h"
+#include "hostlink/hostlink_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
 #include "seatmap/seatmap_state.h"
@@ -30,6 +33,9 @@ public:
     TextVariables texts;
     SeatMapState seats;
     ClassState classes;
+    HostLinkState hostlink;
+    ModesState modes;
+    PanelState panel;
 
     // Answers ShowMessage: the message box window in the program, a
     // scripted responder in tests.

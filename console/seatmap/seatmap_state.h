@@ -29,6 +29,8 @@ struct SeatMapState {
     BoxCodeTable BoxCodes;
     SeatLocateTable SeatLocate;
     PerSeat<QRect> SeatPos;
+    PerSeat<quint8> SeatArea{};   // stage area: 0 none, 1 area A, 2 area B
+    PerSeat<QString> SeatAreaLabel; // stage channel of a stage-area seat, decimal text
 
     std::array<HelpQueueEntry, HelpQueueCapacity + 1> HelpQueue{};
     int HelpQueueCount = 0;
