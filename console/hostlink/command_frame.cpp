@@ -64,6 +64,11 @@ bool HostPortOpen(const Console &console)
     return console.hostlink.ControlPcCom && console.hostlink.ControlPcCom->isOpen();
 }
 
+bool CommandSequenceActive(const Console &console)
+{
+    return console.hostlink.CommandSequenceDepth > 0;
+}
+
 void ClearCommandBuffer(Console &console)
 {
     console.hostlink.CommandBuffer.fill(EndMark);

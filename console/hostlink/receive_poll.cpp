@@ -128,7 +128,7 @@ void SplitHostReceiveBuffer(Console &console)
 void PollHostPort(Console &console)
 {
     HostLinkState &h = console.hostlink;
-    if (console.options.OptSkipHardware || h.PollActive || h.CommandSequenceDepth > 0)
+    if (console.options.OptSkipHardware || h.PollActive || CommandSequenceActive(console))
         return;
     if (!HostPortOpen(console))
         return;
