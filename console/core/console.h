@@ -1,19 +1,22 @@
 #pragma once
 
+#include "camera/camera_state.h"
 #include "classes/class_state.h"
-#include "core/color_scheme.h"
 #include "core/advance_options.h"
+#include "core/color_scheme.h"
 #include "core/core_state.h"
 #include "core/folder_state.h"
 #include "core/message_box.h"
 #include "core/settings_services.h"
 #include "core/settings_tables.h"
 #include "exam/exam_state.h"
+#include "hostlink/hostlink_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
+#include "recorders/recorders_state.h"
 #include "seatfaces/seatfaces_state.h"
 #include "seatmap/seatmap_state.h"
 #include "texts/text_variables.h"
@@ -45,6 +48,9 @@ public:
     SeatFacesState faces;
     ExamState exam;
     MainWinState mainwin;
+    HostLinkState hostlink;
+    RecordersState recorders;
+    CameraState camera;
     SettingsTables settings;
     FolderState folders;
     SettingsServices settingsServices;

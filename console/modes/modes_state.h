@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QtGlobal>
+
+#include <array>
+
 // The active function and its pressed item button: 0 none, 1 student data,
 // 2 teaching, 3 group exercise, 4 group broadcast, 5 free audio source,
 // 6 exam, 7 digital recorder, 8 in-class phone, 9 material making,
 // 10 interpreter system, 11 console, 99 system settings (the item is then
-// the system page 1 to 20).
+// the system page 1 to 20); and the run flags of the function modes that
+// other subsystems read.
 struct ModeState {
     int CurrentFunction = 0;
     int CurrentFunctionItem = 0;
@@ -21,6 +26,18 @@ struct ModeState {
     int BroadcastPlan = 0;
     // Interpreter system: the talk partner is reached by phone.
     bool PhoneTalkFlag = false;
+
+    bool RushAnswerOn = false;
+    int RushAnswerSeat = -1;
+    bool NetPhoneStarted = false;
+    // Free-source keys 1 to 5 the boxes may pick (row 0 unused).
+    std::array<bool, 6> FreeSourceKeys{};
+    // Item buttons 1 to 5 of function 0 (monitor, pause, content view,
+    // remote control, intercom): on while set.
+    std::array<bool, 6> NullButtonOn{};
+    // The monitoring cycle: word 2 is the student whose seat the ZYL
+    // monitoring addresses (words 1-2; 0 unused).
+    std::array<qint16, 3> SpyCycle{};
 };
 
 inline constexpr int SystemSettingsFunction = 99;
