@@ -1,12 +1,15 @@
 #pragma once
 
 #include "classes/class_state.h"
-#include "core/color_scheme.h"
 #include "core/advance_options.h"
+#include "core/color_scheme.h"
 #include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/message_box.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
+#include "core/settings_services.h"
+#include "core/settings_tables.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
 #include "seatmap/seatmap_state.h"
@@ -36,6 +39,9 @@ public:
     ColorScheme colors;
     ModeState modes;
     PanelState panel;
+    SettingsTables settings;
+    FolderState folders;
+    SettingsServices settingsServices;
 
     // Answers ShowMessage: the message box window in the program, a
     // scripted responder in tests.
