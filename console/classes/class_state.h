@@ -48,4 +48,8 @@ struct ClassState {
     qint16 ExercisePlan = 0;
     qint16 ExerciseTeamSize = 0;
     qint16 ExerciseTeamFileKind = 0;
+    quint8 RollCallType = 0; // 2: view only
+    quint8 RollCallKind = 0; // 3: continued roll call
+    bool CallButtonOn = true;
+    bool BoxHelpMode = true;
 };

@@ -1,13 +1,26 @@
 #pragma once
 
-// The active function and its pressed item button: 0 none, 1 student data,
-// 2 teaching, 3 group exercise, 4 group broadcast, 5 free audio source,
-// 6 exam, 7 digital recorder, 8 in-class phone, 9 material making,
-// 10 interpreter system, 11 console, 99 system settings (the item is then
-// the system page 1 to 20).
-struct ModeState {
-    int CurrentFunction = 0;
-    int CurrentFunctionItem = 0;
+#include <QtGlobal>
+
+#include <array>
+
+// The active function and item (0 none, 1 student data ... 11 console,
+// 99 system settings) and the run flags of the function modes that other
+// subsystems read.
+struct ModesState {
+    quint8 CurrentFunction = 0;
+    quint8 CurrentFunctionItem = 0;
+    bool RushAnswerOn = false;
+    int RushAnswerSeat = -1;
+    bool NetPhoneStarted = false;
+    // Free-source keys 1 to 5 the boxes may pick (row 0 unused).
+    std::array<bool, 6> FreeSourceKeys{};
+    // Item buttons 1 to 5 of function 0 (monitor, pause, content view,
+    // remote control, intercom): on while set.
+    std::array<bool, 6> NullButtonOn{};
+    // The monitoring cycle: word 2 is the student whose seat the ZYL
+    // monitoring addresses (words 1-2; 0 unused).
+    std::array<qint16, 3> SpyCycle{};
 };
 
 inline constexpr int SystemSettingsFunction = 99;
