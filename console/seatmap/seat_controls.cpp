@@ -362,6 +362,7 @@ void SeatControlModel::setFocus(SeatElement element, int seat)
 {
     focus_ = SeatFocus{true, element, seat};
     actualFocus = focus_;
+    ++focusRequests_;
     touch();
 }
 
@@ -369,6 +370,7 @@ void SeatControlModel::setFocusToKeyBox()
 {
     focus_ = SeatFocus{};
     actualFocus = focus_;
+    ++focusRequests_;
     touch();
 }
 
