@@ -1,6 +1,7 @@
 #include "seat_controls.h"
 
 #include "core/console.h"
+#include "seatmap/box_pairing.h"
 #include "seatmap/seat_grid.h"
 
 namespace {
@@ -399,6 +400,9 @@ void UnloadControlSet(Console &console, SeatControlSet set)
     SeatControlModel &model = console.seats.controls;
     if (!model.isLoaded(set))
         return;
+    // Leaving the linkage page ends a pairing that still blinks there.
+    if (set == SeatControlSet::ConnectPanel)
+        StopBoxPairing(console);
     const int count = model.loadedCount(set);
     for (int seat = 1; seat <= count; ++seat) {
         for (SeatElement element : setElements(set))

@@ -3,14 +3,11 @@
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "hostlink/link_delays.h"
-#include "hostlink/receive_poll.h"
 #include "seatmap/box_pairing.h"
 #include "support/fake_host_unit.h"
+#include "support/poll_host.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
-
-#include <poll.h>
 
 namespace {
 
@@ -115,6 +112,12 @@ TEST_F(BoxPairing, ZylPairingSwitchesTheLinkModeAndBack)
     EXPECT_TRUE(model().at(E::M_ConnectButton, 14).Tag.isEmpty());
     M_ConnectButton_Click(t.console(), 14); // a new pairing can start
     EXPECT_TRUE(t->seats.pairing.running());
+
+    // Leaving the page unloads its controls and ends the pairing with them.
+    UnloadConnectPanel(t.console());
+    EXPECT_FALSE(t->seats.pairing.running());
+    EXPECT_FALSE(link().AcceptBoxReplies);
+    EXPECT_EQ(link().LinkMode, VoqLinkMode);
 }
 
 TEST_F(BoxPairing, TheBoxAnswerOverTheSerialLineLinksTheSeatAndMovesOnAlongTheRow)
@@ -128,17 +131,7 @@ TEST_F(BoxPairing, TheBoxAnswerOverTheSerialLineLinksTheSeatAndMovesOnAlongTheRo
     OpenHostLink(t.console(), false);
     ASSERT_TRUE(HostPortOpen(t.console()));
 
-    auto pollUntil = [&](auto done) {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 2000) {
-            PollHostPort(t.console());
-            if (done())
-                return true;
-            ::poll(nullptr, 0, 2);
-        }
-        return false;
-    };
+    auto pollUntil = [&](auto done) { return pollHostUntil(t.console(), done); };
 
     A_ConnectButton_Click(t.console(), 12);
     BoxConnectTimer_Timer(t.console());
