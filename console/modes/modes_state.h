@@ -23,4 +23,7 @@ struct ModesState {
     std::array<qint16, 3> SpyCycle{};
 };
 
+// The name the seat map and the seat faces first knew it by.
+using ModeState = ModesState;
+
 inline constexpr int SystemSettingsFunction = 99;
