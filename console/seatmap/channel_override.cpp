@@ -7,7 +7,8 @@ namespace {
 
 bool askOverride(Console &console, int channel, const char *first, const char *second)
 {
-    return AskSetupQuestion(console, console.texts.value(first) + QString::number(channel) + console.texts.value(second));
+    return AskSetupQuestion(console,
+                            console.texts.value(first) + QString::number(channel) + console.texts.value(second));
 }
 
 } // namespace

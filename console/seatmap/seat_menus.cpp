@@ -12,8 +12,8 @@ using E = SeatElement;
 
 QString boxText(const Console &console, SeatElement element, int seat)
 {
-    return console.seats.controls.exists(element, seat) ? console.seats.controls.at(element, seat).Caption.trimmed()
-                                                         : QString();
+    const SeatControlModel &m = console.seats.controls;
+    return m.exists(element, seat) ? m.at(element, seat).Caption.trimmed() : QString();
 }
 
 void fillSeat(Console &console, int seat, qint32 color)
