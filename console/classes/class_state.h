@@ -35,17 +35,16 @@ struct ClassState {
     QString CurrentClass;
     QString CurrentTeacher;
     bool RollCallTaken = false;
-    quint8 RollCallType = 0; // 2: view only
-    quint8 RollCallKind = 0; // 3: continued roll call
-    bool CallButtonOn = true;
-    bool BoxHelpMode = true;
 
     // Colour of each broadcast group or exercise team 1 to 40, and the
     // palette row handed out last (0 when a new grouping starts).
     std::array<qint32, 41> GroupColors{};
     int LastPaletteIndex = 0;
-
     std::array<TeacherRow, TeacherRows + 1> Teachers{};
     int TeacherCount = 0;
     int CurrentTeacherRow = 0;
+    quint8 RollCallType = 0; // 2: view only
+    quint8 RollCallKind = 0; // 3: continued roll call
+    bool CallButtonOn = true;
+    bool BoxHelpMode = true;
 };

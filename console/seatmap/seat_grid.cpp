@@ -115,7 +115,6 @@ void BuildSeatGrid(Console &console)
     SeatControlModel &model = console.seats.controls;
     const int cols = console.core.GridCols;
     const int rows = console.core.GridRows;
-    const DividerRow defaults;
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= cols; ++c) {
             const int seat = seatAt(r, c, cols);
@@ -138,7 +137,7 @@ void BuildSeatGrid(Console &console)
                 line.LineWidth = HelpLineWidth;
                 line.Visible = false;
             }
-            const DividerRow &divider = isSeatNumber(seat) ? console.seats.Dividers[seat] : defaults;
+            const DividerRow &divider = console.seats.Dividers[seat];
             placeDivider(model, SeatElement::V_DivideShape, seat,
                          DividerBounds(true, rect, r, c, cols, rows), divider.VColor);
             placeDivider(model, SeatElement::H_DivideShape, seat,

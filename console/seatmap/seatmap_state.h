@@ -1,5 +1,6 @@
 #pragma once
 
+#include "seatmap/box_pairing.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_map_services.h"
 #include "seatmap/seat_tables.h"
@@ -120,6 +121,5 @@ struct SeatMapState {
     // blink timer's state ("A12": VOQ box of seat 12).
     int PairLocateRow = 0;
     int PairLocateCol = 0;
-    QString BoxConnectTag;
-    bool BoxConnectRunning = false;
+    BoxPairingState pairing;
 };
