@@ -28,4 +28,6 @@ struct ClassState {
     QString CurrentClass;
     QString CurrentTeacher;
     bool RollCallTaken = false;
+    // Box help calls are accepted.
+    bool BoxHelpMode = false;
 };

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "boxcmd/boxcmd_state.h"
 #include "classes/class_state.h"
 #include "core/advance_options.h"
 #include "core/core_state.h"
 #include "core/message_box.h"
+#include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
+#include "interpreter/interpreter_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
+#include "recorders/recorders_state.h"
 #include "seatmap/seatmap_state.h"
 #include "texts/text_variables.h"
 
@@ -36,6 +40,10 @@ public:
     HostLinkState hostlink;
     ModesState modes;
     PanelState panel;
+    BoxCmdState boxcmd;
+    RecordersState recorders;
+    ExamState exam;
+    InterpreterState interpreter;
 
     // Answers ShowMessage: the message box window in the program, a
     // scripted responder in tests.

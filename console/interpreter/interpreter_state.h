@@ -1,0 +1,16 @@
+#pragma once
+
+#include "seatmap/seat_tables.h"
+
+#include <QtGlobal>
+
+#include <array>
+
+// The interpreter booths: per seat its booth number (0 none), and per seat
+// (1 to 80, entry 81) the booth channel it listens to, -1 the floor.
+struct InterpreterState {
+    InterpreterState() { SeatBoothMap.fill(-1); }
+
+    PerSeat<qint16> SeatBoothTable{};
+    std::array<qint16, 82> SeatBoothMap{};
+};
