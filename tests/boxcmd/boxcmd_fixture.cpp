@@ -54,7 +54,7 @@ std::string renderFrame(const QByteArray &frame, int hostVersion)
     return printable(body);
 }
 
-BoxCmdTest::BoxCmdTest()
+BoxCmdRig::BoxCmdRig()
 {
     c().options.OptNoDelay = true;
     c().options.OptSkipHardware = false;
@@ -67,19 +67,19 @@ BoxCmdTest::BoxCmdTest()
     clearFrames();
 }
 
-void BoxCmdTest::configure(int boxType, int hostVersion)
+void BoxCmdRig::configure(int boxType, int hostVersion)
 {
     c().options.OptBoxType = quint8(boxType == 55 ? 5 : boxType);
     c().options.OptPellar = boxType == 55;
     c().options.OptVoqHostVer = quint8(hostVersion);
 }
 
-void BoxCmdTest::seatCode(int seat, int channel)
+void BoxCmdRig::seatCode(int seat, int channel)
 {
     c().seats.BoxCodes[seat].Voq1 = QString::number(channel);
 }
 
-void BoxCmdTest::activeSeats(std::initializer_list<int> seats)
+void BoxCmdRig::activeSeats(std::initializer_list<int> seats)
 {
     for (int seat : seats) {
         c().seats.SeatInfo[seat].Active = true;
@@ -87,7 +87,7 @@ void BoxCmdTest::activeSeats(std::initializer_list<int> seats)
     }
 }
 
-void BoxCmdTest::teacherChannel(int channel)
+void BoxCmdRig::teacherChannel(int channel)
 {
     c().panel.ChannelSetup[channel] = {1, 1};
     c().panel.SourceButtons[1] = {1, qint16(channel)};
@@ -95,7 +95,7 @@ void BoxCmdTest::teacherChannel(int channel)
         c().panel.SourceButtonCount = 1;
 }
 
-void BoxCmdTest::sourceButton(int button, int type, int channel, bool on)
+void BoxCmdRig::sourceButton(int button, int type, int channel, bool on)
 {
     c().panel.SourceButtons[button] = {quint8(type), qint16(channel)};
     c().panel.MusicButtonOn[button] = on;
@@ -103,13 +103,13 @@ void BoxCmdTest::sourceButton(int button, int type, int channel, bool on)
         c().panel.SourceButtonCount = button;
 }
 
-void BoxCmdTest::amplifier(int channel)
+void BoxCmdRig::amplifier(int channel)
 {
     c().options.OptSpeaker = true;
     c().options.OptSpeakerChannel = qint16(channel);
 }
 
-std::vector<std::string> BoxCmdTest::frames()
+std::vector<std::string> BoxCmdRig::frames()
 {
     std::vector<std::string> out;
     for (const QByteArray &f : ports.host->written)

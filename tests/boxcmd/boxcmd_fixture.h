@@ -15,9 +15,9 @@
 // the frames it wrote rendered readably: "S 81 73 {3,9}" for a frame with
 // its arguments and bitmap, "P0J00" for a raw-byte frame, "W81" for a short
 // one. The rendering keeps every byte, so comparing it is byte-exact.
-class BoxCmdTest : public ::testing::Test {
-protected:
-    BoxCmdTest();
+class BoxCmdRig {
+public:
+    BoxCmdRig();
 
     Console &c() { return tc.console(); }
 
@@ -36,5 +36,7 @@ protected:
     TestConsole tc;
     MemoryPorts ports;
 };
+
+class BoxCmdTest : public ::testing::Test, public BoxCmdRig {};
 
 std::string renderFrame(const QByteArray &frame, int hostVersion);

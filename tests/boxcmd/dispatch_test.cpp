@@ -190,55 +190,54 @@ struct BoxConfig {
 };
 const BoxConfig Configs[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {6, 3}, {5, 4}, {55, 5}};
 
-struct Cell {
-    BoxOp op;
-    BoxConfig config;
-};
-
-std::vector<Cell> allCells()
+std::vector<BoxOp> allOperations()
 {
-    std::vector<Cell> cells;
+    std::vector<BoxOp> ops;
     for (std::size_t i = 0; i < BoxOpCount; ++i)
-        for (const BoxConfig &config : Configs)
-            cells.push_back({static_cast<BoxOp>(i), config});
-    return cells;
+        ops.push_back(static_cast<BoxOp>(i));
+    return ops;
 }
 
-std::string cellName(const ::testing::TestParamInfo<Cell> &info)
+std::string opName(const ::testing::TestParamInfo<BoxOp> &info)
 {
-    const int t = info.param.config.boxType;
-    return std::string(dispatchRow(info.param.op).name) + "_Type" + (t == 55 ? "5Soft" : std::to_string(t));
+    return dispatchRow(info.param).name;
 }
 
-class DispatchCell : public BoxCmdTest, public ::testing::WithParamInterface<Cell> {};
+class DispatchRow : public ::testing::TestWithParam<BoxOp> {};
 
 } // namespace
 
-TEST_P(DispatchCell, RunsTheDocumentedImplementationOrSendsNothing)
+// One operation on each of the seven box configurations, each on a fresh
+// console.
+TEST_P(DispatchRow, EachColumnRunsTheDocumentedImplementationOrSendsNothing)
 {
-    const Cell cell = GetParam();
-    const std::string name = dispatchRow(cell.op).name;
+    const BoxOp op = GetParam();
+    const std::string name = dispatchRow(op).name;
     ASSERT_TRUE(Documented.count(name)) << name;
     const QStringList columns = QString::fromStdString(Documented.at(name)).split(QLatin1Char(' '));
-    const std::string expected = columns.at(cell.config.column).toStdString();
+    for (const BoxConfig &config : Configs) {
+        SCOPED_TRACE("box type " + std::to_string(config.boxType));
+        const std::string expected = columns.at(config.column).toStdString();
+        BoxCmdRig rig;
+        rig.configure(config.boxType, 3);
+        rig.activeSeats({1, 2});
+        std::vector<std::string> seen;
+        rig.c().boxcmd.onDispatch = [&](BoxOp seenOp, BoxModel model) {
+            if (seenOp == op)
+                seen.push_back(boxModelName(model));
+        };
+        invokerFor(op)(rig.c());
 
-    configure(cell.config.boxType, 3);
-    activeSeats({1, 2});
-    std::vector<std::string> seen;
-    c().boxcmd.onDispatch = [&](BoxOp op, BoxModel model) {
-        if (op == cell.op)
-            seen.push_back(boxModelName(model));
-    };
-    invokerFor(cell.op)(c());
-
-    ASSERT_FALSE(seen.empty()) << name << " never reached the dispatch";
-    EXPECT_EQ(seen.front(), expected);
-    if (expected == "-" && cell.op != BoxOp::ApplyTranslateSeats && cell.op != BoxOp::SendExerciseRouting) {
-        EXPECT_TRUE(frames().empty()) << name;
+        ASSERT_FALSE(seen.empty()) << name << " never reached the dispatch";
+        EXPECT_EQ(seen.front(), expected);
+        // The facade's own sequences (translation, team batch) run anyway.
+        if (expected == "-" && op != BoxOp::ApplyTranslateSeats && op != BoxOp::SendExerciseRouting) {
+            EXPECT_TRUE(rig.frames().empty()) << name;
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllOperations, DispatchCell, ::testing::ValuesIn(allCells()), cellName);
+INSTANTIATE_TEST_SUITE_P(AllOperations, DispatchRow, ::testing::ValuesIn(allOperations()), opName);
 
 TEST(DispatchTable, DocumentsEveryOperationOnce)
 {
