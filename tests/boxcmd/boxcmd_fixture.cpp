@@ -63,6 +63,8 @@ BoxCmdRig::BoxCmdRig()
     c().options.OptSpeaker = false;
     c().options.OptSpeakerChannel = -1;
     ports = openMemoryHostLink(c());
+    // As after start-up: the buffer holds end marks, not zeros.
+    ClearCommandBuffer(c());
     configure(4, 3);
     clearFrames();
 }
