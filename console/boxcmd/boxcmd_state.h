@@ -22,8 +22,6 @@ struct BoxCmdState {
     bool TranSysStarted = false;
     // VOQ-KA answer poll: how long to wait for the end-of-poll mark.
     qint32 AnswerPollLimit = 0;
-    // Set by the reply interpreter when the host ends the VOQ-KA answer poll.
-    bool AnswerReplyReceived = false;
     // The interpreting seat of the teaching item "Interpretation translation".
     int SourceSeat = -1;
     int SourceSeatChannel = -1;

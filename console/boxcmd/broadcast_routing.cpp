@@ -8,7 +8,7 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "hostlink/command_frame.h"
-#include "hostlink/speaker_route.h"
+#include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"
 #include "recorders/box_recorder_frames.h"
 

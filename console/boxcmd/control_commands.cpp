@@ -8,7 +8,7 @@
 #include "boxcmd/pellar_command.h"
 #include "core/console.h"
 #include "hostlink/command_frame.h"
-#include "hostlink/speaker_route.h"
+#include "hostlink/service_commands.h"
 #include "recorders/box_recorder_frames.h"
 
 namespace boxcmd {

@@ -52,9 +52,9 @@ void pollAnswers(Console &c)
         pumpMessages();
         s.CenterMouseCursor(c);
         s.LockMouseCursor(c);
-        c.boxcmd.AnswerReplyReceived = false;
+        c.hostlink.AnswerReplyReceived = false;
         qint64 start = c.clock().tickCount();
-        while (!c.boxcmd.AnswerReplyReceived) {
+        while (!c.hostlink.AnswerReplyReceived) {
             qint64 elapsed = c.clock().tickCount() - start;
             if (elapsed < 0) {
                 start = 0;

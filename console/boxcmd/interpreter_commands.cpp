@@ -7,7 +7,7 @@
 #include "boxcmd/neighbours.h"
 #include "core/console.h"
 #include "hostlink/command_frame.h"
-#include "hostlink/speaker_route.h"
+#include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"
 #include "hostlink/transmission_log.h"
 

@@ -8,7 +8,7 @@
 #include "boxcmd/neighbours.h"
 #include "core/console.h"
 #include "hostlink/command_frame.h"
-#include "hostlink/speaker_route.h"
+#include "hostlink/service_commands.h"
 
 namespace boxcmd {
 

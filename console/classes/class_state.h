@@ -28,6 +28,8 @@ struct ClassState {
     QString CurrentClass;
     QString CurrentTeacher;
     bool RollCallTaken = false;
-    // Box help calls are accepted.
-    bool BoxHelpMode = false;
+    quint8 RollCallType = 0; // 2: view only
+    quint8 RollCallKind = 0; // 3: continued roll call
+    bool CallButtonOn = true;
+    bool BoxHelpMode = true;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boxcmd/boxcmd_state.h"
+#include "camera/camera_state.h"
 #include "classes/class_state.h"
 #include "core/advance_options.h"
 #include "core/core_state.h"
@@ -40,9 +41,10 @@ public:
     HostLinkState hostlink;
     ModesState modes;
     PanelState panel;
-    BoxCmdState boxcmd;
-    RecordersState recorders;
     ExamState exam;
+    RecordersState recorders;
+    CameraState camera;
+    BoxCmdState boxcmd;
     InterpreterState interpreter;
 
     // Answers ShowMessage: the message box window in the program, a

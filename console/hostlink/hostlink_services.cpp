@@ -80,6 +80,7 @@ HostLinkServices::HostLinkServices()
         return 0;
     };
     ShowSeatCallLayout = recorder<int, bool>("ShowSeatCallLayout");
+    MarkSeatChosen = recorder<int>("MarkSeatChosen");
 
     EnterButton_Click = recorder<>("EnterButton_Click");
     ShowTeacherLinked = recorder<QString>("ShowTeacherLinked");
@@ -170,6 +171,8 @@ HostLinkServices::HostLinkServices()
     StuffMakeRecordShowLength = recorder<QString>("StuffMakeRecordShowLength");
     AssignRecPlayAddFull = recorder<QString>("AssignRecPlayAddFull");
     StuffMakeRecordAddFull = recorder<QString>("StuffMakeRecordAddFull");
+    HideDownloadWindow = recorder<>("HideDownloadWindow");
+    ShowDownloadWindow = recorder<>("ShowDownloadWindow");
 
     MoveCcd_RefreshButtonImg = recorder<bool>("MoveCcd_RefreshButtonImg");
 }

@@ -41,6 +41,8 @@ struct HostLinkServices {
     std::function<bool(Console &, int kind, int seat)> ConnectButtonVisible;
     std::function<int(Console &, bool previous)> FindSeatByFlag7;
     std::function<void(Console &, int seat, bool called)> ShowSeatCallLayout;
+    // The seat's back shape marked ("*") for the next Enter.
+    std::function<void(Console &, int seat)> MarkSeatChosen;
 
     // Main window: its marks, answer boxes, buttons and timers.
     std::function<void(Console &)> EnterButton_Click;
@@ -98,6 +100,10 @@ struct HostLinkServices {
     std::function<void(Console &, const QString &length)> StuffMakeRecordShowLength;
     std::function<void(Console &, const QString &entry)> AssignRecPlayAddFull;
     std::function<void(Console &, const QString &entry)> StuffMakeRecordAddFull;
+    // The material download window (serial or TCP) that asked for the
+    // recorder-module update hides and shows again around it.
+    std::function<void(Console &)> HideDownloadWindow;
+    std::function<void(Console &)> ShowDownloadWindow;
 
     // Cameras.
     std::function<void(Console &, bool flag)> MoveCcd_RefreshButtonImg;

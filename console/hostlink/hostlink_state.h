@@ -59,6 +59,12 @@ struct HostLinkState {
     // Seats under the VOQ and ZYL link tests (81 the teacher's box, 0 none).
     int LinkTestSeat = 0;
     int ZylLinkTestSeat = 0;
+    // Set by a reply of the teacher's box in the type-1 answer collection.
+    bool AnswerReplyReceived = false;
+    // The box-call test of the main window: the seat whose code is read and
+    // the replies counted since.
+    int BoxCallSeat = 0;
+    int BoxCallReplyCount = 0;
 
     // Receive side: positions 1 to HostReceiveCount of the buffer (index
     // 0 of the QByteArray is position 1).

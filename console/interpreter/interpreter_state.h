@@ -2,15 +2,14 @@
 
 #include "seatmap/seat_tables.h"
 
-#include <QtGlobal>
-
 #include <array>
 
-// The interpreter booths: per seat its booth number (0 none), and per seat
-// (1 to 80, entry 81) the booth channel it listens to, -1 the floor.
+// The interpreter system's seat tables: each seat's interpreting booth
+// number (0 none), and per seat (1 to 80, entry 81) the booth channel it
+// listens to, -1 the floor.
 struct InterpreterState {
     InterpreterState() { SeatBoothMap.fill(-1); }
 
-    PerSeat<qint16> SeatBoothTable{};
+    PerSeat<quint8> SeatBoothTable{};
     std::array<qint16, 82> SeatBoothMap{};
 };

@@ -125,8 +125,9 @@ private:
     bool applyDtr()
     {
         const bool done = port_.setDataTerminalReady(dtr_);
-        if (!done)
+        if (!done && !linesReported_)
             qCInfo(lcSerial) << port_.portName() << "has no DTR line";
+        linesReported_ = linesReported_ || !done;
         port_.clearError();
         return done;
     }
@@ -134,7 +135,7 @@ private:
     bool applyRts()
     {
         const bool done = port_.setRequestToSend(rts_);
-        if (!done)
+        if (!done && !linesReported_)
             qCInfo(lcSerial) << port_.portName() << "has no RTS line";
         port_.clearError();
         return done;
@@ -160,6 +161,7 @@ private:
     SerialLineSettings line_;
     bool dtr_ = false;
     bool rts_ = false;
+    bool linesReported_ = false;
 };
 
 } // namespace

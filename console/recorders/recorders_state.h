@@ -2,10 +2,30 @@
 
 #include <QtGlobal>
 
-// The box recorder state the rest of the console reads: the teacher box
-// recorder (3 stopped, 4 playing, 5 recording, 7 and 8 paused) and the seat
-// whose recorder or cassette the teacher operates (0 or less none).
+#include <array>
+
+// What the host link reads and sets of the box recorders and tape decks.
 struct RecordersState {
-    quint8 TeacherRecState = 3;
+    // Per seat (1 to 80, 81 the teacher's box): a tape-deck command waits
+    // for its acknowledgement.
+    std::array<bool, 82> TapeSeatBusy{};
+    std::array<bool, 82> TapeSeatPending{};
+
+    // The teacher-box recorder window.
+    bool RecorderWindowOpen = false;
+    quint8 TeacherRecState = 3; // 3 stop, 4 play, 5 record, 6 pause, 7/8 paused from record/play
+    bool TeacherRecPaused = false;
+    int TeacherRecPlayFrom = -1;
+    int TeacherRecPosition = -1;
+    bool TeacherRecSegmentPending = false;
+    int TeacherRecSliderMax = 0;
+    int TeacherRecSliderValue = 0;
+
+    // The record-and-play and material recorder windows record.
+    bool AssignRecording = false;
+    bool StuffRecording = false;
+
+    // The seat whose box recorder or cassette the teacher operates (0 or
+    // less none).
     int OperSeat = 0;
 };

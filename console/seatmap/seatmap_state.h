@@ -34,4 +34,8 @@ struct SeatMapState {
 
     std::array<HelpQueueEntry, HelpQueueCapacity + 1> HelpQueue{};
     int HelpQueueCount = 0;
+
+    // Seat-locate row and column of the seat whose pairing started last.
+    int PairLocateRow = 0;
+    int PairLocateCol = 0;
 };
