@@ -21,20 +21,6 @@ void previewIfSpying(Console &c)
         c.boxcmd.services.SelectPreviewPicture(c, currentFunction(c), currentItem(c), 0);
 }
 
-// Channel mask, seat routing and amplifier of the teaching and exam Enter.
-void routingBlock(Console &c, BoxModel m)
-{
-    const bool batch = boxTraits(c, m).routingBlockBatch;
-    if (batch)
-        ConnectSub::BeginRouteBatch(c);
-    ConnectSub::SetBoxBusy(c, true);
-    ConnectSub::SendChannelMask(c);
-    RouteSwitchedSeats(c, m, false);
-    ConnectSub::RouteActiveSources(c, speakerButtonOn(c) ? 1 : 0, true);
-    if (batch)
-        ConnectSub::EndRouteBatch(c);
-}
-
 // The exam's video broadcast first takes the unselected seats' ZYL boxes.
 void examVideoSwitch(Console &c)
 {
@@ -59,6 +45,19 @@ void markSeatSource(Console &c, int seat)
 }
 
 } // namespace
+
+void RoutingBlock(Console &c, BoxModel m)
+{
+    const bool batch = boxTraits(c, m).routingBlockBatch;
+    if (batch)
+        ConnectSub::BeginRouteBatch(c);
+    ConnectSub::SetBoxBusy(c, true);
+    ConnectSub::SendChannelMask(c);
+    RouteSwitchedSeats(c, m, false);
+    ConnectSub::RouteActiveSources(c, speakerButtonOn(c) ? 1 : 0, true);
+    if (batch)
+        ConnectSub::EndRouteBatch(c);
+}
 
 void ApplyNullSeats(Console &c, BoxModel m)
 {
@@ -87,7 +86,7 @@ void ApplyTuitionSeats(Console &c, BoxModel m)
         if (tr.softVoice) {
             c.boxcmd.services.SendSourceIpTalk(c);
         } else {
-            routingBlock(c, m);
+            RoutingBlock(c, m);
             previewIfSpying(c);
         }
         break;
@@ -126,7 +125,7 @@ void ApplyExamSeats(Console &c, BoxModel m)
         if (tr.softVoice)
             c.boxcmd.services.SendSourceIpTalk(c);
         else
-            routingBlock(c, m);
+            RoutingBlock(c, m);
         break;
     case 1:
         if (tr.examVideoSwitch && !(tr.examVideoSwitchOnce && c.boxcmd.ExamZylSwitched))

@@ -214,15 +214,7 @@ void RunPellarCommand(Console &c, BoxModel m)
     if (m == BoxModel::Soft) {
         c.boxcmd.services.SendSourceIpTalk(c);
     } else {
-        const bool batch = c.options.OptVoqHostVer == 1 || c.options.OptVoqHostVer == 2;
-        if (batch)
-            ConnectSub::BeginRouteBatch(c);
-        ConnectSub::SetBoxBusy(c, true);
-        ConnectSub::SendChannelMask(c);
-        RouteSwitchedSeats(c, m, false);
-        ConnectSub::RouteActiveSources(c, speakerButtonOn(c) ? 1 : 0, true);
-        if (batch)
-            ConnectSub::EndRouteBatch(c);
+        RoutingBlock(c, m);
         if (c.boxcmd.services.VideoSpyOn(c))
             c.boxcmd.services.SelectPreviewPicture(c, currentFunction(c), currentItem(c), 0);
     }

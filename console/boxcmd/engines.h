@@ -39,6 +39,14 @@ void SendChannelMask(Console &c, BoxModel m);
 void RouteSwitchedSeats(Console &c, BoxModel m, bool bracket);
 void MarkActiveSourceChannels(Console &c, BoxModel m);
 
+// Channel mask, seat routing and amplifier of the teaching and exam Enter
+// (and of the companion tool's items), in a route batch where the model
+// keeps one.
+void RoutingBlock(Console &c, BoxModel m);
+// Every seat and the teacher's box hear the teacher alone; with amplifier
+// the amplifier is silenced between the two frames.
+void TeacherOnlyFloor(Console &c, bool amplifier);
+
 // Function apply operations.
 void ApplyNullSeats(Console &c, BoxModel m);
 void ApplyTuitionSeats(Console &c, BoxModel m);

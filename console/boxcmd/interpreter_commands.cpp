@@ -52,6 +52,20 @@ void sendBoothCount(Console &c)
         sendCleared(c, 'H', 0, 0);
 }
 
+// The start of a routing that touches the floor: busy, batch, the routing
+// idle, every listener back on the floor. Returns the speaker.
+std::optional<SwitchEntry> openFloorRouting(Console &c)
+{
+    setBusy(c);
+    ConnectSub::BeginRouteBatch(c);
+    ConnectSub::SetBoxBusy(c, true);
+    ClearCommandBuffer(c);
+    const auto sp = speaker(c);
+    ConnectSub::SendRouteIdle(c);
+    c.boxcmd.services.ResetSeatBoothMap(c);
+    return sp;
+}
+
 void amplifierFrame(Console &c)
 {
     if (c.options.OptSpeaker && c.options.OptSpeakerChannel != -1)
@@ -61,13 +75,7 @@ void amplifierFrame(Console &c)
 void ApplyTranSysSpeaking(Console &c, BoxModel m)
 {
     const BoxTraits tr = boxTraits(c, m);
-    setBusy(c);
-    ConnectSub::BeginRouteBatch(c);
-    ConnectSub::SetBoxBusy(c, true);
-    ClearCommandBuffer(c);
-    const auto sp = speaker(c);
-    ConnectSub::SendRouteIdle(c);
-    c.boxcmd.services.ResetSeatBoothMap(c);
+    const auto sp = openFloorRouting(c);
     const int t = teacherChannel(c);
     clearMarks(c);
     mark(c, t);
@@ -127,13 +135,7 @@ void StartTranSysMode(Console &c, BoxModel)
     sendBoothCount(c);
     sendBytes(c, 'P', '0', 'J', 0, true);
     sendBytes(c, 'P', '0', 'E', 0, true);
-    const int t = teacherChannel(c);
-    ClearCommandBuffer(c);
-    clearMarks(c);
-    mark(c, t);
-    pack(c);
-    sendHeader(c, 'F', 0, 0);
-    sendHeader(c, 'S', TeacherSeat, t);
+    TeacherOnlyFloor(c, false);
     SetTranSysRecorderMode(c, 0);
     ConnectSub::EndRouteBatch(c);
     setReady(c);
@@ -304,13 +306,7 @@ void RouteTranSysSpeaker(Console &c)
 void RouteTranSysMonitorOut(Console &c, BoxModel)
 {
     const auto m = monitored(c);
-    setBusy(c);
-    ConnectSub::BeginRouteBatch(c);
-    ConnectSub::SetBoxBusy(c, true);
-    ClearCommandBuffer(c);
-    const auto sp = speaker(c);
-    ConnectSub::SendRouteIdle(c);
-    c.boxcmd.services.ResetSeatBoothMap(c);
+    const auto sp = openFloorRouting(c);
     const int t = teacherChannel(c);
     const auto src = floorSourceChannel(c);
     const bool mout = monitorOutOn(c);
@@ -430,9 +426,7 @@ void StartSeatTranslate(Console &c, int seat)
     sendHeader(c, 'S', TeacherSeat, t);
     const bool progress = !c.options.OptSkipHardware;
     if (progress) {
-        s.ShowProgress(c, 0, c.core.SeatCount);
-        s.CenterMouseCursor(c);
-        s.LockMouseCursor(c);
+        openLockedProgress(c, c.core.SeatCount);
     }
     for (int i = 1; i <= c.core.SeatCount && i <= MaxSeats; ++i) {
         if (progress)
@@ -444,9 +438,7 @@ void StartSeatTranslate(Console &c, int seat)
     }
     ConnectSub::SetBoxBusy(c, false);
     if (progress) {
-        s.CloseProgress(c);
-        c.WaitMs(500);
-        s.UnlockMouseCursor(c);
+        closeLockedProgress(c);
     }
 }
 

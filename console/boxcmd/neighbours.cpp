@@ -134,6 +134,22 @@ void setReady(Console &c)
     c.boxcmd.services.SetBusyState(c, false);
 }
 
+void openLockedProgress(Console &c, int maximum)
+{
+    BoxCmdServices &s = c.boxcmd.services;
+    s.ShowProgress(c, 0, maximum);
+    s.CenterMouseCursor(c);
+    s.LockMouseCursor(c);
+}
+
+void closeLockedProgress(Console &c)
+{
+    BoxCmdServices &s = c.boxcmd.services;
+    s.CloseProgress(c);
+    c.WaitMs(500);
+    s.UnlockMouseCursor(c);
+}
+
 void pumpMessages()
 {
     QCoreApplication::processEvents();

@@ -44,6 +44,10 @@ void setTeacherRecState(Console &c, int state);
 // The busy pointer and disabled panels around a long sequence.
 void setBusy(Console &c);
 void setReady(Console &c);
+// The progress window of a long loop over seats, with the mouse cursor held
+// in place; closing it waits 500 ms before the cursor is released.
+void openLockedProgress(Console &c, int maximum);
+void closeLockedProgress(Console &c);
 // Lets pending window messages run once.
 void pumpMessages();
 

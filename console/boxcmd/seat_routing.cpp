@@ -194,9 +194,7 @@ void RouteSwitchedSeats(Console &c, BoxModel m, bool bracket)
     const int n = int(c.hostlink.SwitchOffList.size() + c.hostlink.SwitchOnList.size());
     const bool progress = n >= 6;
     if (progress) {
-        s.ShowProgress(c, 0, n + 1);
-        s.CenterMouseCursor(c);
-        s.LockMouseCursor(c);
+        openLockedProgress(c, n + 1);
     }
     const auto step = [&] {
         if (progress)
@@ -265,9 +263,7 @@ void RouteSwitchedSeats(Console &c, BoxModel m, bool bracket)
     if (bracket)
         ConnectSub::EndRouteBatch(c);
     if (progress) {
-        s.CloseProgress(c);
-        c.WaitMs(500);
-        s.UnlockMouseCursor(c);
+        closeLockedProgress(c);
     }
 }
 

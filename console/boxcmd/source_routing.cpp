@@ -144,6 +144,24 @@ void RouteActiveSources(Console &c, BoxModel m, int sources, bool bracket)
         ConnectSub::SetBoxBusy(c, false);
 }
 
+void TeacherOnlyFloor(Console &c, bool amplifier)
+{
+    const int t = teacherChannel(c);
+    const auto teacherOnly = [&] {
+        clearMarks(c);
+        mark(c, t);
+        pack(c);
+    };
+    ClearCommandBuffer(c);
+    teacherOnly();
+    sendHeader(c, 'F', 0, 0);
+    if (amplifier) {
+        SendSpeakerRoute(c);
+        teacherOnly();
+    }
+    sendHeader(c, 'S', TeacherSeat, t);
+}
+
 void StartFreeMusicMode(Console &c, BoxModel m)
 {
     const BoxTraits tr = boxTraits(c, m);
@@ -165,17 +183,7 @@ void StartFreeMusicMode(Console &c, BoxModel m)
     } else {
         sendCleared(c, 'H', 0, 0);
     }
-    const int t = teacherChannel(c);
-    ClearCommandBuffer(c);
-    clearMarks(c);
-    mark(c, t);
-    pack(c);
-    sendHeader(c, 'F', 0, 0);
-    SendSpeakerRoute(c);
-    clearMarks(c);
-    mark(c, t);
-    pack(c);
-    sendHeader(c, 'S', TeacherSeat, t);
+    TeacherOnlyFloor(c, true);
     if (tr.freeSourceBoxMode) {
         ClearCommandBuffer(c);
         clearMarks(c);

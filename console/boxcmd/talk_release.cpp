@@ -19,9 +19,7 @@ void ApplyMonitorSeats(Console &c)
     const int n = int(on.size() + c.hostlink.SwitchOffList.size());
     const bool progress = n >= 6;
     if (progress) {
-        s.ShowProgress(c, 0, n + 1);
-        s.CenterMouseCursor(c);
-        s.LockMouseCursor(c);
+        openLockedProgress(c, n + 1);
     }
     const int function = currentFunction(c);
     for (const SwitchEntry &e : on) {
@@ -74,9 +72,7 @@ void ApplyMonitorSeats(Console &c)
     s.DisableEnterButtons(c);
     ConnectSub::EndRouteBatch(c);
     if (progress) {
-        s.CloseProgress(c);
-        c.WaitMs(500);
-        s.UnlockMouseCursor(c);
+        closeLockedProgress(c);
     }
 }
 
