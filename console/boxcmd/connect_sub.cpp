@@ -443,13 +443,7 @@ void StartTranSysMode(Console &c)
 
 void StopTranSysMode(Console &c, bool force)
 {
-    dispatch(c, BoxOp::StopTranSysMode, [&](BoxModel m) {
-        // Box type 2 stops function 10 with the free-source stop.
-        if (m == BoxModel::Soft)
-            boxcmd::StopFreeMusicMode(c, m, force);
-        else
-            boxcmd::StopTranSysMode(c, force);
-    });
+    dispatch(c, BoxOp::StopTranSysMode, [&](BoxModel) { boxcmd::StopTranSysMode(c, force); });
 }
 
 void RouteTranSysSource(Console &c, int button)

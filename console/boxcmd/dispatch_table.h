@@ -137,8 +137,10 @@ inline constexpr std::array<BoxDispatchRow, BoxOpCount> BoxDispatchTable = [] {
         {O::SendSeatRecordCommand, "SendSeatRecordCommand", {_,  KB, KC, KD, Cd, Sf}},
         {O::SendSeatTapeCommand,   "SendSeatTapeCommand",   {_,  KB, KC, KD, Cd, Sf}},
         {O::StartTranSysMode,      "StartTranSysMode",      {_,  KC, KC, KD, Cd, _ }},
-        // Box type 2 stops function 10 with the free-source stop.
-        {O::StopTranSysMode,       "StopTranSysMode",       {_,  Sf, KD, KD, KD, _ }},
+        // Box type 2 starts function 10 with VOQ-KC's start, so it stops it
+        // with the stop that start pairs with (the free-source stop it once
+        // took never saw the function's started flag).
+        {O::StopTranSysMode,       "StopTranSysMode",       {_,  KD, KD, KD, KD, _ }},
         {O::RouteTranSysSource,    "RouteTranSysSource",    {_,  KC, KC, KD, Cd, Sf}},
         {O::RouteTranSysSpeaker,   "RouteTranSysSpeaker",   {_,  KC, KC, KD, Cd, Sf}},
         {O::RouteTranSysMonitorOut,"RouteTranSysMonitorOut",{_,  KC, KC, KD, Cd, Sf}},

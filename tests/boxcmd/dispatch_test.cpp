@@ -81,7 +81,9 @@ const std::map<std::string, std::string> Documented = {
     {"SendSeatRecordCommand", "- KB KC KD Card Soft"},
     {"SendSeatTapeCommand", "- KB KC KD Card Soft"},
     {"StartTranSysMode", "- KC KC KD Card -"},
-    {"StopTranSysMode", "- Soft KD KD KD -"},
+    // Box type 2 stops function 10 as its start pairs with, not with the
+    // free-source stop.
+    {"StopTranSysMode", "- KD KD KD KD -"},
     {"RouteTranSysSource", "- KC KC KD Card Soft"},
     {"RouteTranSysSpeaker", "- KC KC KD Card Soft"},
     {"RouteTranSysMonitorOut", "- KC KC KD Card Soft"},

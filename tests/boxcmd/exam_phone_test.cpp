@@ -94,6 +94,18 @@ TEST_F(ExamTest, StartAndStopPerModel)
     }
 }
 
+TEST_F(ExamTest, WithoutAnAmplifierTheQuestionLeavesTheBoxesBusy)
+{
+    configure(4, 1);
+    c().options.OptSpeaker = false;
+    ConnectSub::IssueExamQuestion(c(), 3);
+    EXPECT_TRUE(c().boxcmd.BoxesBusy);
+    EXPECT_NE(frames().back(), "L 00 00");
+    clearFrames();
+    ConnectSub::ApplyMonitorSeats(c());
+    EXPECT_EQ(frames().back(), "L 00 00");
+}
+
 TEST_F(ExamTest, AnswerPadByQuizTypeAndRange)
 {
     configure(3, 3);

@@ -126,6 +126,16 @@ TEST_F(InterpreterTest, BoxTypeFiveAddressesTheTeacherOnceWithTheNormalDisplay)
     EXPECT_THAT(frames(), ElementsAre("t 81 00", "P0B00"));
 }
 
+TEST_F(InterpreterTest, BoxTypeTwoStopsWhatItsStartBegan)
+{
+    configure(2, 3);
+    ConnectSub::StartTranSysMode(c());
+    clearFrames();
+    ConnectSub::StopTranSysMode(c(), false);
+    EXPECT_THAT(frames(), ElementsAre("t 81 00", "P0N00", "h 00 00", "g 00 00", "i 00 00"));
+    EXPECT_FALSE(c().boxcmd.TranSysStarted);
+}
+
 TEST_F(InterpreterTest, StopOnlyAfterAStart)
 {
     configure(4, 3);

@@ -267,3 +267,18 @@ TEST_F(RoutingTest, TranslationItemStartsOnlyTheFirstSeat)
     ConnectSub::ApplyTuitionSeats(c());
     EXPECT_THAT(frames(), IsEmpty());
 }
+
+TEST_F(BoxCmdTest, EightyTalkersAndTheTeacherAllGetTheirFrame)
+{
+    configure(4, 3);
+    c().core.SeatCount = 80;
+    for (int seat = 1; seat <= 80; ++seat) {
+        c().seats.SeatInfo[seat].Active = true;
+        seatCode(seat, seat <= 72 ? seat : seat - 72);
+        c().seats.PendingTalk[seat] = {true, false};
+    }
+    ConnectSub::ApplyNullSeats(c());
+    const auto f = frames();
+    ASSERT_EQ(f.size(), 1u + 1u + 81u + 1u); // z, F, the talkers and the teacher, y
+    EXPECT_EQ(f.at(82).substr(0, 7), "S 81 73");
+}
