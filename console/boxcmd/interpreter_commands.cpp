@@ -37,7 +37,7 @@ int boothSeatCount(const Console &c)
 {
     int n = 0;
     for (int s = 1; s <= MaxSeats; ++s)
-        if (c.seats.SeatInfo[s].Active && c.interpreter.SeatBoothTable[s] > 0)
+        if (c.seats.SeatInfo[s].Active && c.settings.SeatBoothTable[s] > 0)
             ++n;
     return n;
 }
@@ -163,7 +163,7 @@ void RouteTranSysBooths(Console &c)
     ClearCommandBuffer(c);
     const int t = teacherChannel(c);
     for (int i = 1; i <= c.core.SeatCount && i <= MaxSeats; ++i) {
-        if (c.interpreter.SeatBoothTable[i] < 1)
+        if (c.settings.SeatBoothTable[i] < 1)
             continue;
         const auto own = seatChannel(c, i);
         if (!own)
@@ -370,11 +370,11 @@ void HandleRecorderReply(Console &c, int seat, int key)
     const int booth = key + 1;
     std::optional<int> boothChannel;
     for (int s = 1; s <= c.core.SeatCount && s <= MaxSeats; ++s)
-        if (c.interpreter.SeatBoothTable[s] == booth) {
+        if (c.settings.SeatBoothTable[s] == booth) {
             boothChannel = seatChannel(c, s);
             break;
         }
-    if (!c.options.OptMultiMeet && c.interpreter.SeatBoothTable[seat] > 0)
+    if (!c.options.OptMultiMeet && c.settings.SeatBoothTable[seat] > 0)
         return;
     const bool otherBooth = boothChannel && boothChannel != own;
     if (otherBooth)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/settings_text.h"
 #include "seatmap/seat_tables.h"
 
 #include <QString>
@@ -22,6 +23,12 @@ struct PresenceRow {
     quint8 State = 0;
 };
 
+// Teacher list: 100 rows of 30 cells (column 1 "*" when in use, 2 name,
+// 5 password, 13..22 and 25..28 last folders ...); index 0 unused.
+inline constexpr int TeacherRows = 100;
+inline constexpr int TeacherColumns = 30;
+using TeacherRow = std::array<SettingsCell, TeacherColumns + 1>;
+
 struct ClassState {
     PerSeat<StudentRow> Students;
     PerSeat<PresenceRow> Presence{};
@@ -32,4 +39,13 @@ struct ClassState {
     quint8 RollCallKind = 0; // 3: continued roll call
     bool CallButtonOn = true;
     bool BoxHelpMode = true;
+
+    std::array<TeacherRow, TeacherRows + 1> Teachers{};
+    int TeacherCount = 0;
+    int CurrentTeacherRow = 0;
+
+    // The exercise plan stored with the team file of a class.
+    qint16 ExercisePlan = 0;
+    qint16 ExerciseTeamSize = 0;
+    qint16 ExerciseTeamFileKind = 0;
 };

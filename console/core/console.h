@@ -5,12 +5,15 @@
 #include "classes/class_state.h"
 #include "core/advance_options.h"
 #include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/message_box.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
 #include "interpreter/interpreter_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
+#include "core/settings_services.h"
+#include "core/settings_tables.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
 #include "recorders/recorders_state.h"
@@ -44,6 +47,9 @@ public:
     ExamState exam;
     RecordersState recorders;
     CameraState camera;
+    SettingsTables settings;
+    FolderState folders;
+    SettingsServices settingsServices;
     BoxCmdState boxcmd;
     InterpreterState interpreter;
 

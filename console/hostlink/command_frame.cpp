@@ -64,6 +64,11 @@ bool HostPortOpen(const Console &console)
     return console.hostlink.ControlPcCom && console.hostlink.ControlPcCom->isOpen();
 }
 
+bool CommandSequenceActive(const Console &console)
+{
+    return console.hostlink.CommandSequenceDepth > 0;
+}
+
 void ClearCommandBuffer(Console &console)
 {
     console.hostlink.CommandBuffer.fill(EndMark);
@@ -181,18 +186,18 @@ QByteArray SendShortBoxCommand(Console &console, int replyMode)
 int GetTeacherChannel(Console &console)
 {
     const int first = console.options.OptVoqHostVer < 3 ? 1 : 0;
-    for (int c = first; c <= MaxAudioChannel; ++c) {
-        const ChannelSetupRow &row = console.panel.ChannelSetup[c];
+    for (int c = first; c <= ChannelCount; ++c) {
+        const ChannelSetupEntry &row = console.settings.ChannelSetup[size_t(c)];
         if (row.Enabled == 1 && row.Type == 1)
             return c;
     }
-    return MaxAudioChannel + 1;
+    return ChannelCount + 1;
 }
 
 int GetControlPcChannel(Console &console)
 {
-    for (int c = 1; c <= MaxAudioChannel; ++c)
-        if (console.panel.ChannelSetup[c].Type == 2)
+    for (int c = 1; c <= ChannelCount; ++c)
+        if (console.settings.ChannelSetup[size_t(c)].Type == 2)
             return c;
     return 0;
 }

@@ -64,3 +64,6 @@ private:
 };
 
 bool HostPortOpen(const Console &console);
+// True while a fill-and-send sequence is under way: a timer handler that
+// would fill the command buffer waits for its next tick instead.
+bool CommandSequenceActive(const Console &console);

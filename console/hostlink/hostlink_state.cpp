@@ -1,5 +1,7 @@
 #include "hostlink_state.h"
 
+#include "hostlink/serial_history_form.h"
+
 #include <QTimer>
 
 HostLinkState::HostLinkState() = default;

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QTimer;
+class SerialHistoryForm;
 
 // The next host frame: slots 1 to 20 (slot 0 unused), each a byte value to
 // send or -1, which ends the frame.
@@ -82,6 +83,7 @@ struct HostLinkState {
     SwitchList SwitchOffList;
 
     TransmissionLog History;
+    std::unique_ptr<SerialHistoryForm> HistoryForm;
     bool HistoryWindowOpen = false;
     bool HistoryWindowMayClose = false;
 

@@ -36,19 +36,30 @@ void removeFront(HostLinkState &h, qsizetype count)
     h.HostReceiveCount = qint32(rest);
 }
 
+void keepFrom(HostLinkState &h, const QByteArray &held, qsizetype from)
+{
+    const QByteArray rest = held.mid(from);
+    std::memcpy(h.HostReceiveBuffer.data(), rest.constData(), size_t(rest.size()));
+    h.HostReceiveCount = qint32(rest.size());
+}
+
 void splitTypeOne(Console &console)
 {
     HostLinkState &h = console.hostlink;
-    for (;;) {
-        const QByteArray held = h.HostReceiveBuffer.left(h.HostReceiveCount);
-        const qsizetype cr = held.indexOf(CR);
-        if (cr < 0)
-            return;
+    const QByteArray held = h.HostReceiveBuffer.left(h.HostReceiveCount);
+    const quint32 flushes = h.ReceiveFlushes;
+    qsizetype begin = 0;
+    for (qsizetype cr = held.indexOf(CR); cr >= 0; cr = held.indexOf(CR, begin)) {
         // A CR-ended piece of any other length than 4 is dropped unhandled.
-        if (cr == 3)
-            HandleHostFrame(console, held.left(4));
-        removeFront(h, cr + 1);
+        if (cr - begin == 3)
+            HandleHostFrame(console, held.mid(begin, 4));
+        begin = cr + 1;
+        if (h.ReceiveFlushes != flushes) {
+            h.HostReceiveCount = 0;
+            return;
+        }
     }
+    keepFrom(h, held, begin);
 }
 
 void splitStartedFrames(Console &console)
@@ -71,13 +82,10 @@ void splitStartedFrames(Console &console)
         h.HostReceiveCount = 0;
         return;
     }
-    if (start >= 0) {
-        const QByteArray rest = held.mid(start);
-        std::memcpy(h.HostReceiveBuffer.data(), rest.constData(), size_t(rest.size()));
-        h.HostReceiveCount = qint32(rest.size());
-    } else {
+    if (start >= 0)
+        keepFrom(h, held, start);
+    else
         h.HostReceiveCount = 0;
-    }
 }
 
 } // namespace
@@ -128,7 +136,7 @@ void SplitHostReceiveBuffer(Console &console)
 void PollHostPort(Console &console)
 {
     HostLinkState &h = console.hostlink;
-    if (console.options.OptSkipHardware || h.PollActive || h.CommandSequenceDepth > 0)
+    if (console.options.OptSkipHardware || h.PollActive || CommandSequenceActive(console))
         return;
     if (!HostPortOpen(console))
         return;

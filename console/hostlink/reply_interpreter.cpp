@@ -269,7 +269,7 @@ void callKey(Console &c, const Reading &r)
     const int seat = r.seat;
     if ((c.modes.RushAnswerOn && c.seats.HelpQueueCount > 0) || !isSeatNumber(seat) || !s.IsBoxCallAllowed(c))
         return;
-    const bool boothSeat = c.interpreter.SeatBoothTable[seat] > 0 && c.options.OptExcludeTranSite;
+    const bool boothSeat = c.settings.SeatBoothTable[seat] > 0 && c.options.OptExcludeTranSite;
     const SeatInfoRow &row = c.seats.SeatInfo[seat];
     if (c.modes.CurrentFunction == 1 && c.modes.CurrentFunctionItem == 1) {
         if (boothSeat || c.classes.RollCallType == 2 || !row.Active)

@@ -122,8 +122,8 @@ void SendSourceChannelCheck(Console &console)
     ClearHostReceiveBuffer(console);
     ClearChannelMarks(console);
     SetBoxCommandBytes(console, QStringLiteral("N"), 'A', '0', 0, true);
-    for (int channel = 1; channel <= MaxAudioChannel; ++channel) {
-        const ChannelSetupRow &row = console.panel.ChannelSetup[channel];
+    for (int channel = 1; channel <= ChannelCount; ++channel) {
+        const ChannelSetupEntry &row = console.settings.ChannelSetup[size_t(channel)];
         if (row.Enabled == 1 && row.Type != 1 && row.Type != 2 && row.Type != 3)
             MarkChannel(console, channel);
     }

@@ -82,7 +82,7 @@ void BuildSourceSwitchLists(Console &console)
         return;
     HostLinkState &h = console.hostlink;
     for (int seat = 1; seat <= console.core.SeatCount && seat <= MaxSeats; ++seat) {
-        const int area = console.seats.SeatArea[seat];
+        const int area = console.seats.SeatAreaTable[seat];
         bool ok = false;
         const int channel = readNumber(console.seats.SeatAreaLabel[seat], &ok);
         if (area <= 0 || channel <= 0)

@@ -20,6 +20,7 @@ void TransmissionLog::clear()
     text_.clear();
     runs_.clear();
     ++revision_;
+    ++cuts_;
 }
 
 void TransmissionLog::setCapacity(qsizetype chars)
@@ -38,6 +39,7 @@ void TransmissionLog::trim()
     const qsizetype lineEnd = text_.indexOf(QLatin1Char('\n'), cut - 1);
     cut = lineEnd < 0 ? text_.size() : lineEnd + 1;
     text_.remove(0, cut);
+    ++cuts_;
     std::vector<LogColorRun> kept;
     kept.reserve(runs_.size());
     for (const LogColorRun &run : runs_) {

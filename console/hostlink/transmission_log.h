@@ -31,6 +31,9 @@ public:
     const std::vector<LogColorRun> &colorRuns() const { return runs_; }
     // Grows with every change, so a window redraws only when it moved.
     quint64 revision() const { return revision_; }
+    // Grows whenever text leaves the front (a trim or a clear), so a view
+    // that only appended since knows it may go on appending.
+    quint64 cuts() const { return cuts_; }
 
     void setCapacity(qsizetype chars);
     qsizetype capacity() const { return capacity_; }
@@ -42,6 +45,7 @@ private:
     std::vector<LogColorRun> runs_;
     qsizetype capacity_ = DefaultCapacity;
     quint64 revision_ = 0;
+    quint64 cuts_ = 0;
 };
 
 inline constexpr QRgb LogPrefixColor = 0xffff0000; // the ">" of the prefix

@@ -77,6 +77,29 @@ private:
     int value_ = 0;
 };
 
+// Both versions: clear the calls, reset by the version's own stop, in one
+// ZYL-mode bracket.
+void initZylBoxesWith(Console &console, void (*stop)(Console &, bool))
+{
+    zylMode(console);
+    ConnectSub_ZylV2::SendZylCallClear(console, false);
+    stop(console, false);
+    voqMode(console);
+}
+
+// The line stays in ZYL mode for the box's answer; only version 1 boxes
+// answer, so only they set the reply mode that waits for it.
+void startZylLinkTest(Console &console, int seat, bool expectReply)
+{
+    console.hostlink.ZylLinkTestSeat = seat;
+    zylMode(console);
+    if (expectReply)
+        console.hostlink.ExpectedReplyMode = 3;
+    const int address = SeatZylAddress(console, seat);
+    if (address >= 0)
+        ConnectSub_ZylV1::SendZylFrame(console, ZylStartByte, ZylLinkTest, quint8(address));
+}
+
 } // namespace
 
 namespace ConnectSub_ZylV1 {
@@ -107,20 +130,12 @@ void SendZylFrameToContextPc(Console &console, quint8 start, quint8 command, qui
 
 void InitZylBoxes(Console &console)
 {
-    zylMode(console);
-    ConnectSub_ZylV2::SendZylCallClear(console, false);
-    ConnectSub_ZylV1::StopZylMode(console, false);
-    voqMode(console);
+    initZylBoxesWith(console, ConnectSub_ZylV1::StopZylMode);
 }
 
 void TestZylBoxLink(Console &console, int seat)
 {
-    console.hostlink.ZylLinkTestSeat = seat;
-    zylMode(console);
-    console.hostlink.ExpectedReplyMode = 3;
-    const int address = SeatZylAddress(console, seat);
-    if (address >= 0)
-        ConnectSub_ZylV1::SendZylFrame(console, ZylStartByte, ZylLinkTest, quint8(address));
+    startZylLinkTest(console, seat, true);
 }
 
 void ApplyZylTuition(Console &console)
@@ -220,19 +235,12 @@ void SendZylFrame(Console &console, quint8 start, quint8 command, quint8 data)
 
 void InitZylBoxes(Console &console)
 {
-    zylMode(console);
-    ConnectSub_ZylV2::SendZylCallClear(console, false);
-    ConnectSub_ZylV2::StopZylMode(console, false);
-    voqMode(console);
+    initZylBoxesWith(console, ConnectSub_ZylV2::StopZylMode);
 }
 
 void TestZylBoxLink(Console &console, int seat)
 {
-    console.hostlink.ZylLinkTestSeat = seat;
-    zylMode(console);
-    const int address = SeatZylAddress(console, seat);
-    if (address >= 0)
-        ConnectSub_ZylV2::SendZylFrame(console, ZylStartByte, ZylLinkTest, quint8(address));
+    startZylLinkTest(console, seat, false);
 }
 
 void ApplyZylTuition(Console &console)

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "seatmap/seat_tables.h"
+#include <QtGlobal>
 
 #include <array>
 
-// The interpreter system's seat tables: each seat's interpreting booth
-// number (0 none), and per seat (1 to 80, entry 81) the booth channel it
-// listens to, -1 the floor.
+// The booth each listener hears: per seat (1 to 80, entry 81) the booth
+// channel it listens to, -1 the floor. The booths themselves are the
+// settings table SeatBoothTable.
 struct InterpreterState {
     InterpreterState() { SeatBoothMap.fill(-1); }
 
-    PerSeat<quint8> SeatBoothTable{};
     std::array<qint16, 82> SeatBoothMap{};
 };

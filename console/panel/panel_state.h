@@ -4,15 +4,6 @@
 
 #include <array>
 
-inline constexpr int MaxAudioChannel = 72;
-
-// One audio channel of the channel setup: enabled (1 on) and its source
-// type (1 teacher, 2 control PC, 3 content PC, others the audio sources).
-struct ChannelSetupRow {
-    quint8 Enabled = 0;
-    quint8 Type = 0;
-};
-
 // An audio-source button or a cascaded free-source key: source or channel
 // type, and its audio channel.
 struct SourceButtonRow {
@@ -22,7 +13,6 @@ struct SourceButtonRow {
 
 // The button panel's tables the rest of the console reads.
 struct PanelState {
-    std::array<ChannelSetupRow, MaxAudioChannel + 1> ChannelSetup{}; // channels 0 to 72
     std::array<SourceButtonRow, 10> SourceButtons{};                 // buttons 1 to 9
     std::array<SourceButtonRow, 8> CascadeChannels{};                // keys 1 to 7
 

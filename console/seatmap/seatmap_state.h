@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/settings_text.h"
 #include "seatmap/seat_tables.h"
 
 #include <QRect>
@@ -28,9 +29,23 @@ struct SeatMapState {
 
     BoxCodeTable BoxCodes;
     SeatLocateTable SeatLocate;
+
+    // Seat colours and numbers kept in the seat files of ParFile/.
+    PerSeat<qint32> SeatFixedColor{};   // fixed team colour per seat ("BoxCode.Par")
+    PerSeat<SettingsCell> PcNoTable{};  // PC number per seat ("PcNo.Par")
+    PerSeat<QString> PcNoSnapshot{};    // the PC number texts the pages and look-ups compare
+    qint32 SiteLineColor = 0x404080;    // "SiteLineColor.Par"
+    PerSeat<DividerRow> DividerTable{};
+    std::array<qint32, 21> LocateColorTable{}; // seat colour per seat-locate group 1..20
+    qint32 PlayAreaColor = -1;          // "PlayArea.Par"
+    PerSeat<qint16> SeatAreaTable{};    // stage area index per seat, -1 none
+    PerSeat<QString> SeatAreaLabel{};
+
+    // Set by the seat setup pages; read by the box-code saver.
+    bool SiteLocateChanged = false;
+    bool ChannelSetupChanged = false;
+    std::array<bool, 73> ChannelCodeEdited{}; // channels 1..72
     PerSeat<QRect> SeatPos;
-    PerSeat<quint8> SeatArea{};   // stage area: 0 none, 1 area A, 2 area B
-    PerSeat<QString> SeatAreaLabel; // stage channel of a stage-area seat, decimal text
 
     std::array<HelpQueueEntry, HelpQueueCapacity + 1> HelpQueue{};
     int HelpQueueCount = 0;

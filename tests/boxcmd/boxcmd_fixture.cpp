@@ -91,7 +91,7 @@ void BoxCmdRig::activeSeats(std::initializer_list<int> seats)
 
 void BoxCmdRig::teacherChannel(int channel)
 {
-    c().panel.ChannelSetup[channel] = {1, 1};
+    c().settings.ChannelSetup[channel] = {1, 1};
     c().panel.SourceButtons[1] = {1, qint16(channel)};
     if (c().panel.SourceButtonCount < 1)
         c().panel.SourceButtonCount = 1;

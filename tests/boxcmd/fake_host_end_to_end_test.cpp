@@ -36,7 +36,7 @@ protected:
             c.seats.SeatInfo[seat].Active = true;
             c.seats.BoxCodes[seat].Voq1 = QString::number(seat);
         }
-        c.panel.ChannelSetup[40] = {1, 1};
+        c.settings.ChannelSetup[40] = {1, 1};
         c.panel.SourceButtons[1] = {1, 40};
         c.panel.SourceButtonCount = 1;
         c.options.OptSpeaker = true;
@@ -150,7 +150,7 @@ TEST_F(BoxCmdFakeHost, BoothKeyFromTheHostComesBackAsTheListenersRoute)
 {
     open(4, 3);
     t->modes.CurrentFunction = 10;
-    t->interpreter.SeatBoothTable[5] = 3;
+    t->settings.SeatBoothTable[5] = 3;
     ConnectSub_VOQKC::SendTranSysBoothCount(t.console());
     EXPECT_THAT(received(3), ElementsAre("z 00 00", "H0\\x0100", "y 00 00"));
     EXPECT_EQ(t->hostlink.ExpectedReplyMode, 12);

@@ -98,7 +98,7 @@ protected:
         booth(5, 3);
         booth(6, 3);
     }
-    void booth(int seat, int number) { c().interpreter.SeatBoothTable[seat] = quint8(number); }
+    void booth(int seat, int number) { c().settings.SeatBoothTable[seat] = qint16(number); }
 };
 } // namespace
 

@@ -160,7 +160,7 @@ TEST_F(RoutingTest, HostVersionsOneAndTwoDropChannelsFrom72)
 TEST_F(RoutingTest, NoTeacherChannelConfiguredRoutesChannel73)
 {
     configure(4, 3);
-    c().panel.ChannelSetup[40] = {};
+    c().settings.ChannelSetup[40] = {};
     talk(3, true);
     ConnectSub::ApplyNullSeats(c());
     EXPECT_THAT(frames(), testing::Contains("S 81 73 {3,73}"));

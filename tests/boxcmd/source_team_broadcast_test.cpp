@@ -152,7 +152,7 @@ protected:
     {
         activeSeats({1, 2, 3, 4, 5, 6});
         teacherChannel(40);
-        c().panel.ChannelSetup[50] = {1, 2}; // control PC
+        c().settings.ChannelSetup[50] = {1, 2}; // control PC
         team(1, 2);
         team(2, 2);
         team(3, 5);
@@ -208,11 +208,11 @@ TEST_F(TeamTest, JoinMovesFromTeamTwoToTeamFive)
     for (const Case &k : cases) {
         clearFrames();
         configure(k.boxType, 3);
-        c().panel.ChannelSetup[40] = {};
+        c().settings.ChannelSetup[40] = {};
         teacherChannel(k.teacher);
         ConnectSub::ApplyExerciseSeats(c(), 4, false);
         EXPECT_EQ(frames(), k.expected) << k.boxType;
-        c().panel.ChannelSetup[k.teacher] = {};
+        c().settings.ChannelSetup[k.teacher] = {};
     }
 }
 

@@ -119,9 +119,9 @@ TEST_F(HostLinkTest, TeacherAndControlPcChannelsFromTheChannelSetup)
 {
     EXPECT_EQ(GetTeacherChannel(c()), 73);
     EXPECT_EQ(GetControlPcChannel(c()), 0);
-    c().panel.ChannelSetup[0] = {1, 1};
-    c().panel.ChannelSetup[5] = {1, 1};
-    c().panel.ChannelSetup[7] = {0, 2};
+    c().settings.ChannelSetup[0] = {1, 1};
+    c().settings.ChannelSetup[5] = {1, 1};
+    c().settings.ChannelSetup[7] = {0, 2};
     c().options.OptVoqHostVer = 2;
     EXPECT_EQ(GetTeacherChannel(c()), 5);
     c().options.OptVoqHostVer = 3;

@@ -142,10 +142,20 @@ TEST_F(PollTest, PollIsNeverNestedNorRunInsideASendSequence)
 
 TEST_F(PollTest, FlushInsideAHandlerDropsTheRestOfTheScan)
 {
+    int handled = 0;
+    c().hostlink.services.HandleRecorderReply = [&](Console &console, int, int) {
+        ++handled;
+        FlushControlPcInput(console);
+    };
     c().options.OptBoxType = 3;
-    c().hostlink.services.HandleRecorderReply = [&](Console &console, int, int) { FlushControlPcInput(console); };
-    poll(bytes({0xAA, '0', '1', '1', 13, 0xAA, '0', '2'}));
+    poll(bytes({0xAA, '0', '1', '1', 13, 0xAA, '0', '2', '1', 13, 0xAA, '0'}));
     EXPECT_EQ(c().hostlink.HostReceiveCount, 0);
+    c().options.OptBoxType = 1;
+    poll(QByteArray("01A\r02A\r03"));
+    EXPECT_EQ(c().hostlink.HostReceiveCount, 0);
+    // Types 2 to 6 scan on over the bytes already read (two frames); type 1
+    // looks for the next CR in what the buffer still holds (none).
+    EXPECT_EQ(handled, 3);
 }
 
 TEST_F(PollTest, SkippedHardwareReadsNothing)

@@ -302,3 +302,32 @@ TEST_F(ReplyTest, MalformedFramesChangeNothing)
         EXPECT_EQ(c().classes.Presence[seat].State, before[seat].State);
     EXPECT_TRUE(sent().isEmpty());
 }
+
+TEST_F(ReplyTest, MaterialRecorderTimeInMaterialMaking)
+{
+    c().modes.CurrentFunction = 9;
+    mode(0);
+    HandleHostFrame(c(), bytes({0xAA, 'A', '1', 'T', 1, 0, 0, 5, 13}));
+    EXPECT_EQ(calls(), QStringList{QStringLiteral("StuffMakeRecordShowLength(00 : 10 : 05)")});
+}
+
+TEST_F(ReplyTest, CameraSeatPickWhileAPresetPageWaits)
+{
+    c().camera.CameraSetupActive = true;
+    frame("06", "F");
+    EXPECT_EQ(c().camera.CameraPresetSeat, 0); // the page is not picking seats
+    c().camera.CameraPresetKind = {0, 1, 1};
+    frame("06", "F");
+    EXPECT_EQ(c().camera.CameraPresetSeat, 6);
+    EXPECT_EQ(calls(), QStringList{QStringLiteral("MoveCcd_RefreshButtonImg(true)")});
+}
+
+TEST_F(ReplyTest, InterpreterRecorderKeysGoToTheBoxCommandSet)
+{
+    mode(12);
+    frame("81", "7");
+    frame("05", "3");
+    frame("05", "x");
+    EXPECT_EQ(calls(), (QStringList{QStringLiteral("HandleRecorderReply(81,7)"),
+                                    QStringLiteral("HandleRecorderReply(5,3)")}));
+}

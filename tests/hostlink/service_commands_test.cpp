@@ -39,7 +39,7 @@ TEST_F(ServiceTest, RecorderSeatSelection)
 
 TEST_F(ServiceTest, RouteRecorderSeatRoutesTheTeacherBoxToTheNewlyOperatedSeat)
 {
-    c().panel.ChannelSetup[2] = {1, 1};
+    c().settings.ChannelSetup[2] = {1, 1};
     c().hostlink.services.TeacherSourceOn = [](Console &) { return true; };
     c().seats.SeatInfo[4].Active = true;
     c().seats.BoxCodes[4].Voq1 = QStringLiteral("10");
@@ -71,11 +71,11 @@ TEST_F(ServiceTest, CallFlashStartsAndStops)
 TEST_F(ServiceTest, SourceChannelCheckMarksTheAudioSourcesOnly)
 {
     c().hostlink.AcceptBoxReplies = true;
-    c().panel.ChannelSetup[1] = {1, 1};
-    c().panel.ChannelSetup[2] = {1, 4};
-    c().panel.ChannelSetup[3] = {1, 3};
-    c().panel.ChannelSetup[9] = {1, 5};
-    c().panel.ChannelSetup[10] = {0, 5};
+    c().settings.ChannelSetup[1] = {1, 1};
+    c().settings.ChannelSetup[2] = {1, 4};
+    c().settings.ChannelSetup[3] = {1, 3};
+    c().settings.ChannelSetup[9] = {1, 5};
+    c().settings.ChannelSetup[10] = {0, 5};
     SendSourceChannelCheck(c());
     QByteArray check("NA000");
     check.append(char(0x04)).append(char(0x02)).append(QByteArray(7, '\0')).append('\r');

@@ -119,7 +119,7 @@ TEST_F(SwitchListTest, StageSeatsComeOnTopOfTheEightyActiveSeats)
     for (int seat = 1; seat <= 80; ++seat) {
         activate({seat});
         setFlag(c().seats.PendingTalk, seat, true, true);
-        c().seats.SeatArea[seat] = quint8(seat % 2 + 1);
+        c().seats.SeatAreaTable[seat] = qint16(seat % 2 + 1);
         c().seats.SeatAreaLabel[seat] = QStringLiteral("7");
     }
     c().core.SeatCount = 80;

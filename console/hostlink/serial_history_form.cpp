@@ -1,0 +1,218 @@
+#include "serial_history_form.h"
+
+#include "core/console.h"
+#include "hostlink/transmission_log.h"
+#include "platform/settings_text.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int TwipsPerPixel = 12;
+
+void appendRendered(QTextEdit *view, const TransmissionLog &log, qsizetype from)
+{
+    QTextCursor cursor(view->document());
+    cursor.movePosition(QTextCursor::End);
+    // The view shows lines; the model keeps CR LF for saving.
+    const auto plain = [](QString text) { return text.remove(QLatin1Char('\r')); };
+    QTextCharFormat normal;
+    qsizetype at = from;
+    for (const LogColorRun &run : log.colorRuns()) {
+        if (run.start + run.length <= from)
+            continue;
+        const qsizetype start = std::max(run.start, from);
+        cursor.insertText(plain(log.text().mid(at, start - at)), normal);
+        QTextCharFormat colored;
+        colored.setForeground(QColor::fromRgb(run.color));
+        cursor.insertText(plain(log.text().mid(start, run.start + run.length - start)), colored);
+        at = run.start + run.length;
+    }
+    cursor.insertText(plain(log.text().mid(at)), normal);
+}
+
+} // namespace
+
+SerialHistoryForm::SerialHistoryForm(Console &console, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint),
+      console_(console)
+{
+    const TextVariables &t = console.texts;
+    setWindowTitle(t.value("MStr_SerialHistoryFormCaption"));
+    const bool wide = console.options.OptVoqHostVer >= 3;
+    setFixedSize((wide ? 13100 : 11100) / TwipsPerPixel, 6108 / TwipsPerPixel);
+
+    log_ = new QTextEdit(this);
+    log_->setFont(QFont(QStringLiteral("Monospace")));
+    log_->setLineWrapMode(QTextEdit::NoWrap);
+    log_->setFixedSize((wide ? 12692 : 10692) / TwipsPerPixel, 4860 / TwipsPerPixel);
+    tempText_ = new QLineEdit(this);
+    tempText_->setFixedSize(1, 1);
+    tempText_->installEventFilter(this);
+
+    auto *save = new QPushButton(t.value("MStr_Save"), this);
+    auto *clear = new QPushButton(t.value("MStr_Clear"), this);
+    auto *close = new QPushButton(t.value("MStr_Close"), this);
+    connect(save, &QPushButton::clicked, this, &SerialHistoryForm::pressSave);
+    connect(clear, &QPushButton::clicked, this, &SerialHistoryForm::pressClear);
+    connect(close, &QPushButton::clicked, this, &SerialHistoryForm::hideToConsole);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(tempText_);
+    buttons->addStretch();
+    buttons->addWidget(save);
+    buttons->addWidget(clear);
+    buttons->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(log_);
+    layout->addLayout(buttons);
+
+    chooseSaveFile = [this] {
+        return QFileDialog::getSaveFileName(this, QString(), console_.folders.DefaultExportFolder,
+                                            QStringLiteral("Text Files (*.txt);;All Files (*.*)"));
+    };
+
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setInterval(200);
+    connect(refreshTimer_, &QTimer::timeout, this, &SerialHistoryForm::refresh);
+}
+
+SerialHistoryForm::~SerialHistoryForm() = default;
+
+void SerialHistoryForm::refresh()
+{
+    const TransmissionLog &log = console_.hostlink.History;
+    if (log.revision() == shownRevision_)
+        return;
+    if (log.cuts() != shownCuts_ || log.text().size() < shownSize_) {
+        log_->clear();
+        shownSize_ = 0;
+    }
+    appendRendered(log_, log, shownSize_);
+    shownSize_ = log.text().size();
+    shownRevision_ = log.revision();
+    shownCuts_ = log.cuts();
+    log_->moveCursor(QTextCursor::End);
+    log_->verticalScrollBar()->setValue(log_->verticalScrollBar()->maximum());
+}
+
+void SerialHistoryForm::pressClear()
+{
+    console_.hostlink.History.clear();
+    refresh();
+    tempText_->setFocus();
+}
+
+void SerialHistoryForm::pressSave()
+{
+    const QString path = chooseSaveFile ? chooseSaveFile() : QString();
+    console_.WaitMs(500);
+    if (!path.trimmed().isEmpty())
+        SaveHistoryLog(console_, path);
+    tempText_->setFocus();
+}
+
+void SerialHistoryForm::hideToConsole()
+{
+    hide();
+    refreshTimer_->stop();
+}
+
+void SerialHistoryForm::closeEvent(QCloseEvent *event)
+{
+    if (console_.hostlink.HistoryWindowMayClose) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    hideToConsole();
+}
+
+void SerialHistoryForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F7) {
+        hideToConsole();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool SerialHistoryForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == tempText_ && event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Delete || key == Qt::Key_Space || key == Qt::Key_Backspace) {
+            pressClear();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SerialHistoryForm::showEvent(QShowEvent *event)
+{
+    refresh();
+    refreshTimer_->start();
+    QWidget::showEvent(event);
+}
+
+void SerialHistoryForm::mousePressEvent(QMouseEvent *event)
+{
+    tempText_->setFocus();
+    QWidget::mousePressEvent(event);
+}
+
+void LoadHistoryWindow(Console &console)
+{
+    HostLinkState &h = console.hostlink;
+    if (h.HistoryForm)
+        return;
+    h.HistoryWindowMayClose = false;
+    h.History.clear();
+    h.HistoryForm = std::make_unique<SerialHistoryForm>(console);
+    h.HistoryWindowOpen = true;
+}
+
+void UnloadHistoryWindow(Console &console)
+{
+    HostLinkState &h = console.hostlink;
+    if (!h.HistoryForm)
+        return;
+    h.HistoryWindowMayClose = true;
+    h.HistoryForm->close();
+    h.HistoryForm.reset();
+    h.HistoryWindowOpen = false;
+}
+
+void ToggleHistoryWindow(Console &console)
+{
+    HostLinkState &h = console.hostlink;
+    if (!console.options.OptHistory || !h.HistoryForm)
+        return;
+    if (h.HistoryForm->isVisible())
+        h.HistoryForm->close();
+    else
+        h.HistoryForm->show();
+}
+
+void HideHistoryWindow(Console &console)
+{
+    if (console.hostlink.HistoryForm && console.hostlink.HistoryForm->isVisible())
+        console.hostlink.HistoryForm->close();
+}
+
+bool SaveHistoryLog(Console &console, const QString &path)
+{
+    return writeFileAtomically(path, console.codec.fromUnicode(console.hostlink.History.text()), nullptr, false);
+}

@@ -1,0 +1,159 @@
+#include "core/drive_snapshot.h"
+#include "core/file_helpers.h"
+#include "support/test_console.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+TEST(TextHelpers, ByteLengthsAndCutsInTheCodePage)
+{
+    EXPECT_FALSE(AnsiCodec::IsDoubleByteCode(65));
+    EXPECT_FALSE(AnsiCodec::IsDoubleByteCode(255));
+    EXPECT_TRUE(AnsiCodec::IsDoubleByteCode(256));
+    EXPECT_TRUE(AnsiCodec::IsDoubleByteCode(-1));
+
+    AnsiCodec big5("Big5");
+    const QString text = QStringLiteral("AB\u738B");
+    EXPECT_EQ(big5.AnsiByteLength(text), 4);
+    EXPECT_EQ(AnsiCodec("windows-1252").AnsiByteLength(QStringLiteral("abcde")), 5);
+    EXPECT_EQ(big5.AnsiMid(text, 2, -1), QStringLiteral("B\u738B"));
+    EXPECT_EQ(big5.AnsiMid(text, 5, -1), QString());
+    EXPECT_EQ(big5.AnsiCharCode(QChar(u'A')), 65);
+    // 許 is A lead byte 0xB3 and a trail byte that is a backslash.
+    EXPECT_EQ(big5.AnsiCharCode(QChar(0x8A31)), qint16(0xB35C));
+    EXPECT_TRUE(AnsiCodec::IsDoubleByteCode(big5.AnsiCharCode(QChar(0x8A31))));
+}
+
+TEST(FileHelpers, ReportNamesUseFixedFormats)
+{
+    TestConsole t;
+    const QDateTime now(QDate(2024, 5, 7), QTime(10, 23, 45));
+    EXPECT_EQ(MakeReportFileName(t.console(), 2, now), QStringLiteral("Public(2024-5-7 1023)"));
+    t->classes.CurrentClass = QStringLiteral(" Class1 ");
+    EXPECT_EQ(MakeReportFileName(t.console(), 5, now), QStringLiteral("Class1(2024-5-7 1023)"));
+    EXPECT_EQ(MakeReportFileName(t.console(), 6, now, QStringLiteral("3")), QStringLiteral("Class1 3(2024-5-7 1023)"));
+    EXPECT_EQ(MakeReportFileName(t.console(), 6, now), QStringLiteral("Class1 All(2024-5-7 1023)"));
+    EXPECT_EQ(MakeReportFileName(t.console(), 2, QDateTime(QDate(2024, 12, 1), QTime(7, 5))),
+              QStringLiteral("Class1(2024-12-1 0705)"));
+    t->folders.RatingScanFolder = QStringLiteral("D:\\Work\\Class1(2024-5-7)\\");
+    EXPECT_EQ(MakeReportFileName(t.console(), 7, now), QStringLiteral("Class1(2024-5-7)"));
+    t->folders.VoiceRatingFolder = QStringLiteral("Voice");
+    EXPECT_EQ(MakeReportFileName(t.console(), 8, now), QString());
+    EXPECT_EQ(MakeReportFileName(t.console(), 1, now), QString());
+    EXPECT_EQ(MakeReportFileName(t.console(), 9, now), QString());
+}
+
+TEST(FileHelpers, SplitsFileNames)
+{
+    struct Case {
+        const char *path;
+        const char *base;
+        const char *ext;
+        bool wholePath;
+    } cases[] = {{"a.b.c", "a", "bc", false},     {"   ", "", "", false},
+                 {"noext", "noext", "", false},   {"C:\\x\\y.mp3", "y", "mp3", true},
+                 {"C:y.wav", "y", "wav", true},   {"z.txt", "z", "txt", true},
+                 {"C:\\x\\", "", "", true},       {"/home/u/r.Par", "r", "Par", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        QString base = QStringLiteral("old");
+        QString ext = QStringLiteral("old");
+        if (c.wholePath)
+            SplitPathFileName(QString::fromLatin1(c.path), base, ext);
+        else
+            SplitFileNameAtDot(QString::fromLatin1(c.path), base, ext);
+        EXPECT_EQ(base, QString::fromLatin1(c.base));
+        EXPECT_EQ(ext, QString::fromLatin1(c.ext));
+    }
+}
+
+TEST(FileHelpers, DeletionAndAttributes)
+{
+    TestConsole t;
+    const QString dir = t.folder() + QStringLiteral("/work");
+    EXPECT_FALSE(DeleteFileCheckInUse(dir + QStringLiteral("/missing.txt")));
+    EXPECT_TRUE(DeleteFolderTree(dir + QStringLiteral("/nothing/")));
+
+    t.writeFile(QStringLiteral("work/a.txt"), "abc");
+    t.writeFile(QStringLiteral("work/sub/b.BIN"), "12345");
+    QFile::setPermissions(dir + QStringLiteral("/a.txt"), QFileDevice::ReadOwner);
+    EXPECT_TRUE(DeleteFileCheckInUse(dir + QStringLiteral("/a.txt"))); // read-only counts as in use
+    EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("/a.txt")));
+    MakeFileWritable(dir + QStringLiteral("/a.txt"));
+    EXPECT_TRUE(QFileInfo(dir + QStringLiteral("/a.txt")).permissions() & QFileDevice::WriteOwner);
+    EXPECT_EQ(GetFileSizeBytes(dir + QStringLiteral("/a.txt")), 3);
+    EXPECT_EQ(GetFileSizeBytes(dir + QStringLiteral("/none")), -1);
+    EXPECT_FALSE(DeleteFileCheckInUse(dir + QStringLiteral("/a.txt")));
+    EXPECT_FALSE(QFileInfo::exists(dir + QStringLiteral("/a.txt")));
+
+    EXPECT_FALSE(FolderHasFile(dir, QStringLiteral("*.BIN"))); // sub-folders are not searched
+    EXPECT_TRUE(FolderHasFile(dir + QStringLiteral("/sub"), QStringLiteral("*.bin")));
+    ShellDeleteFile(dir + QStringLiteral("/sub/b.BIN"));
+    EXPECT_FALSE(QFileInfo::exists(dir + QStringLiteral("/sub/b.BIN")));
+    ShellDeleteFile(dir + QStringLiteral("/sub/b.BIN")); // nothing happens
+
+    t.writeFile(QStringLiteral("work/sub/deep/c.txt"), "x");
+    QFile::setPermissions(dir + QStringLiteral("/sub/deep/c.txt"), QFileDevice::ReadOwner);
+    EXPECT_TRUE(DeleteFolderTree(dir + QStringLiteral("/")));
+    EXPECT_FALSE(QFileInfo::exists(dir));
+
+    t.writeFile(QStringLiteral("t.txt"), "content");
+    EXPECT_TRUE(TruncateFile(t.console(), t.folder() + QStringLiteral("/t.txt")));
+    EXPECT_EQ(GetFileSizeBytes(t.folder() + QStringLiteral("/t.txt")), 0);
+    EXPECT_EQ(t.clock().waits(), std::vector<int>{50});
+}
+
+TEST(FileHelpers, LikePatterns)
+{
+    struct Case {
+        const char *name;
+        const char *pattern;
+        bool match;
+    } cases[] = {{"REC01.BIN", "*.BIN", true},   {"rec01.bin", "REC##.BIN", true},
+                 {"RECA1.BIN", "REC##.BIN", false}, {"A.TXT", "?.TXT", true},
+                 {"B.TXT", "[AB].TXT", true},    {"B.TXT", "[!AB].TXT", false},
+                 {"C.TXT", "[A-C].TXT", true},   {"X.BIN.OLD", "*.BIN", false}};
+    for (const Case &c : cases)
+        EXPECT_EQ(MatchesLikePattern(QString::fromLatin1(c.name), QString::fromLatin1(c.pattern)), c.match)
+            << c.name << " " << c.pattern;
+}
+
+TEST(FileHelpers, SafeFileNameParts)
+{
+    for (const char *good : {"1A", "Class 1(2)", "\xE7\x8E\x8B"})
+        EXPECT_TRUE(IsSafeFileNamePart(QString::fromUtf8(good))) << good;
+    for (const char *bad : {"", "  ", "..", "a/b", "a\\b", "x..y", "C:", "a\nb"})
+        EXPECT_FALSE(IsSafeFileNamePart(QString::fromUtf8(bad))) << bad;
+}
+
+TEST(Drives, LettersStandForFoldersAndVolumes)
+{
+    TestConsole t;
+    DriveMap &drives = t->folders.drives;
+    const QString e = t.folder() + QStringLiteral("/usb-e");
+    QList<MountedVolume> volumes;
+    drives.listVolumes = [&] { return volumes; };
+    EXPECT_TRUE(DriveExists(t.console(), QStringLiteral("c")));
+    EXPECT_TRUE(DriveIsReady(t.console(), QStringLiteral("C:")));
+    EXPECT_FALSE(DriveExists(t.console(), QStringLiteral("D")));
+    EXPECT_EQ(drives.toLocalPath(QStringLiteral("C:\\Voq\\Temp\\")), t.folder() + QStringLiteral("/C/Voq/Temp"));
+    EXPECT_EQ(drives.toLocalPath(QStringLiteral("C:/Voq/Temp")), t.folder() + QStringLiteral("/C/Voq/Temp"));
+    EXPECT_EQ(drives.toLocalPath(QStringLiteral("Q:\\x")), QString());
+
+    SnapshotDriveTypes(t.console(), 1);
+    SnapshotDriveTypes(t.console(), 2);
+    EXPECT_EQ(FindChangedDrive(t.console()), QString());
+
+    // A box's storage shows up as a new volume; another drive goes away.
+    drives.setDrive(QLatin1Char('G'), t.folder() + QStringLiteral("/g"), DriveRemovable);
+    SnapshotDriveTypes(t.console(), 1);
+    drives.removeDrive(QLatin1Char('G'));
+    volumes.append({e, DriveRemovable});
+    SnapshotDriveTypes(t.console(), 2);
+    EXPECT_EQ(FindChangedDrive(t.console()), QStringLiteral("D"));
+    EXPECT_EQ(drives.root(QLatin1Char('D')), e);
+    EXPECT_EQ(t->folders.DriveTypeSnapshots[2][size_t('G' - 'A')], DriveNoRoot);
+}
