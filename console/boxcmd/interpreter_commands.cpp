@@ -66,6 +66,15 @@ std::optional<SwitchEntry> openFloorRouting(Console &c)
     return sp;
 }
 
+// The amplifier plays the teacher and the speaker as the options ask.
+void markSpeakingOnAmplifier(Console &c, const SwitchEntry &sp, int t)
+{
+    if (c.options.OptTrSpeaker)
+        mark(c, t);
+    if (c.options.OptTalkSpeaker)
+        mark(c, sp.Code);
+}
+
 void amplifierFrame(Console &c)
 {
     if (c.options.OptSpeaker && c.options.OptSpeakerChannel != -1)
@@ -103,12 +112,8 @@ void ApplyTranSysSpeaking(Console &c, BoxModel m)
     if (!tr.speakingModeEarly && teacherOff)
         SetTranSysRecorderMode(c, 0);
     clearMarks(c);
-    if (speakerButtonOn(c) && sp) {
-        if (c.options.OptTrSpeaker)
-            mark(c, t);
-        if (c.options.OptTalkSpeaker)
-            mark(c, sp->Code);
-    }
+    if (speakerButtonOn(c) && sp)
+        markSpeakingOnAmplifier(c, *sp, t);
     pack(c);
     amplifierFrame(c);
     ConnectSub::SetBoxBusy(c, false);
@@ -349,10 +354,7 @@ void RouteTranSysMonitorOut(Console &c, BoxModel)
             if (c.options.OptTrSpeaker)
                 mark(c, t);
         } else if (sp) {
-            if (c.options.OptTrSpeaker)
-                mark(c, t);
-            if (c.options.OptTalkSpeaker)
-                mark(c, sp->Code);
+            markSpeakingOnAmplifier(c, *sp, t);
         }
     }
     pack(c);
