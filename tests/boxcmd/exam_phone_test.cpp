@@ -147,6 +147,16 @@ TEST_F(ExamTest, UnifiedCollectionFrames)
     EXPECT_THAT(frames(), IsEmpty());
 }
 
+TEST_F(ExamTest, StudentNumberAbove255IsNotSentAsOneByte)
+{
+    configure(4, 3);
+    c().options.OptStudentLcdDisp = true;
+    c().seats.SeatInfo[12].StudentNo = 300;
+    ConnectSub_VOQKD::SendNetSeatSetup(c(), 12);
+    EXPECT_THAT(frames(), ElementsAre("t 12 00"));
+    EXPECT_TRUE(c().boxcmd.services.calls.contains("SkippedFrame(N 68 300)"));
+}
+
 TEST_F(ExamTest, UnifiedModeOnReleasesTalkAndOpensTheKeys)
 {
     configure(4, 3);

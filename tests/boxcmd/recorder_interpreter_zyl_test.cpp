@@ -72,6 +72,13 @@ TEST_F(RecorderTest, RatingListenHearsTheControlPc)
     EXPECT_THAT(frames(), ElementsAre("F 00 00 {33}", "F 00 00 {33,40}", "F 00 00 {}"));
 }
 
+TEST_F(RecorderTest, RatingListenWithoutAControlPcMarksNoChannel)
+{
+    configure(4, 3);
+    ConnectSub::StartRatingListen(c(), false);
+    EXPECT_THAT(frames(), ElementsAre("F 00 00 {}"));
+}
+
 TEST_F(RecorderTest, IntercomGroupJoinsTheTeacher)
 {
     configure(4, 3);
