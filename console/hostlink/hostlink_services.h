@@ -18,8 +18,16 @@ class Console;
 struct HostLinkServices {
     HostLinkServices();
 
+    // The stand-ins' call log; it keeps the latest calls only, so a long run
+    // on stand-ins does not grow without bound.
     QStringList calls;
-    void record(const QString &call) { calls.append(call); }
+    static constexpr int MaxRecordedCalls = 1000;
+    void record(const QString &call)
+    {
+        if (calls.size() >= MaxRecordedCalls)
+            calls.removeFirst();
+        calls.append(call);
+    }
 
     // Box command set.
     std::function<void(Console &, int seat)> ClearBoxCall;
