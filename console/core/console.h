@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boxcmd/boxcmd_state.h"
 #include "camera/camera_state.h"
 #include "classes/class_state.h"
 #include "core/advance_options.h"
@@ -11,6 +12,7 @@
 #include "core/settings_tables.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
+#include "interpreter/interpreter_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
@@ -54,6 +56,8 @@ public:
     SettingsTables settings;
     FolderState folders;
     SettingsServices settingsServices;
+    BoxCmdState boxcmd;
+    InterpreterState interpreter;
 
     // Answers ShowMessage: the message box window in the program, a
     // scripted responder in tests.

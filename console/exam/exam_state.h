@@ -36,4 +36,10 @@ struct ExamState {
     // By student number (1 to 80) and answer slot (1 to MaxAnswerSlots).
     std::vector<std::vector<QString>> StudentAnswers;
     std::array<AnswerGroupRow, 6> AnswerGroups; // choices 1 to 5
+
+    // Timed collection: minutes and seconds, and the ticks of the
+    // forced-collection timer since the question went out.
+    int ExamCollectMinutes = 0;
+    int ExamCollectSeconds = 0;
+    int ForceGetTicks = 0;
 };

@@ -22,4 +22,16 @@ struct SourceButtonRow {
 struct PanelState {
     std::array<SourceButtonSlot, 10> SourceButtonSlots{}; // buttons 1 to 9
     std::array<SourceButtonRow, 8> CascadeChannels{};     // keys 1 to 7
+
+    // The console toggle buttons as their MainForm tags say: source buttons
+    // 1 to 9 (1 the teacher's source), the earphone broadcast (MOutButton)
+    // and the amplifier (SpeakerButton). The windows draw both consoles
+    // from these.
+    int SourceButtonCount = 0;
+    std::array<bool, 10> MusicButtonOn{};
+    bool MOutButtonOn = false;
+    bool SpeakerButtonOn = false;
+    // The one source button other than 1 that is on; SourceButtonCount + 1
+    // is the recorder button; 0 none.
+    int ActiveSourceButton = 0;
 };

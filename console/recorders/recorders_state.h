@@ -24,4 +24,8 @@ struct RecordersState {
     // The record-and-play and material recorder windows record.
     bool AssignRecording = false;
     bool StuffRecording = false;
+
+    // The seat whose box recorder or cassette the teacher operates (0 or
+    // less none).
+    int OperSeat = 0;
 };

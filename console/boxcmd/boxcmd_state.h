@@ -1,0 +1,38 @@
+#pragma once
+
+#include "boxcmd/boxcmd_services.h"
+#include "boxcmd/dispatch_table.h"
+
+#include <QtGlobal>
+
+#include <array>
+#include <functional>
+
+// The box command set's own run state.
+struct BoxCmdState {
+    // The last busy state sent to the boxes (host versions 1 and 2).
+    bool BoxesBusy = false;
+    // A seat click of the intercom option is pending (set by the seat views):
+    // on box types 3, 4 and 6 Enter then runs the record-switch apply.
+    bool RecordSwitchFlag = false;
+    // The exam's video broadcast has switched the unselected seats' ZYL boxes.
+    bool ExamZylSwitched = false;
+    bool FreeMusicStarted = false;
+    bool ExamModeStarted = false;
+    bool TranSysStarted = false;
+    // VOQ-KA answer poll: how long to wait for the end-of-poll mark.
+    qint32 AnswerPollLimit = 0;
+    // The interpreting seat of the teaching item "Interpretation translation".
+    int SourceSeat = -1;
+    int SourceSeatChannel = -1;
+
+    // Distinct team numbers of the last team routing, in seat order.
+    std::array<int, 41> TeamList{};
+    int TeamListCount = 0;
+
+    BoxCmdServices services;
+
+    // Tests watch which implementation the facade picked.
+    std::function<void(BoxOp, BoxModel)> onDispatch;
+    std::function<void(ZylOp, ZylModule)> onZylDispatch;
+};

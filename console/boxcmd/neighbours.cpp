@@ -1,0 +1,158 @@
+#include "boxcmd/neighbours.h"
+
+#include "core/console.h"
+
+#include <QCoreApplication>
+
+namespace boxcmd {
+
+namespace {
+bool validButton(int button)
+{
+    return button >= 1 && button <= 9;
+}
+} // namespace
+
+int currentFunction(const Console &c)
+{
+    return c.modes.CurrentFunction;
+}
+
+int currentItem(const Console &c)
+{
+    return c.modes.CurrentFunctionItem;
+}
+
+int sourceButtonCount(const Console &c)
+{
+    return std::clamp(c.panel.SourceButtonCount, 0, 9);
+}
+
+bool sourceOn(const Console &c, int button)
+{
+    return validButton(button) && c.panel.MusicButtonOn[static_cast<std::size_t>(button)];
+}
+
+bool teacherSourceOn(const Console &c)
+{
+    return sourceOn(c, 1);
+}
+
+int sourceType(const Console &c, int button)
+{
+    return validButton(button) ? c.panel.SourceButtonSlots[static_cast<std::size_t>(button)].SourceType : 0;
+}
+
+int sourceChannel(const Console &c, int button)
+{
+    // A button without a row marks nothing: -1 lies outside every bitmap.
+    return validButton(button) ? c.panel.SourceButtonSlots[static_cast<std::size_t>(button)].Channel : -1;
+}
+
+int firstActiveSource(const Console &c)
+{
+    for (int i = 2; i <= sourceButtonCount(c); ++i)
+        if (sourceOn(c, i))
+            return i;
+    return 0;
+}
+
+std::optional<int> floorSourceChannel(const Console &c)
+{
+    const int button = firstActiveSource(c);
+    if (button == 0)
+        return std::nullopt;
+    return sourceChannel(c, button);
+}
+
+int activeSourceButton(const Console &c)
+{
+    return c.panel.ActiveSourceButton;
+}
+
+void setActiveSourceButton(Console &c, int button)
+{
+    c.panel.ActiveSourceButton = button;
+}
+
+bool recorderButtonActive(const Console &c)
+{
+    return c.panel.ActiveSourceButton == sourceButtonCount(c) + 1;
+}
+
+void markSourceButton(Console &c, int button, bool on)
+{
+    if (validButton(button))
+        c.panel.MusicButtonOn[static_cast<std::size_t>(button)] = on;
+}
+
+bool monitorOutOn(const Console &c)
+{
+    return c.panel.MOutButtonOn;
+}
+
+void setMonitorOut(Console &c, bool on)
+{
+    c.panel.MOutButtonOn = on;
+}
+
+bool speakerButtonOn(const Console &c)
+{
+    return c.panel.SpeakerButtonOn;
+}
+
+void setSpeakerButton(Console &c, bool on)
+{
+    c.panel.SpeakerButtonOn = on;
+}
+
+int findSourceButtonByType(const Console &c, int type)
+{
+    for (int i = 1; i <= 9; ++i)
+        if (c.panel.SourceButtonSlots[static_cast<std::size_t>(i)].SourceType == type)
+            return i;
+    return 0;
+}
+
+int operSeat(const Console &c)
+{
+    return c.recorders.OperSeat;
+}
+
+void setTeacherRecState(Console &c, int state)
+{
+    c.recorders.TeacherRecState = quint8(state);
+}
+
+void setBusy(Console &c)
+{
+    c.boxcmd.services.SetBusyState(c, true);
+}
+
+void setReady(Console &c)
+{
+    c.boxcmd.services.SetBusyState(c, false);
+}
+
+void openLockedProgress(Console &c, int maximum)
+{
+    BoxCmdServices &s = c.boxcmd.services;
+    s.ShowProgress(c, 0, maximum);
+    s.CenterMouseCursor(c);
+    s.LockMouseCursor(c);
+}
+
+void closeLockedProgress(Console &c)
+{
+    BoxCmdServices &s = c.boxcmd.services;
+    s.CloseProgress(c);
+    c.WaitMs(500);
+    s.UnlockMouseCursor(c);
+}
+
+void pumpMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+} // namespace boxcmd

@@ -1,0 +1,60 @@
+#include "boxcmd/pellar_command.h"
+
+#include "core/console.h"
+
+#include <QStringList>
+
+namespace boxcmd {
+
+bool isDottedQuad(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    for (const QString &part : parts) {
+        if (part.isEmpty() || part.size() > 3)
+            return false;
+        for (QChar ch : part)
+            if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+                return false;
+        if (part.toInt() > 255)
+            return false;
+    }
+    return true;
+}
+
+void StartPellarTool(Console &c)
+{
+    BoxCmdServices &s = c.boxcmd.services;
+    if (!s.PellarPresent(c))
+        return;
+    SwitchList &on = c.hostlink.SwitchOnList;
+    SwitchList &off = c.hostlink.SwitchOffList;
+    on.clear();
+    off.clear();
+    for (int seat = 1; seat <= MaxSeats; ++seat) {
+        if (!c.seats.SeatInfo[seat].Active)
+            continue;
+        const auto &talk = c.seats.PendingTalk[seat];
+        if (talk.New && !talk.Committed)
+            on.push_back({qint16(seat), 0});
+        if (!talk.New && talk.Committed)
+            off.push_back({qint16(seat), 0});
+    }
+    const QString tool = QStringLiteral("Dravel");
+    if (!off.empty())
+        s.StartProgram(c, tool, {QStringLiteral("/stop")});
+    // The tool serves one seat: the first one switched on.
+    if (on.empty())
+        return;
+    const int firstOn = on.front().Seat;
+    const QString address = s.SeatIpAddress(c, firstOn);
+    if (!isDottedQuad(address)) {
+        s.record(QStringLiteral("RefusedAddress(%1,%2)").arg(firstOn).arg(address));
+        return;
+    }
+    const QString command = c.modes.CurrentFunctionItem == 16 ? QStringLiteral("/sd") : QStringLiteral("/rctl");
+    s.StartProgram(c, tool, {command, address});
+}
+
+} // namespace boxcmd

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <array>
+
+// The booth each listener hears: per seat (1 to 80, entry 81) the booth
+// channel it listens to, -1 the floor. The booths themselves are the
+// settings table SeatBoothTable.
+struct InterpreterState {
+    InterpreterState() { SeatBoothMap.fill(-1); }
+
+    std::array<qint16, 82> SeatBoothMap{};
+};
