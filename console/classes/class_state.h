@@ -28,4 +28,12 @@ struct ClassState {
     QString CurrentClass;
     QString CurrentTeacher;
     bool RollCallTaken = false;
+    // A roll call is open (function 1 item 1); type 2 opens it for viewing
+    // only.
+    bool RollCallRunning = false;
+    int RollCallType = 0;
+    // Help requests of the boxes are accepted.
+    bool BoxHelpMode = false;
+    // Row of the current teacher in the teacher table, 0 none.
+    int CurrentTeacherRow = 0;
 };

@@ -5,6 +5,9 @@
 #include "core/advance_options.h"
 #include "core/core_state.h"
 #include "core/message_box.h"
+#include "exam/exam_state.h"
+#include "interpreter/interpreter_state.h"
+#include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "platform/ansi_codec.h"
@@ -36,6 +39,9 @@ public:
     ColorScheme colors;
     ModeState modes;
     PanelState panel;
+    MainWinState mainwin;
+    ExamState exam;
+    InterpreterState interpreter;
 
     // Answers ShowMessage: the message box window in the program, a
     // scripted responder in tests.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <array>
 
 // One slot of the audio-source buttons: shown or not, its source type
@@ -13,4 +15,13 @@ struct SourceButtonSlot {
 // The console button panel's tables; rows 1 to 9, row 0 unused.
 struct PanelState {
     std::array<SourceButtonSlot, 10> SourceButtonSlots{};
+    // Source buttons shown (1 to 9).
+    int SourceButtonCount = 0;
+    // A source button is on (its tag "1"), and its back colour (the active
+    // button colour while on).
+    std::array<bool, 10> MusicButtonOn{};
+    std::array<qint32, 10> MusicButtonBackColor{};
+    // Item buttons that are on, by function (0 the public buttons of no
+    // function) and item number.
+    std::array<std::array<bool, 41>, 12> ItemButtonOn{};
 };

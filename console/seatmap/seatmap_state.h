@@ -5,6 +5,8 @@
 #include "seatmap/seat_tables.h"
 
 #include <QRect>
+#include <QRectF>
+#include <QString>
 
 #include <array>
 
@@ -46,6 +48,21 @@ inline PerSeat<qint32> filledSeatColors()
     colors.fill(SysButtonFaceColor);
     return colors;
 }
+
+struct FirstHelpMarkerState {
+    bool Visible = false;
+    qint32 FillColor = 0xFFFFFF;
+    QRectF Bounds;
+};
+
+struct HubPosRow {
+    QString Stored;
+    QString Edited;
+};
+
+struct IpRow {
+    std::array<QString, 4> Bytes;
+};
 
 // The seat map's tables: the seat table with its pending copies, the box
 // codes and seat-locate codes, seat rectangles and the help queue.
@@ -105,4 +122,32 @@ struct SeatMapState {
     int PairLocateCol = 0;
     QString BoxConnectTag;
     bool BoxConnectRunning = false;
+
+    // Seat labels: any value but 0 shows the seat-locate codes, 0 the seat
+    // texts and student numbers.
+    quint8 ShowLocateCodeFlag = 0;
+    // Which copy of a seat's audio source the music faces show: 1 the edited
+    // one, 2 the committed one.
+    quint8 FaceColumn = 2;
+    // The calling faces take the white picture.
+    bool CallWhiteFlag = true;
+    // A listen-in flag was toggled through the intercom rule; the box command
+    // set reads and clears it when it applies the changes.
+    bool RecordSwitchFlag = false;
+    // The white marker inside the seat that asked for help first.
+    FirstHelpMarkerState FirstHelpMarker;
+
+    // PC numbers as last saved (the roster's PC-number mode compares them).
+    PerSeat<QString> PcNoSnapshot;
+    // Play area per seat (0 none, 1 "A", 2 "B"), its label, and the colour of
+    // the places in a play area (-1 none) (PlayArea.Par).
+    PerSeat<qint16> SeatAreaTable{};
+    PerSeat<QString> SeatAreaLabel;
+    qint32 PlayAreaColor = -1;
+    // Video channel per seat (VideoChannel.Par).
+    PerSeat<QString> SeatVideoChannel;
+    // Hub position per seat: stored and edited (HubPos.Par).
+    PerSeat<HubPosRow> HubPosTable;
+    // Address bytes per seat; the fourth is the seat's host byte.
+    PerSeat<IpRow> IpTable;
 };

@@ -1,0 +1,219 @@
+#include "seatmap/seat_table_ops.h"
+
+#include "core/console.h"
+#include "seatmap/seat_code_value.h"
+#include "seatmap/seat_numbering.h"
+
+namespace {
+
+constexpr int TeachingFunction = 2;
+
+int seatCount(const Console &console)
+{
+    return qBound(0, console.core.SeatCount, MaxSeats);
+}
+
+// The reset values: column 1 False, 5 True, 20 stopped, the colours and the
+// reserved integers -1, everything else 0, False or empty.
+SeatInfoRow resetRow()
+{
+    SeatInfoRow row;
+    row.Selected = true;
+    row.GroupColor = -1;
+    row.TeamColor = -1;
+    row.RecState = 3;
+    row.Reserved21 = -1;
+    row.Reserved23 = -1;
+    return row;
+}
+
+bool hasBoxCode(const Console &console, int seat)
+{
+    const BoxCodeRow &codes = console.seats.BoxCodes[seat];
+    if (console.options.OptBoxNumber == 1)
+        return LeadingNumber(codes.Voq1) != 0.0;
+    return LeadingNumber(codes.Voq1) != 0.0 && LeadingNumber(codes.Voq2) != 0.0;
+}
+
+template <typename T, typename V>
+void syncCopy(PendingValue<T> &copy, V value)
+{
+    copy.New = T(value);
+    copy.Committed = T(value);
+}
+
+int findSeatByPending(const Console &console, const PendingColumn<bool> &column, bool previous)
+{
+    for (int seat = 1; seat <= MaxSeats; ++seat) {
+        if (!console.seats.SeatInfo[seat].Active)
+            continue;
+        if (previous ? column[seat].Committed : column[seat].New)
+            return seat;
+    }
+    return 0;
+}
+
+} // namespace
+
+void ResetSeatTable(Console &console)
+{
+    const int count = seatCount(console);
+    SeatInfoTable &table = console.seats.SeatInfo;
+    for (int seat = 1; seat <= count; ++seat)
+        table[seat] = resetRow();
+    for (int seat = 1; seat <= count; ++seat) {
+        if (hasBoxCode(console, seat))
+            table[seat].Active = true;
+    }
+
+    const bool classChosen = !console.classes.CurrentClass.trimmed().isEmpty();
+    if (classChosen && console.options.OptRefLocate) {
+        BindRosterBySeatCode(console);
+        return;
+    }
+    if (classChosen && console.options.OptSchoolNoCall) {
+        // Seats become active one by one as students check in.
+        DeactivateAllSeats(console);
+        return;
+    }
+    NumberSeats(console, console.options.OptSiteArrange);
+}
+
+void BindRosterBySeatCode(Console &console)
+{
+    const int count = seatCount(console);
+    SeatInfoTable &table = console.seats.SeatInfo;
+    for (int student = 1; student <= count; ++student) {
+        QString code = console.classes.Students[student].Locate.trimmed();
+        if (code.isEmpty())
+            continue;
+        if (console.seats.services.CheckSeatCode(console, code, false) != 1)
+            continue;
+        const qsizetype dash = code.indexOf(QLatin1Char('-'));
+        if (dash < 0)
+            continue;
+        const int a = LeadingWholeNumber(code.left(dash));
+        const int b = LeadingWholeNumber(code.mid(dash + 1));
+        for (int seat = 1; seat <= count; ++seat) {
+            const SeatLocateRow &locate = console.seats.SeatLocate[seat];
+            if (table[seat].Active && LeadingNumber(locate.Row) == a && LeadingNumber(locate.Col) == b) {
+                table[seat].SeatText = qint16(student);
+                table[seat].StudentNo = qint16(student);
+            }
+        }
+    }
+    for (int seat = 1; seat <= count; ++seat) {
+        if (table[seat].Active && table[seat].SeatText == 0 && table[seat].StudentNo == 0)
+            table[seat].Active = false;
+    }
+}
+
+void DeactivateAllSeats(Console &console)
+{
+    for (int seat = 1; seat <= seatCount(console); ++seat)
+        console.seats.SeatInfo[seat].Active = false;
+}
+
+void SeatTableToPending(Console &console)
+{
+    SeatMapState &s = console.seats;
+    for (int seat = 1; seat <= seatCount(console); ++seat) {
+        const SeatInfoRow &row = s.SeatInfo[seat];
+        syncCopy(s.PendingSelect[seat], row.Selected);
+        syncCopy(s.PendingTalk[seat], row.Talk);
+        syncCopy(s.PendingFlag7[seat], row.Screen);
+        syncCopy(s.PendingFlag8[seat], row.RemoteControl);
+        syncCopy(s.PendingFlag25[seat], row.Translate);
+        syncCopy(s.SeatMusicType[seat], row.MusicType);
+        syncCopy(s.SeatMusicChannel[seat], row.MusicChannel);
+        syncCopy(s.GroupState[seat], row.GroupState);
+        syncCopy(s.PendingFlag10[seat], row.ListenIn);
+        syncCopy(s.PendingFlag11[seat], row.Joined);
+        syncCopy(s.SeatRecState[seat], row.RecState);
+        syncCopy(s.PendingValue21[seat], row.Reserved21);
+        syncCopy(s.PendingFlag22[seat], row.RecModeFlag);
+    }
+}
+
+void PendingToSeatTable(Console &console)
+{
+    SeatMapState &s = console.seats;
+    const bool teaching = console.modes.CurrentFunction == TeachingFunction;
+    for (int seat = 1; seat <= seatCount(console); ++seat) {
+        SeatInfoRow &row = s.SeatInfo[seat];
+        row.Selected = s.PendingSelect[seat].New;
+        if (!s.PendingSelect[seat].New) {
+            if (teaching) {
+                s.PendingTalk[seat].New = false;
+                s.PendingFlag7[seat].New = false;
+            }
+            s.PendingFlag8[seat].New = false;
+            s.PendingFlag25[seat].New = false;
+        }
+        row.Talk = s.PendingTalk[seat].New;
+        row.Screen = s.PendingFlag7[seat].New;
+        row.RemoteControl = s.PendingFlag8[seat].New;
+        row.Translate = s.PendingFlag25[seat].New;
+        row.MusicType = s.SeatMusicType[seat].New;
+        row.MusicChannel = s.SeatMusicChannel[seat].New;
+        row.GroupState = s.GroupState[seat].New;
+        row.ListenIn = s.PendingFlag10[seat].New;
+        row.Joined = s.PendingFlag11[seat].New;
+        row.RecState = s.SeatRecState[seat].New;
+        row.Reserved21 = s.PendingValue21[seat].New;
+        row.RecModeFlag = s.PendingFlag22[seat].New;
+    }
+}
+
+void SelectAllActiveSeats(Console &console)
+{
+    SeatMapState &s = console.seats;
+    for (int seat = 1; seat <= MaxSeats; ++seat) {
+        if (!s.SeatInfo[seat].Active)
+            continue;
+        syncCopy(s.PendingSelect[seat], true);
+        s.SeatInfo[seat].Selected = true;
+    }
+}
+
+void SaveTalkFlags(Console &console)
+{
+    SeatMapState &s = console.seats;
+    s.SavedTalkFlags.fill(false);
+    for (int seat = 1; seat <= MaxSeats; ++seat)
+        s.SavedTalkFlags[seat] = s.PendingTalk[seat].Committed;
+}
+
+void ResetSeatTeams(Console &console)
+{
+    for (int seat = 1; seat <= seatCount(console); ++seat) {
+        SeatInfoRow &row = console.seats.SeatInfo[seat];
+        row.GroupNo = 0;
+        row.GroupColor = -1;
+        row.TeamNo = 0;
+        row.TeamColor = -1;
+    }
+}
+
+void ClearGroupPickState(Console &console)
+{
+    for (int seat = 1; seat <= seatCount(console); ++seat) {
+        syncCopy(console.seats.GroupState[seat], 0);
+        console.seats.SeatInfo[seat].GroupState = 0;
+    }
+}
+
+int FindSeatByTalk(const Console &console, bool previous)
+{
+    return findSeatByPending(console, console.seats.PendingTalk, previous);
+}
+
+int FindSeatByFlag7(const Console &console, bool previous)
+{
+    return findSeatByPending(console, console.seats.PendingFlag8, previous);
+}
+
+int FindSeatByFlag24(const Console &console, bool previous)
+{
+    return findSeatByPending(console, console.seats.PendingFlag25, previous);
+}
