@@ -36,4 +36,9 @@ struct ClassState {
     bool BoxHelpMode = false;
     // Row of the current teacher in the teacher table, 0 none.
     int CurrentTeacherRow = 0;
+
+    // Colour of each broadcast group or exercise team 1 to 40, and the
+    // palette row handed out last (0 when a new grouping starts).
+    std::array<qint32, 41> GroupColors{};
+    int LastPaletteIndex = 0;
 };

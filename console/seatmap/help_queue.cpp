@@ -1,6 +1,7 @@
 #include "seatmap/help_queue.h"
 
 #include "core/console.h"
+#include "seatmap/seat_checks.h"
 
 #include <array>
 
@@ -80,13 +81,7 @@ void DequeueHelpRequest(Console &console, int seat)
 
 int FirstHelpSeat(const Console &console)
 {
-    if (console.seats.HelpQueueCount <= 0)
-        return 0;
-    for (int slot = 1; slot <= HelpQueueCapacity; ++slot) {
-        if (console.seats.HelpQueue[slot].Arrival == 1)
-            return console.seats.HelpQueue[slot].Seat;
-    }
-    return 0;
+    return OldestHelpSeat(console);
 }
 
 void DrawHelpMark(Console &console, int seat, bool show)

@@ -2,11 +2,12 @@
 
 #include "core/console.h"
 #include "core/message_box.h"
+#include "seatmap/seat_checks.h"
 #include "seatmap/seat_views.h"
 
 void ToggleSeatLabelMode(Console &console)
 {
-    const int check = console.seats.services.CheckSiteLocateCodes(console);
+    const int check = CheckSiteLocateCodes(console);
     if (check == 2 || check == 3) {
         const char *key = check == 2 ? "MStr_SiteLocateSetNoFinish" : "MStr_NoSetSiteLocate";
         ShowMessage(console, console.texts.value(key), 64, console.texts.value("MStr_Message"), false, false);

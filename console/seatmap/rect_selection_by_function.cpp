@@ -3,7 +3,7 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "seatmap/rect_selection_steps.h"
-#include "seatmap/seat_table_ops.h"
+#include "seatmap/seat_checks.h"
 #include "seatmap/seat_views.h"
 
 using namespace rect_steps;
@@ -145,8 +145,8 @@ RemoteStep chooseRemoteSeat(Console &console, const SeatBlock &block, int s)
 void commitRemoteSeat(Console &console)
 {
     SeatMapState &seats = console.seats;
-    const int before = FindSeatByFlag7(console, true);
-    const int after = FindSeatByFlag7(console, false);
+    const int before = FindSeatByFlag7(console, -1);
+    const int after = FindSeatByFlag7(console, 0);
     if (console.mainwin.UndoButtonEnabled)
         seats.services.EnterButton_Click(console);
     if (before > 0)
@@ -203,7 +203,7 @@ void SelectRectTeaching(Console &console, const SeatBlock &block)
             refusalKey(console, "MStr_OnlySelectOneSite");
             return;
         }
-        const int talking = FindSeatByTalk(console, true);
+        const int talking = FindSeatByTalkFlag(console, -1);
         if (selectedActive(s) && talking > 0 && talking != s) {
             mark(console, talking);
             seats.PendingTalk[talking].New = false;
@@ -238,7 +238,7 @@ void SelectRectTeaching(Console &console, const SeatBlock &block)
                 refusalKey(console, "MStr_NoSelectMusicType");
                 return;
             }
-            const int translating = FindSeatByFlag24(console, true);
+            const int translating = FindSeatByFlag24(console, -1);
             if (selectedActive(s) && translating > 0 && translating != s) {
                 mark(console, translating);
                 seats.PendingFlag25[translating].New = false;

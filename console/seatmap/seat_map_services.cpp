@@ -2,7 +2,6 @@
 
 #include "core/console.h"
 #include "seatmap/help_queue.h"
-#include "seatmap/seat_code_value.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
 
@@ -48,23 +47,6 @@ int checkSeatCode(const Console &console, QString &code)
             return 1;
     }
     return 3;
-}
-
-int checkSiteLocateCodes(const Console &console)
-{
-    for (int seat = 1; seat <= console.core.SeatCount && seat <= MaxSeats; ++seat) {
-        const SeatLocateRow &locate = console.seats.SeatLocate[seat];
-        if (locate.Row.trimmed() == QLatin1String("?") || locate.Col.trimmed() == QLatin1String("?"))
-            return 2;
-    }
-    return 1;
-}
-
-QString formatSiteLocate(const Console &console, int seat)
-{
-    const SeatLocateRow &locate = console.seats.SeatLocate[seat];
-    return locate.Row.trimmed().rightJustified(2, QLatin1Char(' ')) + QLatin1Char('-') +
-           locate.Col.trimmed().leftJustified(2, QLatin1Char(' '));
 }
 
 // The table side of Enter: commit, resynchronise, unmark, and hide the help
@@ -178,17 +160,6 @@ SeatMapServices::SeatMapServices()
         record(QStringLiteral("StoreTeacherLabelMode(%1,%2)").arg(row).arg(mode));
     };
 
-    CheckSiteLocateCodes = [](Console &console) { return checkSiteLocateCodes(console); };
-    CheckSiteLocatePage = [this](Console &) {
-        record(QStringLiteral("CheckSiteLocatePage()"));
-        return 1;
-    };
-    CheckBoxCodePage = [this](Console &) {
-        record(QStringLiteral("CheckBoxCodePage()"));
-        return 1;
-    };
-    FormatSiteLocate = [](Console &console, int seat) { return formatSiteLocate(console, seat); };
-    ApplyDividerColors = [this](Console &, int mode) { record(QStringLiteral("ApplyDividerColors(%1)").arg(mode)); };
 
     ClearBoxCall = [this](Console &, int seat) { record(QStringLiteral("ClearBoxCall(%1)").arg(seat)); };
     SendNetExamMode = [this](Console &, bool on) { record(QStringLiteral("SendNetExamMode(%1)").arg(flagText(on))); };

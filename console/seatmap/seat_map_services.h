@@ -67,14 +67,6 @@ struct SeatMapServices {
     // Teacher table column 23: the teacher's seat-label mode.
     std::function<void(Console &, int teacherRow, int mode)> StoreTeacherLabelMode;
 
-    // Seat-locate and box-code checks of the setup pages (1 valid, else the
-    // fault's code) and the seat-locate text of a seat.
-    std::function<int(Console &)> CheckSiteLocateCodes;
-    std::function<int(Console &)> CheckSiteLocatePage;
-    std::function<int(Console &)> CheckBoxCodePage;
-    std::function<QString(Console &, int seat)> FormatSiteLocate;
-    std::function<void(Console &, int mode)> ApplyDividerColors;
-
     // Box command set.
     std::function<void(Console &, int seat)> ClearBoxCall;
     std::function<void(Console &, bool on)> SendNetExamMode;

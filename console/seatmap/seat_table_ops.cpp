@@ -42,17 +42,6 @@ void syncCopy(PendingValue<T> &copy, V value)
     copy.Committed = T(value);
 }
 
-int findSeatByPending(const Console &console, const PendingColumn<bool> &column, bool previous)
-{
-    for (int seat = 1; seat <= MaxSeats; ++seat) {
-        if (!console.seats.SeatInfo[seat].Active)
-            continue;
-        if (previous ? column[seat].Committed : column[seat].New)
-            return seat;
-    }
-    return 0;
-}
-
 } // namespace
 
 void ResetSeatTable(Console &console)
@@ -201,19 +190,4 @@ void ClearGroupPickState(Console &console)
         syncCopy(console.seats.GroupState[seat], 0);
         console.seats.SeatInfo[seat].GroupState = 0;
     }
-}
-
-int FindSeatByTalk(const Console &console, bool previous)
-{
-    return findSeatByPending(console, console.seats.PendingTalk, previous);
-}
-
-int FindSeatByFlag7(const Console &console, bool previous)
-{
-    return findSeatByPending(console, console.seats.PendingFlag8, previous);
-}
-
-int FindSeatByFlag24(const Console &console, bool previous)
-{
-    return findSeatByPending(console, console.seats.PendingFlag25, previous);
 }

@@ -32,9 +32,3 @@ void SaveTalkFlags(Console &console);
 void ResetSeatTeams(Console &console);
 void ClearGroupPickState(Console &console);
 
-// The seat of the first active row, in ascending order, whose talk (remote
-// control, translate) pending copy holds True: the committed value when
-// previous is true, else the edited one; 0 when none.
-int FindSeatByTalk(const Console &console, bool previous);
-int FindSeatByFlag7(const Console &console, bool previous);
-int FindSeatByFlag24(const Console &console, bool previous);

@@ -2,7 +2,9 @@
 
 #include "core/console.h"
 #include "core/message_box.h"
+#include "seatmap/seat_checks.h"
 #include "seatmap/seat_colors.h"
+#include "seatmap/seat_grid.h"
 #include "seatmap/seat_views.h"
 
 #include <initializer_list>
@@ -60,7 +62,7 @@ void locateLabelRule(Console &console, int seat)
     if (!console.seats.SeatInfo[seat].Active)
         return;
     const QRect &pos = console.seats.SeatPos[seat];
-    const QString caption = console.seats.services.FormatSiteLocate(console, seat);
+    const QString caption = FormatSiteLocate(console, seat);
     change(console, SeatElement::SiteLocateLabel, seat, [&](SeatControl &label) {
         label.Bounds = QRectF(pos.left() + 12, pos.top() + 12, 65, label.Bounds.height());
         label.FontBold = false;
@@ -152,18 +154,18 @@ PageStep pageStep(Console &console)
     SeatMapServices &services = console.seats.services;
     switch (console.seats.ChangedSettingsPage) {
     case ChangedPageBoxCodes:
-        return checkedPage(console, services.CheckBoxCodePage(console),
+        return checkedPage(console, CheckBoxCodePage(console),
                            {"MStr_BC_Void", "MStr_BC_A1CodeDuplex", "MStr_BC_A2CodeDuplex", "MStr_BC_MCodeDuplex"},
                            [&] { services.SaveBoxCodes(console, false); });
     case ChangedPagePcNo: services.SavePcNo(console, false); return PageStep::Done;
     case ChangedPageDividers:
         if (!services.SaveSiteLineColor(console)) {
             services.LoadSiteLineColor(console);
-            services.ApplyDividerColors(console, -1);
+            ApplyDividerColors(console, -1);
         }
         return PageStep::Done;
     case ChangedPageSiteLocate:
-        return checkedPage(console, services.CheckSiteLocatePage(console),
+        return checkedPage(console, CheckSiteLocatePage(console),
                            {"MStr_SA_Void", "MStr_SA_Duplex", "MStr_SA_NoContinuous"},
                            [&] { services.SaveSiteLocate(console, false); });
     case ChangedPageVideoChannel: services.SaveVideoChannel(console, false); return PageStep::Done;

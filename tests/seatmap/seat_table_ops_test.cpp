@@ -217,18 +217,3 @@ TEST_F(SeatTable, TeamResetAndPickClearLeaveEachOthersColumns)
     EXPECT_EQ(seats().GroupState[2].Committed, 0);
     EXPECT_EQ(row.TeamNo, 4);
 }
-
-TEST_F(SeatTable, FindSeatByFlagReadsTheChosenColumnOfActiveSeats)
-{
-    activate({6, 9});
-    seats().PendingTalk[3].New = true; // inactive
-    seats().PendingTalk[9].New = true;
-    seats().PendingTalk[6].Committed = true;
-    EXPECT_EQ(FindSeatByTalk(console(), false), 9);
-    EXPECT_EQ(FindSeatByTalk(console(), true), 6);
-    seats().PendingFlag8[9].Committed = true;
-    EXPECT_EQ(FindSeatByFlag7(console(), true), 9);
-    EXPECT_EQ(FindSeatByFlag7(console(), false), 0);
-    seats().PendingFlag25[6].New = true;
-    EXPECT_EQ(FindSeatByFlag24(console(), false), 6);
-}
