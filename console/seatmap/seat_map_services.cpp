@@ -49,16 +49,31 @@ int checkSeatCode(const Console &console, QString &code)
     return 3;
 }
 
+// Marked seats go back to the normal colour and lose their mark.
+void unmarkSeats(Console &console)
+{
+    SeatControlModel &controls = console.seats.controls;
+    for (int seat = 1; seat <= console.core.SeatCount && seat <= MaxSeats; ++seat) {
+        if (!controls.exists(SeatElement::BackColorShap, seat))
+            continue;
+        const SeatControl &shape = controls.at(SeatElement::BackColorShap, seat);
+        if (shape.BackColor == console.colors.SelectColor || !shape.Tag.isEmpty()) {
+            SeatControl &edited = controls.edit(SeatElement::BackColorShap, seat);
+            if (edited.BackColor == console.colors.SelectColor)
+                edited.BackColor = console.colors.SeatNormalColor;
+            edited.Tag.clear();
+        }
+    }
+}
+
 // The table side of Enter: commit, resynchronise, unmark, and hide the help
 // marks of unselected seats (they stay queued).
 void commitSeatEdits(Console &console)
 {
     PendingToSeatTable(console);
     SeatTableToPending(console);
-    SeatControlModel &controls = console.seats.controls;
+    unmarkSeats(console);
     for (int seat = 1; seat <= console.core.SeatCount && seat <= MaxSeats; ++seat) {
-        if (controls.exists(SeatElement::BackColorShap, seat) && !controls.at(SeatElement::BackColorShap, seat).Tag.isEmpty())
-            controls.edit(SeatElement::BackColorShap, seat).Tag.clear();
         SeatInfoRow &row = console.seats.SeatInfo[seat];
         if (row.Active && !row.Selected && row.HelpRequested) {
             row.HelpRequested = false;
@@ -171,18 +186,11 @@ SeatMapServices::SeatMapServices()
             return;
         commitSeatEdits(console);
         disableEnterUndo(console);
+        RefreshSeatMap(console, console.modes.CurrentFunction, console.modes.CurrentFunctionItem);
     };
     UndoButton_Click = [this](Console &console) {
         record(QStringLiteral("UndoButton_Click()"));
-        SeatControlModel &controls = console.seats.controls;
-        for (int seat = 1; seat <= console.core.SeatCount && seat <= MaxSeats; ++seat) {
-            if (!controls.exists(SeatElement::BackColorShap, seat))
-                continue;
-            SeatControl &shape = controls.edit(SeatElement::BackColorShap, seat);
-            if (shape.BackColor == console.colors.SelectColor)
-                shape.BackColor = console.colors.SeatNormalColor;
-            shape.Tag.clear();
-        }
+        unmarkSeats(console);
         ::SeatTableToPending(console);
         disableEnterUndo(console);
         RefreshSeatMap(console, console.modes.CurrentFunction, console.modes.CurrentFunctionItem);
