@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/settings_text.h"
 #include "seatmap/seat_tables.h"
 
 #include <QString>
@@ -22,6 +23,12 @@ struct PresenceRow {
     quint8 State = 0;
 };
 
+// Teacher list: 100 rows of 30 cells (column 1 "*" when in use, 2 name,
+// 5 password, 13..22 and 25..28 last folders ...); index 0 unused.
+inline constexpr int TeacherRows = 100;
+inline constexpr int TeacherColumns = 30;
+using TeacherRow = std::array<SettingsCell, TeacherColumns + 1>;
+
 struct ClassState {
     PerSeat<StudentRow> Students;
     PerSeat<PresenceRow> Presence{};
@@ -34,11 +41,17 @@ struct ClassState {
     int RollCallType = 0;
     // Help requests of the boxes are accepted.
     bool BoxHelpMode = false;
-    // Row of the current teacher in the teacher table, 0 none.
-    int CurrentTeacherRow = 0;
 
     // Colour of each broadcast group or exercise team 1 to 40, and the
     // palette row handed out last (0 when a new grouping starts).
     std::array<qint32, 41> GroupColors{};
     int LastPaletteIndex = 0;
+    std::array<TeacherRow, TeacherRows + 1> Teachers{};
+    int TeacherCount = 0;
+    int CurrentTeacherRow = 0;
+
+    // The exercise plan stored with the team file of a class.
+    qint16 ExercisePlan = 0;
+    qint16 ExerciseTeamSize = 0;
+    qint16 ExerciseTeamFileKind = 0;
 };

@@ -1,5 +1,6 @@
 #include "console.h"
 
+#include "core/program_folders.h"
 #include "platform/program_folder.h"
 
 Console::Console(const QString &programFolder, std::unique_ptr<Clock> clock)
@@ -8,6 +9,7 @@ Console::Console(const QString &programFolder, std::unique_ptr<Clock> clock)
     core.ProgramFolder = programFolder;
     core.ParFolder = joinPath(programFolder, QStringLiteral("ParFile"));
     core.LanguageFolder = joinPath(programFolder, QStringLiteral("Language"));
+    SetProgramFolders(*this);
 }
 
 Console::~Console() = default;

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "classes/class_state.h"
-#include "core/color_scheme.h"
 #include "core/advance_options.h"
+#include "core/color_scheme.h"
 #include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/message_box.h"
 #include "exam/exam_state.h"
-#include "interpreter/interpreter_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
+#include "core/settings_services.h"
+#include "core/settings_tables.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
 #include "seatmap/seatmap_state.h"
@@ -41,7 +43,9 @@ public:
     PanelState panel;
     MainWinState mainwin;
     ExamState exam;
-    InterpreterState interpreter;
+    SettingsTables settings;
+    FolderState folders;
+    SettingsServices settingsServices;
 
     // Answers ShowMessage: the message box window in the program, a
     // scripted responder in tests.

@@ -85,6 +85,14 @@ bool AnsiCodec::IsDoubleByteCode(QChar c) const
     return fromUnicode(QString(c)).size() > 1;
 }
 
+qint16 AnsiCodec::AnsiCharCode(QChar c) const
+{
+    const QByteArray bytes = fromUnicode(QString(c));
+    if (bytes.size() >= 2)
+        return qint16(quint16((quint8(bytes.at(0)) << 8) | quint8(bytes.at(1))));
+    return bytes.isEmpty() ? qint16(0) : qint16(quint8(bytes.at(0)));
+}
+
 int AnsiCodec::AnsiByteLength(const QString &text) const
 {
     return int(fromUnicode(text).size());
@@ -92,7 +100,11 @@ int AnsiCodec::AnsiByteLength(const QString &text) const
 
 QString AnsiCodec::AnsiMid(const QString &text, int start, int length) const
 {
-    if (start < 1 || length <= 0)
+    if (start < 1 || length == 0 || length < -1)
+        return {};
+    if (length == -1)
+        length = AnsiByteLength(text) - start + 1;
+    if (length <= 0)
         return {};
     QString out;
     int pos = 1; // byte position of the next character

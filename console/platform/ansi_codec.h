@@ -30,10 +30,17 @@ public:
     // Widths of the fixed-width reports and the limits of names count bytes
     // of this code page; a double-byte character counts 2.
     int AnsiByteLength(const QString &text) const;
-    // Bytes start..start+length-1 (1-based) of text; a double-byte character
-    // cut by either edge is left out rather than split.
-    QString AnsiMid(const QString &text, int start, int length) const;
+    // Bytes start..start+length-1 (1-based) of text, or every byte from
+    // start when length is -1; a double-byte character cut by either edge is
+    // left out rather than split.
+    QString AnsiMid(const QString &text, int start, int length = -1) const;
     bool IsDoubleByteCode(QChar c) const;
+    // The character code as the system gives it for one character: the
+    // byte for a single-byte character, lead * 256 + trail as a signed
+    // 16-bit number for a double-byte one.
+    qint16 AnsiCharCode(QChar c) const;
+    // True for a code that takes two bytes: below 0 or above 255.
+    static constexpr bool IsDoubleByteCode(int code) { return code < 0 || code > 255; }
 
 private:
     QByteArray name_;

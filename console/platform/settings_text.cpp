@@ -9,6 +9,58 @@
 
 #include <limits>
 
+SettingsCell SettingsCell::number(qint64 value)
+{
+    SettingsCell cell;
+    cell.kind_ = Kind::Number;
+    cell.number_ = value;
+    return cell;
+}
+
+SettingsCell SettingsCell::flag(bool value)
+{
+    SettingsCell cell;
+    cell.kind_ = Kind::Flag;
+    cell.number_ = value ? -1 : 0;
+    return cell;
+}
+
+SettingsCell SettingsCell::text(const QString &value)
+{
+    SettingsCell cell;
+    cell.kind_ = Kind::Text;
+    cell.text_ = value;
+    return cell;
+}
+
+QString SettingsCell::toText() const
+{
+    switch (kind_) {
+    case Kind::Number:
+        return QString::number(number_);
+    case Kind::Flag:
+        return number_ ? QStringLiteral("True") : QStringLiteral("False");
+    case Kind::Text:
+        return text_;
+    case Kind::Empty:
+        break;
+    }
+    return {};
+}
+
+qint64 SettingsCell::toNumber() const
+{
+    if (kind_ != Kind::Text)
+        return number_;
+    const QString t = text_.trimmed();
+    qsizetype end = 0;
+    if (end < t.size() && (t.at(0) == QLatin1Char('-') || t.at(0) == QLatin1Char('+')))
+        ++end;
+    while (end < t.size() && t.at(end).isDigit() && t.at(end).unicode() < 128)
+        ++end;
+    return t.left(end).toLongLong();
+}
+
 SettingsTextReader::SettingsTextReader(const QByteArray &content, const AnsiCodec &codec)
     : content_(content), codec_(codec)
 {
@@ -124,6 +176,34 @@ bool SettingsTextReader::readString(QString &value)
     return true;
 }
 
+bool SettingsTextReader::readCell(SettingsCell &value)
+{
+    QByteArray line;
+    if (!nextLine(line))
+        return false;
+    const QByteArray trimmed = line.trimmed();
+    if (trimmed.isEmpty()) {
+        value = SettingsCell();
+        return true;
+    }
+    if (trimmed == "#TRUE#" || trimmed == "#FALSE#") {
+        value = SettingsCell::flag(trimmed == "#TRUE#");
+        return true;
+    }
+    if (line.size() >= 2 && line.startsWith('"') && line.endsWith('"')) {
+        value = SettingsCell::text(codec_.toUnicode(line.mid(1, line.size() - 2)));
+        return true;
+    }
+    bool parsed = false;
+    const qint64 number = trimmed.toLongLong(&parsed);
+    if (!parsed) {
+        ok_ = false;
+        return false;
+    }
+    value = SettingsCell::number(number);
+    return true;
+}
+
 SettingsTextWriter::SettingsTextWriter(const AnsiCodec &codec) : codec_(codec) {}
 
 void SettingsTextWriter::writeNumber(qint64 value)
@@ -139,6 +219,24 @@ void SettingsTextWriter::writeFlag(bool value)
 void SettingsTextWriter::writeString(const QString &value)
 {
     writeLine('"' + codec_.fromUnicode(value) + '"');
+}
+
+void SettingsTextWriter::writeCell(const SettingsCell &value)
+{
+    switch (value.kind()) {
+    case SettingsCell::Kind::Empty:
+        writeLine(QByteArray());
+        break;
+    case SettingsCell::Kind::Number:
+        writeNumber(value.toNumber());
+        break;
+    case SettingsCell::Kind::Flag:
+        writeFlag(value.toFlag());
+        break;
+    case SettingsCell::Kind::Text:
+        writeString(value.toText());
+        break;
+    }
 }
 
 void SettingsTextWriter::writeLine(const QByteArray &line)

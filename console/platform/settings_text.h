@@ -6,6 +6,35 @@
 
 class AnsiCodec;
 
+// A value of a settings file that may hold a number, a flag or a text and is
+// read back as whatever its line holds. An empty line is an empty cell.
+class SettingsCell {
+public:
+    enum class Kind { Empty, Number, Flag, Text };
+
+    SettingsCell() = default;
+    static SettingsCell number(qint64 value);
+    static SettingsCell flag(bool value);
+    static SettingsCell text(const QString &value);
+
+    Kind kind() const { return kind_; }
+    bool isEmpty() const { return kind_ == Kind::Empty; }
+    bool isText() const { return kind_ == Kind::Text; }
+    // A number as its decimal digits, a flag as "True"/"False", empty as "".
+    QString toText() const;
+    // A text counts by its leading decimal number (0 when it has none); a
+    // flag is -1 or 0.
+    qint64 toNumber() const;
+    bool toFlag() const { return toNumber() != 0; }
+
+    bool operator==(const SettingsCell &other) const = default;
+
+private:
+    Kind kind_ = Kind::Empty;
+    qint64 number_ = 0;
+    QString text_;
+};
+
 // The settings-file dialect: one value a line, CR LF, the ANSI code page;
 // numbers as decimal digits, flags as "#TRUE#"/"#FALSE#", strings between
 // double quotes. A reader stops at the first missing or malformed value
@@ -26,6 +55,7 @@ public:
     bool readLong(qint32 &value);
     bool readFlag(bool &value);
     bool readString(QString &value);
+    bool readCell(SettingsCell &value);
     // A line as it stands, without its CR LF.
     bool readLine(QByteArray &line);
 
@@ -46,6 +76,7 @@ public:
     void writeNumber(qint64 value);
     void writeFlag(bool value);
     void writeString(const QString &value);
+    void writeCell(const SettingsCell &value);
     void writeLine(const QByteArray &line);
 
     const QByteArray &bytes() const { return bytes_; }

@@ -5,6 +5,13 @@
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_views.h"
 
+namespace {
+
+// The teacher list keeps each teacher's seat-label mode.
+constexpr int TeacherLabelModeColumn = 23;
+
+} // namespace
+
 void ToggleSeatLabelMode(Console &console)
 {
     const int check = CheckSiteLocateCodes(console);
@@ -15,7 +22,8 @@ void ToggleSeatLabelMode(Console &console)
     }
     SeatMapState &s = console.seats;
     s.ShowLocateCodeFlag = s.ShowLocateCodeFlag == 0 ? 1 : 0;
-    if (console.classes.CurrentTeacherRow > 0)
-        s.services.StoreTeacherLabelMode(console, console.classes.CurrentTeacherRow, s.ShowLocateCodeFlag);
+    const int teacher = console.classes.CurrentTeacherRow;
+    if (teacher > 0 && teacher <= TeacherRows)
+        console.classes.Teachers[teacher][TeacherLabelModeColumn] = SettingsCell::number(s.ShowLocateCodeFlag);
     RefreshSeatMap(console, console.modes.CurrentFunction, console.modes.CurrentFunctionItem);
 }

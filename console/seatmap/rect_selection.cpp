@@ -117,7 +117,7 @@ bool passesAttendance(const Console &console, int seat)
 
 bool isExcludedBooth(const Console &console, int seat)
 {
-    return console.options.OptExcludeTranSite && console.interpreter.SeatBoothTable[seat] > 0;
+    return console.options.OptExcludeTranSite && console.settings.SeatBoothTable[seat] > 0;
 }
 
 bool isActive(const Console &console, int seat)

@@ -354,7 +354,7 @@ void SelectRectTranSys(Console &console, const SeatBlock &block)
     SeatMapState &seats = console.seats;
     const int item = console.modes.CurrentFunctionItem;
     const int s = block.firstSeat(console.core.GridCols);
-    const auto booth = [&](int seat) { return console.interpreter.SeatBoothTable[seat]; };
+    const auto booth = [&](int seat) { return console.settings.SeatBoothTable[seat]; };
     if (item == 0 && videoSpyRefuses(console, block))
         return;
     if (item == 7) {

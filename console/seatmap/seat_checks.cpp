@@ -301,11 +301,11 @@ QString FormatSiteLocate(const Console &console, int seat)
 
 qint32 TakeNextGroupColor(Console &console, int group)
 {
-    const auto &palette = console.colors.GroupPalette;
+    const auto &palette = console.settings.GroupPalette;
     int &last = console.classes.LastPaletteIndex;
     auto scan = [&](int from) {
         for (int row = from; row <= 20; ++row) {
-            if (palette[row].InUse)
+            if (palette[std::size_t(row)].InUse.toNumber() == 1)
                 return row;
         }
         return 0;
@@ -317,7 +317,7 @@ qint32 TakeNextGroupColor(Console &console, int group)
     }
     // Without a palette colour in use the group gets the seat colour instead
     // of waiting for one for ever.
-    const qint32 color = row ? palette[row].Color : console.colors.SeatNormalColor;
+    const qint32 color = row ? qint32(palette[std::size_t(row)].Color.toNumber()) : console.colors.SeatNormalColor;
     if (row)
         last = row;
     if (group >= 1 && group < int(console.classes.GroupColors.size()))

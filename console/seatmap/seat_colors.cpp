@@ -68,7 +68,7 @@ void ResetSeatColors(Console &console)
 
 void ColorSeatsByBooth(Console &console)
 {
-    colorByNumber(console, true, BoothPage, console.interpreter.BoothColor, console.interpreter.SeatBoothTable);
+    colorByNumber(console, true, BoothPage, console.settings.BoothColor, console.settings.SeatBoothTable);
 }
 
 void ColorIdleSeatsByArea(Console &console)

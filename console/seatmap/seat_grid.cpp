@@ -115,7 +115,6 @@ void BuildSeatGrid(Console &console)
     SeatControlModel &model = console.seats.controls;
     const int cols = console.core.GridCols;
     const int rows = console.core.GridRows;
-    const DividerRow defaults;
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= cols; ++c) {
             const int seat = seatAt(r, c, cols);
@@ -138,7 +137,7 @@ void BuildSeatGrid(Console &console)
                 line.LineWidth = HelpLineWidth;
                 line.Visible = false;
             }
-            const DividerRow &divider = isSeatNumber(seat) ? console.seats.Dividers[seat] : defaults;
+            const DividerRow &divider = console.seats.DividerTable[seat];
             placeDivider(model, SeatElement::V_DivideShape, seat,
                          DividerBounds(true, rect, r, c, cols, rows), divider.VColor);
             placeDivider(model, SeatElement::H_DivideShape, seat,
@@ -171,13 +170,13 @@ void ApplyDividerColors(Console &console, int show)
             const int seat = seatAt(r, c, cols);
             if (!model.exists(SeatElement::V_DivideShape, seat))
                 continue;
-            const DividerRow &divider = console.seats.Dividers[seat];
+            const DividerRow &divider = console.seats.DividerTable[seat];
             SeatControl &vertical = model.edit(SeatElement::V_DivideShape, seat);
             vertical.BackColor = divider.VColor;
-            vertical.Visible = show != 0 && divider.VSet != 0 && c != cols;
+            vertical.Visible = show != 0 && divider.VShown != 0 && c != cols;
             SeatControl &horizontal = model.edit(SeatElement::H_DivideShape, seat);
             horizontal.BackColor = divider.HColor;
-            horizontal.Visible = show != 0 && divider.HSet != 0 && r != rows;
+            horizontal.Visible = show != 0 && divider.HShown != 0 && r != rows;
         }
     }
 }

@@ -171,9 +171,6 @@ SeatMapServices::SeatMapServices()
     SavePlayArea = forcedSaver("SavePlayArea");
     SaveHubPos = plain("SaveHubPos");
     LoadHubPos = plain("LoadHubPos");
-    StoreTeacherLabelMode = [this](Console &, int row, int mode) {
-        record(QStringLiteral("StoreTeacherLabelMode(%1,%2)").arg(row).arg(mode));
-    };
 
 
     ClearBoxCall = [this](Console &, int seat) { record(QStringLiteral("ClearBoxCall(%1)").arg(seat)); };

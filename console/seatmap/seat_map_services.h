@@ -64,8 +64,6 @@ struct SeatMapServices {
     std::function<void(Console &, bool forced)> SavePlayArea;
     std::function<void(Console &)> SaveHubPos;
     std::function<void(Console &)> LoadHubPos;
-    // Teacher table column 23: the teacher's seat-label mode.
-    std::function<void(Console &, int teacherRow, int mode)> StoreTeacherLabelMode;
 
     // Box command set.
     std::function<void(Console &, int seat)> ClearBoxCall;

@@ -142,7 +142,7 @@ void MenuClearSiteLine_Click(Console &console)
 {
     console.seats.ChangedSettingsPage = ChangedPageDividers;
     for (int seat = 1; seat <= console.core.SeatCount; ++seat) {
-        console.seats.Dividers[seat] = DividerRow{};
+        console.seats.DividerTable[seat] = DividerRow{DefaultDividerColor, DefaultDividerColor, 0, 0};
         showDivider(console, E::V_DivideShape, seat, DefaultDividerColor, false);
         showDivider(console, E::H_DivideShape, seat, DefaultDividerColor, false);
     }
@@ -152,9 +152,9 @@ void DivideButton_Click(Console &console, bool vertical, int seat)
 {
     if (!isSeatNumber(seat))
         return;
-    DividerRow &divider = console.seats.Dividers[seat];
+    DividerRow &divider = console.seats.DividerTable[seat];
     qint32 &color = vertical ? divider.VColor : divider.HColor;
-    qint32 &set = vertical ? divider.VSet : divider.HSet;
+    qint32 &set = vertical ? divider.VShown : divider.HShown;
     color = console.seats.SiteLineColor;
     set = set != 0 ? 0 : -1;
     showDivider(console, vertical ? E::V_DivideShape : E::H_DivideShape, seat, color, set != 0);

@@ -90,7 +90,7 @@ bool canBeNumbered(const Console &console, int seat)
 {
     if (console.seats.BoxCodes[seat].Voq1.trimmed().isEmpty())
         return false;
-    return !(console.options.OptExcludeTranSite && console.interpreter.SeatBoothTable[seat] > 0);
+    return !(console.options.OptExcludeTranSite && console.settings.SeatBoothTable[seat] > 0);
 }
 
 void giveNumber(Console &console, int seat, int &n)

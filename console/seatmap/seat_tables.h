@@ -82,6 +82,15 @@ struct SeatLocateRow {
 };
 using SeatLocateTable = PerSeat<SeatLocateRow>;
 
+// The two divider lines drawn beside a seat: their colours and whether
+// each is shown.
+struct DividerRow {
+    qint32 VColor = 0;
+    qint32 HColor = 0;
+    qint32 VShown = 0;
+    qint32 HShown = 0;
+};
+
 // Help requests in arrival order; Arrival 0 marks a free slot.
 struct HelpQueueEntry {
     int Seat = 0;

@@ -61,7 +61,7 @@ bool flag(const PendingColumn<bool> &column, int seat, bool tableValue, bool fro
 
 bool isBoothSeat(const Console &console, int seat)
 {
-    return console.interpreter.SeatBoothTable[seat] > 0;
+    return console.settings.SeatBoothTable[seat] > 0;
 }
 
 bool eligible(const Console &console, int seat, bool byActiveAlone)
@@ -188,7 +188,7 @@ quint32 SeatFacts(const Console &console, int seat, bool fromPending, int monito
         facts |= FactSource;
     if (row.PhoneRole != 0 && console.options.OptCallCenter)
         facts |= FactRoleShown;
-    if (console.interpreter.SeatBoothTable[seat] > 0)
+    if (console.settings.SeatBoothTable[seat] > 0)
         facts |= FactBooth;
     if (monitoredSeat > 0 && monitoredSeat == seat)
         facts |= FactMonitored;

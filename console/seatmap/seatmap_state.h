@@ -1,26 +1,17 @@
 #pragma once
 
+#include "platform/settings_text.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_map_services.h"
 #include "seatmap/seat_tables.h"
 
 #include <QRect>
 #include <QRectF>
-#include <QString>
 
 #include <array>
 
 inline constexpr qint32 DefaultDividerColor = 0x404080; // red 128, green 64, blue 64
 inline constexpr int MaxLocateRow = 20;
-
-// Per seat its two divider lines: colours (0x00BBGGRR) and whether each is
-// set (non-zero).
-struct DividerRow {
-    qint32 VColor = DefaultDividerColor; // line right of the seat
-    qint32 HColor = DefaultDividerColor; // line below the seat
-    qint32 VSet = 0;
-    qint32 HSet = 0;
-};
 
 // Pages of the system settings that can hold unsaved edits.
 enum ChangedPage : int {
@@ -35,33 +26,10 @@ enum ChangedPage : int {
     ChangedPageHubs = 8,
 };
 
-inline std::array<qint32, MaxLocateRow + 1> filledLocateColors()
-{
-    std::array<qint32, MaxLocateRow + 1> colors;
-    colors.fill(SysButtonFaceColor);
-    return colors;
-}
-
-inline PerSeat<qint32> filledSeatColors()
-{
-    PerSeat<qint32> colors;
-    colors.fill(SysButtonFaceColor);
-    return colors;
-}
-
 struct FirstHelpMarkerState {
     bool Visible = false;
     qint32 FillColor = 0xFFFFFF;
     QRectF Bounds;
-};
-
-struct HubPosRow {
-    QString Stored;
-    QString Edited;
-};
-
-struct IpRow {
-    std::array<QString, 4> Bytes;
 };
 
 // The seat map's tables: the seat table with its pending copies, the box
@@ -86,6 +54,22 @@ struct SeatMapState {
 
     BoxCodeTable BoxCodes;
     SeatLocateTable SeatLocate;
+
+    // Seat colours and numbers kept in the seat files of ParFile/.
+    PerSeat<qint32> SeatFixedColor{};   // fixed team colour per seat ("BoxCode.Par")
+    PerSeat<SettingsCell> PcNoTable{};  // PC number per seat ("PcNo.Par")
+    PerSeat<QString> PcNoSnapshot{};    // the PC number texts the pages and look-ups compare
+    qint32 SiteLineColor = DefaultDividerColor; // "SiteLineColor.Par"
+    PerSeat<DividerRow> DividerTable{};
+    std::array<qint32, 21> LocateColorTable{}; // seat colour per seat-locate group 1..20
+    qint32 PlayAreaColor = -1;          // "PlayArea.Par"
+    PerSeat<qint16> SeatAreaTable{};    // stage area index per seat, -1 none
+    PerSeat<QString> SeatAreaLabel{};
+
+    // Set by the seat setup pages; read by the box-code saver.
+    bool SiteLocateChanged = false;
+    bool ChannelSetupChanged = false;
+    std::array<bool, 73> ChannelCodeEdited{}; // channels 1..72
     PerSeat<QRect> SeatPos;
 
     std::array<HelpQueueEntry, HelpQueueCapacity + 1> HelpQueue{};
@@ -96,23 +80,8 @@ struct SeatMapState {
     // What the seat map calls of its neighbours.
     SeatMapServices services;
 
-    // Divider lines between seats (SiteLineColor.Par) and the colour the
-    // divider buttons give to a line they switch on.
-    PerSeat<DividerRow> Dividers{};
-    qint32 SiteLineColor = DefaultDividerColor;
-    // Seat colour per seat-locate row 1 to 20 (SiteLocate.Par); entry 0 unused.
-    std::array<qint32, MaxLocateRow + 1> LocateColorTable = filledLocateColors();
-    // Fixed team colour per seat, shared by the seats of one channel (BoxCode.Par).
-    PerSeat<qint32> SeatFixedColor = filledSeatColors();
-    // PC number per seat, one letter and 1 to 99 (PcNo.Par).
-    PerSeat<QString> PcNo;
-
-    // System-settings pages: the page with unsaved edits and the flags the
-    // savers consume.
+    // System-settings pages: the page with unsaved edits.
     int ChangedSettingsPage = ChangedPageNone;
-    bool SiteLocateChanged = false;
-    bool ChannelSetupChanged = false;
-    std::array<bool, 73> ChannelCodeEdited{}; // per audio channel 0 to 72
     QString EditStartText; // text of the setup box that last got the focus
     int MenuSeat = 0;      // seat of the last right click on a setup page
 
@@ -136,18 +105,4 @@ struct SeatMapState {
     bool RecordSwitchFlag = false;
     // The white marker inside the seat that asked for help first.
     FirstHelpMarkerState FirstHelpMarker;
-
-    // PC numbers as last saved (the roster's PC-number mode compares them).
-    PerSeat<QString> PcNoSnapshot;
-    // Play area per seat (0 none, 1 "A", 2 "B"), its label, and the colour of
-    // the places in a play area (-1 none) (PlayArea.Par).
-    PerSeat<qint16> SeatAreaTable{};
-    PerSeat<QString> SeatAreaLabel;
-    qint32 PlayAreaColor = -1;
-    // Video channel per seat (VideoChannel.Par).
-    PerSeat<QString> SeatVideoChannel;
-    // Hub position per seat: stored and edited (HubPos.Par).
-    PerSeat<HubPosRow> HubPosTable;
-    // Address bytes per seat; the fourth is the seat's host byte.
-    PerSeat<IpRow> IpTable;
 };

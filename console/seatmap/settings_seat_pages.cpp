@@ -132,9 +132,9 @@ PageStep checkedPage(Console &console, int check, std::initializer_list<const ch
 
 PageStep hubPageStep(Console &console)
 {
-    const SeatMapState &seats = console.seats;
+    const SettingsTables &settings = console.settings;
     for (int row = 1; row <= MaxSeats; ++row) {
-        if (seats.HubPosTable[row].Edited == seats.HubPosTable[row].Stored)
+        if (settings.HubPosTable[row].Edit == settings.HubPosTable[row].Stored)
             continue;
         const int answer = ShowMessage(console, console.texts.value("MStr_AskSaveHubPos"), StyleQuestion,
                                        console.texts.value("MStr_Message"), true, false);
@@ -286,19 +286,19 @@ void DrawPcNoPage(Console &console)
     for (int seat = 1; seat <= seatCount(console); ++seat)
         regionColourRule(console, seat);
     for (int seat = 1; seat <= seatCount(console); ++seat) {
-        QString &pcNo = console.seats.PcNo[seat];
+        SettingsCell &pcNo = console.seats.PcNoTable[seat];
         if (!hasBoxCode(console, seat)) {
             change(console, SeatElement::PcNoText, seat, [](SeatControl &box) {
                 box.BackColor = SysButtonFaceColor;
                 box.Visible = false;
             });
-            if (!pcNo.trimmed().isEmpty()) {
-                pcNo.clear();
+            if (!pcNo.toText().trimmed().isEmpty()) {
+                pcNo = SettingsCell::text(QString());
                 cleared = true;
             }
         } else {
             change(console, SeatElement::PcNoText, seat, [&](SeatControl &box) {
-                box.Caption = pcNo;
+                box.Caption = pcNo.toText();
                 box.Visible = true;
             });
         }
@@ -335,7 +335,7 @@ void DrawVideoChannelPage(Console &console)
         change(console, SeatElement::VideoChannelText, seat, [&](SeatControl &text) {
             text.Visible = box;
             if (box)
-                text.Caption = console.seats.SeatVideoChannel[seat];
+                text.Caption = console.settings.SeatVideoChannel[seat];
         });
         locateLabelRule(console, seat);
     }
@@ -349,7 +349,7 @@ void DrawBoothPage(Console &console)
         const bool box = hasBoxCode(console, seat);
         change(console, SeatElement::TranRoomCombo, seat, [&](SeatControl &combo) {
             combo.Visible = box;
-            combo.ListIndex = box ? console.interpreter.SeatBoothTable[seat] : -1;
+            combo.ListIndex = box ? console.settings.SeatBoothTable[seat] : -1;
         });
         locateLabelRule(console, seat);
     }
@@ -390,7 +390,7 @@ void DrawHubPage(Console &console)
         if (!console.seats.SeatInfo[seat].Active)
             continue;
         locateLabelRule(console, seat);
-        const bool stored = !console.seats.HubPosTable[seat].Stored.trimmed().isEmpty();
+        const bool stored = !console.settings.HubPosTable[seat].Stored.trimmed().isEmpty();
         change(console, SeatElement::HubButton, seat, [&](SeatControl &button) {
             if (stored)
                 button.BackColor = console.colors.ActiveButtonColor;
@@ -410,7 +410,7 @@ void DrawIpPage(Console &console)
         const bool shown =
             !locate.Row.trimmed().isEmpty() && !locate.Col.trimmed().isEmpty() && hasBoxCode(console, seat);
         change(console, SeatElement::IpText, seat, [&](SeatControl &text) {
-            text.Caption = console.seats.IpTable[seat].Bytes[3].trimmed();
+            text.Caption = console.settings.IpTable[seat][3].trimmed();
             text.Visible = shown;
         });
     }

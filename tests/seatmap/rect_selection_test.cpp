@@ -257,8 +257,8 @@ TEST_F(RectSelection, InterpreterListensToOneBoothAtATime)
     function(10, 7);
     SelectRectTranSys(console(), SeatRangeToRect(console(), 3, 3));
     EXPECT_TRUE(tag(3).isEmpty()) << "no booth seat: nothing happens";
-    t->interpreter.SeatBoothTable[3] = 1;
-    t->interpreter.SeatBoothTable[6] = 2;
+    t->settings.SeatBoothTable[3] = 1;
+    t->settings.SeatBoothTable[6] = 2;
     seats().PendingFlag10[6].New = true;
     SelectRectTranSys(console(), SeatRangeToRect(console(), 3, 3));
     EXPECT_FALSE(seats().PendingFlag10[6].New);

@@ -176,10 +176,11 @@ TEST_F(SeatChecks, FormatSiteLocatePadsBothParts)
 
 TEST_F(SeatChecks, TakeNextGroupColorCyclesThroughThePaletteInUse)
 {
-    for (auto &entry : t->colors.GroupPalette)
-        entry.InUse = false;
-    t->colors.GroupPalette[3] = {0x030303, true};
-    t->colors.GroupPalette[7] = {0x070707, true};
+    auto &palette = t->settings.GroupPalette;
+    for (auto &entry : palette)
+        entry = {SettingsCell::number(0x101010), SettingsCell::number(0)};
+    palette[3] = {SettingsCell::number(0x030303), SettingsCell::number(1)};
+    palette[7] = {SettingsCell::number(0x070707), SettingsCell::number(1)};
     t->classes.LastPaletteIndex = 7;
     EXPECT_EQ(TakeNextGroupColor(t.console(), 1), 0x030303);
     EXPECT_EQ(t->classes.LastPaletteIndex, 3);
@@ -188,8 +189,8 @@ TEST_F(SeatChecks, TakeNextGroupColorCyclesThroughThePaletteInUse)
     EXPECT_EQ(t->classes.GroupColors[2], 0x070707);
 
     // No colour in use: the seat colour, not an endless search.
-    t->colors.GroupPalette[3].InUse = false;
-    t->colors.GroupPalette[7].InUse = false;
+    palette[3].InUse = SettingsCell::number(0);
+    palette[7].InUse = SettingsCell::number(0);
     t->colors.SeatNormalColor = 0x424242;
     EXPECT_EQ(TakeNextGroupColor(t.console(), 3), 0x424242);
     EXPECT_EQ(t->classes.LastPaletteIndex, 0);

@@ -39,11 +39,11 @@ TEST_F(SeatColors, BoothsColourActiveSeatsByComboOnTheBoothPageElseByTable)
     LoadBoothPanel(console());
     t->modes.CurrentFunction = 99;
     t->modes.CurrentFunctionItem = 14;
-    t->interpreter.BoothColor = 0x00FF00;
+    t->settings.BoothColor = 0x00FF00;
     controls().edit(SeatElement::TranRoomCombo, 1).ListIndex = 0;
     controls().edit(SeatElement::TranRoomCombo, 2).ListIndex = -1;
     controls().edit(SeatElement::TranRoomCombo, 3).ListIndex = 2;
-    t->interpreter.SeatBoothTable[4] = 1; // the table does not count on the page
+    t->settings.SeatBoothTable[4] = 1; // the table does not count on the page
     ColorSeatsByBooth(console());
     EXPECT_EQ(fill(1), t->colors.SeatNormalColor);
     EXPECT_EQ(fill(2), t->colors.SeatNormalColor);
@@ -56,7 +56,7 @@ TEST_F(SeatColors, BoothsColourActiveSeatsByComboOnTheBoothPageElseByTable)
     EXPECT_EQ(fill(4), 0x00FF00);
     EXPECT_EQ(fill(3), t->colors.SeatNormalColor);
 
-    t->interpreter.BoothColor = -1;
+    t->settings.BoothColor = -1;
     controls().edit(SeatElement::BackColorShap, 4).BackColor = Painted;
     ColorSeatsByBooth(console());
     EXPECT_EQ(fill(4), Painted) << "no booth colour: the seat keeps its own";
@@ -95,10 +95,10 @@ TEST_F(SeatColors, F8SwitchesTheLabelModeAndRemembersItForTheTeacher)
     activateAll();
     ToggleSeatLabelMode(console());
     EXPECT_EQ(seats().ShowLocateCodeFlag, 1);
+    EXPECT_EQ(t->classes.Teachers[4][23].toNumber(), 1);
     ToggleSeatLabelMode(console());
     EXPECT_EQ(seats().ShowLocateCodeFlag, 0);
-    EXPECT_EQ(t->seats.services.callsOf(QStringLiteral("StoreTeacherLabelMode")),
-              (QStringList{QStringLiteral("StoreTeacherLabelMode(4,1)"), QStringLiteral("StoreTeacherLabelMode(4,0)")}));
+    EXPECT_EQ(t->classes.Teachers[4][23].toNumber(), 0);
     EXPECT_EQ(drawn().size(), 128) << "each switch redraws every seat";
 }
 

@@ -114,17 +114,17 @@ TEST_F(SeatMenus, DividerLinesColourAndClear)
     DivideButton_Click(t.console(), false, 3);
     EXPECT_TRUE(model().at(E::V_DivideShape, 3).Visible);
     EXPECT_EQ(model().at(E::H_DivideShape, 3).BackColor, 0x0000FF);
-    EXPECT_EQ(t->seats.Dividers[3].VSet, -1);
+    EXPECT_EQ(t->seats.DividerTable[3].VShown, -1);
     EXPECT_EQ(t->seats.ChangedSettingsPage, ChangedPageDividers);
     DivideButton_Click(t.console(), true, 3);
     EXPECT_FALSE(model().at(E::V_DivideShape, 3).Visible);
-    EXPECT_EQ(t->seats.Dividers[3].VSet, 0);
+    EXPECT_EQ(t->seats.DividerTable[3].VShown, 0);
 
     t->seats.ChangedSettingsPage = ChangedPageNone;
     MenuClearSiteLine_Click(t.console());
     EXPECT_FALSE(model().at(E::H_DivideShape, 3).Visible);
     EXPECT_EQ(model().at(E::H_DivideShape, 3).BackColor, DefaultDividerColor);
-    EXPECT_EQ(t->seats.Dividers[3].HColor, DefaultDividerColor);
-    EXPECT_EQ(t->seats.Dividers[3].HSet, 0);
+    EXPECT_EQ(t->seats.DividerTable[3].HColor, DefaultDividerColor);
+    EXPECT_EQ(t->seats.DividerTable[3].HShown, 0);
     EXPECT_EQ(t->seats.ChangedSettingsPage, ChangedPageDividers);
 }

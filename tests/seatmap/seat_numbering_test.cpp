@@ -96,7 +96,7 @@ TEST_F(SeatNumbering, SeatsWithoutABoxKeepTheirPositionButGetNoNumber)
 
 TEST_F(SeatNumbering, BoothSeatsAreLeftOutOnlyUnderTheOption)
 {
-    t->interpreter.SeatBoothTable[57] = 1;
+    t->settings.SeatBoothTable[57] = 1;
     numberWith(3);
     EXPECT_EQ(number(57), 1);
     t->options.OptExcludeTranSite = true;

@@ -18,8 +18,8 @@ TEST(CheckSeatCode, PcNumbersAreOneLetterAndANumberTo99)
     } cases[] = {{" b05 ", "B5", 3}, {"B0", "B0", 2}, {"B100", "B100", 2}, {"BB5", "BB5", 2},
                  {"B", "B", 2},       {"5", "5", 2},   {"E8", "E8", 1},     {"B-5", "B-5", 2}};
     t->seats.BoxCodes[4].Voq1 = QStringLiteral("3");
-    t->seats.PcNo[4] = QStringLiteral("E8");
-    t->seats.PcNo[5] = QStringLiteral("B5"); // no VOQ code at seat 5
+    t->seats.PcNoTable[4] = SettingsCell::text(QStringLiteral("E8"));
+    t->seats.PcNoTable[5] = SettingsCell::text(QStringLiteral("B5")); // no VOQ code at seat 5
     for (const auto &c : cases) {
         QString text = QString::fromLatin1(c.typed);
         EXPECT_EQ(CheckSeatCode(t.console(), text, -1), c.answer) << c.typed;

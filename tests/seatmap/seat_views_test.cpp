@@ -139,7 +139,7 @@ TEST_F(SeatViews, FactsComeFromTheTableOrThePendingCopies)
     EXPECT_EQ(SeatFacts(console(), 5, false, 0) & Role, 0u);
     t->options.OptCallCenter = true;
     EXPECT_EQ(SeatFacts(console(), 5, false, 0) & Role, Role);
-    t->interpreter.SeatBoothTable[5] = 2;
+    t->settings.SeatBoothTable[5] = 2;
     EXPECT_EQ(SeatFacts(console(), 5, false, 0) & B, B);
 }
 
@@ -213,7 +213,7 @@ TEST_F(SeatViews, IdleViewPaintsIneligibleSeatsNormalAndMarksTheMonitoredSeat)
     activateAll();
     seats().SeatInfo[2].Active = false;
     t->options.OptExcludeTranSite = true;
-    t->interpreter.SeatBoothTable[3] = 1;
+    t->settings.SeatBoothTable[3] = 1;
     controls().edit(SeatElement::BackColorShap, 2).BackColor = 0x123456;
     controls().edit(SeatElement::BackColorShap, 3).BackColor = 0x123456;
     seats().SeatInfo[9].StudentNo = 17;
@@ -292,13 +292,13 @@ TEST_F(SeatViews, InterpreterViewDrawsBoothSeatsAndColoursThemAfterwards)
     activateAll();
     LoadTranSysIcons(console());
     t->options.OptExcludeTranSite = true;
-    t->interpreter.SeatBoothTable[4] = 2;
-    t->interpreter.BoothColor = 0x00AA00;
+    t->settings.SeatBoothTable[4] = 2;
+    t->settings.BoothColor = 0x00AA00;
     seats().SeatInfo[4].RecState = 5;
     seats().SeatInfo[5].Talk = true;
     seats().SeatInfo[5].Screen = true;
     seats().SeatInfo[6].Active = false;
-    t->interpreter.SeatBoothTable[6] = 1;
+    t->settings.SeatBoothTable[6] = 1;
     DrawSeatsTranSys(console(), 0, false);
     EXPECT_TRUE(drawn().contains(QStringLiteral("ShowSeatOperLayout(4,65)")));
     EXPECT_TRUE(drawn().contains(QStringLiteral("ShowSeatOperLayout(5,8)")));

@@ -96,8 +96,8 @@ TEST_F(SettingsPages, DeclinedDividerLinesAreReloadedAndRedrawn)
 
 TEST_F(SettingsPages, HubPositionsAreComparedOverAllEightyRowsAndAskedOnce)
 {
-    seats().HubPosTable[70].Edited = QStringLiteral("3");
-    seats().HubPosTable[75].Edited = QStringLiteral("4");
+    t->settings.HubPosTable[70].Edit = QStringLiteral("3");
+    t->settings.HubPosTable[75].Edit = QStringLiteral("4");
     seats().ChangedSettingsPage = 8;
     answer = MsgCancel;
     EXPECT_TRUE(ConfirmSettingsPage(console()));
@@ -106,7 +106,7 @@ TEST_F(SettingsPages, HubPositionsAreComparedOverAllEightyRowsAndAskedOnce)
     EXPECT_TRUE(t->seats.services.callsOf(QStringLiteral("SaveHubPos")).isEmpty());
 
     asked.clear();
-    seats().HubPosTable = {};
+    t->settings.HubPosTable = {};
     seats().ChangedSettingsPage = 8;
     EXPECT_TRUE(ConfirmSettingsPage(console()));
     EXPECT_TRUE(asked.isEmpty());
@@ -185,13 +185,13 @@ TEST_F(SettingsPages, BoxCodePageShowsCodesByHostVersionAndLocatedSeatsOnly)
 TEST_F(SettingsPages, PcNoPageClearsNumbersOfPlacesWithoutABoxAndSavesAtOnce)
 {
     LoadPcNoPanel(console());
-    seats().PcNo[6] = QStringLiteral("B6");
+    seats().PcNoTable[6] = SettingsCell::text(QStringLiteral("B6"));
     DrawPcNoPage(console());
     EXPECT_TRUE(t->seats.services.callsOf(QStringLiteral("SavePcNo")).isEmpty());
     EXPECT_TRUE(at(SeatElement::PcNoText, 6).Visible);
     seats().BoxCodes[6].Voq1.clear();
     DrawPcNoPage(console());
-    EXPECT_TRUE(seats().PcNo[6].isEmpty());
+    EXPECT_TRUE(seats().PcNoTable[6].toText().isEmpty());
     EXPECT_FALSE(at(SeatElement::PcNoText, 6).Visible);
     EXPECT_EQ(t->seats.services.callsOf(QStringLiteral("SavePcNo")), QStringList{QStringLiteral("SavePcNo(-1)")});
 }
@@ -213,7 +213,7 @@ TEST_F(SettingsPages, PlayAreaControlsOnlyOnPlacesWithoutABox)
 
 TEST_F(SettingsPages, IpPageWaitsForItsBoxesAndFocusFollowsTheSeatCount)
 {
-    seats().IpTable[71].Bytes[3] = QStringLiteral(" 71 ");
+    t->settings.IpTable[71][3] = QStringLiteral(" 71 ");
     DrawIpPage(console());
     EXPECT_FALSE(controls().focus().onSeat);
 

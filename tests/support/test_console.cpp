@@ -9,6 +9,11 @@ TestConsole::TestConsole()
     auto clock = std::make_unique<TestClock>();
     clock_ = clock.get();
     console_ = std::make_unique<Console>(dir_.path(), std::move(clock));
+    // Drive C: is a folder of the test, and no volume of the machine shows.
+    const QString driveC = dir_.filePath(QStringLiteral("C"));
+    QDir().mkpath(driveC);
+    console_->folders.drives.setDrive(QLatin1Char('C'), driveC);
+    console_->folders.drives.listVolumes = nullptr;
 }
 
 void TestConsole::writeFile(const QString &relativePath, const QByteArray &bytes)

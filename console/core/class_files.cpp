@@ -1,0 +1,84 @@
+#include "core/settings_files_io.h"
+#include "core/teacher_files.h"
+#include "platform/program_folder.h"
+
+namespace {
+
+// Trims blanks only; tabs are the roster cleaner's business.
+QString trimSpaces(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+} // namespace
+
+QString CleanRosterName(QString name)
+{
+    const QChar tab(u'\t');
+    while (!trimSpaces(name).isEmpty()) {
+        if (name.front() == tab)
+            name.remove(0, 1);
+        if (name.isEmpty() || name.back() != tab)
+            break;
+        name.chop(1);
+    }
+    return name;
+}
+
+QString ClassListPath(const Console &console, const QString &teacher, const QString &className)
+{
+    QString folder = teacher.trimmed();
+    if (folder.isEmpty())
+        folder = QStringLiteral("Public");
+    if (!IsSafeFileNamePart(folder) || !IsSafeFileNamePart(className))
+        return {};
+    return joinPath(joinPath(console.folders.ClassFolder, folder), className + QLatin1String(".Class"));
+}
+
+void LoadClassList(Console &console, const QString &teacher, const QString &className, bool clearOnly)
+{
+    ClassState &c = console.classes;
+    const int n = console.core.SeatCount;
+    for (int row = 1; row <= n; ++row)
+        c.Students[size_t(row)] = {};
+    const QString path = ClassListPath(console, teacher, className);
+    if (!clearOnly && !className.isEmpty() && !path.isEmpty()) {
+        loadPar(console, path, [&](ParLoad &io) {
+            for (int row = 1; row <= n && io.ok(); ++row) {
+                QString cells[4];
+                for (QString &cell : cells)
+                    io(cell);
+                if (!io.ok())
+                    break;
+                c.Students[size_t(row)] = {trimSpaces(CleanRosterName(cells[0])), trimSpaces(cells[1]),
+                                           trimSpaces(cells[2]), trimSpaces(cells[3])};
+            }
+        });
+    }
+    if (!console.settingsServices.GetPcNoLimit(console)) {
+        for (int row = 1; row <= n; ++row)
+            console.seats.PcNoSnapshot[size_t(row)] = c.Students[size_t(row)].Locate;
+    }
+}
+
+bool SaveClassList(Console &console, const QString &teacher, const QString &className)
+{
+    const QString path = ClassListPath(console, teacher, className);
+    if (path.isEmpty())
+        return false;
+    return savePar(console, path, [&](ParSave &io) {
+        for (int row = 1; row <= console.core.SeatCount; ++row) {
+            const StudentRow &s = console.classes.Students[size_t(row)];
+            io(s.Name);
+            io(s.Locate);
+            io(s.Note);
+            io(s.Extra);
+        }
+    });
+}

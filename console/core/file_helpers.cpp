@@ -1,0 +1,217 @@
+#include "file_helpers.h"
+
+#include "console.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+// The last folder name of a folder path, after one trailing separator.
+QString lastFolderName(QString folder)
+{
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    const qsizetype slash = folder.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : folder.mid(slash + 1);
+}
+
+bool matchAt(const QString &name, qsizetype n, const QString &pattern, qsizetype p)
+{
+    while (p < pattern.size()) {
+        const QChar pc = pattern.at(p);
+        if (pc == QLatin1Char('*')) {
+            for (qsizetype k = n; k <= name.size(); ++k) {
+                if (matchAt(name, k, pattern, p + 1))
+                    return true;
+            }
+            return false;
+        }
+        if (n >= name.size())
+            return false;
+        const QChar nc = name.at(n);
+        if (pc == QLatin1Char('?')) {
+            // any one character
+        } else if (pc == QLatin1Char('#')) {
+            if (!nc.isDigit())
+                return false;
+        } else if (pc == QLatin1Char('[')) {
+            const qsizetype close = pattern.indexOf(QLatin1Char(']'), p + 1);
+            if (close < 0)
+                return false;
+            QString list = pattern.mid(p + 1, close - p - 1);
+            const bool negate = list.startsWith(QLatin1Char('!'));
+            if (negate)
+                list.remove(0, 1);
+            bool inList = false;
+            for (qsizetype i = 0; i < list.size(); ++i) {
+                if (i + 2 < list.size() && list.at(i + 1) == QLatin1Char('-')) {
+                    inList = inList || (nc >= list.at(i) && nc <= list.at(i + 2));
+                    i += 2;
+                } else {
+                    inList = inList || nc == list.at(i);
+                }
+            }
+            if (inList == negate)
+                return false;
+            p = close;
+        } else if (pc != nc) {
+            return false;
+        }
+        ++n;
+        ++p;
+    }
+    return n == name.size();
+}
+
+} // namespace
+
+QString MakeReportFileName(const Console &console, int kind, const QDateTime &now,
+                           const QString &chartPart)
+{
+    const QDate date = now.date();
+    const QString datePart =
+        QStringLiteral("%1-%2-%3").arg(date.year()).arg(date.month()).arg(date.day());
+    const QString timePart = now.time().toString(QStringLiteral("HHmm"));
+    QString classPart = console.classes.CurrentClass.trimmed();
+    if (classPart.isEmpty())
+        classPart = QStringLiteral("Public");
+    switch (kind) {
+    case 6:
+        classPart += QLatin1Char(' ')
+            + (chartPart.trimmed().isEmpty() ? QStringLiteral("All") : chartPart.trimmed());
+        [[fallthrough]];
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        return classPart + QLatin1Char('(') + datePart + QLatin1Char(' ') + timePart + QLatin1Char(')');
+    case 7:
+        return lastFolderName(console.folders.RatingScanFolder);
+    case 8:
+        return lastFolderName(console.folders.VoiceRatingFolder);
+    default:
+        return {};
+    }
+}
+
+bool DeleteFileCheckInUse(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        return false;
+    if (!info.isWritable())
+        return true;
+    QFile file(path);
+    if (file.remove())
+        return false;
+    return file.error() == QFileDevice::RemoveError && !QFileInfo(info.absolutePath()).isWritable();
+}
+
+void ShellDeleteFile(const QString &path, bool toRecycleBin)
+{
+    if (!QFileInfo(path).isFile())
+        return;
+    MakeFileWritable(path);
+    if (toRecycleBin && QFile::moveToTrash(path))
+        return;
+    QFile::remove(path);
+}
+
+bool DeleteFolderTree(const QString &path)
+{
+    const QString folder = QDir::fromNativeSeparators(path);
+    QDir dir(folder);
+    if (!dir.exists())
+        return true;
+    // Read-only folders would refuse to give up their entries.
+    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        MakeFileWritable(it.next());
+    MakeFileWritable(folder);
+    return dir.removeRecursively();
+}
+
+void MakeFileWritable(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return;
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner
+                                    | QFileDevice::ReadOwner);
+}
+
+bool TruncateFile(Console &console, const QString &path)
+{
+    console.WaitMs(50);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+qint64 GetFileSizeBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return file.size();
+}
+
+bool MatchesLikePattern(const QString &name, const QString &pattern)
+{
+    return matchAt(name.toUpper(), 0, pattern.toUpper(), 0);
+}
+
+bool FolderHasFile(const QString &folder, const QString &pattern)
+{
+    const QDir dir(folder);
+    if (!dir.exists())
+        return false;
+    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : files) {
+        if (MatchesLikePattern(name, pattern))
+            return true;
+    }
+    return false;
+}
+
+void SplitFileNameAtDot(const QString &name, QString &base, QString &extension)
+{
+    base.clear();
+    extension.clear();
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    const qsizetype dot = trimmed.indexOf(QLatin1Char('.'));
+    if (dot < 0) {
+        base = trimmed;
+        return;
+    }
+    base = trimmed.left(dot);
+    extension = trimmed.mid(dot + 1);
+    extension.remove(QLatin1Char('.'));
+}
+
+void SplitPathFileName(const QString &path, QString &base, QString &extension)
+{
+    const QString trimmed = path.trimmed();
+    qsizetype cut = -1;
+    for (QChar separator : {QLatin1Char(':'), QLatin1Char('\\'), QLatin1Char('/')})
+        cut = std::max(cut, trimmed.lastIndexOf(separator));
+    SplitFileNameAtDot(trimmed.mid(cut + 1), base, extension);
+}
+
+bool IsSafeFileNamePart(const QString &name)
+{
+    if (name.trimmed().isEmpty() || name.contains(QLatin1String("..")))
+        return false;
+    for (QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32)
+            return false;
+    }
+    return true;
+}

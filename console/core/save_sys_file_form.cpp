@@ -1,0 +1,119 @@
+#include "save_sys_file_form.h"
+
+#include "console.h"
+#include "platform/twips.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+} // namespace
+
+SaveSysFileForm::SaveSysFileForm(Console &console, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      console_(console)
+{
+    const TextVariables &t = console.texts;
+    setWindowTitle(t.value("MStr_SysFileBackupFormCaption"));
+    setFixedSize(twipsToPixels(5256), twipsToPixels(4200));
+
+    struct Row {
+        const char *label;
+        int labelTop;
+        int labelWidth;
+        int textTop;
+        QString initial;
+    };
+    const Row rows[3] = {
+        {"MStr_SchoolName", 276, 1176, 240, console.settings.BackupSchool},
+        {"MStr_RoomName", 744, 1188, 684, console.settings.BackupRoom},
+        {"MStr_InstallPeople", 1164, 1116, 1116, console.settings.BackupPeople},
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto *label = new QLabel(t.value(rows[i].label), this);
+        label->setGeometry(twipsRect(276, rows[i].labelTop, rows[i].labelWidth, 240));
+        fields_[i] = new QLineEdit(rows[i].initial, this);
+        fields_[i]->setGeometry(twipsRect(1536, rows[i].textTop, 3492, 300));
+        fields_[i]->installEventFilter(this);
+    }
+
+    auto *notice = new QGroupBox(this);
+    notice->setGeometry(twipsRect(252, 1620, 4776, 1656));
+    constexpr int noticeTops[4] = {264, 516, 948, 1200};
+    for (int i = 0; i < 4; ++i) {
+        auto *line = new QLabel(t.value(QStringLiteral("MStr_SysFileBackupMessage_%1").arg(i + 1)), notice);
+        line->setGeometry(twipsRect(120, noticeTops[i], 4536, 276));
+    }
+
+    auto *diskLabel = new QLabel(t.value("MStr_Disk"), this);
+    diskLabel->setGeometry(twipsRect(300, 3650, 996, 216));
+    diskCombo_ = new QComboBox(this);
+    diskCombo_->addItems(BackupDriveChoices());
+    diskCombo_->setCurrentIndex(0);
+    diskCombo_->setGeometry(twipsRect(console.options.OptTextLang == 1 ? 1080 : 800, 3610, 684, 276));
+
+    auto *setButton = new QPushButton(t.value("MStr_Ok"), this);
+    setButton->setGeometry(twipsRect(2676, 3564, 1095, 375));
+    connect(setButton, &QPushButton::clicked, this, &SaveSysFileForm::onSet);
+    auto *cancelButton = new QPushButton(t.value("MStr_Close"), this);
+    cancelButton->setGeometry(twipsRect(3912, 3564, 1095, 375));
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Holds the focus so that no field or list does.
+    tempText_ = new QLineEdit(this);
+    tempText_->setGeometry(twipsRect(1620, 288, 240, 228));
+    tempText_->lower();
+    tempText_->setFocus();
+}
+
+BackupChoice SaveSysFileForm::ask(Console &console)
+{
+    SaveSysFileForm form(console);
+    form.exec();
+    return form.choice();
+}
+
+bool SaveSysFileForm::eventFilter(QObject *watched, QEvent *event)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (watched != fields_[i])
+            continue;
+        if (event->type() == QEvent::FocusOut)
+            fields_[i]->setText(fields_[i]->text().trimmed());
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                fields_[(i + 1) % 3]->setFocus();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SaveSysFileForm::onSet()
+{
+    const BackupConfirmOutcome outcome =
+        ConfirmBackupChoice(console_, fields_[0]->text(), fields_[1]->text(), fields_[2]->text(),
+                            diskCombo_->currentText());
+    if (outcome.focus >= 0)
+        fields_[outcome.focus]->setFocus();
+    else
+        tempText_->setFocus();
+    if (!outcome.choice.DialogConfirmed)
+        return;
+    choice_ = outcome.choice;
+    accept();
+}

@@ -1,0 +1,333 @@
+#include "settings_backup.h"
+
+#include "console.h"
+#include "core/file_helpers.h"
+#include "core/option_record.h"
+#include "core/settings_files.h"
+#include "platform/program_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString normalizedDrive(const QString &drive)
+{
+    QString d = drive.trimmed();
+    if (!d.isEmpty() && !d.endsWith(QLatin1Char(':')))
+        d += QLatin1Char(':');
+    return d;
+}
+
+QString normalizedFolder(const QString &folder)
+{
+    QString f = folder.trimmed();
+    f.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (f.endsWith(QLatin1Char('/')))
+        f.chop(1);
+    return f;
+}
+
+// The local folder of a drive and a folder below it; an empty drive takes
+// the folder as it stands. Empty when the drive stands for nothing.
+QString driveRoot(const Console &console, const QString &drive)
+{
+    if (drive.isEmpty())
+        return QStringLiteral("/");
+    const QString root = console.folders.drives.root(drive.at(0));
+    return QFileInfo(root).isDir() ? root : QString();
+}
+
+QString belowRoot(const QString &root, const QString &folder)
+{
+    QString rest = folder;
+    while (rest.startsWith(QLatin1Char('/')) && root != QLatin1String("/"))
+        rest.remove(0, 1);
+    if (rest.isEmpty())
+        return root;
+    return rest.startsWith(QLatin1Char('/')) ? rest : joinPath(root, rest);
+}
+
+bool fail(CopyRequest &request, quint8 code)
+{
+    request.CopyErrorCode = code;
+    return false;
+}
+
+// i of n as a whole percent, halves to the even one, kept within 1..100.
+int progressPercent(int i, int n)
+{
+    const int percent = int(std::nearbyint(double(i) / double(n) * 100.0));
+    return std::clamp(percent, 1, 100);
+}
+
+bool copyOneFile(const QString &source, const QString &dest)
+{
+    if (QFileInfo::exists(dest)) {
+        MakeFileWritable(dest);
+        if (!QFile::remove(dest))
+            return false;
+    }
+    if (!QFile::copy(source, dest))
+        return false;
+    MakeFileWritable(dest);
+    return true;
+}
+
+bool copyTree(Console &console, CopyRequest &request, CopyProgressView *view,
+              const QString &sourceFolder, const QString &destFolder)
+{
+    if (view) {
+        view->setProgress(0);
+        view->setPathText(QString());
+        view->setFileText(QString());
+    }
+    if (request.CopyCancelFlag)
+        return fail(request, CopyStopped);
+
+    const QString sourceRoot = driveRoot(console, normalizedDrive(request.CopySourceDrive));
+    if (sourceRoot.isEmpty())
+        return fail(request, CopySourceDriveError);
+    const QString source = belowRoot(sourceRoot, sourceFolder);
+    if (!QFileInfo(source).isDir())
+        return fail(request, CopySourceFolderMissing);
+    const QString destRoot = driveRoot(console, normalizedDrive(request.CopyDestDrive));
+    if (destRoot.isEmpty())
+        return fail(request, CopyDestDriveError);
+    const QString dest = belowRoot(destRoot, destFolder);
+    if (!QFileInfo(dest).isDir() && !QDir().mkdir(dest))
+        return fail(request, CopyDestFolderFailed);
+
+    const QDir dir(source);
+    const QStringList folders =
+        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    const QStringList files = dir.entryList(QDir::Files | QDir::NoSymLinks, QDir::Name);
+
+    if (request.CopySubFolders) {
+        for (const QString &name : folders) {
+            if (!copyTree(console, request, view, joinPath(sourceFolder, name), joinPath(destFolder, name)))
+                return false;
+        }
+    }
+    const int n = int(files.size());
+    for (int i = 1; i <= n; ++i) {
+        if (request.CopyCancelFlag)
+            return fail(request, CopyStopped);
+        if (view)
+            view->setProgress(progressPercent(i, n));
+        QCoreApplication::processEvents();
+        console.WaitMs(request.CopyFileWaitMs);
+        const QString &name = files.at(i - 1);
+        if (view) {
+            view->setPathText(source + QLatin1Char('/'));
+            view->setFileText(name);
+        }
+        if (!copyOneFile(joinPath(source, name), joinPath(dest, name))) {
+            request.FailedFile = name;
+            return fail(request, CopyFileFailed);
+        }
+    }
+    return true;
+}
+
+QString copyErrorMessage(const Console &console, const CopyRequest &request)
+{
+    const TextVariables &t = console.texts;
+    switch (request.CopyErrorCode) {
+    case CopySourceDriveError:
+        return t.value("MStr_SrcDriverErr");
+    case CopySourceFolderMissing:
+        return t.value("MStr_SrcPathNoFind");
+    case CopyDestDriveError:
+        return t.value("MStr_DestDriverErr_1") + QStringLiteral(" ( ")
+            + normalizedDrive(request.CopyDestDrive).toUpper() + QStringLiteral(" ) ")
+            + t.value("MStr_DestDriverErr_2");
+    case CopyDestFolderFailed:
+        return t.value("MStr_CreateDestFloderFail");
+    case CopyStopped:
+        return t.value("MStr_StopFileCopy");
+    case CopyFileFailed:
+        return t.value("MStr_CopyFile") + QLatin1Char(' ') + request.FailedFile + QStringLiteral("\r\n")
+            + t.value("MStr_StopFileCopy");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+bool CopyFolderTree(Console &console, CopyRequest &request, CopyProgressView *view)
+{
+    request.CopyErrorCode = CopyOk;
+    request.FailedFile.clear();
+    return copyTree(console, request, view, normalizedFolder(request.CopySourceFolder),
+                    normalizedFolder(request.CopyDestFolder));
+}
+
+bool ReportCopyOutcome(Console &console, CopyRequest &request, bool copied)
+{
+    const QString caption = console.texts.value("MStr_Message");
+    if (copied) {
+        ShowMessage(console, console.texts.value("MStr_FileCopyOk"), 64, caption);
+    } else {
+        const QString message = copyErrorMessage(console, request);
+        if (!message.isEmpty())
+            ShowMessage(console, message, 64, caption);
+    }
+    request.CopyResult = copied;
+    return copied;
+}
+
+bool RunCopyWindowCopy(Console &console, CopyRequest &request, CopyProgressView *view)
+{
+    QCoreApplication::processEvents();
+    const bool copied = CopyFolderTree(console, request, view);
+    QCoreApplication::processEvents();
+    return ReportCopyOutcome(console, request, copied);
+}
+
+bool ShowFileCopyWindow(Console &console, CopyRequest &request)
+{
+    request.CopyResult = false;
+    if (QFileInfo::exists(joinPath(console.folders.AviFolder, QLatin1String(CopyAnimationFile))))
+        return console.settingsServices.ShowCopyWindow(console, request);
+    ShowMessage(console,
+                console.texts.value("MStr_FileLost_1") + QLatin1String(CopyAnimationFile)
+                    + console.texts.value("MStr_FileLost_2"),
+                64, console.texts.value("MStr_Message"));
+    return false;
+}
+
+QStringList BackupDriveChoices()
+{
+    return {QStringLiteral("A:"), QStringLiteral("E:"), QStringLiteral("F:"), QStringLiteral("G:"),
+            QStringLiteral("H:")};
+}
+
+BackupConfirmOutcome ConfirmBackupChoice(Console &console, const QString &school,
+                                         const QString &room, const QString &people,
+                                         const QString &drive)
+{
+    BackupConfirmOutcome outcome;
+    const QString caption = console.texts.value("MStr_Message");
+    const QString names[3] = {school.trimmed(), room.trimmed(), people.trimmed()};
+    for (int i = 0; i < 3; ++i) {
+        if (names[i].isEmpty()) {
+            ShowMessage(console, console.texts.value("MStr_FieldSpace"), 64, caption);
+            outcome.focus = i;
+            return outcome;
+        }
+    }
+    // The names go into a settings file and the school and room into a
+    // folder name.
+    for (int i = 0; i < 3; ++i) {
+        const bool folderPart = i < 2;
+        if (!IsStorableText(names[i]) || (folderPart && !IsSafeFileNamePart(names[i]))) {
+            ShowMessage(console, console.texts.value("MStr_NoIncludeErrChar"), 64, caption);
+            outcome.focus = i;
+            return outcome;
+        }
+    }
+    const QString destDrive = normalizedDrive(drive);
+    console.settings.BackupSchool = names[0];
+    console.settings.BackupRoom = names[1];
+    console.settings.BackupPeople = names[2];
+    QCoreApplication::processEvents();
+
+    const QString root = destDrive.isEmpty() ? QString() : driveRoot(console, destDrive);
+    if (root.isEmpty()) {
+        ShowMessage(console, destDrive + QLatin1Char(' ') + console.texts.value("MStr_DriverNoReady"), 64,
+                    caption);
+        return outcome;
+    }
+    const QString folderName = names[0] + QStringLiteral(" - ") + names[1];
+    const QString target = joinPath(root, folderName);
+    if (QFileInfo(target).isDir()) {
+        // Cancel keeps the existing backup and returns to the window.
+        if (ShowMessage(console, console.texts.value("MStr_OverwriteExistFloder"), 68, caption, true)
+            != MsgOk)
+            return outcome;
+    } else if (!QDir().mkdir(target)) {
+        ShowMessage(console, console.texts.value("MStr_CreateFloderFail"), 64, caption);
+        return outcome;
+    }
+    const QString parCopy = joinPath(target, QStringLiteral("ParFile"));
+    if (!QFileInfo(parCopy).isDir())
+        QDir().mkdir(parCopy);
+    outcome.choice = {true, destDrive, target, joinPath(folderName, QStringLiteral("ParFile"))};
+    return outcome;
+}
+
+bool WriteBackupReport(Console &console, const QString &folder, const QDateTime &now)
+{
+    const TextVariables &t = console.texts;
+    const SettingsTables &s = console.settings;
+    const QString separator = QStringLiteral(" : ");
+    const QStringList lines = {
+        QString(),
+        console.settingsServices.MainWindowTitle(console).trimmed(),
+        QString(),
+        t.value("MStr_BackupDate") + separator + now.date().toString(QStringLiteral("yyyy/MM/dd")),
+        t.value("MStr_BackupTime") + separator + now.time().toString(QStringLiteral("HH:mm:ss")),
+        QString(),
+        t.value("MStr_SchoolName") + separator + s.BackupSchool,
+        t.value("MStr_RoomName") + separator + s.BackupRoom,
+        t.value("MStr_InstallPeople") + separator + s.BackupPeople,
+        QString(),
+    };
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += console.codec.fromUnicode(line) + "\r\n";
+    const QString path = joinPath(folder, QLatin1String(BackupReportFile));
+    MakeFileWritable(path);
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+void RunSettingsBackup(Console &console)
+{
+    AdvanceOptions &options = console.options;
+    SettingsServices &services = console.settingsServices;
+    if (!services.HasAnyBoxCode(console) || !(options.OptBackupPending || options.OptSysFileBackup))
+        return;
+    const BackupChoice choice = services.ShowBackupWindow(console);
+    services.RestoreKeyFocus(console);
+    if (!choice.DialogConfirmed)
+        return;
+
+    CopyRequest request;
+    request.CopyCancelFlag = false;
+    // The settings folder itself, wherever the program runs from.
+    request.CopySourceDrive.clear();
+    request.CopySourceFolder = console.core.ParFolder;
+    request.CopyDestDrive = choice.CopyDestDrive;
+    request.CopyDestFolder = choice.BackupParFolderPath;
+    request.CopyWindowCaption = console.texts.value("MStr_SysFileBackupFormCaption");
+    request.CopyFileWaitMs = 200;
+    request.CopyErrorCode = CopyOk;
+    request.CopySubFolders = true;
+
+    // The copy carries an option record with the service switches off.
+    options.OptFailureParModify = false;
+    options.OptIgnorePassword = false;
+    options.OptBackupPending = false;
+    options.OptSysFileBackup = false;
+    options.OptHistory = false;
+    options.OptHandleSend = false;
+    SaveAdvanceOptions(console);
+
+    if (ShowFileCopyWindow(console, request)) {
+        WriteBackupReport(console, choice.BackupTarget, QDateTime::currentDateTime());
+        SaveSysFileBackupInfo(console);
+    } else {
+        options.OptBackupPending = true;
+        options.OptSysFileBackup = false;
+        SaveAdvanceOptions(console);
+    }
+}

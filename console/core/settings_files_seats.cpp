@@ -1,0 +1,385 @@
+// The seat-setup files: box codes, PC numbers, divider lines, seat-locate
+// codes, video channels, booths and stage areas. Their sizes follow the
+// current SeatCount, not the file.
+
+#include "settings_files.h"
+
+#include "core/option_record.h"
+#include "core/settings_files_io.h"
+
+namespace {
+
+int seatCount(const Console &console)
+{
+    return console.core.SeatCount;
+}
+
+// The question of a page saver; only OK saves.
+bool askPageSave(Console &console, const char *key)
+{
+    return ShowMessage(console, console.texts.value(key), 65, console.texts.value("MStr_Message"),
+                       true)
+        == MsgOk;
+}
+
+// Box codes are stored as typed on the page; with host version 3 or 4 the
+// first code is held 7 above the stored number.
+int boxCodeOffset(const Console &console)
+{
+    return console.options.OptVoqHostVer >= 3 ? 7 : 0;
+}
+
+QString shiftedCode(const QString &text, int offset)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return QString();
+    return QString::number(SettingsCell::text(trimmed).toNumber() + offset);
+}
+
+// After the box codes or seat-locate codes are saved: a changed seat
+// arrangement voids the block-team plans.
+void resetBlockTeamsAfterLocateChange(Console &console)
+{
+    if (!console.seats.SiteLocateChanged)
+        return;
+    console.seats.SiteLocateChanged = false;
+    if (console.options.OptBoxNumber != 1)
+        return;
+    ShowMessage(console, console.texts.value("MStr_ReSetSelfBlockTeam"), 64,
+                console.texts.value("MStr_Message"));
+    ShellDeleteFile(console.parPath(SelfDefBlockTeamFile));
+    LoadSelfDefBlockTeam(console);
+}
+
+// After the box codes are saved: channels whose code was edited lose their
+// audio-source entry, and the source buttons are laid out again.
+void dropEditedChannels(Console &console)
+{
+    SeatMapState &seats = console.seats;
+    if (!seats.ChannelSetupChanged)
+        return;
+    for (int ch = 1; ch <= ChannelCount; ++ch) {
+        if (seats.ChannelCodeEdited[size_t(ch)])
+            console.settings.ChannelSetup[size_t(ch)] = {};
+    }
+    SaveChannelInfo(console);
+    const int speaker = console.options.OptSpeakerChannel;
+    if (speaker >= 0 && speaker <= ChannelCount && seats.ChannelCodeEdited[size_t(speaker)]) {
+        console.options.OptSpeakerChannel = -1;
+        SaveAdvanceOptions(console);
+    }
+    SettingsServices &s = console.settingsServices;
+    s.BuildSourceButtonTable(console);
+    s.LayoutSourceButtons(console, 0, 0);
+    s.SetSourceButtonTips(console);
+    s.BuildSourceChannelOrder(console);
+}
+
+void refreshPcNoSnapshot(Console &console)
+{
+    for (int seat = 1; seat <= seatCount(console); ++seat)
+        console.seats.PcNoSnapshot[size_t(seat)] = console.seats.PcNoTable[size_t(seat)].toText();
+}
+
+} // namespace
+
+void LoadBoxCodes(Console &console)
+{
+    SeatMapState &seats = console.seats;
+    const int n = seatCount(console);
+    for (int seat = 1; seat <= n; ++seat) {
+        seats.BoxCodes[size_t(seat)] = {};
+        seats.SeatFixedColor[size_t(seat)] = console.settings.SeatNormalColor;
+    }
+    const int offset = boxCodeOffset(console);
+    loadPar(console, console.parPath(BoxCodeFile), [&](ParLoad &io) {
+        for (int seat = 1; seat <= n && io.ok(); ++seat) {
+            SettingsCell codes[4];
+            for (SettingsCell &code : codes)
+                io(code);
+            if (!io.ok())
+                break;
+            BoxCodeRow &row = seats.BoxCodes[size_t(seat)];
+            const QString first = codes[0].toText();
+            row.Voq1 = first.trimmed().isEmpty() ? first : shiftedCode(first, offset);
+            row.Voq2 = codes[1].toText();
+            row.Zyl1 = codes[2].toText();
+            row.Zyl2 = codes[3].toText();
+        }
+        for (int seat = 1; seat <= n; ++seat)
+            io(seats.SeatFixedColor[size_t(seat)]);
+    });
+}
+
+bool SaveBoxCodes(Console &console, int mode)
+{
+    SeatMapState &seats = console.seats;
+    console.settings.SettingsSaved = false;
+    if (mode == PageSaveFromPage) {
+        if (!askPageSave(console, "MStr_AskSaveBoxCode")) {
+            LoadBoxCodes(console);
+            return false;
+        }
+        console.settings.SettingsSaved = true;
+    }
+    const int n = seatCount(console);
+    const int offset = boxCodeOffset(console);
+    if (mode == PageSaveFromPage) {
+        SettingsServices &s = console.settingsServices;
+        for (int seat = 1; seat <= n; ++seat) {
+            BoxCodeRow &row = seats.BoxCodes[size_t(seat)];
+            row.Voq1 = shiftedCode(s.PageControlText(console, QStringLiteral("A_CodeText1"), seat), offset);
+            row.Voq2 = s.PageControlText(console, QStringLiteral("A_CodeText2"), seat);
+            row.Zyl1 = s.PageControlText(console, QStringLiteral("M_CodeText1"), seat);
+            row.Zyl2 = s.PageControlText(console, QStringLiteral("M_CodeText2"), seat);
+        }
+    }
+    const bool written = savePar(console, console.parPath(BoxCodeFile), [&](ParSave &io) {
+        for (int seat = 1; seat <= n; ++seat) {
+            const BoxCodeRow &row = seats.BoxCodes[size_t(seat)];
+            if (row.Voq1.trimmed().isEmpty())
+                io(QString());
+            else
+                io(SettingsCell::number(SettingsCell::text(row.Voq1).toNumber() - offset));
+            io(row.Voq2);
+            io(row.Zyl1);
+            io(row.Zyl2);
+        }
+        for (int seat = 1; seat <= n; ++seat)
+            io(seats.SeatFixedColor[size_t(seat)]);
+    });
+    resetBlockTeamsAfterLocateChange(console);
+    dropEditedChannels(console);
+    return written;
+}
+
+void LoadPcNo(Console &console)
+{
+    const int n = seatCount(console);
+    for (int seat = 1; seat <= n; ++seat)
+        console.seats.PcNoTable[size_t(seat)] = SettingsCell::text({});
+    loadPar(console, console.parPath(PcNoFile), [&](ParLoad &io) {
+        for (int seat = 1; seat <= n; ++seat)
+            io(console.seats.PcNoTable[size_t(seat)]);
+    });
+    refreshPcNoSnapshot(console);
+}
+
+bool SavePcNo(Console &console, int mode)
+{
+    console.settings.SettingsSaved = false;
+    const int n = seatCount(console);
+    if (mode == PageSaveFromPage) {
+        if (!askPageSave(console, "MStr_AskSavePcNo"))
+            return false;
+        console.settings.SettingsSaved = true;
+        for (int seat = 1; seat <= n; ++seat)
+            console.seats.PcNoTable[size_t(seat)] = SettingsCell::text(
+                console.settingsServices.PageControlText(console, QStringLiteral("PcNoText"), seat));
+    }
+    const bool written = savePar(console, console.parPath(PcNoFile), [&](ParSave &io) {
+        for (int seat = 1; seat <= n; ++seat)
+            io(console.seats.PcNoTable[size_t(seat)]);
+    });
+    refreshPcNoSnapshot(console);
+    return written;
+}
+
+namespace {
+
+template <typename Io, typename Seats>
+void siteLineColorLayout(Io &io, Seats &seats, int n)
+{
+    io(seats.SiteLineColor);
+    for (int seat = 1; seat <= n; ++seat) {
+        auto &row = seats.DividerTable[size_t(seat)];
+        io(row.VColor);
+        io(row.HColor);
+        io(row.VShown);
+        io(row.HShown);
+    }
+}
+
+} // namespace
+
+void LoadSiteLineColor(Console &console)
+{
+    SeatMapState &seats = console.seats;
+    const int n = seatCount(console);
+    seats.SiteLineColor = SeatMapState{}.SiteLineColor;
+    for (int seat = 1; seat <= n; ++seat)
+        seats.DividerTable[size_t(seat)] = {seats.SiteLineColor, seats.SiteLineColor, 0, 0};
+    loadPar(console, console.parPath(SiteLineColorFile),
+            [&](ParLoad &io) { siteLineColorLayout(io, seats, n); });
+}
+
+bool SaveSiteLineColor(Console &console)
+{
+    if (!askPageSave(console, "MStr_AskSaveSiteLine"))
+        return false;
+    return savePar(console, console.parPath(SiteLineColorFile),
+                   [&](ParSave &io) { siteLineColorLayout(io, console.seats, seatCount(console)); });
+}
+
+void LoadSiteLocate(Console &console)
+{
+    SeatMapState &seats = console.seats;
+    const int n = seatCount(console);
+    for (int seat = 1; seat <= n; ++seat)
+        seats.SeatLocate[size_t(seat)] = {};
+    for (size_t i = 1; i < seats.LocateColorTable.size(); ++i)
+        seats.LocateColorTable[i] = console.settings.SeatNormalColor;
+    loadPar(console, console.parPath(SiteLocateFile), [&](ParLoad &io) {
+        for (int seat = 1; seat <= n && io.ok(); ++seat) {
+            SettingsCell row;
+            SettingsCell col;
+            io(row);
+            io(col);
+            if (io.ok())
+                seats.SeatLocate[size_t(seat)] = {row.toText(), col.toText()};
+        }
+        for (size_t i = 1; i < seats.LocateColorTable.size(); ++i)
+            io(seats.LocateColorTable[i]);
+    });
+    if (console.settingsServices.CheckSiteLocateCodes(console) == 2) {
+        console.options.OptDispSiteLocate = 0;
+        console.options.OptSiteLocateColorPartition = false;
+    }
+}
+
+bool SaveSiteLocate(Console &console, int mode)
+{
+    SeatMapState &seats = console.seats;
+    const int n = seatCount(console);
+    console.settings.SettingsSaved = false;
+    if (mode == PageSaveFromPage) {
+        if (!askPageSave(console, "MStr_AskSaveSiteArrange")) {
+            LoadSiteLocate(console);
+            LoadBoxCodes(console);
+            return false;
+        }
+        SaveBoxCodes(console, PageSaveForced);
+        console.settings.SettingsSaved = true;
+        for (int seat = 1; seat <= n; ++seat) {
+            SettingsServices &s = console.settingsServices;
+            seats.SeatLocate[size_t(seat)] = {
+                s.PageControlText(console, QStringLiteral("Desk_CodeText1"), seat),
+                s.PageControlText(console, QStringLiteral("Desk_CodeText2"), seat)};
+        }
+    }
+    const bool written = savePar(console, console.parPath(SiteLocateFile), [&](ParSave &io) {
+        for (int seat = 1; seat <= n; ++seat) {
+            io(seats.SeatLocate[size_t(seat)].Row);
+            io(seats.SeatLocate[size_t(seat)].Col);
+        }
+        for (size_t i = 1; i < seats.LocateColorTable.size(); ++i)
+            io(seats.LocateColorTable[i]);
+    });
+    resetBlockTeamsAfterLocateChange(console);
+    return written;
+}
+
+void LoadVideoChannel(Console &console)
+{
+    const int n = seatCount(console);
+    for (int seat = 1; seat <= n; ++seat)
+        console.settings.SeatVideoChannel[size_t(seat)].clear();
+    loadPar(console, console.parPath(VideoChannelFile), [&](ParLoad &io) {
+        for (int seat = 1; seat <= n; ++seat)
+            io(console.settings.SeatVideoChannel[size_t(seat)]);
+    });
+}
+
+bool SaveVideoChannel(Console &console, int mode)
+{
+    const int n = seatCount(console);
+    if (mode == PageSaveFromPage) {
+        if (!askPageSave(console, "MStr_AskSaveVideoChannel"))
+            return false;
+        console.settings.SettingsSaved = true;
+        for (int seat = 1; seat <= n; ++seat)
+            console.settings.SeatVideoChannel[size_t(seat)] = console.settingsServices.PageControlText(
+                console, QStringLiteral("VideoChannelText"), seat);
+    }
+    return savePar(console, console.parPath(VideoChannelFile), [&](ParSave &io) {
+        for (int seat = 1; seat <= n; ++seat)
+            io(console.settings.SeatVideoChannel[size_t(seat)]);
+    });
+}
+
+void LoadTranRoom(Console &console)
+{
+    SettingsTables &t = console.settings;
+    const int n = seatCount(console);
+    t.BoothColor = -1;
+    for (int seat = 1; seat <= n; ++seat)
+        t.SeatBoothTable[size_t(seat)] = -1;
+    loadPar(console, console.parPath(TranRoomFile), [&](ParLoad &io) {
+        io(t.BoothColor);
+        for (int seat = 1; seat <= n; ++seat)
+            io(t.SeatBoothTable[size_t(seat)]);
+    });
+}
+
+bool SaveTranRoom(Console &console, int mode)
+{
+    SettingsTables &t = console.settings;
+    const int n = seatCount(console);
+    if (mode == PageSaveFromPage) {
+        if (!askPageSave(console, "MStr_AskSaveTranRoomNo"))
+            return false;
+        t.SettingsSaved = true;
+        for (int seat = 1; seat <= n; ++seat)
+            t.SeatBoothTable[size_t(seat)] = qint16(console.settingsServices.PageControlIndex(
+                console, QStringLiteral("TranRoomCombo"), seat));
+    }
+    return savePar(console, console.parPath(TranRoomFile), [&](ParSave &io) {
+        io(t.BoothColor);
+        for (int seat = 1; seat <= n; ++seat)
+            io(t.SeatBoothTable[size_t(seat)]);
+    });
+}
+
+void LoadPlayArea(Console &console)
+{
+    SeatMapState &seats = console.seats;
+    const int n = seatCount(console);
+    seats.PlayAreaColor = -1;
+    for (int seat = 1; seat <= n; ++seat) {
+        seats.SeatAreaTable[size_t(seat)] = -1;
+        seats.SeatAreaLabel[size_t(seat)].clear();
+    }
+    loadPar(console, console.parPath(PlayAreaFile), [&](ParLoad &io) {
+        io(seats.PlayAreaColor);
+        for (int seat = 1; seat <= n; ++seat)
+            io(seats.SeatAreaTable[size_t(seat)]);
+        for (int seat = 1; seat <= n; ++seat)
+            io(seats.SeatAreaLabel[size_t(seat)]);
+    });
+}
+
+bool SavePlayArea(Console &console, int mode)
+{
+    SeatMapState &seats = console.seats;
+    const int n = seatCount(console);
+    if (mode == PageSaveFromPage) {
+        if (!askPageSave(console, "MStr_AskSavePlayAreaNo"))
+            return false;
+        console.settings.SettingsSaved = true;
+        SettingsServices &s = console.settingsServices;
+        for (int seat = 1; seat <= n; ++seat) {
+            seats.SeatAreaTable[size_t(seat)] =
+                qint16(s.PageControlIndex(console, QStringLiteral("TranRoomCombo"), seat));
+            seats.SeatAreaLabel[size_t(seat)] =
+                s.PageControlText(console, QStringLiteral("A_CodeText1"), seat);
+        }
+    }
+    return savePar(console, console.parPath(PlayAreaFile), [&](ParSave &io) {
+        io(seats.PlayAreaColor);
+        for (int seat = 1; seat <= n; ++seat)
+            io(seats.SeatAreaTable[size_t(seat)]);
+        for (int seat = 1; seat <= n; ++seat)
+            io(seats.SeatAreaLabel[size_t(seat)]);
+    });
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class Console;
+
+inline constexpr const char *TeacherInfoFile = "TeacherInfo.Par";
+
+// "TeacherInfo.Par" in the class folder: 100 rows of 30 cells. The load
+// counts the complete rows in use in TeacherCount.
+void LoadTeacherInfo(Console &console);
+bool SaveTeacherInfo(Console &console);
+
+// A class roster "<class>.Class" in the teacher's class folder (or "Public"
+// without a teacher): seats 1..SeatCount, four strings each. Names that
+// would leave the class folder are refused: the load then only clears, the
+// save writes nothing and returns false.
+void LoadClassList(Console &console, const QString &teacher, const QString &className,
+                   bool clearOnly);
+bool SaveClassList(Console &console, const QString &teacher, const QString &className);
+// A roster name without its leading and trailing tabs, as the import left
+// them.
+QString CleanRosterName(QString name);
+
+// "TeamInfo(<class>).DAT" of the current teacher and class: teams and the
+// selection per seat, then the exercise plan.
+bool LoadTeamInfo(Console &console);
+bool SaveTeamInfo(Console &console);
+void DeleteTeamInfo(Console &console);
+// Where the files lie; empty when a name is refused.
+QString ClassListPath(const Console &console, const QString &teacher, const QString &className);
+QString TeamInfoPath(const Console &console);

@@ -1,0 +1,88 @@
+#include "core/settings_files_io.h"
+#include "core/teacher_files.h"
+#include "platform/program_folder.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The option holds the text "True" or "False"; any other text counts as off.
+bool recordTeams(const Console &console)
+{
+    return console.options.OptRecTeamNo.trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString TeamInfoPath(const Console &console)
+{
+    const QString teacher = console.classes.CurrentTeacher.trimmed();
+    const QString className = console.classes.CurrentClass.trimmed();
+    if (!IsSafeFileNamePart(className) || (!teacher.isEmpty() && !IsSafeFileNamePart(teacher)))
+        return {};
+    return joinPath(joinPath(console.folders.ClassFolder, teacher),
+                    QStringLiteral("TeamInfo(%1).DAT").arg(className));
+}
+
+bool LoadTeamInfo(Console &console)
+{
+    if (!recordTeams(console)) {
+        DeleteTeamInfo(console);
+        return false;
+    }
+    const QString path = TeamInfoPath(console);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return false;
+    ClassState &c = console.classes;
+    SeatMapState &seats = console.seats;
+    return loadPar(console, path, [&](ParLoad &io) {
+        for (int seat = 1; seat <= console.core.SeatCount && io.ok(); ++seat) {
+            SettingsCell team;
+            SettingsCell color;
+            bool selected = false;
+            io(team);
+            io(color);
+            io(selected);
+            if (!io.ok())
+                break;
+            SeatInfoRow &row = seats.SeatInfo[size_t(seat)];
+            row.TeamNo = qint16(team.toNumber());
+            row.TeamColor = qint32(color.toNumber());
+            row.Selected = selected;
+            seats.PendingSelect[size_t(seat)] = {selected, selected};
+        }
+        io(c.ExercisePlan);
+        io(c.ExerciseTeamSize);
+        io(c.ExerciseTeamFileKind);
+    });
+}
+
+bool SaveTeamInfo(Console &console)
+{
+    if (!recordTeams(console) || console.classes.CurrentClass.trimmed().isEmpty())
+        return false;
+    const QString path = TeamInfoPath(console);
+    if (path.isEmpty())
+        return false;
+    const ClassState &c = console.classes;
+    return savePar(console, path, [&](ParSave &io) {
+        for (int seat = 1; seat <= console.core.SeatCount; ++seat) {
+            const SeatInfoRow &row = console.seats.SeatInfo[size_t(seat)];
+            io(SettingsCell::number(row.TeamNo));
+            io(SettingsCell::number(row.TeamColor));
+            io(console.seats.PendingSelect[size_t(seat)].New);
+        }
+        io(c.ExercisePlan);
+        io(c.ExerciseTeamSize);
+        io(c.ExerciseTeamFileKind);
+    });
+}
+
+void DeleteTeamInfo(Console &console)
+{
+    if (console.classes.CurrentTeacher.trimmed().isEmpty())
+        return;
+    const QString path = TeamInfoPath(console);
+    if (!path.isEmpty())
+        ShellDeleteFile(path);
+}

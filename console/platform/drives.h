@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QChar>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+// Drive types as the console's drive tests know them.
+enum DriveType : int {
+    DriveUnknown = 0,
+    DriveNoRoot = 1, // no such drive
+    DriveRemovable = 2,
+    DriveFixed = 3,
+    DriveRemote = 4,
+    DriveCdRom = 5,
+    DriveRamDisk = 6,
+};
+
+// A mounted volume that may stand for a drive letter (a USB stick, a box's
+// storage connected to the PC).
+struct MountedVolume {
+    QString root;
+    int type = DriveRemovable;
+};
+
+// The console still speaks of drive letters ("C:", the work drive, the
+// backup drive A: to H:, the box's storage drive). Here a letter stands for
+// a folder: configured letters first (VOQ_DRIVES="C=/srv/voq;A=/media/floppy",
+// C: defaulting to the user's home folder), then the mounted removable
+// volumes on the letters left free, in the order of their mount points.
+class DriveMap {
+public:
+    static DriveMap fromEnvironment();
+
+    void setDrive(QChar letter, const QString &root, int type = DriveFixed);
+    void removeDrive(QChar letter);
+
+    // Drive type of a letter (case-insensitive); DriveNoRoot when nothing
+    // stands for it.
+    int driveType(QChar letter) const;
+    // Folder that stands for the letter, without a trailing separator;
+    // empty when none.
+    QString root(QChar letter) const;
+
+    // A stored path ("C:\Voq\Temp\", "D:/x", "/home/x") as a local path
+    // with "/" separators and no trailing separator; a drive letter that
+    // stands for nothing gives an empty path.
+    QString toLocalPath(const QString &stored) const;
+
+    // Lists the removable volumes; the default asks the system (mount
+    // points under /media, /run/media and /mnt), tests set their own.
+    std::function<QList<MountedVolume>()> listVolumes;
+
+private:
+    struct Entry {
+        QString root;
+        int type = DriveNoRoot;
+    };
+    // Configured letters and, after them, the volumes on the free letters.
+    std::array<Entry, 26> resolved() const;
+
+    std::array<Entry, 26> configured_;
+};
+
+// Index 0..25 of a drive letter, -1 when the character is none.
+int driveIndex(QChar letter);
