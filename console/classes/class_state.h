@@ -35,12 +35,8 @@ struct ClassState {
     QString CurrentClass;
     QString CurrentTeacher;
     bool RollCallTaken = false;
-    // A roll call is open (function 1 item 1); type 2 opens it for viewing
-    // only.
+    // A roll call is open (function 1 item 1).
     bool RollCallRunning = false;
-    int RollCallType = 0;
-    // Help requests of the boxes are accepted.
-    bool BoxHelpMode = false;
 
     // Colour of each broadcast group or exercise team 1 to 40, and the
     // palette row handed out last (0 when a new grouping starts).
@@ -54,4 +50,8 @@ struct ClassState {
     qint16 ExercisePlan = 0;
     qint16 ExerciseTeamSize = 0;
     qint16 ExerciseTeamFileKind = 0;
+    quint8 RollCallType = 0; // 2: view only
+    quint8 RollCallKind = 0; // 3: continued roll call
+    bool CallButtonOn = true;
+    bool BoxHelpMode = true;
 };

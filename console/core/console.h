@@ -1,19 +1,23 @@
 #pragma once
 
+#include "camera/camera_state.h"
 #include "classes/class_state.h"
 #include "core/advance_options.h"
 #include "core/color_scheme.h"
 #include "core/core_state.h"
 #include "core/folder_state.h"
 #include "core/message_box.h"
+#include "core/settings_services.h"
+#include "core/settings_tables.h"
 #include "exam/exam_state.h"
+#include "hostlink/hostlink_state.h"
+#include "interpreter/interpreter_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
-#include "core/settings_services.h"
-#include "core/settings_tables.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
+#include "recorders/recorders_state.h"
 #include "seatmap/seatmap_state.h"
 #include "texts/text_variables.h"
 
@@ -39,13 +43,17 @@ public:
     SeatMapState seats;
     ClassState classes;
     ColorScheme colors;
-    ModeState modes;
-    PanelState panel;
-    MainWinState mainwin;
-    ExamState exam;
     SettingsTables settings;
     FolderState folders;
     SettingsServices settingsServices;
+    HostLinkState hostlink;
+    ModesState modes;
+    PanelState panel;
+    ExamState exam;
+    RecordersState recorders;
+    CameraState camera;
+    InterpreterState interpreter;
+    MainWinState mainwin;
 
     // Answers ShowMessage: the message box window in the program, a
     // scripted responder in tests.

@@ -22,4 +22,7 @@ struct CoreState {
     bool ShuttingDown = false;
     bool MessageBoxOpen = false;
     bool UiIdle = true;
+    bool RoutingBusy = false;
+    // The screen-broadcast lock (Ctrl+A): ZYL resets are held back while on.
+    bool ScreenBroadcastLock = false;
 };

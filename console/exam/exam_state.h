@@ -1,12 +1,37 @@
 #pragma once
 
-// Exam run state the seat map reads and writes.
+#include "seatmap/seat_tables.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+inline constexpr int MaxExamQuestions = 100;
+// Five answer slots per question (multiple choice keeps its choices apart).
+inline constexpr int MaxAnswerSlots = 5 * MaxExamQuestions;
+
+// One standard answer choice of the current question: its character and
+// whether the student's answer matched it.
+struct AnswerGroupRow {
+    QString Answer;
+    bool Matched = false;
+};
+
+// What the reply interpreter reads and fills of the exam engine.
 struct ExamState {
+    ExamState() : StudentAnswers(MaxSeats + 1, std::vector<QString>(MaxAnswerSlots + 1)) {}
+
+    quint8 ExamType = 1;     // 1 single, 2 multiple choice
+    quint8 ExamRunState = 0; // 1 while a question is out
+    int ExamIssueQuestion = 1;
+    int ExamQuestionsCollected = 0;
+    int AnswerBytesReceived = 0;
+    std::array<QString, MaxExamQuestions + 1> StdAnswers; // by question, 1-based
+    // By student number (1 to 80) and answer slot (1 to MaxAnswerSlots).
+    std::vector<std::vector<QString>> StudentAnswers;
+    std::array<AnswerGroupRow, 6> AnswerGroups; // choices 1 to 5
     // While true the exam faces draw the answer boxes empty; the exam seat
     // view clears it after each redraw.
     bool ClearExamAnswerFlag = false;
-    // 1 while a question is out, 2 after the exam was abandoned.
-    int ExamRunState = 0;
-    // Number of the question to issue next (1 = none issued yet).
-    int ExamIssueQuestion = 1;
 };

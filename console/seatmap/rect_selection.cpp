@@ -266,6 +266,10 @@ bool changed(const PendingValue<bool> &value)
 
 bool itemButtonOn(const Console &console, int function, int item)
 {
+    if (function == 0) {
+        const auto &publicButtons = console.modes.NullButtonOn;
+        return item >= 1 && item < int(publicButtons.size()) && publicButtons[item];
+    }
     const auto &buttons = console.panel.ItemButtonOn;
     if (function < 0 || function >= int(buttons.size()) || item < 0 || item >= int(buttons[function].size()))
         return false;
@@ -280,10 +284,10 @@ bool musicButtonOn(const Console &console, int button)
 
 int activeSourceChannel(const Console &console, bool skipFirst)
 {
-    const int last = std::min<int>(console.panel.SourceButtonCount, int(console.panel.SourceButtonSlots.size()) - 1);
+    const int last = std::min<int>(console.panel.SourceButtonCount, int(console.panel.SourceButtons.size()) - 1);
     for (int button = skipFirst ? 2 : 1; button <= last; ++button) {
         if (musicButtonOn(console, button))
-            return console.panel.SourceButtonSlots[button].Channel;
+            return console.panel.SourceButtons[button].Channel;
     }
     return -1;
 }

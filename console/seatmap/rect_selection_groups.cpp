@@ -91,8 +91,8 @@ bool netPhoneJoinOn(const Console &console)
 void SelectRectExercise(Console &console, const SeatBlock &dragged)
 {
     SeatMapState &seats = console.seats;
-    const ModeState &modes = console.modes;
-    if (modes.ExercisePlan == 0) {
+    const ModesState &modes = console.modes;
+    if (console.classes.ExercisePlan == 0) {
         seats.services.SelectRectTeams(console, dragged.x1, dragged.y1, dragged.x2, dragged.y2, dragged.width,
                                        dragged.height);
         return;
@@ -146,7 +146,7 @@ void SelectRectExercise(Console &console, const SeatBlock &dragged)
 void SelectRectBroadcast(Console &console, const SeatBlock &dragged, int startSeat)
 {
     SeatMapState &seats = console.seats;
-    const ModeState &modes = console.modes;
+    const ModesState &modes = console.modes;
     const bool picking = modes.BroadcastAssigning;
     if (modes.BroadcastPlan == 0 && !picking) {
         ShowMessage(console, console.texts.value("MStr_BeforeRunGroupInit"), 64, console.texts.value("MStr_Message"),
@@ -161,7 +161,7 @@ void SelectRectBroadcast(Console &console, const SeatBlock &dragged, int startSe
         return;
     }
     int button = 0;
-    const int lastButton = std::min<int>(console.panel.SourceButtonCount, int(console.panel.SourceButtonSlots.size()) - 1);
+    const int lastButton = std::min<int>(console.panel.SourceButtonCount, int(console.panel.SourceButtons.size()) - 1);
     for (int i = 2; i <= lastButton; ++i) {
         if (console.panel.MusicButtonBackColor[i] == console.colors.ActiveButtonColor) {
             button = i;
@@ -189,8 +189,8 @@ void SelectRectBroadcast(Console &console, const SeatBlock &dragged, int startSe
         if (button != 0 || !console.options.OptBroadcastTalk)
             block = WholeGrid(console);
     }
-    const int source = button != 0 ? console.panel.SourceButtonSlots[button].SourceType : 0;
-    const int channel = button != 0 ? console.panel.SourceButtonSlots[button].Channel : 0;
+    const int source = button != 0 ? console.panel.SourceButtons[button].Type : 0;
+    const int channel = button != 0 ? console.panel.SourceButtons[button].Channel : 0;
     forEachSeat(console, block, [&](int seat) {
         const SeatInfoRow &row = seats.SeatInfo[seat];
         if (byGroups && !groups.contains(row.GroupNo))

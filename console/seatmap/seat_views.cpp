@@ -91,8 +91,8 @@ bool drawSeats(Console &console, const ViewSpec &spec, int seat, bool pending, P
     if (spec.hide)
         spec.hide(console, seat);
     const bool fromPending = pending || console.mainwin.UndoButtonEnabled;
-    const int monitored = spec.view == SeatView::Idle && console.modes.SpyCycle[0] != 0
-                              ? console.seats.services.FindSeatOfStudent(console, console.modes.SpyCycle[0])
+    const int monitored = spec.view == SeatView::Idle && console.modes.SpyCycle[1] != 0
+                              ? console.seats.services.FindSeatOfStudent(console, console.modes.SpyCycle[1])
                               : 0;
     const auto [first, last] = seatRange(console, seat);
     for (int s = first; s <= last; ++s) {

@@ -71,6 +71,7 @@ struct SeatMapState {
     bool ChannelSetupChanged = false;
     std::array<bool, 73> ChannelCodeEdited{}; // channels 1..72
     PerSeat<QRect> SeatPos;
+    PerSeat<quint8> SeatArea{};   // stage area: 0 none, 1 area A, 2 area B
 
     std::array<HelpQueueEntry, HelpQueueCapacity + 1> HelpQueue{};
     int HelpQueueCount = 0;

@@ -428,7 +428,7 @@ bool ConfirmSettingsPage(Console &console)
     case PageStep::NothingChanged: break;
     }
 
-    ModeState &modes = console.modes;
+    ModesState &modes = console.modes;
     ExamState &exam = console.exam;
     if (modes.CurrentFunction == ExamFunction && (exam.ExamRunState == 1 || exam.ExamIssueQuestion >= 2)) {
         const int answer = ShowMessage(console, console.texts.value("MStr_InterruptExam"), StyleQuestion,

@@ -108,7 +108,7 @@ TEST_F(RectSelection, IdleIntercomOptionTogglesListenInUntilTheIntercomButtonIsO
     EXPECT_TRUE(seats().RecordSwitchFlag);
     EXPECT_EQ(tag(5), QStringLiteral("*"));
     EXPECT_EQ(fill(5), t->colors.SeatNormalColor) << "talk unchanged: colour reset, mark kept";
-    t->panel.ItemButtonOn[0][5] = true;
+    t->modes.NullButtonOn[5] = true;
     SelectRectIdle(console(), SeatRangeToRect(console(), 6, 6));
     EXPECT_TRUE(seats().PendingTalk[6].New);
     EXPECT_EQ(fill(6), t->colors.SelectColor);

@@ -218,7 +218,7 @@ TEST_F(SeatViews, IdleViewPaintsIneligibleSeatsNormalAndMarksTheMonitoredSeat)
     controls().edit(SeatElement::BackColorShap, 3).BackColor = 0x123456;
     seats().SeatInfo[9].StudentNo = 17;
     seats().SeatInfo[9].ListenIn = true;
-    t->modes.SpyCycle[0] = 17;
+    t->modes.SpyCycle[1] = 17;
     DrawSeatsIdle(console(), 0, false);
     EXPECT_EQ(fill(2), t->colors.SeatNormalColor);
     EXPECT_EQ(fill(3), t->colors.SeatNormalColor);

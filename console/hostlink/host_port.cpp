@@ -1,0 +1,132 @@
+#include "host_port.h"
+
+#include "core/console.h"
+#include "core/message_box.h"
+#include "hostlink/command_frame.h"
+#include "hostlink/receive_poll.h"
+
+#include <QTimer>
+
+const char *VoqLinkSettings(int hostVersion)
+{
+    if (hostVersion == 1)
+        return "2400,n,8,1";
+    if (hostVersion >= 2 && hostVersion <= 5)
+        return "9600,n,8,1";
+    return "";
+}
+
+namespace {
+
+SerialPort &hostPort(Console &console)
+{
+    HostLinkState &h = console.hostlink;
+    if (!h.ControlPcCom)
+        h.ControlPcCom = h.makePort();
+    return *h.ControlPcCom;
+}
+
+QTimer &receiveTimer(Console &console)
+{
+    HostLinkState &h = console.hostlink;
+    if (!h.ReceiveTimer) {
+        h.ReceiveTimer = std::make_unique<QTimer>();
+        QObject::connect(h.ReceiveTimer.get(), &QTimer::timeout, [&console] { PollHostPort(console); });
+    }
+    return *h.ReceiveTimer;
+}
+
+void openZylNetPort(Console &console)
+{
+    HostLinkState &h = console.hostlink;
+    if (!h.ContextPcCom)
+        h.ContextPcCom = h.makePort();
+    if (h.ContextPcCom->isOpen())
+        h.ContextPcCom->close();
+    // Port 0 means there is no ZYL-NET adapter; a failure is never reported.
+    const int port = console.options.OptZylNetCom;
+    if (port >= 1 && port <= 20)
+        h.ContextPcCom->open(port);
+}
+
+} // namespace
+
+void ClearHostReceiveBuffer(Console &console)
+{
+    HostLinkState &h = console.hostlink;
+    h.AcceptBoxReplies = false;
+    h.HostReceiveCount = 0;
+    h.HostReceiveBuffer.fill('\0');
+    ++h.ReceiveFlushes;
+}
+
+void FlushControlPcInput(Console &console)
+{
+    HostLinkState &h = console.hostlink;
+    if (h.ControlPcCom && h.ControlPcCom->isOpen())
+        h.ControlPcCom->readAll();
+    h.HostReceiveCount = 0;
+    ++h.ReceiveFlushes;
+}
+
+bool OpenControlPort(Console &console, int port)
+{
+    return hostPort(console).open(port);
+}
+
+void SetLinkMode(Console &console, int mode, bool force)
+{
+    HostLinkState &h = console.hostlink;
+    h.LinkMode = quint8(mode);
+    if (!force && !console.options.OptZylBox)
+        return;
+    SerialPort &port = hostPort(console);
+    if (mode == VoqLinkMode) {
+        const QString settings = QLatin1String(VoqLinkSettings(console.options.OptVoqHostVer));
+        if (!settings.isEmpty())
+            port.setSettings(settings);
+        port.setDtr(false);
+        port.setRts(true);
+        WaitLinkDelay(console, VoqModeDelayKind);
+    } else if (mode == ZylLinkMode) {
+        port.setSettings(QLatin1String(ZylLinkSettings));
+        port.setDtr(true);
+        port.setRts(false);
+        WaitLinkDelay(console, ZylModeDelayKind);
+    }
+}
+
+void CloseHostLink(Console &console)
+{
+    HostLinkState &h = console.hostlink;
+    if (h.ReceiveTimer)
+        h.ReceiveTimer->stop();
+    if (h.ControlPcCom && h.ControlPcCom->isOpen())
+        h.ControlPcCom->close();
+    WaitLinkDelay(console, PortCloseDelay);
+}
+
+void OpenHostLink(Console &console, bool force)
+{
+    HostLinkState &h = console.hostlink;
+    CloseHostLink(console);
+    if ((!h.services.HasAnyBoxCode(console) || console.options.OptSkipHardware) && !force)
+        return;
+    if (!HostPortOpen(console)) {
+        SetLinkMode(console, VoqLinkMode, true);
+        if (!OpenControlPort(console, console.options.OptCom)) {
+            const QString text = console.texts.value("MStr_OpenComPortFail")
+                + QStringLiteral("  ( COM %1 )").arg(console.options.OptCom);
+            ShowMessage(console, text, 64, console.texts.value("MStr_Message"));
+            return;
+        }
+        ClearHostReceiveBuffer(console);
+        QTimer &timer = receiveTimer(console);
+        timer.setInterval(ReceivePollInterval);
+        timer.start();
+        h.ExpectedReplyMode = 0;
+        console.core.RoutingBusy = false;
+    }
+    WaitLinkDelay(console, PortOpenDelay);
+    openZylNetPort(console);
+}

@@ -1,0 +1,6 @@
+#include "hostlink_state.h"
+
+#include <QTimer>
+
+HostLinkState::HostLinkState() = default;
+HostLinkState::~HostLinkState() = default;

@@ -1,0 +1,172 @@
+#include "serial_port.h"
+
+#include "serial_device.h"
+
+#include <QLoggingCategory>
+#include <QSerialPort>
+#include <QStringList>
+
+Q_LOGGING_CATEGORY(lcSerial, "voq.serial")
+
+std::optional<SerialLineSettings> parseSerialSettings(const QString &text)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return std::nullopt;
+    SerialLineSettings s;
+    bool ok = false;
+    s.baudRate = parts[0].trimmed().toInt(&ok);
+    if (!ok || s.baudRate <= 0)
+        return std::nullopt;
+    const QString parity = parts[1].trimmed().toLower();
+    if (parity.size() != 1 || !QStringLiteral("neoms").contains(parity))
+        return std::nullopt;
+    s.parity = parity.at(0).toLatin1();
+    s.dataBits = parts[2].trimmed().toInt(&ok);
+    if (!ok || s.dataBits < 5 || s.dataBits > 8)
+        return std::nullopt;
+    const QString stop = parts[3].trimmed();
+    if (stop == QLatin1String("1"))
+        s.stopBits = 1;
+    else if (stop == QLatin1String("2") || stop == QLatin1String("1.5"))
+        s.stopBits = 2;
+    else
+        return std::nullopt;
+    return s;
+}
+
+namespace {
+
+QSerialPort::Parity toQtParity(char parity)
+{
+    switch (parity) {
+    case 'e': return QSerialPort::EvenParity;
+    case 'o': return QSerialPort::OddParity;
+    case 'm': return QSerialPort::MarkParity;
+    case 's': return QSerialPort::SpaceParity;
+    default: return QSerialPort::NoParity;
+    }
+}
+
+class QtSerialPort final : public SerialPort {
+public:
+    bool open(int portNumber) override
+    {
+        close();
+        port_.setPortName(serialDeviceName(portNumber));
+        number_ = portNumber;
+        if (!port_.open(QIODevice::ReadWrite)) {
+            qCInfo(lcSerial) << "cannot open" << port_.portName() << port_.errorString();
+            return false;
+        }
+        applySettings();
+        applyDtr();
+        applyRts();
+        return true;
+    }
+
+    void close() override
+    {
+        if (port_.isOpen())
+            port_.close();
+    }
+
+    bool isOpen() const override { return port_.isOpen(); }
+    int portNumber() const override { return number_; }
+
+    bool setSettings(const QString &settings) override
+    {
+        const auto parsed = parseSerialSettings(settings);
+        if (!parsed)
+            return false;
+        settings_ = settings;
+        line_ = *parsed;
+        return port_.isOpen() ? applySettings() : true;
+    }
+
+    QString settings() const override { return settings_; }
+
+    bool setDtr(bool on) override
+    {
+        dtr_ = on;
+        return port_.isOpen() ? applyDtr() : true;
+    }
+
+    bool setRts(bool on) override
+    {
+        rts_ = on;
+        return port_.isOpen() ? applyRts() : true;
+    }
+
+    bool write(const QByteArray &bytes) override
+    {
+        if (!port_.isOpen())
+            return false;
+        if (port_.write(bytes) != bytes.size())
+            return false;
+        // Polled use: push the bytes out now rather than at the next event.
+        port_.flush();
+        if (port_.bytesToWrite() > 0)
+            port_.waitForBytesWritten(100);
+        return true;
+    }
+
+    QByteArray readAll() override
+    {
+        if (!port_.isOpen())
+            return {};
+        // Take in what the device holds without waiting for the event loop.
+        port_.waitForReadyRead(0);
+        return port_.readAll();
+    }
+
+private:
+    // A pseudo-terminal has no modem lines: that is logged, never fatal.
+    bool applyDtr()
+    {
+        const bool done = port_.setDataTerminalReady(dtr_);
+        if (!done && !linesReported_)
+            qCInfo(lcSerial) << port_.portName() << "has no DTR line";
+        linesReported_ = linesReported_ || !done;
+        port_.clearError();
+        return done;
+    }
+
+    bool applyRts()
+    {
+        const bool done = port_.setRequestToSend(rts_);
+        if (!done && !linesReported_)
+            qCInfo(lcSerial) << port_.portName() << "has no RTS line";
+        port_.clearError();
+        return done;
+    }
+
+    bool applySettings()
+    {
+        bool ok = port_.setBaudRate(line_.baudRate);
+        ok = port_.setParity(toQtParity(line_.parity)) && ok;
+        ok = port_.setDataBits(static_cast<QSerialPort::DataBits>(line_.dataBits)) && ok;
+        ok = port_.setStopBits(line_.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) && ok;
+        ok = port_.setFlowControl(QSerialPort::NoFlowControl) && ok;
+        if (!ok) {
+            qCInfo(lcSerial) << port_.portName() << "refused" << settings_ << port_.errorString();
+            port_.clearError();
+        }
+        return ok;
+    }
+
+    QSerialPort port_;
+    int number_ = 0;
+    QString settings_ = QStringLiteral("9600,n,8,1");
+    SerialLineSettings line_;
+    bool dtr_ = false;
+    bool rts_ = false;
+    bool linesReported_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<SerialPort> makeQtSerialPort()
+{
+    return std::make_unique<QtSerialPort>();
+}

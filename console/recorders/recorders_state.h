@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <array>
+
+// What the host link reads and sets of the box recorders and tape decks.
+struct RecordersState {
+    // Per seat (1 to 80, 81 the teacher's box): a tape-deck command waits
+    // for its acknowledgement.
+    std::array<bool, 82> TapeSeatBusy{};
+    std::array<bool, 82> TapeSeatPending{};
+
+    // The teacher-box recorder window.
+    bool RecorderWindowOpen = false;
+    quint8 TeacherRecState = 3; // 3 stop, 4 play, 5 record, 6 pause, 7/8 paused from record/play
+    bool TeacherRecPaused = false;
+    int TeacherRecPlayFrom = -1;
+    int TeacherRecPosition = -1;
+    bool TeacherRecSegmentPending = false;
+    int TeacherRecSliderMax = 0;
+    int TeacherRecSliderValue = 0;
+
+    // The record-and-play and material recorder windows record.
+    bool AssignRecording = false;
+    bool StuffRecording = false;
+};

@@ -1,0 +1,304 @@
+#include "hostlink_fixture.h"
+
+#include "hostlink/reply_interpreter.h"
+
+namespace {
+
+struct ReplyTest : HostLinkTest {
+    void SetUp() override
+    {
+        HostLinkTest::SetUp();
+        c().options.OptBoxType = 3;
+        for (int seat = 1; seat <= 64; ++seat)
+            c().seats.SeatInfo[seat].Active = true;
+        c().hostlink.AcceptBoxReplies = true;
+        calls().clear();
+        c().texts.set(QStringLiteral("MStr_Attend"), QStringLiteral("Attend"));
+        c().texts.set(QStringLiteral("MStr_NowAttend"), QStringLiteral("Now attend"));
+    }
+    QStringList &calls() { return c().hostlink.services.calls; }
+    void mode(int m) { c().hostlink.ExpectedReplyMode = quint8(m); }
+    // AA, the seat's two digits, the rest, CR.
+    void frame(const char *seat, const QByteArray &rest)
+    {
+        HandleHostFrame(c(), bytes({0xAA}) + QByteArray(seat) + rest + bytes({13}));
+    }
+};
+
+} // namespace
+
+TEST_F(ReplyTest, SeatLinkTestTakesOnlyTheSeatUnderTest)
+{
+    mode(2);
+    c().hostlink.LinkTestSeat = 12;
+    frame("13", "W");
+    EXPECT_TRUE(calls().isEmpty());
+    EXPECT_EQ(c().hostlink.LinkTestSeat, 12);
+    c().options.OptAutoNext = true;
+    c().seats.PairLocateRow = 2;
+    c().seats.PairLocateCol = 5;
+    c().seats.SeatLocate[20] = {QStringLiteral("2"), QStringLiteral("6")};
+    frame("12", "W");
+    EXPECT_EQ(calls(), (QStringList{QStringLiteral("ShowSeatLinked(12, 12 )"), QStringLiteral("BeepTimes(3)"),
+                                    QStringLiteral("A_ConnectButton_Click(12)"), QStringLiteral("SendNetSeatSetup(12)"),
+                                    QStringLiteral("A_ConnectButton_Click(20)")}));
+    EXPECT_EQ(c().hostlink.LinkTestSeat, 0);
+    EXPECT_EQ(c().hostlink.ExpectedReplyMode, 0);
+}
+
+TEST_F(ReplyTest, TeacherLinkTestEndsOnTheTeacherBox)
+{
+    mode(1);
+    c().hostlink.LinkTestSeat = 81;
+    c().options.OptVoqBeep = false;
+    frame("81", "F");
+    EXPECT_EQ(calls(), (QStringList{QStringLiteral("ShowTeacherLinked( 81 )"),
+                                    QStringLiteral("MusicConnect_VoqButton_Click()")}));
+    EXPECT_EQ(c().hostlink.ExpectedReplyMode, 0);
+}
+
+TEST_F(ReplyTest, ZylLinkTestCompletesOnAnyZylReply)
+{
+    mode(3);
+    c().hostlink.LinkMode = ZylLinkMode;
+    c().options.OptZylVer = 1;
+    c().options.OptZylBeep = false;
+    c().hostlink.ZylLinkTestSeat = 9;
+    HandleHostFrame(c(), bytes({0xA5, 0, 0x11}));
+    EXPECT_EQ(calls(), (QStringList{QStringLiteral("ShowZylLinked(9, 9 )"), QStringLiteral("M_ConnectButton_Click(9)")}));
+    EXPECT_EQ(c().hostlink.ZylLinkTestSeat, 0);
+}
+
+TEST_F(ReplyTest, HelpKeyQueuesTheSeatWhileRollCallMarksAttendance)
+{
+    mode(0);
+    c().seats.SeatInfo[7].Selected = true;
+    frame("07", "F");
+    EXPECT_TRUE(c().seats.SeatInfo[7].HelpRequested);
+    EXPECT_EQ(c().seats.HelpQueueCount, 1);
+    frame("81", "F");
+    EXPECT_EQ(c().seats.HelpQueueCount, 1);
+
+    c().modes.CurrentFunction = 1;
+    c().modes.CurrentFunctionItem = 1;
+    c().classes.RollCallKind = 3;
+    frame("08", "F");
+    EXPECT_EQ(c().classes.Presence[8].BoxAnswer, 5);
+    EXPECT_EQ(calls().last(), QStringLiteral("ShowCallMark(8, Now attend )"));
+}
+
+TEST_F(ReplyTest, PhoneRunningTakesOnlyPhoneKeys)
+{
+    c().modes.NetPhoneStarted = true;
+    c().seats.SeatInfo[7].Selected = true;
+    c().recorders.TapeSeatBusy[7] = true;
+    frame("07", "F");
+    frame("07", "O");
+    EXPECT_FALSE(c().seats.SeatInfo[7].HelpRequested);
+    EXPECT_TRUE(c().recorders.TapeSeatBusy[7]);
+
+    c().seats.SeatInfo[9].SeatText = 12;
+    c().seats.SeatInfo[3].SeatText = 3;
+    frame("03", "J12");
+    frame("03", "j12");
+    frame("03", "J03");
+    frame("03", "J");
+    frame("03", "j");
+    frame("03", "K");
+    c().options.OptBoxType = 4;
+    frame("03", "K");
+    frame("0x", "J12");
+    EXPECT_EQ(calls(), (QStringList{QStringLiteral("HandlePhoneDial(3,9)"), QStringLiteral("HandlePhoneDial(3,9)"),
+                                    QStringLiteral("ResetPhoneSeat(3)"), QStringLiteral("HandlePhoneAnswer(3)"),
+                                    QStringLiteral("HandlePhoneHangUp(3)"), QStringLiteral("HandlePhoneHangUp(3)")}));
+}
+
+TEST_F(ReplyTest, TapeAcknowledgementsClearTheirFlagsInEveryMode)
+{
+    mode(0);
+    c().hostlink.AcceptBoxReplies = false;
+    c().recorders.TapeSeatBusy[4] = true;
+    c().recorders.TapeSeatBusy[5] = true;
+    c().recorders.TapeSeatPending[6] = true;
+    frame("04", "O");
+    frame("05", "N");
+    frame("06", "n");
+    EXPECT_FALSE(c().recorders.TapeSeatBusy[4]);
+    EXPECT_FALSE(c().recorders.TapeSeatBusy[5]);
+    EXPECT_FALSE(c().recorders.TapeSeatPending[6]);
+}
+
+TEST_F(ReplyTest, FreeSourceKeyTogglesTheSeatsSource)
+{
+    mode(4);
+    c().modes.CurrentFunction = 5; // keeps the reply mode at 4 across the "Y" send
+    c().options.OptDispControlPc = false;
+    c().modes.FreeSourceKeys[1] = true;
+    c().panel.CascadeChannels[1] = {2, 33};
+    frame("05", "0");
+    EXPECT_EQ(c().seats.SeatInfo[5].MusicType, 2);
+    EXPECT_EQ(c().seats.SeatInfo[5].MusicChannel, 33);
+    EXPECT_EQ(c().seats.SeatMusicChannel[5].Committed, 33);
+    EXPECT_EQ(sent(), QByteArray("Y0500\r"));
+    EXPECT_EQ(calls(), (QStringList{QStringLiteral("DrawSeatsFreeMusic(5,false)"),
+                                    QStringLiteral("ResendSeatRouting(5)")}));
+    frame("05", "0");
+    EXPECT_EQ(c().seats.SeatInfo[5].MusicChannel, 0);
+    // A key beyond the free sources changes nothing.
+    frame("05", "7");
+    EXPECT_EQ(c().seats.SeatInfo[5].MusicChannel, 0);
+}
+
+TEST_F(ReplyTest, TypeOneExamKeyAndTheTeacherBoxEndingTheCollection)
+{
+    c().options.OptBoxType = 1;
+    mode(5);
+    c().exam.StdAnswers[1] = QStringLiteral("2");
+    HandleHostFrame(c(), QByteArray("04B\r"));
+    HandleHostFrame(c(), QByteArray("05C\r"));
+    EXPECT_EQ(calls(), (QStringList{QStringLiteral("SetExamAnswerBox(4,2,#c0ffc0,)"),
+                                    QStringLiteral("SetExamAnswerBox(5,3,#ff8080,)")}));
+    HandleHostFrame(c(), QByteArray("81F\r"));
+    EXPECT_FALSE(c().hostlink.AnswerReplyReceived);
+    mode(5);
+    HandleHostFrame(c(), QByteArray("81A\r"));
+    EXPECT_TRUE(c().hostlink.AnswerReplyReceived);
+}
+
+TEST_F(ReplyTest, MultipleChoiceAnswersAreCountedSortedAndMarked)
+{
+    mode(7);
+    c().modes.CurrentFunction = 6;
+    c().exam.ExamType = 2;
+    c().exam.ExamRunState = 1;
+    c().exam.AnswerGroups[1].Answer = QStringLiteral("A");
+    c().exam.AnswerGroups[2].Answer = QStringLiteral("C");
+    frame("03", "CA");
+    frame("04", "A");
+    frame("05", "");
+    EXPECT_EQ(calls(), (QStringList{QStringLiteral("SetExamAnswerBox(3,2,#c0ffc0, A , C )"),
+                                    QStringLiteral("RefreshLiveQuestionStats()"),
+                                    QStringLiteral("SetExamAnswerBox(4,1,#ff8080, A )"),
+                                    QStringLiteral("RefreshLiveQuestionStats()"),
+                                    QStringLiteral("SetExamAnswerBox(5,0,#ffffff,)")}));
+}
+
+TEST_F(ReplyTest, RushAnswerFirstHelpKeyTakesTheTalkChannel)
+{
+    mode(6);
+    c().modes.RushAnswerOn = true;
+    c().modes.CurrentFunctionItem = 9;
+    c().seats.SeatInfo[2].Selected = true;
+    c().seats.SeatInfo[3].Selected = true;
+    c().seats.PendingTalk[1] = {true, true};
+    frame("02", "F");
+    EXPECT_FALSE(c().modes.RushAnswerOn);
+    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_TRUE(c().seats.PendingTalk[2].New);
+    EXPECT_FALSE(c().seats.PendingTalk[1].New);
+    EXPECT_EQ(calls().last(), QStringLiteral("EnterButton_Click()"));
+    // Started again with the queue not empty: later keys are ignored.
+    c().modes.RushAnswerOn = true;
+    calls().clear();
+    frame("03", "F");
+    EXPECT_TRUE(calls().isEmpty());
+}
+
+TEST_F(ReplyTest, BoxCallTestCountsReplies)
+{
+    mode(8);
+    c().hostlink.BoxCallSeat = 6;
+    frame("06", "1");
+    frame("07", "1");
+    EXPECT_EQ(calls(), (QStringList{QStringLiteral("SetBoxCallResult(6,O,#c0ffc0, Count : 1 )"),
+                                    QStringLiteral("SetBoxCallResult(6,X,#ff8080, Count : 2 )")}));
+}
+
+TEST_F(ReplyTest, TeacherRecorderTimeShowsThePosition)
+{
+    mode(9);
+    c().recorders.RecorderWindowOpen = true;
+    c().recorders.TeacherRecState = 4;
+    c().recorders.TeacherRecSliderMax = 200;
+    frame("81", bytes({'T', 0, 1, 3, 0}));
+    EXPECT_EQ(calls(), QStringList{QStringLiteral("TeacherRecShowPosition(00 : 01 : 30)")});
+    EXPECT_EQ(c().recorders.TeacherRecSliderValue, 90);
+    frame("81", bytes({'T', 0, 10, 3, 0}));
+    frame("81", bytes({'T', 0, 1}));
+    EXPECT_EQ(calls().size(), 1);
+}
+
+TEST_F(ReplyTest, StorageFullEntryNamesTheStudent)
+{
+    c().recorders.AssignRecording = true;
+    c().classes.CurrentClass = QStringLiteral("3A");
+    c().seats.SeatInfo[4].SeatText = 7;
+    c().classes.Students[7].Name = QStringLiteral(" Lin ");
+    frame("04", "U");
+    EXPECT_EQ(calls(), QStringList{QStringLiteral("AssignRecPlayAddFull(DISK FULL  >    7.  Lin)")});
+}
+
+TEST_F(ReplyTest, UnifiedAnswersFillOnlyWhatTheFrameHolds)
+{
+    mode(15);
+    c().modes.CurrentFunction = 6;
+    c().seats.SeatInfo[2].SeatText = 5;
+    c().exam.ExamType = 2;
+    frame("02", bytes({3, 1, 0, 3, 0, 0}));
+    EXPECT_EQ(c().exam.StudentAnswers[5][11], QStringLiteral("1"));
+    EXPECT_EQ(c().exam.StudentAnswers[5][12], QString());
+    EXPECT_EQ(c().exam.StudentAnswers[5][13], QStringLiteral("3"));
+    // Question numbers outside the exam and short frames write nothing.
+    frame("02", bytes({0, 1, 1}));
+    frame("02", bytes({200, 1, 1}));
+    c().exam.ExamType = 1;
+    c().exam.ExamQuestionsCollected = 50;
+    frame("02", bytes({4, 0, 9}));
+    EXPECT_EQ(c().exam.StudentAnswers[5][1], QStringLiteral("4"));
+    EXPECT_EQ(c().exam.StudentAnswers[5][3], QStringLiteral("9"));
+    EXPECT_EQ(c().exam.AnswerBytesReceived, 1 + 3);
+}
+
+TEST_F(ReplyTest, LoginByStudentNumberSeatsTheStudent)
+{
+    c().options.OptSchoolNoCall = true;
+    c().modes.CurrentFunction = 1;
+    c().modes.CurrentFunctionItem = 1;
+    c().classes.CurrentClass = QStringLiteral("3A");
+    c().classes.Students[6].Note = QStringLiteral("2024007");
+    frame("09", "2024007");
+    EXPECT_EQ(c().seats.SeatInfo[9].SeatText, 6);
+    EXPECT_EQ(c().classes.Presence[9].State, 1);
+    EXPECT_EQ(c().classes.Presence[9].BoxAnswer, 5);
+    EXPECT_EQ(calls(), (QStringList{QStringLiteral("ShowCallMark(9, Attend )"),
+                                    QStringLiteral("ShowSeatCallLayout(9,true)")}));
+}
+
+TEST_F(ReplyTest, InstantRollCallMarksAnAbsentSeatPresent)
+{
+    c().options.OptInstantCall = true;
+    c().classes.Presence[5].State = 3;
+    frame("05", "f");
+    EXPECT_EQ(c().classes.Presence[5].State, 1);
+    EXPECT_EQ(calls().last(), QStringLiteral("ClearBoxCall(0)"));
+}
+
+TEST_F(ReplyTest, MalformedFramesChangeNothing)
+{
+    c().options.OptInstantCall = true;
+    c().seats.SeatInfo[7].Selected = true;
+    const auto before = c().classes.Presence;
+    for (const QByteArray &bad :
+         {bytes({0xAA, 'x', '7', 'F', 13}), bytes({0xAA, '9', '9', 'F', 13}), bytes({0xAA, '0', '0', 'F', 13}),
+          bytes({0xAA, '6', '5', 'O', 13}), bytes({0xAA, '0', 13}), bytes({0xAA, 13}), bytes({0xAA}), QByteArray()}) {
+        for (int m = 0; m <= 15; ++m) {
+            mode(m);
+            HandleHostFrame(c(), bad);
+        }
+    }
+    EXPECT_TRUE(calls().isEmpty()) << calls().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(c().seats.HelpQueueCount, 0);
+    for (int seat = 1; seat <= 80; ++seat)
+        EXPECT_EQ(c().classes.Presence[seat].State, before[seat].State);
+    EXPECT_TRUE(sent().isEmpty());
+}

@@ -1,0 +1,122 @@
+#include "hostlink_fixture.h"
+
+#include "hostlink/service_commands.h"
+
+namespace {
+
+struct ServiceTest : HostLinkTest {
+    std::vector<QByteArray> frames() const { return ports.host->written; }
+};
+
+QByteArray withBitmap(const QByteArray &head, int bitmapBytes)
+{
+    return head + QByteArray(bitmapBytes, '\0') + '\r';
+}
+
+} // namespace
+
+TEST_F(ServiceTest, SpeakerRouteCarriesAnEmptyBitmapOfTheHostVersion)
+{
+    c().options.OptSpeakerChannel = 12;
+    SendSpeakerRoute(c());
+    EXPECT_TRUE(sent().isEmpty());
+    c().options.OptSpeaker = true;
+    for (const auto &[version, length] : {std::pair{1, 9}, std::pair{3, 10}}) {
+        ports.host->clearWritten();
+        c().options.OptVoqHostVer = quint8(version);
+        MarkChannel(c(), 4);
+        SendSpeakerRoute(c());
+        EXPECT_EQ(sent(), withBitmap("S0012", length));
+    }
+}
+
+TEST_F(ServiceTest, RecorderSeatSelection)
+{
+    SelectRecorderSeat(c(), 7);
+    SelectRecorderSeat(c(), 0);
+    EXPECT_EQ(frames(), (std::vector<QByteArray>{"x0700\r", "xAA00\r"}));
+}
+
+TEST_F(ServiceTest, RouteRecorderSeatRoutesTheTeacherBoxToTheNewlyOperatedSeat)
+{
+    c().panel.ChannelSetup[2] = {1, 1};
+    c().hostlink.services.TeacherSourceOn = [](Console &) { return true; };
+    c().seats.SeatInfo[4].Active = true;
+    c().seats.BoxCodes[4].Voq1 = QStringLiteral("10");
+    c().seats.PendingFlag10[4] = {true, false};
+    RouteRecorderSeat(c());
+    EXPECT_EQ(c().hostlink.RecorderSeatIndex, 4);
+    QByteArray routing("S8102");
+    routing.append(char(0x04)).append(char(0x04)).append(QByteArray(7, '\0')).append('\r');
+    EXPECT_EQ(frames(), (std::vector<QByteArray>{routing, "x0400\r"}));
+}
+
+TEST_F(ServiceTest, CallFlashStartsAndStops)
+{
+    c().hostlink.CallFlashFlags[4] = true;
+    c().hostlink.CallFlashFlags[11] = true;
+    StartCallFlash(c());
+    EXPECT_EQ(frames(), (std::vector<QByteArray>{"m0000\r", "K0A00\r", "J0404\r", "J1111\r"}));
+    EXPECT_EQ(c().hostlink.services.calls.last(), QStringLiteral("StartCallFlashTimer(5500)"));
+    ports.host->clearWritten();
+    c().hostlink.services.calls.clear();
+    StopCallFlash(c());
+    EXPECT_EQ(frames(), (std::vector<QByteArray>{"K0B00\r", "M0000\r"}));
+    EXPECT_EQ(c().hostlink.services.calls,
+              (QStringList{QStringLiteral("StopCallFlashTimer()"), QStringLiteral("ClearBoxCall(4)"),
+                           QStringLiteral("ClearBoxCall(11)")}));
+    EXPECT_FALSE(c().hostlink.CallFlashFlags[4]);
+}
+
+TEST_F(ServiceTest, SourceChannelCheckMarksTheAudioSourcesOnly)
+{
+    c().hostlink.AcceptBoxReplies = true;
+    c().panel.ChannelSetup[1] = {1, 1};
+    c().panel.ChannelSetup[2] = {1, 4};
+    c().panel.ChannelSetup[3] = {1, 3};
+    c().panel.ChannelSetup[9] = {1, 5};
+    c().panel.ChannelSetup[10] = {0, 5};
+    SendSourceChannelCheck(c());
+    QByteArray check("NA000");
+    check.append(char(0x04)).append(char(0x02)).append(QByteArray(7, '\0')).append('\r');
+    EXPECT_EQ(sent(), check);
+    EXPECT_FALSE(c().hostlink.AcceptBoxReplies);
+}
+
+TEST_F(ServiceTest, HubPowerAndRecorderModuleUpdate)
+{
+    SetHubPower(c(), 1);
+    SetHubPower(c(), 2);
+    EXPECT_EQ(frames(), (std::vector<QByteArray>{"V0A00\r", "V0B00\r"}));
+
+    ports.host->clearWritten();
+    c().hostlink.FirmwarePending = true;
+    c().messageResponder = [](const MessageRequest &) { return int(MsgCancel); };
+    UpdateRecorderModule(c());
+    EXPECT_FALSE(c().hostlink.FirmwarePending);
+    EXPECT_TRUE(sent().isEmpty());
+
+    c().messageResponder = [](const MessageRequest &r) {
+        EXPECT_EQ(r.style, 68);
+        return int(MsgOk);
+    };
+    const qint64 before = t.clock().tickCount();
+    UpdateRecorderModule(c());
+    EXPECT_EQ(sent(), QByteArray("NEE00\r"));
+    EXPECT_GE(t.clock().tickCount() - before, 50000);
+    EXPECT_TRUE(c().hostlink.services.calls.contains(QStringLiteral("SetProgressValue(50)")));
+    EXPECT_EQ(c().hostlink.services.calls.last(), QStringLiteral("ShowDownloadWindow()"));
+}
+
+TEST_F(ServiceTest, PairNextSeatLooksForTheNextColumnOfTheRow)
+{
+    c().seats.PairLocateRow = 2;
+    c().seats.PairLocateCol = 5;
+    c().seats.SeatLocate[3] = {QStringLiteral("2"), QStringLiteral("7")};
+    c().seats.SeatLocate[8] = {QStringLiteral("2"), QStringLiteral("6")};
+    PairNextSeat(c(), 2);
+    EXPECT_EQ(c().hostlink.services.calls, QStringList{QStringLiteral("M_ConnectButton_Click(8)")});
+    c().seats.PairLocateCol = 7;
+    PairNextSeat(c(), 1);
+    EXPECT_EQ(c().hostlink.services.calls.size(), 1);
+}
