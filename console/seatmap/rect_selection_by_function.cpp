@@ -40,6 +40,27 @@ int firstSeatWithNew(const Console &console, const PendingColumn<bool> &column)
     return 0;
 }
 
+enum class LabelCheck { None, SeatLabelShown };
+
+// One seat at a time holds the flag: the seat that held it gives it up
+// (marked, redrawn) to seat s. False when the handler stops quietly because
+// seat s shows no label.
+bool takeOverFlag(Console &console, PendingColumn<bool> &column, int s, LabelCheck check,
+                  void (*redraw)(Console &, int, bool))
+{
+    const int holder = firstSeatWithNew(console, column);
+    if (holder == 0 || holder == s)
+        return true;
+    if (check == LabelCheck::SeatLabelShown && !seatLabelShown(console, s)) {
+        quietStop(console);
+        return false;
+    }
+    mark(console, holder);
+    column[holder].New = false;
+    redraw(console, holder, true);
+    return true;
+}
+
 void redrawTuitionPending(Console &console, int seat)
 {
     DrawSeatsTuition(console, seat, true);
@@ -304,16 +325,8 @@ void SelectRectExam(Console &console, const SeatBlock &block)
             quietStop(console);
             return;
         }
-        const int listened = firstSeatWithNew(console, seats.PendingFlag10);
-        if (listened != 0 && listened != s) {
-            if (!seatLabelShown(console, s)) {
-                quietStop(console);
-                return;
-            }
-            mark(console, listened);
-            seats.PendingFlag10[listened].New = false;
-            DrawSeatsExam(console, listened, true);
-        }
+        if (!takeOverFlag(console, seats.PendingFlag10, s, LabelCheck::SeatLabelShown, DrawSeatsExam))
+            return;
     }
     forEachSeat(console, block, [&](int seat) {
         helpRelease(console, seat);
@@ -366,12 +379,7 @@ void SelectRectTranSys(Console &console, const SeatBlock &block)
             quietStop(console);
             return;
         }
-        const int listened = firstSeatWithNew(console, seats.PendingFlag10);
-        if (listened != 0 && listened != s) {
-            mark(console, listened);
-            seats.PendingFlag10[listened].New = false;
-            DrawSeatsTranSys(console, listened, true);
-        }
+        takeOverFlag(console, seats.PendingFlag10, s, LabelCheck::None, DrawSeatsTranSys);
     }
     if (console.modes.PhoneTalkFlag) {
         if (!block.isOneSeat()) {
@@ -382,16 +390,8 @@ void SelectRectTranSys(Console &console, const SeatBlock &block)
             quietStop(console);
             return;
         }
-        const int talking = firstSeatWithNew(console, seats.PendingTalk);
-        if (talking != 0 && talking != s) {
-            if (!seatLabelShown(console, s)) {
-                quietStop(console);
-                return;
-            }
-            mark(console, talking);
-            seats.PendingTalk[talking].New = false;
-            DrawSeatsTranSys(console, talking, true);
-        }
+        if (!takeOverFlag(console, seats.PendingTalk, s, LabelCheck::SeatLabelShown, DrawSeatsTranSys))
+            return;
     }
     forEachSeat(console, block, [&](int seat) {
         helpRelease(console, seat);

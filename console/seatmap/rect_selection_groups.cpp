@@ -47,9 +47,21 @@ void switchGroupFlags(Console &console, GroupMode mode, int group, int inUse, Gr
     }
 }
 
-bool listenOrJoinChanged(const Console &console, int seat)
+// A seat whose listen-in and join stay as committed shows its group's
+// colour again; one that changes answers its help request.
+void settleGroupSeat(Console &console, int seat, qint32 groupColor)
 {
-    return changed(console.seats.PendingFlag10[seat]) || changed(console.seats.PendingFlag11[seat]);
+    if (!changed(console.seats.PendingFlag10[seat]) && !changed(console.seats.PendingFlag11[seat]))
+        setFillColor(console, seat, colourOrNormal(console, groupColor));
+    else
+        helpRelease(console, seat);
+}
+
+// Listening in or joining is committed at once.
+void commitGroupMode(Console &console, bool modeChosen)
+{
+    if (modeChosen && console.mainwin.UndoButtonEnabled)
+        console.seats.services.EnterButton_Click(console);
 }
 
 // A seat picked for the group or team being formed, or put back.
@@ -133,14 +145,11 @@ void SelectRectExercise(Console &console, const SeatBlock &dragged)
         markAndArm(console, seat);
         if (picking)
             togglePick(console, seat);
-        else if (!listenOrJoinChanged(console, seat))
-            setFillColor(console, seat, colourOrNormal(console, row.TeamColor));
         else
-            helpRelease(console, seat);
+            settleGroupSeat(console, seat, row.TeamColor);
         DrawSeatsExercise(console, seat, true);
     });
-    if (mode != GroupMode::None && console.mainwin.UndoButtonEnabled)
-        seats.services.EnterButton_Click(console);
+    commitGroupMode(console, mode != GroupMode::None);
 }
 
 void SelectRectBroadcast(Console &console, const SeatBlock &dragged, int startSeat)
@@ -261,12 +270,8 @@ void SelectRectNetPhone(Console &console, const SeatBlock &block, bool skipButto
         if (!takesPart(console, seat))
             return;
         markAndArm(console, seat);
-        if (!listenOrJoinChanged(console, seat))
-            setFillColor(console, seat, colourOrNormal(console, row.GroupColor));
-        else
-            helpRelease(console, seat);
+        settleGroupSeat(console, seat, row.GroupColor);
         DrawSeatsNetPhone(console, seat, true);
     });
-    if (mode != GroupMode::None && console.mainwin.UndoButtonEnabled)
-        seats.services.EnterButton_Click(console);
+    commitGroupMode(console, mode != GroupMode::None);
 }

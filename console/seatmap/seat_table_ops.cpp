@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "seatmap/seat_code_value.h"
+#include "seatmap/pending_columns.h"
 #include "seatmap/seat_numbering.h"
 
 namespace {
@@ -106,21 +107,15 @@ void DeactivateAllSeats(Console &console)
 void SeatTableToPending(Console &console)
 {
     SeatMapState &s = console.seats;
+    const auto copyColumn = [&](int seat, const auto &link) {
+        syncCopy((s.*link.copy)[seat], s.SeatInfo[seat].*link.cell);
+    };
     for (int seat = 1; seat <= seatCount(console); ++seat) {
-        const SeatInfoRow &row = s.SeatInfo[seat];
-        syncCopy(s.PendingSelect[seat], row.Selected);
-        syncCopy(s.PendingTalk[seat], row.Talk);
-        syncCopy(s.PendingFlag7[seat], row.Screen);
-        syncCopy(s.PendingFlag8[seat], row.RemoteControl);
-        syncCopy(s.PendingFlag25[seat], row.Translate);
-        syncCopy(s.SeatMusicType[seat], row.MusicType);
-        syncCopy(s.SeatMusicChannel[seat], row.MusicChannel);
-        syncCopy(s.GroupState[seat], row.GroupState);
-        syncCopy(s.PendingFlag10[seat], row.ListenIn);
-        syncCopy(s.PendingFlag11[seat], row.Joined);
-        syncCopy(s.SeatRecState[seat], row.RecState);
-        syncCopy(s.PendingValue21[seat], row.Reserved21);
-        syncCopy(s.PendingFlag22[seat], row.RecModeFlag);
+        for (const auto &link : PendingFlagColumns)
+            copyColumn(seat, link);
+        for (const auto &link : PendingByteColumns)
+            copyColumn(seat, link);
+        copyColumn(seat, PendingValue21Column);
     }
 }
 
@@ -128,9 +123,10 @@ void PendingToSeatTable(Console &console)
 {
     SeatMapState &s = console.seats;
     const bool teaching = console.modes.CurrentFunction == TeachingFunction;
+    const auto commitColumn = [&](int seat, const auto &link) {
+        s.SeatInfo[seat].*link.cell = (s.*link.copy)[seat].New;
+    };
     for (int seat = 1; seat <= seatCount(console); ++seat) {
-        SeatInfoRow &row = s.SeatInfo[seat];
-        row.Selected = s.PendingSelect[seat].New;
         if (!s.PendingSelect[seat].New) {
             if (teaching) {
                 s.PendingTalk[seat].New = false;
@@ -139,18 +135,11 @@ void PendingToSeatTable(Console &console)
             s.PendingFlag8[seat].New = false;
             s.PendingFlag25[seat].New = false;
         }
-        row.Talk = s.PendingTalk[seat].New;
-        row.Screen = s.PendingFlag7[seat].New;
-        row.RemoteControl = s.PendingFlag8[seat].New;
-        row.Translate = s.PendingFlag25[seat].New;
-        row.MusicType = s.SeatMusicType[seat].New;
-        row.MusicChannel = s.SeatMusicChannel[seat].New;
-        row.GroupState = s.GroupState[seat].New;
-        row.ListenIn = s.PendingFlag10[seat].New;
-        row.Joined = s.PendingFlag11[seat].New;
-        row.RecState = s.SeatRecState[seat].New;
-        row.Reserved21 = s.PendingValue21[seat].New;
-        row.RecModeFlag = s.PendingFlag22[seat].New;
+        for (const auto &link : PendingFlagColumns)
+            commitColumn(seat, link);
+        for (const auto &link : PendingByteColumns)
+            commitColumn(seat, link);
+        commitColumn(seat, PendingValue21Column);
     }
 }
 

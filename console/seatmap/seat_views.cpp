@@ -4,6 +4,7 @@
 #include "seatmap/seat_colors.h"
 #include "seatmap/settings_seat_pages.h"
 
+#include <array>
 #include <initializer_list>
 
 namespace {
@@ -54,10 +55,22 @@ void hideIfLoaded(Console &console, SeatControlSet set, int seat, Elements eleme
     hideElements(console, seat, elements);
 }
 
-bool flag(const PendingColumn<bool> &column, int seat, bool tableValue, bool fromPending)
-{
-    return fromPending ? column[seat].New : tableValue;
-}
+// The operation flags a view reads, from the table or their pending copy.
+struct FlagFact {
+    PendingColumn<bool> SeatMapState::*copy;
+    bool SeatInfoRow::*cell;
+    quint32 fact;
+};
+
+constexpr std::array<FlagFact, 7> FlagFacts{{
+    {&SeatMapState::PendingSelect, &SeatInfoRow::Selected, FactSelected},
+    {&SeatMapState::PendingTalk, &SeatInfoRow::Talk, FactTalk},
+    {&SeatMapState::PendingFlag7, &SeatInfoRow::Screen, FactScreen},
+    {&SeatMapState::PendingFlag8, &SeatInfoRow::RemoteControl, FactKeyboard},
+    {&SeatMapState::PendingFlag10, &SeatInfoRow::ListenIn, FactListenIn},
+    {&SeatMapState::PendingFlag11, &SeatInfoRow::Joined, FactJoin},
+    {&SeatMapState::PendingFlag25, &SeatInfoRow::Translate, FactTranslate},
+}};
 
 bool isBoothSeat(const Console &console, int seat)
 {
@@ -161,20 +174,10 @@ quint32 SeatFacts(const Console &console, int seat, bool fromPending, int monito
     const quint8 attendance = console.classes.Presence[seat].State;
     if (attendance > 2)
         facts |= FactAbsent;
-    if (flag(s.PendingSelect, seat, row.Selected, fromPending))
-        facts |= FactSelected;
-    if (flag(s.PendingTalk, seat, row.Talk, fromPending))
-        facts |= FactTalk;
-    if (flag(s.PendingFlag7, seat, row.Screen, fromPending))
-        facts |= FactScreen;
-    if (flag(s.PendingFlag8, seat, row.RemoteControl, fromPending))
-        facts |= FactKeyboard;
-    if (flag(s.PendingFlag10, seat, row.ListenIn, fromPending))
-        facts |= FactListenIn;
-    if (flag(s.PendingFlag11, seat, row.Joined, fromPending))
-        facts |= FactJoin;
-    if (flag(s.PendingFlag25, seat, row.Translate, fromPending))
-        facts |= FactTranslate;
+    for (const FlagFact &link : FlagFacts) {
+        if (fromPending ? (s.*link.copy)[seat].New : row.*link.cell)
+            facts |= link.fact;
+    }
     const quint8 recorder = fromPending ? s.SeatRecState[seat].New : row.RecState;
     if (recorder != 3)
         facts |= FactRecorderOn;
