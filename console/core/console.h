@@ -18,6 +18,7 @@
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
 #include "recorders/recorders_state.h"
+#include "seatfaces/seatfaces_state.h"
 #include "seatmap/seatmap_state.h"
 #include "texts/text_variables.h"
 
@@ -53,6 +54,7 @@ public:
     RecordersState recorders;
     CameraState camera;
     InterpreterState interpreter;
+    SeatFacesState faces;
     MainWinState mainwin;
 
     // Answers ShowMessage: the message box window in the program, a

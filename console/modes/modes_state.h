@@ -25,9 +25,11 @@ struct ModesState {
     // True while the item mode of the function being left is closed; the
     // seat map is not redrawn meanwhile.
     bool ItemModeClosing = false;
-    // Group plan of the broadcast (0 none, 1 by column, 2 by row, 3 checker
-    // pattern, 4 user-defined, 5 by box channel); the exercise's team plan is
-    // the classes' ExercisePlan.
+    // Team plan of the group exercise (0 none, 1 by column, 2 by row, 3 block
+    // plan, 4 random, 5 user-defined, 6 block teams, 7 by box channel, -1 a
+    // loaded team file) and group plan of the broadcast (0 none, 1 by column,
+    // 2 by row, 3 checker pattern, 4 user-defined, 5 by box channel).
+    int ExercisePlan = 0;
     int BroadcastPlan = 0;
     // Seats are being assigned to user-defined teams or groups.
     bool ExerciseAssigning = false;
@@ -43,3 +45,6 @@ struct ModesState {
 };
 
 inline constexpr int SystemSettingsFunction = 99;
+
+// The name some callers know the modes' state by.
+using ModeState = ModesState;

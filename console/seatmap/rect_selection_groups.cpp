@@ -104,7 +104,7 @@ void SelectRectExercise(Console &console, const SeatBlock &dragged)
 {
     SeatMapState &seats = console.seats;
     const ModesState &modes = console.modes;
-    if (console.classes.ExercisePlan == 0) {
+    if (console.modes.ExercisePlan == 0) {
         seats.services.SelectRectTeams(console, dragged.x1, dragged.y1, dragged.x2, dragged.y2, dragged.width,
                                        dragged.height);
         return;

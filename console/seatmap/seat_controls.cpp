@@ -1,6 +1,7 @@
 #include "seat_controls.h"
 
 #include "core/console.h"
+#include "platform/twips.h"
 #include "seatmap/seat_grid.h"
 
 namespace {
@@ -232,7 +233,7 @@ std::span<const SeatElement> setElements(SeatControlSet set)
     static constexpr SeatElement IpPanel[] = {E::IpText};
     static constexpr SeatElement BoxCallPanel[] = {E::BoxCallButton, E::ReadA_CodeText1, E::ReadA_Label2, E::ReadA_CodeText2};
     static constexpr SeatElement SeatBackShapes[] = {E::BackColorShap};
-    static constexpr SeatElement SeatFacePanel[] = {E::SiteLocateLabel, E::StdNoLabel, E::StdNameLabel, E::StdNameShape, E::TalkPointImage, E::NoAttendImage, E::ScreenSpyImage, E::HearSpyImage};
+    static constexpr SeatElement SeatFacePanel[] = {E::SiteLocateLabel, E::StdNoLabel, E::StdNameLabel, E::StdNameShape, E::TalkPointImage, E::NoAttendImage, E::ScreenSpyImage, E::HearSpyImage, E::DisOperImage};
     static constexpr SeatElement TuitionIcons[] = {E::ScreenImage, E::KeyboardImage, E::TuitionAreaImage, E::TranslateImage, E::Mp3RecImage, E::NoTapeImage};
     static constexpr SeatElement ExerciseIcons[] = {E::InsExerciseImage, E::SelectImage, E::TuitionAreaImage, E::ScreenImage};
     static constexpr SeatElement BroadcastIcons[] = {E::MusicImage, E::SelectImage, E::ScreenImage};
@@ -323,6 +324,16 @@ void SeatControlModel::setTemplates()
     controls_[index(E::HubButton, 0)].Picture = QStringLiteral("HubButton");
     controls_[index(E::BoxCallButton, 0)].Bounds = QRectF(0, 0, 62, 25);
     controls_[index(E::BoxCallButton, 0)].Caption = QStringLiteral("1-1");
+    // The seat faces' labels, name plate and answer box; the faces place
+    // them and set the code label's width and font.
+    controls_[index(E::SiteLocateLabel, 0)].Bounds = QRectF(0, 0, 65, 22);
+    controls_[index(E::StdNoLabel, 0)].Bounds = QRectF(0, 0, 44, 24);
+    controls_[index(E::StdNoLabel, 0)].FontSize = 14;
+    controls_[index(E::StdNoLabel, 0)].FontBold = true;
+    controls_[index(E::StdNameShape, 0)].Bounds = QRectF(0, 0, 73, 30);
+    controls_[index(E::StdNameLabel, 0)].Bounds = QRectF(0, 0, 67, 18);
+    controls_[index(E::StdNameLabel, 0)].FontSize = 9;
+    controls_[index(E::ExamAnswerText, 0)].Bounds = QRectF(0, 0, twipsToPixels(264), twipsToPixels(264));
 }
 
 void SeatControlModel::create(SeatElement element, int seat)

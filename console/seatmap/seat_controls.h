@@ -102,7 +102,8 @@ enum class SeatControlKind : quint8 {
     X(AImage, Image, false)                          \
     X(QImage, Image, false)                          \
     X(NoImage, Image, false)                         \
-    X(Call_Image, Image, false)
+    X(Call_Image, Image, false)                      \
+    X(DisOperImage, Image, false)
 
 enum class SeatElement : quint8 {
 #define VOQ_SEAT_ELEMENT_ENUM(name, kind, interactive) name,

@@ -1,6 +1,7 @@
 #include "seat_map_services.h"
 
 #include "core/console.h"
+#include "seatfaces/seat_face_dispatcher.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
@@ -140,8 +141,11 @@ SeatMapServices::SeatMapServices()
     SendNetSeatSetup = [this](int seat) { record(QStringLiteral("SendNetSeatSetup(%1)").arg(seat)); };
     Beep = [this] { record(QStringLiteral("Beep()")); };
 
-    ShowSeatOperLayout = [this](Console &, int seat, int state) {
+    // The faces exist: the call goes to them, and the log keeps the states
+    // the seat views chose.
+    ShowSeatOperLayout = [this](Console &console, int seat, int state) {
         record(QStringLiteral("ShowSeatOperLayout(%1,%2)").arg(seat).arg(state));
+        ::ShowSeatOperLayout(console, seat, state);
     };
     FindSeatOfStudent = [](Console &console, int student) { return findSeatOfStudent(console, student); };
     RestoreKeyFocus = [this](Console &console) {

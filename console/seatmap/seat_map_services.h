@@ -45,7 +45,8 @@ struct SeatMapServices {
     // The members below get the Console they act on, so that a real
     // operation plugs in as it is and a stand-in can answer from the tables.
 
-    // Seat faces: draw a seat in a display state 1 to 103.
+    // Seat faces: draw a seat in a display state 1 to 103 (the faces'
+    // dispatcher, with the call kept in the log).
     std::function<void(Console &, int seat, int state)> ShowSeatOperLayout;
 
     // Core: look-ups, focus and the savers and loaders of the settings files

@@ -78,6 +78,15 @@ struct SeatMapState {
 
     // The per-seat controls of the seat map (grid, faces, icons, setup boxes).
     SeatControlModel controls;
+
+    // Seat-label mode: non-zero shows the seat-locate codes, 0 the seat
+    // texts and student numbers.
+    quint8 ShowLocateCodeFlag = 0;
+    // Which copy of the music table the audio-source faces show: 1 pending,
+    // 2 committed (3 and 4 the channel copies).
+    quint8 FaceColumn = 2;
+    // The calling faces turn their icon white.
+    bool CallWhiteFlag = true;
     // What the seat map calls of its neighbours.
     SeatMapServices services;
 
@@ -93,14 +102,6 @@ struct SeatMapState {
     QString BoxConnectTag;
     bool BoxConnectRunning = false;
 
-    // Seat labels: any value but 0 shows the seat-locate codes, 0 the seat
-    // texts and student numbers.
-    quint8 ShowLocateCodeFlag = 0;
-    // Which copy of a seat's audio source the music faces show: 1 the edited
-    // one, 2 the committed one.
-    quint8 FaceColumn = 2;
-    // The calling faces take the white picture.
-    bool CallWhiteFlag = true;
     // A listen-in flag was toggled through the intercom rule; the box command
     // set reads and clears it when it applies the changes.
     bool RecordSwitchFlag = false;

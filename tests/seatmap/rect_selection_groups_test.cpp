@@ -64,7 +64,7 @@ TEST_F(GroupSelection, ExerciseWithoutTeamsHandsTheBlockToTheTeamForming)
 TEST_F(GroupSelection, ExerciseMonitoringMovesFromTeamToTeamOverTheWholeGrid)
 {
     t->modes.CurrentFunction = 3;
-    t->classes.ExercisePlan = 1;
+    t->modes.ExercisePlan = 1;
     t->panel.ItemButtonOn[3][3] = true;
     for (int seat : column(5))
         seats().PendingFlag10[seat].New = true;
@@ -80,7 +80,7 @@ TEST_F(GroupSelection, ExerciseMonitoringMovesFromTeamToTeamOverTheWholeGrid)
 TEST_F(GroupSelection, ExerciseRefusesWithoutAnOperationAndIgnoresAnInactiveOrTeamlessCorner)
 {
     t->modes.CurrentFunction = 3;
-    t->classes.ExercisePlan = 1;
+    t->modes.ExercisePlan = 1;
     SelectRectExercise(console(), one(3));
     EXPECT_EQ(messages, QStringList{QStringLiteral("select function")});
 
@@ -100,7 +100,7 @@ TEST_F(GroupSelection, ExerciseRefusesWithoutAnOperationAndIgnoresAnInactiveOrTe
 TEST_F(GroupSelection, ExerciseJoinMarksOnlyTheChosenTeam)
 {
     t->modes.CurrentFunction = 3;
-    t->classes.ExercisePlan = 1;
+    t->modes.ExercisePlan = 1;
     t->panel.ItemButtonOn[3][4] = true;
     SelectRectExercise(console(), one(2));
     EXPECT_EQ(seatsWith(seats().PendingFlag11), column(2));
@@ -112,7 +112,7 @@ TEST_F(GroupSelection, ExerciseJoinMarksOnlyTheChosenTeam)
 TEST_F(GroupSelection, BlockTeamsMarkTheBlockAndGiveTheTeamColourBack)
 {
     t->modes.CurrentFunction = 3;
-    t->classes.ExercisePlan = 6;
+    t->modes.ExercisePlan = 6;
     t->modes.BlockTeamsActive = true;
     seats().SeatInfo[2].TeamColor = -1;
     SelectRectExercise(console(), SeatRangeToRect(console(), 1, 2));

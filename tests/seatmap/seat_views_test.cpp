@@ -201,8 +201,9 @@ TEST_F(SeatViews, ViewsHideTheFaceControlsBeforeDrawingAndNothingWithoutTheirIco
     controls().edit(SeatElement::ScreenImage, 3).Visible = true;
     controls().edit(SeatElement::Mp3RecImage, 3).Visible = true;
     controls().edit(SeatElement::StdNoLabel, 4).Visible = true;
+    controls().edit(SeatElement::TalkPointImage, 3).Visible = true;
     DrawSeatsTuition(console(), 3, false);
-    EXPECT_FALSE(controls().at(SeatElement::StdNoLabel, 3).Visible);
+    EXPECT_FALSE(controls().at(SeatElement::TalkPointImage, 3).Visible);
     EXPECT_FALSE(controls().at(SeatElement::ScreenImage, 3).Visible);
     EXPECT_FALSE(controls().at(SeatElement::Mp3RecImage, 3).Visible);
     EXPECT_TRUE(controls().at(SeatElement::StdNoLabel, 4).Visible) << "only the seat asked for";
@@ -242,6 +243,7 @@ TEST_F(SeatViews, IdleViewShowsTheBoxCallHintOnlyOutsideTheSettings)
 TEST_F(SeatViews, TeachingFromTheTableGreysUnselectedSeats)
 {
     activateAll();
+    t->modes.CurrentFunction = 2;
     LoadTuitionIcons(console());
     seats().SeatInfo[6].Selected = false;
     seats().SeatInfo[7].Selected = false;
