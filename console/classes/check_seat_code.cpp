@@ -24,7 +24,8 @@ int CheckSeatCode(const Console &console, QString &text, int mode)
         return BadForm;
     text = text.left(1) + QString::number(number);
     for (int seat = 1; seat <= console.core.SeatCount; ++seat) {
-        if (!console.seats.BoxCodes[seat].Voq1.trimmed().isEmpty() && console.seats.PcNoTable[seat].toText() == text)
+        if (!console.seats.BoxCodes[seat].Voq1.trimmed().isEmpty() &&
+            console.seats.PcNoTable[seat].toText() == text)
             return 1;
     }
     return 3;

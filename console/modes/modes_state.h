@@ -44,7 +44,7 @@ struct ModesState {
     quint8 RecWindowRecording = 0;
 };
 
-inline constexpr int SystemSettingsFunction = 99;
-
-// The name some callers know the modes' state by.
+// The name the seat map and the seat faces first knew it by.
 using ModeState = ModesState;
+
+inline constexpr int SystemSettingsFunction = 99;

@@ -129,6 +129,16 @@ void MarkBoxEdited(Console &console, SeatElement element, int seat, int page)
     console.seats.ChangedSettingsPage = page;
 }
 
+void ShowSetupMessage(Console &console, const char *key)
+{
+    ShowMessage(console, console.texts.value(key), 64, console.texts.value("MStr_Message"));
+}
+
+bool AskSetupQuestion(Console &console, const QString &question, int style)
+{
+    return ShowMessage(console, question, style, console.texts.value("MStr_Message"), true) == MsgOk;
+}
+
 bool filledOrEmptied(const QString &before, const QString &after)
 {
     return before.trimmed().isEmpty() != after.trimmed().isEmpty();

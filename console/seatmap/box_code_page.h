@@ -29,6 +29,10 @@ void FocusSetupBox(Console &console, SeatElement element, int seat);
 void SetupBoxGotFocus(Console &console, SeatElement element, int seat);
 // Paints a box in the edited colour and marks its page as changed.
 void MarkBoxEdited(Console &console, SeatElement element, int seat, int page);
+// The setup pages' messages: information (OK only) and questions with
+// Cancel (true on OK), by text key, under the message caption.
+void ShowSetupMessage(Console &console, const char *key);
+bool AskSetupQuestion(Console &console, const QString &question, int style = 65);
 // True when a text went from empty to filled or back (trimmed).
 bool filledOrEmptied(const QString &before, const QString &after);
 

@@ -1,15 +1,14 @@
 #include "channel_override.h"
 
 #include "core/console.h"
-#include "core/message_box.h"
+#include "seatmap/box_code_page.h"
 
 namespace {
 
 bool askOverride(Console &console, int channel, const char *first, const char *second)
 {
-    const QString question =
-        console.texts.value(first) + QString::number(channel) + console.texts.value(second);
-    return ShowMessage(console, question, 65, console.texts.value("MStr_Message"), true) == MsgOk;
+    return AskSetupQuestion(console,
+                            console.texts.value(first) + QString::number(channel) + console.texts.value(second));
 }
 
 } // namespace
@@ -23,8 +22,7 @@ ChannelOverride AskChannelOverride(Console &console, int channel, bool boxFilled
         if (!askOverride(console, channel, "MStr_CnannelLocatedMusicUse_1", "MStr_CnannelLocatedMusicUse_2"))
             return ChannelOverride::Refused;
         if (source.SourceType == 1 || source.SourceType == 2) {
-            ShowMessage(console, console.texts.value("MStr_TeacherCtlPcChNoOverWrite"), 64,
-                        console.texts.value("MStr_Message"));
+            ShowSetupMessage(console, "MStr_TeacherCtlPcChNoOverWrite");
             return ChannelOverride::Refused;
         }
         return ChannelOverride::Confirmed;

@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "platform/twips.h"
+#include "seatmap/box_pairing.h"
 #include "seatmap/seat_grid.h"
 
 namespace {
@@ -108,7 +109,9 @@ void setUpElement(Console &console, SeatControlSet set, SeatElement element, int
         break;
     case SeatControlSet::ConnectPanel:
         switch (element) {
-        case E::A_Image: place(model, element, seat, L + 6, T + 16 + dy).Picture = QStringLiteral("WhiteImage"); break;
+        case E::A_Image:
+            place(model, element, seat, L + 6, T + 16 + dy).Picture = QStringLiteral("WhiteImage");
+            break;
         case E::M_Image: place(model, element, seat, L + 6, T + 47).Picture = QStringLiteral("WhiteImage"); break;
         case E::A_ConnectButton: place(model, element, seat, L + 28, T + 14 + dy); break;
         default: place(model, element, seat, L + 28, T + 45); break;
@@ -222,8 +225,13 @@ void afterLoad(Console &console, SeatControlSet set)
 std::span<const SeatElement> setElements(SeatControlSet set)
 {
     static constexpr SeatElement DeskCodePanel[] = {E::Desk_CodeText1, E::Desk_Label, E::Desk_CodeText2};
-    static constexpr SeatElement BoxCodePanel[] = {E::A_Label1, E::A_CodeText1, E::A_Label2, E::A_CodeText2, E::M_Label1, E::M_CodeText1, E::M_Label2, E::M_CodeText2};
-    static constexpr SeatElement ConnectPanel[] = {E::A_Image, E::M_Image, E::A_ConnectButton, E::M_ConnectButton};
+    static constexpr SeatElement BoxCodePanel[] = {
+        E::A_Label1, E::A_CodeText1, E::A_Label2, E::A_CodeText2, E::M_Label1, E::M_CodeText1,
+        E::M_Label2, E::M_CodeText2
+    };
+    static constexpr SeatElement ConnectPanel[] = {
+        E::A_Image, E::M_Image, E::A_ConnectButton, E::M_ConnectButton
+    };
     static constexpr SeatElement DividerPanel[] = {E::V_DivideButton, E::H_DivideButton};
     static constexpr SeatElement PcNoPanel[] = {E::PcNoText};
     static constexpr SeatElement VideoChannelPanel[] = {E::VideoChannelText};
@@ -231,14 +239,18 @@ std::span<const SeatElement> setElements(SeatControlSet set)
     static constexpr SeatElement BoothCodePanel[] = {E::TranRoomCombo, E::A_Label1, E::A_CodeText1};
     static constexpr SeatElement HubPanel[] = {E::HubButton};
     static constexpr SeatElement IpPanel[] = {E::IpText};
-    static constexpr SeatElement BoxCallPanel[] = {E::BoxCallButton, E::ReadA_CodeText1, E::ReadA_Label2, E::ReadA_CodeText2};
+    static constexpr SeatElement BoxCallPanel[] = {
+        E::BoxCallButton, E::ReadA_CodeText1, E::ReadA_Label2, E::ReadA_CodeText2
+    };
     static constexpr SeatElement SeatBackShapes[] = {E::BackColorShap};
     static constexpr SeatElement SeatFacePanel[] = {E::SiteLocateLabel, E::StdNoLabel, E::StdNameLabel, E::StdNameShape, E::TalkPointImage, E::NoAttendImage, E::ScreenSpyImage, E::HearSpyImage, E::DisOperImage};
     static constexpr SeatElement TuitionIcons[] = {E::ScreenImage, E::KeyboardImage, E::TuitionAreaImage, E::TranslateImage, E::Mp3RecImage, E::NoTapeImage};
     static constexpr SeatElement ExerciseIcons[] = {E::InsExerciseImage, E::SelectImage, E::TuitionAreaImage, E::ScreenImage};
     static constexpr SeatElement BroadcastIcons[] = {E::MusicImage, E::SelectImage, E::ScreenImage};
     static constexpr SeatElement FreeMusicIcons[] = {E::ScreenImage, E::MusicImage};
-    static constexpr SeatElement ExamIcons[] = {E::ScreenImage, E::ExamAnswerText, E::NoTapeImage, E::Mp3RecImage};
+    static constexpr SeatElement ExamIcons[] = {
+        E::ScreenImage, E::ExamAnswerText, E::NoTapeImage, E::Mp3RecImage
+    };
     static constexpr SeatElement QaIcons[] = {E::InsExerciseImage, E::AImage, E::QImage};
     static constexpr SeatElement TranSysIcons[] = {E::NoImage, E::Mp3RecImage, E::ScreenImage};
     static constexpr SeatElement CallIcons[] = {E::Call_Image};
@@ -373,6 +385,7 @@ void SeatControlModel::setFocus(SeatElement element, int seat)
 {
     focus_ = SeatFocus{true, element, seat};
     actualFocus = focus_;
+    ++focusRequests_;
     touch();
 }
 
@@ -380,6 +393,7 @@ void SeatControlModel::setFocusToKeyBox()
 {
     focus_ = SeatFocus{};
     actualFocus = focus_;
+    ++focusRequests_;
     touch();
 }
 
@@ -408,6 +422,9 @@ void UnloadControlSet(Console &console, SeatControlSet set)
     SeatControlModel &model = console.seats.controls;
     if (!model.isLoaded(set))
         return;
+    // Leaving the linkage page ends a pairing that still blinks there.
+    if (set == SeatControlSet::ConnectPanel)
+        StopBoxPairing(console);
     const int count = model.loadedCount(set);
     for (int seat = 1; seat <= count; ++seat) {
         for (SeatElement element : setElements(set))

@@ -254,6 +254,8 @@ public:
     const SeatFocus &focus() const { return focus_; }
     void setFocus(SeatElement element, int seat);
     void setFocusToKeyBox();
+    // Counts the focus wishes, so the widget applies each one once.
+    quint64 focusRequests() const { return focusRequests_; }
     // The element that has the focus now, as the widget reports it.
     SeatFocus actualFocus;
 
@@ -280,6 +282,7 @@ private:
     std::array<int, SeatControlSetCount> loadedCount_{};
     int gridCount_ = 0;
     SeatFocus focus_;
+    quint64 focusRequests_ = 0;
     quint64 revision_ = 0;
 };
 

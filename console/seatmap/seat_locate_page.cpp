@@ -77,16 +77,14 @@ void MenuLocateMap_Click(Console &console)
 {
     if (!console.options.OptZylBox)
         return;
-    const int answer = ShowMessage(console, console.texts.value("MStr_AskSiteLocateMapToMCode"), 68,
-                                   console.texts.value("MStr_Message"), true);
-    if (answer != MsgOk)
+    if (!AskSetupQuestion(console, console.texts.value("MStr_AskSiteLocateMapToMCode"), 68))
         return;
     switch (CheckSiteLocateCodes(console)) {
     case 2:
-        message(console, console.texts.value("MStr_SiteLocateSetNoFinish"));
+        ShowSetupMessage(console, "MStr_SiteLocateSetNoFinish");
         return;
     case 3:
-        message(console, console.texts.value("MStr_NoSetSiteLocate"));
+        ShowSetupMessage(console, "MStr_NoSetSiteLocate");
         return;
     default:
         break;

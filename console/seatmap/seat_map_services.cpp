@@ -130,16 +130,11 @@ SeatMapServices::SeatMapServices()
         record(QStringLiteral("ShowColorDialog(%1)").arg(current));
         return qint32(-1);
     };
-    TestBoxLink = [this](int seat, bool teacher) {
+    TestBoxLink = [this](Console &console, int seat, bool teacher) {
         record(QStringLiteral("TestBoxLink(%1,%2)").arg(seat).arg(teacher ? -1 : 0));
+        console.hostlink.LinkTestSeat = teacher ? TeacherSeat : seat;
+        console.hostlink.ExpectedReplyMode = 2;
     };
-    TestZylBoxLink = [this](int seat) { record(QStringLiteral("TestZylBoxLink(%1)").arg(seat)); };
-    SetLinkMode = [this](int mode, bool force) {
-        record(QStringLiteral("SetLinkMode(%1,%2)").arg(mode).arg(force ? -1 : 0));
-    };
-    EndLogLine = [this] { record(QStringLiteral("EndLogLine()")); };
-    SendNetSeatSetup = [this](int seat) { record(QStringLiteral("SendNetSeatSetup(%1)").arg(seat)); };
-    Beep = [this] { record(QStringLiteral("Beep()")); };
 
     // The faces exist: the call goes to them, and the log keeps the states
     // the seat views chose.

@@ -32,15 +32,9 @@ struct SeatMapServices {
     // The standard colour dialog starting at a colour; -1 when cancelled.
     std::function<qint32(qint32 current)> ShowColorDialog;
 
-    // Box pairing through the host: link tests of one seat's VOQ and ZYL
-    // box, the host port's link mode, the end of a history line, the seat
-    // setup sent to a box that linked, and the PC speaker.
-    std::function<void(int seat, bool teacher)> TestBoxLink;
-    std::function<void(int seat)> TestZylBoxLink;
-    std::function<void(int mode, bool force)> SetLinkMode;
-    std::function<void()> EndLogLine;
-    std::function<void(int seat)> SendNetSeatSetup;
-    std::function<void()> Beep;
+    // The link test of one seat's VOQ box (teacher False): sends the box
+    // type's test frame, with the seat under test and reply mode 2.
+    std::function<void(Console &console, int seat, bool teacher)> TestBoxLink;
 
     // The members below get the Console they act on, so that a real
     // operation plugs in as it is and a stand-in can answer from the tables.

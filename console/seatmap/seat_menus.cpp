@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "core/message_box.h"
+#include "seatmap/box_code_page.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_pages.h"
 
@@ -9,15 +10,10 @@ namespace {
 
 using E = SeatElement;
 
-void message(Console &console, const char *key)
-{
-    ShowMessage(console, console.texts.value(key), 64, console.texts.value("MStr_Message"));
-}
-
 QString boxText(const Console &console, SeatElement element, int seat)
 {
-    return console.seats.controls.exists(element, seat) ? console.seats.controls.at(element, seat).Caption.trimmed()
-                                                         : QString();
+    const SeatControlModel &m = console.seats.controls;
+    return m.exists(element, seat) ? m.at(element, seat).Caption.trimmed() : QString();
 }
 
 void fillSeat(Console &console, int seat, qint32 color)
@@ -73,7 +69,7 @@ void MenuDefGroupTeamColor_Click(Console &console)
 {
     const int seat = console.seats.MenuSeat;
     if (boxText(console, E::A_CodeText1, seat).isEmpty() || boxText(console, E::A_CodeText2, seat).isEmpty()) {
-        message(console, "MStr_ThisSiteBoxCodeSetNoFinish");
+        ShowSetupMessage(console, "MStr_ThisSiteBoxCodeSetNoFinish");
         return;
     }
     const qint32 picked = pickColor(console);
@@ -107,7 +103,7 @@ void MenuDefSiteLocateColor_Click(Console &console)
     const int value = textValue(row);
     if (row.isEmpty() || row == u"?" || value < 1 || value > MaxLocateRow) {
         const bool active = isSeatNumber(seat) && console.seats.SeatInfo[seat].Active;
-        message(console, active ? "MStr_ThisSiteLocateSetNoFinish" : "MStr_ThisSiteBoxCodeNoSet");
+        ShowSetupMessage(console, active ? "MStr_ThisSiteLocateSetNoFinish" : "MStr_ThisSiteBoxCodeNoSet");
         return;
     }
     const qint32 picked = pickColor(console);

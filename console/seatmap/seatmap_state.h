@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/settings_text.h"
+#include "seatmap/box_pairing.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_map_services.h"
 #include "seatmap/seat_tables.h"
@@ -96,15 +97,14 @@ struct SeatMapState {
     int MenuSeat = 0;      // seat of the last right click on a setup page
 
     // Box pairing: the seat-locate position of the seat last started and the
-    // blink timer's state ("A12": VOQ box of seat 12).
+    // blink timer.
     int PairLocateRow = 0;
     int PairLocateCol = 0;
-    QString BoxConnectTag;
-    bool BoxConnectRunning = false;
 
     // A listen-in flag was toggled through the intercom rule; the box command
     // set reads and clears it when it applies the changes.
     bool RecordSwitchFlag = false;
     // The white marker inside the seat that asked for help first.
     FirstHelpMarkerState FirstHelpMarker;
+    BoxPairingState pairing;
 };

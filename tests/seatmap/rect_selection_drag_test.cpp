@@ -1,4 +1,5 @@
 #include "mainwin/seat_area_drag.h"
+#include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_table_ops.h"
 
 #include "seat_map_fixture.h"
@@ -12,25 +13,18 @@
 
 namespace {
 
-// A drag over the seat map with real mouse events: press on one seat,
-// release over another, one move, and the timer applies the rectangle.
+// A drag over the seat map widget with real mouse events: press on one
+// seat, release over another, one move, and the timer applies the
+// rectangle.
 class SeatDrag : public ::testing::Test, protected SeatMapFixture {
 protected:
-    SeatDrag()
+    SeatDrag() : map(console())
     {
         activateAll();
         SeatTableToPending(console());
-        map.resize(1000, 800);
-        drag = new SeatAreaDrag(console(), &map, [this](const QPoint &point) { return seatAt(point); });
+        map.resize(map.sizeHint());
+        drag = new SeatAreaDrag(console(), &map, [this](const QPoint &point) { return map.seatAt(point); });
         map.show();
-    }
-    int seatAt(const QPoint &point)
-    {
-        for (int seat = 1; seat <= t->core.SeatCount; ++seat) {
-            if (t->seats.SeatPos[seat].contains(point))
-                return seat;
-        }
-        return 0;
     }
     QPoint centre(int seat) { return t->seats.SeatPos[seat].center(); }
     void send(QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons held)
@@ -51,7 +45,7 @@ protected:
         while (!drag->timerTag().isEmpty() && waited.elapsed() < 500)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    QWidget map;
+    SeatMapWidget map;
     SeatAreaDrag *drag = nullptr;
 };
 
@@ -71,7 +65,7 @@ TEST_F(SeatDrag, DraggedRectangleSelectsItsSeatsAndEnterCommitsThem)
 
 TEST_F(SeatDrag, AReleaseOffTheSeatsIsIgnored)
 {
-    dragFromTo(centre(5), QPoint(995, 795));
+    dragFromTo(centre(5), QPoint(map.width() - 2, map.height() - 2));
     EXPECT_FALSE(seats().SeatInfo[5].Talk);
     EXPECT_TRUE(t->seats.services.callsOf(QStringLiteral("CheckEnterUndoState")).isEmpty());
 }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class Console;
+class QTimer;
+
+// The blink timer of the box linkage page: runs while one box is being
+// paired; its tag names the box ("A12": the VOQ box of seat 12, "M12" the
+// ZYL box).
+struct BoxPairingState {
+    BoxPairingState();
+    ~BoxPairingState();
+    BoxPairingState(const BoxPairingState &) = delete;
+    BoxPairingState &operator=(const BoxPairingState &) = delete;
+
+    std::unique_ptr<QTimer> BoxConnectTimer;
+    QString TimerTag;
+    bool running() const;
+};
+
+inline constexpr int BoxConnectInterval = 350;
+inline constexpr int VoqPairing = 1;
+inline constexpr int ZylPairing = 2;
+
+// The pairing buttons of the box linkage page: a press starts the link test
+// of the seat's VOQ (ZYL) box and blinks the button until the box answers
+// or the button is pressed again; while one box is being paired, presses on
+// other seats are ignored.
+void A_ConnectButton_Click(Console &console, int seat);
+void M_ConnectButton_Click(Console &console, int seat);
+// One blink of the button being paired.
+void BoxConnectTimer_Timer(Console &console);
+// Ends a running pairing (leaving the linkage page): the blink stops, no
+// reply is expected or accepted any more and the port is back in VOQ link
+// mode.
+void StopBoxPairing(Console &console);
+
+// The seat's VOQ (ZYL) box answered the link test: its picture turns to
+// the linked one with the tooltip.
+void ShowSeatLinked(Console &console, int seat, const QString &tooltip);
+void ShowZylLinked(Console &console, int seat, const QString &tooltip);
+// Whether the seat's VOQ (kind 1) or ZYL (kind 2) pairing button is shown.
+bool ConnectButtonVisible(const Console &console, int kind, int seat);
+
+// Plugs the pairing into the host link's reply interpreter.
+void InstallBoxPairingServices(Console &console);

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "seatmap/seat_controls.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class Console;
+class QPainter;
+
+// The seat map of the main window: one widget that paints every seat from
+// the per-seat control model (background, frame, help frame, dividers,
+// labels, pictures) and holds real child widgets only for the controls the
+// teacher types into or clicks (the setup pages' boxes, combos and buttons).
+// Keys, focus changes and clicks go to the seat map's logic; the widget
+// follows the model after every change.
+class SeatMapWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SeatMapWidget(Console &console, QWidget *parent = nullptr);
+    ~SeatMapWidget() override;
+
+    // Paints a picture by its key into a rectangle; the seat faces install
+    // their artwork here. Returns false when it does not know the key.
+    using PictureRenderer = std::function<bool(QPainter &, const QRectF &, const QString &)>;
+    void setPictureRenderer(PictureRenderer renderer) { pictureRenderer_ = std::move(renderer); }
+
+    // The seat under a point of the widget, 0 when none.
+    int seatAt(const QPoint &point) const;
+    // The child widget that stands for an interactive element (nullptr when
+    // the element does not exist).
+    QWidget *childFor(SeatElement element, int seat) const;
+
+    // Brings the child widgets in line with the model now.
+    void syncWithModel();
+
+    QSize sizeHint() const override;
+
+signals:
+    // A click on a seat button the seat map does not handle itself (hub,
+    // box call).
+    void seatButtonClicked(SeatElement element, int seat);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Key {
+        SeatElement element;
+        int seat;
+        bool operator==(const Key &) const = default;
+    };
+    friend size_t qHash(const Key &key, size_t seed) { return qHashMulti(seed, int(key.element), key.seat); }
+
+    void scheduleSync();
+    QWidget *createChild(SeatElement element, int seat);
+    void updateChild(QWidget *child, const SeatControl &control);
+    void applyFocus();
+    void paintElement(QPainter &painter, SeatElement element, const SeatControl &control);
+    void paintPicture(QPainter &painter, const QRectF &bounds, const QString &picture);
+    bool handleKey(QWidget *child, const Key &key, QKeyEvent *event);
+    void buttonClicked(const Key &key);
+    void showSeatMenu(int seat, const QPoint &globalPos);
+
+    Console &console_;
+    QHash<Key, QPointer<QWidget>> children_;
+    QHash<QObject *, Key> keys_;
+    PictureRenderer pictureRenderer_;
+    bool syncPending_ = false;
+    bool syncing_ = false;
+    quint64 appliedFocusRequest_ = 0;
+};
