@@ -31,3 +31,14 @@ inline constexpr std::array<PendingColumnLink<quint8>, 4> PendingByteColumns{{
 
 inline constexpr PendingColumnLink<qint16> PendingValue21Column{&SeatMapState::PendingValue21,
                                                                 &SeatInfoRow::Reserved21};
+
+// Runs visit(link) for every pending copy and its table column.
+template <typename Visit>
+void forEachPendingColumn(Visit visit)
+{
+    for (const auto &link : PendingFlagColumns)
+        visit(link);
+    for (const auto &link : PendingByteColumns)
+        visit(link);
+    visit(PendingValue21Column);
+}

@@ -107,15 +107,8 @@ void DeactivateAllSeats(Console &console)
 void SeatTableToPending(Console &console)
 {
     SeatMapState &s = console.seats;
-    const auto copyColumn = [&](int seat, const auto &link) {
-        syncCopy((s.*link.copy)[seat], s.SeatInfo[seat].*link.cell);
-    };
     for (int seat = 1; seat <= seatCount(console); ++seat) {
-        for (const auto &link : PendingFlagColumns)
-            copyColumn(seat, link);
-        for (const auto &link : PendingByteColumns)
-            copyColumn(seat, link);
-        copyColumn(seat, PendingValue21Column);
+        forEachPendingColumn([&](const auto &link) { syncCopy((s.*link.copy)[seat], s.SeatInfo[seat].*link.cell); });
     }
 }
 
@@ -123,9 +116,6 @@ void PendingToSeatTable(Console &console)
 {
     SeatMapState &s = console.seats;
     const bool teaching = console.modes.CurrentFunction == TeachingFunction;
-    const auto commitColumn = [&](int seat, const auto &link) {
-        s.SeatInfo[seat].*link.cell = (s.*link.copy)[seat].New;
-    };
     for (int seat = 1; seat <= seatCount(console); ++seat) {
         if (!s.PendingSelect[seat].New) {
             if (teaching) {
@@ -135,11 +125,7 @@ void PendingToSeatTable(Console &console)
             s.PendingFlag8[seat].New = false;
             s.PendingFlag25[seat].New = false;
         }
-        for (const auto &link : PendingFlagColumns)
-            commitColumn(seat, link);
-        for (const auto &link : PendingByteColumns)
-            commitColumn(seat, link);
-        commitColumn(seat, PendingValue21Column);
+        forEachPendingColumn([&](const auto &link) { s.SeatInfo[seat].*link.cell = (s.*link.copy)[seat].New; });
     }
 }
 
