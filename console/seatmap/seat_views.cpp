@@ -31,7 +31,8 @@ std::pair<int, int> seatRange(const Console &console, int seat)
 {
     if (seat == 0)
         return {1, seatCount(console)};
-    if (!isSeatNumber(seat))
+    // A seat beyond the grid of this run has no face to draw.
+    if (!isSeatNumber(seat) || seat > seatCount(console))
         return {1, 0};
     return {seat, seat};
 }

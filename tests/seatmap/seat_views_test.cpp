@@ -184,6 +184,9 @@ TEST_F(SeatViews, OneSeatOrAllAndTheUndoButtonForcesThePendingCopies)
     DrawSeatsTuition(console(), 12, false);
     EXPECT_EQ(drawn(), QStringList{QStringLiteral("ShowSeatOperLayout(12,2)")});
     clearLog();
+    seats().SeatInfo[70].Active = true;
+    DrawSeatsTuition(console(), 70, false);
+    EXPECT_TRUE(drawn().isEmpty()) << "a seat above the seat count is not drawn";
     DrawSeatsTuition(console(), 0, false);
     EXPECT_EQ(drawn().size(), 64);
     EXPECT_EQ(drawn().last(), QStringLiteral("ShowSeatOperLayout(64,1)"));
