@@ -35,6 +35,8 @@ struct ClassState {
     QString CurrentClass;
     QString CurrentTeacher;
     bool RollCallTaken = false;
+    // A roll call is open (function 1 item 1).
+    bool RollCallRunning = false;
 
     // Colour of each broadcast group or exercise team 1 to 40, and the
     // palette row handed out last (0 when a new grouping starts).

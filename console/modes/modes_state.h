@@ -38,6 +38,15 @@ struct ModeState {
     int BroadcastPlan = 0;
     // Interpreter system: the talk partner is reached by phone.
     bool PhoneTalkFlag = false;
+    // True while the item mode of the function being left is closed; the
+    // seat map is not redrawn meanwhile.
+    bool ItemModeClosing = false;
+    bool BlockTeamsActive = false;
+    int BroadcastGroupSize = 0;
+    // Tab shown in the box recorder windows, and 0xFF while a recording runs
+    // from them.
+    int RecWindowTab = 0;
+    quint8 RecWindowRecording = 0;
 
     bool RushAnswerOn = false;
     int RushAnswerSeat = -1;

@@ -29,6 +29,11 @@ struct PanelState {
     // from these.
     int SourceButtonCount = 0;
     std::array<bool, 10> MusicButtonOn{};
+    // A source button's back colour (the active button colour while on).
+    std::array<qint32, 10> MusicButtonBackColor{};
+    // Item buttons that are on, by function (1 to 11; the public buttons of
+    // no function are the modes' NullButtonOn) and item number.
+    std::array<std::array<bool, 41>, 12> ItemButtonOn{};
     bool MOutButtonOn = false;
     bool SpeakerButtonOn = false;
     // The one source button other than 1 that is on; SourceButtonCount + 1

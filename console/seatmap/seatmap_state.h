@@ -6,6 +6,7 @@
 #include "seatmap/seat_tables.h"
 
 #include <QRect>
+#include <QRectF>
 
 #include <array>
 
@@ -50,6 +51,13 @@ inline PerSeat<qint32> filledSeatColors()
 
 // The seat map's tables: the seat table with its pending copies, the box
 // codes and seat-locate codes, seat rectangles and the help queue.
+// The white marker inside the seat that asked for help first.
+struct FirstHelpMarkerState {
+    bool Visible = false;
+    qint32 FillColor = 0xFFFFFF;
+    QRectF Bounds;
+};
+
 struct SeatMapState {
     SeatInfoTable SeatInfo;
 
@@ -86,6 +94,7 @@ struct SeatMapState {
     quint8 FaceColumn = 2;
     // The calling faces turn their icon white.
     bool CallWhiteFlag = true;
+    FirstHelpMarkerState FirstHelpMarker;
     // What the seat map calls of its neighbours.
     SeatMapServices services;
 

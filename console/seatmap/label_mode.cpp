@@ -1,0 +1,29 @@
+#include "seatmap/label_mode.h"
+
+#include "core/console.h"
+#include "core/message_box.h"
+#include "seatmap/seat_checks.h"
+#include "seatmap/seat_views.h"
+
+namespace {
+
+// The teacher list keeps each teacher's seat-label mode.
+constexpr int TeacherLabelModeColumn = 23;
+
+} // namespace
+
+void ToggleSeatLabelMode(Console &console)
+{
+    const int check = CheckSiteLocateCodes(console);
+    if (check == 2 || check == 3) {
+        const char *key = check == 2 ? "MStr_SiteLocateSetNoFinish" : "MStr_NoSetSiteLocate";
+        ShowMessage(console, console.texts.value(key), 64, console.texts.value("MStr_Message"), false, false);
+        return;
+    }
+    SeatMapState &s = console.seats;
+    s.ShowLocateCodeFlag = s.ShowLocateCodeFlag == 0 ? 1 : 0;
+    const int teacher = console.classes.CurrentTeacherRow;
+    if (teacher > 0 && teacher <= TeacherRows)
+        console.classes.Teachers[teacher][TeacherLabelModeColumn] = SettingsCell::number(s.ShowLocateCodeFlag);
+    RefreshSeatMap(console, console.modes.CurrentFunction, console.modes.CurrentFunctionItem);
+}

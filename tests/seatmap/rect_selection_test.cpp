@@ -1,0 +1,301 @@
+#include "seatmap/rect_selection.h"
+
+#include "seat_map_fixture.h"
+#include "seatmap/help_queue.h"
+#include "seatmap/rect_selection_steps.h"
+#include "seatmap/seat_table_ops.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RectSelection : public ::testing::Test, protected SeatMapFixture {
+protected:
+    RectSelection()
+    {
+        activateAll();
+        SeatTableToPending(console());
+        t->texts.set(QStringLiteral("MStr_OnlySelectOneSite"), QStringLiteral("one seat"));
+        t->texts.set(QStringLiteral("MStr_VodeoSpyMax_1"), QStringLiteral("max "));
+        t->texts.set(QStringLiteral("MStr_VodeoSpyMax_2"), QStringLiteral(" students"));
+        t->texts.set(QStringLiteral("MStr_BeforeCancelSiteOperate"), QStringLiteral("cancel first"));
+        t->texts.set(QStringLiteral("MStr_BeforeRunStudentOper"), QStringLiteral("video first"));
+        t->texts.set(QStringLiteral("MStr_NoSelectMusicType"), QStringLiteral("select source"));
+        t->texts.set(QStringLiteral("MStr_PleaseSelectOperFunction"), QStringLiteral("select function"));
+        t->texts.set(QStringLiteral("MStr_BeforeRunGroupInit"), QStringLiteral("groups first"));
+        t->texts.set(QStringLiteral("MStr_StudentInRoom"), QStringLiteral("in kiosk"));
+        t->messageResponder = [this](const MessageRequest &request) {
+            messages.append(request.text);
+            return int(MsgOk);
+        };
+    }
+    void function(int f, int item = 0)
+    {
+        t->modes.CurrentFunction = f;
+        t->modes.CurrentFunctionItem = item;
+    }
+    int enterPresses() { return t->seats.services.callsOf(QStringLiteral("EnterButton_Click")).size(); }
+    QStringList messages;
+};
+
+} // namespace
+
+TEST_F(RectSelection, TwoSeatsSpanTheBlockWhateverTheDirection)
+{
+    struct Case {
+        int cols;
+        int a;
+        int b;
+        SeatBlock block;
+    };
+    const Case cases[] = {
+        {8, 10, 3, {2, 1, 3, 2, 2, 2}},
+        {8, 3, 10, {2, 1, 3, 2, 2, 2}},
+        {8, 64, 1, {1, 1, 8, 8, 8, 8}},
+        {8, 17, 17, {1, 3, 1, 3, 1, 1}},
+        {10, 20, 11, {1, 2, 10, 2, 10, 1}},
+        {10, 80, 71, {1, 8, 10, 8, 10, 1}},
+        {10, 12, 39, {2, 2, 9, 4, 8, 3}},
+    };
+    for (const Case &c : cases) {
+        t->core.GridCols = c.cols;
+        EXPECT_EQ(SeatRangeToRect(console(), c.a, c.b), c.block) << c.cols << ": " << c.a << "-" << c.b;
+    }
+}
+
+TEST_F(RectSelection, HandlersVisitRowByRow)
+{
+    std::vector<int> visited;
+    rect_steps::forEachSeat(console(), SeatRangeToRect(console(), 10, 3), [&](int seat) { visited.push_back(seat); });
+    EXPECT_EQ(visited, (std::vector<int>{2, 3, 10, 11}));
+}
+
+TEST_F(RectSelection, DragsOffTheSeatsOrWithoutClassAndFunctionUnderBoxCallAreIgnored)
+{
+    t->seats.services.callLog.clear();
+    ApplySeatRect(console(), 5, 0);
+    ApplySeatRect(console(), 0, 5);
+    t->options.OptBoxCall = true;
+    ApplySeatRect(console(), 5, 6);
+    EXPECT_TRUE(t->seats.services.callLog.isEmpty());
+    t->classes.CurrentClass = QStringLiteral("7A");
+    ApplySeatRect(console(), 5, 6);
+    EXPECT_FALSE(t->seats.services.callsOf(QStringLiteral("CheckEnterUndoState")).isEmpty());
+}
+
+TEST_F(RectSelection, IdleDragTogglesTalkMarksAndEnterCommits)
+{
+    function(0);
+    ApplySeatRect(console(), 11, 2); // seats 2, 3, 10, 11
+    EXPECT_EQ(enterPresses(), 1);
+    for (int seat : {2, 3, 10, 11}) {
+        EXPECT_TRUE(seats().SeatInfo[seat].Talk) << seat;
+        EXPECT_TRUE(tag(seat).isEmpty()) << "Enter clears the marks";
+    }
+    EXPECT_FALSE(seats().SeatInfo[4].Talk);
+    EXPECT_FALSE(t->mainwin.UndoButtonEnabled);
+    ApplySeatRect(console(), 2, 2);
+    EXPECT_FALSE(seats().SeatInfo[2].Talk) << "a second drag toggles back";
+}
+
+TEST_F(RectSelection, IdleIntercomOptionTogglesListenInUntilTheIntercomButtonIsOn)
+{
+    function(0);
+    t->options.OptSpyTalk = true;
+    SelectRectIdle(console(), SeatRangeToRect(console(), 5, 5));
+    EXPECT_TRUE(seats().PendingFlag10[5].New);
+    EXPECT_FALSE(seats().PendingTalk[5].New);
+    EXPECT_TRUE(t->boxcmd.RecordSwitchFlag);
+    EXPECT_EQ(tag(5), QStringLiteral("*"));
+    EXPECT_EQ(fill(5), t->colors.SeatNormalColor) << "talk unchanged: colour reset, mark kept";
+    t->modes.NullButtonOn[5] = true;
+    SelectRectIdle(console(), SeatRangeToRect(console(), 6, 6));
+    EXPECT_TRUE(seats().PendingTalk[6].New);
+    EXPECT_EQ(fill(6), t->colors.SelectColor);
+}
+
+TEST_F(RectSelection, IdleAbsentSeatIsNotMarkedButStillToggled)
+{
+    function(0);
+    t->classes.RollCallTaken = true;
+    t->classes.Presence[7].State = 3;
+    t->classes.Presence[8].State = 1;
+    SelectRectIdle(console(), SeatRangeToRect(console(), 7, 8));
+    EXPECT_TRUE(tag(7).isEmpty());
+    EXPECT_EQ(tag(8), QStringLiteral("*"));
+    EXPECT_TRUE(seats().PendingTalk[7].New);
+    EXPECT_TRUE(seats().PendingTalk[8].New);
+}
+
+TEST_F(RectSelection, VideoSpyAllowsOneSeatAndMovesTheTalkThere)
+{
+    function(0);
+    t->mainwin.VideoSpyOn = true;
+    t->options.OptStudentMoveCcd = true;
+    SelectRectIdle(console(), SeatRangeToRect(console(), 1, 2));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("max 1 students")});
+    EXPECT_TRUE(tag(1).isEmpty());
+    seats().PendingTalk[9].Committed = true;
+    seats().PendingTalk[9].New = true;
+    SelectRectIdle(console(), SeatRangeToRect(console(), 4, 4));
+    EXPECT_TRUE(seats().PendingTalk[4].New);
+    EXPECT_FALSE(seats().PendingTalk[9].New);
+}
+
+TEST_F(RectSelection, HelpRequestsAreReleasedByTheDrag)
+{
+    function(0);
+    t->classes.BoxHelpMode = true;
+    seats().SeatInfo[3].HelpRequested = true;
+    QueueHelpRequest(console(), 3);
+    SelectRectIdle(console(), SeatRangeToRect(console(), 3, 3));
+    EXPECT_FALSE(seats().SeatInfo[3].HelpRequested);
+    EXPECT_EQ(seats().HelpQueueCount, 0);
+    EXPECT_EQ(t->seats.services.callsOf(QStringLiteral("ClearBoxCall")), QStringList{QStringLiteral("ClearBoxCall(3)")});
+}
+
+TEST_F(RectSelection, TeachingItemsRefuseWhatTheyCannotDo)
+{
+    struct Case {
+        int item;
+        int a;
+        int b;
+        const char *message;
+    };
+    seats().SeatInfo[12].Screen = true;
+    seats().SeatInfo[12].Active = false;
+    const Case cases[] = {
+        {16, 1, 2, "one seat"},
+        {5, 1, 2, "one seat"},
+        {5, 1, 1, "select source"},
+        {3, 11, 12, "cancel first"},
+    };
+    for (const Case &c : cases) {
+        messages.clear();
+        function(2, c.item);
+        SelectRectTeaching(console(), SeatRangeToRect(console(), c.a, c.b));
+        EXPECT_EQ(messages, QStringList{QString::fromLatin1(c.message)}) << c.item;
+        EXPECT_TRUE(tag(c.a).isEmpty()) << c.item;
+    }
+}
+
+TEST_F(RectSelection, TeachingScreenItemSkipsSeatsUnderRemoteControl)
+{
+    function(2, 1);
+    seats().SeatInfo[2].RemoteControl = true;
+    SelectRectTeaching(console(), SeatRangeToRect(console(), 1, 3));
+    EXPECT_EQ(tag(1), QStringLiteral("*"));
+    EXPECT_TRUE(tag(2).isEmpty());
+    EXPECT_FALSE(drawn().contains(QStringLiteral("ShowSeatOperLayout(2,1)")));
+}
+
+TEST_F(RectSelection, TeachingCassetteItemTogglesOnlyOnTheFirstTab)
+{
+    function(2, 8);
+    t->modes.RecWindowTab = 1;
+    LoadTuitionIcons(console());
+    SelectRectTeaching(console(), SeatRangeToRect(console(), 4, 4));
+    EXPECT_FALSE(seats().PendingTalk[4].New);
+    EXPECT_EQ(tag(4), QStringLiteral("*"));
+    EXPECT_EQ(fill(4), t->colors.SeatNormalColor);
+    EXPECT_FALSE(drawn().filter(QStringLiteral("(4,")).isEmpty());
+}
+
+TEST_F(RectSelection, TeachingRemoteControlMovesToTheNewSeatAndTheTalkFollows)
+{
+    function(2, 2);
+    for (int seat : {5, 9}) {
+        seats().SeatInfo[seat].Screen = true;
+    }
+    seats().SeatInfo[5].RemoteControl = true;
+    SeatTableToPending(console());
+    ApplySeatRect(console(), 9, 9);
+    EXPECT_FALSE(seats().SeatInfo[5].RemoteControl);
+    EXPECT_TRUE(seats().SeatInfo[9].RemoteControl);
+    EXPECT_FALSE(seats().SeatInfo[5].Talk);
+    EXPECT_TRUE(seats().SeatInfo[9].Talk);
+    EXPECT_TRUE(t->mainwin.StudOperTimer.Enabled);
+    EXPECT_EQ(t->mainwin.StudOperTimer.Tag, QStringLiteral("5"));
+    EXPECT_EQ(t->mainwin.StudOperTimer.Interval, 350);
+    EXPECT_EQ(t->modes.CurrentFunctionItem, 2);
+    EXPECT_EQ(enterPresses(), 2);
+}
+
+TEST_F(RectSelection, TeachingRemoteControlNeedsTheVideoBroadcastButCommitsWhatWaits)
+{
+    function(2, 2);
+    ApplySeatRect(console(), 9, 9);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("video first")});
+    EXPECT_FALSE(seats().PendingFlag8[9].New);
+}
+
+TEST_F(RectSelection, ExamWithFixedColoursOnlyTags)
+{
+    function(6, 5);
+    t->options.OptExamFix = true;
+    controls().edit(SeatElement::BackColorShap, 4).BackColor = 0x00FF00;
+    SelectRectExam(console(), SeatRangeToRect(console(), 4, 4));
+    EXPECT_EQ(tag(4), QStringLiteral("*"));
+    EXPECT_TRUE(seats().PendingFlag7[4].New);
+    EXPECT_EQ(fill(4), 0x00FF00);
+    EXPECT_TRUE(t->mainwin.UndoButtonEnabled);
+}
+
+TEST_F(RectSelection, ExamRecorderItemsNeedARunningRecording)
+{
+    function(6, 9);
+    SelectRectExam(console(), SeatRangeToRect(console(), 4, 4));
+    EXPECT_TRUE(tag(4).isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
+    t->modes.RecWindowRecording = 0xFF;
+    SelectRectExam(console(), SeatRangeToRect(console(), 4, 4));
+    EXPECT_TRUE(seats().PendingFlag10[4].New);
+}
+
+TEST_F(RectSelection, InterpreterListensToOneBoothAtATime)
+{
+    function(10, 7);
+    SelectRectTranSys(console(), SeatRangeToRect(console(), 3, 3));
+    EXPECT_TRUE(tag(3).isEmpty()) << "no booth seat: nothing happens";
+    t->settings.SeatBoothTable[3] = 1;
+    t->settings.SeatBoothTable[6] = 2;
+    seats().PendingFlag10[6].New = true;
+    SelectRectTranSys(console(), SeatRangeToRect(console(), 3, 3));
+    EXPECT_FALSE(seats().PendingFlag10[6].New);
+    EXPECT_EQ(tag(6), QStringLiteral("*"));
+    EXPECT_TRUE(seats().PendingFlag10[3].New);
+    SelectRectTranSys(console(), SeatRangeToRect(console(), 3, 4));
+    EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(RectSelection, InterpreterSpeakingItemWarnsOncePerSeatInAKiosk)
+{
+    function(10, 2);
+    t->seats.services.IsSeatInBoothList = [](Console &, int seat) { return seat != 2; };
+    SelectRectTranSys(console(), SeatRangeToRect(console(), 1, 3));
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("in kiosk"), QStringLiteral("in kiosk")}));
+    EXPECT_TRUE(seats().PendingTalk[2].New);
+    EXPECT_FALSE(seats().PendingTalk[1].New);
+    EXPECT_EQ(fill(1), t->colors.SeatNormalColor);
+}
+
+TEST_F(RectSelection, FreeSourceChangesNothingButEnterStillFollows)
+{
+    function(5);
+    t->mainwin.UndoButtonEnabled = true;
+    controls().edit(SeatElement::BackColorShap, 30).Tag = QStringLiteral("*");
+    ApplySeatRect(console(), 1, 2);
+    EXPECT_EQ(enterPresses(), 1);
+    EXPECT_TRUE(tag(1).isEmpty());
+}
+
+TEST_F(RectSelection, NoHandlerWhileTheSettingsItemsAreShown)
+{
+    function(0);
+    t->mainwin.ItemFrame99Visible = true;
+    ApplySeatRect(console(), 1, 2);
+    EXPECT_FALSE(seats().PendingTalk[1].New);
+    t->options.OptSiteNumber = 80; // the floating console's items count then
+    ApplySeatRect(console(), 1, 1);
+    EXPECT_TRUE(seats().SeatInfo[1].Talk);
+}

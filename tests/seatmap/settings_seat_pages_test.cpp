@@ -1,0 +1,232 @@
+#include "seatmap/settings_seat_pages.h"
+
+#include "seat_map_fixture.h"
+#include "seatmap/seat_views.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SettingsPages : public ::testing::Test, protected SeatMapFixture {
+protected:
+    SettingsPages()
+    {
+        activateAll();
+        for (int seat = 1; seat <= 64; ++seat)
+            seats().SeatLocate[seat] = {QString::number((seat - 1) / 8 + 1), QString::number((seat - 1) % 8 + 1)};
+        t->modes.CurrentFunction = 99;
+        t->messageResponder = [this](const MessageRequest &request) {
+            asked.append(request.text);
+            EXPECT_EQ(request.style, 68);
+            EXPECT_TRUE(request.showCancel);
+            return answer;
+        };
+        for (const char *key : {"MStr_BC_Void", "MStr_SA_Void", "MStr_AskSaveHubPos", "MStr_InterruptExam"})
+            t->texts.set(QLatin1String(key), QLatin1String(key));
+    }
+    QStringList calls() { return t->seats.services.callLog; }
+    const SeatControl &at(SeatElement element, int seat) { return controls().at(element, seat); }
+    // A box-code page with seat 1's A code box emptied: incomplete.
+    void incompleteBoxCodePage()
+    {
+        LoadBoxCodePanel(console());
+        DrawBoxCodePage(console());
+        controls().edit(SeatElement::A_CodeText1, 1).Caption.clear();
+        seats().ChangedSettingsPage = 1;
+        clearLog();
+    }
+    int answer = MsgOk;
+    QStringList asked;
+};
+
+} // namespace
+
+TEST_F(SettingsPages, InvalidBoxCodePageOkStaysCancelLeavesUnsavedAndReloads)
+{
+    incompleteBoxCodePage();
+    answer = MsgOk;
+    EXPECT_FALSE(ConfirmSettingsPage(console()));
+    EXPECT_EQ(asked, QStringList{QStringLiteral("MStr_BC_Void")});
+    EXPECT_EQ(seats().ChangedSettingsPage, 1);
+    EXPECT_TRUE(t->seats.services.callsOf(QStringLiteral("SaveBoxCodes")).isEmpty());
+
+    clearLog();
+    answer = MsgCancel;
+    EXPECT_TRUE(ConfirmSettingsPage(console()));
+    EXPECT_EQ(seats().ChangedSettingsPage, 0);
+    EXPECT_TRUE(t->seats.services.callsOf(QStringLiteral("SaveBoxCodes")).isEmpty());
+    EXPECT_EQ(t->seats.services.callsOf(QStringLiteral("LoadSiteLocate")).size(), 1);
+    EXPECT_EQ(t->seats.services.callsOf(QStringLiteral("LoadBoxCodes")).size(), 1);
+}
+
+TEST_F(SettingsPages, AnotherBoxOpenMeansStay)
+{
+    incompleteBoxCodePage();
+    answer = MsgBusy;
+    EXPECT_FALSE(ConfirmSettingsPage(console()));
+    EXPECT_EQ(seats().ChangedSettingsPage, 1);
+    EXPECT_TRUE(t->seats.services.callsOf(QStringLiteral("LoadBoxCodes")).isEmpty());
+}
+
+TEST_F(SettingsPages, ValidPagesAreSavedInTheirAskingForm)
+{
+    struct Case {
+        int page;
+        const char *call;
+    };
+    for (const Case c : {Case{1, "SaveBoxCodes(0)"}, Case{2, "SavePcNo(0)"}, Case{4, "SaveSiteLocate(0)"},
+                         Case{5, "SaveVideoChannel(0)"}, Case{6, "SaveTranRoom(0)"}, Case{7, "SavePlayArea(0)"}}) {
+        clearLog();
+        seats().ChangedSettingsPage = c.page;
+        EXPECT_TRUE(ConfirmSettingsPage(console())) << c.page;
+        EXPECT_TRUE(calls().contains(QString::fromLatin1(c.call))) << c.page;
+        EXPECT_EQ(seats().ChangedSettingsPage, 0);
+    }
+    EXPECT_TRUE(asked.isEmpty());
+}
+
+TEST_F(SettingsPages, DeclinedDividerLinesAreReloadedAndRedrawn)
+{
+    t->seats.services.SaveSiteLineColor = [](Console &) { return false; };
+    seats().ChangedSettingsPage = 3;
+    EXPECT_TRUE(ConfirmSettingsPage(console()));
+    EXPECT_EQ(t->seats.services.callsOf(QStringLiteral("LoadSiteLineColor")).size(), 1);
+    EXPECT_EQ(seats().ChangedSettingsPage, 0);
+}
+
+TEST_F(SettingsPages, HubPositionsAreComparedOverAllEightyRowsAndAskedOnce)
+{
+    t->settings.HubPosTable[70].Edit = QStringLiteral("3");
+    t->settings.HubPosTable[75].Edit = QStringLiteral("4");
+    seats().ChangedSettingsPage = 8;
+    answer = MsgCancel;
+    EXPECT_TRUE(ConfirmSettingsPage(console()));
+    EXPECT_EQ(asked, QStringList{QStringLiteral("MStr_AskSaveHubPos")});
+    EXPECT_EQ(t->seats.services.callsOf(QStringLiteral("LoadHubPos")).size(), 1);
+    EXPECT_TRUE(t->seats.services.callsOf(QStringLiteral("SaveHubPos")).isEmpty());
+
+    asked.clear();
+    t->settings.HubPosTable = {};
+    seats().ChangedSettingsPage = 8;
+    EXPECT_TRUE(ConfirmSettingsPage(console()));
+    EXPECT_TRUE(asked.isEmpty());
+}
+
+TEST_F(SettingsPages, LeavingARunningExamAsksAndCancelStays)
+{
+    t->modes.CurrentFunction = 6;
+    t->exam.ExamIssueQuestion = 1;
+    t->exam.ExamRunState = 2;
+    EXPECT_TRUE(ConfirmSettingsPage(console()));
+    EXPECT_TRUE(asked.isEmpty());
+
+    t->exam.ExamRunState = 1;
+    answer = MsgCancel;
+    EXPECT_FALSE(ConfirmSettingsPage(console()));
+    EXPECT_EQ(t->exam.ExamRunState, 1);
+
+    answer = MsgOk;
+    EXPECT_TRUE(ConfirmSettingsPage(console()));
+    EXPECT_EQ(t->exam.ExamRunState, 2);
+    EXPECT_EQ(t->exam.ExamIssueQuestion, 1);
+    EXPECT_TRUE(calls().contains(QStringLiteral("ClearStudentAnswers()")));
+    EXPECT_TRUE(calls().contains(QStringLiteral("SendNetExamMode(0)")));
+}
+
+TEST_F(SettingsPages, LeavingARunningRollCallEvaluatesIt)
+{
+    t->modes.CurrentFunction = 1;
+    t->modes.CurrentFunctionItem = 1;
+    t->classes.RollCallRunning = true;
+    EXPECT_TRUE(ConfirmSettingsPage(console()));
+    EXPECT_FALSE(t->classes.RollCallRunning);
+    EXPECT_TRUE(calls().contains(QStringLiteral("EvaluateRollCall()")));
+    EXPECT_TRUE(calls().contains(QStringLiteral("ShowCallingExitForm()")));
+
+    clearLog();
+    t->classes.RollCallRunning = true;
+    t->classes.RollCallType = 2;
+    ConfirmSettingsPage(console());
+    EXPECT_FALSE(calls().contains(QStringLiteral("ShowCallingExitForm()")));
+}
+
+TEST_F(SettingsPages, LocatePageMarksQuestionMarksAndFlagsThePage)
+{
+    LoadDeskCodePanel(console());
+    seats().SeatLocate[10].Col = QStringLiteral(" ? ");
+    seats().LocateColorTable[2] = 0x222222;
+    RefreshSeatMap(console(), 99, 5);
+    EXPECT_EQ(at(SeatElement::Desk_CodeText2, 10).BackColor, 0x8080FF);
+    EXPECT_EQ(at(SeatElement::Desk_CodeText2, 10).Caption, QStringLiteral(" ? "));
+    EXPECT_EQ(seats().ChangedSettingsPage, 4);
+    EXPECT_EQ(fill(10), 0x222222) << "region colours show on this page whatever the option";
+    EXPECT_TRUE(at(SeatElement::Desk_Label, 1).Visible);
+    EXPECT_EQ(controls().focus().seat, 57);
+}
+
+TEST_F(SettingsPages, BoxCodePageShowsCodesByHostVersionAndLocatedSeatsOnly)
+{
+    LoadBoxCodePanel(console());
+    seats().BoxCodes[3].Voq1 = QStringLiteral("12");
+    seats().BoxCodes[4].Voq1.clear();
+    seats().SeatLocate[5].Col.clear();
+    t->options.OptVoqHostVer = 3;
+    DrawBoxCodePage(console());
+    EXPECT_EQ(at(SeatElement::A_CodeText1, 3).Caption, QStringLiteral("5"));
+    EXPECT_EQ(at(SeatElement::A_CodeText1, 4).Caption, QString());
+    EXPECT_FALSE(at(SeatElement::A_CodeText1, 5).Visible);
+    EXPECT_TRUE(at(SeatElement::A_CodeText1, 3).Visible);
+    EXPECT_FALSE(at(SeatElement::A_CodeText2, 3).Visible) << "one box per channel";
+    t->options.OptVoqHostVer = 2;
+    DrawBoxCodePage(console());
+    EXPECT_EQ(at(SeatElement::A_CodeText1, 3).Caption, QStringLiteral("12"));
+}
+
+TEST_F(SettingsPages, PcNoPageClearsNumbersOfPlacesWithoutABoxAndSavesAtOnce)
+{
+    LoadPcNoPanel(console());
+    seats().PcNo[6] = QStringLiteral("B6");
+    DrawPcNoPage(console());
+    EXPECT_TRUE(t->seats.services.callsOf(QStringLiteral("SavePcNo")).isEmpty());
+    EXPECT_TRUE(at(SeatElement::PcNoText, 6).Visible);
+    seats().BoxCodes[6].Voq1.clear();
+    DrawPcNoPage(console());
+    EXPECT_TRUE(seats().PcNo[6].isEmpty());
+    EXPECT_FALSE(at(SeatElement::PcNoText, 6).Visible);
+    EXPECT_EQ(t->seats.services.callsOf(QStringLiteral("SavePcNo")), QStringList{QStringLiteral("SavePcNo(-1)")});
+}
+
+TEST_F(SettingsPages, PlayAreaControlsOnlyOnPlacesWithoutABox)
+{
+    LoadBoothCodePanel(console());
+    seats().BoxCodes[7].Voq1.clear();
+    seats().SeatAreaTable[7] = 1;
+    seats().SeatAreaLabel[7] = QStringLiteral("33");
+    seats().PlayAreaColor = 0x0000FF;
+    DrawPlayAreaPage(console());
+    EXPECT_TRUE(at(SeatElement::TranRoomCombo, 7).Visible);
+    EXPECT_EQ(at(SeatElement::TranRoomCombo, 7).ListIndex, 1);
+    EXPECT_EQ(at(SeatElement::A_CodeText1, 7).Caption, QStringLiteral("33"));
+    EXPECT_EQ(fill(7), 0x0000FF);
+    EXPECT_FALSE(at(SeatElement::TranRoomCombo, 8).Visible);
+}
+
+TEST_F(SettingsPages, IpPageWaitsForItsBoxesAndFocusFollowsTheSeatCount)
+{
+    t->settings.IpTable[71][3] = QStringLiteral(" 71 ");
+    DrawIpPage(console());
+    EXPECT_FALSE(controls().focus().onSeat);
+
+    t->core.SeatCount = 80;
+    t->core.GridCols = 10;
+    t->options.OptSiteNumber = 80;
+    ChangeSeatCount(console(), 80);
+    for (int seat = 1; seat <= 80; ++seat) {
+        seats().SeatLocate[seat] = {QStringLiteral("1"), QString::number(seat)};
+        seats().BoxCodes[seat].Voq1 = QString::number(seat);
+    }
+    LoadIpPanel(console());
+    DrawIpPage(console());
+    EXPECT_EQ(at(SeatElement::IpText, 71).Caption, QStringLiteral("71"));
+    EXPECT_EQ(controls().focus().seat, 71);
+}
