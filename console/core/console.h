@@ -4,6 +4,8 @@
 #include "core/advance_options.h"
 #include "core/core_state.h"
 #include "core/message_box.h"
+#include "core/runtime_state.h"
+#include "mainwin/mainwin_state.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
 #include "seatmap/seatmap_state.h"
@@ -30,6 +32,8 @@ public:
     TextVariables texts;
     SeatMapState seats;
     ClassState classes;
+    RuntimeState runtime;
+    MainWinState mainwin;
 
     // Answers ShowMessage: the message box window in the program, a
     // scripted responder in tests.

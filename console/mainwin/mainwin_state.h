@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class MainForm;
+
+// The console windows as the rest of the console sees them. The floating
+// console is kept as state (loaded, shown tag, busy pointer) until its
+// window exists.
+struct MainWinState {
+    std::shared_ptr<MainForm> MainWindow; // loaded by start-up, hidden until shown
+
+    bool MainBusyPointer = false; // the hourglass of the busy state
+
+    bool HandBoxLoaded = false;
+    QString HandBoxTag;           // "*" while the floating console is shown
+    bool HandBoxBusyPointer = false;
+
+    bool ConsolePanelsEnabled = true;
+    // Teacher and class pictures and combos on both consoles (hidden on a first run).
+    bool TeacherClassPanelsVisible = true;
+    int ShowBoxCodeFlag = 0;
+};
