@@ -17,7 +17,7 @@ AskForm::AskForm(Console &console)
 
     entry_ = new QLineEdit(this);
     entry_->setMaxLength(20);
-    entry_->setGeometry(twipsToPixels(264), twipsToPixels(240), twipsToPixels(2412), twipsToPixels(264));
+    entry_->setGeometry(twipsRect(264, 240, 2412, 264));
     if (g.AskKind == 1) {
         setWindowTitle(console.texts.value("MStr_Password"));
         entry_->setEchoMode(QLineEdit::Password);
@@ -26,9 +26,9 @@ AskForm::AskForm(Console &console)
     }
 
     auto *ok = new QPushButton(console.texts.value("MStr_Ok"), this);
-    ok->setGeometry(twipsToPixels(252), twipsToPixels(720), twipsToPixels(1095), twipsToPixels(372));
+    ok->setGeometry(twipsRect(252, 720, 1095, 372));
     auto *cancel = new QPushButton(console.texts.value("MStr_Cancel"), this);
-    cancel->setGeometry(twipsToPixels(1572), twipsToPixels(720), twipsToPixels(1095), twipsToPixels(375));
+    cancel->setGeometry(twipsRect(1572, 720, 1095, 375));
     ok->setAutoDefault(false);
     cancel->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &AskForm::acceptEntry);

@@ -34,13 +34,6 @@ MsgBoxLayout ComputeMsgBoxLayout(int labelWidth, int labelHeight, bool showCance
     return l;
 }
 
-namespace {
-QRect pixels(int left, int top, int width, int height)
-{
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-} // namespace
-
 MsgBoxForm::MsgBoxForm(Console &console, const MessageRequest &request)
     : QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), console_(console)
 {
@@ -50,7 +43,7 @@ MsgBoxForm::MsgBoxForm(Console &console, const MessageRequest &request)
 
     auto *picture = new QLabel(this);
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-    picture->setGeometry(pixels(240, 240, 384, 384));
+    picture->setGeometry(twipsRect(240, 240, 384, 384));
 
     auto *label = new QLabel(request.text, this);
     label->setObjectName(QStringLiteral("Meslabel"));
@@ -73,15 +66,15 @@ MsgBoxForm::MsgBoxForm(Console &console, const MessageRequest &request)
                                   request.showCancel, request.showIgnore);
     label->move(twipsToPixels(layout_.labelLeft), twipsToPixels(layout_.labelTop));
     const int w = layout_.buttonWidth, h = layout_.buttonHeight, top = layout_.buttonTop;
-    okButton_->setGeometry(pixels(layout_.okLeft, top, w, h));
-    cancelButton_->setGeometry(pixels(layout_.cancelLeft, top, w, h));
-    ignoreButton_->setGeometry(pixels(layout_.ignoreLeft, top, w, h));
+    okButton_->setGeometry(twipsRect(layout_.okLeft, top, w, h));
+    cancelButton_->setGeometry(twipsRect(layout_.cancelLeft, top, w, h));
+    ignoreButton_->setGeometry(twipsRect(layout_.ignoreLeft, top, w, h));
     cancelButton_->setVisible(request.showCancel);
     ignoreButton_->setVisible(request.showIgnore);
 
     // Holds the focus behind the OK button so no button takes Enter or Escape.
     tempText_ = new QLineEdit(this);
-    tempText_->setGeometry(pixels(layout_.okLeft, top, 192, 228));
+    tempText_->setGeometry(twipsRect(layout_.okLeft, top, 192, 228));
     tempText_->lower();
 
     setWindowTitle(request.caption);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 // Layouts keep their sizes in twips. The console runs at a logical 120 dpi,
 // so 12 twips make one pixel.
 inline constexpr int TwipsPerPixel = 12;
@@ -14,4 +16,10 @@ constexpr int twipsToPixels(int twips)
 constexpr int pixelsToTwips(int pixels)
 {
     return pixels * TwipsPerPixel;
+}
+
+// A rectangle given in twips, in pixels.
+inline QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
