@@ -31,10 +31,13 @@ std::function<void(Console &, Args...)> recorder(const char *name)
 
 } // namespace
 
+// Named once, so the recorded name is always the operation's own.
+#define STAND_IN(op, ...) op = recorder<__VA_ARGS__>(#op)
+
 CoreServices::CoreServices()
 {
-    ScanFixedDrives = recorder("ScanFixedDrives");
-    SetProgramFolders = recorder("SetProgramFolders");
+    STAND_IN(ScanFixedDrives);
+    STAND_IN(SetProgramFolders);
     CreateProgramFolders = [](Console &console) {
         record(console, "CreateProgramFolders");
         const QString root = console.core.ProgramFolder;
@@ -46,31 +49,31 @@ CoreServices::CoreServices()
         if (console.core.WorkTempFolder.isEmpty())
             console.core.WorkTempFolder = joinPath(console.core.ProgramFolder, QStringLiteral("Temp"));
     };
-    LoadBoxIP = recorder("LoadBoxIP");
-    LoadLinkDelays = recorder("LoadLinkDelays");
-    LoadSysFileBackupInfo = recorder("LoadSysFileBackupInfo");
-    LoadSiteLineColor = recorder("LoadSiteLineColor");
-    LoadChannelInfo = recorder("LoadChannelInfo");
-    LoadVideoComb = recorder("LoadVideoComb");
-    LoadRefColor = recorder("LoadRefColor");
-    LoadBoxCodes = recorder("LoadBoxCodes");
-    LoadPcNo = recorder("LoadPcNo");
-    LoadVideoChannel = recorder("LoadVideoChannel");
-    LoadTranRoom = recorder("LoadTranRoom");
-    LoadPlayArea = recorder("LoadPlayArea");
-    LoadMoveCcdInfo = recorder("LoadMoveCcdInfo");
-    LoadSiteLocate = recorder("LoadSiteLocate");
-    LoadSelfDefBlockTeam = recorder("LoadSelfDefBlockTeam");
-    LoadTeacherInfo = recorder("LoadTeacherInfo");
-    SaveTeacherInfo = recorder("SaveTeacherInfo");
-    LoadNetwork = recorder("LoadNetwork");
-    LoadHubPos = recorder("LoadHubPos");
-    LoadMusicComb = recorder("LoadMusicComb");
-    LoadMusicMake = recorder("LoadMusicMake");
-    LoadSegAdm = recorder("LoadSegAdm");
-    LoadMoveCcdPos = recorder<const QString &>("LoadMoveCcdPos");
-    SetTeacherFolders = recorder<const QString &>("SetTeacherFolders");
-    RunSettingsBackup = recorder("RunSettingsBackup");
+    STAND_IN(LoadBoxIP);
+    STAND_IN(LoadLinkDelays);
+    STAND_IN(LoadSysFileBackupInfo);
+    STAND_IN(LoadSiteLineColor);
+    STAND_IN(LoadChannelInfo);
+    STAND_IN(LoadVideoComb);
+    STAND_IN(LoadRefColor);
+    STAND_IN(LoadBoxCodes);
+    STAND_IN(LoadPcNo);
+    STAND_IN(LoadVideoChannel);
+    STAND_IN(LoadTranRoom);
+    STAND_IN(LoadPlayArea);
+    STAND_IN(LoadMoveCcdInfo);
+    STAND_IN(LoadSiteLocate);
+    STAND_IN(LoadSelfDefBlockTeam);
+    STAND_IN(LoadTeacherInfo);
+    STAND_IN(SaveTeacherInfo);
+    STAND_IN(LoadNetwork);
+    STAND_IN(LoadHubPos);
+    STAND_IN(LoadMusicComb);
+    STAND_IN(LoadMusicMake);
+    STAND_IN(LoadSegAdm);
+    STAND_IN(LoadMoveCcdPos, const QString &);
+    STAND_IN(SetTeacherFolders, const QString &);
+    STAND_IN(RunSettingsBackup);
     // A stored Windows path names a file below the root of the same tree here.
     MapStoredPath = [](Console &, const QString &path) {
         QString local = path;
@@ -80,27 +83,27 @@ CoreServices::CoreServices()
         return local;
     };
 
-    ShowLangSelectForm = recorder("ShowLangSelectForm");
-    LoadLanguage = recorder<int>("LoadLanguage");
-    ApplyOptionTexts = recorder<int>("ApplyOptionTexts");
-    ApplyMessageTexts = recorder<int>("ApplyMessageTexts");
-    ApplyMenuTexts = recorder("ApplyMenuTexts");
+    STAND_IN(ShowLangSelectForm);
+    STAND_IN(LoadLanguage, int);
+    STAND_IN(ApplyOptionTexts, int);
+    STAND_IN(ApplyMessageTexts, int);
+    STAND_IN(ApplyMenuTexts);
 
-    ShowTeachTypeSelectForm = recorder("ShowTeachTypeSelectForm");
-    LoadHandBoxForm = recorder("LoadHandBoxForm");
-    SetTeacherClassTips = recorder("SetTeacherClassTips");
-    SetPublicButtonTips = recorder("SetPublicButtonTips");
-    SetFunctionButtonTips = recorder("SetFunctionButtonTips");
-    SetItemButtonTips = recorder("SetItemButtonTips");
-    SetSourceButtonTips = recorder("SetSourceButtonTips");
-    SetStatusBarTips = recorder("SetStatusBarTips");
-    ApplyColorScheme = recorder("ApplyColorScheme");
-    BuildSourceChannelOrder = recorder("BuildSourceChannelOrder");
-    ClearSourceButtons = recorder("ClearSourceButtons");
-    BuildRecQualityList = recorder("BuildRecQualityList");
-    EnterSystemSettings = recorder("EnterSystemSettings");
-    ShowStatusHint = recorder<int>("ShowStatusHint");
-    LoadTeacherSeatLabelMode = recorder<const QString &>("LoadTeacherSeatLabelMode");
+    STAND_IN(ShowTeachTypeSelectForm);
+    STAND_IN(LoadHandBoxForm);
+    STAND_IN(SetTeacherClassTips);
+    STAND_IN(SetPublicButtonTips);
+    STAND_IN(SetFunctionButtonTips);
+    STAND_IN(SetItemButtonTips);
+    STAND_IN(SetSourceButtonTips);
+    STAND_IN(SetStatusBarTips);
+    STAND_IN(ApplyColorScheme);
+    STAND_IN(BuildSourceChannelOrder);
+    STAND_IN(ClearSourceButtons);
+    STAND_IN(BuildRecQualityList);
+    STAND_IN(EnterSystemSettings);
+    STAND_IN(ShowStatusHint, int);
+    STAND_IN(LoadTeacherSeatLabelMode, const QString &);
     FindTeacherConsoleSettings = [](Console &console, const QString &teacher) {
         record(console, "FindTeacherConsoleSettings", teacher);
         console.runtime.CurrentTeacherRow = 0;
@@ -118,37 +121,37 @@ CoreServices::CoreServices()
         }
         return false;
     };
-    UnloadFormIfLoaded = recorder<const QString &>("UnloadFormIfLoaded");
+    STAND_IN(UnloadFormIfLoaded, const QString &);
 
-    BuildSeatGrid = recorder("BuildSeatGrid");
-    ResetSeatTable = recorder("ResetSeatTable");
-    LoadSeatFacePanel = recorder("LoadSeatFacePanel");
-    LoadSeatBackShapes = recorder("LoadSeatBackShapes");
-    ResetSeatColorsAll = recorder("ResetSeatColorsAll");
-    RefreshSeatMap = recorder<int, int>("RefreshSeatMap");
-    ApplyDividerColors = recorder<int>("ApplyDividerColors");
-    UnloadSeatGrid = recorder("UnloadSeatGrid");
-    UnloadBoxCallPanel = recorder("UnloadBoxCallPanel");
-    UnloadBoxCodePanel = recorder("UnloadBoxCodePanel");
-    UnloadConnectPanel = recorder("UnloadConnectPanel");
-    UnloadDividerPanel = recorder("UnloadDividerPanel");
-    UnloadDeskCodePanel = recorder("UnloadDeskCodePanel");
-    UnloadPcNoPanel = recorder("UnloadPcNoPanel");
-    UnloadSeatBackShapes = recorder("UnloadSeatBackShapes");
-    UnloadSeatFacePanel = recorder("UnloadSeatFacePanel");
-    UnloadTuitionIcons = recorder("UnloadTuitionIcons");
-    UnloadExerciseIcons = recorder("UnloadExerciseIcons");
-    UnloadBroadcastIcons = recorder("UnloadBroadcastIcons");
-    UnloadFreeMusicIcons = recorder("UnloadFreeMusicIcons");
-    UnloadExamIcons = recorder("UnloadExamIcons");
-    UnloadQaIcons = recorder("UnloadQaIcons");
-    UnloadCallIcons = recorder("UnloadCallIcons");
-    UnloadVideoChannelPanel = recorder("UnloadVideoChannelPanel");
-    UnloadBoothPanel = recorder("UnloadBoothPanel");
-    UnloadBoothCodePanel = recorder("UnloadBoothCodePanel");
-    UnloadTranSysIcons = recorder("UnloadTranSysIcons");
-    UnloadHubPanel = recorder("UnloadHubPanel");
-    UnloadIpPanel = recorder("UnloadIpPanel");
+    STAND_IN(BuildSeatGrid);
+    STAND_IN(ResetSeatTable);
+    STAND_IN(LoadSeatFacePanel);
+    STAND_IN(LoadSeatBackShapes);
+    STAND_IN(ResetSeatColorsAll);
+    STAND_IN(RefreshSeatMap, int, int);
+    STAND_IN(ApplyDividerColors, int);
+    STAND_IN(UnloadSeatGrid);
+    STAND_IN(UnloadBoxCallPanel);
+    STAND_IN(UnloadBoxCodePanel);
+    STAND_IN(UnloadConnectPanel);
+    STAND_IN(UnloadDividerPanel);
+    STAND_IN(UnloadDeskCodePanel);
+    STAND_IN(UnloadPcNoPanel);
+    STAND_IN(UnloadSeatBackShapes);
+    STAND_IN(UnloadSeatFacePanel);
+    STAND_IN(UnloadTuitionIcons);
+    STAND_IN(UnloadExerciseIcons);
+    STAND_IN(UnloadBroadcastIcons);
+    STAND_IN(UnloadFreeMusicIcons);
+    STAND_IN(UnloadExamIcons);
+    STAND_IN(UnloadQaIcons);
+    STAND_IN(UnloadCallIcons);
+    STAND_IN(UnloadVideoChannelPanel);
+    STAND_IN(UnloadBoothPanel);
+    STAND_IN(UnloadBoothCodePanel);
+    STAND_IN(UnloadTranSysIcons);
+    STAND_IN(UnloadHubPanel);
+    STAND_IN(UnloadIpPanel);
     SeatNameLabelText = [](Console &console, int seat) {
         if (!isSeatNumber(seat))
             return QString();
@@ -157,34 +160,34 @@ CoreServices::CoreServices()
         return isSeatNumber(student) ? console.classes.Students[student].Name : QString();
     };
 
-    LoadHistoryWindow = recorder("LoadHistoryWindow");
-    OpenHostLink = recorder("OpenHostLink");
-    CloseHostLink = recorder("CloseHostLink");
-    EndLogLine = recorder("EndLogLine");
-    ClearChannelMarkCopy = recorder("ClearChannelMarkCopy");
-    SendBoxStartup = recorder("SendBoxStartup");
-    SendBoxShutdown = recorder("SendBoxShutdown");
-    InitZylBoxes = recorder("InitZylBoxes");
-    SendZylIdle = recorder("SendZylIdle");
-    SetTeacherEarSource = recorder<int>("SetTeacherEarSource");
-    SetEarSourceLevel = recorder<int>("SetEarSourceLevel");
+    STAND_IN(LoadHistoryWindow);
+    STAND_IN(OpenHostLink);
+    STAND_IN(CloseHostLink);
+    STAND_IN(EndLogLine);
+    STAND_IN(ClearChannelMarkCopy);
+    STAND_IN(SendBoxStartup);
+    STAND_IN(SendBoxShutdown);
+    STAND_IN(InitZylBoxes);
+    STAND_IN(SendZylIdle);
+    STAND_IN(SetTeacherEarSource, int);
+    STAND_IN(SetEarSourceLevel, int);
 
-    ResetTeacherDigRec = recorder("ResetTeacherDigRec");
+    STAND_IN(ResetTeacherDigRec);
     EnterItemMode = [](Console &console, int function) {
         record(console, "EnterItemMode", function);
         return true;
     };
-    ShowVideoSpyButton = recorder<int>("ShowVideoSpyButton");
-    ClearAttendance = recorder("ClearAttendance");
-    ClearSeatOperFlags = recorder("ClearSeatOperFlags");
-    SetBoxHelpMode = recorder<bool>("SetBoxHelpMode");
-    ResetExamSettings = recorder("ResetExamSettings");
-    ResetWorkRatingTable = recorder("ResetWorkRatingTable");
-    ResetRatingState = recorder("ResetRatingState");
-    ClearBonusTable = recorder("ClearBonusTable");
-    ClearRollCallTotals = recorder("ClearRollCallTotals");
-    ClearScoreTotals = recorder("ClearScoreTotals");
-    ClearBonusTotals = recorder("ClearBonusTotals");
+    STAND_IN(ShowVideoSpyButton, int);
+    STAND_IN(ClearAttendance);
+    STAND_IN(ClearSeatOperFlags);
+    STAND_IN(SetBoxHelpMode, bool);
+    STAND_IN(ResetExamSettings);
+    STAND_IN(ResetWorkRatingTable);
+    STAND_IN(ResetRatingState);
+    STAND_IN(ClearBonusTable);
+    STAND_IN(ClearRollCallTotals);
+    STAND_IN(ClearScoreTotals);
+    STAND_IN(ClearBonusTotals);
     RollCallUnsaved = [](Console &) { return false; };
     RatingUnsaved = [](Console &) { return false; };
     AnyRollCallFileInUse = [](Console &) { return false; };
@@ -194,26 +197,26 @@ CoreServices::CoreServices()
     ExamIssueQuestion = [](Console &) { return 1; };
     BonusScoreText = [](Console &, int) { return QString(); };
 
-    SendBoxModeMBySelection = recorder<bool>("SendBoxModeMBySelection");
-    SendAllBoxesStop = recorder("SendAllBoxesStop");
-    ClearAbPointTable = recorder("ClearAbPointTable");
-    SendUsbLinkMode = recorder<bool>("SendUsbLinkMode");
-    ResetLoadTables = recorder<bool>("ResetLoadTables");
-    ResetSubmitState = recorder<bool>("ResetSubmitState");
-    LoadUsbReportIndex = recorder("LoadUsbReportIndex");
-    ResetAccSegments = recorder("ResetAccSegments");
-    ResetAccJobTable = recorder<bool>("ResetAccJobTable");
-    ResetAccTurnInTable = recorder<bool>("ResetAccTurnInTable");
-    InitTranChannels = recorder<bool>("InitTranChannels");
-    ResetTcpTransferTable = recorder<bool>("ResetTcpTransferTable");
-    ResetBoothChannels = recorder("ResetBoothChannels");
+    STAND_IN(SendBoxModeMBySelection, bool);
+    STAND_IN(SendAllBoxesStop);
+    STAND_IN(ClearAbPointTable);
+    STAND_IN(SendUsbLinkMode, bool);
+    STAND_IN(ResetLoadTables, bool);
+    STAND_IN(ResetSubmitState, bool);
+    STAND_IN(LoadUsbReportIndex);
+    STAND_IN(ResetAccSegments);
+    STAND_IN(ResetAccJobTable, bool);
+    STAND_IN(ResetAccTurnInTable, bool);
+    STAND_IN(InitTranChannels, bool);
+    STAND_IN(ResetTcpTransferTable, bool);
+    STAND_IN(ResetBoothChannels);
     SeatBoothNumber = [](Console &, int) { return 0; };
-    InitVoiceLink = recorder("InitVoiceLink");
-    StartBoxListeners = recorder("StartBoxListeners");
-    StartVodServer = recorder("StartVodServer");
-    CloseBoxConnections = recorder("CloseBoxConnections");
-    UnloadBoxSockets = recorder("UnloadBoxSockets");
-    StopWinsock = recorder("StopWinsock");
+    STAND_IN(InitVoiceLink);
+    STAND_IN(StartBoxListeners);
+    STAND_IN(StartVodServer);
+    STAND_IN(CloseBoxConnections);
+    STAND_IN(UnloadBoxSockets);
+    STAND_IN(StopWinsock);
     GetFirstCameraEntry = [](Console &console, int &type, int &port) {
         record(console, "GetFirstCameraEntry");
         type = 0;
@@ -223,7 +226,7 @@ CoreServices::CoreServices()
         record(console, "OpenCameraPort", type, port);
         return true;
     };
-    ResetPictureLayout = recorder("ResetPictureLayout");
-    SelectDefaultVideoInput = recorder("SelectDefaultVideoInput");
-    ApplySourceVolumes = recorder("ApplySourceVolumes");
+    STAND_IN(ResetPictureLayout);
+    STAND_IN(SelectDefaultVideoInput);
+    STAND_IN(ApplySourceVolumes);
 }
