@@ -152,6 +152,7 @@ CoreServices::CoreServices()
     STAND_IN(UnloadTranSysIcons);
     STAND_IN(UnloadHubPanel);
     STAND_IN(UnloadIpPanel);
+    STAND_IN(ShowSeatLabels, int, bool);
     SeatNameLabelText = [](Console &console, int seat) {
         if (!isSeatNumber(seat))
             return QString();
@@ -161,6 +162,7 @@ CoreServices::CoreServices()
     };
 
     STAND_IN(LoadHistoryWindow);
+    STAND_IN(HideHistoryWindow);
     STAND_IN(OpenHostLink);
     STAND_IN(CloseHostLink);
     STAND_IN(EndLogLine);

@@ -63,11 +63,13 @@ struct CoreServices {
         UnloadFreeMusicIcons, UnloadExamIcons, UnloadQaIcons, UnloadCallIcons,
         UnloadVideoChannelPanel, UnloadBoothPanel, UnloadBoothCodePanel, UnloadTranSysIcons,
         UnloadHubPanel, UnloadIpPanel;
+    // Makes the seat's box-code label (true) or seat-text label (false) the visible one.
+    std::function<void(Console &, int seat, bool boxCode)> ShowSeatLabels;
     // Caption of the seat's name label, trimmed by the caller.
     std::function<QString(Console &, int seat)> SeatNameLabelText;
 
     // Host link and box command set.
-    Op LoadHistoryWindow, OpenHostLink, CloseHostLink, EndLogLine, ClearChannelMarkCopy;
+    Op LoadHistoryWindow, HideHistoryWindow, OpenHostLink, CloseHostLink, EndLogLine, ClearChannelMarkCopy;
     Op SendBoxStartup, SendBoxShutdown, InitZylBoxes, SendZylIdle;
     IntOp SetTeacherEarSource, SetEarSourceLevel;
 

@@ -81,7 +81,7 @@ void SetMainCaptions(Console &console)
 {
     if (console.mainwin.MainWindow)
         console.mainwin.MainWindow->setWindowTitle(MainCaption(console));
-    // The floating console takes MStr_ControlDesk when its window exists.
+    console.mainwin.HandBoxCaption = console.texts.value("MStr_ControlDesk");
 }
 
 bool HasSoundRecorderParts(const Console &console)
@@ -165,9 +165,7 @@ int GetTaskBarState(const Console &console)
 
 void ShowSiteMapMenu(Console &console)
 {
-    // The seat-map menus belong to the main window's seat map; until it
-    // builds them the option is read where they are created.
-    (void)console;
+    console.mainwin.MenuLocateMapVisible = console.options.OptZylBox;
 }
 
 void ApplySkipHardwareFlags(Console &console)
@@ -190,6 +188,19 @@ void SetConsolePanelsEnabled(Console &console, bool enabled)
 {
     console.mainwin.ConsolePanelsEnabled = enabled;
     PumpMessages();
+}
+
+void StopStudentOperBlink(Console &console)
+{
+    MainForm *main = console.mainwin.MainWindow.get();
+    QTimer *blink = main ? main->timer(QStringLiteral("StudOperTimer")) : nullptr;
+    if (!blink || !blink->isActive())
+        return;
+    blink->stop();
+    bool ok = false;
+    const int seat = blink->property("tag").toString().trimmed().toInt(&ok);
+    if (ok)
+        console.runtime.services.ShowSeatLabels(console, seat, console.mainwin.ShowBoxCodeFlag == 1);
 }
 
 bool ComputeDisplayFlags(Console &console)

@@ -31,6 +31,9 @@ void ShowSiteMapMenu(Console &console);
 void ApplySkipHardwareFlags(Console &console);
 void SetTouchScreenBand(Console &console);
 void SetConsolePanelsEnabled(Console &console, bool enabled);
+// Ends the blink of one seat's label (the StudOperTimer's tag holds the
+// seat) and leaves the box code or the seat text steady.
+void StopStudentOperBlink(Console &console);
 
 // Sets the three display flags from the screen; true when any fails.
 bool ComputeDisplayFlags(Console &console);

@@ -90,4 +90,6 @@ void MainForm::changeEvent(QEvent *event)
     DisableRestoreMenuItem(this);
     if (console_.options.OptTwoScreen)
         DisableMinimizeMenuItem(this);
+    if (console_.runtime.HistoryWindowOpen)
+        console_.runtime.services.HideHistoryWindow(console_);
 }

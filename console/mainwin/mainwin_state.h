@@ -15,11 +15,14 @@ struct MainWinState {
     bool MainBusyPointer = false; // the hourglass of the busy state
 
     bool HandBoxLoaded = false;
+    QString HandBoxCaption;
     QString HandBoxTag;           // "*" while the floating console is shown
     bool HandBoxBusyPointer = false;
 
     bool ConsolePanelsEnabled = true;
     // Teacher and class pictures and combos on both consoles (hidden on a first run).
     bool TeacherClassPanelsVisible = true;
-    int ShowBoxCodeFlag = 0;
+    int ShowBoxCodeFlag = 0; // 1: box codes shown on the seats, 0: seat texts
+    // The seat-map menu item MenuLocateMap and its separator MenuLine1.
+    bool MenuLocateMapVisible = false;
 };

@@ -255,3 +255,18 @@ TEST(StartupTables, ButtonGridCaptionsAndOptionFlags)
     t.writeFile(QStringLiteral("Lame.exe"), QByteArray());
     EXPECT_TRUE(HasSoundRecorderParts(t.console()));
 }
+
+TEST(StartupTables, StudentLabelBlinkEndsSteady)
+{
+    TestConsole t;
+    t->mainwin.MainWindow = std::make_shared<MainForm>(t.console());
+    QTimer *blink = t->mainwin.MainWindow->timer(QStringLiteral("StudOperTimer"));
+    StopStudentOperBlink(t.console());
+    EXPECT_TRUE(t->runtime.services.log.isEmpty()); // not blinking: nothing
+    blink->setProperty("tag", QStringLiteral("12"));
+    blink->start(350);
+    t->mainwin.ShowBoxCodeFlag = 1;
+    StopStudentOperBlink(t.console());
+    EXPECT_FALSE(blink->isActive());
+    EXPECT_EQ(t->runtime.services.log, QStringList{QStringLiteral("ShowSeatLabels(12, true)")});
+}
