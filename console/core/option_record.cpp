@@ -43,6 +43,35 @@ void writeField(SettingsTextWriter &writer, const AdvanceOptions &options, const
         field.member);
 }
 
+// Fields that index a table, a port or a list elsewhere: a stored value out
+// of its range keeps the default rather than reaching those indexes.
+struct FieldRange {
+    std::variant<quint8 AdvanceOptions::*, qint16 AdvanceOptions::*> member;
+    int min;
+    int max;
+};
+constexpr FieldRange IndexRanges[] = {
+    {&AdvanceOptions::OptTextLang, 1, 9},       {&AdvanceOptions::OptBoxNumber, 1, 8},
+    {&AdvanceOptions::OptCom, 1, 20},           {&AdvanceOptions::OptRecQuality, 1, 16},
+    {&AdvanceOptions::OptSiteArrange, 1, 4},    {&AdvanceOptions::OptDispSiteLocate, 0, 1},
+    {&AdvanceOptions::OptBoxType, 1, 6},        {&AdvanceOptions::OptZylVer, 0, 2},
+    {&AdvanceOptions::OptSystem, 1, 6},         {&AdvanceOptions::OptVoqHostVer, 1, 4},
+    {&AdvanceOptions::OptZylNetCom, 0, 20},     {&AdvanceOptions::OptLastUpdateUser, 0, 10},
+};
+
+void keepIndexesInRange(AdvanceOptions &options)
+{
+    static const AdvanceOptions defaults;
+    for (const FieldRange &range : IndexRanges) {
+        std::visit(
+            [&](auto member) {
+                if (options.*member < range.min || options.*member > range.max)
+                    options.*member = defaults.*member;
+            },
+            range.member);
+    }
+}
+
 } // namespace
 
 void DeriveSeatGeometry(Console &console)
@@ -65,6 +94,7 @@ void LoadAdvanceOptions(Console &console)
         if (!readField(reader, options, field))
             break;
     }
+    keepIndexesInRange(options);
 
     DeriveSeatGeometry(console);
     if (options.OptBoxNumber > 1) {

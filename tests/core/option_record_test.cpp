@@ -78,7 +78,7 @@ TEST(OptionRecord, GarbageGivesDefaults)
 
 namespace {
 
-// Writes a record whose every field differs from its default where it can.
+// Changes every field from its default.
 void changeEveryField(AdvanceOptions &options)
 {
     for (const OptionField &field : OptionFields) {
@@ -89,8 +89,8 @@ void changeEveryField(AdvanceOptions &options)
                     options.*member = !(options.*member);
                 else if constexpr (std::is_same_v<T, QString>)
                     options.*member = QStringLiteral("x ") + QLatin1String(field.name);
-                else
-                    options.*member = T(options.*member + 1);
+                else // 1 or 2: within the range of every indexing field
+                    options.*member = T(options.*member == 1 ? 2 : 1);
             },
             field.member);
     }
@@ -251,4 +251,26 @@ TEST_F(OptionChangeCheck, NoCopyWhileBackupOwedAndSilentWithoutCopy)
     ASSERT_TRUE(SaveAdvanceOptions(t.console()));
     CheckOptionFileChanged(t.console());
     EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST(OptionRecord, IndexOutOfRangeKeepsTheDefault)
+{
+    TestConsole t;
+    t->options.OptTextLang = 12;
+    t->options.OptBoxNumber = 9;
+    t->options.OptCom = 0;
+    t->options.OptBoxType = 7;
+    t->options.OptVoqHostVer = 5;
+    t->options.OptLastUpdateUser = -1;
+    t->options.OptZylNetCom = 20; // in range: kept
+    ASSERT_TRUE(SaveAdvanceOptions(t.console()));
+    LoadAdvanceOptions(t.console());
+    const AdvanceOptions defaults;
+    EXPECT_EQ(t->options.OptTextLang, defaults.OptTextLang);
+    EXPECT_EQ(t->options.OptBoxNumber, defaults.OptBoxNumber);
+    EXPECT_EQ(t->options.OptCom, defaults.OptCom);
+    EXPECT_EQ(t->options.OptBoxType, defaults.OptBoxType);
+    EXPECT_EQ(t->options.OptVoqHostVer, defaults.OptVoqHostVer);
+    EXPECT_EQ(t->options.OptLastUpdateUser, 0);
+    EXPECT_EQ(t->options.OptZylNetCom, 20);
 }
