@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QTemporaryFile>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -17,13 +18,23 @@ int main(int argc, char *argv[])
 
     Console console(defaultProgramFolder());
     InstallMessageBoxWindow(console);
-    if (Main(console) == StartupResult::EndProgram)
-        return 0;
 
-    // A termination request closes the main window like its close box.
-    CloseRequestWatcher closeRequests([&console] {
+    // A termination request closes the main window like its close box; one
+    // that comes while the console starts waits for the start to finish.
+    bool closeRequested = false;
+    const auto closeMainWindow = [&console] {
         if (console.mainwin.MainWindow)
             console.mainwin.MainWindow->close();
+    };
+    CloseRequestWatcher closeRequests([&] {
+        closeRequested = true;
+        if (console.core.StartupDone)
+            closeMainWindow();
     });
+
+    if (Main(console) == StartupResult::EndProgram)
+        return 0;
+    if (closeRequested)
+        QTimer::singleShot(0, &app, closeMainWindow);
     return app.exec();
 }
