@@ -270,3 +270,54 @@ TEST(StartupTables, StudentLabelBlinkEndsSteady)
     EXPECT_FALSE(blink->isActive());
     EXPECT_EQ(t->runtime.services.log, QStringList{QStringLiteral("ShowSeatLabels(12, true)")});
 }
+
+TEST_F(Startup, OptionalWindowsAndTheHistoryWindowFollowTheirOptions)
+{
+    t->options.OptShowLangForm = true;
+    t->options.OptAskTeachType = true;
+    t->options.OptHistory = true;
+    t->options.OptSaleDemo = true;
+    t->texts.set(QStringLiteral("MStr_LockScreenBroadcast"), QStringLiteral("Locked"));
+    ASSERT_TRUE(SaveAdvanceOptions(t.console()));
+    ASSERT_EQ(Main(t.console()), StartupResult::Running);
+    EXPECT_EQ(logFrom("ShowLangSelectForm", "ShowTeachTypeSelectForm"),
+              QStringList({"ShowLangSelectForm", "LoadLanguage(2)", "ApplyOptionTexts(2)",
+                           "ApplyMessageTexts(2)", "ShowTeachTypeSelectForm"}));
+    EXPECT_TRUE(t->runtime.services.log.contains("LoadHistoryWindow"));
+    EXPECT_TRUE(t->runtime.HistoryWindowTag.isEmpty()); // emptied at the end of the start
+    EXPECT_TRUE(t->mainwin.MainWindow->windowTitle().endsWith(QLatin1String(" (Locked)")));
+}
+
+TEST_F(Startup, CameraPortOpensWithItsNoticeOrWarnsAndGoesOn)
+{
+    t->options.OptStudentMoveCcd = true;
+    t->texts.set(QStringLiteral("MStr_CcdPortOpenNg"), QStringLiteral("fail."));
+    ASSERT_TRUE(SaveAdvanceOptions(t.console()));
+    CoreServices &svc = t->runtime.services;
+    svc.GetFirstCameraEntry = [](Console &, int &type, int &port) {
+        type = 1;
+        port = 3;
+    };
+    ASSERT_EQ(Main(t.console()), StartupResult::Running);
+    EXPECT_TRUE(svc.log.contains("OpenCameraPort(1, 3)"));
+    EXPECT_NE(std::find(t.clock().waits().begin(), t.clock().waits().end(), 2000), t.clock().waits().end());
+    EXPECT_TRUE(t->runtime.dialogs.WaitFormText.endsWith(QLatin1String("  ( COM3 )")));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(t->mainwin.MainWindow->isEnabled()); // the notice has gone
+
+    TestConsole second;
+    QStringList secondMessages;
+    second->runtime.display = t->runtime.display;
+    second->messageResponder = [&](const MessageRequest &r) {
+        secondMessages << r.text;
+        return int(MsgOk);
+    };
+    second->texts.set(QStringLiteral("MStr_CcdPortOpenNg"), QStringLiteral("fail."));
+    second->options.OptStudentMoveCcd = true;
+    ASSERT_TRUE(SaveAdvanceOptions(second.console()));
+    second->runtime.services.GetFirstCameraEntry = svc.GetFirstCameraEntry;
+    second->runtime.services.OpenCameraPort = [](Console &, int, int) { return false; };
+    ASSERT_EQ(Main(second.console()), StartupResult::Running);
+    EXPECT_EQ(secondMessages, QStringList{QStringLiteral("fail.  ( COM3 )")});
+    EXPECT_TRUE(second->core.StartupDone);
+}
