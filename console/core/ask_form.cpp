@@ -17,7 +17,7 @@ AskForm::AskForm(Console &console)
 
     entry_ = new QLineEdit(this);
     entry_->setMaxLength(20);
-    entry_->setGeometry(twipsRect(264, 240, 2412, 264));
+    entry_->setGeometry(rectFromTwips(264, 240, 2412, 264));
     if (g.AskKind == 1) {
         setWindowTitle(console.texts.value("MStr_Password"));
         entry_->setEchoMode(QLineEdit::Password);
@@ -26,9 +26,9 @@ AskForm::AskForm(Console &console)
     }
 
     auto *ok = new QPushButton(console.texts.value("MStr_Ok"), this);
-    ok->setGeometry(twipsRect(252, 720, 1095, 372));
+    ok->setGeometry(rectFromTwips(252, 720, 1095, 372));
     auto *cancel = new QPushButton(console.texts.value("MStr_Cancel"), this);
-    cancel->setGeometry(twipsRect(1572, 720, 1095, 375));
+    cancel->setGeometry(rectFromTwips(1572, 720, 1095, 375));
     ok->setAutoDefault(false);
     cancel->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &AskForm::acceptEntry);

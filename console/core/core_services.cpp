@@ -77,10 +77,10 @@ CoreServices::CoreServices()
         for (const char *name : {"ParFile", "Class", "Avi", "Language", "Report"})
             QDir().mkpath(joinPath(root, QLatin1String(name)));
     };
-    LoadWorkDriver = [](Console &console) {
-        record(console, "LoadWorkDriver");
-        if (console.core.WorkTempFolder.isEmpty())
-            console.core.WorkTempFolder = joinPath(console.core.ProgramFolder, QStringLiteral("Temp"));
+    STAND_IN(LoadWorkDriver);
+    // The work drive's temporary folder; here one below the program folder.
+    WorkTempFolder = [](Console &console) {
+        return joinPath(console.core.ProgramFolder, QStringLiteral("Temp"));
     };
     STAND_IN(LoadBoxIP);
     STAND_IN(LoadLinkDelays);

@@ -33,6 +33,9 @@ struct CoreServices {
     Op LoadNetwork, LoadHubPos, LoadMusicComb, LoadMusicMake, LoadSegAdm;
     TextOp LoadMoveCcdPos, SetTeacherFolders;
     Op RunSettingsBackup;
+    // The folder of the option record's comparison copy and the console's
+    // recording target (both deleted at shutdown).
+    std::function<QString(Console &)> WorkTempFolder;
     std::function<QString(Console &, const QString &)> MapStoredPath; // "C:\a\b" to a local path
 
     // Texts and languages.

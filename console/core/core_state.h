@@ -15,7 +15,6 @@ struct CoreState {
     QString ProgramFolder;
     QString ParFolder;
     QString LanguageFolder;
-    QString WorkTempFolder;
 
     // Life cycle and re-entry guards.
     bool StartupDone = false;

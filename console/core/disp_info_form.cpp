@@ -19,7 +19,7 @@ DispInfoForm::DispInfoForm(Console &console)
 
     auto *frame = new QGroupBox(t.value("MStr_NeedSpec"), this);
     frame->setObjectName(QStringLiteral("C_NeedFrame"));
-    frame->setGeometry(twipsRect(216, 180, 4860, 2040));
+    frame->setGeometry(rectFromTwips(216, 180, 4860, 2040));
 
     struct Row {
         int markTop, labelTop;
@@ -36,22 +36,22 @@ DispInfoForm::DispInfoForm(Console &console)
     for (int i = 0; i < 3; ++i) {
         marks_[i] = new QLabel(frame);
         marks_[i]->setPixmap(mark);
-        marks_[i]->setGeometry(twipsRect(96, rows[i].markTop, 384, 384));
+        marks_[i]->setGeometry(rectFromTwips(96, rows[i].markTop, 384, 384));
         marks_[i]->setVisible(rows[i].fails);
         auto *name = new QLabel(rows[i].name, frame);
-        name->setGeometry(twipsRect(645, rows[i].labelTop, 630, 225));
+        name->setGeometry(rectFromTwips(645, rows[i].labelTop, 630, 225));
         values_[i] = new QLabel(rows[i].value, frame);
-        values_[i]->setGeometry(twipsRect(1410, rows[i].labelTop, 2880, 225));
+        values_[i]->setGeometry(rectFromTwips(1410, rows[i].labelTop, 2880, 225));
         if (rows[i].fails)
             values_[i]->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
     }
 
     auto *ok = new QPushButton(t.value("MStr_Ok"), this);
     ok->setObjectName(QStringLiteral("SetButton"));
-    ok->setGeometry(twipsRect(2676, 2448, 1095, 375));
+    ok->setGeometry(rectFromTwips(2676, 2448, 1095, 375));
     auto *cancel = new QPushButton(t.value("MStr_Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelButton"));
-    cancel->setGeometry(twipsRect(3972, 2448, 1095, 375));
+    cancel->setGeometry(rectFromTwips(3972, 2448, 1095, 375));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 

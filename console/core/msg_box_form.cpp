@@ -43,7 +43,7 @@ MsgBoxForm::MsgBoxForm(Console &console, const MessageRequest &request)
 
     auto *picture = new QLabel(this);
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-    picture->setGeometry(twipsRect(240, 240, 384, 384));
+    picture->setGeometry(rectFromTwips(240, 240, 384, 384));
 
     auto *label = new QLabel(request.text, this);
     label->setObjectName(QStringLiteral("Meslabel"));
@@ -66,15 +66,15 @@ MsgBoxForm::MsgBoxForm(Console &console, const MessageRequest &request)
                                   request.showCancel, request.showIgnore);
     label->move(twipsToPixels(layout_.labelLeft), twipsToPixels(layout_.labelTop));
     const int w = layout_.buttonWidth, h = layout_.buttonHeight, top = layout_.buttonTop;
-    okButton_->setGeometry(twipsRect(layout_.okLeft, top, w, h));
-    cancelButton_->setGeometry(twipsRect(layout_.cancelLeft, top, w, h));
-    ignoreButton_->setGeometry(twipsRect(layout_.ignoreLeft, top, w, h));
+    okButton_->setGeometry(rectFromTwips(layout_.okLeft, top, w, h));
+    cancelButton_->setGeometry(rectFromTwips(layout_.cancelLeft, top, w, h));
+    ignoreButton_->setGeometry(rectFromTwips(layout_.ignoreLeft, top, w, h));
     cancelButton_->setVisible(request.showCancel);
     ignoreButton_->setVisible(request.showIgnore);
 
     // Holds the focus behind the OK button so no button takes Enter or Escape.
     tempText_ = new QLineEdit(this);
-    tempText_->setGeometry(twipsRect(layout_.okLeft, top, 192, 228));
+    tempText_->setGeometry(rectFromTwips(layout_.okLeft, top, 192, 228));
     tempText_->lower();
 
     setWindowTitle(request.caption);

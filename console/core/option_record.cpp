@@ -147,9 +147,9 @@ bool SaveAdvanceOptions(Console &console)
 
 namespace {
 
-QString optionCopyPath(const Console &console)
+QString optionCopyPath(Console &console)
 {
-    return joinPath(console.core.WorkTempFolder, QLatin1String(AdvanceOptionFileName));
+    return joinPath(console.runtime.services.WorkTempFolder(console), QLatin1String(AdvanceOptionFileName));
 }
 
 // The lines of a file, at most maxLines; false when it cannot be read or is longer.
@@ -176,7 +176,7 @@ bool BackupOptionFile(Console &console)
     if (options.OptBackupPending || options.OptSysFileBackup || options.OptFailureParModify)
         return false;
     const QString source = console.parPath(AdvanceOptionFileName);
-    if (!QFile::exists(source) || console.core.WorkTempFolder.isEmpty())
+    if (!QFile::exists(source) || console.runtime.services.WorkTempFolder(console).isEmpty())
         return false;
     QFile sourceFile(source);
     if (!sourceFile.open(QIODevice::ReadOnly))

@@ -18,7 +18,7 @@ ProgressForm::ProgressForm(Console &console)
 
     bar_ = new QProgressBar(this);
     bar_->setTextVisible(false);
-    bar_->setGeometry(twipsRect(816, 312, 2592, 324));
+    bar_->setGeometry(rectFromTwips(816, 312, 2592, 324));
     auto *low = new QLabel(QStringLiteral("0 %"), this);
     low->move(twipsToPixels(264), twipsToPixels(360));
     auto *high = new QLabel(QStringLiteral("100 %"), this);

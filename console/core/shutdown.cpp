@@ -132,9 +132,10 @@ void ShutDownConsole(Console &console)
             run.launcher->requestClose(window);
     }
 
-    if (!console.core.WorkTempFolder.isEmpty()) {
-        QFile::remove(joinPath(console.core.WorkTempFolder, run.files.NewRecordingFile));
-        QFile::remove(joinPath(console.core.WorkTempFolder, run.files.AdvanceOptionFile));
+    const QString workTemp = svc.WorkTempFolder(console);
+    if (!workTemp.isEmpty()) {
+        QFile::remove(joinPath(workTemp, run.files.NewRecordingFile));
+        QFile::remove(joinPath(workTemp, run.files.AdvanceOptionFile));
     }
 
     console.core.ShuttingDown = false;

@@ -15,10 +15,10 @@ WaitAdmForm::WaitAdmForm(Console &console)
     setCursor(Qt::WaitCursor);
     setFixedSize(twipsToPixels(5268), twipsToPixels(1056));
     auto *frame = new QGroupBox(this);
-    frame->setGeometry(twipsRect(120, 0, 5052, 972));
+    frame->setGeometry(rectFromTwips(120, 0, 5052, 972));
     memo_ = new QLabel(console.runtime.dialogs.WaitFormText, frame);
     memo_->setAlignment(Qt::AlignCenter);
-    memo_->setGeometry(twipsRect(240 - 120, 444, 4572, 252));
+    memo_->setGeometry(rectFromTwips(240 - 120, 444, 4572, 252));
     CenterOnMainForm(console, this);
     SetFormZOrder(this);
     SetMainFormEnabled(console, false);

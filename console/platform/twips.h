@@ -18,8 +18,9 @@ constexpr int pixelsToTwips(int pixels)
     return pixels * TwipsPerPixel;
 }
 
-// A rectangle given in twips, in pixels.
-inline QRect twipsRect(int left, int top, int width, int height)
+
+// A control's rectangle given as designed: left, top, width, height in twips.
+inline QRect rectFromTwips(int left, int top, int width, int height)
 {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }

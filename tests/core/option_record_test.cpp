@@ -199,7 +199,6 @@ class OptionChangeCheck : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        t->core.WorkTempFolder = t.folder() + QStringLiteral("/Temp");
         t->options.OptBackupPending = false;
         ASSERT_TRUE(SaveAdvanceOptions(t.console()));
         t->messageResponder = [this](const MessageRequest &request) {

@@ -63,7 +63,6 @@ protected:
 TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
 {
     startConsole();
-    t->core.WorkTempFolder = t.folder() + QStringLiteral("/Temp");
     t.writeFile(QStringLiteral("Temp/NewFile.wav"), "x");
     t.writeFile(QStringLiteral("Temp/AdvanceOption.Par"), "x");
     MainForm &form = *t->mainwin.MainWindow;
