@@ -28,4 +28,9 @@ struct ClassState {
     QString CurrentClass;
     QString CurrentTeacher;
     bool RollCallTaken = false;
+
+    // Colour of each broadcast group or exercise team 1 to 40, and the
+    // palette row handed out last (0 when a new grouping starts).
+    std::array<qint32, 41> GroupColors{};
+    int LastPaletteIndex = 0;
 };

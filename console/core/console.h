@@ -1,13 +1,18 @@
 #pragma once
 
 #include "classes/class_state.h"
+#include "core/color_scheme.h"
 #include "core/advance_options.h"
 #include "core/core_state.h"
 #include "core/message_box.h"
 #include "core/runtime_state.h"
 #include "mainwin/mainwin_state.h"
+#include "exam/exam_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
+#include "seatfaces/seatfaces_state.h"
 #include "seatmap/seatmap_state.h"
 #include "texts/text_variables.h"
 
@@ -33,6 +38,11 @@ public:
     SeatMapState seats;
     ClassState classes;
     RuntimeState runtime;
+    ColorScheme colors;
+    ModeState modes;
+    PanelState panel;
+    SeatFacesState faces;
+    ExamState exam;
     MainWinState mainwin;
 
     // Answers ShowMessage: the message box window in the program, a

@@ -125,8 +125,6 @@ struct RuntimeState {
     QString PellarCommand;
 
     // Start-up values of the shared scalars that start other than zero.
-    int CurrentFunction = 0;
-    int CurrentFunctionItem = 0;
     int LastDrawnFunction = -1;
     int TeacherIndex = -1, ClassIndex = -1;
     int CurrentTeacherRow = 0;

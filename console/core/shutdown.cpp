@@ -22,7 +22,7 @@ bool QueryUnloadMainForm(Console &console)
 {
     if (console.mainwin.MainBusyPointer || console.mainwin.HandBoxBusyPointer || !console.core.UiIdle)
         return false;
-    if (!console.options.OptSkipHardware && console.runtime.CurrentFunction != 0) {
+    if (!console.options.OptSkipHardware && console.modes.CurrentFunction != 0) {
         ShowMessage(console, console.texts.value("MStr_PleaseCancelAllFunction"), 64,
                     console.texts.value("MStr_Message"));
         return false;

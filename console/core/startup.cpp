@@ -93,8 +93,8 @@ void InitGlobals(Console &console)
 {
     RuntimeState &run = console.runtime;
     run.files = SettingsFileNames{};
-    run.CurrentFunction = 0;
-    run.CurrentFunctionItem = 0;
+    console.modes.CurrentFunction = 0;
+    console.modes.CurrentFunctionItem = 0;
     run.LastDrawnFunction = -1;
     run.TeacherIndex = -1;
     run.ClassIndex = -1;

@@ -92,9 +92,9 @@ void UnlockMouseCursor(const Console &console)
 
 void RestoreKeyFocus(Console &console)
 {
-    const RuntimeState &run = console.runtime;
-    if ((run.CurrentFunction == 1 && run.CurrentFunctionItem == 6)
-        || (run.CurrentFunction == 6 && run.CurrentFunctionItem == 2) || console.core.AppClosingFlag
+    const ModeState &modes = console.modes;
+    if ((modes.CurrentFunction == 1 && modes.CurrentFunctionItem == 6)
+        || (modes.CurrentFunction == 6 && modes.CurrentFunctionItem == 2) || console.core.AppClosingFlag
         || console.core.MessageBoxOpen)
         return;
     // The floating console has no key catcher of its own yet; the main

@@ -25,4 +25,7 @@ struct MainWinState {
     int ShowBoxCodeFlag = 0; // 1: box codes shown on the seats, 0: seat texts
     // The seat-map menu item MenuLocateMap and its separator MenuLine1.
     bool MenuLocateMapVisible = false;
+
+    // Item panel 99 (the system-settings items) is shown.
+    bool ItemFrame99Visible = false;
 };

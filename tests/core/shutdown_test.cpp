@@ -91,7 +91,7 @@ TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
 TEST_F(Shutdown, ActiveFunctionOnTheHardwareRefusesWithOneMessage)
 {
     startConsole();
-    t->runtime.CurrentFunction = 2;
+    t->modes.CurrentFunction = 2;
     t->runtime.services.RatingUnsaved = [](Console &) { return true; };
     EXPECT_FALSE(t->mainwin.MainWindow->close());
     EXPECT_EQ(messages, QStringList{QStringLiteral("MStr_PleaseCancelAllFunction")});

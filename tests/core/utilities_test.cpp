@@ -79,10 +79,10 @@ TEST(RestoreKeyFocus, HoldsBackWhileABoxIsOpenOrAnItemWindowOwnsTheKeys)
     t->core.MessageBoxOpen = true;
     EXPECT_FALSE(focusAfterRestore());
     t->core.MessageBoxOpen = false;
-    t->runtime.CurrentFunction = 6;
-    t->runtime.CurrentFunctionItem = 2;
+    t->modes.CurrentFunction = 6;
+    t->modes.CurrentFunctionItem = 2;
     EXPECT_FALSE(focusAfterRestore());
-    t->runtime.CurrentFunctionItem = 1;
+    t->modes.CurrentFunctionItem = 1;
     EXPECT_TRUE(focusAfterRestore());
 }
 

@@ -1,0 +1,192 @@
+#include "profile_file.h"
+
+#include "ansi_codec.h"
+#include "settings_text.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Blanks and tabs, as the profile functions trim them; a line break cannot
+// be part of a line here.
+QString trimBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && (text.at(first) == u' ' || text.at(first) == u'\t'))
+        ++first;
+    while (last > first && (text.at(last - 1) == u' ' || text.at(last - 1) == u'\t'))
+        --last;
+    return text.mid(first, last - first);
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString stripOneQuotePair(const QString &value)
+{
+    if (value.size() >= 2) {
+        const QChar open = value.front();
+        if ((open == u'"' || open == u'\'') && value.back() == open)
+            return value.mid(1, value.size() - 2);
+    }
+    return value;
+}
+
+} // namespace
+
+ProfileFile::ProfileFile(const QString &path, const AnsiCodec &codec)
+    : path_(path), codec_(codec)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        existed_ = true;
+        parse(codec_.toUnicode(file.readAll()));
+    }
+}
+
+void ProfileFile::parse(const QString &content)
+{
+    QString text = content;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast(); // the line end of the last line
+    for (const QString &raw : std::as_const(lines)) {
+        const QString trimmed = trimBlanks(raw);
+        if (trimmed.startsWith(u'[')) {
+            const qsizetype close = trimmed.indexOf(u']');
+            Section section;
+            section.name = trimBlanks(trimmed.mid(1, close < 0 ? -1 : close - 1));
+            section.header = raw;
+            sections_.append(section);
+            continue;
+        }
+        Line line;
+        line.text = raw;
+        if (!trimmed.isEmpty()) {
+            const qsizetype eq = trimmed.indexOf(u'=');
+            line.key = trimBlanks(eq < 0 ? trimmed : trimmed.left(eq));
+            line.isKey = !line.key.isEmpty();
+        }
+        if (sections_.isEmpty())
+            prologue_.append(line);
+        else
+            sections_.back().lines.append(line);
+    }
+}
+
+const ProfileFile::Section *ProfileFile::findSection(const QString &name) const
+{
+    const QString wanted = trimBlanks(name);
+    for (const Section &section : sections_)
+        if (sameName(section.name, wanted))
+            return &section;
+    return nullptr;
+}
+
+ProfileFile::Section *ProfileFile::findSection(const QString &name)
+{
+    return const_cast<Section *>(std::as_const(*this).findSection(name));
+}
+
+qsizetype ProfileFile::findKey(const Section &section, const QString &key)
+{
+    const QString wanted = trimBlanks(key);
+    for (qsizetype i = 0; i < section.lines.size(); ++i)
+        if (section.lines.at(i).isKey && sameName(section.lines.at(i).key, wanted))
+            return i;
+    return -1;
+}
+
+QString ProfileFile::readString(const QString &section, const QString &key,
+                                const QString &defaultValue) const
+{
+    const Section *found = findSection(section);
+    if (!found)
+        return defaultValue;
+    const qsizetype index = findKey(*found, key);
+    if (index < 0)
+        return defaultValue;
+    const QString trimmed = trimBlanks(found->lines.at(index).text);
+    const qsizetype eq = trimmed.indexOf(u'=');
+    const QString value = eq < 0 ? QString() : stripOneQuotePair(trimBlanks(trimmed.mid(eq + 1)));
+    // The cut never splits a double-byte character: its first byte would
+    // not read back as a character of its own.
+    return codec_.AnsiMid(value, 1, MaxValueBytes);
+}
+
+void ProfileFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    Section *found = findSection(section);
+    if (!found) {
+        Section added;
+        added.name = trimBlanks(section);
+        added.header = u'[' + added.name + u']';
+        sections_.append(added);
+        found = &sections_.back();
+    }
+    const qsizetype index = findKey(*found, key);
+    if (index >= 0) {
+        Line &line = found->lines[index];
+        line.text = line.key + u'=' + value;
+        return;
+    }
+    Line line;
+    line.key = trimBlanks(key);
+    line.isKey = true;
+    line.text = line.key + u'=' + value;
+    // After the section's last key, so that blank lines before the next
+    // section stay where they are.
+    qsizetype at = found->lines.size();
+    while (at > 0 && !found->lines.at(at - 1).isKey && trimBlanks(found->lines.at(at - 1).text).isEmpty())
+        --at;
+    found->lines.insert(at, line);
+}
+
+QByteArray ProfileFile::bytes() const
+{
+    QString out;
+    const auto put = [&out](const QString &line) {
+        out += line;
+        out += QLatin1String("\r\n");
+    };
+    for (const Line &line : prologue_)
+        put(line.text);
+    for (const Section &section : sections_) {
+        put(section.header);
+        for (const Line &line : section.lines)
+            put(line.text);
+    }
+    return codec_.fromUnicode(out);
+}
+
+bool ProfileFile::save() const
+{
+    // As the profile functions: no folder is created, and a file with its
+    // read-only attribute stays as it is.
+    const QFileInfo info(path_);
+    if (!QFileInfo(info.absolutePath()).isDir())
+        return false;
+    if (info.exists() && !(QFile::permissions(path_) & QFileDevice::WriteOwner))
+        return false;
+    return writeFileAtomically(path_, bytes(), nullptr, false);
+}
+
+QString GetPrivateProfileString(const QString &section, const QString &key,
+                                const QString &defaultValue, const QString &path,
+                                const AnsiCodec &codec)
+{
+    return ProfileFile(path, codec).readString(section, key, defaultValue);
+}
+
+bool WritePrivateProfileString(const QString &section, const QString &key, const QString &value,
+                               const QString &path, const AnsiCodec &codec)
+{
+    ProfileFile file(path, codec);
+    file.writeString(section, key, value);
+    return file.save();
+}

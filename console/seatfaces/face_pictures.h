@@ -1,0 +1,93 @@
+#pragma once
+
+#include "seatfaces/face_table.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+// The pictures a seat face can show. A seat control carries the picture's
+// key (facePictureKey): the name of the image array whose template holds
+// the picture ("TalkPointImage"), or of the hidden holder ("WhiteImage",
+// "PlayImage"); the audio sources are "Music1" to "Music12". The seat map
+// paints a key with facePictureImage.
+enum class FacePicture : quint8 {
+    None,
+    TalkPoint,
+    Phone,
+    TuitionArea,
+    Screen,
+    Keyboard,
+    // The twelve audio sources, in the order of the source-type numbers.
+    MusicTeacher,
+    MusicPcPointer,
+    MusicPcDisc,
+    MusicCassette,
+    MusicVideoCamera,
+    MusicDiscNote,
+    MusicTwoDiscs,
+    MusicDiscDrive,
+    MusicFlatPlayer,
+    MusicColourMonitor,
+    MusicNotebook,
+    MusicMicrophone,
+    Select,
+    HearSpy,
+    InsExercise,
+    CallWhite,
+    CallRed,
+    RecorderBox, // the recorder icon before any recorder state was shown
+    Play,
+    Record,
+    Pause,
+    DisOper,
+    NoAttend,
+    Translate,
+};
+inline constexpr int FacePictureCount = int(FacePicture::Translate) + 1;
+
+inline constexpr int AudioSourceCount = 12;
+
+// The audio-source picture of a music value 1 to 12; None for any other.
+constexpr FacePicture musicPicture(int musicValue)
+{
+    if (musicValue < 1 || musicValue > AudioSourceCount)
+        return FacePicture::None;
+    return FacePicture(int(FacePicture::MusicTeacher) + musicValue - 1);
+}
+
+// The picture an icon element has when it is loaded (its template's).
+constexpr FacePicture templatePictureOf(FaceIcon icon)
+{
+    switch (icon) {
+    case FaceIcon::TalkPoint: return FacePicture::TalkPoint;
+    case FaceIcon::TuitionArea: return FacePicture::TuitionArea;
+    case FaceIcon::Screen: return FacePicture::Screen;
+    case FaceIcon::Keyboard: return FacePicture::Keyboard;
+    case FaceIcon::Select: return FacePicture::Select;
+    case FaceIcon::HearSpy: return FacePicture::HearSpy;
+    case FaceIcon::InsExercise: return FacePicture::InsExercise;
+    case FaceIcon::Call: return FacePicture::CallWhite;
+    case FaceIcon::Mp3Rec: return FacePicture::RecorderBox;
+    case FaceIcon::DisOper: return FacePicture::DisOper;
+    case FaceIcon::NoAttend: return FacePicture::NoAttend;
+    case FaceIcon::Translate: return FacePicture::Translate;
+    case FaceIcon::Music:
+    case FaceIcon::None: break;
+    }
+    return FacePicture::None;
+}
+
+// The key a seat control stores for a picture ("" for None).
+QString facePictureKey(FacePicture picture);
+// The picture of a key; None for a key that is not a face picture.
+FacePicture facePictureOfKey(QStringView key);
+
+// Our own artwork, drawn on a transparent square of `size` pixels; a null
+// image for None.
+QImage facePictureImage(FacePicture picture, int size = 32);
+
+// The artwork of a seat control's picture key at the given size; a null
+// image for a key that names no face picture.
+QImage facePictureImage(QStringView key, int size = 32);

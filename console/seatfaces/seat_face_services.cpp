@@ -1,0 +1,13 @@
+#include "seat_face_services.h"
+
+SeatFaceServices::SeatFaceServices()
+{
+    IsSeatInBoothList = [this](Console &, int seat) {
+        record(QStringLiteral("IsSeatInBoothList(%1)").arg(seat));
+        return false;
+    };
+    ShowSeatLinkState = [this](Console &, int seat) { record(QStringLiteral("ShowSeatLinkState(%1)").arg(seat)); };
+    ShowSeatFace59To103 = [this](Console &, int seat, int state) {
+        record(QStringLiteral("ShowSeatFace%1(%2)").arg(state).arg(seat));
+    };
+}

@@ -1,0 +1,39 @@
+#include "channel_override.h"
+
+#include "core/console.h"
+#include "core/message_box.h"
+
+namespace {
+
+bool askOverride(Console &console, int channel, const char *first, const char *second)
+{
+    const QString question =
+        console.texts.value(first) + QString::number(channel) + console.texts.value(second);
+    return ShowMessage(console, question, 65, console.texts.value("MStr_Message"), true) == MsgOk;
+}
+
+} // namespace
+
+ChannelOverride AskChannelOverride(Console &console, int channel, bool boxFilled)
+{
+    for (int slot = 1; slot <= 9; ++slot) {
+        const SourceButtonSlot &source = console.panel.SourceButtonSlots[std::size_t(slot)];
+        if (!source.Visible || source.Channel != channel)
+            continue;
+        if (!askOverride(console, channel, "MStr_CnannelLocatedMusicUse_1", "MStr_CnannelLocatedMusicUse_2"))
+            return ChannelOverride::Refused;
+        if (source.SourceType == 1 || source.SourceType == 2) {
+            ShowMessage(console, console.texts.value("MStr_TeacherCtlPcChNoOverWrite"), 64,
+                        console.texts.value("MStr_Message"));
+            return ChannelOverride::Refused;
+        }
+        return ChannelOverride::Confirmed;
+    }
+    if (boxFilled && channel == console.options.OptSpeakerChannel) {
+        if (!askOverride(console, channel, "MStr_CnannelLocatedSpeakerUse_1",
+                         "MStr_CnannelLocatedSpeakerUse_2"))
+            return ChannelOverride::Refused;
+        return ChannelOverride::Confirmed;
+    }
+    return ChannelOverride::NotInUse;
+}

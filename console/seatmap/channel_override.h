@@ -1,0 +1,14 @@
+#pragma once
+
+class Console;
+
+enum class ChannelOverride {
+    NotInUse,  // no audio source and not the amplifier uses the channel
+    Confirmed, // the installer lets the code take the channel over
+    Refused,   // cancelled, or the channel of the teacher or the control PC
+};
+
+// Asks before a seat code takes over the channel of a shown audio-source
+// button (the teacher's and the control PC's are never given away) or, for a
+// filled box, the amplifier's channel.
+ChannelOverride AskChannelOverride(Console &console, int channel, bool boxFilled);

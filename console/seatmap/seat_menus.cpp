@@ -1,0 +1,162 @@
+#include "seat_menus.h"
+
+#include "core/console.h"
+#include "core/message_box.h"
+#include "seatmap/seat_checks.h"
+#include "seatmap/seat_pages.h"
+
+namespace {
+
+using E = SeatElement;
+
+void message(Console &console, const char *key)
+{
+    ShowMessage(console, console.texts.value(key), 64, console.texts.value("MStr_Message"));
+}
+
+QString boxText(const Console &console, SeatElement element, int seat)
+{
+    return console.seats.controls.exists(element, seat) ? console.seats.controls.at(element, seat).Caption.trimmed()
+                                                         : QString();
+}
+
+void fillSeat(Console &console, int seat, qint32 color)
+{
+    if (console.seats.controls.exists(E::BackColorShap, seat))
+        console.seats.controls.edit(E::BackColorShap, seat).BackColor = color;
+}
+
+// The console's colour picker with custom colours; -1 when nothing is picked.
+qint32 pickColor(Console &console)
+{
+    const qint32 picked = console.seats.services.SelectColorForm(1);
+    console.seats.controls.setFocusToKeyBox();
+    return picked;
+}
+
+void showDivider(Console &console, SeatElement shape, int seat, qint32 color, bool shown)
+{
+    if (!console.seats.controls.exists(shape, seat))
+        return;
+    SeatControl &bar = console.seats.controls.edit(shape, seat);
+    bar.BackColor = color;
+    bar.Visible = shown;
+}
+
+} // namespace
+
+SeatMenu SeatMenuFor(Console &console, int seat)
+{
+    if (console.modes.CurrentFunction != SystemSettingsFunction || !isSeatNumber(seat) ||
+        seat > console.core.SeatCount)
+        return SeatMenu::None;
+    SeatMenu menu = SeatMenu::None;
+    switch (console.modes.CurrentFunctionItem) {
+    case BoxCodesPage:
+        menu = console.options.OptBoxNumber == 1 ? SeatMenu::LocateMapNow : SeatMenu::BoxCall;
+        break;
+    case SeatAllocationPage:
+        menu = SeatMenu::SiteLocate;
+        break;
+    case SeparationLinePage:
+        menu = SeatMenu::SiteLine;
+        break;
+    default:
+        break;
+    }
+    if (menu != SeatMenu::None && menu != SeatMenu::LocateMapNow)
+        console.seats.MenuSeat = seat;
+    return menu;
+}
+
+void MenuDefGroupTeamColor_Click(Console &console)
+{
+    const int seat = console.seats.MenuSeat;
+    if (boxText(console, E::A_CodeText1, seat).isEmpty() || boxText(console, E::A_CodeText2, seat).isEmpty()) {
+        message(console, "MStr_ThisSiteBoxCodeSetNoFinish");
+        return;
+    }
+    const qint32 picked = pickColor(console);
+    if (picked == -1)
+        return;
+    console.seats.ChangedSettingsPage = ChangedPageBoxCodes;
+    // The colour belongs to the channel: every seat with the same first code.
+    const int channel = textValue(boxText(console, E::A_CodeText1, seat));
+    for (int other = 1; other <= console.core.SeatCount; ++other) {
+        if (!console.seats.controls.exists(E::A_CodeText1, other) ||
+            textValue(console.seats.controls.at(E::A_CodeText1, other).Caption) != channel)
+            continue;
+        fillSeat(console, other, picked);
+        console.seats.SeatFixedColor[other] = picked;
+    }
+}
+
+void MenuClearGroupTeamColor_Click(Console &console)
+{
+    console.seats.ChangedSettingsPage = ChangedPageBoxCodes;
+    for (int seat = 1; seat <= console.core.SeatCount; ++seat) {
+        fillSeat(console, seat, console.colors.SeatNormalColor);
+        console.seats.SeatFixedColor[seat] = console.colors.SeatNormalColor;
+    }
+}
+
+void MenuDefSiteLocateColor_Click(Console &console)
+{
+    const int seat = console.seats.MenuSeat;
+    const QString row = boxText(console, E::Desk_CodeText1, seat);
+    const int value = textValue(row);
+    if (row.isEmpty() || row == u"?" || value < 1 || value > MaxLocateRow) {
+        const bool active = isSeatNumber(seat) && console.seats.SeatInfo[seat].Active;
+        message(console, active ? "MStr_ThisSiteLocateSetNoFinish" : "MStr_ThisSiteBoxCodeNoSet");
+        return;
+    }
+    const qint32 picked = pickColor(console);
+    if (picked == -1)
+        return;
+    console.seats.LocateColorTable[std::size_t(value)] = picked;
+    console.seats.ChangedSettingsPage = ChangedPageSiteLocate;
+    for (int other = 1; other <= console.core.SeatCount; ++other) {
+        if (console.seats.controls.exists(E::Desk_CodeText1, other) &&
+            textValue(console.seats.controls.at(E::Desk_CodeText1, other).Caption) == value)
+            fillSeat(console, other, picked);
+    }
+}
+
+void MenuClearSiteLocateColor_Click(Console &console)
+{
+    console.seats.ChangedSettingsPage = ChangedPageSiteLocate;
+    for (int seat = 1; seat <= console.core.SeatCount; ++seat)
+        fillSeat(console, seat, console.colors.SeatNormalColor);
+    for (int row = 1; row <= MaxLocateRow; ++row)
+        console.seats.LocateColorTable[std::size_t(row)] = console.colors.SeatNormalColor;
+}
+
+void MenuSelectSiteLineColor_Click(Console &console)
+{
+    const qint32 picked = console.seats.services.ShowColorDialog(console.seats.SiteLineColor);
+    if (picked != -1)
+        console.seats.SiteLineColor = picked;
+}
+
+void MenuClearSiteLine_Click(Console &console)
+{
+    console.seats.ChangedSettingsPage = ChangedPageDividers;
+    for (int seat = 1; seat <= console.core.SeatCount; ++seat) {
+        console.seats.Dividers[seat] = DividerRow{};
+        showDivider(console, E::V_DivideShape, seat, DefaultDividerColor, false);
+        showDivider(console, E::H_DivideShape, seat, DefaultDividerColor, false);
+    }
+}
+
+void DivideButton_Click(Console &console, bool vertical, int seat)
+{
+    if (!isSeatNumber(seat))
+        return;
+    DividerRow &divider = console.seats.Dividers[seat];
+    qint32 &color = vertical ? divider.VColor : divider.HColor;
+    qint32 &set = vertical ? divider.VSet : divider.HSet;
+    color = console.seats.SiteLineColor;
+    set = set != 0 ? 0 : -1;
+    showDivider(console, vertical ? E::V_DivideShape : E::H_DivideShape, seat, color, set != 0);
+    console.seats.ChangedSettingsPage = ChangedPageDividers;
+}

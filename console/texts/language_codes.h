@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+// The nine UI languages by code (OptTextLang): 1 to 3 are built in, 4 to 9
+// come from language files in the Language folder. A face of nullptr keeps
+// the face that was current before (the previous language's, or the main
+// window's fallback at start-up) until the language file says otherwise.
+struct LanguageCode {
+    int code;
+    const char *name;     // LangName1..9: always the English word
+    const char *textFile; // "German1.Lng": the INI file of texts, nullptr when built in
+    const char *helpFile; // "German2.Lng": the plain F1 help text
+    const char *fontFace; // SysFontName preset
+    const char *charSet;  // SysCharSet preset
+    const char *fontSize; // RefFontSize preset
+};
+
+inline constexpr std::array<LanguageCode, 9> LanguageCodes = {{
+    {1, "Chinese", nullptr, nullptr, "新細明體", "136", "11"},
+    {2, "English", nullptr, nullptr, "MS Sans Serif", "0", "9"},
+    {3, "Italian", nullptr, nullptr, "Lucida Console", "0", "9"},
+    {4, "German", "German1.Lng", "German2.Lng", nullptr, "0", "9"},
+    {5, "French", "French1.Lng", "French2.Lng", "MS Sans Serif", "0", "9"},
+    {6, "Russian", "Russian1.Lng", "Russian2.Lng", nullptr, "0", "9"},
+    {7, "Persian", "Persian1.Lng", "Persian2.Lng", nullptr, "0", "9"},
+    {8, "Iran", "Iran1.Lng", "Iran2.Lng", nullptr, "0", "9"},
+    {9, "Finnish", "Finnish1.Lng", "Finnish2.Lng", "MS Sans Serif", "0", "9"},
+}};
+
+// The entry of a code, or nullptr outside 1 to 9.
+constexpr const LanguageCode *languageCode(int code)
+{
+    return code >= 1 && code <= 9 ? &LanguageCodes[size_t(code - 1)] : nullptr;
+}
+
+// True for the codes whose texts come from a language file.
+constexpr bool isFileLanguage(int code)
+{
+    const LanguageCode *entry = languageCode(code);
+    return entry && entry->textFile;
+}
+
+// The language an unread option record starts from.
+constexpr int GetDefaultLanguage()
+{
+    return 2;
+}

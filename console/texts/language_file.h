@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class AnsiCodec;
+class Console;
+
+// Language files: INI files with the sections Option (the font keys and the
+// option labels) and Message (every other keyed text), one key per text
+// variable or text array element, in the code page of the language.
+
+// The value of key in section Option (or Message) of file, or the key's own
+// name when the file, the section or the key is missing.
+QString ReadOptionKey(const QString &file, const QString &key, const AnsiCodec &codec);
+QString ReadMessageKey(const QString &file, const QString &key, const AnsiCodec &codec);
+
+// Fills every keyed variable from file, in key-table order; a key the file
+// lacks shows its own name, never the text of the previous language.
+void ReadLanguageFile(Console &console, const QString &file);
+// Writes every keyed variable under its key, in key-table order: a new file
+// comes out as a complete template for a translator. False when the file
+// could not be written (nothing is reported to the user).
+bool WriteLanguageFile(Console &console, const QString &file);

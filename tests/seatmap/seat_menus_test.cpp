@@ -1,0 +1,130 @@
+#include "seat_page_fixture.h"
+
+#include "seatmap/seat_menus.h"
+
+namespace {
+
+using E = SeatElement;
+
+class SeatMenus : public SeatPageTest {
+protected:
+    void pickNext(qint32 color)
+    {
+        t->seats.services.SelectColorForm = [this, color](int kind) {
+            picks.push_back(kind);
+            return color;
+        };
+    }
+    std::vector<int> picks;
+};
+
+} // namespace
+
+TEST_F(SeatMenus, RightClickOpensThePagesMenu)
+{
+    t->modes.CurrentFunctionItem = BoxCodesPage;
+    t->options.OptBoxNumber = 1;
+    EXPECT_EQ(SeatMenuFor(t.console(), 5), SeatMenu::LocateMapNow);
+    t->options.OptBoxNumber = 2;
+    EXPECT_EQ(SeatMenuFor(t.console(), 5), SeatMenu::BoxCall);
+    EXPECT_EQ(t->seats.MenuSeat, 5);
+    t->modes.CurrentFunctionItem = SeatAllocationPage;
+    EXPECT_EQ(SeatMenuFor(t.console(), 6), SeatMenu::SiteLocate);
+    t->modes.CurrentFunctionItem = SeparationLinePage;
+    EXPECT_EQ(SeatMenuFor(t.console(), 7), SeatMenu::SiteLine);
+    EXPECT_EQ(SeatMenuFor(t.console(), 65), SeatMenu::None);
+    t->modes.CurrentFunctionItem = SeatNumberPage;
+    EXPECT_EQ(SeatMenuFor(t.console(), 8), SeatMenu::None);
+    EXPECT_EQ(t->seats.MenuSeat, 7);
+}
+
+TEST_F(SeatMenus, TeamColourGoesToEverySeatOfTheChannel)
+{
+    LoadBoxCodePanel(t.console());
+    t->options.OptBoxNumber = 2;
+    setText(E::A_CodeText1, 1, QStringLiteral("12"));
+    setText(E::A_CodeText2, 1, QStringLiteral("1"));
+    setText(E::A_CodeText1, 2, QStringLiteral("12"));
+    setText(E::A_CodeText2, 2, QStringLiteral("2"));
+    setText(E::A_CodeText1, 3, QStringLiteral("13"));
+    setText(E::A_CodeText2, 3, QStringLiteral("1"));
+    t->seats.MenuSeat = 1;
+
+    MenuDefGroupTeamColor_Click(t.console()); // the stand-in picker picks nothing
+    EXPECT_EQ(t->seats.ChangedSettingsPage, ChangedPageNone);
+    EXPECT_EQ(t->seats.services.callLog.last(), QStringLiteral("SelectColorForm(1)"));
+
+    pickNext(0x00AA00);
+    MenuDefGroupTeamColor_Click(t.console());
+    EXPECT_EQ(picks, std::vector<int>{1});
+    EXPECT_EQ(color(E::BackColorShap, 1), 0x00AA00);
+    EXPECT_EQ(color(E::BackColorShap, 2), 0x00AA00);
+    EXPECT_EQ(t->seats.SeatFixedColor[2], 0x00AA00);
+    EXPECT_NE(color(E::BackColorShap, 3), 0x00AA00);
+    EXPECT_EQ(t->seats.ChangedSettingsPage, ChangedPageBoxCodes);
+    EXPECT_FALSE(model().focus().onSeat);
+
+    t->seats.MenuSeat = 4;
+    MenuDefGroupTeamColor_Click(t.console());
+    EXPECT_EQ(messages, QStringList{QStringLiteral("MStr_ThisSiteBoxCodeSetNoFinish")});
+
+    MenuClearGroupTeamColor_Click(t.console());
+    EXPECT_EQ(color(E::BackColorShap, 2), t->colors.SeatNormalColor);
+    EXPECT_EQ(t->seats.SeatFixedColor[2], t->colors.SeatNormalColor);
+}
+
+TEST_F(SeatMenus, RowColourNeedsARow)
+{
+    LoadDeskCodePanel(t.console());
+    setText(E::Desk_CodeText1, 1, QStringLiteral("?"));
+    t->seats.SeatInfo[1].Active = true;
+    t->seats.MenuSeat = 1;
+    pickNext(0x112233);
+    MenuDefSiteLocateColor_Click(t.console());
+    t->seats.MenuSeat = 2;
+    MenuDefSiteLocateColor_Click(t.console());
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("MStr_ThisSiteLocateSetNoFinish"),
+                                     QStringLiteral("MStr_ThisSiteBoxCodeNoSet")}));
+    EXPECT_TRUE(picks.empty());
+
+    setText(E::Desk_CodeText1, 2, QStringLiteral("3"));
+    setText(E::Desk_CodeText1, 20, QStringLiteral("3"));
+    MenuDefSiteLocateColor_Click(t.console());
+    EXPECT_EQ(t->seats.LocateColorTable[3], 0x112233);
+    EXPECT_EQ(color(E::BackColorShap, 20), 0x112233);
+    EXPECT_EQ(t->seats.ChangedSettingsPage, ChangedPageSiteLocate);
+
+    MenuClearSiteLocateColor_Click(t.console());
+    EXPECT_EQ(t->seats.LocateColorTable[3], t->colors.SeatNormalColor);
+    EXPECT_EQ(color(E::BackColorShap, 20), t->colors.SeatNormalColor);
+}
+
+TEST_F(SeatMenus, DividerLinesColourAndClear)
+{
+    t->modes.CurrentFunctionItem = SeparationLinePage;
+    LoadDividerPanel(t.console());
+    MenuSelectSiteLineColor_Click(t.console()); // cancelled: the colour stays
+    EXPECT_EQ(t->seats.SiteLineColor, DefaultDividerColor);
+    t->seats.services.ShowColorDialog = [](qint32) { return qint32(0x0000FF); };
+    MenuSelectSiteLineColor_Click(t.console());
+    EXPECT_EQ(t->seats.SiteLineColor, 0x0000FF);
+    EXPECT_EQ(t->seats.ChangedSettingsPage, ChangedPageNone);
+
+    DivideButton_Click(t.console(), true, 3);
+    DivideButton_Click(t.console(), false, 3);
+    EXPECT_TRUE(model().at(E::V_DivideShape, 3).Visible);
+    EXPECT_EQ(model().at(E::H_DivideShape, 3).BackColor, 0x0000FF);
+    EXPECT_EQ(t->seats.Dividers[3].VSet, -1);
+    EXPECT_EQ(t->seats.ChangedSettingsPage, ChangedPageDividers);
+    DivideButton_Click(t.console(), true, 3);
+    EXPECT_FALSE(model().at(E::V_DivideShape, 3).Visible);
+    EXPECT_EQ(t->seats.Dividers[3].VSet, 0);
+
+    t->seats.ChangedSettingsPage = ChangedPageNone;
+    MenuClearSiteLine_Click(t.console());
+    EXPECT_FALSE(model().at(E::H_DivideShape, 3).Visible);
+    EXPECT_EQ(model().at(E::H_DivideShape, 3).BackColor, DefaultDividerColor);
+    EXPECT_EQ(t->seats.Dividers[3].HColor, DefaultDividerColor);
+    EXPECT_EQ(t->seats.Dividers[3].HSet, 0);
+    EXPECT_EQ(t->seats.ChangedSettingsPage, ChangedPageDividers);
+}
