@@ -29,39 +29,6 @@ std::function<void(Console &, Args...)> recorder(const char *name)
     return [name](Console &console, Args... args) { record(console, name, args...); };
 }
 
-// The English texts of the core's own messages and windows, for as long as
-// no language set fills them; a text already set is never replaced.
-constexpr std::pair<const char *, const char *> CoreEnglishTexts[] = {
-    {"MStr_Message", "Information"},
-    {"MStr_Ok", "OK"},
-    {"MStr_Cancel", "Cancel"},
-    {"MStr_Ignore", "Ignore"},
-    {"MStr_MainFormTitle", "Language Learning System"},
-    {"MStr_ControlDesk", "Control panel"},
-    {"MStr_LockScreenBroadcast", "Lock the broadcasting screen."},
-    {"MStr_ExeFileDoubleRun", "Repeat to execute file."},
-    {"MStr_SetBarAutoHide", "Please select the taskbar auto hidden."},
-    {"MStr_CcdPortOpenOk", "CCD port open OK."},
-    {"MStr_CcdPortOpenNg", "CCD port open fail."},
-    {"MStr_VgaInfo", "Display"},
-    {"MStr_NeedSpec", "Specification request"},
-    {"MStr_FontType", "Font :"},
-    {"MStr_LargeFonts", "Large size (120 DPI)"},
-    {"MStr_Pixel", "Pixel :"},
-    {"MStr_Color", "Color :"},
-    {"MStr_HighColor", "High color (16 bits) above"},
-    {"MStr_PleaseCancelAllFunction", "Please cancel current operation."},
-    {"MStr_AbandonListData", "Do you want to get rid of the data of following items?"},
-    {"MStr_DataAdItem(1)", "Roll call"},
-    {"MStr_DataAdItem(2)", "Plus"},
-    {"MStr_DataAdItem(3)", "Roll call of collection"},
-    {"MStr_DataAdItem(4)", "Plus of collection"},
-    {"MStr_DataAdItem(5)", "Transcript of collection"},
-    {"MStr_DataAdItem(6)", "Grade homework"},
-    {"MStr_ExamScore", "Examination score"},
-    {"MStr_ParHasModify", "Force to backup system file for parameter modified."},
-};
-
 } // namespace
 
 // Named once, so the recorded name is always the operation's own.
@@ -116,17 +83,6 @@ CoreServices::CoreServices()
         return local;
     };
 
-    STAND_IN(ShowLangSelectForm);
-    STAND_IN(LoadLanguage, int);
-    STAND_IN(ApplyOptionTexts, int);
-    ApplyMessageTexts = [](Console &console, int language) {
-        record(console, "ApplyMessageTexts", language);
-        for (const auto &[key, text] : CoreEnglishTexts) {
-            if (!console.texts.contains(QLatin1String(key)))
-                console.texts.set(QLatin1String(key), QLatin1String(text));
-        }
-    };
-    STAND_IN(ApplyMenuTexts);
 
     STAND_IN(ShowTeachTypeSelectForm);
     STAND_IN(LoadHandBoxForm);

@@ -38,11 +38,6 @@ struct CoreServices {
     std::function<QString(Console &)> WorkTempFolder;
     std::function<QString(Console &, const QString &)> MapStoredPath; // "C:\a\b" to a local path
 
-    // Texts and languages.
-    Op ShowLangSelectForm;
-    IntOp LoadLanguage, ApplyOptionTexts, ApplyMessageTexts;
-    Op ApplyMenuTexts;
-
     // Main console window, floating console and button panel.
     Op ShowTeachTypeSelectForm, LoadHandBoxForm;
     Op SetTeacherClassTips, SetPublicButtonTips, SetFunctionButtonTips, SetItemButtonTips,

@@ -8,6 +8,10 @@
 #include "platform/instance_lock.h"
 #include "platform/program_folder.h"
 #include "platform/twips.h"
+#include "texts/lang_select_form.h"
+#include "texts/language_loading.h"
+#include "texts/text_sets.h"
+#include "texts/window_texts.h"
 #include "utilities.h"
 #include "wait_adm_form.h"
 
@@ -268,13 +272,13 @@ StartupResult Main(Console &console)
 
     if (opt.OptShowLangForm) {
         CenterMouseCursor(console);
-        svc.ShowLangSelectForm(console);
+        ShowLangSelectForm(console, console.mainwin.MainWindow.get());
     }
 
-    svc.LoadLanguage(console, opt.OptTextLang);
+    LoadLanguage(console, opt.OptTextLang);
     SetStatusBarFont(console);
-    svc.ApplyOptionTexts(console, opt.OptTextLang);
-    svc.ApplyMessageTexts(console, opt.OptTextLang);
+    ApplyOptionTexts(console, opt.OptTextLang);
+    ApplyMessageTexts(console, opt.OptTextLang);
 
     if (opt.OptAskTeachType)
         svc.ShowTeachTypeSelectForm(console);
@@ -290,7 +294,7 @@ StartupResult Main(Console &console)
                                                    + QStringLiteral(")"));
     }
 
-    svc.ApplyMenuTexts(console);
+    ApplyMenuTexts(console.mainwin.MainWindow.get(), console.texts);
     svc.SetTeacherClassTips(console);
     svc.SetPublicButtonTips(console);
     svc.SetFunctionButtonTips(console);

@@ -4,6 +4,8 @@
 #include "mainwin/main_form.h"
 #include "main_window_lock.h"
 #include "startup.h"
+#include "texts/language_font.h"
+#include "texts/window_texts.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -147,19 +149,13 @@ void DisableMinimizeMenuItem(QWidget *window)
 
 int RefFontSize(const Console &console)
 {
-    bool ok = false;
-    const int size = console.texts.value("RefFontSize").trimmed().toInt(&ok);
-    return ok && size > 0 ? size : 9;
+    const int size = languageFontSize(console.texts);
+    return size > 0 ? size : 9;
 }
 
 QFont LanguageFont(const Console &console)
 {
-    QString name = console.texts.value("SysFontName");
-    if (name.isEmpty())
-        name = QLatin1String(FallbackFontName);
-    QFont font(name);
-    font.setPointSize(RefFontSize(console));
-    return font;
+    return UiFont(console.texts);
 }
 
 void SetStatusBarFont(Console &console)

@@ -40,16 +40,22 @@ protected:
             messages << request.text;
             return answer;
         };
-        for (const char *key : {"MStr_PleaseCancelAllFunction", "MStr_AbandonListData", "MStr_ExamScore"})
-            t->texts.set(QLatin1String(key), QLatin1String(key));
-        for (int i = 1; i <= 6; ++i)
-            t->texts.set(QStringLiteral("MStr_DataAdItem(%1)").arg(i), QStringLiteral(" item%1 ").arg(i));
+        setTexts();
     }
 
     void startConsole()
     {
         ASSERT_EQ(Main(t.console()), StartupResult::Running);
         t->runtime.services.log.clear();
+        setTexts(); // the start applied the built-in set over them
+    }
+
+    void setTexts()
+    {
+        for (const char *key : {"MStr_PleaseCancelAllFunction", "MStr_AbandonListData", "MStr_ExamScore"})
+            t->texts.set(QLatin1String(key), QLatin1String(key));
+        for (int i = 1; i <= 6; ++i)
+            t->texts.set(QStringLiteral("MStr_DataAdItem(%1)").arg(i), QStringLiteral(" item%1 ").arg(i));
     }
 
     TestConsole t;

@@ -25,9 +25,6 @@ protected:
             messages << request.text;
             return int(MsgOk);
         };
-        for (const char *key : {"MStr_ExeFileDoubleRun", "MStr_SetBarAutoHide", "MStr_MainFormTitle",
-                                "MStr_PleaseCancelAllFunction"})
-            t->texts.set(QLatin1String(key), QLatin1String(key));
     }
 
     void useDisplay(QSize size, int bits, int dpi, bool autoHide = true)
@@ -75,8 +72,7 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     const QStringList expected = {
         "ScanFixedDrives", "SetProgramFolders", "CreateProgramFolders", "BuildRecQualityList",
         "LoadWorkDriver", "LoadBoxIP", "LoadLinkDelays", "LoadSysFileBackupInfo", "LoadSiteLineColor",
-        "LoadLanguage(2)", "ApplyOptionTexts(2)", "ApplyMessageTexts(2)", "LoadHandBoxForm",
-        "ApplyMenuTexts", "SetTeacherClassTips", "SetPublicButtonTips", "SetFunctionButtonTips",
+        "LoadHandBoxForm", "SetTeacherClassTips", "SetPublicButtonTips", "SetFunctionButtonTips",
         "SetItemButtonTips", "LoadChannelInfo", "SetSourceButtonTips", "LoadVideoComb",
         "ShowStatusHint(1)", "LoadRefColor", "LoadBoxCodes", "LoadPcNo", "LoadVideoChannel",
         "LoadTranRoom", "LoadPlayArea", "LoadMoveCcdInfo", "LoadSiteLocate", "LoadSelfDefBlockTeam",
@@ -109,7 +105,9 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.size(), QSize(1032, 776));
     EXPECT_EQ(form.pos(), QPoint(-4, -4));
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("   VOQ MStr_MainFormTitle V1.82"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("   VOQ ") + t->texts.value("MStr_MainFormTitle")
+                                      + QStringLiteral(" V1.82"));
+    EXPECT_FALSE(t->texts.value("MStr_MainFormTitle").isEmpty()); // the English set is applied
     ASSERT_TRUE(form.timer(QStringLiteral("BoxHelpTimer")));
     EXPECT_TRUE(form.timer(QStringLiteral("BoxHelpTimer"))->isActive());
     EXPECT_EQ(form.timer(QStringLiteral("BoxHelpTimer"))->interval(), 350);
@@ -156,7 +154,8 @@ TEST_F(Startup, SecondInstanceIsRefusedWithTheMessage)
     InstanceLock running(t.folder());
     ASSERT_TRUE(running.tryLock());
     EXPECT_EQ(Main(t.console()), StartupResult::EndProgram);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("MStr_ExeFileDoubleRun")});
+    EXPECT_EQ(messages, QStringList{t->texts.value("MStr_ExeFileDoubleRun")});
+    EXPECT_FALSE(messages.first().isEmpty());
     EXPECT_FALSE(t->core.StartupDone);
     EXPECT_FALSE(t->mainwin.MainWindow->isVisible());
     EXPECT_FALSE(t->runtime.services.log.contains("LoadBoxCodes"));
@@ -196,7 +195,7 @@ TEST_F(Startup, TaskBarWarningWithoutKeyFileGoesOn)
 {
     useDisplay(QSize(1280, 1024), 32, 120, /*autoHide=*/false);
     ASSERT_EQ(Main(t.console()), StartupResult::Running);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("MStr_SetBarAutoHide")});
+    EXPECT_EQ(messages, QStringList{t->texts.value("MStr_SetBarAutoHide")});
 }
 
 TEST(DisplayCheck, EachRequirementFailsOnItsOwn)
@@ -273,25 +272,22 @@ TEST(StartupTables, StudentLabelBlinkEndsSteady)
 
 TEST_F(Startup, OptionalWindowsAndTheHistoryWindowFollowTheirOptions)
 {
-    t->options.OptShowLangForm = true;
     t->options.OptAskTeachType = true;
     t->options.OptHistory = true;
     t->options.OptSaleDemo = true;
-    t->texts.set(QStringLiteral("MStr_LockScreenBroadcast"), QStringLiteral("Locked"));
     ASSERT_TRUE(SaveAdvanceOptions(t.console()));
     ASSERT_EQ(Main(t.console()), StartupResult::Running);
-    EXPECT_EQ(logFrom("ShowLangSelectForm", "ShowTeachTypeSelectForm"),
-              QStringList({"ShowLangSelectForm", "LoadLanguage(2)", "ApplyOptionTexts(2)",
-                           "ApplyMessageTexts(2)", "ShowTeachTypeSelectForm"}));
+    EXPECT_EQ(logFrom("LoadSiteLineColor", "LoadHandBoxForm"),
+              QStringList({"LoadSiteLineColor", "ShowTeachTypeSelectForm", "LoadHandBoxForm"}));
     EXPECT_TRUE(t->runtime.services.log.contains("LoadHistoryWindow"));
     EXPECT_TRUE(t->runtime.HistoryWindowTag.isEmpty()); // emptied at the end of the start
-    EXPECT_TRUE(t->mainwin.MainWindow->windowTitle().endsWith(QLatin1String(" (Locked)")));
+    EXPECT_TRUE(t->mainwin.MainWindow->windowTitle().endsWith(
+        QStringLiteral(" (") + t->texts.value("MStr_LockScreenBroadcast") + QLatin1Char(')')));
 }
 
 TEST_F(Startup, CameraPortOpensWithItsNoticeOrWarnsAndGoesOn)
 {
     t->options.OptStudentMoveCcd = true;
-    t->texts.set(QStringLiteral("MStr_CcdPortOpenNg"), QStringLiteral("fail."));
     ASSERT_TRUE(SaveAdvanceOptions(t.console()));
     CoreServices &svc = t->runtime.services;
     svc.GetFirstCameraEntry = [](Console &, int &type, int &port) {
@@ -312,12 +308,12 @@ TEST_F(Startup, CameraPortOpensWithItsNoticeOrWarnsAndGoesOn)
         secondMessages << r.text;
         return int(MsgOk);
     };
-    second->texts.set(QStringLiteral("MStr_CcdPortOpenNg"), QStringLiteral("fail."));
     second->options.OptStudentMoveCcd = true;
     ASSERT_TRUE(SaveAdvanceOptions(second.console()));
     second->runtime.services.GetFirstCameraEntry = svc.GetFirstCameraEntry;
     second->runtime.services.OpenCameraPort = [](Console &, int, int) { return false; };
     ASSERT_EQ(Main(second.console()), StartupResult::Running);
-    EXPECT_EQ(secondMessages, QStringList{QStringLiteral("fail.  ( COM3 )")});
+    EXPECT_EQ(secondMessages,
+              QStringList{second->texts.value("MStr_CcdPortOpenNg") + QStringLiteral("  ( COM3 )")});
     EXPECT_TRUE(second->core.StartupDone);
 }
