@@ -118,35 +118,9 @@ CoreServices::CoreServices()
     };
     STAND_IN(UnloadFormIfLoaded, const QString &);
 
-    STAND_IN(BuildSeatGrid);
     STAND_IN(ResetSeatTable);
-    STAND_IN(LoadSeatFacePanel);
-    STAND_IN(LoadSeatBackShapes);
     STAND_IN(ResetSeatColorsAll);
     STAND_IN(RefreshSeatMap, int, int);
-    STAND_IN(ApplyDividerColors, int);
-    STAND_IN(UnloadSeatGrid);
-    STAND_IN(UnloadBoxCallPanel);
-    STAND_IN(UnloadBoxCodePanel);
-    STAND_IN(UnloadConnectPanel);
-    STAND_IN(UnloadDividerPanel);
-    STAND_IN(UnloadDeskCodePanel);
-    STAND_IN(UnloadPcNoPanel);
-    STAND_IN(UnloadSeatBackShapes);
-    STAND_IN(UnloadSeatFacePanel);
-    STAND_IN(UnloadTuitionIcons);
-    STAND_IN(UnloadExerciseIcons);
-    STAND_IN(UnloadBroadcastIcons);
-    STAND_IN(UnloadFreeMusicIcons);
-    STAND_IN(UnloadExamIcons);
-    STAND_IN(UnloadQaIcons);
-    STAND_IN(UnloadCallIcons);
-    STAND_IN(UnloadVideoChannelPanel);
-    STAND_IN(UnloadBoothPanel);
-    STAND_IN(UnloadBoothCodePanel);
-    STAND_IN(UnloadTranSysIcons);
-    STAND_IN(UnloadHubPanel);
-    STAND_IN(UnloadIpPanel);
     STAND_IN(ShowSeatLabels, int, bool);
     SeatNameLabelText = [](Console &console, int seat) {
         if (!isSeatNumber(seat))

@@ -52,15 +52,8 @@ struct CoreServices {
     std::function<void(Console &, const QString &form)> UnloadFormIfLoaded;
 
     // Seat map.
-    Op BuildSeatGrid, ResetSeatTable, LoadSeatFacePanel, LoadSeatBackShapes, ResetSeatColorsAll;
+    Op ResetSeatTable, ResetSeatColorsAll;
     std::function<void(Console &, int group, int item)> RefreshSeatMap;
-    IntOp ApplyDividerColors;
-    Op UnloadSeatGrid, UnloadBoxCallPanel, UnloadBoxCodePanel, UnloadConnectPanel,
-        UnloadDividerPanel, UnloadDeskCodePanel, UnloadPcNoPanel, UnloadSeatBackShapes,
-        UnloadSeatFacePanel, UnloadTuitionIcons, UnloadExerciseIcons, UnloadBroadcastIcons,
-        UnloadFreeMusicIcons, UnloadExamIcons, UnloadQaIcons, UnloadCallIcons,
-        UnloadVideoChannelPanel, UnloadBoothPanel, UnloadBoothCodePanel, UnloadTranSysIcons,
-        UnloadHubPanel, UnloadIpPanel;
     // Makes the seat's box-code label (true) or seat-text label (false) the visible one.
     std::function<void(Console &, int seat, bool boxCode)> ShowSeatLabels;
     // Caption of the seat's name label, trimmed by the caller.

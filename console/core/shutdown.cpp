@@ -5,6 +5,8 @@
 #include "platform/process_launcher.h"
 #include "platform/program_folder.h"
 #include "seat_lookups.h"
+#include "seatmap/seat_controls.h"
+#include "seatmap/seat_grid.h"
 #include "utilities.h"
 
 #include <QFile>
@@ -110,14 +112,12 @@ void ShutDownConsole(Console &console)
     svc.CloseHostLink(console);
     svc.ClearChannelMarkCopy(console);
 
-    for (const CoreServices::Op &unload :
-         {svc.UnloadSeatGrid, svc.UnloadBoxCallPanel, svc.UnloadBoxCodePanel, svc.UnloadConnectPanel,
-          svc.UnloadDividerPanel, svc.UnloadDeskCodePanel, svc.UnloadPcNoPanel,
-          svc.UnloadSeatBackShapes, svc.UnloadSeatFacePanel, svc.UnloadTuitionIcons,
-          svc.UnloadExerciseIcons, svc.UnloadBroadcastIcons, svc.UnloadFreeMusicIcons,
-          svc.UnloadExamIcons, svc.UnloadQaIcons, svc.UnloadCallIcons, svc.UnloadVideoChannelPanel,
-          svc.UnloadBoothPanel, svc.UnloadBoothCodePanel, svc.UnloadTranSysIcons, svc.UnloadHubPanel,
-          svc.UnloadIpPanel})
+    for (void (*unload)(Console &) :
+         {UnloadSeatGrid, UnloadBoxCallPanel, UnloadBoxCodePanel, UnloadConnectPanel, UnloadDividerPanel,
+          UnloadDeskCodePanel, UnloadPcNoPanel, UnloadSeatBackShapes, UnloadSeatFacePanel, UnloadTuitionIcons,
+          UnloadExerciseIcons, UnloadBroadcastIcons, UnloadFreeMusicIcons, UnloadExamIcons, UnloadQaIcons,
+          UnloadCallIcons, UnloadVideoChannelPanel, UnloadBoothPanel, UnloadBoothCodePanel, UnloadTranSysIcons,
+          UnloadHubPanel, UnloadIpPanel})
         unload(console);
 
     run.HistoryWindowMayClose = true;

@@ -8,6 +8,8 @@
 #include "platform/instance_lock.h"
 #include "platform/program_folder.h"
 #include "platform/twips.h"
+#include "seatmap/seat_controls.h"
+#include "seatmap/seat_grid.h"
 #include "texts/lang_select_form.h"
 #include "texts/language_loading.h"
 #include "texts/text_sets.h"
@@ -334,7 +336,7 @@ StartupResult Main(Console &console)
     svc.LoadSelfDefBlockTeam(console);
     svc.LoadTeacherInfo(console);
 
-    svc.BuildSeatGrid(console);
+    BuildSeatGrid(console);
     svc.ResetExamSettings(console);
     svc.ResetWorkRatingTable(console);
     svc.ResetRatingState(console);
@@ -364,11 +366,11 @@ StartupResult Main(Console &console)
     svc.LoadSegAdm(console);
     svc.LoadMoveCcdPos(console, console.classes.CurrentTeacher);
     svc.ResetSeatTable(console);
-    svc.LoadSeatFacePanel(console);
-    svc.LoadSeatBackShapes(console);
+    LoadSeatFacePanel(console);
+    LoadSeatBackShapes(console);
     svc.ResetSeatColorsAll(console);
     svc.RefreshSeatMap(console, 0, 0);
-    svc.ApplyDividerColors(console, -1);
+    ApplyDividerColors(console, -1);
     svc.SetStatusBarTips(console);
     svc.ApplyColorScheme(console);
 

@@ -85,9 +85,7 @@ TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
                                  "SaveTeacherInfo", "ResetPictureLayout", "SelectDefaultVideoInput",
                                  "SendZylIdle", "ClearSourceButtons", "ClearSeatOperFlags",
                                  "SendBoxShutdown", "InitZylBoxes", "CloseHostLink", "ClearChannelMarkCopy"}));
-    EXPECT_EQ(log.at(14), QStringLiteral("UnloadSeatGrid"));
-    EXPECT_EQ(log.at(35), QStringLiteral("UnloadIpPanel"));
-    EXPECT_EQ(log.at(36), QStringLiteral("UnloadFormIfLoaded(SerialHistoryForm)"));
+    EXPECT_EQ(log.at(14), QStringLiteral("UnloadFormIfLoaded(SerialHistoryForm)"));
     EXPECT_EQ(log.last(), QStringLiteral("UnloadFormIfLoaded(TapeRecForm)"));
     EXPECT_TRUE(t.readFile(QStringLiteral("Temp/NewFile.wav")).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(t.folder() + QStringLiteral("/Temp/AdvanceOption.Par")));

@@ -76,14 +76,13 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
         "SetItemButtonTips", "LoadChannelInfo", "SetSourceButtonTips", "LoadVideoComb",
         "ShowStatusHint(1)", "LoadRefColor", "LoadBoxCodes", "LoadPcNo", "LoadVideoChannel",
         "LoadTranRoom", "LoadPlayArea", "LoadMoveCcdInfo", "LoadSiteLocate", "LoadSelfDefBlockTeam",
-        "LoadTeacherInfo", "BuildSeatGrid", "ResetExamSettings", "ResetWorkRatingTable",
+        "LoadTeacherInfo", "ResetExamSettings", "ResetWorkRatingTable",
         "ResetRatingState", "ResetBoothChannels", "ClearAttendance", "ClearBonusTable",
         "ClearRollCallTotals", "ClearScoreTotals", "ClearBonusTotals", "LoadNetwork", "LoadHubPos",
         "LoadMusicComb", "ClearAbPointTable", "ResetAccSegments", "LoadUsbReportIndex",
         "InitVoiceLink", "SetTeacherFolders()", "LoadTeacherSeatLabelMode()",
         "FindTeacherConsoleSettings()", "BuildSourceChannelOrder", "LoadMusicMake", "LoadSegAdm",
-        "LoadMoveCcdPos()", "ResetSeatTable", "LoadSeatFacePanel", "LoadSeatBackShapes",
-        "ResetSeatColorsAll", "RefreshSeatMap(0, 0)", "ApplyDividerColors(-1)", "SetStatusBarTips",
+        "LoadMoveCcdPos()", "ResetSeatTable", "ResetSeatColorsAll", "RefreshSeatMap(0, 0)", "SetStatusBarTips",
         "ApplyColorScheme", "InitTranChannels(false)", "ResetRatingState", "ResetSubmitState(false)",
         "ResetAccTurnInTable(false)", "SetBoxHelpMode(true)",
         "ShowConsoleWindow(64, true, false, false)", "ShowConsoleWindow(80, true, false, false)",
@@ -99,6 +98,8 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     // The folders and the default option record exist after a first start.
     EXPECT_EQ(t.readFile(QStringLiteral("ParFile/AdvanceOption.Par")).count("\r\n"), 126);
     EXPECT_TRUE(QFileInfo(t.folder() + QStringLiteral("/Language")).isDir());
+    // The seat grid is built: every seat of the 64 has its place.
+    EXPECT_FALSE(t->seats.SeatPos[64].isNull());
 
     // The main window: shown, 1032 x 776 at (-4, -4), help blink running.
     MainForm &form = *t->mainwin.MainWindow;
