@@ -8,6 +8,7 @@
 #include "core/core_state.h"
 #include "core/folder_state.h"
 #include "core/message_box.h"
+#include "core/runtime_state.h"
 #include "core/settings_services.h"
 #include "core/settings_tables.h"
 #include "exam/exam_state.h"
@@ -44,6 +45,7 @@ public:
     TextVariables texts;
     SeatMapState seats;
     ClassState classes;
+    RuntimeState runtime;
     ColorScheme colors;
     ModeState modes;
     PanelState panel;

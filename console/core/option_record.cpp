@@ -1,7 +1,11 @@
 #include "option_record.h"
 
 #include "console.h"
+#include "platform/program_folder.h"
 #include "platform/settings_text.h"
+#include "startup.h"
+
+#include <QFile>
 
 #include <type_traits>
 
@@ -39,6 +43,35 @@ void writeField(SettingsTextWriter &writer, const AdvanceOptions &options, const
         field.member);
 }
 
+// Fields that index a table, a port or a list elsewhere: a stored value out
+// of its range keeps the default rather than reaching those indexes.
+struct FieldRange {
+    std::variant<quint8 AdvanceOptions::*, qint16 AdvanceOptions::*> member;
+    int min;
+    int max;
+};
+constexpr FieldRange IndexRanges[] = {
+    {&AdvanceOptions::OptTextLang, 1, 9},       {&AdvanceOptions::OptBoxNumber, 1, 8},
+    {&AdvanceOptions::OptCom, 1, 20},           {&AdvanceOptions::OptRecQuality, 1, 16},
+    {&AdvanceOptions::OptSiteArrange, 1, 4},    {&AdvanceOptions::OptDispSiteLocate, 0, 1},
+    {&AdvanceOptions::OptBoxType, 1, 6},        {&AdvanceOptions::OptZylVer, 0, 2},
+    {&AdvanceOptions::OptSystem, 1, 6},         {&AdvanceOptions::OptVoqHostVer, 1, 4},
+    {&AdvanceOptions::OptZylNetCom, 0, 20},     {&AdvanceOptions::OptLastUpdateUser, 0, 10},
+};
+
+void keepIndexesInRange(AdvanceOptions &options)
+{
+    static const AdvanceOptions defaults;
+    for (const FieldRange &range : IndexRanges) {
+        std::visit(
+            [&](auto member) {
+                if (options.*member < range.min || options.*member > range.max)
+                    options.*member = defaults.*member;
+            },
+            range.member);
+    }
+}
+
 } // namespace
 
 void DeriveSeatGeometry(Console &console)
@@ -53,6 +86,7 @@ void DeriveSeatGeometry(Console &console)
 void LoadAdvanceOptions(Console &console)
 {
     AdvanceOptions &options = console.options;
+    RuntimeState &run = console.runtime;
     options = AdvanceOptions{};
     SettingsTextReader reader =
         SettingsTextReader::fromFile(console.parPath(AdvanceOptionFileName), console.codec);
@@ -60,15 +94,26 @@ void LoadAdvanceOptions(Console &console)
         if (!readField(reader, options, field))
             break;
     }
+    keepIndexesInRange(options);
 
     DeriveSeatGeometry(console);
     if (options.OptBoxNumber > 1) {
         options.OptBgSelf = false;
         options.OptEtSelf = false;
     }
-    options.OptSkipHardwareCopy = options.OptSkipHardware;
+    if (options.OptSaleDemo)
+        run.ScreenBroadcastLock = true;
+    run.ExamLetterMode = options.OptTextLang == 2;
+
+    run.services.BuildRecQualityList(console);
+    ShowSiteMapMenu(console);
+    ApplySkipHardwareFlags(console);
+    SetTouchScreenBand(console);
+
     if (options.OptVoqHostVer >= 3)
         options.OptSpeakerChannel = 0;
+    if (options.OptPellar)
+        run.GroupSeatClickOn = false;
 
     options.OptExamTime = true;
     options.OptEnterFlashOff = false;
@@ -78,6 +123,8 @@ void LoadAdvanceOptions(Console &console)
     options.OptUsbDriver.clear();
     options.OptEarExam = false;
     options.OptAnonExam = true;
+
+    run.SavedExcludeTranSite = options.OptExcludeTranSite;
 }
 
 bool SaveAdvanceOptions(Console &console)
@@ -89,5 +136,74 @@ bool SaveAdvanceOptions(Console &console)
     SettingsTextWriter writer(console.codec);
     for (const OptionField &field : OptionFields)
         writeField(writer, options, field);
-    return writer.commit(console.parPath(AdvanceOptionFileName));
+    const bool written = writer.commit(console.parPath(AdvanceOptionFileName));
+    if (!written)
+        qWarning("AdvanceOption.Par not saved, the previous file is kept: %s",
+                 qPrintable(writer.errorText()));
+    console.runtime.SavedExcludeTranSite = options.OptExcludeTranSite;
+    console.runtime.GroupSeatClickOn = !options.OptPellar;
+    return written;
+}
+
+namespace {
+
+QString optionCopyPath(Console &console)
+{
+    return joinPath(console.runtime.services.WorkTempFolder(console), QLatin1String(AdvanceOptionFileName));
+}
+
+// The lines of a file, at most maxLines; false when it cannot be read or is longer.
+bool readLines(const QString &path, QList<QByteArray> &lines, int maxLines)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    lines = file.readAll().split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QByteArray &line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    return lines.size() <= maxLines;
+}
+
+} // namespace
+
+bool BackupOptionFile(Console &console)
+{
+    const AdvanceOptions &options = console.options;
+    if (options.OptBackupPending || options.OptSysFileBackup || options.OptFailureParModify)
+        return false;
+    const QString source = console.parPath(AdvanceOptionFileName);
+    if (!QFile::exists(source) || console.runtime.services.WorkTempFolder(console).isEmpty())
+        return false;
+    QFile sourceFile(source);
+    if (!sourceFile.open(QIODevice::ReadOnly))
+        return false;
+    // A failed copy must not let the change check run against an old copy.
+    const QString copy = optionCopyPath(console);
+    QFile::remove(copy);
+    return writeFileAtomically(copy, sourceFile.readAll(), nullptr, true);
+}
+
+void CheckOptionFileChanged(Console &console)
+{
+    constexpr int MaxLines = 500;
+    QList<QByteArray> saved;
+    QList<QByteArray> copy;
+    if (!readLines(console.parPath(AdvanceOptionFileName), saved, MaxLines)
+        || !readLines(optionCopyPath(console), copy, MaxLines))
+        return;
+    for (qsizetype i = 0; i < qMin(saved.size(), copy.size()); ++i) {
+        if (saved.at(i).isEmpty() || copy.at(i).isEmpty())
+            return;
+        if (saved.at(i) != copy.at(i)) {
+            ShowMessage(console, console.texts.value("MStr_ParHasModify"), 64,
+                        console.texts.value("MStr_Message"));
+            console.options.OptSysFileBackup = true;
+            SaveAdvanceOptions(console);
+            return;
+        }
+    }
 }

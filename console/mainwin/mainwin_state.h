@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class MainForm;
+
 // A timer of the main window as the logic sees it: on or off, its interval
 // and its tag.
 struct WindowTimerState {
@@ -10,9 +14,26 @@ struct WindowTimerState {
     QString Tag;
 };
 
-// State of the main window and the floating console that the logic reads and
-// writes; both windows show the same Enter and Undo state.
+// The console windows as the rest of the console sees them. The floating
+// console is kept as state (loaded, shown tag, busy pointer) until its
+// window exists; both windows show the same Enter and Undo state.
 struct MainWinState {
+    std::shared_ptr<MainForm> MainWindow; // loaded by start-up, hidden until shown
+
+    bool MainBusyPointer = false; // the hourglass of the busy state
+
+    bool HandBoxLoaded = false;
+    QString HandBoxCaption;
+    QString HandBoxTag;           // "*" while the floating console is shown
+    bool HandBoxBusyPointer = false;
+
+    bool ConsolePanelsEnabled = true;
+    // Teacher and class pictures and combos on both consoles (hidden on a first run).
+    bool TeacherClassPanelsVisible = true;
+    int ShowBoxCodeFlag = 0; // 1: box codes shown on the seats, 0: seat texts
+    // The seat-map menu item MenuLocateMap and its separator MenuLine1.
+    bool MenuLocateMapVisible = false;
+
     // Enter and Undo are enabled while seat edits wait for one of them.
     bool EnterButtonEnabled = false;
     bool UndoButtonEnabled = false;

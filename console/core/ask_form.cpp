@@ -1,0 +1,55 @@
+#include "ask_form.h"
+
+#include "console.h"
+#include "platform/twips.h"
+#include "utilities.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+AskForm::AskForm(Console &console)
+    : QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), console_(console)
+{
+    DialogGlobals &g = console.runtime.dialogs;
+    setFont(LanguageFont(console));
+    SetFormZOrder(this);
+    setFixedSize(twipsToPixels(2916), twipsToPixels(1308));
+
+    entry_ = new QLineEdit(this);
+    entry_->setMaxLength(20);
+    entry_->setGeometry(rectFromTwips(264, 240, 2412, 264));
+    if (g.AskKind == 1) {
+        setWindowTitle(console.texts.value("MStr_Password"));
+        entry_->setEchoMode(QLineEdit::Password);
+    } else {
+        setWindowTitle(console.texts.value("MStr_Class"));
+    }
+
+    auto *ok = new QPushButton(console.texts.value("MStr_Ok"), this);
+    ok->setGeometry(rectFromTwips(252, 720, 1095, 372));
+    auto *cancel = new QPushButton(console.texts.value("MStr_Cancel"), this);
+    cancel->setGeometry(rectFromTwips(1572, 720, 1095, 375));
+    ok->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &AskForm::acceptEntry);
+    connect(entry_, &QLineEdit::returnPressed, this, &AskForm::acceptEntry);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    g.DialogText.clear();
+    g.DialogResult = 2;
+    CenterForm(this);
+}
+
+void AskForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    entry_->setFocus();
+}
+
+void AskForm::acceptEntry()
+{
+    DialogGlobals &g = console_.runtime.dialogs;
+    g.DialogText = entry_->text();
+    g.DialogResult = 1;
+    accept();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+class Console;
+class QLineEdit;
+
+// The prompt for a password (AskKind 1, masked) or one line of text
+// (AskKind 2). OK or Enter leave the entry as typed in DialogText with
+// DialogResult 1; Cancel, Escape and closing leave DialogResult 2 and an
+// empty DialogText.
+class AskForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit AskForm(Console &console);
+
+    QLineEdit *PasswordText() const { return entry_; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void acceptEntry();
+
+    Console &console_;
+    QLineEdit *entry_ = nullptr;
+};

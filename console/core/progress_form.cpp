@@ -1,0 +1,40 @@
+#include "progress_form.h"
+
+#include "console.h"
+#include "main_window_lock.h"
+#include "platform/twips.h"
+#include "utilities.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+ProgressForm::ProgressForm(Console &console)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), console_(console)
+{
+    const DialogGlobals &g = console.runtime.dialogs;
+    setFont(LanguageFont(console));
+    setCursor(Qt::WaitCursor);
+    setFixedSize(twipsToPixels(4320), twipsToPixels(948));
+
+    bar_ = new QProgressBar(this);
+    bar_->setTextVisible(false);
+    bar_->setGeometry(rectFromTwips(816, 312, 2592, 324));
+    auto *low = new QLabel(QStringLiteral("0 %"), this);
+    low->move(twipsToPixels(264), twipsToPixels(360));
+    auto *high = new QLabel(QStringLiteral("100 %"), this);
+    high->move(twipsToPixels(3564), twipsToPixels(360));
+
+    CenterOnMainForm(console, this);
+    SetFormZOrder(this);
+    SetMainFormEnabled(console, false);
+    // The range is set after the value, as the callers expect: a value
+    // outside the previous range is kept once the range takes it in.
+    bar_->setRange(qMin(g.ProgressMin, g.ProgressValue), qMax(g.ProgressMax, g.ProgressValue));
+    bar_->setValue(g.ProgressValue);
+    bar_->setRange(g.ProgressMin, g.ProgressMax);
+}
+
+ProgressForm::~ProgressForm()
+{
+    SetMainFormEnabled(console_, true);
+}

@@ -1,0 +1,14 @@
+#include "runtime_state.h"
+
+#include "platform/display_metrics.h"
+#include "platform/instance_lock.h"
+#include "platform/process_launcher.h"
+
+RuntimeState::RuntimeState()
+    : display(std::make_shared<QtDisplayMetrics>()),
+      launcher(std::make_shared<QtProcessLauncher>()),
+      random(std::random_device{}())
+{
+}
+
+RuntimeState::~RuntimeState() = default;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class Console;
+
+// Answers about the seat, student and attendance tables. A seat's student
+// is the box login's (seat column 3) when there is one, else the roster's
+// (column 2).
+int CountClassStudents(Console &console);   // -1 when no class is loaded
+int CountPresentSeats(Console &console, int kind); // 0: none/present/late, 1 present, 2 late
+int CountAbsentSeats(Console &console, int kind);  // 0: left early and absent, 3 absent, 4 left early
+int FindSeatOfStudent(Console &console, int student);
+int GetSeatStudentNo(Console &console, int seat);
+int FindStudentByLoginId(Console &console, const QString &id);
+bool HasBonusEntries(Console &console);
+
+// Checks a typed score against maximum and rewrites it as sign, three-wide
+// integer part, "." and one decimal ("+ 12.0"); a valid 0 and every invalid
+// text become empty.
+bool CheckScoreText(QString &text, int maximum);
+
+// The next blank-separated token of line from position (1-based), moving
+// position past it; atEnd tells that the line ended with this token.
+QString ReadNextToken(const QString &line, int &position, bool &atEnd);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class Console;
+
+// The main window's close test: refused silently while the console is busy,
+// with a message while a function runs on the hardware, and otherwise only
+// when the teacher keeps the pending work.
+bool QueryUnloadMainForm(Console &console);
+
+// The question about unsaved records: empty when nothing is pending,
+// otherwise the question followed by the numbered items.
+QString BuildPendingWorkText(Console &console);
+// True when nothing is pending or the teacher gave the pending work up.
+bool ConfirmExitPending(Console &console);
+
+// The main window's unload, once the close is accepted; never cancels.
+void UnloadMainForm(Console &console);
+// The ordered shutdown the unload runs.
+void ShutDownConsole(Console &console);
+
+// A process's window stand-in: the process id while it runs, 0 otherwise.
+qint64 FindProcessWindow(Console &console, qint64 processId);
+// Tells the companion program to stop ("Dravel /stop") when it is present.
+void StopPellar(Console &console);

@@ -1,0 +1,469 @@
+#include "startup.h"
+
+#include "console.h"
+#include "disp_info_form.h"
+#include "mainwin/main_form.h"
+#include "option_record.h"
+#include "platform/display_metrics.h"
+#include "platform/instance_lock.h"
+#include "platform/program_folder.h"
+#include "platform/twips.h"
+#include "seatmap/seat_controls.h"
+#include "seatmap/seat_grid.h"
+#include "texts/lang_select_form.h"
+#include "texts/language_loading.h"
+#include "texts/text_sets.h"
+#include "texts/window_texts.h"
+#include "utilities.h"
+#include "wait_adm_form.h"
+
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+bool programFileExists(const Console &console, const char *name)
+{
+    return QFileInfo::exists(joinPath(console.core.ProgramFolder, QLatin1String(name)));
+}
+
+// Loads the main window with its controls, so that the windows loaded
+// before it is shown can use it.
+void LoadMainForm(Console &console)
+{
+    if (!console.mainwin.MainWindow)
+        console.mainwin.MainWindow = std::make_shared<MainForm>(console);
+    MainForm &form = *console.mainwin.MainWindow;
+    form.show();
+    form.hide();
+}
+
+void OpenCameraPortAtStart(Console &console)
+{
+    RuntimeState &run = console.runtime;
+    CoreServices &svc = run.services;
+    svc.GetFirstCameraEntry(console, run.CameraType, run.CameraPort);
+    if (run.CameraType <= 0 || run.CameraPort <= 0)
+        return;
+    const QString portText = QStringLiteral("  ( COM") + QString::number(run.CameraPort) + QStringLiteral(" )");
+    if (!svc.OpenCameraPort(console, run.CameraType, run.CameraPort)) {
+        ShowMessage(console, console.texts.value("MStr_CcdPortOpenNg") + portText, 64,
+                    console.texts.value("MStr_Message"));
+        return;
+    }
+    run.dialogs.WaitFormText = console.texts.value("MStr_CcdPortOpenOk") + portText;
+    WaitAdmForm wait(console);
+    wait.show();
+    PumpMessages();
+    console.WaitMs(2000);
+}
+
+} // namespace
+
+QString GetProgramVersion()
+{
+    return QStringLiteral("1.82");
+}
+
+QString GetProductPrefix(const Console &console)
+{
+    switch (console.options.OptProduct) {
+    case 1:
+        return QStringLiteral("VOQ ");
+    case 2:
+        return QStringLiteral("KMR ");
+    default:
+        return QString();
+    }
+}
+
+QString MainCaption(const Console &console)
+{
+    return QStringLiteral("   ") + GetProductPrefix(console) + console.texts.value("MStr_MainFormTitle")
+           + QStringLiteral(" V") + GetProgramVersion();
+}
+
+void SetMainCaptions(Console &console)
+{
+    if (console.mainwin.MainWindow)
+        console.mainwin.MainWindow->setWindowTitle(MainCaption(console));
+    console.mainwin.HandBoxCaption = console.texts.value("MStr_ControlDesk");
+}
+
+bool HasSoundRecorderParts(const Console &console)
+{
+    return programFileExists(console, "asrecmms.ocx") && programFileExists(console, "Lame.exe");
+}
+
+void InitGlobals(Console &console)
+{
+    RuntimeState &run = console.runtime;
+    run.files = SettingsFileNames{};
+    console.modes.CurrentFunction = 0;
+    console.modes.CurrentFunctionItem = 0;
+    run.LastDrawnFunction = -1;
+    run.TeacherIndex = -1;
+    run.ClassIndex = -1;
+    run.DefaultBoxHelpMode = true;
+    run.CallButtonOn = true;
+    run.TeachType = 1;
+    run.TcpEnabled = false;
+    run.HistoryWindowOpen = false;
+    run.HistoryWindowMayClose = false;
+    run.ScreenBroadcastLock = false;
+    run.GroupSeatClickOn = false;
+    run.PellarPresent = false;
+    run.PellarCommand.clear();
+    run.CursorControlOn = false;
+    console.core.UiIdle = true;
+    console.core.MessageBoxOpen = false;
+    console.core.AppClosingFlag = false;
+    console.core.ShuttingDown = false;
+    console.core.StartupDone = false;
+}
+
+void LoadBuiltInAccounts(Console &console)
+{
+    static const char *const names[] = {"Chen Wei",   "Lin Mei",    "Wang Jun",
+                                        "Huang Li",   "Zhang Hui",  "Liu Fang",
+                                        "Wu Tao",     "Xu Ming",    "Service Department"};
+    auto &table = console.runtime.StaffAccountTable;
+    table.fill(QString());
+    for (int row = 1; row <= 9; ++row)
+        table[row] = QLatin1String(names[row - 1]);
+}
+
+void DetectPellar(Console &console)
+{
+    RuntimeState &run = console.runtime;
+    run.PellarPresent = false;
+    if (!console.options.OptZdbSystem)
+        return;
+    for (const char *path : {"C:\\Program Files\\DORVIK Technology\\Pellar System\\Dravel.exe",
+                             "C:\\Program Files\\Pellar System\\Pellar System\\Dravel.exe"}) {
+        if (QFileInfo::exists(run.services.MapStoredPath(console, QLatin1String(path))))
+            run.PellarPresent = true;
+    }
+}
+
+void SetSoundRecorderPaths(Console &console)
+{
+    auto &programs = console.runtime.RecorderPrograms;
+    programs.fill(QString());
+    programs[1] = QStringLiteral("C:\\WINDOWS\\SNDREC32.EXE");
+    programs[2] = QStringLiteral("C:\\WINDOWS\\SYSTEM32\\SNDREC32.EXE");
+}
+
+void SetItemButtonPositions(Console &console)
+{
+    static constexpr int lefts[3] = {156, 1014, 1872};
+    static constexpr int tops[6] = {132, 768, 1392, 2016, 2640, 3264};
+    auto &grid = console.runtime.ButtonGrid;
+    grid.fill(ButtonSlot{});
+    for (int k = 1; k <= 18; ++k)
+        grid[k] = ButtonSlot{lefts[(k - 1) % 3], tops[(k - 1) / 3]};
+}
+
+int GetTaskBarState(const Console &console)
+{
+    return console.runtime.display->taskBarAutoHide() ? 2 : 1;
+}
+
+void ShowSiteMapMenu(Console &console)
+{
+    console.mainwin.MenuLocateMapVisible = console.options.OptZylBox;
+}
+
+void ApplySkipHardwareFlags(Console &console)
+{
+    RuntimeState &run = console.runtime;
+    const bool skip = console.options.OptSkipHardware;
+    run.SimMusicSeatKey = run.SimExamSeatKey = run.SimHelpSeatKey = run.SimRollCallSeatKey =
+        run.SimPhoneSeatKey = run.SimMaterialLoad = run.SimTransferRuns = skip;
+    console.options.OptSkipHardwareCopy = skip;
+}
+
+void SetTouchScreenBand(Console &console)
+{
+    const bool touch = console.options.OptTouchScreen;
+    console.runtime.PanelBandTop = touch ? 23 : 1;
+    console.runtime.PanelBandBottom = touch ? 1001 : 1023;
+}
+
+void SetConsolePanelsEnabled(Console &console, bool enabled)
+{
+    console.mainwin.ConsolePanelsEnabled = enabled;
+    PumpMessages();
+}
+
+void StopStudentOperBlink(Console &console)
+{
+    MainForm *main = console.mainwin.MainWindow.get();
+    QTimer *blink = main ? main->timer(QStringLiteral("StudOperTimer")) : nullptr;
+    if (!blink || !blink->isActive())
+        return;
+    blink->stop();
+    bool ok = false;
+    const int seat = blink->property("tag").toString().trimmed().toInt(&ok);
+    if (ok)
+        console.runtime.services.ShowSeatLabels(console, seat, console.mainwin.ShowBoxCodeFlag == 1);
+}
+
+bool ComputeDisplayFlags(Console &console)
+{
+    const DisplayMetrics &display = *console.runtime.display;
+    RuntimeState &run = console.runtime;
+    const QSize size = display.screenSize();
+    run.DisplaySizeLow = size.width() < 1024 || size.height() < 768;
+    // 2 ^ bits <= 256: an 8-bit display fails, 16 bits pass.
+    run.DisplayColorLow = display.bitsPerPixel() <= 8;
+    run.DisplayDpiLow = display.logicalDpi() < LogicalDpi;
+    return run.DisplaySizeLow || run.DisplayColorLow || run.DisplayDpiLow;
+}
+
+QRect MainWindowTwips(bool dpiLow)
+{
+    return dpiLow ? QRect(-60, -60, 15480, 11640) : QRect(-48, -48, 12384, 9312);
+}
+
+QRect MainWindowPixels(bool dpiLow)
+{
+    // Twips per pixel of the dpi the geometry was chosen for: 15 at 96, 12 at 120.
+    const int perPixel = dpiLow ? 1440 / 96 : TwipsPerPixel;
+    const QRect tw = MainWindowTwips(dpiLow);
+    return QRect(tw.x() / perPixel, tw.y() / perPixel, tw.width() / perPixel, tw.height() / perPixel);
+}
+
+StartupResult Main(Console &console)
+{
+    RuntimeState &run = console.runtime;
+    CoreServices &svc = run.services;
+    AdvanceOptions &opt = console.options;
+
+    run.IntensifyFilePresent = programFileExists(console, "IntensifyFile.Dat");
+    const bool keyFilePresent = programFileExists(console, "KeyFile.Dat");
+    run.SoundRecorderPartsPresent = HasSoundRecorderParts(console);
+
+    InitGlobals(console);
+
+    svc.ScanFixedDrives(console);
+    svc.SetProgramFolders(console);
+    svc.CreateProgramFolders(console);
+
+    LoadBuiltInAccounts(console);
+
+    // A first start writes the defaults, so a new folder holds a complete
+    // option record from then on.
+    const bool optionFileExisted = QFileInfo::exists(console.parPath(run.files.AdvanceOptionFile));
+    LoadAdvanceOptions(console);
+    if (!optionFileExisted)
+        SaveAdvanceOptions(console);
+    svc.LoadWorkDriver(console);
+    svc.LoadBoxIP(console);
+
+    DetectPellar(console);
+    svc.LoadLinkDelays(console);
+    SetSoundRecorderPaths(console);
+    svc.LoadSysFileBackupInfo(console);
+    svc.LoadSiteLineColor(console);
+    SetItemButtonPositions(console);
+
+    SetBusyState(console, true, true);
+
+    LoadMainForm(console);
+
+    if (opt.OptShowLangForm) {
+        CenterMouseCursor(console);
+        ShowLangSelectForm(console, console.mainwin.MainWindow.get());
+    }
+
+    LoadLanguage(console, opt.OptTextLang);
+    SetStatusBarFont(console);
+    ApplyOptionTexts(console, opt.OptTextLang);
+    ApplyMessageTexts(console, opt.OptTextLang);
+
+    if (opt.OptAskTeachType)
+        svc.ShowTeachTypeSelectForm(console);
+
+    console.mainwin.HandBoxTag.clear();
+    svc.LoadHandBoxForm(console);
+    console.mainwin.HandBoxLoaded = true;
+
+    SetMainCaptions(console);
+    if (run.ScreenBroadcastLock) {
+        console.mainwin.MainWindow->setWindowTitle(MainCaption(console) + QStringLiteral(" (")
+                                                   + console.texts.value("MStr_LockScreenBroadcast")
+                                                   + QStringLiteral(")"));
+    }
+
+    ApplyMenuTexts(console.mainwin.MainWindow.get(), console.texts);
+    svc.SetTeacherClassTips(console);
+    svc.SetPublicButtonTips(console);
+    svc.SetFunctionButtonTips(console);
+    svc.SetItemButtonTips(console);
+    svc.LoadChannelInfo(console);
+    svc.SetSourceButtonTips(console);
+    svc.LoadVideoComb(console);
+    svc.ShowStatusHint(console, 1);
+
+    if (!run.instanceLock)
+        run.instanceLock = std::make_unique<InstanceLock>(console.core.ProgramFolder);
+    if (!run.instanceLock->tryLock()) {
+        CenterMouseCursor(console);
+        ShowMessage(console, console.texts.value("MStr_ExeFileDoubleRun"), 64,
+                    console.texts.value("MStr_Message"));
+        return StartupResult::EndProgram;
+    }
+
+    if (!keyFilePresent && GetTaskBarState(console) == 1 && opt.OptCheckTaskBar)
+        ShowMessage(console, console.texts.value("MStr_SetBarAutoHide"), 64, console.texts.value("MStr_Message"));
+
+    const bool displayFails = ComputeDisplayFlags(console);
+    if (!keyFilePresent && displayFails) {
+        DispInfoForm info(console);
+        info.exec();
+        return StartupResult::EndProgram;
+    }
+
+    svc.LoadRefColor(console);
+    svc.LoadBoxCodes(console);
+    svc.LoadPcNo(console);
+    svc.LoadVideoChannel(console);
+    svc.LoadTranRoom(console);
+    svc.LoadPlayArea(console);
+    svc.LoadMoveCcdInfo(console);
+    svc.LoadSiteLocate(console);
+    svc.LoadSelfDefBlockTeam(console);
+    svc.LoadTeacherInfo(console);
+
+    BuildSeatGrid(console);
+    svc.ResetExamSettings(console);
+    svc.ResetWorkRatingTable(console);
+    svc.ResetRatingState(console);
+    svc.ResetBoothChannels(console);
+    svc.ClearAttendance(console);
+    console.classes.RollCallTaken = false;
+    svc.ClearBonusTable(console);
+    svc.ClearRollCallTotals(console);
+    svc.ClearScoreTotals(console);
+    svc.ClearBonusTotals(console);
+    svc.LoadNetwork(console);
+    svc.LoadHubPos(console);
+    svc.LoadMusicComb(console);
+    svc.ClearAbPointTable(console);
+    svc.ResetAccSegments(console);
+    svc.LoadUsbReportIndex(console);
+    svc.InitVoiceLink(console);
+
+    console.classes.CurrentTeacher.clear();
+    svc.SetTeacherFolders(console, QString());
+    svc.LoadTeacherSeatLabelMode(console, QString());
+    run.ConsoleLayout = svc.FindTeacherConsoleSettings(console, QString());
+    console.classes.CurrentClass.clear();
+
+    svc.BuildSourceChannelOrder(console);
+    svc.LoadMusicMake(console);
+    svc.LoadSegAdm(console);
+    svc.LoadMoveCcdPos(console, console.classes.CurrentTeacher);
+    svc.ResetSeatTable(console);
+    LoadSeatFacePanel(console);
+    LoadSeatBackShapes(console);
+    svc.ResetSeatColorsAll(console);
+    svc.RefreshSeatMap(console, 0, 0);
+    ApplyDividerColors(console, -1);
+    svc.SetStatusBarTips(console);
+    svc.ApplyColorScheme(console);
+
+    svc.InitTranChannels(console, false);
+    svc.ResetRatingState(console);
+    if (opt.OptBoxType == 6) {
+        svc.ResetTcpTransferTable(console, false);
+    } else {
+        svc.ResetSubmitState(console, false);
+        svc.ResetAccTurnInTable(console, false);
+    }
+
+    svc.SetBoxHelpMode(console, run.DefaultBoxHelpMode);
+
+    svc.ShowConsoleWindow(console, 64, true, false, false);
+    svc.ShowConsoleWindow(console, 80, true, false, false);
+    if (opt.OptSiteNumber == 64)
+        svc.ShowConsoleWindow(console, 64, false, false, true);
+
+    if (opt.OptHistory) {
+        svc.LoadHistoryWindow(console);
+        run.HistoryWindowLoaded = true;
+        run.HistoryWindowTag = QStringLiteral("?");
+    }
+
+    svc.SendUsbLinkMode(console, false);
+    svc.ResetLoadTables(console, false);
+    svc.ResetAccJobTable(console, false);
+    svc.ResetTeacherDigRec(console);
+    svc.EnterItemMode(console, 0);
+    svc.ShowVideoSpyButton(console, 0);
+
+    MainForm &mainForm = *console.mainwin.MainWindow;
+    mainForm.show();
+    CenterMouseCursor(console);
+    const QRect geometry = MainWindowPixels(run.DisplayDpiLow);
+    mainForm.move(geometry.topLeft());
+    mainForm.resize(geometry.size());
+
+    if (!opt.OptSkipHardware && opt.OptStudentMoveCcd)
+        OpenCameraPortAtStart(console);
+
+    if (QTimer *help = mainForm.timer(QStringLiteral("BoxHelpTimer"))) {
+        help->setInterval(350);
+        help->start();
+    }
+
+    const bool hasBoxCode = svc.HasAnyBoxCode(console);
+    if (hasBoxCode && (opt.OptBackupPending || opt.OptSysFileBackup)) {
+        svc.RunSettingsBackup(console);
+    } else if (!hasBoxCode) {
+        console.mainwin.TeacherClassPanelsVisible = false;
+        svc.EnterSystemSettings(console);
+    }
+
+    run.EarSourceType = 2;
+    run.EarSourceVolume = 3;
+
+    if (hasBoxCode && !opt.OptSkipHardware) {
+        SetBusyState(console, false);
+        CenterMouseCursor(console);
+        LockMouseCursor(console);
+        svc.OpenHostLink(console);
+        svc.SendBoxStartup(console);
+        svc.SendBoxModeMBySelection(console, true);
+        svc.SetTeacherEarSource(console, run.EarSourceType);
+        svc.SetEarSourceLevel(console, run.EarSourceVolume);
+        svc.InitZylBoxes(console);
+        svc.ResetPictureLayout(console);
+        console.WaitMs(500);
+        UnlockMouseCursor(console);
+        SetBusyState(console, true);
+    }
+
+    svc.ApplySourceVolumes(console);
+
+    if (opt.OptBoxType >= 5) {
+        svc.StartBoxListeners(console);
+        run.TcpEnabled = true;
+    } else {
+        run.TcpEnabled = false;
+    }
+
+    svc.StartVodServer(console);
+
+    svc.EndLogLine(console);
+    if (run.HistoryWindowLoaded)
+        run.HistoryWindowTag.clear();
+
+    if (opt.OptSiteNumber == 80 && hasBoxCode)
+        svc.ShowConsoleWindow(console, 80, false, true, true);
+
+    RestoreKeyFocus(console);
+    console.core.StartupDone = true;
+    return StartupResult::Running;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+
+class Console;
+class QLineEdit;
+class QStatusBar;
+class QTimer;
+
+// The console's main window. It carries the window timers, the hidden
+// key-catching text box, the status bar and the busy pointer; closing it
+// runs the close test and, once accepted, the ordered shutdown.
+class MainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainForm(Console &console);
+    ~MainForm() override;
+
+    // The timers by name ("BoxHelpTimer", ...); null for an unknown name.
+    QTimer *timer(const QString &name) const { return timers_.value(name); }
+    void stopTimers(const QStringList &names);
+
+    QLineEdit *TempText() const { return tempText_; }
+    QStatusBar *StatusBar() const { return statusBar(); }
+
+    void setBusyPointer(bool busy);
+
+    static QStringList timerNames();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    Console &console_;
+    QHash<QString, QTimer *> timers_;
+    QLineEdit *tempText_ = nullptr;
+    bool unloaded_ = false;
+};
