@@ -1,6 +1,7 @@
 #include "core/console.h"
 #include "core/msg_box_form.h"
 #include "core/startup.h"
+#include "core/subsystem_wiring.h"
 #include "mainwin/main_form.h"
 #include "platform/close_request.h"
 #include "platform/display_setup.h"
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
 
     Console console(defaultProgramFolder());
     InstallMessageBoxWindow(console);
+    InstallSubsystems(console);
 
     // A termination request closes the main window like its close box; one
     // that comes while the console starts waits for the start to finish.
