@@ -4,6 +4,9 @@
 #include "core/shutdown.h"
 #include "core/startup.h"
 #include "core/utilities.h"
+#include "mainwin/seat_area_drag.h"
+#include "seatfaces/face_pictures.h"
+#include "seatmap/seat_map_widget.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -40,6 +43,20 @@ MainForm::MainForm(Console &console) : console_(console)
     tempText_ = new QLineEdit(central);
     tempText_->setObjectName(QStringLiteral("TempText"));
     tempText_->setGeometry(-100, -100, 16, 16);
+
+    // The seat map fills the window from its top left corner; the seats
+    // paint themselves from the seat controls with the faces' artwork.
+    seatMap_ = new SeatMapWidget(console, central);
+    seatMap_->setObjectName(QStringLiteral("SeatMap"));
+    seatMap_->setPictureRenderer([](QPainter &painter, const QRectF &rect, const QString &key) {
+        const QImage image = facePictureImage(key, int(std::max(rect.width(), rect.height())));
+        if (image.isNull())
+            return false;
+        painter.drawImage(rect, image);
+        return true;
+    });
+    seatMap_->setGeometry(QRect(QPoint(0, 0), seatMap_->sizeHint()));
+    seatDrag_ = new SeatAreaDrag(console, seatMap_, [this](const QPoint &point) { return seatMap_->seatAt(point); });
     statusBar();
 
     for (const QString &name : timerNames()) {

@@ -7,6 +7,8 @@ class Console;
 class QLineEdit;
 class QStatusBar;
 class QTimer;
+class SeatAreaDrag;
+class SeatMapWidget;
 
 // The console's main window. It carries the window timers, the hidden
 // key-catching text box, the status bar and the busy pointer; closing it
@@ -23,6 +25,7 @@ public:
 
     QLineEdit *TempText() const { return tempText_; }
     QStatusBar *StatusBar() const { return statusBar(); }
+    SeatMapWidget *SeatMap() const { return seatMap_; }
 
     void setBusyPointer(bool busy);
 
@@ -36,5 +39,7 @@ private:
     Console &console_;
     QHash<QString, QTimer *> timers_;
     QLineEdit *tempText_ = nullptr;
+    SeatMapWidget *seatMap_ = nullptr;
+    SeatAreaDrag *seatDrag_ = nullptr;
     bool unloaded_ = false;
 };
