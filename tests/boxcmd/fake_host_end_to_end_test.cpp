@@ -9,6 +9,7 @@
 #include "hostlink/host_port.h"
 #include "hostlink/receive_poll.h"
 #include "support/fake_host_unit.h"
+#include "support/poll_host.h"
 
 #include <QElapsedTimer>
 
@@ -67,18 +68,7 @@ protected:
         host.clearFrames();
         return out;
     }
-    bool pollUntil(const std::function<bool()> &done)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 2000) {
-            PollHostPort(t.console());
-            if (done())
-                return true;
-            ::poll(nullptr, 0, 2);
-        }
-        return false;
-    }
+    bool pollUntil(const std::function<bool()> &done) { return pollHostUntil(t.console(), done); }
 
     FakeHostUnit host;
     TestConsole t;

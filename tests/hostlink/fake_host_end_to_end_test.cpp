@@ -5,6 +5,7 @@
 #include "hostlink/receive_poll.h"
 #include "hostlink/zyl_link.h"
 #include "support/fake_host_unit.h"
+#include "support/poll_host.h"
 #include "support/test_console.h"
 
 #include <QElapsedTimer>
@@ -38,19 +39,10 @@ protected:
         qunsetenv("VOQ_COM1");
     }
 
-    // Polls as the receive timer would until the handler saw something.
     template <typename Done>
     bool pollUntil(Done done)
     {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 2000) {
-            PollHostPort(t.console());
-            if (done())
-                return true;
-            ::poll(nullptr, 0, 2);
-        }
-        return false;
+        return pollHostUntil(t.console(), done);
     }
 
     FakeHostUnit host;
