@@ -206,7 +206,7 @@ void StopStudentOperBlink(Console &console)
     bool ok = false;
     const int seat = blink->property("tag").toString().trimmed().toInt(&ok);
     if (ok)
-        console.runtime.services.ShowSeatLabels(console, seat, console.mainwin.ShowBoxCodeFlag == 1);
+        console.runtime.services.ShowSeatLabels(console, seat, console.seats.ShowLocateCodeFlag == 1);
 }
 
 bool ComputeDisplayFlags(Console &console)

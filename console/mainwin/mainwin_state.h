@@ -30,7 +30,6 @@ struct MainWinState {
     bool ConsolePanelsEnabled = true;
     // Teacher and class pictures and combos on both consoles (hidden on a first run).
     bool TeacherClassPanelsVisible = true;
-    int ShowBoxCodeFlag = 0; // 1: box codes shown on the seats, 0: seat texts
     // The seat-map menu item MenuLocateMap and its separator MenuLine1.
     bool MenuLocateMapVisible = false;
 

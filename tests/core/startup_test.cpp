@@ -265,7 +265,7 @@ TEST(StartupTables, StudentLabelBlinkEndsSteady)
     EXPECT_TRUE(t->runtime.services.log.isEmpty()); // not blinking: nothing
     blink->setProperty("tag", QStringLiteral("12"));
     blink->start(350);
-    t->mainwin.ShowBoxCodeFlag = 1;
+    t->seats.ShowLocateCodeFlag = 1;
     StopStudentOperBlink(t.console());
     EXPECT_FALSE(blink->isActive());
     EXPECT_EQ(t->runtime.services.log, QStringList{QStringLiteral("ShowSeatLabels(12, true)")});
