@@ -8,6 +8,7 @@
 #include "seatfaces/face_pictures.h"
 #include "seatmap/seat_map_widget.h"
 
+#include <QPainter>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QStatusBar>
