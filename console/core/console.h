@@ -8,6 +8,7 @@
 #include "core/core_state.h"
 #include "core/folder_state.h"
 #include "core/message_box.h"
+#include "core/placeholder_log.h"
 #include "core/runtime_state.h"
 #include "core/settings_services.h"
 #include "core/settings_tables.h"
@@ -60,6 +61,9 @@ public:
     SettingsServices settingsServices;
     BoxCmdState boxcmd;
     InterpreterState interpreter;
+
+    // Calls that reached operations of subsystems not built yet.
+    PlaceholderLog placeholders;
 
     // Answers ShowMessage: the message box window in the program, a
     // scripted responder in tests.
