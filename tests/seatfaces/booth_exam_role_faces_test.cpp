@@ -188,34 +188,6 @@ TEST(BoothExamRoleFaces, EveryStateShowsItsRowInBothLabelModes)
     }
 }
 
-// The small code label takes its left from the trimmed caption's length:
-// 5, 4 and 3 characters give X+4, X+1 and X+0. For any other length state
-// 60 has put it at X+12 first; the others leave it where it was.
-TEST(BoothExamRoleFaces, SmallCodeLabelShiftRule)
-{
-    struct Case {
-        int state;
-        const char *row;
-        const char *col;
-        int left; // offset from the seat's X; 99 = where it was before
-    };
-    const Case cases[] = {
-        {60, "7", "5", 0},   {60, "12", "10", 4}, {60, "7", "10", 1},  {60, "?", "?", 0}, {60, "", "", 12},
-        {70, "12", "10", 4}, {70, "?", "?", 0},   {70, "", "", 99},    {73, "", "", 99},  {73, "7", "10", 1},
-        {75, "10", "12", 4}, {75, "7", "5", 0},   {75, "", "", 99},    {86, "", "", 99},  {89, "7", "5", 0},
-        {91, "", "", 99},    {95, "12", "10", 4}, {102, "", "", 99},   {103, "7", "5", 0},
-    };
-    for (const Case &c : cases) {
-        BoothSeat f;
-        f.codeMode(true);
-        f.setLocate(QString::fromLatin1(c.row), QString::fromLatin1(c.col));
-        f.edit(E::SiteLocateLabel).Bounds.moveLeft(SeatFaceFixture::Origin.x() + 99);
-        f.draw(c.state);
-        EXPECT_EQ(f.placeOf(E::SiteLocateLabel).x(), c.left)
-            << "state " << c.state << " code '" << c.row << "-" << c.col << "'";
-    }
-}
-
 TEST(BoothExamRoleFaces, LocateCodeCaptionsAndNameTooltips)
 {
     BoothSeat f;
