@@ -11,4 +11,8 @@ struct InterpreterState {
     InterpreterState() { SeatBoothMap.fill(-1); }
 
     std::array<qint16, 82> SeatBoothMap{};
+
+    // The segment chosen in the examinee list window (its list index, 0 to
+    // 19); readers of the examinee list take segment ExamineeSegment + 1.
+    qint16 ExamineeSegment = 0;
 };

@@ -45,6 +45,21 @@ constexpr std::array<PictureInfo, FacePictureCount> PictureKeys{{
     {FacePicture::DisOper, "DisOperImage"},
     {FacePicture::NoAttend, "NoAttendImage"},
     {FacePicture::Translate, "TranslateImage"},
+    {FacePicture::ScreenSpy, "ScreenSpyImage"},
+    {FacePicture::Caller, "QImage"},
+    {FacePicture::Answerer, "AImage"},
+    {FacePicture::Badge0, "Badge0"},
+    {FacePicture::Badge1, "Badge1"},
+    {FacePicture::Badge2, "Badge2"},
+    {FacePicture::Badge3, "Badge3"},
+    {FacePicture::Badge4, "Badge4"},
+    {FacePicture::Badge5, "Badge5"},
+    {FacePicture::Badge6, "Badge6"},
+    {FacePicture::Badge7, "Badge7"},
+    {FacePicture::Badge8, "Badge8"},
+    {FacePicture::Badge9, "Badge9"},
+    {FacePicture::BadgeA, "BadgeA"},
+    {FacePicture::BadgeB, "BadgeB"},
 }};
 
 constexpr bool keysInEnumOrder()
@@ -431,6 +446,77 @@ void drawTranslate(QPainter &p)
     p.drawLine(QPointF(17, 19.5), QPointF(26, 19.5));
 }
 
+void drawScreenSpy(QPainter &p)
+{
+    monitor(p, QRectF(2, 3, 24, 17), Sky);
+    // A magnifying glass over the screen.
+    pen(p, Ink, 1.4);
+    p.setBrush(QColor(255, 255, 255, 150));
+    p.drawEllipse(QPointF(19, 17), 6.5, 6.5);
+    pen(p, Ink, 3);
+    p.drawLine(QPointF(23.5, 21.5), QPointF(29, 27));
+}
+
+// A telephone handset lying across the top of a desk set.
+void deskPhone(QPainter &p, const QColor &body)
+{
+    pen(p, Ink, 1.2);
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(4, 17, 24, 11), 3, 3);
+    p.setBrush(Paper);
+    for (int i = 0; i < 3; ++i)
+        p.drawRect(QRectF(9 + i * 5, 21, 3, 3));
+}
+
+void drawCaller(QPainter &p)
+{
+    deskPhone(p, QColor(230, 140, 40));
+    pen(p, Ink, 1.2);
+    p.setBrush(QColor(230, 140, 40));
+    p.drawRoundedRect(QRectF(3, 11, 26, 6), 3, 3);
+    // The hand rests on the handset.
+    pointingHand(p, QPointF(20, 3));
+}
+
+void drawAnswerer(QPainter &p)
+{
+    deskPhone(p, QColor(60, 150, 200));
+    // The receiver lifted off the set, held up by a hand.
+    pen(p, Ink, 1.2);
+    p.setBrush(QColor(60, 150, 200));
+    p.save();
+    p.translate(14, 9);
+    p.rotate(-30);
+    p.drawRoundedRect(QRectF(-11, -3, 22, 6), 3, 3);
+    p.restore();
+    p.setBrush(QColor(250, 215, 170));
+    p.drawRoundedRect(QRectF(10, 6, 8, 9), 3, 3);
+}
+
+// A badge of the interpreter booths: a disc bearing one character.
+void drawBadge(QPainter &p, QChar mark, const QColor &disc)
+{
+    pen(p, disc.darker(150), 1.2);
+    QRadialGradient shade(QPointF(12, 11), 16);
+    shade.setColorAt(0, disc.lighter(140));
+    shade.setColorAt(1, disc);
+    p.setBrush(shade);
+    p.drawEllipse(QPointF(16, 16), 14, 14);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, QString(mark));
+}
+
+template <char Mark>
+void drawBadge(QPainter &p)
+{
+    const bool letter = Mark >= 'A';
+    drawBadge(p, QLatin1Char(Mark), letter ? QColor(30, 80, 210) : QColor(215, 30, 30));
+}
+
 using Drawer = void (*)(QPainter &);
 
 void drawCallWhite(QPainter &p) { drawCall(p, QColor(245, 245, 245)); }
@@ -467,6 +553,21 @@ constexpr std::array<Drawer, FacePictureCount> Drawers{{
     drawDisOper,
     drawNoAttend,
     drawTranslate,
+    drawScreenSpy,
+    drawCaller,
+    drawAnswerer,
+    drawBadge<'0'>,
+    drawBadge<'1'>,
+    drawBadge<'2'>,
+    drawBadge<'3'>,
+    drawBadge<'4'>,
+    drawBadge<'5'>,
+    drawBadge<'6'>,
+    drawBadge<'7'>,
+    drawBadge<'8'>,
+    drawBadge<'9'>,
+    drawBadge<'A'>,
+    drawBadge<'B'>,
 }};
 
 } // namespace

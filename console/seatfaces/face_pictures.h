@@ -10,8 +10,9 @@
 // The pictures a seat face can show. A seat control carries the picture's
 // key (facePictureKey): the name of the image array whose template holds
 // the picture ("TalkPointImage"), or of the hidden holder ("WhiteImage",
-// "PlayImage"); the audio sources are "Music1" to "Music12". The seat map
-// paints a key with facePictureImage.
+// "PlayImage"); the audio sources are "Music1" to "Music12", the booth
+// badges "Badge0" to "Badge9", "BadgeA" and "BadgeB". The seat map paints
+// a key with facePictureImage.
 enum class FacePicture : quint8 {
     None,
     TalkPoint,
@@ -44,10 +45,36 @@ enum class FacePicture : quint8 {
     DisOper,
     NoAttend,
     Translate,
+    ScreenSpy,
+    Caller,
+    Answerer,
+    // The booth badges in the order of the booth values 1 to 12: red discs
+    // bearing the digits 0 to 9, blue discs bearing A and B.
+    Badge0,
+    Badge1,
+    Badge2,
+    Badge3,
+    Badge4,
+    Badge5,
+    Badge6,
+    Badge7,
+    Badge8,
+    Badge9,
+    BadgeA,
+    BadgeB,
 };
-inline constexpr int FacePictureCount = int(FacePicture::Translate) + 1;
+inline constexpr int FacePictureCount = int(FacePicture::BadgeB) + 1;
 
 inline constexpr int AudioSourceCount = 12;
+inline constexpr int BoothBadgeCount = 12;
+
+// The badge of a booth value 1 to 12; None for any other.
+constexpr FacePicture boothBadgePicture(int boothValue)
+{
+    if (boothValue < 1 || boothValue > BoothBadgeCount)
+        return FacePicture::None;
+    return FacePicture(int(FacePicture::Badge0) + boothValue - 1);
+}
 
 // The audio-source picture of a music value 1 to 12; None for any other.
 constexpr FacePicture musicPicture(int musicValue)
@@ -73,7 +100,10 @@ constexpr FacePicture templatePictureOf(FaceIcon icon)
     case FaceIcon::DisOper: return FacePicture::DisOper;
     case FaceIcon::NoAttend: return FacePicture::NoAttend;
     case FaceIcon::Translate: return FacePicture::Translate;
+    case FaceIcon::ScreenSpy: return FacePicture::ScreenSpy;
+    case FaceIcon::CallRole: return FacePicture::Caller;
     case FaceIcon::Music:
+    case FaceIcon::Badge:
     case FaceIcon::None: break;
     }
     return FacePicture::None;

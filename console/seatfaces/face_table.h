@@ -5,9 +5,10 @@
 #include <array>
 
 // What one display state draws on a seat, as data. Every face follows one
-// skeleton (seat label by label mode, icons, name plate); a row says only
-// what the skeleton leaves open. All offsets are pixels from the seat's
-// origin (the top-left corner of its rectangle).
+// skeleton (seat label by label mode, answer box, icons, name plate); a
+// row says only what the skeleton leaves open. All offsets are pixels from
+// the seat's origin (the top-left corner of its rectangle) unless a field
+// says what else they are measured from.
 
 // What the seat label shows in text mode and what the tooltips are built
 // from.
@@ -19,8 +20,13 @@ enum class LabelShows : quint8 {
 
 enum class NameShows : quint8 {
     None,
-    Plate,   // the name plate below the label
-    Tooltip, // " [ name ]" after the tip of the seat label
+    Plate,    // the student's name plate below the label
+    Tooltip,  // " [ name ]" after the tip of the seat label
+    // The examinee of the seat's booth (interpreter system): on the name
+    // plate when there is one, else the row's icons without a plate.
+    Examinee,
+    // The examinee of the seat's booth as the badge's tooltip.
+    BadgeTip,
 };
 
 // Where the booth "?" replaces a caption (interpreter seats in a booth list).
@@ -46,6 +52,9 @@ enum class FaceIcon : quint8 {
     DisOper,
     NoAttend,
     Translate,
+    Badge,     // the booth badge
+    ScreenSpy, // the monitoring cycle's screen monitor
+    CallRole,  // caller or answerer of a phone call, one place for both
 };
 
 // Where an icon's picture comes from when the face shows it.
@@ -53,13 +62,27 @@ enum class PictureRule : quint8 {
     Template,  // the icon's own picture
     MusicValue,// the audio-source picture of the seat's music value
     Recorder,  // play, record or pause by the recorder state; otherwise kept
+    // As Recorder, but the record picture only while the icon has no
+    // tooltip of its own.
+    RecorderUnlessTipped,
     Calling,   // white or red calling picture; otherwise kept
     Keep,      // never set: the element keeps the picture it has
+    BoothBadge,// the badge of the seat's booth value; none outside 1 to 12
 };
 
 struct Offset {
     qint8 x = 0;
     qint8 y = 0;
+};
+
+// What an icon's top is measured from: the seat's top, the top of the
+// answer box this face has just placed, or the text label's top.
+enum class TopFrom : quint8 { Seat, AnswerBox, TextLabel };
+
+struct IconPlace {
+    qint8 x = 0;
+    qint8 y = 0;
+    TopFrom top = TopFrom::Seat;
 };
 
 // Left of the small code label by the length of its trimmed caption.
@@ -91,14 +114,23 @@ struct TextLabelForm {
 struct IconSlot {
     FaceIcon icon = FaceIcon::None;
     PictureRule picture = PictureRule::Template;
-    Offset code; // place in code mode
-    Offset text; // place in text mode
+    IconPlace code; // place in code mode
+    IconPlace text; // place in text mode
 };
 
-// The exam answer box, shown beside the label; its contents belong to the
-// exam, the face only places it (and empties it when asked).
+// The exam answer box; its contents belong to the exam, the face only
+// places it (and empties it when asked).
+enum class BoxPlace : quint8 {
+    None,
+    // Beside the seat label just drawn: offsets from the label's final
+    // left and top, kept as the faces' ExamBoxLeft and ExamBoxTop.
+    BesideLabel,
+    // At a fixed offset from the seat; ExamBoxLeft and ExamBoxTop stay.
+    Fixed,
+};
+
 struct AnswerBoxPlace {
-    bool shown = false;
+    BoxPlace place = BoxPlace::None;
     Offset code;
     Offset text;
 };
@@ -119,6 +151,8 @@ struct FaceRow {
     CodeLabelForm code;
     TextLabelForm text;
     std::array<IconSlot, MaxIconSlots> icons{};
+    // NameShows::Examinee only: the icons when the seat shows no plate.
+    std::array<IconSlot, MaxIconSlots> iconsWithoutPlate{};
     AnswerBoxPlace answer;
     BoothMark booth = BoothMark::None;
     bool phonePicture = false; // the talk icon shows the phone in the interpreter's phone talk
@@ -130,11 +164,8 @@ inline constexpr Offset NamePlateAt{6, 42};
 // The name on the plate, relative to the frame.
 inline constexpr Offset NameLabelInPlate{3, 7};
 
-// The row of a display state, or nullptr when no row of this table draws
-// it. The rows of states 59 to 103 (booth badges, question and answer
-// roles, screen monitoring) join this table with the icons and picture
-// rules they add; until then the dispatcher hands those states on.
+// The row of a display state 1 to 103, or nullptr for any other state.
 const FaceRow *faceRowOf(int state);
 
 inline constexpr int FirstFaceState = 1;
-inline constexpr int LastFaceState = 58;
+inline constexpr int LastFaceState = 103;

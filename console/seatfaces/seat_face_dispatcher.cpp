@@ -1,7 +1,6 @@
 #include "seat_face_dispatcher.h"
 
 #include "core/console.h"
-#include "seatfaces/face_table.h"
 #include "seatfaces/seat_faces.h"
 
 #include <algorithm>
@@ -101,9 +100,6 @@ void ShowSeatOperLayout(Console &console, int seat, int state)
     if (console.core.AppClosingFlag || !isSeatNumber(seat))
         return;
     colourSeatBackground(console, seat);
-    if (faceRowOf(state))
-        ShowSeatFace(console, seat, state);
-    else if (state >= FirstFaceState && state <= LastDisplayState)
-        console.faces.services.ShowSeatFace59To103(console, seat, state);
+    ShowSeatFace(console, seat, state);
     console.faces.services.ShowSeatLinkState(console, seat);
 }

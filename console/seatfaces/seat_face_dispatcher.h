@@ -8,5 +8,3 @@ class Console;
 // drawn once the console has begun to close. A state outside 1 to 103
 // draws no face; the colours are still applied.
 void ShowSeatOperLayout(Console &console, int seat, int state);
-
-inline constexpr int LastDisplayState = 103;

@@ -7,7 +7,4 @@ SeatFaceServices::SeatFaceServices()
         return false;
     };
     ShowSeatLinkState = [this](Console &, int seat) { record(QStringLiteral("ShowSeatLinkState(%1)").arg(seat)); };
-    ShowSeatFace59To103 = [this](Console &, int seat, int state) {
-        record(QStringLiteral("ShowSeatFace%1(%2)").arg(state).arg(seat));
-    };
 }

@@ -24,8 +24,6 @@ struct SeatFaceServices {
     std::function<bool(Console &, int seat)> IsSeatInBoothList;
     // Network boxes: colours the seat labels by the seat's network link.
     std::function<void(Console &, int seat)> ShowSeatLinkState;
-    // Seat faces of the display states 59 to 103.
-    std::function<void(Console &, int seat, int state)> ShowSeatFace59To103;
 
     void record(const QString &call) { callLog.append(call); }
 };

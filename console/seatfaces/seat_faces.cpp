@@ -1,9 +1,13 @@
 #include "seat_faces.h"
 
 #include "core/console.h"
+#include "interpreter/audio_routing.h"
 #include "seatfaces/face_pictures.h"
 #include "seatfaces/face_table.h"
 #include "seatmap/seat_checks.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -27,10 +31,25 @@ constexpr SeatElement elementOf(FaceIcon icon)
     case FaceIcon::DisOper: return E::DisOperImage;
     case FaceIcon::NoAttend: return E::NoAttendImage;
     case FaceIcon::Translate: return E::TranslateImage;
+    case FaceIcon::Badge: return E::NoImage;
+    case FaceIcon::ScreenSpy: return E::ScreenSpyImage;
+    case FaceIcon::CallRole: return E::QImage;
     case FaceIcon::None: break;
     }
     return E::TalkPointImage;
 }
+
+// Positions the faces keep are 16-bit; a sum out of range stops at the
+// bound instead of wrapping.
+qint16 to16(qint64 value)
+{
+    return qint16(std::clamp<qint64>(value, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
+}
+
+// The examinee booths are the booth values 2 to 7; the list has segments
+// 1 to 20.
+constexpr int FirstExamineeBooth = 2;
+constexpr int LastExamineeBooth = 7;
 
 // One drawing of one seat: where the seat is and what its row reads.
 class FaceDrawing {
@@ -43,20 +62,29 @@ public:
 
     void draw(const FaceRow &row, bool redFlag)
     {
+        const bool examineeFace = row.name == NameShows::Examinee || row.name == NameShows::BadgeTip;
+        if (examineeFace)
+            controls_.edit(E::NoImage, seat_).ToolTip.clear();
         if (row.shows != LabelShows::None) {
             if (codeMode_)
                 showCodeLabel(row);
             else
                 showTextLabel(row);
         }
-        if (row.answer.shown)
+        if (row.answer.place != BoxPlace::None)
             showAnswerBox(row.answer);
-        for (const IconSlot &slot : row.icons) {
+        const QString examinee = examineeFace ? examineeName() : QString();
+        const bool withoutPlate = row.name == NameShows::Examinee && examinee.isEmpty();
+        for (const IconSlot &slot : withoutPlate ? row.iconsWithoutPlate : row.icons) {
             if (slot.icon != FaceIcon::None)
                 showIcon(row, slot, redFlag);
         }
         if (row.name == NameShows::Plate)
-            showNamePlate();
+            showStudentPlate();
+        if (row.name == NameShows::Examinee && !examinee.isEmpty())
+            showPlate().Caption = examinee;
+        if (row.name == NameShows::BadgeTip && !examinee.isEmpty())
+            controls_.edit(E::NoImage, seat_).ToolTip = u' ' + examinee + u' ';
         if (row.booth == BoothMark::NameLabel && inBoothList())
             controls_.edit(E::StdNameLabel, seat_).Caption = QStringLiteral("?");
     }
@@ -112,6 +140,22 @@ private:
 
     bool inBoothList() { return console_.faces.services.IsSeatInBoothList(console_, seat_); }
 
+    int boothValue() const { return console_.settings.SeatBoothTable[seat_]; }
+
+    // The examinee of the seat's booth in the chosen segment of the
+    // examinee list; empty without the interpreter audio integrator, for a
+    // booth without examinees and for a blank entry.
+    QString examineeName() const
+    {
+        const int booth = boothValue();
+        const int segment = console_.interpreter.ExamineeSegment + 1;
+        if (!console_.options.OptTranVoice || booth < FirstExamineeBooth || booth > LastExamineeBooth ||
+            segment < 1 || segment >= ExamineeRows)
+            return {};
+        const SettingsCell &entry = console_.settings.ExamineeList[std::size_t(booth - 1)][std::size_t(segment)];
+        return GetBoothLabelText(entry.toText()).trimmed();
+    }
+
     QString locateCode() const { return FormatSiteLocate(console_, seat_); }
 
     qreal x(int offset) const { return origin_.x() + offset; }
@@ -159,6 +203,11 @@ private:
             label.Caption = QStringLiteral("?");
     }
 
+    const SeatControl &seatLabel() const
+    {
+        return controls_.at(codeMode_ ? E::SiteLocateLabel : E::StdNoLabel, seat_);
+    }
+
     void showAnswerBox(const AnswerBoxPlace &place)
     {
         const Offset at = codeMode_ ? place.code : place.text;
@@ -168,7 +217,16 @@ private:
             box.BackColor = AnswerBoxEmptyColor;
             box.ToolTip.clear();
         }
-        box.Bounds.moveTo(x(at.x), y(at.y));
+        if (place.place == BoxPlace::BesideLabel) {
+            // From where the label ended up, the shift rule included.
+            const QRectF label = seatLabel().Bounds;
+            SeatFacesState &faces = console_.faces;
+            faces.ExamBoxLeft = to16(qRound64(label.left()) + at.x);
+            faces.ExamBoxTop = to16(qRound64(label.top()) + at.y);
+            box.Bounds.moveTo(faces.ExamBoxLeft, faces.ExamBoxTop);
+        } else {
+            box.Bounds.moveTo(x(at.x), y(at.y));
+        }
         box.Visible = true;
     }
 
@@ -197,14 +255,23 @@ private:
             icon.Picture = facePictureKey(musicPicture(musicValue()));
             break;
         case PictureRule::Recorder:
+        case PictureRule::RecorderUnlessTipped:
             // There is no stop picture: a stopped recorder keeps the last
             // picture it showed.
             switch (console_.seats.SeatRecState[seat_].New) {
             case 6: icon.Picture = facePictureKey(FacePicture::Pause); break;
             case 4: icon.Picture = facePictureKey(FacePicture::Play); break;
-            case 5: icon.Picture = facePictureKey(FacePicture::Record); break;
+            case 5:
+                if (slot.picture == PictureRule::Recorder || icon.ToolTip.trimmed().isEmpty())
+                    icon.Picture = facePictureKey(FacePicture::Record);
+                break;
             default: break;
             }
+            break;
+        case PictureRule::BoothBadge:
+            // A booth value without a badge shows none rather than the
+            // badge the seat had before.
+            icon.Picture = facePictureKey(boothBadgePicture(boothValue()));
             break;
         case PictureRule::Calling:
             if (console_.seats.CallWhiteFlag)
@@ -217,30 +284,68 @@ private:
         }
     }
 
+    QPointF iconPlace(const IconPlace &at) const
+    {
+        switch (at.top) {
+        case TopFrom::AnswerBox: return {x(at.x), qreal(to16(qint64(console_.faces.ExamBoxTop) + at.y))};
+        case TopFrom::TextLabel:
+            return {x(at.x), qreal(to16(qRound64(controls_.at(E::StdNoLabel, seat_).Bounds.top()) + at.y))};
+        case TopFrom::Seat: break;
+        }
+        return {x(at.x), y(at.y)};
+    }
+
+    // The caller's picture takes the place, the answerer's the same place;
+    // the call role shows one of them and changes neither picture.
+    void showCallRole(const IconPlace &at)
+    {
+        SeatControl &caller = controls_.edit(E::QImage, seat_);
+        caller.Bounds.moveTo(iconPlace(at));
+        SeatControl &answerer = controls_.edit(E::AImage, seat_);
+        answerer.Bounds.moveTo(caller.Bounds.topLeft());
+        switch (console_.seats.SeatInfo[seat_].PhoneRole) {
+        case 1: caller.Visible = true; break;
+        case 2: answerer.Visible = true; break;
+        default: break;
+        }
+    }
+
     void showIcon(const FaceRow &row, const IconSlot &slot, bool redFlag)
     {
-        const Offset at = codeMode_ ? slot.code : slot.text;
+        const IconPlace &at = codeMode_ ? slot.code : slot.text;
+        if (slot.icon == FaceIcon::CallRole) {
+            showCallRole(at);
+            return;
+        }
         SeatControl &icon = controls_.edit(elementOf(slot.icon), seat_);
         setPicture(slot, row, icon, redFlag);
-        icon.Bounds.moveTo(x(at.x), y(at.y));
+        icon.Bounds.moveTo(iconPlace(at));
         icon.Visible = true;
         if (row.phonePicture && slot.icon == FaceIcon::TalkPoint && console_.modes.CurrentFunction == 10 &&
             console_.modes.PhoneTalkFlag)
             icon.Picture = facePictureKey(FacePicture::Phone);
     }
 
-    void showNamePlate()
+    // The plate's frame and its name label, placed and shown; the caller
+    // sets the name.
+    SeatControl &showPlate()
     {
         SeatControl &plate = controls_.edit(E::StdNameShape, seat_);
         plate.Bounds.moveTo(x(NamePlateAt.x), y(NamePlateAt.y));
         plate.Visible = true;
 
-        const StudentRow *row = student();
-        const QString note = row ? row->Note.trimmed() : QString();
         SeatControl &name = controls_.edit(E::StdNameLabel, seat_);
         name.Bounds.moveTo(plate.Bounds.left() + NameLabelInPlate.x, plate.Bounds.top() + NameLabelInPlate.y);
-        name.Caption = studentName();
         name.Visible = true;
+        return name;
+    }
+
+    void showStudentPlate()
+    {
+        const StudentRow *row = student();
+        const QString note = row ? row->Note.trimmed() : QString();
+        SeatControl &name = showPlate();
+        name.Caption = studentName();
         name.ToolTip = note.isEmpty() ? QString() : u' ' + note + u' ';
     }
 

@@ -2,12 +2,12 @@
 
 class Console;
 
-// The seat faces of display states 1 to 58: each places and shows the
-// seat's label, name plate, icons and answer box on the seat control model
-// as its row of the face table says. A face never hides anything and sets
-// only what its row names, so whatever it leaves alone keeps the value of
-// an earlier drawing. The seat views hide the face controls before they
-// draw.
+// The seat faces of display states 1 to 103: each places and shows the
+// seat's label, answer box, badge, icons and name plate on the seat control
+// model as its row of the face table says. A face never hides anything and
+// sets only what its row names, so whatever it leaves alone keeps the value
+// of an earlier drawing. The seat views hide the face controls before they
+// draw. A state outside 1 to 103 draws nothing.
 void ShowSeatFace(Console &console, int seat, int state);
 
 // The calling face (state 30). The dispatcher and the check-in path pass

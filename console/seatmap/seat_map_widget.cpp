@@ -386,6 +386,8 @@ void SeatMapWidget::paintElement(QPainter &painter, SeatElement element, const S
 
 void SeatMapWidget::paintPicture(QPainter &painter, const QRectF &bounds, const QString &picture)
 {
+    if (picture.isEmpty())
+        return; // a picture element without a picture shows nothing
     if (pictureRenderer_ && pictureRenderer_(painter, bounds, picture))
         return;
     painter.setRenderHint(QPainter::Antialiasing);

@@ -46,3 +46,14 @@ TEST(FacePictures, MusicValuesOneToTwelveNameTheAudioSources)
     EXPECT_EQ(musicPicture(0), FacePicture::None);
     EXPECT_EQ(musicPicture(13), FacePicture::None);
 }
+
+TEST(FacePictures, BoothValuesOneToTwelveNameTheBadges)
+{
+    EXPECT_EQ(boothBadgePicture(1), FacePicture::Badge0);
+    EXPECT_EQ(boothBadgePicture(10), FacePicture::Badge9);
+    EXPECT_EQ(boothBadgePicture(11), FacePicture::BadgeA);
+    EXPECT_EQ(boothBadgePicture(12), FacePicture::BadgeB);
+    EXPECT_EQ(boothBadgePicture(0), FacePicture::None);
+    EXPECT_EQ(boothBadgePicture(13), FacePicture::None);
+    EXPECT_EQ(boothBadgePicture(-1), FacePicture::None);
+}

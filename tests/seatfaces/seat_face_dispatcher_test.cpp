@@ -159,15 +159,20 @@ TEST(SeatFaceDispatcher, StatesOutsideTheTableDrawNoFaceButStillColour)
     }
 }
 
-TEST(SeatFaceDispatcher, StatesFrom59AreDrawnByTheLaterFaces)
+// Every display state 1 to 103 has a face: the dispatcher draws it on a
+// seat whose controls are hidden, before the link colours.
+TEST(SeatFaceDispatcher, EveryDisplayStateDrawsAFace)
 {
-    Dispatcher f;
-    f.hideAll();
-    f.layout(59);
-    f.layout(103);
-    EXPECT_EQ(f.calls(), (QStringList{QStringLiteral("ShowSeatFace59(5)"), QStringLiteral("ShowSeatLinkState(5)"),
-                                      QStringLiteral("ShowSeatFace103(5)"), QStringLiteral("ShowSeatLinkState(5)")}));
-    EXPECT_EQ(f.shown(), "");
+    for (int state = 1; state <= 103; ++state) {
+        Dispatcher f;
+        LoadQaIcons(f.console());
+        LoadTranSysIcons(f.console());
+        f.console().seats.SeatInfo[SeatFaceFixture::Seat].PhoneRole = 1;
+        f.hideAll();
+        f.layout(state);
+        EXPECT_NE(f.shown(), "") << "state " << state;
+        EXPECT_EQ(f.calls().last(), QStringLiteral("ShowSeatLinkState(5)")) << "state " << state;
+    }
 }
 
 TEST(SeatFaceDispatcher, StateThirtyIsTheRedCallingFace)

@@ -30,13 +30,15 @@ public:
         setLocate(QStringLiteral("10"), QStringLiteral("5"));
         c.seats.BoxCodes[Seat].Voq1 = QStringLiteral(" 9");
         c.seats.SeatMusicType[Seat] = {7, 4};
-        // Every icon the faces 1 to 58 use exists, with its own picture.
+        // Every icon the faces use exists, with its own picture.
         LoadSeatFacePanel(c);
         LoadTuitionIcons(c);
         LoadExerciseIcons(c);
         LoadBroadcastIcons(c);
         LoadExamIcons(c);
         LoadCallIcons(c);
+        LoadQaIcons(c);
+        LoadTranSysIcons(c);
     }
 
     Console &console() { return t.console(); }

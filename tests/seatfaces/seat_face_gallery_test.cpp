@@ -1,39 +1,64 @@
+// The gallery of seat faces: the started console's seat map showing every
+// display state 1 to 103, in both label modes, on two maps of 64 seats.
+// The first map shows states 1 to 64 on seats 1 to 64; the second states
+// 65 to 103 on seats 1 to 39, then the twelve booth badges (state 59 with
+// booth values 1 to 12), the twelve audio sources (state 88 with source
+// types 1 to 12) and the answerer of a call (state 92).
+//
+// With VOQ_SCREENSHOT_DIR set the four pictures are written there; the
+// docs/seat_faces_*_mode_states_*.png files come from this test:
+//   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/seatfaces_tests --gtest_filter='SeatFaceGallery.*'
+#include "running_console.h"
+
+#include "core/console.h"
 #include "seatfaces/face_pictures.h"
 #include "seatfaces/seat_face_dispatcher.h"
-#include "seatmap/seat_grid.h"
-#include "support/test_console.h"
+#include "seatmap/seat_checks.h"
+#include "seatmap/seat_map_widget.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFont>
-#include <QImage>
-#include <QPainter>
 
-// A seat map showing one seat per display state 1 to 58 (and six more
-// audio sources), in both label modes. With VOQ_SCREENSHOT_DIR set the two
-// pictures are written there (docs/seat_faces_code_mode.png and
-// docs/seat_faces_text_mode.png come from this test).
+#include <array>
 
 namespace {
 
 using E = SeatElement;
 
-const char *const Names[] = {"Ann",  "Ben",  "Carla", "Dario", "Elena", "Fabio", "Gina", "Hugo",
-                             "Ida",  "Jonas", "Kira", "Luca",  "Mia",   "Nico",  "Olga", "Piet"};
+const char *const Names[] = {"Ann",  "Ben",   "Carla", "Dario", "Elena", "Fabio", "Gina", "Hugo",
+                             "Ida",  "Jonas", "Kira",  "Luca",  "Mia",   "Nico",  "Olga", "Piet"};
 
-void setUpSeats(Console &c, bool codeMode)
+constexpr int Seats = 64;
+constexpr int FirstBadgeSeat = 40;  // seats 40 to 51 of the second map
+constexpr int FirstSourceSeat = 52; // seats 52 to 63 of the second map
+constexpr int AnswererSeat = 64;
+
+struct GalleryMap {
+    const char *file;
+    int firstState; // of seat 1; seats go on one state each up to lastState
+    int lastState;
+};
+constexpr std::array<GalleryMap, 2> Maps{{{"states_1_to_64", 1, 64}, {"states_65_to_103", 65, 103}}};
+
+int stateOfSeat(const GalleryMap &map, int seat)
 {
-    BuildSeatGrid(c);
-    LoadSeatBackShapes(c);
-    LoadSeatFacePanel(c);
-    LoadTuitionIcons(c);
-    LoadBroadcastIcons(c);
-    LoadExerciseIcons(c);
-    LoadExamIcons(c);
-    LoadCallIcons(c);
-    c.seats.ShowLocateCodeFlag = codeMode ? 1 : 0;
-    for (int seat = 1; seat <= c.core.SeatCount; ++seat) {
+    const int state = map.firstState + seat - 1;
+    if (state <= map.lastState)
+        return state;
+    if (seat < FirstSourceSeat)
+        return 59;
+    return seat < AnswererSeat ? 88 : 92;
+}
+
+// What the seats of a lab in use hold: a class, seat-locate codes, an
+// examinee list, sources, recorders, answers and calls.
+void dressSeats(Console &c)
+{
+    c.options.OptTranVoice = true;
+    c.options.OptMBChTip = true;
+    c.seats.CallWhiteFlag = true;
+    for (int seat = 1; seat <= Seats; ++seat) {
         SeatInfoRow &row = c.seats.SeatInfo[seat];
         row.Active = true;
         row.SeatText = qint16(seat);
@@ -41,115 +66,107 @@ void setUpSeats(Console &c, bool codeMode)
         c.classes.Students[seat].Name = QString::fromLatin1(Names[(seat - 1) % std::size(Names)]);
         c.seats.SeatLocate[seat] = {QString::number((seat - 1) / c.core.GridCols + 1),
                                     QString::number((seat - 1) % c.core.GridCols + 1)};
-    }
-    // Audio sources on the music faces, recorder states on the recorder
-    // faces, answers in the exam faces.
-    const int music[][2] = {{19, 5}, {20, 9}, {21, 1}, {22, 12}, {59, 2}, {60, 3},
-                            {61, 4}, {62, 6}, {63, 7}, {64, 8}};
-    for (const auto &[seat, value] : music)
-        c.seats.SeatMusicType[seat].Committed = quint8(value);
-    const int recorder[][2] = {{39, 4}, {40, 5}, {41, 6}, {42, 4}, {44, 5}, {46, 6}, {48, 4}, {50, 5},
-                               {57, 6}, {58, 4}};
-    for (const auto &[seat, state] : recorder)
-        c.seats.SeatRecState[seat].New = quint8(state);
-    const char *answers = "ABCDABCD";
-    for (int seat = 31; seat <= 38; ++seat) {
+        // The booths with examinees in turn; on the badge seats every booth.
+        c.settings.SeatBoothTable[seat] = qint16(seat >= FirstBadgeSeat && seat < FirstSourceSeat
+                                                     ? seat - FirstBadgeSeat + 1
+                                                     : seat % 6 + 2);
+        const quint8 source = quint8(seat >= FirstSourceSeat && seat < AnswererSeat ? seat - FirstSourceSeat + 1
+                                                                                   : (seat - 1) % 12 + 1);
+        c.seats.SeatMusicType[seat] = {source, source};
+        const quint8 recorder = quint8(4 + seat % 3); // play, record, pause
+        c.seats.SeatRecState[seat] = {recorder, recorder};
+        row.PhoneRole = seat == AnswererSeat ? 2 : 1 + seat % 2;
         SeatControl &box = c.seats.controls.edit(E::ExamAnswerText, seat);
-        box.Caption = QString(QLatin1Char(answers[seat - 31]));
-        box.BackColor = seat % 3 == 0 ? 0x8080FF : 0x80FF80;
+        box.Caption = QString(QLatin1Char("ABCD"[seat % 4]));
+        box.BackColor = seat % 3 == 0 ? 0x8080FF : 0xC0FFC0;
     }
-    c.seats.controls.edit(E::BackColorShap, 12).BackColor = c.colors.SelectColor;
+    for (int booth = 2; booth <= 7; ++booth)
+        c.settings.ExamineeList[std::size_t(booth - 1)][1] =
+            SettingsCell::text(QStringLiteral("%1.  %2").arg(booth, 2).arg(QLatin1String(Names[booth])));
 }
 
-int stateOfSeat(int seat)
+void loadEveryFaceSet(Console &c)
 {
-    if (seat <= 58)
-        return seat;
-    return seat <= 61 ? 19 : 21;
+    LoadTuitionIcons(c);
+    LoadExerciseIcons(c);
+    LoadBroadcastIcons(c);
+    LoadFreeMusicIcons(c);
+    LoadExamIcons(c);
+    LoadQaIcons(c);
+    LoadTranSysIcons(c);
+    LoadCallIcons(c);
 }
 
-void paintControl(QPainter &p, const SeatControl &c, SeatControlKind kind)
+// Hides every seat's face controls before a map is drawn, as a view does
+// for its own.
+void hideFaces(Console &c)
 {
-    const QRectF r = c.Bounds;
-    switch (kind) {
-    case SeatControlKind::Line:
-        p.setPen(QPen(storedToQColor(c.BorderColor), c.LineWidth));
-        p.drawLine(c.Line);
-        break;
-    case SeatControlKind::Shape:
-        p.setPen(c.BorderVisible ? QPen(storedToQColor(c.BorderColor)) : Qt::NoPen);
-        p.setBrush(storedToQColor(c.BackColor));
-        p.drawRect(r);
-        break;
-    case SeatControlKind::Image: {
-        const QImage image = facePictureImage(c.Picture, int(r.width()));
-        if (!image.isNull())
-            p.drawImage(r.topLeft(), image);
-        break;
-    }
-    case SeatControlKind::Label:
-    case SeatControlKind::TextBox:
-    case SeatControlKind::Button: {
-        if (!c.Transparent) {
-            p.setPen(kind == SeatControlKind::Label ? Qt::NoPen : QPen(Qt::darkGray));
-            p.setBrush(storedToQColor(c.BackColor));
-            p.drawRect(r);
+    for (int i = 0; i < SeatElementCount; ++i) {
+        const auto element = SeatElement(i);
+        if (element == E::BackColorShap || elementInfo(element).kind == SeatControlKind::Line ||
+            elementInfo(element).interactive)
+            continue;
+        for (int seat = 1; seat <= Seats; ++seat) {
+            if (c.seats.controls.isShown(element, seat))
+                c.seats.controls.edit(element, seat).Visible = false;
         }
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPointSizeF(c.FontSize > 0 ? c.FontSize * 0.75 : 7);
-        font.setBold(c.FontBold);
-        p.setFont(font);
-        p.setPen(storedToQColor(c.ForeColor));
-        p.drawText(r, kind == SeatControlKind::Label ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter, c.Caption);
-        break;
-    }
-    case SeatControlKind::ComboBox:
-        break;
     }
 }
 
-QImage paintSeatMap(Console &c)
+bool showsAFace(const Console &c, int seat)
 {
-    QImage image(8 * SeatPitchX + 2 * GridLeft, 8 * SeatPitchY + 2 * GridTop, QImage::Format_RGB32);
-    image.fill(storedToQColor(SysButtonFaceColor));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const SeatControlModel &model = c.seats.controls;
-    // The background first, then the other shapes (the name plate), then
-    // everything that stands on them.
-    auto paintSeat = [&](int seat, auto wanted) {
-        for (int i = 0; i < SeatElementCount; ++i) {
-            const auto element = SeatElement(i);
-            if (wanted(element) && model.isShown(element, seat))
-                paintControl(p, model.at(element, seat), elementInfo(element).kind);
-        }
-    };
-    auto isShape = [](SeatElement e) { return elementInfo(e).kind == SeatControlKind::Shape; };
-    for (int seat = 1; seat <= c.core.SeatCount; ++seat) {
-        paintSeat(seat, [](SeatElement e) { return e == E::BackColorShap; });
-        paintSeat(seat, [&](SeatElement e) { return e != E::BackColorShap && isShape(e); });
-        paintSeat(seat, [&](SeatElement e) { return !isShape(e); });
+    for (int i = 0; i < SeatElementCount; ++i) {
+        const auto element = SeatElement(i);
+        if (element != E::BackColorShap && elementInfo(element).kind != SeatControlKind::Line &&
+            c.seats.controls.isShown(element, seat))
+            return true;
     }
-    return image;
+    return false;
+}
+
+QRect gridArea(const Console &c)
+{
+    QRect area;
+    for (int seat = 1; seat <= Seats; ++seat)
+        area = area.united(c.seats.SeatPos[seat]);
+    return area.adjusted(-8, -8, 8, 8);
 }
 
 } // namespace
 
-TEST(SeatFaceGallery, ASpreadOfStatesInBothLabelModes)
+TEST(SeatFaceGallery, EveryStateInBothLabelModesOnTheSeatMap)
 {
+    RunningConsole app(Seats);
+    ASSERT_TRUE(app.started());
+    Console &c = app.console();
+    loadEveryFaceSet(c);
+    dressSeats(c);
     const QString folder = qEnvironmentVariable("VOQ_SCREENSHOT_DIR");
     for (const bool codeMode : {true, false}) {
-        TestConsole t;
-        Console &c = t.console();
-        setUpSeats(c, codeMode);
-        for (int seat = 1; seat <= c.core.SeatCount; ++seat)
-            ShowSeatOperLayout(c, seat, stateOfSeat(seat));
-        const QImage image = paintSeatMap(c);
-        EXPECT_EQ(c.seats.controls.at(E::MusicImage, 22).Picture, facePictureKey(FacePicture::MusicMicrophone));
-        if (!folder.isEmpty()) {
-            const QString name = codeMode ? QStringLiteral("seat_faces_code_mode.png")
-                                          : QStringLiteral("seat_faces_text_mode.png");
-            EXPECT_TRUE(image.save(QDir(folder).filePath(name)));
+        c.seats.ShowLocateCodeFlag = codeMode ? 1 : 0;
+        for (const GalleryMap &map : Maps) {
+            hideFaces(c);
+            for (int seat = 1; seat <= Seats; ++seat)
+                ShowSeatOperLayout(c, seat, stateOfSeat(map, seat));
+            const QImage shot = app.shot();
+            for (int seat = 1; seat <= Seats; ++seat)
+                EXPECT_TRUE(showsAFace(c, seat)) << "state " << stateOfSeat(map, seat);
+            if (map.firstState == 65) {
+                for (int booth = 1; booth <= 12; ++booth) {
+                    const SeatControl &badge = c.seats.controls.at(E::NoImage, FirstBadgeSeat + booth - 1);
+                    EXPECT_GT(PictureShown(shot, badge.Bounds, facePictureKey(boothBadgePicture(booth))), 0.8)
+                        << "booth " << booth;
+                    const SeatControl &music = c.seats.controls.at(E::MusicImage, FirstSourceSeat + booth - 1);
+                    EXPECT_GT(PictureShown(shot, music.Bounds, facePictureKey(musicPicture(booth))), 0.8)
+                        << "source " << booth;
+                }
+            }
+            if (folder.isEmpty())
+                continue;
+            const QString name = QStringLiteral("seat_faces_%1_mode_%2.png")
+                                     .arg(codeMode ? QStringLiteral("code") : QStringLiteral("text"),
+                                          QLatin1String(map.file));
+            EXPECT_TRUE(shot.copy(gridArea(c)).save(QDir(folder).filePath(name))) << name.toStdString();
         }
     }
 }
