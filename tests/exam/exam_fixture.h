@@ -12,13 +12,14 @@
 #include <deque>
 
 // A console with the English texts, a message box that records what it
-// shows and answers from a script (OK when the script is empty), and seats
-// 1 to 6 active with students 1 to 6.
+// shows and answers from a script (OK when the script is empty), five
+// answer choices, and seats 1 to 6 active with students 1 to 6.
 class ExamTest : public ::testing::Test {
 protected:
     ExamTest()
     {
         ApplyMessageTexts(c(), 2);
+        c().options.OptMaxAnswer = false; // five choices unless a test says nine
         c().messageResponder = [this](const MessageRequest &request) {
             messages << request.text;
             if (answers.empty())
