@@ -23,6 +23,7 @@ TogTotalForm::TogTotalForm(Console &console, QWidget *parent) : QDialog(parent),
     for (int n = 1; n <= count; ++n)
         noCombo_->addItem(TogTotalEntry(n));
     noCombo_->setCurrentIndex(count - 1);
+    noCombo_->setMinimumWidth(160);
     okButton_ = new QPushButton(console.texts.value("MStr_Ok"), this);
     okButton_->setObjectName(QStringLiteral("OkButton"));
     connect(okButton_, &QPushButton::clicked, this, [this] { take(noCombo_->currentIndex()); });
