@@ -1,8 +1,11 @@
 #include "exam/answer_grid_widgets.h"
 
+#include "core/console.h"
+#include "platform/file_dialog.h"
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -78,6 +81,11 @@ int AnswerGridWidgets::boxOf(const QObject *widget) const
     return 0;
 }
 
+void AnswerGridWidgets::selectText(int box)
+{
+    boxes_[size_t(box)]->selectAll();
+}
+
 void AnswerGridWidgets::render(const AnswerGridModel &grid)
 {
     for (int i = 1; i <= grid.boxCount(); ++i) {
@@ -92,4 +100,27 @@ void AnswerGridWidgets::render(const AnswerGridModel &grid)
         labels_[size_t(i)]->setText(grid.label(i));
     for (int p = 1; p <= 5; ++p)
         pages_[size_t(p)]->setVisible(p <= grid.pageButtons());
+}
+
+bool GridKeyOf(int qtKey, GridKey &key)
+{
+    static constexpr std::pair<int, GridKey> keys[] = {
+        {Qt::Key_Return, GridKey::Enter}, {Qt::Key_Enter, GridKey::Enter}, {Qt::Key_Right, GridKey::Right},
+        {Qt::Key_Left, GridKey::Left},    {Qt::Key_Up, GridKey::Up},       {Qt::Key_Down, GridKey::Down},
+        {Qt::Key_Home, GridKey::Home},    {Qt::Key_End, GridKey::End}};
+    for (const auto &[code, gridKey] : keys) {
+        if (code == qtKey) {
+            key = gridKey;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString ChooseStdAnswerFile(Console &console, QWidget *parent)
+{
+    OpenFileRequest request;
+    request.folder = console.folders.DefaultExportFolder;
+    request.filters = {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")};
+    return ChooseOpenFile(parent, console.openFileResponder, request);
 }

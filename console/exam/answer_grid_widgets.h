@@ -3,10 +3,13 @@
 #include "exam/answer_grid.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QObject>
+#include <QString>
 
 #include <vector>
 
+class Console;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,6 +39,8 @@ public:
     int boxOf(const QObject *widget) const;
 
     void render(const AnswerGridModel &grid);
+    // Selects the box's whole text, so a key replaces it.
+    void selectText(int box);
     // Places page button p (1 to 5), 324 x 460 twips.
     void placePageButton(int p, int left, int top);
 
@@ -51,3 +56,25 @@ inline const QColor RangeValueColor(192, 255, 192);
 inline const QColor MarkedFieldColor(255, 128, 128);
 // The back colour of a line edit.
 void SetFieldColor(QLineEdit *field, const QColor &color);
+
+// The grid key of a navigation key of the keyboard; false for other keys.
+bool GridKeyOf(int qtKey, GridKey &key);
+
+// A box taking or losing the focus: the dialog's model remembers its text
+// and gives a changed box its normal colour again.
+template <typename Model>
+bool AnswerBoxFocusEvent(Model &model, AnswerGridWidgets &widgets, int box, const QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        model.answerFocusIn(box);
+        widgets.selectText(box);
+    } else if (event->type() == QEvent::FocusOut) {
+        model.answerFocusOut(box);
+        widgets.render(model.grid);
+    }
+    return false;
+}
+
+// The file the teacher picks for an import of standard answers: text files
+// first, opening in the default export folder; empty when cancelled.
+QString ChooseStdAnswerFile(Console &console, QWidget *parent);

@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "core/utilities.h"
 #include "exam/answer_grid_widgets.h"
+#include "exam/exam_dialog_style.h"
 #include "exam/exam_windows.h"
 #include "platform/twips.h"
 
@@ -27,10 +28,7 @@ constexpr int RightColumn = 4400;
 EarExamLayoutForm::EarExamLayoutForm(Console &console, QWidget *parent) : QDialog(parent), model_(console)
 {
     setObjectName(QStringLiteral("EarExamLayoutForm"));
-    setWindowTitle(console.texts.item("MStr_ExamItem", 2).trimmed());
-    setFont(LanguageFont(console));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    SetFormZOrder(this);
+    PrepareExamDialog(console, this, console.texts.item("MStr_ExamItem", 2));
     buildControls();
     model_.load();
     refresh();
@@ -46,9 +44,7 @@ QPushButton *EarExamLayoutForm::pageButton(int p) const { return grid_->pageButt
 void EarExamLayoutForm::buildControls()
 {
     const TextVariables &t = model_.console.texts;
-    QFont refFont = font();
-    if (const int size = RefFontSize(model_.console); size > 0)
-        refFont.setPointSize(size);
+    const QFont refFont = RefSizedFont(model_.console, font());
     setFixedSize(twipsToPixels(7200), twipsToPixels(5520));
 
     tabs_ = new QTabBar(this);
@@ -213,40 +209,24 @@ void EarExamLayoutForm::showEvent(QShowEvent *event)
 
 bool EarExamLayoutForm::answerBoxEvent(int box, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        model_.answerFocusIn(box);
-        grid_->box(box)->selectAll();
-        return false;
-    case QEvent::FocusOut:
-        model_.answerFocusOut(box);
-        grid_->render(model_.grid);
-        return false;
-    case QEvent::KeyPress: {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        static const std::pair<int, GridKey> navigation[] = {
-            {Qt::Key_Return, GridKey::Enter}, {Qt::Key_Enter, GridKey::Enter}, {Qt::Key_Right, GridKey::Right},
-            {Qt::Key_Left, GridKey::Left},    {Qt::Key_Up, GridKey::Up},       {Qt::Key_Down, GridKey::Down},
-            {Qt::Key_Home, GridKey::Home},    {Qt::Key_End, GridKey::End}};
-        for (const auto &[code, gridKey] : navigation) {
-            if (key->key() == code) {
-                const int target = model_.answerNavigate(box, gridKey);
-                if (target > 0)
-                    grid_->box(target)->setFocus();
-                else
-                    toTempText();
-                return true;
-            }
-        }
-        const QChar typed = key->key() == Qt::Key_Backspace ? QChar(8)
-                            : key->text().isEmpty()          ? QChar()
-                                                             : key->text().at(0).toUpper();
-        if (!typed.isNull() && model_.answerKey(box, typed))
-            grid_->box(box)->setText(model_.grid.box(box).text);
+    if (event->type() != QEvent::KeyPress)
+        return AnswerBoxFocusEvent(model_, *grid_, box, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    GridKey gridKey = GridKey::Enter;
+    if (GridKeyOf(key->key(), gridKey)) {
+        const int target = model_.answerNavigate(box, gridKey);
+        if (target > 0)
+            grid_->box(target)->setFocus();
+        else
+            toTempText();
         return true;
     }
-    default: return false;
-    }
+    const QChar typed = key->key() == Qt::Key_Backspace ? QChar(8)
+                        : key->text().isEmpty()          ? QChar()
+                                                         : key->text().at(0).toUpper();
+    if (!typed.isNull() && model_.answerKey(box, typed))
+        grid_->box(box)->setText(model_.grid.box(box).text);
+    return true;
 }
 
 bool EarExamLayoutForm::eventFilter(QObject *watched, QEvent *event)
@@ -276,10 +256,7 @@ bool EarExamLayoutForm::eventFilter(QObject *watched, QEvent *event)
 
 void EarExamLayoutForm::importFile()
 {
-    OpenFileRequest request;
-    request.folder = model_.console.folders.DefaultExportFolder;
-    request.filters = {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")};
-    const QString chosen = ChooseOpenFile(this, model_.console.openFileResponder, request);
+    const QString chosen = ChooseStdAnswerFile(model_.console, this);
     setCursor(Qt::WaitCursor);
     model_.importChosen(chosen);
     unsetCursor();

@@ -4,6 +4,7 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "exam/answer_keys.h"
+#include "exam/exam_settings.h"
 #include "exam/std_answer_files.h"
 #include "mainwin/main_window.h"
 #include "seatmap/seat_colors.h"
@@ -14,11 +15,6 @@ namespace {
 int numberOf(const QString &text) { return text.trimmed().toInt(); }
 
 } // namespace
-
-QString OpenAnswersMessage(const Console &console, const QString &mark, const char *first, int n, const char *second)
-{
-    return mark + console.texts.value(first) + QString::number(n) + console.texts.value(second);
-}
 
 EarExamLayoutModel::EarExamLayoutModel(Console &c) : console(c) {}
 

@@ -56,6 +56,3 @@ private:
     void showPaper(int which, int page);
     bool paperComplete(int which);
 };
-
-// The paper mark and text of the message about open answers of one kind.
-QString OpenAnswersMessage(const Console &console, const QString &mark, const char *first, int n, const char *second);

@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "core/utilities.h"
 #include "exam/answer_grid_widgets.h"
+#include "exam/exam_dialog_style.h"
 #include "exam/exam_windows.h"
 #include "platform/twips.h"
 
@@ -25,22 +26,6 @@ constexpr int FieldHeight = 264;
 
 // The count list's entries: the number right-aligned in four characters.
 QString countEntry(int n) { return QString::number(n).rightJustified(4, u' '); }
-
-GridKey gridKeyOf(int key, bool *isNavigation)
-{
-    *isNavigation = true;
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return GridKey::Enter;
-    case Qt::Key_Right: return GridKey::Right;
-    case Qt::Key_Left: return GridKey::Left;
-    case Qt::Key_Up: return GridKey::Up;
-    case Qt::Key_Down: return GridKey::Down;
-    case Qt::Key_Home: return GridKey::Home;
-    case Qt::Key_End: return GridKey::End;
-    default: *isNavigation = false; return GridKey::Enter;
-    }
-}
 
 bool isEnter(const QKeyEvent *key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
@@ -71,10 +56,7 @@ void setTip(QWidget *widget, const QString &tip)
 ExamLayoutForm::ExamLayoutForm(Console &console, QWidget *parent) : QDialog(parent), model_(console)
 {
     setObjectName(QStringLiteral("ExamLayoutForm"));
-    setWindowTitle(console.texts.item("MStr_ExamItem", 2).trimmed());
-    setFont(LanguageFont(console));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    SetFormZOrder(this);
+    PrepareExamDialog(console, this, console.texts.item("MStr_ExamItem", 2));
     buildControls();
     model_.load();
     if (model_.compactLayout)
@@ -94,9 +76,7 @@ QPushButton *ExamLayoutForm::pageButton(int p) const { return grid_->pageButton(
 void ExamLayoutForm::buildControls()
 {
     const TextVariables &t = model_.console.texts;
-    QFont refFont = font();
-    if (const int size = RefFontSize(model_.console); size > 0)
-        refFont.setPointSize(size);
+    const QFont refFont = RefSizedFont(model_.console, font());
     const auto named = [](QWidget *w, const QString &name) {
         w->setObjectName(name);
         return w;
@@ -422,33 +402,20 @@ void ExamLayoutForm::showEvent(QShowEvent *event)
 
 bool ExamLayoutForm::answerBoxEvent(int box, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        model_.answerFocusIn(box);
-        grid_->box(box)->selectAll();
-        return false;
-    case QEvent::FocusOut:
-        model_.answerFocusOut(box);
-        grid_->render(model_.grid);
-        return false;
-    case QEvent::KeyPress: {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        bool navigation = false;
-        const GridKey gridKey = gridKeyOf(key->key(), &navigation);
-        int target = -1;
-        if (navigation) {
-            target = model_.answerNavigate(box, gridKey);
-        } else if (key->key() == Qt::Key_Backspace) {
-            target = model_.answerKey(box, QChar(8));
-        } else if (!key->text().isEmpty()) {
-            target = model_.answerKey(box, key->text().at(0).toUpper());
-        }
-        grid_->render(model_.grid);
-        focusBox(target);
-        return true;
-    }
-    default: return false;
-    }
+    if (event->type() != QEvent::KeyPress)
+        return AnswerBoxFocusEvent(model_, *grid_, box, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    GridKey gridKey = GridKey::Enter;
+    int target = -1;
+    if (GridKeyOf(key->key(), gridKey))
+        target = model_.answerNavigate(box, gridKey);
+    else if (key->key() == Qt::Key_Backspace)
+        target = model_.answerKey(box, QChar(8));
+    else if (!key->text().isEmpty())
+        target = model_.answerKey(box, key->text().at(0).toUpper());
+    grid_->render(model_.grid);
+    focusBox(target);
+    return true;
 }
 
 bool ExamLayoutForm::rangeFieldEvent(int row, int field, QEvent *event)
@@ -545,10 +512,7 @@ bool ExamLayoutForm::eventFilter(QObject *watched, QEvent *event)
 
 void ExamLayoutForm::importFile()
 {
-    OpenFileRequest request;
-    request.folder = model_.console.folders.DefaultExportFolder;
-    request.filters = {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")};
-    const QString chosen = ChooseOpenFile(this, model_.console.openFileResponder, request);
+    const QString chosen = ChooseStdAnswerFile(model_.console, this);
     setCursor(Qt::WaitCursor);
     model_.importChosen(chosen);
     unsetCursor();

@@ -339,9 +339,8 @@ bool ExamLayoutModel::paperAccepted()
         savePage();
         open = CountOpenMulti(console.exam.StdAnswerDraft, count);
     }
-    const TextVariables &t = console.texts;
     const auto refuse = [&](const char *first, int n, const char *second) {
-        message(t.value(first) + QString::number(n) + t.value(second));
+        message(OpenAnswersMessage(console, QString(), first, n, second));
         return false;
     };
     if (open.query > 0)

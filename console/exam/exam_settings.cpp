@@ -172,3 +172,8 @@ void SetIssueButtonTip(Console &console, const char *key)
 {
     console.panel.ItemButtonTip[6][3] = console.texts.value(key);
 }
+
+QString OpenAnswersMessage(const Console &console, const QString &mark, const char *first, int n, const char *second)
+{
+    return mark + console.texts.value(first) + QString::number(n) + console.texts.value(second);
+}

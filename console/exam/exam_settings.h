@@ -38,3 +38,6 @@ bool ExamIsIdle(const Console &console);
 bool UsesUnifiedCollection(const Console &console);
 // Exam button 3's tooltip on both consoles: the text of `key`.
 void SetIssueButtonTip(Console &console, const char *key);
+// The message about open standard answers of one kind: a paper mark
+// ("(A)  " or none), the first text, the count, the second text.
+QString OpenAnswersMessage(const Console &console, const QString &mark, const char *first, int n, const char *second);

@@ -14,6 +14,17 @@ QString issuedAnswer(const Console &console)
     return isExamQuestion(question) ? console.exam.StdAnswers[size_t(question)] : QString();
 }
 
+// Enter and Escape close the dialog; every key then passes the answer
+// alphabet, and an answer goes where `target` says.
+void takeKey(Console &console, StdAnswerKey key, const QString &typed, bool &closeRequested, QString &target)
+{
+    if (key == StdAnswerKey::Enter || key == StdAnswerKey::Escape)
+        closeRequested = true;
+    const QString answer = NormalizeAnswerKey(console, typed);
+    if (!answer.isEmpty())
+        target = answer;
+}
+
 bool isOpen(const QString &answer)
 {
     const QString trimmed = answer.trimmed();
@@ -31,16 +42,9 @@ StdSingleAnswerModel::StdSingleAnswerModel(Console &console) : console_(console)
 
 void StdSingleAnswerModel::keyPress(StdAnswerKey key, const QString &typed)
 {
-    if (key == StdAnswerKey::Enter) {
-        if (!text.trimmed().isEmpty())
-            console_.runtime.dialogs.DialogResult = 1;
-        closeRequested = true;
-    } else if (key == StdAnswerKey::Escape) {
-        closeRequested = true;
-    }
-    const QString answer = NormalizeAnswerKey(console_, typed);
-    if (!answer.isEmpty())
-        text = answer;
+    if (key == StdAnswerKey::Enter && !text.trimmed().isEmpty())
+        console_.runtime.dialogs.DialogResult = 1;
+    takeKey(console_, key, typed, closeRequested, text);
 }
 
 void StdSingleAnswerModel::keyDown(StdAnswerKey key)
@@ -92,13 +96,8 @@ void StdMultiAnswerModel::keyPress(StdAnswerKey key, const QString &typed)
         store();
         if (any)
             console_.runtime.dialogs.DialogResult = 1;
-        closeRequested = true;
-    } else if (key == StdAnswerKey::Escape) {
-        closeRequested = true;
     }
-    const QString answer = NormalizeAnswerKey(console_, typed);
-    if (!answer.isEmpty())
-        boxes[size_t(current)] = answer;
+    takeKey(console_, key, typed, closeRequested, boxes[size_t(current)]);
 }
 
 void StdMultiAnswerModel::keyDown(StdAnswerKey key)

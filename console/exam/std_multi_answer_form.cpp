@@ -3,7 +3,7 @@
 #include "core/console.h"
 #include "core/utilities.h"
 #include "exam/seat_answers.h"
-#include "exam/std_answer_form_style.h"
+#include "exam/exam_dialog_style.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -15,7 +15,7 @@
 StdMultiAnswerForm::StdMultiAnswerForm(Console &console, QWidget *parent) : QDialog(parent), model_(console)
 {
     setObjectName(QStringLiteral("StdMultiAnswerForm"));
-    PrepareExamDialog(console, this, "MStr_StdAnswer");
+    PrepareExamDialog(console, this, console.texts.value("MStr_StdAnswer"));
     auto *row = new QHBoxLayout;
     for (int i = 1; i <= 5; ++i) {
         QLineEdit *box = MakeAnswerBox(this, 30);
@@ -25,14 +25,7 @@ StdMultiAnswerForm::StdMultiAnswerForm(Console &console, QWidget *parent) : QDia
         answerText_[size_t(i)] = box;
         row->addWidget(box);
     }
-    setButton_ = new QPushButton(console.texts.value("MStr_Ok"), this);
-    setButton_->setObjectName(QStringLiteral("SetButton"));
-    setButton_->setFocusPolicy(Qt::NoFocus);
-    setButton_->setAutoDefault(false);
-    QFont buttonFont = setButton_->font();
-    if (const int size = RefFontSize(console); size > 0)
-        buttonFont.setPointSize(size);
-    setButton_->setFont(buttonFont);
+    setButton_ = MakeOkButton(console, this);
     connect(setButton_, &QPushButton::clicked, this, [this] {
         model_.pressOk();
         accept();

@@ -3,7 +3,7 @@
 #include "core/console.h"
 #include "core/utilities.h"
 #include "exam/seat_answers.h"
-#include "exam/std_answer_form_style.h"
+#include "exam/exam_dialog_style.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,19 +13,12 @@
 StdSingleAnswerForm::StdSingleAnswerForm(Console &console, QWidget *parent) : QDialog(parent), model_(console)
 {
     setObjectName(QStringLiteral("StdSingleAnswerForm"));
-    PrepareExamDialog(console, this, "MStr_StdAnswer");
+    PrepareExamDialog(console, this, console.texts.value("MStr_StdAnswer"));
     answerText_ = MakeAnswerBox(this, 45);
     answerText_->setObjectName(QStringLiteral("AnswerText"));
     answerText_->setFixedSize(96, 96);
     SetBoxColor(answerText_, RightAnswerColor);
-    setButton_ = new QPushButton(console.texts.value("MStr_Ok"), this);
-    setButton_->setObjectName(QStringLiteral("SetButton"));
-    setButton_->setFocusPolicy(Qt::NoFocus);
-    setButton_->setAutoDefault(false);
-    QFont buttonFont = setButton_->font();
-    if (const int size = RefFontSize(console); size > 0)
-        buttonFont.setPointSize(size);
-    setButton_->setFont(buttonFont);
+    setButton_ = MakeOkButton(console, this);
     connect(setButton_, &QPushButton::clicked, this, [this] {
         model_.pressOk();
         accept();

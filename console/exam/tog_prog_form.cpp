@@ -2,7 +2,7 @@
 
 #include "core/console.h"
 #include "core/utilities.h"
-#include "exam/std_answer_form_style.h"
+#include "exam/exam_dialog_style.h"
 #include "mainwin/main_form.h"
 
 #include <QHBoxLayout>
@@ -15,7 +15,7 @@
 TogProgForm::TogProgForm(Console &console, QWidget *parent) : QDialog(parent), console_(console), fetch_(console)
 {
     setObjectName(QStringLiteral("TogProgForm"));
-    PrepareExamDialog(console, this, "MStr_GetAnswer");
+    PrepareExamDialog(console, this, console.texts.value("MStr_GetAnswer"));
     progBar_ = new QProgressBar(this);
     progBar_->setObjectName(QStringLiteral("ProgBar"));
     progBar_->setTextVisible(false);

@@ -2,7 +2,7 @@
 
 #include "core/console.h"
 #include "core/utilities.h"
-#include "exam/std_answer_form_style.h"
+#include "exam/exam_dialog_style.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -16,7 +16,7 @@ QString TogTotalEntry(int n)
 TogTotalForm::TogTotalForm(Console &console, QWidget *parent) : QDialog(parent), console_(console)
 {
     setObjectName(QStringLiteral("TogTotalForm"));
-    PrepareExamDialog(console, this, "MStr_ExamTotalNo");
+    PrepareExamDialog(console, this, console.texts.value("MStr_ExamTotalNo"));
     noCombo_ = new QComboBox(this);
     noCombo_->setObjectName(QStringLiteral("NoCombo"));
     const int count = qBound(1, console.exam.ExamQuestionCount, MaxExamQuestions);
