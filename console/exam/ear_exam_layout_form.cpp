@@ -53,7 +53,7 @@ void EarExamLayoutForm::buildControls()
     tabs_->addTab(QStringLiteral("  ") + t.value("MStr_AQuestions") + QStringLiteral("  "));
     tabs_->addTab(QStringLiteral("  ") + t.value("MStr_BQuestions") + QStringLiteral("  "));
     tabs_->setGeometry(rectFromTwips(GridLeft, 120, 3960, 360));
-    connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
         if (rendering_ || index < 0)
             return;
         model_.chooseTab(index + 1);

@@ -193,7 +193,7 @@ TEST_F(Listening, TheWindowChecksThePapersOnOk)
     form.setButton()->click();
     EXPECT_EQ(messages, QStringList{message("(B)  ", "MStr_AnswerNoAssign_1", 4, "MStr_AnswerNoAssign_2")});
     form.tabs()->setCurrentIndex(1);
-    emit form.tabs()->tabBarClicked(1);
+    EXPECT_EQ(form.model().tab, 2);
     for (int q = 1; q <= 4; ++q)
         form.model().grid.box(q).text = QStringLiteral("D");
     messages.clear();
