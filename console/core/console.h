@@ -10,8 +10,8 @@
 #include "core/message_box.h"
 #include "core/placeholder_log.h"
 #include "core/runtime_state.h"
-#include "core/settings_services.h"
 #include "core/settings_tables.h"
+#include "core/window_responders.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
 #include "interpreter/interpreter_state.h"
@@ -21,7 +21,6 @@
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
 #include "recorders/recorders_state.h"
-#include "seatfaces/seatfaces_state.h"
 #include "seatmap/seatmap_state.h"
 #include "texts/text_variables.h"
 
@@ -50,7 +49,6 @@ public:
     ColorScheme colors;
     ModeState modes;
     PanelState panel;
-    SeatFacesState faces;
     ExamState exam;
     MainWinState mainwin;
     HostLinkState hostlink;
@@ -58,7 +56,6 @@ public:
     CameraState camera;
     SettingsTables settings;
     FolderState folders;
-    SettingsServices settingsServices;
     BoxCmdState boxcmd;
     InterpreterState interpreter;
 
@@ -68,6 +65,8 @@ public:
     // Answers ShowMessage: the message box window in the program, a
     // scripted responder in tests.
     MessageResponder messageResponder;
+    // The other windows that ask the teacher (backup, copy, colours).
+    WindowResponders windows;
 
     Clock &clock() { return *clock_; }
     void WaitMs(int ms) { clock_->WaitMs(ms); }

@@ -6,6 +6,7 @@
 
 #include "core/option_record.h"
 #include "core/settings_files_io.h"
+#include "panel/button_panel.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_controls.h"
 
@@ -82,11 +83,10 @@ void dropEditedChannels(Console &console)
         console.options.OptSpeakerChannel = -1;
         SaveAdvanceOptions(console);
     }
-    SettingsServices &s = console.settingsServices;
-    s.BuildSourceButtonTable(console);
-    s.LayoutSourceButtons(console, 0, 0);
-    s.SetSourceButtonTips(console);
-    s.BuildSourceChannelOrder(console);
+    BuildSourceButtonTable(console);
+    LayoutSourceButtons(console, 0, 0);
+    SetSourceButtonTips(console);
+    BuildSourceChannelOrder(console);
 }
 
 void refreshPcNoSnapshot(Console &console)

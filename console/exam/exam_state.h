@@ -10,6 +10,10 @@
 inline constexpr int MaxExamQuestions = 100;
 // Five answer slots per question (multiple choice keeps its choices apart).
 inline constexpr int MaxAnswerSlots = 5 * MaxExamQuestions;
+// The exam's answer alphabet: not fixed yet, digits or letters (the codes
+// of "1" and "A").
+inline constexpr int AnswerAlphabetDigits = 49;
+inline constexpr int AnswerAlphabetLetters = 65;
 
 // One standard answer choice of the current question: its character and
 // whether the student's answer matched it.
@@ -28,6 +32,7 @@ struct ExamState {
     bool ClearExamAnswerFlag = false;
 
     quint8 ExamType = 1;     // 1 single, 2 multiple choice
+    int ExamAnswerAlphabet = 0; // 0 not fixed, AnswerAlphabetDigits or AnswerAlphabetLetters
     quint8 ExamRunState = 0; // 1 while a question is out
     int ExamIssueQuestion = 1;
     int ExamQuestionsCollected = 0;

@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "seatfaces/face_table.h"
 #include "seatfaces/seat_faces.h"
+#include "netbox/network_boxes.h"
 
 #include <algorithm>
 #include <array>
@@ -100,10 +101,11 @@ void ShowSeatOperLayout(Console &console, int seat, int state)
 {
     if (console.core.AppClosingFlag || !isSeatNumber(seat))
         return;
+    console.seats.DisplayState[seat] = state;
     colourSeatBackground(console, seat);
     if (faceRowOf(state))
         ShowSeatFace(console, seat, state);
     else if (state >= FirstFaceState && state <= LastDisplayState)
-        console.faces.services.ShowSeatFace59To103(console, seat, state);
-    console.faces.services.ShowSeatLinkState(console, seat);
+        ShowSeatFace59To103(console, seat, state);
+    ShowSeatLinkState(console, seat);
 }

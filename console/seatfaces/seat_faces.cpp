@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "seatfaces/face_pictures.h"
 #include "seatfaces/face_table.h"
+#include "interpreter/audio_routing.h"
 #include "seatmap/seat_checks.h"
 
 namespace {
@@ -110,7 +111,7 @@ private:
                                               : QString();
     }
 
-    bool inBoothList() { return console_.faces.services.IsSeatInBoothList(console_, seat_); }
+    bool inBoothList() { return IsSeatInBoothList(console_, seat_); }
 
     QString locateCode() const { return FormatSiteLocate(console_, seat_); }
 

@@ -20,3 +20,7 @@ void ShowSeatCallLayout(Console &console, int seat, bool redFlag);
 // seat's background or label colours. Only while the roll-call pictures
 // are loaded; otherwise the seat table alone tells of the check-in.
 void ShowSeatCheckIn(Console &console, int seat);
+
+// The faces of display states 59 to 103 (ShowSeatFace59 to ShowSeatFace103),
+// not built yet: each records its call in the placeholder log.
+void ShowSeatFace59To103(Console &console, int seat, int state);

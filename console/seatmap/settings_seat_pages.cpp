@@ -1,7 +1,12 @@
 #include "seatmap/settings_seat_pages.h"
 
+#include "boxcmd/connect_sub.h"
+#include "classes/classes.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/settings_files.h"
+#include "core/utilities.h"
+#include "exam/exam_engine.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_colors.h"
 #include "seatmap/seat_grid.h"
@@ -108,8 +113,8 @@ PageAnswer askInvalidPage(Console &console, const char *key)
 // emptied codes in the tables, so both come back from their files.
 void dropCodePage(Console &console)
 {
-    console.seats.services.LoadSiteLocate(console);
-    console.seats.services.LoadBoxCodes(console);
+    LoadSiteLocate(console);
+    LoadBoxCodes(console);
 }
 
 enum class PageStep { Done, Stay, NothingChanged };
@@ -141,9 +146,9 @@ PageStep hubPageStep(Console &console)
         if (answer == MsgBusy)
             return PageStep::Stay;
         if (answer == MsgOk)
-            console.seats.services.SaveHubPos(console);
+            SaveHubPos(console);
         else
-            console.seats.services.LoadHubPos(console);
+            LoadHubPos(console);
         break;
     }
     return PageStep::Done;
@@ -151,26 +156,25 @@ PageStep hubPageStep(Console &console)
 
 PageStep pageStep(Console &console)
 {
-    SeatMapServices &services = console.seats.services;
     switch (console.seats.ChangedSettingsPage) {
     case ChangedPageBoxCodes:
         return checkedPage(console, CheckBoxCodePage(console),
                            {"MStr_BC_Void", "MStr_BC_A1CodeDuplex", "MStr_BC_A2CodeDuplex", "MStr_BC_MCodeDuplex"},
-                           [&] { services.SaveBoxCodes(console, false); });
-    case ChangedPagePcNo: services.SavePcNo(console, false); return PageStep::Done;
+                           [&] { SaveBoxCodes(console, PageSaveFromPage); });
+    case ChangedPagePcNo: SavePcNo(console, PageSaveFromPage); return PageStep::Done;
     case ChangedPageDividers:
-        if (!services.SaveSiteLineColor(console)) {
-            services.LoadSiteLineColor(console);
+        if (!SaveSiteLineColor(console)) {
+            LoadSiteLineColor(console);
             ApplyDividerColors(console, -1);
         }
         return PageStep::Done;
     case ChangedPageSiteLocate:
         return checkedPage(console, CheckSiteLocatePage(console),
                            {"MStr_SA_Void", "MStr_SA_Duplex", "MStr_SA_NoContinuous"},
-                           [&] { services.SaveSiteLocate(console, false); });
-    case ChangedPageVideoChannel: services.SaveVideoChannel(console, false); return PageStep::Done;
-    case ChangedPageBooths: services.SaveTranRoom(console, false); return PageStep::Done;
-    case ChangedPageStageAreas: services.SavePlayArea(console, false); return PageStep::Done;
+                           [&] { SaveSiteLocate(console, PageSaveFromPage); });
+    case ChangedPageVideoChannel: SaveVideoChannel(console, PageSaveFromPage); return PageStep::Done;
+    case ChangedPageBooths: SaveTranRoom(console, PageSaveFromPage); return PageStep::Done;
+    case ChangedPageStageAreas: SavePlayArea(console, PageSaveFromPage); return PageStep::Done;
     case ChangedPageHubs: return hubPageStep(console);
     default: return PageStep::NothingChanged;
     }
@@ -307,7 +311,7 @@ void DrawPcNoPage(Console &console)
     focusFirstEntry(console, SeatElement::PcNoText);
     // A place without a box keeps no PC number.
     if (cleared)
-        console.seats.services.SavePcNo(console, true);
+        SavePcNo(console, PageSaveForced);
 }
 
 void DrawDividerPage(Console &console)
@@ -419,8 +423,7 @@ void DrawIpPage(Console &console)
 
 bool ConfirmSettingsPage(Console &console)
 {
-    SeatMapServices &services = console.seats.services;
-    services.RestoreKeyFocus(console);
+    RestoreKeyFocus(console);
     bool result = true;
     switch (pageStep(console)) {
     case PageStep::Done: console.seats.ChangedSettingsPage = ChangedPageNone; break;
@@ -436,8 +439,8 @@ bool ConfirmSettingsPage(Console &console)
         if (answer == MsgOk) {
             exam.ExamRunState = 2;
             exam.ExamIssueQuestion = 1;
-            services.ClearStudentAnswers(console);
-            services.SendNetExamMode(console, false);
+            ClearStudentAnswers(console);
+            ConnectSub_VOQKD::SendNetExamMode(console, false);
         } else {
             result = false;
         }
@@ -446,9 +449,9 @@ bool ConfirmSettingsPage(Console &console)
     ClassState &classes = console.classes;
     if (modes.CurrentFunction == 1 && modes.CurrentFunctionItem == 1 && classes.RollCallRunning) {
         classes.RollCallRunning = false;
-        services.EvaluateRollCall(console);
+        EvaluateRollCall(console);
         if (classes.RollCallType != 2)
-            services.ShowCallingExitForm(console);
+            ShowCallingExitForm(console);
     }
     return result;
 }

@@ -62,6 +62,9 @@ BoxCmdRig::BoxCmdRig()
     c().options.OptExamTime = false;
     c().options.OptSpeaker = false;
     c().options.OptSpeakerChannel = -1;
+    c().runtime.launcher = launcher;
+    // A progress window not shown leaves its range as this.
+    c().runtime.dialogs.ProgressMax = NotShown;
     ports = openMemoryHostLink(c());
     // As after start-up: the buffer holds end marks, not zeros.
     ClearCommandBuffer(c());

@@ -10,7 +10,7 @@
 // target, so CI catches a crash or a broken buffer bound without clang.
 TEST(HostLinkFuzzCorpus, EveryInputRunsWithinTheBufferBounds)
 {
-    const QDir corpus(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../fuzz/corpus/hostlink")));
+    const QDir corpus(QStringLiteral(VOQ_TESTS_DIR "/fuzz/corpus/hostlink"));
     const QStringList names = corpus.entryList(QDir::Files, QDir::Name);
     ASSERT_FALSE(names.isEmpty()) << corpus.path().toStdString();
     auto console = hostlink_fuzz::makeConsole();

@@ -1,0 +1,14 @@
+#pragma once
+
+class Console;
+
+// The exam results and statistics as the rest of the console calls them.
+
+// Where the other box types send an exam frame, the soft variant of box
+// type 5 and the data-management apply run this procedure; it does nothing.
+void EmptyExamHook(Console &console);
+
+// Not built yet.
+void RefreshLiveQuestionStats(Console &console);
+void ClearResponseLog(Console &console);
+void UnloadOneStatisticsForm(Console &console);
