@@ -73,6 +73,19 @@ void keepIndexesInRange(AdvanceOptions &options)
     }
 }
 
+void readOptionFile(Console &console)
+{
+    AdvanceOptions &options = console.options;
+    options = AdvanceOptions{};
+    SettingsTextReader reader =
+        SettingsTextReader::fromFile(console.parPath(AdvanceOptionFile), console.codec);
+    for (const OptionField &field : OptionFields) {
+        if (!readField(reader, options, field))
+            break;
+    }
+    keepIndexesInRange(options);
+}
+
 } // namespace
 
 void DeriveSeatGeometry(Console &console)
@@ -88,14 +101,15 @@ void LoadAdvanceOptions(Console &console)
 {
     AdvanceOptions &options = console.options;
     RuntimeState &run = console.runtime;
-    options = AdvanceOptions{};
-    SettingsTextReader reader =
-        SettingsTextReader::fromFile(console.parPath(AdvanceOptionFile), console.codec);
-    for (const OptionField &field : OptionFields) {
-        if (!readField(reader, options, field))
-            break;
+    // The record was written in the code page of its own language: when that
+    // is not the one in use, the language's code page takes over and the
+    // texts are read again in it (and so is every settings file after it).
+    readOptionFile(console);
+    const QByteArray codePage = AnsiCodec::nameForLanguage(options.OptTextLang);
+    if (codePage != console.codec.name()) {
+        console.codec.setName(codePage);
+        readOptionFile(console);
     }
-    keepIndexesInRange(options);
 
     DeriveSeatGeometry(console);
     if (options.OptBoxNumber > 1) {

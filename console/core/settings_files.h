@@ -34,6 +34,12 @@ void LoadSettingsTables(Console &console);
 
 void LoadChannelInfo(Console &console);
 bool SaveChannelInfo(Console &console);
+// Host versions 3 and above put the boxes 7 channels up: the first VOQ code
+// is held in BoxCodeTable 7 above the number the setup page shows and
+// BoxCode.Par stores. An empty code stays empty.
+inline constexpr int VoqChannelOffset = 7;
+QString VoqCodeShown(const QString &held, int hostVersion);
+QString VoqCodeHeld(const QString &shown, int hostVersion);
 void LoadBoxCodes(Console &console);
 bool SaveBoxCodes(Console &console, int mode);
 void LoadPcNo(Console &console);

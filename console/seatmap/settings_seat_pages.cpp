@@ -230,7 +230,6 @@ void DrawBoxCodePage(Console &console)
 {
     ClearSeatFaces(console, 0);
     const bool severalBoxes = console.options.OptBoxNumber > 1;
-    const bool addSeven = console.options.OptVoqHostVer == 3 || console.options.OptVoqHostVer == 4;
     for (int seat = 1; seat <= seatCount(console); ++seat) {
         const SeatLocateRow &locate = console.seats.SeatLocate[seat];
         const BoxCodeRow &codes = console.seats.BoxCodes[seat];
@@ -248,10 +247,7 @@ void DrawBoxCodePage(Console &console)
         for (SeatElement box : {SeatElement::A_CodeText1, SeatElement::A_CodeText2, SeatElement::M_CodeText1,
                                 SeatElement::M_CodeText2})
             change(console, box, seat, [](SeatControl &c) { c.BackColor = EntryColor; });
-        // Host versions 3 and 4 keep the typed code plus 7.
-        QString aCode = codes.Voq1;
-        if (addSeven && !codes.Voq1.isEmpty())
-            aCode = QString::number(codes.Voq1.trimmed().toInt() - 7);
+        const QString aCode = VoqCodeShown(codes.Voq1, console.options.OptVoqHostVer);
         change(console, SeatElement::A_CodeText1, seat, [&](SeatControl &c) { c.Caption = aCode; });
         change(console, SeatElement::A_CodeText2, seat, [&](SeatControl &c) { c.Caption = codes.Voq2; });
         change(console, SeatElement::M_CodeText1, seat, [&](SeatControl &c) { c.Caption = codes.Zyl1; });

@@ -2,6 +2,7 @@
 
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
+#include "support/frame_render.h"
 #include "support/memory_serial_port.h"
 #include "support/recording_launcher.h"
 #include "support/test_console.h"
@@ -44,4 +45,3 @@ public:
 
 class BoxCmdTest : public ::testing::Test, public BoxCmdRig {};
 
-std::string renderFrame(const QByteArray &frame, int hostVersion);

@@ -141,7 +141,7 @@ TEST_F(PollTest, TypeOneHostThatNeverSendsCrStaysWithinTheBuffer)
     EXPECT_EQ(handled(), QStringList{QStringLiteral("HandledKey(5,1)")});
 }
 
-TEST_F(PollTest, PollIsNeverNestedNorRunInsideASendSequence)
+TEST_F(PollTest, PollIsNeverNested)
 {
     c().options.OptBoxType = 3;
     // A timer firing inside a handler's wait finds a poll under way.
@@ -149,13 +149,36 @@ TEST_F(PollTest, PollIsNeverNestedNorRunInsideASendSequence)
     poll(bytes({0xAA, '0', '1', '1', 13}));
     EXPECT_TRUE(handled().isEmpty());
     c().hostlink.PollActive = false;
-    {
-        CommandSequence sequence(c());
-        PollHostPort(c());
-        EXPECT_TRUE(handled().isEmpty());
-    }
     PollHostPort(c());
     EXPECT_EQ(handled(), QStringList{QStringLiteral("HandledKey(1,1)")});
+}
+
+// A box operation waits between its frames; the replies that arrive then
+// are handled at once, and the operation finds its next frame as it left it.
+TEST_F(PollTest, RepliesAreHandledInsideABoxOperationThatKeepsItsFrame)
+{
+    c().options.OptBoxType = 3;
+    c().modes.CurrentFunction = 5; // a free-source key sends "Y" and resends the seat's route
+    c().hostlink.ExpectedReplyMode = 4;
+    c().modes.FreeSourceKeys[1] = true;
+    c().options.OptDispControlPc = false;
+    c().panel.CascadeChannels[1] = {2, 33};
+    c().seats.BoxCodes[5].Voq1 = QStringLiteral("5");
+
+    CommandSequence operation(c());
+    SetCommandHeader(c(), QStringLiteral("S"), 81, 40, true);
+    ClearChannelMarks(c());
+    MarkChannel(c(), 7);
+    c().hostlink.SwitchOnList = {{9, 9}};
+    const BoxCommandBuffer buffer = c().hostlink.CommandBuffer;
+    const ChannelMarks marks = c().hostlink.Marks;
+
+    poll(bytes({0xAA, '0', '5', '0', 13}));
+    EXPECT_EQ(c().seats.SeatInfo[5].MusicChannel, 33) << "the key was handled during the operation";
+    EXPECT_TRUE(sent().startsWith("Y0500\r"));
+    EXPECT_EQ(c().hostlink.CommandBuffer, buffer);
+    EXPECT_EQ(c().hostlink.Marks, marks);
+    EXPECT_EQ(c().hostlink.SwitchOnList, (SwitchList{{9, 9}}));
 }
 
 TEST_F(PollTest, FlushInsideAHandlerDropsTheRestOfTheScan)

@@ -1,6 +1,7 @@
 #include "core/settings_files.h"
 #include "seatmap/seat_controls.h"
 #include "fixture_lines.h"
+#include "seatmap/seat_grid.h"
 #include "support/test_console.h"
 
 #include <QDir>
@@ -515,6 +516,8 @@ TEST(ParFiles, BoxCodeOffsetWithNewHosts)
         TestConsole t;
         t->options.OptVoqHostVer = quint8(host);
         t->messageResponder = [](const MessageRequest &) { return int(MsgOk); };
+        BuildSeatGrid(t.console());
+        LoadBoxCodePanel(t.console()); // the box-code page is shown
         SeatControlModel &page = t->seats.controls;
         page.edit(SeatElement::A_CodeText1, 1).Caption = QStringLiteral(" 5 ");
         for (SeatElement e : {SeatElement::A_CodeText2, SeatElement::M_CodeText1, SeatElement::M_CodeText2})

@@ -7,11 +7,17 @@
 #include <QFile>
 #include <QFileInfo>
 
-TestConsoleApp::TestConsoleApp()
+TestConsoleApp::TestConsoleApp(Time time)
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    auto clock = std::make_unique<TestClock>();
-    clock_ = clock.get();
+    std::unique_ptr<Clock> clock;
+    if (time == TestTime) {
+        auto testClock = std::make_unique<TestClock>();
+        clock_ = testClock.get();
+        clock = std::move(testClock);
+    } else {
+        clock = std::make_unique<RealClock>();
+    }
     app_ = std::make_unique<ConsoleApp>(dir_.path(), std::move(clock));
     Console &c = console();
     const QString driveC = dir_.filePath(QStringLiteral("C"));

@@ -19,14 +19,18 @@
 // programs started by a recording launcher, and the message box answered by
 // the test (OK unless `answer` says otherwise; the texts are kept in
 // `messages`). The other windows that ask the teacher answer as closed at
-// once. A test changes any of these before start().
+// once. A test changes any of these before start(). With realTime the
+// console waits as the program does (for waits in which the host must
+// answer); otherwise the test clock advances at once.
 class TestConsoleApp {
 public:
-    TestConsoleApp();
+    enum Time { TestTime, RealTime };
+    explicit TestConsoleApp(Time time = TestTime);
     ~TestConsoleApp();
 
     Console &console() { return app_->console(); }
     Console *operator->() { return &app_->console(); }
+    // Only with TestTime.
     TestClock &clock() { return *clock_; }
     QString folder() const { return dir_.path(); }
     StartupResult start() { return app_->start(); }
