@@ -10,8 +10,8 @@
 #include "core/message_box.h"
 #include "core/placeholder_log.h"
 #include "core/runtime_state.h"
-#include "core/settings_services.h"
 #include "core/settings_tables.h"
+#include "core/window_responders.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
 #include "interpreter/interpreter_state.h"
@@ -59,7 +59,6 @@ public:
     CameraState camera;
     SettingsTables settings;
     FolderState folders;
-    SettingsServices settingsServices;
     BoxCmdState boxcmd;
     InterpreterState interpreter;
 
@@ -71,6 +70,8 @@ public:
     MessageResponder messageResponder;
     // Answers the file-open dialogs: the system's dialog when unset.
     OpenFileResponder openFileResponder;
+    // The other windows that ask the teacher (backup, copy, colours).
+    WindowResponders windows;
 
     Clock &clock() { return *clock_; }
     void WaitMs(int ms) { clock_->WaitMs(ms); }
