@@ -52,4 +52,7 @@ struct MainWinState {
 
     // Video monitoring of a seat is running.
     bool VideoSpyOn = false;
+
+    // The seat whose hover hint the status bar shows; -1 none.
+    int HintSeat = -1;
 };

@@ -1,5 +1,6 @@
 #include "seatmap/rect_selection.h"
 
+#include "classes/team_patterns.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "seatmap/rect_selection_steps.h"
@@ -105,8 +106,7 @@ void SelectRectExercise(Console &console, const SeatBlock &dragged)
     SeatMapState &seats = console.seats;
     const ModeState &modes = console.modes;
     if (console.modes.ExercisePlan == 0) {
-        seats.services.SelectRectTeams(console, dragged.x1, dragged.y1, dragged.x2, dragged.y2, dragged.width,
-                                       dragged.height);
+        SelectRectTeams(console, dragged.x1, dragged.y1, dragged.x2, dragged.y2, dragged.width, dragged.height);
         return;
     }
     GroupMode mode = GroupMode::None;

@@ -1,5 +1,6 @@
 #include "seatmap/seat_numbering.h"
 
+#include "classes/grid_coords.h"
 #include "core/console.h"
 #include "seatmap/seat_code_value.h"
 
@@ -22,19 +23,6 @@ enum class Numbering { AcrossLines, AlongLines };
 int seatCount(const Console &console)
 {
     return qBound(0, console.core.SeatCount, MaxSeats);
-}
-
-// Grid position with rows counted from the bottom (row 1 the last grid row).
-void SeatToColRow(const Console &console, int seat, int &col, int &row)
-{
-    const int cols = console.core.GridCols;
-    col = (seat - 1) % cols + 1;
-    row = console.core.GridRows - (seat - 1) / cols;
-}
-
-int ColRowToSeat(const Console &console, int col, int row)
-{
-    return col + (console.core.GridRows - row) * console.core.GridCols;
 }
 
 double firstPart(const Console &console, int seat)

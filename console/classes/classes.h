@@ -1,0 +1,26 @@
+#pragma once
+
+// Teachers, classes, groups and roll call as the rest of the console calls
+// them.
+//
+// Broadcast groups and exercise teams (called by the grouping actions and
+// function entries of the function modes, by Enter of the main window and
+// by the exam layout window):
+//   grid_coords.h        seat <-> grid column and row
+//   locate_lines.h       desk rows and the seat matrix from seat-locate codes
+//   broadcast_patterns.h vertical, horizontal, quincunx groups; exam papers
+//   team_patterns.h      vertical, horizontal, block, random teams;
+//                        NormalizeTeams; SelectRectTeams (plan 0)
+//   hand_made_groups.h   AssignBroadcastGroup, AssignExerciseTeam(B), the
+//                        completions, NormalizeGroups, FillTeamList
+//   channel_groups.h     GroupSeatsByChannel, HasFixedTeamColors
+//   group_dialogs.h      the five dialogs: Show...Form and their logic
+
+#include "classes/broadcast_patterns.h"
+#include "classes/channel_groups.h"
+#include "classes/check_seat_code.h"
+#include "classes/grid_coords.h"
+#include "classes/group_dialogs.h"
+#include "classes/hand_made_groups.h"
+#include "classes/locate_lines.h"
+#include "classes/team_patterns.h"
