@@ -24,10 +24,10 @@ GroupFormBase::GroupFormBase(Console &console, const char *captionKey, int width
     setWindowTitle(console.texts.value(captionKey).trimmed());
     setFont(LanguageFont(console));
     SetFormZOrder(this);
-    // Created first, it lies under the frames and only takes the focus.
+    // It only takes the focus: shown, so that it can, but of no size.
     tempText_ = new QLineEdit(this);
     tempText_->setObjectName(QStringLiteral("TempText"));
-    tempText_->setGeometry(rectFromTwips(288, 324, 552, 264));
+    tempText_->setGeometry(twipsToPixels(288), twipsToPixels(324), 0, 0);
     finishLayout(widthTwips, heightTwips);
 }
 
