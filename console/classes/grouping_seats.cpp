@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "core/seat_lookups.h"
+#include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_checks.h"
 
 #include <array>
@@ -78,17 +79,15 @@ bool takesPart(const Console &console, int seat)
     return console.seats.PendingSelect[seat].New;
 }
 
+// The seat map's selections apply the same two rules.
 bool countsAsPresent(const Console &console, int seat)
 {
-    if (!console.classes.RollCallTaken)
-        return true;
-    const quint8 state = console.classes.Presence[seat].State;
-    return state == 1 || state == 2;
+    return rect_steps::passesAttendance(console, seat);
 }
 
 bool isExcludedBooth(const Console &console, int seat)
 {
-    return console.options.OptExcludeTranSite && console.settings.SeatBoothTable[seat] > 0;
+    return rect_steps::isExcludedBooth(console, seat);
 }
 
 bool isExcludedFromBroadcast(const Console &console, int seat)

@@ -301,9 +301,12 @@ TEST_F(Dialogs, SetBlockTeamClearsOnlyTheSizeShown)
 
 TEST_F(Dialogs, SetBlockTeamUndoesAPendingSelection)
 {
+    room->seats.PendingSelect[5].New = false;
+    room->mainwin.EnterButtonEnabled = true;
     room->mainwin.UndoButtonEnabled = true;
     LoadSetBlockTeamDialog(room.console());
-    EXPECT_EQ(room->seats.services.callsOf(QStringLiteral("UndoButton_Click")).size(), 1);
+    EXPECT_TRUE(room->seats.PendingSelect[5].New);
+    EXPECT_FALSE(room->mainwin.UndoButtonEnabled);
 }
 
 TEST_F(Dialogs, AssignOffersNewOrAnExistingNumber)

@@ -254,7 +254,6 @@ protected:
         }
         return seats;
     }
-    int enterPresses() { return room->seats.services.callsOf(QStringLiteral("EnterButton_Click")).size(); }
     qint32 fill(int seat) { return room->seats.controls.at(SeatElement::BackColorShap, seat).BackColor; }
 
     Room room;
@@ -278,8 +277,9 @@ TEST_F(ChoosingSeats, ARectangleTogglesTakingPartAndConfirmsAtOnce)
     EXPECT_EQ(leaving(), (std::vector<int>{1, 2, 9}));
     EXPECT_FALSE(room->seats.SeatInfo[2].HelpRequested);
     EXPECT_EQ(room->seats.HelpQueueCount, 0);
-    EXPECT_EQ(enterPresses(), 1);
-    EXPECT_FALSE(room->seats.SeatInfo[9].Selected) << "committed";
+    // Confirmed at once: committed, Enter and Undo off again.
+    EXPECT_FALSE(room->seats.SeatInfo[9].Selected);
+    EXPECT_FALSE(room->mainwin.UndoButtonEnabled);
 
     // Again over the same seats: they take part once more.
     SelectRectTeams(room.console(), 1, 1, 2, 2, 2, 2);
@@ -296,6 +296,6 @@ TEST_F(ChoosingSeats, AnEmptyPlaceOrAnExcludedBoothAtTheFirstCornerDoesNothing)
         EXPECT_EQ(leaving(), std::vector<int>{});
         EXPECT_NE(fill(30), room->colors.SelectColor);
         EXPECT_FALSE(room->mainwin.UndoButtonEnabled);
-        EXPECT_EQ(enterPresses(), 0);
+        EXPECT_FALSE(room->mainwin.EnterButtonEnabled);
     }
 }
