@@ -133,6 +133,24 @@ TEST(ShortGroups, ABoxedInGroupTakesTheLowestFreeSeatsAnywhere)
     EXPECT_EQ(same.members(Groups, 1), std::vector<int>{1});
 }
 
+TEST(ShortGroups, MoreThanFortyHandMadeGroupsAreAllToppedUp)
+{
+    Room room;
+    room.desksByGrid();
+    // Groups 1 to 48, one seat each, on the six back rows.
+    for (int seat = 1; seat <= 48; ++seat)
+        place(room, Groups, seat, seat);
+    FillShortGroups(room.console(), Groups, 2);
+    // Groups 41 to 48 grow into the row in front of them; the free seats
+    // of the front row then go to groups 1 to 8.
+    EXPECT_EQ(room.members(Groups, 41), (std::vector<int>{41, 49}));
+    EXPECT_EQ(room.members(Groups, 48), (std::vector<int>{48, 56}));
+    EXPECT_EQ(room.members(Groups, 1), (std::vector<int>{1, 57}));
+    EXPECT_EQ(room.members(Groups, 8), (std::vector<int>{8, 64}));
+    EXPECT_EQ(room.members(Groups, 9), std::vector<int>{9});
+    EXPECT_EQ(room.groupColour(49), P(41));
+}
+
 TEST(ShortGroups, GrowingStepsOverTheGroupAndNeverReachesColumnNine)
 {
     Room room(80);
