@@ -24,9 +24,12 @@ struct ExerciseLayout {
 };
 constexpr std::array<ExerciseLayout, 3> ExerciseLayouts{{{4836, 2748, 4200}, {4756, 2386, 3786}, {4406, 2056, 3456}}};
 
+// No seat hint while a dialog is open: panels 2 to 4 of the status bar empty.
 void clearSeatHint(Console &console)
 {
     console.mainwin.HintSeat = -1;
+    for (int panel = 2; panel <= 4; ++panel)
+        console.mainwin.StatusPanelText[std::size_t(panel)].clear();
 }
 
 bool blockPlanStored(const Console &console, int size)

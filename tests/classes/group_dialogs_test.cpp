@@ -102,10 +102,13 @@ TEST_F(Dialogs, BroadcastGroupWaitsForAPatternWhenNoneIsInForce)
     room->runtime.dialogs.DialogResult = 0;
     room->classes.BroadcastPlanChoice = 3;
     room->mainwin.HintSeat = 12;
+    room->mainwin.StatusPanelText.fill(QStringLiteral("hint"));
     BroadcastGroupDialog d = LoadBroadcastGroupDialog(room.console());
     EXPECT_EQ(room->runtime.dialogs.DialogResult, 2);
     EXPECT_EQ(room->classes.BroadcastPlanChoice, -1);
     EXPECT_EQ(room->mainwin.HintSeat, -1);
+    EXPECT_EQ(room->mainwin.StatusPanelText,
+              (std::array<QString, 7>{"hint", "hint", "", "", "", "hint", "hint"}));
     EXPECT_EQ(d.selected, 0);
     EXPECT_FALSE(d.okEnabled);
     EXPECT_TRUE(d.patternsEnabled);
