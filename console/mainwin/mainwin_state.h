@@ -2,6 +2,7 @@
 
 #include "mainwin/window_timers.h"
 
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -40,8 +41,11 @@ struct MainWinState {
     bool ItemFrame99Visible = false;
     bool HandBoxItemFrame99Visible = false;
 
-    // The stage-area buttons A (1) and B (2) are on.
+    // The stage-area buttons A (1) and B (2) are on; shown over the first
+    // seat of their area, in pixels of the seat map.
     std::array<bool, 3> AreaButtonOn{};
+    std::array<bool, 3> AreaButtonVisible{};
+    std::array<QRect, 3> AreaButtonBounds{};
     // The help blink: the help frames show in this phase.
     bool HelpBlinkPhase = false;
 
@@ -55,6 +59,8 @@ struct MainWinState {
 
     // Video monitoring of a seat is running.
     bool VideoSpyOn = false;
+    // The system-settings login opened the full options dialog.
+    bool AdvancedRights = false;
 
     // Texts of the status-bar panels 1 to 6 as the logic writes them (panel
     // 1 the hints and the exam countdown); the window shows them.

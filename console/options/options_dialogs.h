@@ -6,3 +6,9 @@ class Console;
 
 // Not built yet.
 void ShowTeachTypeSelectForm(Console &console);
+// The full and the reduced options dialog, the reference-colour editor
+// and the web-link editor, all modal.
+void ShowAdvanceOptionForm(Console &console);
+void ShowPartOptionForm(Console &console);
+void ShowRefColorForm(Console &console);
+void ShowNetworkLinkForm(Console &console);

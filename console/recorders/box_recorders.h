@@ -26,3 +26,11 @@ void UnloadTeacherDigRecForm(Console &console);
 void UnloadStuffMakeRecordForm(Console &console);
 void UnloadAssignPlayForm(Console &console);
 void UnloadTapeRecForm(Console &console);
+// The box-operation and tape-deck windows of the teaching items (modeless)
+// and the box format window of the system settings (modal).
+void ShowAssignRecPlayForm(Console &console);
+void UnloadAssignRecPlayForm(Console &console);
+void ShowTapeRecForm(Console &console);
+void ShowMp3FormatForm(Console &console);
+// "I" with the bytes "A" "A": the boxes leave the link test's pairing.
+void SendBoxCommandIAll(Console &console);

@@ -12,3 +12,8 @@ void LoadUsbReportIndex(Console &console);
 // The material download window that asked for the recorder-module update.
 void HideDownloadWindow(Console &console);
 void ShowDownloadWindow(Console &console);
+// The modal windows of the system settings (USB link, audio channel test)
+// and of student data (USB lock).
+void ShowUsbConnectForm(Console &console);
+void ShowVoiceChTestForm(Console &console);
+void ShowUsbControlForm(Console &console);
