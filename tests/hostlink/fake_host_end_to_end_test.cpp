@@ -4,14 +4,10 @@
 // the host reach the reply interpreter through the receive timer.
 #include "core/console.h"
 #include "hostlink/command_frame.h"
-#include "mainwin/main_form.h"
 #include "seatmap/seat_controls.h"
-#include "seatmap/seat_map_widget.h"
-#include "seatmap/seat_views.h"
 #include "support/fake_host_console.h"
 #include "support/run_events.h"
-
-#include <QPushButton>
+#include "support/seat_map_input.h"
 
 #include <gtest/gtest.h>
 
@@ -66,17 +62,9 @@ TEST(FakeHostEndToEnd, TypeOneKeyFrameAndZylLinkTestOverThePty)
     // the line to 9600 baud and waits for the box.
     c.seats.BoxCodes[9].Zyl1 = QStringLiteral("1");
     c.seats.BoxCodes[9].Zyl2 = QStringLiteral("3");
-    c.modes.CurrentFunction = 99;
-    c.modes.CurrentFunctionItem = 4;
-    LoadConnectPanel(c);
-    RefreshSeatMap(c, 99, 4);
-    SeatMapWidget &map = *c.mainwin.MainWindow->SeatMap();
-    map.syncWithModel();
-    auto *button = qobject_cast<QPushButton *>(map.childFor(SeatElement::M_ConnectButton, 9));
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->isVisible());
+    showSettingsPage(c, 4, LoadConnectPanel);
     lab.host.clearFrames();
-    button->click();
+    ASSERT_TRUE(clickSeatButton(c, SeatElement::M_ConnectButton, 9));
     EXPECT_EQ(lab.host.baudRate(), 9600);
     ASSERT_TRUE(lab.host.waitForFrames(1));
     EXPECT_EQ(lab.host.frames()[0].bytes, QByteArray::fromHex("aa5a13"));

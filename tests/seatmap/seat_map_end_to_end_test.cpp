@@ -11,14 +11,9 @@
 #include "seatmap/settings_seat_pages.h"
 #include "support/fake_host_console.h"
 #include "support/run_events.h"
+#include "support/seat_map_input.h"
 
-#include <QApplication>
-#include <QFocusEvent>
 #include <QImage>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -26,37 +21,9 @@ namespace {
 
 using E = SeatElement;
 
-SeatMapWidget &seatMap(Console &c)
-{
-    return *c.mainwin.MainWindow->SeatMap();
-}
-
 const SeatControl &control(Console &c, E element, int seat)
 {
     return c.seats.controls.at(element, seat);
-}
-
-// A page of the system settings shown on the seat map, as entering the
-// settings and choosing the page's item does.
-void showSettingsPage(Console &c, int item, void (*loadPanel)(Console &))
-{
-    c.modes.CurrentFunction = 99;
-    c.modes.CurrentFunctionItem = item;
-    loadPanel(c);
-    RefreshSeatMap(c, 99, item);
-    seatMap(c).syncWithModel();
-}
-
-QPoint seatCentre(Console &c, int seat)
-{
-    return control(c, E::BackColorShap, seat).Bounds.center().toPoint();
-}
-
-void sendMouse(QWidget &widget, QEvent::Type type, const QPoint &at, Qt::MouseButton button)
-{
-    QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), button,
-                      type == QEvent::MouseMove ? Qt::NoButton : button, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &event);
 }
 
 QRgb pixelAt(QWidget &widget, const QPoint &at)
@@ -81,10 +48,7 @@ TEST(SeatMapEndToEnd, PairingABoxSendsItsLinkTestTakesTheAnswerAndMovesOnAlongTh
     c.options.OptAutoNext = true;
     showSettingsPage(c, BoxLinkagePage, LoadConnectPanel);
 
-    auto *button = qobject_cast<QPushButton *>(seatMap(c).childFor(E::A_ConnectButton, 12));
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->isVisible());
-    button->click();
+    ASSERT_TRUE(clickSeatButton(c, E::A_ConnectButton, 12));
     // Box type 4: "W", the seat, and the seat's audio channel (its box code).
     EXPECT_EQ(lab.frames(1), std::vector<std::string>{"W 12 12"});
     EXPECT_EQ(control(c, E::A_Image, 12).Picture, QStringLiteral("WhiteImage"));
@@ -113,7 +77,7 @@ TEST(SeatMapEndToEnd, HelpKeysAreQueuedMarkedBlinkingAndReleasedByAClick)
     ASSERT_EQ(lab.start(), StartupResult::Running);
     lab.framesWithin(100);
     Console &c = lab.console();
-    SeatMapWidget &map = seatMap(c);
+    SeatMapWidget &map = seatMapOf(c);
 
     lab.host.send(FakeHostUnit::replyFrame(5, "F"));
     lab.host.send(FakeHostUnit::replyFrame(7, "F"));
@@ -136,10 +100,7 @@ TEST(SeatMapEndToEnd, HelpKeysAreQueuedMarkedBlinkingAndReleasedByAClick)
     // A click on the seat (press, release, the pointer moving on) releases
     // its request: the box's call is cleared on the host.
     lab.framesWithin(50);
-    const QPoint centre = seatCentre(c, 5);
-    sendMouse(map, QEvent::MouseButtonPress, centre, Qt::LeftButton);
-    sendMouse(map, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
-    sendMouse(map, QEvent::MouseMove, centre + QPoint(1, 0), Qt::NoButton);
+    clickSeat(c, 5);
     ASSERT_TRUE(runEventsUntil([&] { return c.seats.HelpQueueCount == 1; }));
     const std::vector<std::string> frames = lab.framesWithin(200);
     ASSERT_FALSE(frames.empty());
@@ -163,18 +124,8 @@ TEST(SeatMapEndToEnd, ConfirmingTheBoxCodePageWritesTheFileAndReloadsTheSameTabl
     EXPECT_EQ(c.seats.BoxCodes[2].Voq1, QStringLiteral("9")) << "host version 3 holds the code 7 above the file";
     showSettingsPage(c, BoxCodesPage, LoadBoxCodePanel);
 
-    auto *edit = qobject_cast<QLineEdit *>(seatMap(c).childFor(E::A_CodeText1, 3));
-    ASSERT_NE(edit, nullptr);
-    ASSERT_TRUE(edit->isVisible());
     EXPECT_EQ(control(c, E::A_CodeText1, 2).Caption, QStringLiteral("2")) << "the page shows the typed number";
-    QFocusEvent in(QEvent::FocusIn);
-    QApplication::sendEvent(edit, &in);
-    for (const char *key : {"4", "0"}) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (key[0] - '0'), Qt::NoModifier, QString::fromLatin1(key));
-        QApplication::sendEvent(edit, &press);
-    }
-    QFocusEvent out(QEvent::FocusOut);
-    QApplication::sendEvent(edit, &out);
+    ASSERT_TRUE(typeIntoSeatBox(c, E::A_CodeText1, 3, QStringLiteral("40")));
     EXPECT_EQ(control(c, E::A_CodeText1, 3).Caption, QStringLiteral("40"));
 
     lab.app.messages.clear();
