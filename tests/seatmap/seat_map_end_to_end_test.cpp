@@ -151,3 +151,23 @@ TEST(SeatMapEndToEnd, ConfirmingTheBoxCodePageWritesTheFileAndReloadsTheSameTabl
     LoadBoxCodes(c);
     EXPECT_EQ(c.seats.BoxCodes, before);
 }
+
+TEST(SeatMapEndToEnd, TheBoxCodeMenuOffersTheLocateMappingOnlyWithZylBoxes)
+{
+    for (bool zyl : {false, true}) {
+        SCOPED_TRACE(zyl);
+        FakeHostConsole lab;
+        lab.writeLab(4, 2, {1}, [zyl](AdvanceOptions &o) {
+            o.OptBoxNumber = 2; // two boxes a channel: the seat menu opens
+            o.OptZylBox = zyl;
+        });
+        ASSERT_EQ(lab.start(), StartupResult::Running);
+        Console &c = lab.console();
+        showSettingsPage(c, BoxCodesPage, LoadBoxCodePanel);
+        const TextVariables &t = c.texts;
+        QStringList expected{t.value("MStr_MenuDefGroupTeamColor"), t.value("MStr_MenuClearGroupTeamColor")};
+        if (zyl)
+            expected = QStringList{t.value("MStr_MenuLocateMap"), QStringLiteral("-")} + expected;
+        EXPECT_EQ(seatMenuEntries(c, 1), expected);
+    }
+}

@@ -9,8 +9,10 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -72,4 +74,22 @@ void clickSeat(Console &console, int seat)
     sendMouse(map, QEvent::MouseButtonPress, centre, Qt::LeftButton);
     sendMouse(map, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
     sendMouse(map, QEvent::MouseMove, centre + QPoint(1, 0), Qt::NoButton);
+}
+
+QStringList seatMenuEntries(Console &console, int seat)
+{
+    SeatMapWidget &map = seatMapOf(console);
+    const QPoint centre = console.seats.controls.at(SeatElement::BackColorShap, seat).Bounds.center().toPoint();
+    QStringList entries;
+    QTimer::singleShot(0, [&entries] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction *action : menu->actions())
+            entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        menu->close();
+    });
+    sendMouse(map, QEvent::MouseButtonPress, centre, Qt::RightButton);
+    sendMouse(map, QEvent::MouseButtonRelease, centre, Qt::RightButton);
+    return entries;
 }

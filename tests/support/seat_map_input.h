@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 class Console;
 class QWidget;
@@ -26,3 +27,7 @@ bool typeIntoSeatBox(Console &console, SeatElement element, int seat, const QStr
 // A left click on the seat: press, release and the pointer moving on, as
 // the end of a drag over one seat.
 void clickSeat(Console &console, int seat);
+
+// A right click on the seat: the entries of the pop-up menu that opens
+// ("-" for a separator), the menu then closed unchosen; empty when none.
+QStringList seatMenuEntries(Console &console, int seat);
