@@ -6,9 +6,9 @@
 #include "exam/exam_engine.h"
 #include "platform/stored_color.h"
 #include "seatmap/seat_controls.h"
-#include "seatmap/seat_views.h"
 #include "support/fake_host_console.h"
 #include "support/frame_render.h"
+#include "support/seat_map_input.h"
 
 #include <QTimer>
 
@@ -24,12 +24,10 @@ TEST(AnswerCollectionEndToEnd, KeysAndTheEndMarkFromTheHostAreStoredWhileTheCons
 
     // The exam function with question 3, whose right answer is B, as the
     // exam engine sets it up (letters, fixed by the standard answers).
-    c.modes.CurrentFunction = 6;
+    showFunction(c, 6, LoadExamIcons);
     c.exam.ExamIssueQuestion = 3;
     c.exam.StdAnswers[3] = QStringLiteral("B");
     c.exam.ExamAnswerAlphabet = AnswerAlphabetLetters;
-    LoadExamIcons(c);
-    DrawSeatsExam(c, 0, false);
     ConnectSub::StartExamMode(c);
     EXPECT_EQ(c.boxcmd.AnswerPollLimit, 30 * 80) << "the highest seat with a box, 80 ms each";
     lab.framesWithin(100);

@@ -12,7 +12,6 @@
 #include "mainwin/main_form.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_pages.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/settings_seat_pages.h"
 #include "support/fake_host_console.h"
 #include "support/run_events.h"
@@ -39,7 +38,7 @@ void collect(Console &console, Reached &reached)
 // The main window's close box, as the teacher ends the program.
 void closeTheProgram(Console &console)
 {
-    console.mainwin.MainWindow->close();
+    EXPECT_TRUE(console.mainwin.MainWindow->close()) << "the close was refused";
 }
 
 void firstRun(Reached &reached)
@@ -50,7 +49,8 @@ void firstRun(Reached &reached)
     collect(app.console(), reached);
 }
 
-// A type-4 lab: pairing, help keys and their release, the box-code page.
+// A type-4 lab: help keys and their release, pairing, the box-code page, a
+// click on a seat in teaching.
 void seatMapScenarios(Reached &reached)
 {
     FakeHostConsole lab;
@@ -79,6 +79,12 @@ void seatMapScenarios(Reached &reached)
     ASSERT_TRUE(ConfirmSettingsPage(c));
     UnloadBoxCodePanel(c);
 
+    showFunction(c, 2, LoadTuitionIcons); // teaching
+    clickSeat(c, 7);
+    ASSERT_TRUE(runEventsUntil([&] { return c.seats.PendingTalk[7].Committed; }));
+    UnloadTuitionIcons(c);
+    c.modes.CurrentFunction = 0;
+
     closeTheProgram(c);
     collect(c, reached);
 }
@@ -91,11 +97,9 @@ void answerCollection(Reached &reached)
     lab.writeLab(1, 1, {4, 5});
     ASSERT_EQ(lab.start(), StartupResult::Running);
     Console &c = lab.console();
-    c.modes.CurrentFunction = 6;
+    showFunction(c, 6, LoadExamIcons); // exam
     c.exam.ExamIssueQuestion = 1;
     c.exam.StdAnswers[1] = QStringLiteral("A");
-    LoadExamIcons(c);
-    DrawSeatsExam(c, 0, false);
     ConnectSub::StartExamMode(c);
     QTimer host;
     QObject::connect(&host, &QTimer::timeout, [&] {

@@ -171,3 +171,22 @@ TEST(SeatMapEndToEnd, TheBoxCodeMenuOffersTheLocateMappingOnlyWithZylBoxes)
         EXPECT_EQ(seatMenuEntries(c, 1), expected);
     }
 }
+
+TEST(SeatMapEndToEnd, AClickOnASeatInTeachingRoutesItThroughEnter)
+{
+    FakeHostConsole lab;
+    lab.writeLab(3, 2, {5, 7});
+    ASSERT_EQ(lab.start(), StartupResult::Running);
+    Console &c = lab.console();
+    lab.framesWithin(100);
+    showFunction(c, 2, LoadTuitionIcons); // teaching
+
+    clickSeat(c, 5);
+    ASSERT_TRUE(runEventsUntil([&] { return c.seats.PendingTalk[5].Committed; }));
+    EXPECT_TRUE(control(c, E::TalkPointImage, 5).Visible);
+    const std::vector<std::string> frames = lab.framesWithin(200);
+    // Enter routes seat 5: it and the teacher's box (the lab's teacher
+    // channel 2, its source on) hear each other.
+    EXPECT_EQ(frames, (std::vector<std::string>{"z 00 00", "l 00 00", "F 00 00 {}", "L 00 00", "l 00 00",
+                                                "S 05 05 {2,5}", "S 81 02 {2,5}", "L 00 00", "y 00 00"}));
+}

@@ -39,6 +39,15 @@ void showSettingsPage(Console &console, int item, void (*loadPanel)(Console &))
     seatMapOf(console).syncWithModel();
 }
 
+void showFunction(Console &console, int function, void (*loadIcons)(Console &))
+{
+    console.modes.CurrentFunction = function;
+    console.modes.CurrentFunctionItem = 0;
+    loadIcons(console);
+    RefreshSeatMap(console, function, 0);
+    seatMapOf(console).syncWithModel();
+}
+
 bool clickSeatButton(Console &console, SeatElement element, int seat)
 {
     seatMapOf(console).syncWithModel();

@@ -18,6 +18,10 @@ SeatMapWidget &seatMapOf(Console &console);
 // settings and choosing the page's item does.
 void showSettingsPage(Console &console, int item, void (*loadPanel)(Console &));
 
+// A function of the console shown on the seat map with its icons, as its
+// function button enters it (item 0).
+void showFunction(Console &console, int function, void (*loadIcons)(Console &));
+
 // Clicks the seat's push button of that element (false when it is not shown).
 bool clickSeatButton(Console &console, SeatElement element, int seat);
 
