@@ -27,7 +27,7 @@ TEST(AnswerCollectionEndToEnd, KeysAndTheEndMarkFromTheHostAreStoredWhileTheCons
     showFunction(c, 6, LoadExamIcons);
     c.exam.ExamIssueQuestion = 3;
     c.exam.StdAnswers[3] = QStringLiteral("B");
-    c.exam.ExamAnswerAlphabet = AnswerAlphabetLetters;
+    c.exam.ExamAnswerAlphabet = AlphabetLetters;
     ConnectSub::StartExamMode(c);
     EXPECT_EQ(c.boxcmd.AnswerPollLimit, 30 * 80) << "the highest seat with a box, 80 ms each";
     lab.framesWithin(100);

@@ -25,8 +25,6 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     {10,
      {"ClearAttendance", "ClearSeatOperFlags", "RestoreSeatAttendance", "RollCallUnsaved", "SetBoxHelpMode",
       "UnloadClassForm", "UnloadTeacherForm"}},
-    // exam engine
-    {13, {"ResetExamSettings"}},
     // exam results
     {14, {"UnloadOneStatisticsForm"}},
     // box recorders
