@@ -1,6 +1,7 @@
 #include "program_folders.h"
 
 #include "console.h"
+#include "file_helpers.h"
 #include "platform/program_folder.h"
 #include "platform/settings_text.h"
 
@@ -150,14 +151,17 @@ void SetTeacherFolders(Console &console, const QString &teacher)
     QString name = teacher.trimmed();
     if (name.isEmpty())
         name = QStringLiteral("Public");
-    EnsureFolderPath(console, joinPath(f.ClassFolder, name));
+    // A name that would leave its folder ("..", "a/b", ".") never becomes a
+    // path: such a teacher works in the "Public" folders.
+    const QString folderName = IsSafeFileNamePart(name) ? name : QStringLiteral("Public");
+    EnsureFolderPath(console, joinPath(f.ClassFolder, folderName));
 
     f.DefClassListFolder = f.DefaultExportFolder;
     f.DefExportFolder2 = f.DefaultExportFolder;
     f.DefDownloadFolder = f.DefaultExportFolder;
     f.ExImTempFolder = joinPath(f.ExImFolder, QStringLiteral("Temp"));
 
-    const QString exportFolder = joinPath(f.ExImFolder, name);
+    const QString exportFolder = joinPath(f.ExImFolder, folderName);
     for (const TeacherSubFolder &sub : TeacherSubFolders)
         f.*sub.variable = joinPath(exportFolder, QLatin1String(sub.name));
     for (const TeacherSubFolder &sub : TeacherSubFolders)

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "console.h"
+#include "file_helpers.h"
 #include "disp_info_form.h"
 #include "mainwin/main_form.h"
 #include "option_record.h"
@@ -17,6 +18,7 @@
 #include "utilities.h"
 #include "wait_adm_form.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -56,6 +58,19 @@ void OpenCameraPortAtStart(Console &console)
     wait.show();
     PumpMessages();
     console.WaitMs(2000);
+}
+
+// Settings cannot be kept in a program folder that cannot be written; the
+// teacher learns which folder it is, and the console runs on its defaults.
+void CheckProgramFolderWritable(Console &console)
+{
+    const QString folder = console.core.ProgramFolder;
+    if (InstanceLock::folderWritable(folder))
+        return;
+    ShowMessage(console,
+                console.texts.value("MStr_NoOperLevel") + QStringLiteral("\r\n( ")
+                    + QDir::toNativeSeparators(folder) + QStringLiteral(" )"),
+                64, console.texts.value("MStr_Message"));
 }
 
 } // namespace
@@ -308,12 +323,14 @@ StartupResult Main(Console &console)
 
     if (!run.instanceLock)
         run.instanceLock = std::make_unique<InstanceLock>(console.core.ProgramFolder);
-    if (!run.instanceLock->tryLock()) {
+    if (run.instanceLock->tryLock() == InstanceLock::Result::HeldByOther) {
         CenterMouseCursor(console);
         ShowMessage(console, console.texts.value("MStr_ExeFileDoubleRun"), 64,
                     console.texts.value("MStr_Message"));
         return StartupResult::EndProgram;
     }
+    CheckProgramFolderWritable(console);
+    RemoveStaleSaveFiles(console);
 
     if (!keyFilePresent && GetTaskBarState(console) == 1 && opt.OptCheckTaskBar)
         ShowMessage(console, console.texts.value("MStr_SetBarAutoHide"), 64, console.texts.value("MStr_Message"));
@@ -409,6 +426,7 @@ StartupResult Main(Console &console)
     const QRect geometry = MainWindowPixels(run.DisplayDpiLow);
     mainForm.move(geometry.topLeft());
     mainForm.resize(geometry.size());
+
 
     if (!opt.OptSkipHardware && opt.OptStudentMoveCcd)
         OpenCameraPortAtStart(console);
