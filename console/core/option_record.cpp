@@ -1,6 +1,7 @@
 #include "option_record.h"
 
 #include "console.h"
+#include "damaged_files.h"
 #include "platform/program_folder.h"
 #include "platform/settings_text.h"
 #include "startup.h"
@@ -94,6 +95,8 @@ void LoadAdvanceOptions(Console &console)
         if (!readField(reader, options, field))
             break;
     }
+    if (!reader.ok())
+        NoteIncompleteRead(console, console.parPath(AdvanceOptionFileName));
     keepIndexesInRange(options);
 
     DeriveSeatGeometry(console);
@@ -136,7 +139,8 @@ bool SaveAdvanceOptions(Console &console)
     SettingsTextWriter writer(console.codec);
     for (const OptionField &field : OptionFields)
         writeField(writer, options, field);
-    const bool written = writer.commit(console.parPath(AdvanceOptionFileName));
+    const QString path = console.parPath(AdvanceOptionFileName);
+    const bool written = KeepDamagedOriginal(console, path) && writer.commit(path);
     if (!written)
         qWarning("AdvanceOption.Par not saved, the previous file is kept: %s",
                  qPrintable(writer.errorText()));

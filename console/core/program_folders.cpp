@@ -1,6 +1,7 @@
 #include "program_folders.h"
 
 #include "console.h"
+#include "damaged_files.h"
 #include "file_helpers.h"
 #include "platform/program_folder.h"
 #include "platform/settings_text.h"
@@ -112,6 +113,8 @@ void LoadWorkDriver(Console &console)
     QString stored;
     if (reader.readString(stored))
         options.OptWorkDriver = stored;
+    else
+        NoteIncompleteRead(console, console.parPath(WorkDriverFileName));
     bool fixed = false;
     for (size_t i = 1; i < console.folders.FixedDrives.size(); ++i)
         fixed = fixed || console.folders.FixedDrives[i] == options.OptWorkDriver;
@@ -138,7 +141,8 @@ bool SaveWorkDriver(Console &console)
 {
     SettingsTextWriter writer(console.codec);
     writer.writeString(console.options.OptWorkDriver);
-    return writer.commit(console.parPath(WorkDriverFileName));
+    const QString path = console.parPath(WorkDriverFileName);
+    return KeepDamagedOriginal(console, path) && writer.commit(path);
 }
 
 void SetTeacherFolders(Console &console, const QString &teacher)

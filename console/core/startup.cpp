@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "console.h"
+#include "damaged_files.h"
 #include "file_helpers.h"
 #include "disp_info_form.h"
 #include "mainwin/main_form.h"
@@ -427,6 +428,7 @@ StartupResult Main(Console &console)
     mainForm.move(geometry.topLeft());
     mainForm.resize(geometry.size());
 
+    ShowKeptFileNotices(console);
 
     if (!opt.OptSkipHardware && opt.OptStudentMoveCcd)
         OpenCameraPortAtStart(console);
