@@ -1,5 +1,6 @@
 #include "core/console.h"
 #include "core/msg_box_form.h"
+#include "core/shutdown.h"
 #include "core/startup.h"
 #include "core/subsystem_wiring.h"
 #include "mainwin/main_form.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QTemporaryFile>
-#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -21,22 +21,12 @@ int main(int argc, char *argv[])
     InstallMessageBoxWindow(console);
     InstallSubsystems(console);
 
-    // A termination request closes the main window like its close box; one
-    // that comes while the console starts waits for the start to finish.
-    bool closeRequested = false;
-    const auto closeMainWindow = [&console] {
-        if (console.mainwin.MainWindow)
-            console.mainwin.MainWindow->close();
-    };
-    CloseRequestWatcher closeRequests([&] {
-        closeRequested = true;
-        if (console.core.StartupDone)
-            closeMainWindow();
-    });
+    // A termination request ends the console through its ordered shutdown,
+    // whatever window is open; one that comes while the console starts
+    // closes the start's windows and waits for the start to finish.
+    CloseRequestWatcher closeRequests([&console] { RequestConsoleEnd(console); });
 
     if (Main(console) == StartupResult::EndProgram)
         return 0;
-    if (closeRequested)
-        QTimer::singleShot(0, &app, closeMainWindow);
     return app.exec();
 }

@@ -30,6 +30,9 @@ struct CoreState {
 
     // Life cycle and re-entry guards.
     bool StartupDone = false;
+    // The program was asked to end (SIGTERM, a log-off): it ends whatever
+    // window is open, without questions.
+    bool EndRequested = false;
     bool AppClosingFlag = false;
     bool ShuttingDown = false;
     bool MessageBoxOpen = false;
