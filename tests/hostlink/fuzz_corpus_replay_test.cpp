@@ -1,8 +1,8 @@
 #include "fuzz/hostlink_fuzz_driver.h"
+#include "support/source_path.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 // target, so CI catches a crash or a broken buffer bound without clang.
 TEST(HostLinkFuzzCorpus, EveryInputRunsWithinTheBufferBounds)
 {
-    const QDir corpus(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../fuzz/corpus/hostlink")));
+    const QDir corpus(sourcePath(QStringLiteral("tests/fuzz/corpus/hostlink")));
     const QStringList names = corpus.entryList(QDir::Files, QDir::Name);
     ASSERT_FALSE(names.isEmpty()) << corpus.path().toStdString();
     auto console = hostlink_fuzz::makeConsole();
