@@ -8,7 +8,6 @@
 #include "platform/program_folder.h"
 #include "texts/language_loading.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -61,12 +60,3 @@ BENCHMARK(LoadLanguageFile)->Arg(0)->Arg(200000)->Unit(benchmark::kMillisecond)-
     ->ReportAggregatesOnly(true);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -66,25 +66,6 @@ const std::vector<SavedFile> &savedFiles()
     return files;
 }
 
-// Three teachers in use, as the teacher window writes them.
-QByteArray teacherList()
-{
-    FixtureLines f;
-    for (int row = 1; row <= 100; ++row) {
-        const bool inUse = row <= 3;
-        f.str(inUse ? "*" : "").str(inUse ? "Teacher " + QByteArray::number(row) : "").str("").str("").str("");
-        for (int col = 6; col <= 12; ++col)
-            f.num(0);
-        for (int col = 13; col <= 22; ++col)
-            f.str("");
-        f.num(0).num(0);
-        for (int col = 25; col <= 28; ++col)
-            f.str("");
-        f.blank().blank();
-    }
-    return f.bytes();
-}
-
 // A readable start of a file: twelve numbers, the shape most of them have,
 // fewer lines than any of them holds.
 QByteArray plainFile()
@@ -183,7 +164,7 @@ TEST_F(DamagedFiles, StartSavesAndShutdownKeepEveryOriginalAndTellTheTeacher)
         for (const SavedFile &file : savedFiles()) {
             const QString path = QLatin1String(file.path);
             const bool teachers = path.endsWith(QLatin1String(TeacherInfoFile));
-            written[path] = damage.make(teachers ? teacherList() : plainFile());
+            written[path] = damage.make(teachers ? teacherFile({1, 2, 3}) : plainFile());
             t.writeFile(path, written[path]);
         }
 
@@ -207,10 +188,10 @@ TEST_F(DamagedFiles, StartSavesAndShutdownKeepEveryOriginalAndTellTheTeacher)
 
 TEST_F(DamagedFiles, AFileReadCompletelyIsSavedAsItStandsWithoutAMessage)
 {
-    t.writeFile(QStringLiteral("Class/TeacherInfo.Par"), teacherList());
+    t.writeFile(QStringLiteral("Class/TeacherInfo.Par"), teacherFile({1, 2, 3}));
     ASSERT_EQ(Main(t.console()), StartupResult::Running);
     close();
-    EXPECT_EQ(t.readFile(QStringLiteral("Class/TeacherInfo.Par")), teacherList());
+    EXPECT_EQ(t.readFile(QStringLiteral("Class/TeacherInfo.Par")), teacherFile({1, 2, 3}));
     EXPECT_EQ(QDir(t.folder() + QStringLiteral("/Class")).entryList({QStringLiteral("TeacherInfo.Par.*")}, QDir::Files),
               QStringList());
     for (const QString &message : std::as_const(messages))
@@ -221,7 +202,7 @@ TEST_F(DamagedFiles, AFileReadCompletelyIsSavedAsItStandsWithoutAMessage)
 // shutdown, and the original lies beside it with the day's date.
 TEST_F(DamagedFiles, TheTeacherListKeptBesideItIsTheOriginal)
 {
-    const QByteArray damaged = replaceLine(teacherList(), "#BAD#");
+    const QByteArray damaged = replaceLine(teacherFile({1, 2, 3}), "#BAD#");
     t.writeFile(QStringLiteral("Class/TeacherInfo.Par"), damaged);
     ASSERT_EQ(Main(t.console()), StartupResult::Running);
     const QString path = t.folder() + QStringLiteral("/Class/TeacherInfo.Par");
