@@ -2,8 +2,8 @@
 
 #include "console.h"
 #include "damaged_files.h"
-#include "file_helpers.h"
 #include "disp_info_form.h"
+#include "file_helpers.h"
 #include "mainwin/main_form.h"
 #include "option_record.h"
 #include "platform/display_metrics.h"

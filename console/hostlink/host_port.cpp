@@ -49,6 +49,37 @@ void openZylNetPort(Console &console)
         h.ContextPcCom->open(port);
 }
 
+QString portFailureText(const Console &console)
+{
+    return console.texts.value("MStr_OpenComPortFail") + QStringLiteral("  ( COM %1 )").arg(console.options.OptCom);
+}
+
+// The port opens again, or the link is closed on purpose: the notice goes.
+void clearPortLost(Console &console)
+{
+    HostLinkState &h = console.hostlink;
+    if (!h.HostPortLost)
+        return;
+    h.HostPortLost = false;
+    ShowStatusText(console, QString());
+}
+
+// The port failed to open or went away: the teacher reads it once on the
+// status bar, and the poll timer comes back every 2 s to open it again.
+void reportPortLost(Console &console)
+{
+    HostLinkState &h = console.hostlink;
+    if (!h.HostPortLost) {
+        h.HostPortLost = true;
+        ShowStatusText(console, portFailureText(console));
+    }
+    h.LastPortOpenAttempt.start();
+    QTimer &timer = receiveTimer(console);
+    timer.setInterval(PortRetryInterval);
+    if (!timer.isActive())
+        timer.start();
+}
+
 } // namespace
 
 void ClearHostReceiveBuffer(Console &console)
@@ -104,35 +135,11 @@ void CloseHostLink(Console &console)
         h.ReceiveTimer->stop();
     if (h.ControlPcCom && h.ControlPcCom->isOpen())
         h.ControlPcCom->close();
-    if (h.HostPortLost) {
-        h.HostPortLost = false;
-        ShowStatusText(console, QString());
-    }
+    clearPortLost(console);
     WaitLinkDelay(console, PortCloseDelay);
 }
 
 namespace {
-
-QString portFailureText(const Console &console)
-{
-    return console.texts.value("MStr_OpenComPortFail") + QStringLiteral("  ( COM %1 )").arg(console.options.OptCom);
-}
-
-// The port failed to open or went away: the teacher reads it once on the
-// status bar, and the poll timer comes back every 2 s to open it again.
-void reportPortLost(Console &console)
-{
-    HostLinkState &h = console.hostlink;
-    if (!h.HostPortLost) {
-        h.HostPortLost = true;
-        ShowStatusText(console, portFailureText(console));
-    }
-    h.LastPortOpenAttempt.start();
-    QTimer &timer = receiveTimer(console);
-    timer.setInterval(PortRetryInterval);
-    if (!timer.isActive())
-        timer.start();
-}
 
 // Steps 3 to 5 of opening the link: the port in VOQ link mode, a fresh
 // receive side and polling, the open delay and the ZYL-NET port.
@@ -145,10 +152,7 @@ bool startHostLink(Console &console)
             reportPortLost(console);
             return false;
         }
-        if (h.HostPortLost) {
-            h.HostPortLost = false;
-            ShowStatusText(console, QString());
-        }
+        clearPortLost(console);
         ClearHostReceiveBuffer(console);
         QTimer &timer = receiveTimer(console);
         timer.setInterval(ReceivePollInterval);
@@ -189,5 +193,8 @@ bool ReopenLostHostPort(Console &console)
     // trying more often (a coarse timer may come up to 5 % early).
     if (h.LastPortOpenAttempt.isValid() && h.LastPortOpenAttempt.elapsed() < PortRetryInterval * 95 / 100)
         return false;
+    // Counted from its start: the opening waits its delays, and a poll that
+    // comes in one of them does not try again.
+    h.LastPortOpenAttempt.start();
     return startHostLink(console) && HostPortOpen(console);
 }
