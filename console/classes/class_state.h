@@ -59,6 +59,7 @@ struct ClassState {
     bool CallButtonOn = true;
     // The instant roll call hides the call button in student data.
     bool CallButtonVisible = true;
+    // True as the start-up leaves it (help calls accepted).
     bool BoxHelpMode = true;
     // A roll call was taken whose results were not saved.
     bool RollCallUnsaved = false;

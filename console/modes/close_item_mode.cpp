@@ -60,7 +60,7 @@ void monitoringOff(Console &c) { HandleNullButton(c, 1, false); }
 // take the roll.
 void callButtonBack(Console &c)
 {
-    if (c.options.OptStPc && c.options.OptInstantCall) {
+    if (!c.options.OptStPc && c.options.OptInstantCall) {
         c.classes.CallButtonVisible = true;
         c.classes.CallButtonOn = true;
     }

@@ -18,7 +18,7 @@ struct ScreenBroadcast {
     int commitItem;
 };
 
-constexpr ScreenBroadcast Tuition{false, true, 1};
+constexpr ScreenBroadcast Tuition{true, true, 1};
 constexpr ScreenBroadcast Exercise{false, true, 7};
 constexpr ScreenBroadcast ActiveSeats{false, false, 1};
 

@@ -65,6 +65,12 @@ TEST_P(ScreenBroadcast, MarksTheEligibleSeatsAndCommitsThem)
     EXPECT_EQ(s.SeatInfo[4].RemoteControl, !m.releasesRemoteControl) << m.name;
     EXPECT_EQ(con.modes.CurrentFunctionItem, 9) << "the item is restored: " << m.name;
     EXPECT_TRUE(s.SeatInfo[1].Screen) << "committed by Enter: " << m.name;
+    EXPECT_EQ(s.SeatInfo[2].Screen, !m.selectedOnly) << m.name;
+    // Enter takes back the marks of the seats it committed; a seat left out
+    // is never marked.
+    if (m.selectedOnly) {
+        EXPECT_NE(s.controls.at(SeatElement::BackColorShap, 2).Tag, QLatin1String("*")) << m.name;
+    }
 
     m.apply(con, false);
     EXPECT_FALSE(s.PendingFlag7[1].New) << m.name;
@@ -72,6 +78,10 @@ TEST_P(ScreenBroadcast, MarksTheEligibleSeatsAndCommitsThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveFunctions, ScreenBroadcast, ::testing::ValuesIn(Members),
-                         [](const ::testing::TestParamInfo<Member> &info) { return std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<Member> &info) {
+                             std::string name = info.param.name;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 } // namespace
