@@ -154,3 +154,32 @@ TEST_F(DataAdItems, VideoOnDemandOpensTheTeachersPageInTheBrowser)
 }
 
 } // namespace
+
+namespace {
+
+// The instant roll call hides the call button while student data runs;
+// leaving the function gives it back, unless the student PCs take the roll.
+TEST(DataAdFunction, LeavingGivesTheCallButtonBackWithoutStudentPcs)
+{
+    struct Case {
+        bool instantCall;
+        bool studentPcs;
+        bool visibleAfter;
+    };
+    for (const Case test : {Case{true, false, true}, Case{true, true, false}, Case{false, false, true}}) {
+        ModesLab lab;
+        ASSERT_TRUE(lab.start());
+        Console &c = lab.console();
+        c.options.OptInstantCall = test.instantCall;
+        c.options.OptStPc = test.studentPcs;
+        c.modes.CurrentFunction = 1;
+        EnterItemMode(c, 1);
+        EXPECT_EQ(c.classes.CallButtonVisible, !test.instantCall);
+        CloseItemMode(c, 1);
+        EXPECT_EQ(c.classes.CallButtonVisible, test.visibleAfter)
+            << "instant call " << test.instantCall << ", student PCs " << test.studentPcs;
+        EXPECT_EQ(c.classes.CallButtonOn, test.visibleAfter);
+    }
+}
+
+} // namespace
