@@ -4,7 +4,6 @@
 // byte; and the start dialog's lists.
 #include "modes_lab.h"
 
-#include "hostlink/zyl_link.h"
 #include "modes/function_modes.h"
 #include "modes/item_dialogs.h"
 #include "support/qt_printers.h"
@@ -16,6 +15,17 @@
 namespace {
 
 using Frames = std::vector<QByteArray>;
+
+// The ZYL command bytes as the boxes define them.
+enum : quint8 {
+    ZylReset = 0x11,
+    ZylContentView = 0x17,
+    ZylContentControl = 0x18,
+    ZylMonitorSeat = 0x1D,
+    ZylTeacherControl = 0x1E,
+    ZylSelectSeat = 0x54,
+    ZylReleaseSeat = 0x56,
+};
 
 // ZYL frames of the monitoring: select the seat's box, monitor it, show it
 // the content PC, let it control, release, back to idle.
