@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "core/utilities.h"
 #include "options/advance_option_table.h"
+#include "options/option_window.h"
 #include "platform/twips.h"
 #include "texts/window_texts.h"
 
@@ -62,14 +63,9 @@ AdvanceOptionForm::AdvanceOptionForm(Console &console)
     : QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), console_(console),
       model_(console)
 {
-    setObjectName(QStringLiteral("AdvanceOptionForm"));
-    setFont(LanguageFont(console));
-    setFixedSize(twipsToPixels(FormWidth), twipsToPixels(FormHeight));
-    SetFormZOrder(this);
-
-    tempText_ = new QLineEdit(this);
-    tempText_->setObjectName(QString::fromLatin1(FocusSink));
-    tempText_->setGeometry(twipsToPixels(360), twipsToPixels(240), 0, 0);
+    // The title and the captions come with the texts (mirror).
+    tempText_ = SetUpOptionWindow(this, console, QStringLiteral("AdvanceOptionForm"), QString(), FormWidth,
+                                  FormHeight);
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("SSTab"));
@@ -84,16 +80,11 @@ AdvanceOptionForm::AdvanceOptionForm(Console &console)
     }
     tabs_->setCurrentIndex(qBound(0, model_.tab, 4));
 
-    setButton_ = new QPushButton(this);
-    setButton_->setObjectName(QStringLiteral("SetButton"));
-    setButton_->setGeometry(rectFromTwips(7116, 6084, 1095, 375));
-    setButton_->setAutoDefault(false);
+    setButton_ = MakeOptionButton(this, QStringLiteral("SetButton"), QString(), rectFromTwips(7116, 6084, 1095, 375), 0);
     setButton_->installEventFilter(this);
     connect(setButton_, &QPushButton::clicked, this, &AdvanceOptionForm::confirm);
-    cancelButton_ = new QPushButton(this);
-    cancelButton_->setObjectName(QStringLiteral("CancelButton"));
-    cancelButton_->setGeometry(rectFromTwips(8412, 6084, 1095, 375));
-    cancelButton_->setAutoDefault(false);
+    cancelButton_ = MakeOptionButton(this, QStringLiteral("CancelButton"), QString(),
+                                     rectFromTwips(8412, 6084, 1095, 375), 0);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     lastLabel_ = new QLabel(this);

@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "core/utilities.h"
+#include "options/option_window.h"
 #include "platform/twips.h"
 #include "texts/window_texts.h"
 
@@ -31,31 +32,15 @@ QString framed(const QString &text)
     return QLatin1Char(' ') + text + QLatin1Char(' ');
 }
 
-void setSize(QWidget *widget, int size)
-{
-    if (size <= 0)
-        return;
-    QFont font = widget->font();
-    font.setPointSize(size);
-    widget->setFont(font);
-}
-
 } // namespace
 
 RefColorForm::RefColorForm(Console &console)
     : QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), console_(console),
       model_(console)
 {
-    setObjectName(QStringLiteral("RefColorForm"));
-    setWindowTitle(console.texts.item("MStr_SystemItem", 8).trimmed());
-    setFont(LanguageFont(console));
-    setFixedSize(twipsToPixels(FormWidth), twipsToPixels(FormHeight));
-    SetFormZOrder(this);
+    tempText_ = SetUpOptionWindow(this, console, QStringLiteral("RefColorForm"),
+                                  console.texts.item("MStr_SystemItem", 8).trimmed(), FormWidth, FormHeight);
     const int size = languageFontSize(console.texts);
-
-    tempText_ = new QLineEdit(this);
-    tempText_->setObjectName(QStringLiteral("TempText"));
-    tempText_->setGeometry(twipsToPixels(120), twipsToPixels(120), 0, 0);
 
     auto *seatFrame = new QGroupBox(framed(console.texts.value("MStr_RC_Seat")), this);
     seatFrame->setObjectName(QStringLiteral("SeatFrame"));
@@ -82,8 +67,8 @@ RefColorForm::RefColorForm(Console &console)
     buildSwatch(buttonFrame, Swatch::ButtonRun, "RunLabel", "MStr_SeatOperColor", "ButtonRunPicture",
                 "ButtonRunButton", 360);
     for (int i = 1; i <= 4; ++i) {
-        auto *demo = makeButton(buttonFrame, QStringLiteral("DemoButton%1").arg(i), QString(),
-                                rectFromTwips(240 + (i - 1) * 900, 960, 780, 780));
+        auto *demo = MakeOptionButton(buttonFrame, QStringLiteral("DemoButton%1").arg(i), QString(),
+                                rectFromTwips(240 + (i - 1) * 900, 960, 780, 780), 0);
         demoButtons_[std::size_t(i)] = demo;
         connect(demo, &QPushButton::clicked, this, [this, i] {
             model_.demo(i);
@@ -97,17 +82,15 @@ RefColorForm::RefColorForm(Console &console)
     buildPalette(teamFrame);
 
     for (QGroupBox *frame : {seatFrame, buttonFrame, teamFrame})
-        setSize(frame, size);
-    setSize(borderLabel, size);
+        SetControlFontSize(frame, size);
+    SetControlFontSize(borderLabel, size);
 
-    preSetButton_ = makeButton(this, QStringLiteral("PreSetButton"), console.texts.value("MStr_PreSet"),
-                               rectFromTwips(120, 5760, 1095, 375));
-    setButton_ = makeButton(this, QStringLiteral("SetButton"), console.texts.value("MStr_Ok"),
-                            rectFromTwips(6000, 5760, 1095, 375));
-    cancelButton_ = makeButton(this, QStringLiteral("CancelButton"), console.texts.value("MStr_Cancel"),
-                               rectFromTwips(7260, 5760, 1095, 375));
-    for (QPushButton *button : {preSetButton_, setButton_, cancelButton_})
-        setSize(button, size);
+    preSetButton_ = MakeOptionButton(this, QStringLiteral("PreSetButton"), console.texts.value("MStr_PreSet"),
+                                     rectFromTwips(120, 5760, 1095, 375), size);
+    setButton_ = MakeOptionButton(this, QStringLiteral("SetButton"), console.texts.value("MStr_Ok"),
+                                  rectFromTwips(6000, 5760, 1095, 375), size);
+    cancelButton_ = MakeOptionButton(this, QStringLiteral("CancelButton"), console.texts.value("MStr_Cancel"),
+                                     rectFromTwips(7260, 5760, 1095, 375), size);
     connect(preSetButton_, &QPushButton::clicked, this, [this] {
         model_.preset();
         mirror();
@@ -130,30 +113,20 @@ RefColorForm::~RefColorForm()
         model_.unload();
 }
 
-QPushButton *RefColorForm::makeButton(QWidget *parent, const QString &name, const QString &caption,
-                                      const QRect &place)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    return button;
-}
-
 void RefColorForm::buildSwatch(QWidget *frame, Swatch swatch, const char *label, const char *labelKey,
                                const char *pictureName, const char *buttonName, int top)
 {
     auto *caption = new QLabel(console_.texts.value(labelKey), frame);
     caption->setObjectName(QString::fromLatin1(label));
     caption->setGeometry(rectFromTwips(120, top + 36, 2280, 252));
-    setSize(caption, languageFontSize(console_.texts));
+    SetControlFontSize(caption, languageFontSize(console_.texts));
     auto *picture = new QLabel(frame);
     picture->setObjectName(QString::fromLatin1(pictureName));
     picture->setFrameShape(QFrame::Box);
     picture->setGeometry(rectFromTwips(2460, top, 720, 336));
     swatchPictures_[std::size_t(swatch)] = picture;
-    auto *button = makeButton(frame, QString::fromLatin1(buttonName), QStringLiteral("..."),
-                              rectFromTwips(3240, top, 540, 336));
+    auto *button = MakeOptionButton(frame, QString::fromLatin1(buttonName), QStringLiteral("..."),
+                              rectFromTwips(3240, top, 540, 336), 0);
     swatchButtons_[std::size_t(swatch)] = button;
     connect(button, &QPushButton::clicked, this, [this, swatch] {
         model_.pickColor(swatch);
@@ -198,8 +171,8 @@ void RefColorForm::buildPalette(QWidget *frame)
         picture->setFrameShape(QFrame::Box);
         picture->setGeometry(rectFromTwips(left + 360, top, 600, 336));
         colorPictures_[std::size_t(row)] = picture;
-        auto *button = makeButton(frame, QStringLiteral("ColorButton%1").arg(row), QStringLiteral("..."),
-                                  rectFromTwips(left + 1020, top, 480, 336));
+        auto *button = MakeOptionButton(frame, QStringLiteral("ColorButton%1").arg(row), QStringLiteral("..."),
+                                  rectFromTwips(left + 1020, top, 480, 336), 0);
         colorButtons_[std::size_t(row)] = button;
         connect(button, &QPushButton::clicked, this, [this, row] {
             model_.pickPaletteColor(row);

@@ -47,7 +47,6 @@ private:
                      const char *pictureName, const char *buttonName, int top);
     void buildSamples(QWidget *frame);
     void buildPalette(QWidget *frame);
-    QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &place);
     void parkFocus();
 
     Console &console_;

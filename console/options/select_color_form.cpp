@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "core/utilities.h"
+#include "options/option_window.h"
 #include "platform/twips.h"
 #include "texts/window_texts.h"
 
@@ -14,36 +15,15 @@ namespace {
 
 constexpr int FormWidth = 4920, FormHeight = 4140;
 
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QRect &place, int size)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    if (size > 0) {
-        QFont font = button->font();
-        font.setPointSize(size);
-        button->setFont(font);
-    }
-    return button;
-}
-
 } // namespace
 
 SelectColorForm::SelectColorForm(Console &console)
     : QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), console_(console),
       model_(console)
 {
-    setObjectName(QStringLiteral("SelectColorForm"));
-    setWindowTitle(console.texts.value("MStr_SelectColor"));
-    setFont(LanguageFont(console));
-    setFixedSize(twipsToPixels(FormWidth), twipsToPixels(FormHeight));
-    SetFormZOrder(this);
+    tempText_ = SetUpOptionWindow(this, console, QStringLiteral("SelectColorForm"),
+                                  console.texts.value("MStr_SelectColor"), FormWidth, FormHeight);
     const int size = languageFontSize(console.texts);
-
-    tempText_ = new QLineEdit(this);
-    tempText_->setObjectName(QStringLiteral("TempText"));
-    tempText_->setGeometry(twipsToPixels(120), twipsToPixels(120), 0, 0);
 
     for (int row = 1; row <= 20; ++row) {
         const int left = 180 + (row - 1) / 10 * 2400;
@@ -64,11 +44,11 @@ SelectColorForm::SelectColorForm(Console &console)
         pictures_[std::size_t(row)] = picture;
     }
 
-    selfButton_ = makeButton(this, "SelfButton", console.texts.value("MStr_SelfDefine"),
+    selfButton_ = MakeOptionButton(this, QStringLiteral("SelfButton"), console.texts.value("MStr_SelfDefine"),
                              rectFromTwips(180, 3600, 1095, 375), size);
-    setButton_ = makeButton(this, "SetButton", console.texts.value("MStr_Ok"), rectFromTwips(2400, 3600, 1095, 375),
+    setButton_ = MakeOptionButton(this, QStringLiteral("SetButton"), console.texts.value("MStr_Ok"), rectFromTwips(2400, 3600, 1095, 375),
                             size);
-    cancelButton_ = makeButton(this, "CancelButton", console.texts.value("MStr_Cancel"),
+    cancelButton_ = MakeOptionButton(this, QStringLiteral("CancelButton"), console.texts.value("MStr_Cancel"),
                                rectFromTwips(3600, 3600, 1095, 375), size);
     connect(setButton_, &QPushButton::clicked, this, [this] {
         model_.confirm();

@@ -1,6 +1,7 @@
 // OK of the options dialog on a started console: what it stores, which
 // layouts and resets it runs in which order, which files it saves, deletes
 // or leaves, and what it tells the teacher.
+#include "options_fixture.h"
 #include "options_lab.h"
 
 #include "core/settings_files.h"
@@ -191,13 +192,7 @@ TEST(OptionOk, ANewOperatingSystemRewritesTheReferenceColours)
     lab.pick("SystemCombo", 4);
     lab.ok();
     EXPECT_EQ(lab->options.OptSystem, 5);
-    QByteArray expected = "16776936\r\n-2147483633\r\n16777215\r\n8355711\r\n14483196\r\n";
-    const char *palette[] = {"14410237", "14286809", "16766431", "16316664", "15789761", "13105913", "0", "0",
-                             "0",        "0",        "8454016",  "16777088", "8388863",  "65535",    "16744703",
-                             "16759413", "0",        "0",        "0",        "0"};
-    for (const char *colour : palette)
-        expected += QByteArray(colour) + "\r\n" + (QByteArray(colour) == "0" ? "0" : "1") + "\r\n";
-    expected += "16776936\r\n";
+    const QByteArray expected = BuiltInRefColorFile("16777215", "8355711", "14483196");
     EXPECT_EQ(lab.parFile("RefColor.Par"), expected);
     EXPECT_TRUE(lab.sequenceCalls().contains(QStringLiteral("ApplyColorScheme")));
     EXPECT_TRUE(lab.parExists("DelayTime.Par")) << "a new operating system resets the link delays";

@@ -45,3 +45,18 @@ std::string Shown(const AdvanceOptionDialog &dialog, const char *control)
         text += " hidden";
     return text;
 }
+
+QByteArray BuiltInRefColorFile(const char *light, const char *dark, const char *activeButton)
+{
+    QByteArray file = "16776936\r\n-2147483633\r\n";
+    for (const char *colour : {light, dark, activeButton})
+        file += QByteArray(colour) + "\r\n";
+    // Twelve group colours enabled, eight rows empty.
+    const char *rows[] = {"14410237", "14286809", "16766431", "16316664", "15789761", "13105913", "0", "0",
+                          "0",        "0",        "8454016",  "16777088", "8388863",  "65535",    "16744703",
+                          "16759413", "0",        "0",        "0",        "0"};
+    for (const char *colour : rows)
+        file += QByteArray(colour) + "\r\n" + (QByteArray(colour) == "0" ? "0" : "1") + "\r\n";
+    // The random pick shows in the selection colour.
+    return file + "16776936\r\n";
+}

@@ -4,6 +4,7 @@
 #include "options/advance_option_dialog.h"
 #include "support/test_console.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,10 @@ public:
 private:
     std::unique_ptr<AdvanceOptionDialog> dialog_;
 };
+
+// RefColor.Par as the built-in colours write it, with the frame and button
+// colours of an operating system (numbers as the file holds them).
+QByteArray BuiltInRefColorFile(const char *light, const char *dark, const char *activeButton);
 
 // A check box or list as the teacher sees it: "on" or "off" for a check
 // box (a greyed value reads "grey"), the selected item's text in quotes

@@ -11,8 +11,7 @@
 #include "options/advance_option_form.h"
 #include "options/ref_color_form.h"
 #include "options/select_color_form.h"
-#include "texts/language_loading.h"
-#include "texts/text_sets.h"
+#include "support/window_shots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,27 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Language {
-    int code;
-    const char *suffix;
-};
-
-void useLanguage(Console &c, int code)
-{
-    c.options.OptTextLang = quint8(code);
-    LoadLanguage(c, code);
-    ApplyOptionTexts(c, code);
-    ApplyMessageTexts(c, code);
-}
-
-QImage shoot(QWidget &window)
-{
-    window.show();
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-    return window.grab().toImage();
-}
 
 void keep(const QImage &image, const QString &name)
 {
@@ -72,16 +50,16 @@ void dress(Console &c)
 
 TEST(OptionsGallery, EveryPageAndTheColourWindowsInEnglishAndChinese)
 {
-    for (const Language &language : {Language{2, "en"}, Language{1, "zh"}}) {
+    for (const ShotLanguage &language : ShotLanguages) {
         SCOPED_TRACE(language.suffix);
         OptionsBench bench;
-        useLanguage(bench.console(), language.code);
+        UseLanguage(bench.console(), language.code);
         dress(bench.console());
         QString title;
         for (int tab = 0; tab < 5; ++tab) {
             bench->optionDialogs.OptionLastTab = tab;
             AdvanceOptionForm form(bench.console());
-            const QImage image = shoot(form);
+            const QImage image = ShootWindow(form);
             EXPECT_EQ(form.SSTab()->currentIndex(), tab);
             EXPECT_FALSE(image.isNull());
             title = form.windowTitle();
@@ -91,13 +69,13 @@ TEST(OptionsGallery, EveryPageAndTheColourWindowsInEnglishAndChinese)
         EXPECT_EQ(title, language.code == 1 ? QString::fromUtf8("進階選項") : QStringLiteral("VOQ option"));
         {
             RefColorForm form(bench.console());
-            keep(shoot(form), QStringLiteral("ref_color_%1.png").arg(QLatin1String(language.suffix)));
+            keep(ShootWindow(form), QStringLiteral("ref_color_%1.png").arg(QLatin1String(language.suffix)));
             form.reject();
         }
         {
             bench->optionDialogs.ColorPickKind = 1;
             SelectColorForm form(bench.console());
-            keep(shoot(form), QStringLiteral("select_color_%1.png").arg(QLatin1String(language.suffix)));
+            keep(ShootWindow(form), QStringLiteral("select_color_%1.png").arg(QLatin1String(language.suffix)));
             form.reject();
         }
     }

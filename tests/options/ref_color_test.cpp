@@ -46,13 +46,7 @@ TEST_F(RefColors, DefaultThenOkWritesTheBuiltInColoursOfTheOperatingSystem)
     RefColorEditor editor(bench.console());
     editor.preset();
     ASSERT_TRUE(editor.confirm());
-    QByteArray expected = "16776936\r\n-2147483633\r\n16777215\r\n8355711\r\n8388863\r\n";
-    const char *rows[] = {"14410237", "14286809", "16766431", "16316664", "15789761", "13105913", "0", "0",
-                          "0",        "0",        "8454016",  "16777088", "8388863",  "65535",    "16744703",
-                          "16759413", "0",        "0",        "0",        "0"};
-    for (const char *colour : rows)
-        expected += QByteArray(colour) + "\r\n" + (QByteArray(colour) == "0" ? "0" : "1") + "\r\n";
-    expected += "16776936\r\n";
+    const QByteArray expected = BuiltInRefColorFile("16777215", "8355711", "8388863");
     EXPECT_EQ(file(), expected);
     EXPECT_EQ(bench->colors.RandomPickColor, bench->colors.SelectColor);
     EXPECT_TRUE(bench->placeholders.called(QStringLiteral("ApplyColorScheme")));
