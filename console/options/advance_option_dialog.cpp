@@ -5,12 +5,12 @@
 #include "options/advance_option_rules.h"
 #include "options/advance_option_table.h"
 #include "options/option_texts.h"
+#include "platform/atomic_file.h"
 #include "platform/program_folder.h"
 #include "texts/text_sets.h"
 #include "texts/window_texts.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -111,18 +111,16 @@ bool AdvanceOptionDialog::exportOptionNote()
     bool written = false;
     QFile source(joinPath(c.folders.AviFolder, QLatin1String(AdvanceOperFile)));
     if (!target.isEmpty() && source.open(QIODevice::ReadOnly)) {
-        // Line by line, each line ended by CR LF; a target that cannot be
-        // written keeps what it held.
-        QSaveFile copy(target);
-        if (copy.open(QIODevice::WriteOnly)) {
-            while (!source.atEnd()) {
-                QByteArray line = source.readLine();
-                while (line.endsWith('\n') || line.endsWith('\r'))
-                    line.chop(1);
-                copy.write(line + "\r\n");
-            }
-            written = copy.commit();
+        // Line by line as the file holds them (both sides ANSI), each line
+        // ended by CR LF; the copy is written whole or not at all.
+        QByteArray copy;
+        while (!source.atEnd()) {
+            QByteArray line = source.readLine();
+            while (line.endsWith('\n') || line.endsWith('\r'))
+                line.chop(1);
+            copy += line + "\r\n";
         }
+        written = writeFileAtomically(target, copy);
     }
     c.WaitMs(500);
     return written;

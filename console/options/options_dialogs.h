@@ -16,3 +16,6 @@ void ShowRefColorForm(Console &console);
 
 // Not built yet.
 void ShowTeachTypeSelectForm(Console &console);
+// The reduced options dialog and the web-link editor, modal.
+void ShowPartOptionForm(Console &console);
+void ShowNetworkLinkForm(Console &console);
