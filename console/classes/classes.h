@@ -49,3 +49,5 @@ void UnloadClassForm(Console &console);
 void ShowCallingEnterForm(Console &console);
 void ShowSeatAttendance(Console &console);
 QString WriteSeatAllocationRecord(Console &console);
+// The highest student number of the loaded class that has a seat; 0 none.
+int LastSeatedStudentNo(Console &console);

@@ -36,3 +36,8 @@ QString WriteSeatAllocationRecord(Console &c)
     RecordPlaceholder(c, Classes, "WriteSeatAllocationRecord");
     return QString();
 }
+int LastSeatedStudentNo(Console &c)
+{
+    RecordPlaceholder(c, Classes, "LastSeatedStudentNo");
+    return 0;
+}

@@ -59,8 +59,6 @@ struct MainWinState {
 
     // Video monitoring of a seat is running.
     bool VideoSpyOn = false;
-    // The system-settings login opened the full options dialog.
-    bool AdvancedRights = false;
 
     // Texts of the status-bar panels 1 to 6 as the logic writes them (panel
     // 1 the hints and the exam countdown); the window shows them.
@@ -68,4 +66,9 @@ struct MainWinState {
 
     // The seat whose hover hint the status bar shows; -1 none.
     int HintSeat = -1;
+
+    // The level the system-settings login granted (1 to 3; 0 none) and
+    // whether it opens the options dialog with all pages.
+    int SettingsLoginLevel = 0;
+    bool AdvancedRights = false;
 };

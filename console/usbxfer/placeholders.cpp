@@ -15,3 +15,12 @@ void ShowDownloadWindow(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowDow
 void ShowUsbConnectForm(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowUsbConnectForm"); }
 void ShowVoiceChTestForm(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowVoiceChTestForm"); }
 void ShowUsbControlForm(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowUsbControlForm"); }
+bool UsbLinkOn(Console &c)
+{
+    RecordPlaceholder(c, UsbTransfer, "UsbLinkOn");
+    return false;
+}
+void SetUsbLinkOn(Console &c, bool on) { RecordPlaceholder(c, UsbTransfer, "SetUsbLinkOn", on); }
+void SetUsbConnectFrom(Console &c, int index) { RecordPlaceholder(c, UsbTransfer, "SetUsbConnectFrom", index); }
+void SetSubmitLastSeat(Console &c, int seat) { RecordPlaceholder(c, UsbTransfer, "SetSubmitLastSeat", seat); }
+void SetLoadSeatTo(Console &c, int seat) { RecordPlaceholder(c, UsbTransfer, "SetLoadSeatTo", seat); }

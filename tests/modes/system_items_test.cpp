@@ -7,9 +7,34 @@
 #include "modes/function_modes.h"
 #include "support/qt_printers.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
+
+// Closes the console's own modal windows with Cancel as soon as they are
+// open, keeping the names of their classes.
+class WindowCanceller {
+public:
+    WindowCanceller()
+    {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                closed << QString::fromLatin1(dialog->metaObject()->className());
+                dialog->reject();
+            }
+        });
+        timer.start();
+    }
+    QStringList closed;
+
+private:
+    QTimer timer;
+};
 
 class SystemItems : public ::testing::Test {
 protected:
@@ -40,9 +65,9 @@ struct WindowItem {
 
 TEST_F(SystemItems, WindowItemsCloseWithinThePress)
 {
-    const WindowItem windows[] = {{1, "ShowPartOptionForm"}, {2, "ShowMusicConnectForm"}, {8, "ShowRefColorForm"},
-                                  {10, "ShowMp3FormatForm"},  {11, "ShowUsbConnectForm"},   {13, "ShowMoveCcdForm"},
-                                  {16, "ShowNetworkLinkForm"}, {18, "ShowVoiceChTestForm"}, {20, "ShowIpDownloadForm"}};
+    const WindowItem windows[] = {{1, "ShowPartOptionForm"},  {2, "ShowMusicConnectForm"}, {10, "ShowMp3FormatForm"},
+                                  {11, "ShowUsbConnectForm"},  {13, "ShowMoveCcdForm"},      {16, "ShowNetworkLinkForm"},
+                                  {18, "ShowVoiceChTestForm"}, {20, "ShowIpDownloadForm"}};
     for (const WindowItem &w : windows) {
         c().placeholders.clear();
         EXPECT_TRUE(press(w.item, true)) << w.item;
@@ -54,10 +79,16 @@ TEST_F(SystemItems, WindowItemsCloseWithinThePress)
         EXPECT_TRUE(press(w.item, false));
         EXPECT_FALSE(c().placeholders.called(QLatin1String(w.window))) << w.item;
     }
-    // The login's rights open the full options dialog.
+    // The reference colours and, with the login's rights, the full options
+    // dialog are the console's own windows.
+    WindowCanceller canceller;
+    EXPECT_TRUE(press(8, true));
+    EXPECT_FALSE(marked(8));
     c().mainwin.AdvancedRights = true;
-    press(1, true);
-    EXPECT_TRUE(c().placeholders.called(QStringLiteral("ShowAdvanceOptionForm")));
+    EXPECT_TRUE(press(1, true));
+    EXPECT_FALSE(marked(1));
+    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(canceller.closed, QStringList({"RefColorForm", "AdvanceOptionForm"}));
 }
 
 struct PageItem {
