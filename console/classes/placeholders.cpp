@@ -29,3 +29,9 @@ bool IsStudentSeatedElsewhere(Console &c, int student, int seat)
 }
 void UnloadTeacherForm(Console &c) { RecordPlaceholder(c, Classes, "UnloadTeacherForm"); }
 void UnloadClassForm(Console &c) { RecordPlaceholder(c, Classes, "UnloadClassForm"); }
+int LastSeatedStudentNo(Console &c)
+{
+    RecordPlaceholder(c, Classes, "LastSeatedStudentNo");
+    return 0;
+}
+void ShowGroupModifyForm(Console &c, int seat) { RecordPlaceholder(c, Classes, "ShowGroupModifyForm", seat); }

@@ -14,3 +14,6 @@ void EmptyExamHook(Console &console);
 void RefreshLiveQuestionStats(Console &console);
 void MarkLiveStatsAnswer(Console &console);
 void UnloadOneStatisticsForm(Console &console);
+// F5 in the exam function: the per-question statistics window opens, or
+// closes when it is open.
+void ToggleOneStatisticsForm(Console &console);

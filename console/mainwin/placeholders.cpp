@@ -9,15 +9,31 @@ constexpr int MainWindow = 7;
 void LoadHandBoxForm(Console &c) { RecordPlaceholder(c, MainWindow, "LoadHandBoxForm"); }
 void UnloadHandBoxForm(Console &c) { RecordPlaceholder(c, MainWindow, "UnloadHandBoxForm"); }
 void SetTeacherClassTips(Console &c) { RecordPlaceholder(c, MainWindow, "SetTeacherClassTips"); }
-void SetStatusBarTips(Console &c) { RecordPlaceholder(c, MainWindow, "SetStatusBarTips"); }
 void ApplyColorScheme(Console &c) { RecordPlaceholder(c, MainWindow, "ApplyColorScheme"); }
 void EnterSystemSettings(Console &c) { RecordPlaceholder(c, MainWindow, "EnterSystemSettings"); }
-void ShowStatusHint(Console &c, int hint) { RecordPlaceholder(c, MainWindow, "ShowStatusHint", hint); }
+void LeaveSystemSettings(Console &c) { RecordPlaceholder(c, MainWindow, "LeaveSystemSettings"); }
 void ShowConsoleWindow(Console &c, int layout, bool relayout, bool show, bool place)
 {
     RecordPlaceholder(c, MainWindow, "ShowConsoleWindow", layout, relayout, show, place);
 }
+void LayoutConsoleWindow(Console &c, bool next, bool home)
+{
+    RecordPlaceholder(c, MainWindow, "LayoutConsoleWindow", next, home);
+}
+void SelectConsoleTab(Console &c, int strip, int tab) { RecordPlaceholder(c, MainWindow, "SelectConsoleTab", strip, tab); }
+bool EnterOnRightClick(Console &c, int button, int seat)
+{
+    RecordPlaceholder(c, MainWindow, "EnterOnRightClick", button, seat);
+    return false;
+}
+void ToggleConsoleOnRightClick(Console &c, int button)
+{
+    RecordPlaceholder(c, MainWindow, "ToggleConsoleOnRightClick", button);
+}
 void ReleaseRushAnswerButton(Console &c) { RecordPlaceholder(c, MainWindow, "ReleaseRushAnswerButton"); }
-void BroadcastButton_Click(Console &c, int item) { RecordPlaceholder(c, MainWindow, "BroadcastButton_Click", item); }
-void ExerciseButton_Click(Console &c, int item) { RecordPlaceholder(c, MainWindow, "ExerciseButton_Click", item); }
+void MOutButton_Click(Console &c) { RecordPlaceholder(c, MainWindow, "MOutButton_Click"); }
+void MusicButton_MouseDown(Console &c, int index, int button)
+{
+    RecordPlaceholder(c, MainWindow, "MusicButton_MouseDown", index, button);
+}
 void ShowAnswerSummary(Console &c) { RecordPlaceholder(c, MainWindow, "ShowAnswerSummary"); }

@@ -60,6 +60,21 @@ struct ModeState {
     // monitoring addresses (words 1-2; 0 unused).
     std::array<qint16, 3> SpyCycle{};
 
+    // The random pick: the seats to draw (1 to 8), the interval in ms at
+    // which its animation ends (500, 350, 200 or 50 by speed), and per slot
+    // 1 to 10 the seat drawn and the colour it had before (-1 empty).
+    int RandomPickCount = 0;
+    int RandomPickLimit = 0;
+    std::array<int, 11> RandomPickSeats{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::array<qint32, 11> RandomPickSavedColors{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    // Seconds per student of the monitoring cycle.
+    int SpyIntervalSec = 0;
+    // A student-data item button was switched off by its click.
+    bool DataAdButtonPressed = false;
+    // The audio/video linkage page has just been saved: the box-code page
+    // opens after it.
+    bool ChannelSetupSaved = false;
+
     // Per seat 1 to 80 its phone row.
     std::array<PhoneSeatRow, 81> PhoneSeatTable{};
     // Rows 1 to 40 (exercise team or call group) of channel flags 1 to 96.

@@ -24,3 +24,14 @@ void ListenToSwitchedSeats(Console &console, bool allOff);
 QString SeatIpAddress(Console &console, int seat);
 // Colours the seat labels by the seat's network link.
 void ShowSeatLinkState(Console &console, int seat);
+
+// The software voice of box type 5: what a function switch ends.
+namespace ConnectSub_VOQKDSoft {
+void StopAllListening(Console &console);
+void RemoveAllTalkDestinations(Console &console);
+void StopVoiceTalk(Console &console);
+} // namespace ConnectSub_VOQKDSoft
+// A text-tag message ("[StopIpTalk]") to the connected network boxes.
+namespace ConnectSub_VOQKDCard {
+void SendPeerControl(Console &console, const QString &message);
+} // namespace ConnectSub_VOQKDCard

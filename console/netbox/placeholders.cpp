@@ -23,3 +23,13 @@ QString SeatIpAddress(Console &c, int seat)
     return QString();
 }
 void ShowSeatLinkState(Console &c, int seat) { RecordPlaceholder(c, NetworkBoxes, "ShowSeatLinkState", seat); }
+void ConnectSub_VOQKDSoft::StopAllListening(Console &c) { RecordPlaceholder(c, NetworkBoxes, "StopAllListening"); }
+void ConnectSub_VOQKDSoft::RemoveAllTalkDestinations(Console &c)
+{
+    RecordPlaceholder(c, NetworkBoxes, "RemoveAllTalkDestinations");
+}
+void ConnectSub_VOQKDSoft::StopVoiceTalk(Console &c) { RecordPlaceholder(c, NetworkBoxes, "StopVoiceTalk"); }
+void ConnectSub_VOQKDCard::SendPeerControl(Console &c, const QString &message)
+{
+    RecordPlaceholder(c, NetworkBoxes, "SendPeerControl", message);
+}

@@ -38,7 +38,14 @@ struct PanelState {
     // Item-button tooltips that change with the run (exam button 3: issue
     // or collect), same indices; empty keeps the panel's own tooltip.
     std::array<std::array<QString, 41>, 12> ItemButtonTip{};
+    // The system-settings item buttons 1 to 20 that are on.
+    std::array<bool, 21> SystemButtonOn{};
     bool MOutButtonOn = false;
+    // The roll-call paging button carries its tag "1" (it is laid out on
+    // the consoles).
+    bool CallButtonTagged = false;
+    // The record button of the source panel (teaching's recording program).
+    bool RecButtonOn = false;
     bool SpeakerButtonOn = false;
     // The one source button other than 1 that is on; SourceButtonCount + 1
     // is the recorder button; 0 none.

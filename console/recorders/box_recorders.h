@@ -26,3 +26,6 @@ void UnloadTeacherDigRecForm(Console &console);
 void UnloadStuffMakeRecordForm(Console &console);
 void UnloadAssignPlayForm(Console &console);
 void UnloadTapeRecForm(Console &console);
+// The "P" audio path that fits the current function, when the box or
+// teacher recorders are in use.
+void RestoreBoxAudioPath(Console &console);

@@ -28,3 +28,4 @@ void UnloadTeacherDigRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "U
 void UnloadStuffMakeRecordForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadStuffMakeRecordForm"); }
 void UnloadAssignPlayForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadAssignPlayForm"); }
 void UnloadTapeRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadTapeRecForm"); }
+void RestoreBoxAudioPath(Console &c) { RecordPlaceholder(c, BoxRecorders, "RestoreBoxAudioPath"); }
