@@ -240,6 +240,7 @@ void SetTouchScreenBand(Console &console)
 void SetConsolePanelsEnabled(Console &console, bool enabled)
 {
     console.mainwin.ConsolePanelsEnabled = enabled;
+    RefreshConsoleWindows(console);
     PumpMessages();
 }
 

@@ -9,8 +9,6 @@
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -64,12 +62,3 @@ void SeatGroupHintEightySeats(benchmark::State &state)
 BENCHMARK(SeatGroupHintEightySeats);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,25 +1,25 @@
 // The console as the program starts it, driven through its main window
-// with real mouse and key events, its host port on the fake host unit:
-// a function switch, a drag selection, Enter and the switch off send the
-// box command set's frames in order, byte for byte.
-#include "core/option_record.h"
-#include "core/settings_files.h"
-#include "hostlink/host_port.h"
+// with real mouse events, its host port on the fake host unit: a function
+// switch, a drag selection, Enter and the switch off send the box command
+// set's frames in order, byte for byte.
+#include "core/console.h"
+#include "hostlink/command_frame.h"
 #include "mainwin/console_panel.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "seatmap/seat_map_widget.h"
-#include "support/fake_host_unit.h"
-#include "support/frame_render.h"
+#include "support/fake_host_console.h"
 #include "support/run_events.h"
-#include "support/test_console_app.h"
 
-#include <QLabel>
+#include "mouse_events.h"
+
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+
+using ::testing::ElementsAre;
 
 namespace {
 
@@ -27,81 +27,88 @@ class ConsoleEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(host.isReady());
-        qputenv("VOQ_COM1", host.deviceName().toLocal8Bit());
-        AdvanceOptions &o = c().options;
-        o.OptBoxType = 4;
-        o.OptVoqHostVer = 2;
-        o.OptCom = 1;
-        o.OptNoDelay = true;
-        o.OptBackupPending = false;
-        o.OptSysFileBackup = false;
-        o.OptSiteNumber = 64;
-        ASSERT_TRUE(SaveAdvanceOptions(c()));
-        for (int seat = 1; seat <= 64; ++seat)
-            c().seats.BoxCodes[seat].Voq1 = QString::number(seat);
-        ASSERT_TRUE(SaveBoxCodes(c(), -1));
-        host.setHostVersion(2);
-        ASSERT_EQ(t.start(), StartupResult::Running);
+        ASSERT_TRUE(lab.host.isReady());
+        lab.writeLab(4, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+        ASSERT_EQ(lab.start(), StartupResult::Running);
         ASSERT_TRUE(HostPortOpen(c()));
-        host.waitForFrames(1000, 300);
-        host.clearFrames();
-        c().placeholders.clear();
+        lab.framesWithin(300);
     }
-    void TearDown() override
-    {
-        CloseHostLink(c());
-        qunsetenv("VOQ_COM1");
-    }
-    Console &c() { return t.console(); }
+    Console &c() { return lab.console(); }
     MainForm &main() { return *c().mainwin.MainWindow; }
     QPoint centre(int seat) { return c().seats.SeatPos[size_t(seat)].center(); }
-    std::vector<std::string> received()
-    {
-        host.waitForFrames(200, 300);
-        std::vector<std::string> out;
-        for (const auto &f : host.frames())
-            out.push_back(renderFrame(f.bytes, 2));
-        host.clearFrames();
-        return out;
-    }
     void dragOverSeats(int from, int to)
     {
         SeatMapWidget *map = main().SeatMap();
-        QTest::mousePress(map, Qt::LeftButton, {}, centre(from));
-        QTest::mouseMove(map, centre(to));
-        QTest::mouseRelease(map, Qt::LeftButton, {}, centre(to));
-        QTest::mouseMove(map, centre(to) + QPoint(1, 1));
+        mousePress(map, centre(from));
+        mouseMove(map, centre(to), Qt::LeftButton);
+        mouseRelease(map, centre(to));
+        mouseMove(map, centre(to) + QPoint(1, 1));
         QTimer &area = c().mainwin.timers[QStringLiteral("SetAreaTimer")];
         runEventsUntil([&] { return !area.isActive(); });
     }
 
-    FakeHostUnit host;
-    TestConsoleApp t;
+    FakeHostConsole lab;
 };
-
-std::string join(const std::vector<std::string> &frames)
-{
-    std::string out;
-    for (const auto &f : frames)
-        out += f + " | ";
-    return out;
-}
 
 } // namespace
 
+// The frames of quieting the hardware that start every switch: the route
+// batch, the boxes busy, every route reset and the teacher hearing the box
+// line.
 TEST_F(ConsoleEndToEnd, SwitchDragEnterAndSwitchOff)
 {
     QPushButton *teaching = main().Panel()->functionButton(2);
-    ASSERT_TRUE(teaching && teaching->isVisible() && teaching->isEnabled());
-    QTest::mouseClick(teaching, Qt::LeftButton);
+    ASSERT_TRUE(teaching && teaching->isEnabled());
+    mouseClick(teaching);
     EXPECT_EQ(c().modes.CurrentFunction, 2);
-    std::cout << "switch on: " << join(received()) << "\n";
+    EXPECT_TRUE(teaching->isEnabled()) << "the busy state ended with the switch";
+    EXPECT_EQ(teaching->property("tag").toString(), QStringLiteral("1"));
+    EXPECT_THAT(lab.frames(12), ElementsAre("z 00 00", "l 00 00", "s 00 00", "F 00 00 {}", "T 00 00", "H 81 00",
+                                            "L 00 00", "B 81 00", "l 00 00", "D 00 00", "L 00 00", "y 00 00"));
 
+    // A drag from seat 3 to seat 12 marks 3, 4, 11 and 12; teaching commits
+    // the rectangle through Enter at once, which routes the talk group.
     dragOverSeats(3, 12);
-    std::cout << "drag: " << join(received()) << "\n";
+    for (int seat : {3, 4, 11, 12})
+        EXPECT_TRUE(c().seats.PendingTalk[size_t(seat)].Committed) << seat;
+    EXPECT_FALSE(c().seats.PendingTalk[10].Committed);
+    EXPECT_FALSE(c().mainwin.EnterButtonEnabled);
+    EXPECT_THAT(lab.frames(12),
+                ElementsAre("z 00 00", "l 00 00", "F 00 00 {}", "L 00 00", "l 00 00", "S 03 03 {2,3,4,11,12}",
+                            "S 04 04 {2,3,4,11,12}", "S 11 11 {2,3,4,11,12}", "S 12 12 {2,3,4,11,12}",
+                            "S 81 02 {2,3,4,11,12}", "L 00 00", "y 00 00"));
 
-    QTest::mouseClick(teaching, Qt::LeftButton);
+    // The lit button again leaves the function.
+    mouseClick(teaching);
     EXPECT_EQ(c().modes.CurrentFunction, 0);
-    std::cout << "switch off: " << join(received()) << "\n";
+    EXPECT_TRUE(teaching->property("tag").toString().isEmpty());
+    EXPECT_THAT(lab.frames(10), ElementsAre("z 00 00", "l 00 00", "s 00 00", "F 00 00 {}", "T 00 00", "H 81 00",
+                                            "L 00 00", "B 81 00", "D 00 00", "y 00 00"));
+
+    // Start-up, the switches and Enter reached the window's own operations,
+    // none of them a stand-in.
+    for (const char *name : {"ShowStatusHint", "SetStatusBarTips", "EnterButton_Click", "UndoButton_Click",
+                             "StartCallFlashTimer", "StopCallFlashTimer", "DisableEnterButtons", "SetNetPhoneTimer",
+                             "SetForceGetTimer", "FunctionButton_Click"})
+        EXPECT_FALSE(c().placeholders.called(QString::fromLatin1(name))) << name;
+}
+
+// A function click that arrives while a switch runs (queued here, as the
+// floating console's panel or a dialog delivers it) is kept and replayed
+// once the switch has ended; a third one meanwhile is dropped.
+TEST_F(ConsoleEndToEnd, AClickDuringASwitchIsReplayedAfterIt)
+{
+    QTimer::singleShot(0, [this] {
+        FunctionButton_Click(c(), ConsoleWindow::Main, 3);
+        FunctionButton_Click(c(), ConsoleWindow::Main, 6);
+    });
+    mouseClick(main().Panel()->functionButton(2));
+    EXPECT_EQ(c().mainwin.DeferredFunction, 3) << "the first click during the switch is kept";
+    EXPECT_EQ(c().modes.CurrentFunction, 2);
+    ASSERT_TRUE(runEventsUntil([&] { return c().modes.CurrentFunction == 3; }));
+    EXPECT_EQ(c().mainwin.DeferredFunction, 0);
+    runEventsUntil([] { return false; }, 300);
+    EXPECT_EQ(c().modes.CurrentFunction, 3) << "the third click was dropped";
+    EXPECT_EQ(main().Panel()->functionButton(3)->property("tag").toString(), QStringLiteral("1"));
+    EXPECT_TRUE(main().Panel()->functionButton(2)->property("tag").toString().isEmpty());
 }

@@ -11,8 +11,11 @@
 #include "mainwin/console_panel.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "seatmap/seat_controls.h"
 #include "seatmap/seat_map_widget.h"
 #include "support/test_console_app.h"
+
+#include "mouse_events.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +23,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -73,13 +75,16 @@ TEST_F(MainFormGallery, StatusBarWithATeamUnderTheMouse)
     modes.CurrentFunction = 3;
     modes.ExercisePlan = 1;
     modes.ExerciseTeamSize = 4;
-    // Teams of four seats down each column: seat n is in team (n - 1) % 8 + 1.
-    for (int seat = 1; seat <= 64; ++seat)
+    // Teams of four seats down each column: seat n is in team (n - 1) % 8 + 1
+    // of its half of the room; each seat shows its own number.
+    for (int seat = 1; seat <= 64; ++seat) {
         con.seats.SeatInfo[size_t(seat)].TeamNo = qint16((seat - 1) % 8 + 1 + ((seat - 1) / 32) * 8);
+        con.seats.controls.edit(SeatElement::StdNoLabel, seat).Caption = QString::number(seat);
+    }
     SetStatusBarTips(con);
     ShowModeHintB(con);
     const QPoint seat19 = con.seats.SeatPos[19].center();
-    QTest::mouseMove(main().SeatMap(), seat19);
+    mouseMove(main().SeatMap(), seat19);
     QApplication::processEvents();
     EXPECT_EQ(con.mainwin.HintSeat, 19);
     EXPECT_EQ(main().StatusPanel(1)->text(), QStringLiteral("  Vertical team mode ( 4 peoples. ) "));
@@ -90,7 +95,7 @@ TEST_F(MainFormGallery, StatusBarWithATeamUnderTheMouse)
     save(grab(main().StatusBar()), "status_bar_team_hint.png");
 
     // Onto a console frame: the team's details go.
-    QTest::mouseMove(main().Panel()->functionFrame(), QPoint(3, 3));
+    mouseMove(main().Panel()->functionFrame(), QPoint(3, 3));
     QApplication::processEvents();
     EXPECT_TRUE(main().StatusPanel(4)->text().isEmpty());
 }
