@@ -13,6 +13,9 @@
 
 #include "mouse_events.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -111,4 +114,34 @@ TEST_F(ConsoleEndToEnd, AClickDuringASwitchIsReplayedAfterIt)
     EXPECT_EQ(c().modes.CurrentFunction, 3) << "the third click was dropped";
     EXPECT_EQ(main().Panel()->functionButton(3)->property("tag").toString(), QStringLiteral("1"));
     EXPECT_TRUE(main().Panel()->functionButton(2)->property("tag").toString().isEmpty());
+}
+
+// Keys reach the console through the main window's key preview, whichever
+// control has the focus: Ctrl+A locks the screen broadcast and marks the
+// caption, and again releases it.
+TEST_F(ConsoleEndToEnd, CtrlAOnTheMainWindowTogglesTheBroadcastLock)
+{
+    QWidget *focus = main().TempText();
+    auto send = [focus](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString &text = {}) {
+        QKeyEvent event(type, key, modifiers, text);
+        QApplication::sendEvent(focus, &event);
+    };
+    auto ctrlA = [&] {
+        send(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+        send(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        send(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        send(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+    };
+    const QString plain = main().windowTitle();
+    QString lock = c().texts.value("MStr_LockScreenBroadcast");
+    lock.chop(1);
+    ctrlA();
+    EXPECT_TRUE(c().core.ScreenBroadcastLock);
+    EXPECT_EQ(main().windowTitle(), plain + QStringLiteral(" (") + lock + QLatin1Char(')'));
+    ASSERT_FALSE(lab.app.messages.isEmpty());
+    EXPECT_EQ(lab.app.messages.last(), c().texts.value("MStr_LockScreenBroadcast"));
+    ctrlA();
+    EXPECT_FALSE(c().core.ScreenBroadcastLock);
+    EXPECT_EQ(main().windowTitle(), plain);
+    EXPECT_EQ(lab.app.messages.last(), c().texts.value("MStr_ReleaseScreenBroadcast"));
 }
