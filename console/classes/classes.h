@@ -41,7 +41,7 @@ bool MarkSeatPresent(Console &console, int seat);
 bool IsStudentSeatedElsewhere(Console &console, int student, int seat);
 void UnloadTeacherForm(Console &console);
 void UnloadClassForm(Console &console);
-// The highest student number 1 to SeatCount that has a seat, 0 when none.
+// The highest student number of the loaded class that has a seat; 0 none.
 int LastSeatedStudentNo(Console &console);
 // The exercise-team editor (GroupModifyForm) for a seat, shown modally.
 void ShowGroupModifyForm(Console &console, int seat);

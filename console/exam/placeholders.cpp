@@ -10,3 +10,4 @@ void RefreshLiveQuestionStats(Console &c) { RecordPlaceholder(c, ExamResults, "R
 void MarkLiveStatsAnswer(Console &c) { RecordPlaceholder(c, ExamResults, "MarkLiveStatsAnswer"); }
 void UnloadOneStatisticsForm(Console &c) { RecordPlaceholder(c, ExamResults, "UnloadOneStatisticsForm"); }
 void ToggleOneStatisticsForm(Console &c) { RecordPlaceholder(c, ExamResults, "ToggleOneStatisticsForm"); }
+void ResetOneStatisticsPosition(Console &c) { RecordPlaceholder(c, ExamResults, "ResetOneStatisticsPosition"); }

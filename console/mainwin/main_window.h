@@ -139,6 +139,15 @@ void SelectConsoleTab(Console &console, int strip, int tab);
 // the floating console shown or hidden.
 bool EnterOnRightClick(Console &console, int button, int seat);
 void ToggleConsoleOnRightClick(Console &console, int button);
+// The floating console at its default place, shown, with only its system
+// items.
+void ShowConsoleWindowDocked(Console &console);
+// Hides the console frames of the main window (teacher and class,
+// public-function, function, source and no-source frames, item frames 0
+// to 11 and 99) once the floating console carries them.
+void HideConsoleFrames(Console &console);
+// Hides the function buttons 1 to 11, Undo and Enter on both consoles.
+void HideFunctionButtons(Console &console);
 void ReleaseRushAnswerButton(Console &console);
 void MOutButton_Click(Console &console);
 void MusicButton_MouseDown(Console &console, int index, int button);

@@ -12,6 +12,9 @@ void SetTeacherClassTips(Console &c) { RecordPlaceholder(c, MainWindow, "SetTeac
 void ApplyColorScheme(Console &c) { RecordPlaceholder(c, MainWindow, "ApplyColorScheme"); }
 void EnterSystemSettings(Console &c) { RecordPlaceholder(c, MainWindow, "EnterSystemSettings"); }
 void LeaveSystemSettings(Console &c) { RecordPlaceholder(c, MainWindow, "LeaveSystemSettings"); }
+void ShowConsoleWindowDocked(Console &c) { RecordPlaceholder(c, MainWindow, "ShowConsoleWindowDocked"); }
+void HideConsoleFrames(Console &c) { RecordPlaceholder(c, MainWindow, "HideConsoleFrames"); }
+void HideFunctionButtons(Console &c) { RecordPlaceholder(c, MainWindow, "HideFunctionButtons"); }
 void ShowConsoleWindow(Console &c, int layout, bool relayout, bool show, bool place)
 {
     RecordPlaceholder(c, MainWindow, "ShowConsoleWindow", layout, relayout, show, place);

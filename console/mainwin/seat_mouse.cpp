@@ -99,7 +99,7 @@ void openTeamEditor(Console &console, int seat, bool needsLabel)
 // The booth and stage-area pages colour their seats with a picked colour.
 void pickPageColor(Console &console, int page)
 {
-    const qint32 picked = SelectColorForm(console, 1);
+    const qint32 picked = ShowSelectColorForm(console, 1);
     RestoreKeyFocus(console);
     if (picked == -1)
         return;

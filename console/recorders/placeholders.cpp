@@ -29,3 +29,7 @@ void UnloadStuffMakeRecordForm(Console &c) { RecordPlaceholder(c, BoxRecorders, 
 void UnloadAssignPlayForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadAssignPlayForm"); }
 void UnloadTapeRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadTapeRecForm"); }
 void RestoreBoxAudioPath(Console &c) { RecordPlaceholder(c, BoxRecorders, "RestoreBoxAudioPath"); }
+void SendBoxUsbLink(Console &c, int mode, int first, int last)
+{
+    RecordPlaceholder(c, BoxRecorders, "SendBoxUsbLink", mode, first, last);
+}
