@@ -16,3 +16,5 @@ void SelectPreviewPicture(Console &console, int function, int item, int mode);
 void MoveCcd_RefreshButtonImg(Console &console, bool flag);
 // The movable-camera preset window (modal).
 void ShowMoveCcdForm(Console &console);
+// The stage-area buttons A and B off, with the stage state.
+void ClearStageButtons(Console &console);

@@ -21,3 +21,4 @@ void SelectPreviewPicture(Console &c, int function, int item, int mode)
 }
 void MoveCcd_RefreshButtonImg(Console &c, bool flag) { RecordPlaceholder(c, CameraVideo, "MoveCcd_RefreshButtonImg", flag); }
 void ShowMoveCcdForm(Console &c) { RecordPlaceholder(c, CameraVideo, "ShowMoveCcdForm"); }
+void ClearStageButtons(Console &c) { RecordPlaceholder(c, CameraVideo, "ClearStageButtons"); }

@@ -51,3 +51,5 @@ void ShowSeatAttendance(Console &console);
 QString WriteSeatAllocationRecord(Console &console);
 // The highest student number of the loaded class that has a seat; 0 none.
 int LastSeatedStudentNo(Console &console);
+// The exercise-team editor (GroupModifyForm) for a seat, shown modally.
+void ShowGroupModifyForm(Console &console, int seat);

@@ -41,3 +41,4 @@ int LastSeatedStudentNo(Console &c)
     RecordPlaceholder(c, Classes, "LastSeatedStudentNo");
     return 0;
 }
+void ShowGroupModifyForm(Console &c, int seat) { RecordPlaceholder(c, Classes, "ShowGroupModifyForm", seat); }

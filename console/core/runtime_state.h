@@ -77,6 +77,9 @@ struct RuntimeState {
     bool SimMusicSeatKey = false, SimExamSeatKey = false, SimHelpSeatKey = false,
          SimRollCallSeatKey = false, SimPhoneSeatKey = false, SimMaterialLoad = false,
          SimTransferRuns = false;
+    // The seats the keyboard chose for the simulated source, exam answer and
+    // telephone keys (0 none).
+    int SimMusicSeat = 0, SimExamSeat = 0, SimPhoneSeat = 0;
     int PanelBandTop = 1, PanelBandBottom = 1023;
     bool PellarPresent = false;
     QString PellarCommand;

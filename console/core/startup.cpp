@@ -229,14 +229,18 @@ void ApplySkipHardwareFlags(Console &console)
 
 void SetTouchScreenBand(Console &console)
 {
+    // The bands at the screen's left and right edges that call up the
+    // floating console; a touch screen needs wider ones.
     const bool touch = console.options.OptTouchScreen;
+    const int width = console.runtime.display ? console.runtime.display->screenSize().width() : 1024;
     console.runtime.PanelBandTop = touch ? 23 : 1;
-    console.runtime.PanelBandBottom = touch ? 1001 : 1023;
+    console.runtime.PanelBandBottom = width - (touch ? 23 : 1);
 }
 
 void SetConsolePanelsEnabled(Console &console, bool enabled)
 {
     console.mainwin.ConsolePanelsEnabled = enabled;
+    RefreshConsoleWindows(console);
     PumpMessages();
 }
 
@@ -331,12 +335,7 @@ StartupResult Main(Console &console)
     LoadHandBoxForm(console);
     console.mainwin.HandBoxLoaded = true;
 
-    SetMainCaptions(console);
-    if (console.core.ScreenBroadcastLock) {
-        console.mainwin.MainWindow->setWindowTitle(MainCaption(console) + QStringLiteral(" (")
-                                                   + console.texts.value("MStr_LockScreenBroadcast")
-                                                   + QStringLiteral(")"));
-    }
+    ShowMainCaption(console);
 
     ApplyMenuTexts(console.mainwin.MainWindow.get(), console.texts);
     SetTeacherClassTips(console);

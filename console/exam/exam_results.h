@@ -14,5 +14,8 @@ void EmptyExamHook(Console &console);
 void RefreshLiveQuestionStats(Console &console);
 void MarkLiveStatsAnswer(Console &console);
 void UnloadOneStatisticsForm(Console &console);
+// F5 in the exam function: the per-question statistics window opens, or
+// closes when it is open.
+void ToggleOneStatisticsForm(Console &console);
 // The single-question window forgets its place and opens centred next time.
 void ResetOneStatisticsPosition(Console &console);

@@ -9,4 +9,5 @@ constexpr int ExamResults = 14;
 void RefreshLiveQuestionStats(Console &c) { RecordPlaceholder(c, ExamResults, "RefreshLiveQuestionStats"); }
 void MarkLiveStatsAnswer(Console &c) { RecordPlaceholder(c, ExamResults, "MarkLiveStatsAnswer"); }
 void UnloadOneStatisticsForm(Console &c) { RecordPlaceholder(c, ExamResults, "UnloadOneStatisticsForm"); }
+void ToggleOneStatisticsForm(Console &c) { RecordPlaceholder(c, ExamResults, "ToggleOneStatisticsForm"); }
 void ResetOneStatisticsPosition(Console &c) { RecordPlaceholder(c, ExamResults, "ResetOneStatisticsPosition"); }

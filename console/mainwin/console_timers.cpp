@@ -1,21 +1,172 @@
-// Handlers of the main window's timers that have their logic here, and the
-// timers' switch.
+// The main window's timers, the console's main loop: each tick is a
+// function of the console, the clock the console's own.
 #include "mainwin/main_window.h"
 
+#include "boxcmd/connect_sub.h"
+#include "classes/classes.h"
 #include "core/console.h"
+#include "core/message_box.h"
+#include "core/seat_lookups.h"
+#include "core/utilities.h"
+#include "exam/seat_answers.h"
+#include "hostlink/service_commands.h"
+#include "hostlink/transmission_log.h"
+#include "hostlink/zyl_link.h"
+#include "modes/function_modes.h"
+#include "panel/button_panel.h"
+#include "platform/process_launcher.h"
 #include "seatmap/help_queue.h"
+#include "seatmap/seat_controls.h"
+#include "seatmap/seat_views.h"
 
 #include <QTimer>
 
+#include <algorithm>
+
+namespace {
+
+using E = SeatElement;
+
+// Source type of the control PC's button.
+constexpr int ControlPcSource = 2;
+// Attempts of the random pick before it takes the qualifying seats in
+// order; a class where few seats qualify must still end its draw.
+constexpr int RandomPickAttempts = 200;
+
+QTimer &timer(Console &console, const char *name)
+{
+    return console.mainwin.timers[QLatin1String(name)];
+}
+
+int seatCount(const Console &console)
+{
+    return std::clamp(console.core.SeatCount, 0, MaxSeats);
+}
+
+// The label the seat-label mode shows: the seat-locate code or the number.
+SeatElement shownLabel(const Console &console)
+{
+    return console.seats.ShowLocateCodeFlag != 0 ? E::SiteLocateLabel : E::StdNoLabel;
+}
+
+void setVisible(Console &console, SeatElement element, int seat, bool visible)
+{
+    if (console.seats.controls.exists(element, seat))
+        console.seats.controls.edit(element, seat).Visible = visible;
+}
+
+bool visible(const Console &console, SeatElement element, int seat)
+{
+    return console.seats.controls.isShown(element, seat);
+}
+
+bool excludedBooth(const Console &console, int seat)
+{
+    return console.options.OptExcludeTranSite && console.settings.SeatBoothTable[size_t(seat)] >= 1;
+}
+
+bool presentOrLate(const Console &console, int seat)
+{
+    const quint8 state = console.classes.Presence[size_t(seat)].State;
+    return state == 1 || state == 2;
+}
+
+// Random pick ------------------------------------------------------------
+
+bool pickable(const Console &console, int seat, const std::array<int, 11> &picked)
+{
+    if (seat <= 0 || seat > seatCount(console))
+        return false;
+    const SeatControlModel &controls = console.seats.controls;
+    if (controls.isShown(E::StdNameLabel, seat) && controls.at(E::StdNameLabel, seat).Caption.isEmpty())
+        return false;
+    const SeatInfoRow &row = console.seats.SeatInfo[size_t(seat)];
+    if (!row.Active || !row.Selected || excludedBooth(console, seat))
+        return false;
+    if (console.classes.RollCallTaken && !presentOrLate(console, seat))
+        return false;
+    return std::find(picked.begin() + 1, picked.end(), seat) == picked.end();
+}
+
+void takePick(Console &console, int slot, int seat)
+{
+    ModeState &modes = console.modes;
+    modes.RandomPickSeats[size_t(slot)] = seat;
+    if (!console.seats.controls.exists(E::BackColorShap, seat))
+        return;
+    SeatControl &shape = console.seats.controls.edit(E::BackColorShap, seat);
+    modes.RandomPickSavedColors[size_t(slot)] = shape.BackColor;
+    shape.BackColor = console.colors.RandomPickColor;
+}
+
+void restorePickedColors(Console &console)
+{
+    ModeState &modes = console.modes;
+    for (size_t slot = 1; slot < modes.RandomPickSeats.size(); ++slot) {
+        const int seat = modes.RandomPickSeats[slot];
+        if (seat > 0 && console.seats.controls.exists(E::BackColorShap, seat))
+            console.seats.controls.edit(E::BackColorShap, seat).BackColor = modes.RandomPickSavedColors[slot];
+    }
+    modes.RandomPickSeats.fill(-1);
+    modes.RandomPickSavedColors.fill(-1);
+}
+
+// One draw of RandomPickCount seats: random student numbers first, then,
+// when those do not yield enough, the qualifying seats in seat order.
+// Returns the number of seats picked.
+int drawPicks(Console &console)
+{
+    ModeState &modes = console.modes;
+    const int wanted = std::clamp(modes.RandomPickCount, 0, int(modes.RandomPickSeats.size()) - 1);
+    const int top = LastSeatedStudentNo(console);
+    int picked = 0;
+    for (int attempt = 0; top > 0 && picked < wanted && attempt < RandomPickAttempts; ++attempt) {
+        const int seat = FindSeatOfStudent(console, RandomInRange(console, 0, top + 1));
+        if (pickable(console, seat, modes.RandomPickSeats))
+            takePick(console, ++picked, seat);
+        PumpMessages();
+    }
+    for (int seat = 1; seat <= seatCount(console) && picked < wanted; ++seat) {
+        if (pickable(console, seat, modes.RandomPickSeats))
+            takePick(console, ++picked, seat);
+    }
+    return picked;
+}
+
+// The last draw stands: its seats get the teacher's talk, committed by
+// Enter, and their call lamps flash.
+void finishRandomPick(Console &console)
+{
+    TuitionButton_Click(console, 6);
+    ModeState &modes = console.modes;
+    for (size_t slot = 1; slot < modes.RandomPickSeats.size(); ++slot) {
+        const int seat = modes.RandomPickSeats[slot];
+        if (seat <= 0)
+            continue;
+        if (console.seats.controls.exists(E::BackColorShap, seat))
+            console.seats.controls.edit(E::BackColorShap, seat).Tag = QStringLiteral("*");
+        PendingValue<bool> &talk = console.seats.PendingTalk[size_t(seat)];
+        talk.New = !talk.New;
+        DrawSeatsTuition(console, seat, true);
+        console.hostlink.CallFlashFlags[size_t(seat)] = true;
+    }
+    EnterButton_Click(console);
+    StartCallFlash(console);
+    if (!MusicButtonOn(console, 1))
+        MusicButton_MouseDown(console, 1, 0);
+}
+
+} // namespace
+
 void SetWindowTimer(Console &console, const QString &name, bool enabled, int interval)
 {
-    QTimer *timer = console.mainwin.timers.find(name);
-    if (!timer)
+    QTimer *found = console.mainwin.timers.find(name);
+    if (!found)
         return;
     if (enabled)
-        timer->start(interval);
+        found->start(interval);
     else
-        timer->stop();
+        found->stop();
 }
 
 void BoxHelpTimer_Timer(Console &console)
@@ -24,10 +175,200 @@ void BoxHelpTimer_Timer(Console &console)
         return;
     MainWinState &window = console.mainwin;
     window.HelpBlinkPhase = !window.HelpBlinkPhase;
-    window.timers[QStringLiteral("BoxHelpTimer")].setInterval(window.HelpBlinkPhase ? HelpBlinkOnMs : HelpBlinkOffMs);
-    for (int seat = 1; seat <= qBound(0, console.core.SeatCount, MaxSeats); ++seat) {
-        const SeatInfoRow &row = console.seats.SeatInfo[seat];
+    timer(console, "BoxHelpTimer").setInterval(window.HelpBlinkPhase ? HelpBlinkOnMs : HelpBlinkOffMs);
+    for (int seat = 1; seat <= seatCount(console); ++seat) {
+        const SeatInfoRow &row = console.seats.SeatInfo[size_t(seat)];
         if (row.Active)
             DrawHelpMark(console, seat, row.HelpRequested && window.HelpBlinkPhase);
+    }
+}
+
+void StudOperTimer_Timer(Console &console)
+{
+    bool ok = false;
+    const int seat = WindowTimers::tag(timer(console, "StudOperTimer")).trimmed().toInt(&ok);
+    if (!ok || !isSeatNumber(seat))
+        return;
+    const SeatElement blinking = shownLabel(console);
+    const SeatElement other = blinking == E::SiteLocateLabel ? E::StdNoLabel : E::SiteLocateLabel;
+    setVisible(console, blinking, seat, !visible(console, blinking, seat));
+    setVisible(console, other, seat, false);
+}
+
+void BoxCallTimer_Timer(Console &console)
+{
+    bool ok = false;
+    const int seat = WindowTimers::tag(timer(console, "BoxCallTimer")).trimmed().toInt(&ok);
+    if (!ok || !console.seats.controls.exists(E::BoxCallButton, seat))
+        return;
+    SeatControl &button = console.seats.controls.edit(E::BoxCallButton, seat);
+    button.BackColor = button.BackColor == SysButtonFaceColor ? console.colors.ActiveButtonColor : SysButtonFaceColor;
+}
+
+void ForceGetTimer_Timer(Console &console)
+{
+    QTimer &collect = timer(console, "ForceGetTimer");
+    const ModeState &modes = console.modes;
+    if (modes.CurrentFunction != 6) {
+        collect.stop();
+        return;
+    }
+    const int item = modes.CurrentFunctionItem;
+    if (console.core.MessageBoxOpen || item == 2 || item == 4 || item == 5)
+        return;
+    ExamState &exam = console.exam;
+    ++exam.ForceGetTicks;
+    const qint64 total = (qint64(exam.ExamCollectMinutes) * 60 + exam.ExamCollectSeconds) * 1000;
+    if (total <= 0) {
+        collect.stop();
+        return;
+    }
+    const qint64 limit = total / 100;
+    if (limit > exam.ForceGetTicks) {
+        ShowExamCountdown(console, 3, limit, exam.ForceGetTicks);
+        RefreshConsoleWindows(console);
+        return;
+    }
+    collect.stop();
+    ShowExamCountdown(console, 1, 0, 0);
+    RefreshConsoleWindows(console);
+    HandleExamButton(console, 3, true);
+    if (exam.ExamAutoNext && !(exam.ExamRunState == 2 && exam.ExamIssueQuestion == 1))
+        HandleExamButton(console, 3, true);
+}
+
+void TapeOperTimer_Timer(Console &console)
+{
+    QTimer &tape = timer(console, "TapeOperTimer");
+    MainWinState &window = console.mainwin;
+    QString tag = WindowTimers::tag(tape);
+    if (tag == QLatin1String("START")) {
+        tag = QStringLiteral("FLASH");
+        WindowTimers::setTag(tape, tag);
+        window.TapeBlinkPhase = true;
+    }
+    const bool stopping = tag == QLatin1String("STOP");
+    if (stopping)
+        tape.stop();
+    window.TapeBlinkPhase = !window.TapeBlinkPhase;
+    const SeatElement labelKind = shownLabel(console);
+    SeatControlModel &controls = console.seats.controls;
+    for (int seat = 1; seat <= seatCount(console); ++seat) {
+        if (!console.seats.SeatInfo[size_t(seat)].Active || excludedBooth(console, seat))
+            continue;
+        const bool shown = !stopping && console.recorders.TapeSeatBusy[size_t(seat)] ? window.TapeBlinkPhase : true;
+        setVisible(console, labelKind, seat, shown);
+        if (!controls.exists(E::NoTapeImage, seat))
+            continue;
+        SeatControl &noTape = controls.edit(E::NoTapeImage, seat);
+        if (shown) {
+            noTape.Visible = false;
+            continue;
+        }
+        if (controls.exists(labelKind, seat)) {
+            const QRectF label = controls.at(labelKind, seat).Bounds;
+            const qreal left = label.left() + (labelKind == E::SiteLocateLabel ? 15 : -3);
+            noTape.Bounds.moveTopLeft(QPointF(left, label.top() - 6));
+        }
+        noTape.Visible = !console.recorders.TapeSeatPending[size_t(seat)];
+    }
+}
+
+void ZylSpyTimer_Timer(Console &console)
+{
+    ModeState &modes = console.modes;
+    QTimer &spy = timer(console, "ZylSpyTimer");
+    if (modes.NullButtonOn[2]) {
+        spy.stop();
+        return;
+    }
+    const int current = modes.SpyCycle[1];
+    if (current >= 1) {
+        if (const int seat = FindSeatOfStudent(console, current)) {
+            modes.SpyCycle[1] = 0;
+            DrawSeatsIdle(console, seat, false);
+        }
+    }
+    // One pass over the numbers after the current one, then from 1.
+    const int count = seatCount(console);
+    int next = 0;
+    int nextSeat = 0;
+    for (int step = 1; step <= count && next == 0; ++step) {
+        const int n = (std::max(current, 0) + step - 1) % count + 1;
+        const int seat = FindSeatOfStudent(console, n);
+        if (seat > 0 && console.classes.Presence[size_t(seat)].State < 3) {
+            next = n;
+            nextSeat = seat;
+        }
+    }
+    if (next == 0) {
+        // Nobody left to listen to: the cycle ends as its item does.
+        spy.stop();
+        if (modes.CurrentFunctionItem == 1)
+            modes.CurrentFunctionItem = 0;
+        HandleNullButton(console, 1, false);
+        return;
+    }
+    modes.SpyCycle[1] = qint16(next);
+    ConnectSub_ZylV1::SpyZylSeat(console, 0, 0);
+    modes.SpyCycle[2] = modes.SpyCycle[1];
+    ConnectSub_ZylV1::SpyZylSeat(console, 1, next);
+    DrawSeatsIdle(console, nextSeat, false);
+    EndLogLine(console);
+}
+
+void RandomGetTimer_Timer(Console &console)
+{
+    QTimer &pick = timer(console, "RandomGetTimer");
+    if (!pick.isActive())
+        return;
+    pick.stop();
+    pick.setInterval(pick.interval() + 15);
+    if (pick.interval() > console.modes.RandomPickLimit) {
+        finishRandomPick(console);
+        return;
+    }
+    restorePickedColors(console);
+    const int picked = drawPicks(console);
+    if (picked == 0) {
+        ShowMessage(console, console.texts.value("MStr_AvailSiteNumberNoEnough"), 64,
+                    console.texts.value("MStr_Message"));
+        TuitionButton_Click(console, 6);
+        return;
+    }
+    if (picked < console.modes.RandomPickCount) {
+        finishRandomPick(console);
+        return;
+    }
+    pick.start();
+}
+
+void NetPhoneTimer_Timer(Console &console)
+{
+    if (!console.options.OptNetPhone || !console.modes.NetPhoneStarted) {
+        timer(console, "NetPhoneTimer").stop();
+        return;
+    }
+    const qint64 now = console.clock().tickCount();
+    for (int seat = 1; seat <= MaxSeats; ++seat) {
+        PhoneSeatRow &row = console.modes.PhoneSeatTable[size_t(seat)];
+        if (row.State != 1)
+            continue;
+        qint64 elapsed = now - row.DialTick;
+        if (elapsed < 0) {
+            row.DialTick = 0;
+            elapsed = now;
+        }
+        if (elapsed >= PhoneRingTimeoutMs)
+            ConnectSub::CheckPhoneRinging(console, seat);
+    }
+}
+
+void DispHandBoxTimer_Timer(Console &console, int screenX)
+{
+    const RuntimeState &run = console.runtime;
+    if (screenX > run.PanelBandTop + 5 && screenX < run.PanelBandBottom - 5) {
+        timer(console, "DispHandBoxTimer").stop();
+        console.mainwin.mouse.PanelEdgeLatch = false;
     }
 }

@@ -209,6 +209,7 @@ void EnterButton_Click(Console &console)
     PendingToSeatTable(console);
     SeatTableToPending(console);
     hideExcludedHelp(console);
+    RefreshConsoleWindows(console);
     finishAssignment(console);
 }
 
@@ -230,6 +231,7 @@ void UndoButton_Click(Console &console)
     console.seats.controls.setFocusToKeyBox();
     if (MainForm *main = console.mainwin.MainWindow.get())
         main->TempText()->setFocus();
+    RefreshConsoleWindows(console);
 }
 
 void DisableEnterUndo(Console &console)
@@ -241,6 +243,17 @@ void DisableEnterUndo(Console &console)
     flash.stop();
     WindowTimers::setTag(flash, QString());
     window.EnterPictureAtRest = true;
+    RefreshConsoleWindows(console);
+}
+
+void StartEnterFlash(Console &console)
+{
+    MainWinState &window = console.mainwin;
+    QTimer &flash = window.timers[QStringLiteral("EnterFlashTimer")];
+    if (!window.UndoButtonEnabled || console.options.OptEnterFlashOff || flash.isActive())
+        return;
+    WindowTimers::setTag(flash, QString());
+    flash.start(EnterFlashMs);
 }
 
 void EnterFlashTimer_Timer(Console &console)
@@ -250,4 +263,5 @@ void EnterFlashTimer_Timer(Console &console)
     const bool highlighted = WindowTimers::tag(flash).isEmpty();
     WindowTimers::setTag(flash, highlighted ? QStringLiteral("*") : QString());
     window.EnterPictureAtRest = !highlighted;
+    RefreshConsoleWindows(console);
 }

@@ -6,17 +6,43 @@
 #include "core/utilities.h"
 #include "hostlink/serial_history_form.h"
 #include "hostlink/service_commands.h"
+#include "mainwin/console_panel.h"
+#include "mainwin/key_handling.h"
 #include "mainwin/main_window.h"
 #include "mainwin/seat_area_drag.h"
+#include "mainwin/seat_mouse.h"
 #include "modes/function_modes.h"
 #include "seatfaces/face_pictures.h"
 #include "seatmap/seat_map_widget.h"
 
-#include <QPainter>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QStatusBar>
 #include <QTimer>
+
+namespace {
+
+// Widths of the status-bar panels 1 to 6 in pixels (their design widths
+// in hundredths of a millimetre at 120 dpi).
+constexpr std::array<int, 7> StatusPanelWidths{0, 440, 50, 50, 250, 110, 110};
+constexpr int ConsolePanelLeft = 792;
+
+int buttonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return LeftButton;
+    case Qt::RightButton: return RightButton;
+    default: return 0;
+    }
+}
+
+} // namespace
 
 MainForm::MainForm(Console &console) : console_(console)
 {
@@ -31,11 +57,12 @@ MainForm::MainForm(Console &console) : console_(console)
 
     auto *central = new QWidget(this);
     setCentralWidget(central);
-    // The key catcher: out of sight, it takes the focus after each action
-    // so the window's key handling sees Enter, Escape and the function keys.
+    // The key catcher: out of sight, it takes the focus after each action;
+    // the window previews every key before the control that has the focus.
     tempText_ = new QLineEdit(central);
     tempText_->setObjectName(QStringLiteral("TempText"));
     tempText_->setGeometry(-100, -100, 16, 16);
+    PreviewConsoleKeys(console, this);
 
     // The seat map fills the window from its top left corner; the seats
     // paint themselves from the seat controls with the faces' artwork.
@@ -49,32 +76,131 @@ MainForm::MainForm(Console &console) : console_(console)
         return true;
     });
     seatMap_->setGeometry(QRect(QPoint(0, 0), seatMap_->sizeHint()));
-    seatDrag_ = new SeatAreaDrag(console, seatMap_, [this](const QPoint &point) { return seatMap_->seatAt(point); });
-    statusBar();
+    seatDrag_ = new SeatAreaDrag(console, seatMap_);
 
-    // The window's timers run their handlers while the window exists.
-    const WindowTimers &timers = console.mainwin.timers;
-    connect(&timers[QStringLiteral("BoxHelpTimer")], &QTimer::timeout, this, [&console] { BoxHelpTimer_Timer(console); });
-    connect(&timers[QStringLiteral("CallFlashTimer")], &QTimer::timeout, this, [&console] { StopCallFlash(console); });
-    connect(&timers[QStringLiteral("EnterFlashTimer")], &QTimer::timeout, this,
-            [&console] { EnterFlashTimer_Timer(console); });
-    connect(&timers[QStringLiteral("WaitRecCloseTimer")], &QTimer::timeout, this,
-            [&console] { WatchRecorderProgram(console); });
+    // With 64 seats the console's buttons sit right of the seats; with 80
+    // the floating console carries them.
+    panel_ = new ConsolePanel(console, ConsoleWindow::Main, central);
+    panel_->move(ConsolePanelLeft, 0);
+    panel_->setVisible(console.options.OptSiteNumber == 64);
+
+    buildStatusBar();
+    connectTimers();
+    syncWithModel();
 }
 
 MainForm::~MainForm() = default;
+
+void MainForm::buildStatusBar()
+{
+    QStatusBar *bar = statusBar();
+    bar->setSizeGripEnabled(false);
+    for (int panel = 1; panel <= 6; ++panel) {
+        auto *label = new QLabel(bar);
+        label->setObjectName(QStringLiteral("StatusPanel%1").arg(panel));
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setMinimumWidth(StatusPanelWidths[size_t(panel)]);
+        bar->addWidget(label, panel == 1 ? 1 : 0);
+        statusPanels_[size_t(panel)] = label;
+    }
+    bar->setMouseTracking(true);
+    bar->installEventFilter(this);
+    for (int panel = 1; panel <= 6; ++panel) {
+        statusPanels_[size_t(panel)]->setMouseTracking(true);
+        statusPanels_[size_t(panel)]->installEventFilter(this);
+    }
+    // Panels 5 and 6 keep the date and the time.
+    clockTimer_ = new QTimer(this);
+    connect(clockTimer_, &QTimer::timeout, this, &MainForm::showClock);
+    clockTimer_->start(1000);
+    showClock();
+}
+
+void MainForm::connectTimers()
+{
+    Console &c = console_;
+    const WindowTimers &timers = c.mainwin.timers;
+    const auto on = [this, &timers](const char *name, auto tick) {
+        connect(&timers[QLatin1String(name)], &QTimer::timeout, this, tick);
+    };
+    on("BoxHelpTimer", [&c] { BoxHelpTimer_Timer(c); });
+    on("CallFlashTimer", [&c] { StopCallFlash(c); });
+    on("EnterFlashTimer", [&c] { EnterFlashTimer_Timer(c); });
+    on("WaitFunModeTimer", [&c] { WaitFunModeTimer_Timer(c); });
+    on("StudOperTimer", [&c] { StudOperTimer_Timer(c); });
+    on("BoxCallTimer", [&c] { BoxCallTimer_Timer(c); });
+    on("WaitRecCloseTimer", [&c] { WatchRecorderProgram(c); });
+    on("ForceGetTimer", [&c] { ForceGetTimer_Timer(c); });
+    on("TapeOperTimer", [&c] { TapeOperTimer_Timer(c); });
+    on("ZylSpyTimer", [&c] { ZylSpyTimer_Timer(c); });
+    on("RandomGetTimer", [&c] { RandomGetTimer_Timer(c); });
+    on("NetPhoneTimer", [&c] { NetPhoneTimer_Timer(c); });
+    on("SetAreaTimer", [&c] { SetAreaTimer_Timer(c); });
+    on("DispHandBoxTimer", [&c] { DispHandBoxTimer_Timer(c, QCursor::pos().x()); });
+    // A click that comes during a function switch is replayed from here;
+    // the replay timer runs from the window's load until shutdown.
+    timers[QStringLiteral("WaitFunModeTimer")].start(FunctionReplayMs);
+    timers[QStringLiteral("EnterFlashTimer")].setInterval(EnterFlashMs);
+}
 
 QTimer *MainForm::timer(const QString &name) const
 {
     return console_.mainwin.timers.find(name);
 }
 
-void MainForm::setBusyPointer(bool busy)
+QLabel *MainForm::StatusPanel(int panel) const
 {
-    if (busy)
-        setCursor(Qt::WaitCursor);
-    else
-        unsetCursor();
+    return panel >= 1 && panel <= 6 ? statusPanels_[size_t(panel)] : nullptr;
+}
+
+void MainForm::showClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale;
+    statusPanels_[5]->setText(locale.toString(now.date(), QLocale::ShortFormat));
+    statusPanels_[6]->setText(locale.toString(now.time(), QLocale::ShortFormat));
+    syncWithModel();
+}
+
+void MainForm::setBusyPointer(bool)
+{
+    syncWithModel();
+}
+
+void MainForm::syncWithModel()
+{
+    if (syncing_)
+        return;
+    syncing_ = true;
+    switch (MainPointer(console_)) {
+    case 99: setCursor(SeatAreaDrag::DragPointer); break;
+    case 11: setCursor(Qt::WaitCursor); break;
+    default: unsetCursor(); break;
+    }
+    const MainWinState &state = console_.mainwin;
+    for (int panel = 1; panel <= 4; ++panel) {
+        QLabel *label = statusPanels_[size_t(panel)];
+        if (label->text() != state.StatusPanelText[size_t(panel)])
+            label->setText(state.StatusPanelText[size_t(panel)]);
+    }
+    for (int panel = 1; panel <= 6; ++panel)
+        statusPanels_[size_t(panel)]->setToolTip(state.StatusPanelTip[size_t(panel)]);
+    panel_->setVisible(console_.options.OptSiteNumber == 64);
+    panel_->syncWithModel();
+    syncing_ = false;
+}
+
+bool MainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool onStatusBar = watched == statusBar() || watched->parent() == statusBar();
+    if (!onStatusBar)
+        return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseMove)
+        StatusBar_MouseMove(console_);
+    else if (event->type() == QEvent::MouseButtonRelease)
+        StatusBar_MouseUp(console_, buttonCode(static_cast<QMouseEvent *>(event)->button()));
+    return false;
 }
 
 void MainForm::closeEvent(QCloseEvent *event)

@@ -2,16 +2,22 @@
 
 #include <QMainWindow>
 
+#include <array>
+
 class Console;
+class ConsolePanel;
+class QLabel;
 class QLineEdit;
 class QStatusBar;
 class QTimer;
 class SeatAreaDrag;
 class SeatMapWidget;
 
-// The console's main window. It carries the window timers, the hidden
-// key-catching text box, the status bar and the busy pointer; closing it
-// runs the close test and, once accepted, the ordered shutdown.
+// The console's main window: the seat map, the console's buttons (with 64
+// seats), the status bar with its six panels, the window timers and the
+// hidden key-catching text box. It draws itself from the console model and
+// hands clicks, keys and mouse events to the logic; closing it runs the
+// close test and, once accepted, the ordered shutdown.
 class MainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -23,18 +29,32 @@ public:
 
     QLineEdit *TempText() const { return tempText_; }
     QStatusBar *StatusBar() const { return statusBar(); }
+    // Panels 1 to 6 of the status bar.
+    QLabel *StatusPanel(int panel) const;
     SeatMapWidget *SeatMap() const { return seatMap_; }
+    ConsolePanel *Panel() const { return panel_; }
 
     void setBusyPointer(bool busy);
+    // The controls, the pointer and the status bar follow the model.
+    void syncWithModel();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildStatusBar();
+    void connectTimers();
+    void showClock();
+
     Console &console_;
     QLineEdit *tempText_ = nullptr;
     SeatMapWidget *seatMap_ = nullptr;
     SeatAreaDrag *seatDrag_ = nullptr;
+    ConsolePanel *panel_ = nullptr;
+    std::array<QLabel *, 7> statusPanels_{};
+    QTimer *clockTimer_ = nullptr;
     bool unloaded_ = false;
+    bool syncing_ = false;
 };

@@ -1,22 +1,76 @@
 #pragma once
 
+#include "mainwin/mainwin_state.h"
+#include "mainwin/status_bar.h"
+
 #include <QString>
 
 class Console;
 
 // The main console window and the floating console as the rest of the
-// console calls them. Enter and Undo, the teacher look-ups of the console
-// layout and the label mode, and the timer handlers that have their logic
-// here are built; the operations below "Not built yet" record their call
-// in the placeholder log and do nothing.
+// console calls them. Both windows show one console model (MainWinState,
+// PanelState); a handler that belongs to a window takes the window it runs
+// for. The operations below "Not built yet" record their call in the
+// placeholder log and do nothing.
+//
+// More specific headers of this folder:
+//   status_bar.h    hint texts, tooltips and the team details of a seat
+//   key_handling.h  the key table and the seat-number entry
+//   seat_mouse.h    the hit test and the rules of the seat controls
+
+// The window that acts for the console as a whole: the main window with
+// 64 seats, the floating console with 80.
+ConsoleWindow ActiveConsoleWindow(const Console &console);
+ConsoleView &View(Console &console, ConsoleWindow window);
+const ConsoleView &View(const Console &console, ConsoleWindow window);
+// Item frame 0 to 11 or 99 of a window.
+bool ItemFrameVisible(const Console &console, ConsoleWindow window, int frame);
+void SetItemFrameVisible(Console &console, ConsoleWindow window, int frame, bool visible);
+// The window's mouse pointer is not the default one (busy, or the drag
+// pointer of the main window).
+bool WindowPointerBusy(const Console &console, ConsoleWindow window);
+// The main window's pointer: 0 default, 11 hourglass, 99 the drag pointer.
+int MainPointer(const Console &console);
+// Both console windows show the model again.
+void RefreshConsoleWindows(Console &console);
+
+// A function button (1 to 11) clicked on a window: leaves the active
+// function, quiets the hardware and enters the clicked one; the active
+// function's button switches it off. A click during a switch is kept (the
+// first one only) and replayed by the switch-replay timer.
+void FunctionButton_Click(Console &console, ConsoleWindow window, int function);
+// One tick of the switch-replay timer (100 ms).
+void WaitFunModeTimer_Timer(Console &console);
 
 // Enter: recolours the marked seats, sends the active function's routing
-// through the box command set and commits the pending seat tables.
+// through the box command set and commits the pending seat tables. The
+// floating console's Enter and Undo are these.
 void EnterButton_Click(Console &console);
 // Undo: drops the pending selection and restores the pending tables.
 void UndoButton_Click(Console &console);
 // Enter and Undo disabled on both consoles, the Enter flash stopped.
 void DisableEnterUndo(Console &console);
+// A selection waits for Enter (groups or teams being assigned): both Enter
+// buttons flash, unless the option turns the flash off.
+void StartEnterFlash(Console &console);
+
+// The item-button families. family is the function (0 to 11) or 99 for the
+// system settings; the click decides the direction from the button's mark.
+void ItemButton_Click(Console &console, ConsoleWindow window, int family, int item);
+// An item button's mark (tag "1"), the same on both consoles.
+bool ItemButtonOn(const Console &console, int family, int item);
+void SystemButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
+void NullButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
+void DataAdButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
+void TuitionButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
+void ExerciseButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
+void BroadcastButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
+void FreeMusicButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
+void ExamButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
+void NetPhoneButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
+void StuffMakeButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
+void TranSysButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
+void ConsoleButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
 
 // A teacher's console layout (1 to 5) from the teacher table, with the
 // floating window's place and the teacher's row; the defaults (layout 4,
@@ -26,16 +80,40 @@ int FindTeacherConsoleSettings(Console &console, const QString &teacher, int &le
 // or unknown name; text mode while the seat-locate codes are incomplete.
 void LoadTeacherSeatLabelMode(Console &console, const QString &teacher);
 
-// The help blink: the help frames show 1200 ms and hide 350 ms in turn.
+// The main caption, with the screen-broadcast lock's marker while the lock
+// is on.
+void ShowMainCaption(Console &console);
+
+// The timers of the main window. Each tick is a function of the console;
+// the clock is the console's.
 inline constexpr int HelpBlinkOnMs = 1200;
 inline constexpr int HelpBlinkOffMs = 350;
+inline constexpr int FunctionReplayMs = 100;
+inline constexpr int EnterFlashMs = 350;
+inline constexpr int PhoneRingTimeoutMs = 10000;
+inline constexpr int EdgeWatchMs = 100;
 
-// One tick of the help blink: the help frames of the seats that asked for
-// help blink (1200 ms on, 350 ms off), the first of several with a marker.
+// The help blink: the help frames of the seats that asked for help show
+// 1200 ms and hide 350 ms in turn.
 void BoxHelpTimer_Timer(Console &console);
-
 // One tick of the Enter flash: both Enter buttons change their picture.
 void EnterFlashTimer_Timer(Console &console);
+// The blink of the seat label that waits for the teacher's next click.
+void StudOperTimer_Timer(Console &console);
+// The blink of the box-call button in the timer's tag.
+void BoxCallTimer_Timer(Console &console);
+// The timed answer collection (100 ms ticks).
+void ForceGetTimer_Timer(Console &console);
+// The tape deck's wait for the seats' replies.
+void TapeOperTimer_Timer(Console &console);
+// The next seat of the monitoring cycle.
+void ZylSpyTimer_Timer(Console &console);
+// One step of the random pick's animation.
+void RandomGetTimer_Timer(Console &console);
+// Ends the phone calls that stayed unanswered for 10 s.
+void NetPhoneTimer_Timer(Console &console);
+// The screen-edge watch of the floating console, with the pointer's screen X.
+void DispHandBoxTimer_Timer(Console &console, int screenX);
 
 // A timer of the main window by name ("CallFlashTimer", ...): started with
 // an interval, or stopped.
@@ -45,13 +123,20 @@ void SetWindowTimer(Console &console, const QString &name, bool enabled, int int
 void LoadHandBoxForm(Console &console);
 void UnloadHandBoxForm(Console &console);
 void SetTeacherClassTips(Console &console);
-void SetStatusBarTips(Console &console);
 void ApplyColorScheme(Console &console);
 void EnterSystemSettings(Console &console);
-// The numbered operator hint in panel 1 of the status bar; hint 17 names
-// the login level.
-void ShowStatusHint(Console &console, int hint, int level = 0);
+void LeaveSystemSettings(Console &console);
 void ShowConsoleWindow(Console &console, int layout, bool relayout, bool show, bool place);
+// The floating console's next layout at its home place (F3).
+void LayoutConsoleWindow(Console &console, bool next, bool home);
+// Selects a tab of one of the floating console's tab strips (2 SSTab2,
+// 4 SSTab4), which shows that page.
+void SelectConsoleTab(Console &console, int strip, int tab);
+// A right release on the seat map or the status bar: Enter when the
+// teacher's right-click Enter is on and the seat is selected (true), else
+// the floating console shown or hidden.
+bool EnterOnRightClick(Console &console, int button, int seat);
+void ToggleConsoleOnRightClick(Console &console, int button);
 // The floating console at its default place, shown, with only its system
 // items.
 void ShowConsoleWindowDocked(Console &console);
@@ -61,14 +146,11 @@ void ShowConsoleWindowDocked(Console &console);
 void HideConsoleFrames(Console &console);
 // Hides the function buttons 1 to 11, Undo and Enter on both consoles.
 void HideFunctionButtons(Console &console);
-void BroadcastButton_Click(Console &console, int item);
-void ExerciseButton_Click(Console &console, int item);
+void MusicButton_MouseDown(Console &console, int index, int button);
 // The exam hint, the question count, the question to issue and the
 // standard-answer summary in the status bar; loads AnswerGroups with the
 // options of the question to issue.
 void ShowAnswerSummary(Console &console);
-// One step of the monitoring cycle at once.
-void ZylSpyTimer_Timer(Console &console);
 // The public buttons of image monitoring and of the earphone feed.
 void VideoSpyButton_Click(Console &console);
 void MOutButton_Click(Console &console);

@@ -4,11 +4,58 @@
 
 #include <QRect>
 #include <QString>
+#include <QtGlobal>
 
 #include <array>
 #include <memory>
 
 class MainForm;
+
+// The two windows that carry the console's controls: the main window
+// (64 seats) and the floating console (80 seats). Handlers take the window
+// they run for; both windows draw from the same model.
+enum class ConsoleWindow : quint8 { Main = 0, HandBox = 1 };
+
+// The controls each console window keeps of its own: its function buttons
+// (on: tag "1" and the active button colour), its item frames 0 to 11 (frame
+// 99 is ItemFrame99Visible and HandBoxItemFrame99Visible below), the source
+// frame and its empty stand-in, and the teacher and class selectors.
+struct ConsoleView {
+    std::array<bool, 12> FunctionButtonOn{};
+    // Which function buttons the layout shows (1 to 11); the digital
+    // recorder's button is never shown.
+    std::array<bool, 12> FunctionButtonVisible{false, true, true, true, true, true,
+                                               true, false, true, true, true, true};
+    std::array<bool, 12> ItemFrameVisible{true};
+    bool MusicFrameVisible = false;
+    bool NoMusicFrameVisible = true;
+    bool TeacherComboEnabled = true;
+    bool ClassComboEnabled = true;
+    // Entries of the class selector (the class files of the teacher).
+    int ClassComboCount = 0;
+};
+
+// The seat-number entry of the keyboard (Shift or Ctrl held while digits
+// are typed) and the box keys the keyboard stands in for without hardware.
+struct KeyEntryState {
+    int KeyEntryMode = 0; // 0 none, 1 Shift, 2 Ctrl
+    bool KeyEntryDone = false;
+    std::array<int, 3> KeyBuffer{}; // slots 1 and 2
+    int KeyBufferCount = 0;
+    QString SimExamAnswerKeys;
+    int SimExamAnswerSeat = 0;
+    QString SimPhoneDigits;
+};
+
+// The mouse on the seat map: the seat of the last press, the seat under the
+// pointer at the first move after a left release and the second corner of
+// the selection; the screen-edge latch of the floating console.
+struct SeatMouseState {
+    int AreaStartSeat = 0;
+    int AreaHoverSeat = 0;
+    int AreaEndSeat = 0;
+    bool PanelEdgeLatch = false;
+};
 
 // The console windows as the rest of the console sees them. The floating
 // console is kept as state (loaded, shown tag, busy pointer) until its
@@ -18,6 +65,20 @@ struct MainWinState {
     WindowTimers timers;
 
     bool MainBusyPointer = false; // the hourglass of the busy state
+    // The main window's own pointer, shown from a left press on a seat until
+    // the selection is applied or dropped.
+    bool MainDragPointer = false;
+
+    // Per window: index ConsoleWindow::Main and ConsoleWindow::HandBox.
+    std::array<ConsoleView, 2> Views;
+    // A function button clicked while a switch was running (0 none); the
+    // switch-replay timer clicks it once the console is idle again.
+    int DeferredFunction = 0;
+
+    KeyEntryState keys;
+    SeatMouseState mouse;
+    // The tape-deck blink shows the waiting seats' labels in this phase.
+    bool TapeBlinkPhase = false;
 
     bool HandBoxLoaded = false;
     QString HandBoxCaption;
@@ -63,6 +124,8 @@ struct MainWinState {
     // Texts of the status-bar panels 1 to 6 as the logic writes them (panel
     // 1 the hints and the exam countdown); the window shows them.
     std::array<QString, 7> StatusPanelText;
+    // Their tooltips, by the current function.
+    std::array<QString, 7> StatusPanelTip;
 
     // The seat whose hover hint the status bar shows; -1 none.
     int HintSeat = -1;

@@ -17,11 +17,6 @@ void MarkItemButton(Console &console, int function, int item, bool on)
         console.panel.ItemButtonOn[size_t(function)][size_t(item)] = on;
 }
 
-bool ItemButtonOn(const Console &console, int function, int item)
-{
-    return validItem(function, item) && console.panel.ItemButtonOn[size_t(function)][size_t(item)];
-}
-
 void HideItemButtons(Console &console, int function, int first, int last, bool hidden)
 {
     for (int item = first; item <= last; ++item) {

@@ -21,6 +21,8 @@ enum FunctionCode : int {
 // button colour, off the empty tag and the button face. The panel model
 // holds one mark for both windows.
 void MarkItemButton(Console &console, int function, int item, bool on);
+// ItemButtonOn (the mark of any family, system buttons included) is the
+// main window's: mainwin/main_window.h.
 bool ItemButtonOn(const Console &console, int function, int item);
 void HideItemButtons(Console &console, int function, int first, int last, bool hidden);
 

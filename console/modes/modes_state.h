@@ -80,6 +80,10 @@ struct ModeState {
     // switch or replaced by another item).
     bool DataAdButtonPressed = false;
 
+    // The audio/video linkage page has just been saved: the box-code page
+    // opens after it.
+    bool ChannelSetupSaved = false;
+
     // Per seat 1 to 80 its phone row.
     std::array<PhoneSeatRow, 81> PhoneSeatTable{};
     // Rows 1 to 40 (exercise team or call group) of channel flags 1 to 96.

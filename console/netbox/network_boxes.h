@@ -30,3 +30,10 @@ void ShowIpForm(Console &console);
 void ShowIpDownloadForm(Console &console);
 // A control tag ("[CloseControl]") to every network box that is online.
 void SendPeerControl(Console &console, const QString &tag);
+
+// The software voice of box type 5: what a function switch ends.
+namespace ConnectSub_VOQKDSoft {
+void StopAllListening(Console &console);
+void RemoveAllTalkDestinations(Console &console);
+void StopVoiceTalk(Console &console);
+} // namespace ConnectSub_VOQKDSoft

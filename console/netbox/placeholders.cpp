@@ -26,3 +26,9 @@ void ShowSeatLinkState(Console &c, int seat) { RecordPlaceholder(c, NetworkBoxes
 void ShowIpForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowIpForm"); }
 void ShowIpDownloadForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowIpDownloadForm"); }
 void SendPeerControl(Console &c, const QString &tag) { RecordPlaceholder(c, NetworkBoxes, "SendPeerControl", tag); }
+void ConnectSub_VOQKDSoft::StopAllListening(Console &c) { RecordPlaceholder(c, NetworkBoxes, "StopAllListening"); }
+void ConnectSub_VOQKDSoft::RemoveAllTalkDestinations(Console &c)
+{
+    RecordPlaceholder(c, NetworkBoxes, "RemoveAllTalkDestinations");
+}
+void ConnectSub_VOQKDSoft::StopVoiceTalk(Console &c) { RecordPlaceholder(c, NetworkBoxes, "StopVoiceTalk"); }

@@ -36,9 +36,14 @@ void LayoutSourceButtons(Console &console, int visible, int mode);
 void ClearSourceButtons(Console &console);
 void BuildRecQualityList(Console &console);
 void SelectSourceTeaching(Console &console, int button);
-// Shows the source buttons of a source mode (1 all, 2 none, 3 teacher
-// only, 5 the teacher and the first other source).
+// Before a function or a recording item changes (kind -1 a function switch,
+// 2, 3 or 8 the recorder item of teaching, exercise or phone): asks about a
+// running or unsaved recording of the console; false to stay.
+bool ConfirmModeChange(Console &console, int kind);
+// The audio-source buttons allowed in a mode (1 all, 2 none, 3 teacher
+// only, 4 all but teacher and MP3, 5 first two).
 void SetSourceButtonMode(Console &console, int mode);
+void LayoutFunctionButtons(Console &console);
 // The item buttons of one family on both consoles: functions 1 to 11, 99
 // the system buttons.
 void LayoutItemButtons(Console &console, int function);

@@ -38,17 +38,19 @@ struct PanelState {
     // Item-button tooltips that change with the run (exam button 3: issue
     // or collect), same indices; empty keeps the panel's own tooltip.
     std::array<std::array<QString, 41>, 12> ItemButtonTip{};
+    // The system-settings item buttons 1 to 20 that are on.
+    std::array<bool, 21> SystemButtonOn{};
     bool MOutButtonOn = false;
+    // The roll-call paging button carries its tag "1" (it is laid out on
+    // the consoles).
+    bool CallButtonTagged = false;
+    // The record button of the source panel (teaching's recording program).
+    bool RecButtonOn = false;
     bool SpeakerButtonOn = false;
     // Teaching item 5 hides the earphone and amplifier buttons while one
     // student interprets.
     bool MOutButtonHidden = false;
     bool SpeakerButtonHidden = false;
-    // The record button of the source row: on while the teaching recorder
-    // program runs.
-    bool RecButtonOn = false;
-    // System-settings buttons 1 to 20 that are on (a page is open).
-    std::array<bool, 21> SystemButtonOn{};
     // Item buttons that a function's own rules hide or disable (exercise
     // items 3 to 6 until the teams are formed), same indices as
     // ItemButtonOn; the layout decides the rest.

@@ -23,7 +23,13 @@ void LayoutSourceButtons(Console &c, int visible, int mode)
 void ClearSourceButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "ClearSourceButtons"); }
 void BuildRecQualityList(Console &c) { RecordPlaceholder(c, ButtonPanel, "BuildRecQualityList"); }
 void SelectSourceTeaching(Console &c, int button) { RecordPlaceholder(c, ButtonPanel, "SelectSourceTeaching", button); }
+bool ConfirmModeChange(Console &c, int kind)
+{
+    RecordPlaceholder(c, ButtonPanel, "ConfirmModeChange", kind);
+    return true;
+}
 void SetSourceButtonMode(Console &c, int mode) { RecordPlaceholder(c, ButtonPanel, "SetSourceButtonMode", mode); }
+void LayoutFunctionButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "LayoutFunctionButtons"); }
 void LayoutItemButtons(Console &c, int function) { RecordPlaceholder(c, ButtonPanel, "LayoutItemButtons", function); }
 void LayoutSystemButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "LayoutSystemButtons"); }
 void LayoutNullButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "LayoutNullButtons"); }

@@ -34,6 +34,9 @@ void ShowTapeRecForm(Console &console);
 void ShowMp3FormatForm(Console &console);
 // "I" with the bytes "A" "A": the boxes leave the link test's pairing.
 void SendBoxCommandIAll(Console &console);
+// The "P" audio path that fits the current function, when the box or
+// teacher recorders are in use.
+void RestoreBoxAudioPath(Console &console);
 // The USB link command for a range of boxes: mode 1 links the box storage
 // to the PC, 2 unlinks; (-1, -1) the teacher's box, (0, 0) every seat.
 void SendBoxUsbLink(Console &console, int mode, int first, int last);

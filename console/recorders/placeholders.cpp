@@ -33,6 +33,7 @@ void UnloadAssignRecPlayForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "U
 void ShowTapeRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowTapeRecForm"); }
 void ShowMp3FormatForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowMp3FormatForm"); }
 void SendBoxCommandIAll(Console &c) { RecordPlaceholder(c, BoxRecorders, "SendBoxCommandIAll"); }
+void RestoreBoxAudioPath(Console &c) { RecordPlaceholder(c, BoxRecorders, "RestoreBoxAudioPath"); }
 void SendBoxUsbLink(Console &c, int mode, int first, int last)
 {
     RecordPlaceholder(c, BoxRecorders, "SendBoxUsbLink", mode, first, last);

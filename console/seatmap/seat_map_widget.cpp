@@ -282,12 +282,17 @@ void SeatMapWidget::mousePressEvent(QMouseEvent *event)
 
 void SeatMapWidget::showSeatMenu(int seat, const QPoint &globalPos)
 {
+    popupSeatMenu(SeatMenuFor(console_, seat), globalPos);
+}
+
+void SeatMapWidget::popupSeatMenu(SeatMenu seatMenu, const QPoint &globalPos)
+{
     const TextVariables &t = console_.texts;
     QMenu menu(this);
     auto add = [&](const char *key, void (*handler)(Console &)) {
         menu.addAction(t.value(key), this, [this, handler] { handler(console_); });
     };
-    switch (SeatMenuFor(console_, seat)) {
+    switch (seatMenu) {
     case SeatMenu::LocateMapNow:
         MenuLocateMap_Click(console_);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "seatmap/seat_controls.h"
+#include "seatmap/seat_menus.h"
 
 #include <QHash>
 #include <QPointer>
@@ -34,6 +35,10 @@ public:
     // The child widget that stands for an interactive element (nullptr when
     // the element does not exist).
     QWidget *childFor(SeatElement element, int seat) const;
+
+    // Pops up a settings page's seat menu (the "match at once" kind runs
+    // its action without a menu).
+    void popupSeatMenu(SeatMenu menu, const QPoint &globalPos);
 
     // Brings the child widgets in line with the model now.
     void syncWithModel();

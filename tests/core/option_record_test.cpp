@@ -1,5 +1,6 @@
 #include "core/option_record.h"
 #include "core/program_folders.h"
+#include "platform/display_metrics.h"
 #include "support/test_console.h"
 
 #include <QFile>
@@ -164,7 +165,8 @@ TEST(OptionRecord, LoadDerivesTheGlobals)
                 && run.SimPhoneSeatKey && run.SimMaterialLoad && run.SimTransferRuns);
     EXPECT_TRUE(t->options.OptSkipHardwareCopy);
     EXPECT_EQ(run.PanelBandTop, 23);
-    EXPECT_EQ(run.PanelBandBottom, 1001);
+    // The right band follows the screen's width, wider on a touch screen.
+    EXPECT_EQ(run.PanelBandBottom, run.display->screenSize().width() - 23);
     EXPECT_EQ(t->options.OptSpeakerChannel, 0);
     EXPECT_TRUE(t->placeholders.called(QStringLiteral("BuildRecQualityList")));
 }

@@ -90,18 +90,21 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     EXPECT_EQ(placeholderSteps(),
               QStringList({"BuildRecQualityList", "LoadHandBoxForm", "SetTeacherClassTips", "SetPublicButtonTips",
                            "SetFunctionButtonTips", "SetItemButtonTips", "BuildSourceButtonTable",
-                           "SetSourceButtonTips", "ShowStatusHint(1)", "ResetWorkRatingTable",
+                           "SetSourceButtonTips", "ResetWorkRatingTable",
                            "ResetRatingState", "ResetBoothChannels", "ClearAttendance", "ClearBonusTable",
                            "ClearRollCallTotals", "ClearScoreTotals", "ClearBonusTotals",
                            "SetTuitionButtonTip(10,  VOQ Language Laboratory )", "ClearAbPointTable",
                            "ResetAccSegments", "LoadUsbReportIndex", "InitVoiceLink", "BuildSourceChannelOrder",
-                           "ApplyCameraSpeed", "RestoreSeatAttendance", "SetStatusBarTips", "ApplyColorScheme",
+                           "ApplyCameraSpeed", "RestoreSeatAttendance", "ApplyColorScheme",
                            "InitTranChannels(false)", "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
                            "SetBoxHelpMode(true)", "ShowConsoleWindow(64, true, false, false)",
                            "ShowConsoleWindow(80, true, false, false)", "ShowConsoleWindow(64, false, false, true)",
                            "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)",
                            "EnterSystemSettings",
                            "ApplySourceVolumes", "StartVodServer"}));
+    // The status bar starts with the empty hint and the panels' tooltips.
+    EXPECT_EQ(t->mainwin.StatusPanelText[1], QStringLiteral("  "));
+    EXPECT_EQ(t->mainwin.StatusPanelTip[1], t->texts.value("MStr_MessageField"));
     EXPECT_EQ(t->exam.ExamQuestionCount, 1);
     EXPECT_EQ(t->exam.StdAnswers[3], QString());
     EXPECT_EQ(t->exam.StudentAnswers[2][1], QString());
@@ -307,8 +310,12 @@ TEST_F(Startup, OptionalWindowsAndTheHistoryWindowFollowTheirOptions)
     EXPECT_TRUE(inOrder({"BuildRecQualityList", "ShowTeachTypeSelectForm", "LoadHandBoxForm"}));
     EXPECT_TRUE(t->hostlink.HistoryForm) << "the history window is loaded";
     EXPECT_TRUE(t->hostlink.HistoryWindowTag.isEmpty()); // emptied at the end of the start
-    EXPECT_TRUE(t->mainwin.MainWindow->windowTitle().endsWith(
-        QStringLiteral(" (") + t->texts.value("MStr_LockScreenBroadcast") + QLatin1Char(')')));
+    // The lock's marker is its message without the closing dot.
+    QString lock = t->texts.value("MStr_LockScreenBroadcast");
+    ASSERT_TRUE(lock.endsWith(QLatin1Char('.')));
+    lock.chop(1);
+    EXPECT_TRUE(t->mainwin.MainWindow->windowTitle().endsWith(QStringLiteral(" (") + lock + QLatin1Char(')')))
+        << t->mainwin.MainWindow->windowTitle().toStdString();
 }
 
 TEST_F(Startup, CameraPortOfTheFirstCameraEntryOrNoneAndTheStartGoesOn)

@@ -12,8 +12,8 @@
 inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     // main window
     {7,
-     {"ApplyColorScheme", "EnterSystemSettings", "LoadHandBoxForm", "SetStatusBarTips", "SetTeacherClassTips",
-      "ShowConsoleWindow", "ShowStatusHint", "UnloadHandBoxForm"}},
+     {"ApplyColorScheme", "EnterOnRightClick", "EnterSystemSettings", "LoadHandBoxForm", "SetTeacherClassTips",
+      "ShowConsoleWindow", "ToggleConsoleOnRightClick", "UnloadHandBoxForm"}},
     // button panel
     {8,
      {"BuildRecQualityList", "BuildSourceButtonTable", "BuildSourceChannelOrder", "ClearSourceButtons",

@@ -36,9 +36,8 @@ QStringList layoutCalls()
             QStringLiteral("LayoutExerciseButtons"),   QStringLiteral("LayoutBroadcastButtons"),
             QStringLiteral("LayoutNetPhoneButtons"),   QStringLiteral("LayoutExamButtons"),
             QStringLiteral("LayoutTranSysButtons"),    QStringLiteral("LayoutStuffMakeButtons"),
-            QStringLiteral("LayoutFreeMusicButtons"),  QStringLiteral("ShowStatusHint(17, 1)"),
-            QStringLiteral("SetPublicButtonTips"),     QStringLiteral("SetUsbConnectFrom(0)"),
-            QStringLiteral("UsbLinkOn")};
+            QStringLiteral("LayoutFreeMusicButtons"),  QStringLiteral("SetPublicButtonTips"),
+            QStringLiteral("SetUsbConnectFrom(0)"),    QStringLiteral("UsbLinkOn")};
 }
 
 QStringList unchangedCalls()
@@ -59,6 +58,9 @@ TEST(OptionOk, NothingChangedStillStoresLaysOutSavesAndRestartsEverything)
     lab.ok();
 
     EXPECT_EQ(lab.sequenceCalls(), unchangedCalls());
+    // The status bar is back to the system settings' hint of the login level.
+    EXPECT_EQ(c.mainwin.StatusPanelText[1],
+              QStringLiteral("  ") + c.texts.value("MStr_DesignType") + c.texts.value("MStr_System"));
     const QList<QByteArray> before = record.split('\n');
     const QList<QByteArray> after = lab.parFile("AdvanceOption.Par").split('\n');
     ASSERT_EQ(after.size(), before.size());
@@ -123,8 +125,8 @@ TEST_P(OptionOkBoxCount, TellsTheTeamModeAndResetsTheSeatFiles)
     for (int f = 1; f <= 11; ++f)
         expected << QStringLiteral("LayoutItemButtons(%1)").arg(f);
     expected << QStringLiteral("LayoutItemButtons(99)") << QStringLiteral("LayoutTuitionButtons")
-             << QStringLiteral("LayoutExamButtons") << tailCalls() << QStringLiteral("ShowStatusHint(13)")
-             << QStringLiteral("ShowStatusHint(1)") << QStringLiteral("BuildRecQualityList") << layoutCalls();
+             << QStringLiteral("LayoutExamButtons") << tailCalls() << QStringLiteral("BuildRecQualityList")
+             << layoutCalls();
     EXPECT_EQ(lab.sequenceCalls(), expected);
 }
 
@@ -161,8 +163,7 @@ TEST(OptionOk, ANewSeatCountRebuildsTheGridWithDefaultColoursInMemory)
     QStringList expected{QStringLiteral("LayoutTuitionButtons"), QStringLiteral("LayoutExamButtons"),
                          QStringLiteral("ShowConsoleWindowDocked"), QStringLiteral("HideConsoleFrames"),
                          QStringLiteral("ApplyColorScheme")};
-    expected << tailCalls() << QStringLiteral("ShowStatusHint(13)") << QStringLiteral("ShowStatusHint(1)")
-             << QStringLiteral("BuildRecQualityList") << layoutCalls();
+    expected << tailCalls() << QStringLiteral("BuildRecQualityList") << layoutCalls();
     EXPECT_EQ(lab.sequenceCalls(), expected);
 
     lab.open();
@@ -344,9 +345,11 @@ TEST(OptionOk, ANewLanguageRetextsTheConsole)
     EXPECT_FALSE(lab->runtime.ExamLetterMode);
     EXPECT_EQ(lab->texts.value("MStr_Message"), QString::fromUtf8("訊息"));
     const QStringList calls = lab.sequenceCalls();
-    EXPECT_EQ(calls.mid(0, 5), (QStringList{QStringLiteral("SetTeacherClassTips"), QStringLiteral("SetPublicButtonTips"),
-                                            QStringLiteral("SetItemButtonTips"), QStringLiteral("SetSourceButtonTips"),
-                                            QStringLiteral("SetStatusBarTips")}));
+    EXPECT_EQ(calls.mid(0, 4), (QStringList{QStringLiteral("SetTeacherClassTips"), QStringLiteral("SetPublicButtonTips"),
+                                            QStringLiteral("SetItemButtonTips"), QStringLiteral("SetSourceButtonTips")}));
+    // The status bar's tooltips in the new language.
+    EXPECT_EQ(lab->mainwin.StatusPanelTip[1], lab->texts.value("MStr_MessageField"));
+    EXPECT_EQ(lab->mainwin.StatusPanelTip[5], lab->texts.value("MStr_Date"));
 }
 
 TEST(OptionOk, ADemonstrationOnASingleBoxHasNoSeatRanges)

@@ -73,7 +73,7 @@ QStringList OptionsLab::sequenceCalls()
     static const QSet<QString> called = {
         QStringLiteral("SetTeacherClassTips"), QStringLiteral("SetPublicButtonTips"),
         QStringLiteral("SetItemButtonTips"), QStringLiteral("SetSourceButtonTips"),
-        QStringLiteral("SetStatusBarTips"), QStringLiteral("SetFunctionButtonTips"),
+        QStringLiteral("SetFunctionButtonTips"),
         QStringLiteral("LayoutItemButtons"), QStringLiteral("LayoutSystemButtons"),
         QStringLiteral("LayoutNullButtons"), QStringLiteral("LayoutDataAdButtons"),
         QStringLiteral("LayoutTuitionButtons"), QStringLiteral("LayoutExerciseButtons"),
@@ -83,7 +83,7 @@ QStringList OptionsLab::sequenceCalls()
         QStringLiteral("HidePublicButtons"), QStringLiteral("ShowConsoleWindow"),
         QStringLiteral("ShowConsoleWindowDocked"), QStringLiteral("HideConsoleFrames"),
         QStringLiteral("HideFunctionButtons"), QStringLiteral("ApplyColorScheme"),
-        QStringLiteral("ShowStatusHint"), QStringLiteral("BuildRecQualityList"),
+        QStringLiteral("BuildRecQualityList"),
         QStringLiteral("BuildSourceButtonTable"), QStringLiteral("LayoutSourceButtons"),
         QStringLiteral("BuildSourceChannelOrder"), QStringLiteral("InitTranChannels"),
         QStringLiteral("ResetOneStatisticsPosition"), QStringLiteral("LastSeatedStudentNo"),

@@ -235,12 +235,13 @@ TEST_F(SeatViews, IdleViewShowsTheBoxCallHintOnlyOutsideTheSettings)
 {
     activate({1});
     LoadBoxCallPanel(console());
+    const QString boxCallHint = QStringLiteral("  ") + t->texts.value("MStr_BoxCallMode");
     DrawSeatsIdle(console(), 0, false);
-    EXPECT_EQ(t->placeholders.callsOf(QStringLiteral("ShowStatusHint")), QStringList{QStringLiteral("ShowStatusHint(15)")});
-    clearLog();
+    EXPECT_EQ(t->mainwin.StatusPanelText[1], boxCallHint);
+    t->mainwin.StatusPanelText[1] = QStringLiteral("  ");
     t->mainwin.ItemFrame99Visible = true;
     DrawSeatsIdle(console(), 0, false);
-    EXPECT_TRUE(t->placeholders.callsOf(QStringLiteral("ShowStatusHint")).isEmpty());
+    EXPECT_EQ(t->mainwin.StatusPanelText[1], QStringLiteral("  "));
 }
 
 TEST_F(SeatViews, TeachingFromTheTableGreysUnselectedSeats)

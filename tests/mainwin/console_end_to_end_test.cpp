@@ -1,0 +1,147 @@
+// The console as the program starts it, driven through its main window
+// with real mouse events, its host port on the fake host unit: a function
+// switch, a drag selection, Enter and the switch off send the box command
+// set's frames in order, byte for byte.
+#include "core/console.h"
+#include "hostlink/command_frame.h"
+#include "mainwin/console_panel.h"
+#include "mainwin/main_form.h"
+#include "mainwin/main_window.h"
+#include "seatmap/seat_map_widget.h"
+#include "support/fake_host_console.h"
+#include "support/run_events.h"
+
+#include "mouse_events.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+
+
+using ::testing::ElementsAre;
+
+namespace {
+
+class ConsoleEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(lab.host.isReady());
+        lab.writeLab(4, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+        ASSERT_EQ(lab.start(), StartupResult::Running);
+        ASSERT_TRUE(HostPortOpen(c()));
+        lab.framesWithin(300);
+    }
+    Console &c() { return lab.console(); }
+    MainForm &main() { return *c().mainwin.MainWindow; }
+    QPoint centre(int seat) { return c().seats.SeatPos[size_t(seat)].center(); }
+    void dragOverSeats(int from, int to)
+    {
+        SeatMapWidget *map = main().SeatMap();
+        mousePress(map, centre(from));
+        mouseMove(map, centre(to), Qt::LeftButton);
+        mouseRelease(map, centre(to));
+        mouseMove(map, centre(to) + QPoint(1, 1));
+        QTimer &area = c().mainwin.timers[QStringLiteral("SetAreaTimer")];
+        runEventsUntil([&] { return !area.isActive(); });
+    }
+
+    FakeHostConsole lab;
+};
+
+} // namespace
+
+// The frames of quieting the hardware that start every switch: the route
+// batch, the boxes busy, every route reset and the teacher hearing the box
+// line.
+TEST_F(ConsoleEndToEnd, SwitchDragEnterAndSwitchOff)
+{
+    QPushButton *teaching = main().Panel()->functionButton(2);
+    ASSERT_TRUE(teaching && teaching->isEnabled());
+    mouseClick(teaching);
+    EXPECT_EQ(c().modes.CurrentFunction, 2);
+    EXPECT_TRUE(teaching->isEnabled()) << "the busy state ended with the switch";
+    EXPECT_EQ(teaching->property("tag").toString(), QStringLiteral("1"));
+    EXPECT_THAT(lab.frames(12), ElementsAre("z 00 00", "l 00 00", "s 00 00", "F 00 00 {}", "T 00 00", "H 81 00",
+                                            "L 00 00", "B 81 00", "l 00 00", "D 00 00", "L 00 00", "y 00 00"));
+
+    // A drag from seat 3 to seat 12 marks 3, 4, 11 and 12; teaching commits
+    // the rectangle through Enter at once, which routes the talk group.
+    dragOverSeats(3, 12);
+    for (int seat : {3, 4, 11, 12})
+        EXPECT_TRUE(c().seats.PendingTalk[size_t(seat)].Committed) << seat;
+    EXPECT_FALSE(c().seats.PendingTalk[10].Committed);
+    EXPECT_FALSE(c().mainwin.EnterButtonEnabled);
+    EXPECT_THAT(lab.frames(12),
+                ElementsAre("z 00 00", "l 00 00", "F 00 00 {}", "L 00 00", "l 00 00", "S 03 03 {2,3,4,11,12}",
+                            "S 04 04 {2,3,4,11,12}", "S 11 11 {2,3,4,11,12}", "S 12 12 {2,3,4,11,12}",
+                            "S 81 02 {2,3,4,11,12}", "L 00 00", "y 00 00"));
+
+    // The lit button again leaves the function.
+    mouseClick(teaching);
+    EXPECT_EQ(c().modes.CurrentFunction, 0);
+    EXPECT_TRUE(teaching->property("tag").toString().isEmpty());
+    EXPECT_THAT(lab.frames(10), ElementsAre("z 00 00", "l 00 00", "s 00 00", "F 00 00 {}", "T 00 00", "H 81 00",
+                                            "L 00 00", "B 81 00", "D 00 00", "y 00 00"));
+
+    // Start-up, the switches and Enter reached the window's own operations,
+    // none of them a stand-in.
+    for (const char *name : {"ShowStatusHint", "SetStatusBarTips", "EnterButton_Click", "UndoButton_Click",
+                             "StartCallFlashTimer", "StopCallFlashTimer", "DisableEnterButtons", "SetNetPhoneTimer",
+                             "SetForceGetTimer", "FunctionButton_Click"})
+        EXPECT_FALSE(c().placeholders.called(QString::fromLatin1(name))) << name;
+}
+
+// A function click that arrives while a switch runs (queued here, as the
+// floating console's panel or a dialog delivers it) is kept and replayed
+// once the switch has ended; a third one meanwhile is dropped.
+TEST_F(ConsoleEndToEnd, AClickDuringASwitchIsReplayedAfterIt)
+{
+    QTimer::singleShot(0, [this] {
+        FunctionButton_Click(c(), ConsoleWindow::Main, 3);
+        FunctionButton_Click(c(), ConsoleWindow::Main, 6);
+    });
+    mouseClick(main().Panel()->functionButton(2));
+    EXPECT_EQ(c().mainwin.DeferredFunction, 3) << "the first click during the switch is kept";
+    EXPECT_EQ(c().modes.CurrentFunction, 2);
+    ASSERT_TRUE(runEventsUntil([&] { return c().modes.CurrentFunction == 3; }));
+    EXPECT_EQ(c().mainwin.DeferredFunction, 0);
+    runEventsUntil([] { return false; }, 300);
+    EXPECT_EQ(c().modes.CurrentFunction, 3) << "the third click was dropped";
+    EXPECT_EQ(main().Panel()->functionButton(3)->property("tag").toString(), QStringLiteral("1"));
+    EXPECT_TRUE(main().Panel()->functionButton(2)->property("tag").toString().isEmpty());
+}
+
+// Keys reach the console through the main window's key preview, whichever
+// control has the focus: Ctrl+A locks the screen broadcast and marks the
+// caption, and again releases it.
+TEST_F(ConsoleEndToEnd, CtrlAOnTheMainWindowTogglesTheBroadcastLock)
+{
+    QWidget *focus = main().TempText();
+    auto send = [focus](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString &text = {}) {
+        QKeyEvent event(type, key, modifiers, text);
+        QApplication::sendEvent(focus, &event);
+    };
+    auto ctrlA = [&] {
+        send(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+        send(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        send(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        send(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+    };
+    const QString plain = main().windowTitle();
+    QString lock = c().texts.value("MStr_LockScreenBroadcast");
+    lock.chop(1);
+    ctrlA();
+    EXPECT_TRUE(c().core.ScreenBroadcastLock);
+    EXPECT_EQ(main().windowTitle(), plain + QStringLiteral(" (") + lock + QLatin1Char(')'));
+    ASSERT_FALSE(lab.app.messages.isEmpty());
+    EXPECT_EQ(lab.app.messages.last(), c().texts.value("MStr_LockScreenBroadcast"));
+    ctrlA();
+    EXPECT_FALSE(c().core.ScreenBroadcastLock);
+    EXPECT_EQ(main().windowTitle(), plain);
+    EXPECT_EQ(lab.app.messages.last(), c().texts.value("MStr_ReleaseScreenBroadcast"));
+}

@@ -1,0 +1,209 @@
+// The function buttons of both consoles: the order of a switch, its
+// guards, the deferred click and its replay, and what the console shows
+// after a switch on or off.
+#include "mainwin_fixture.h"
+
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FunctionSwitch : public ::testing::Test, protected MainWinFixture {
+protected:
+    FunctionSwitch()
+    {
+        console().runtime.ConsoleReady = true;
+        console().core.StartupDone = true;
+    }
+    void click(int function, ConsoleWindow window = ConsoleWindow::Main)
+    {
+        clearCalls();
+        FunctionButton_Click(console(), window, function);
+    }
+    ConsoleView &view(ConsoleWindow window = ConsoleWindow::Main) { return View(console(), window); }
+    // The unbuilt operations reached, in order, without their arguments.
+    QStringList names()
+    {
+        QStringList out;
+        for (const QString &call : calls())
+            out << call.section(QLatin1Char('('), 0, 0);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(FunctionSwitch, SwitchOnQuietsTheHardwareThenEntersTheFunction)
+{
+    Console &c = console();
+    c.mainwin.HintSeat = 7;
+    c.mainwin.StatusPanelText[3] = QStringLiteral("2");
+    click(2);
+    const QStringList expected{"ConfirmModeChange", "ResetVideoSpyButton", "SelectDefaultVideoInput",
+                               "ResetPictureLayout", "ClearStageButtons", "StopAllListening",
+                               "RemoveAllTalkDestinations", "StopVoiceTalk", "SendPeerControl",
+                               "ClearSeatOperFlags", "EnterItemMode", "ShowVideoSpyButton", "RestoreBoxAudioPath"};
+    QStringList reached = names();
+    reached.removeIf([&](const QString &name) { return !expected.contains(name); });
+    EXPECT_EQ(reached, expected);
+    EXPECT_EQ(callsOf("SendPeerControl"), QStringList{QStringLiteral("SendPeerControl([StopIpTalk])")});
+    EXPECT_EQ(callsOf("EnterItemMode"), QStringList{QStringLiteral("EnterItemMode(2)")});
+    EXPECT_EQ(c.modes.CurrentFunction, 2);
+    EXPECT_EQ(c.modes.CurrentFunctionItem, 0);
+    EXPECT_TRUE(view().FunctionButtonOn[2]);
+    EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::Main, 2));
+    EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::Main, 0));
+    EXPECT_FALSE(view().TeacherComboEnabled);
+    EXPECT_FALSE(view().ClassComboEnabled);
+    EXPECT_TRUE(view().MusicFrameVisible) << "students have headphones";
+    EXPECT_EQ(c.mainwin.HintSeat, -1);
+    EXPECT_TRUE(c.mainwin.StatusPanelText[3].isEmpty());
+    EXPECT_EQ(c.mainwin.StatusPanelText[1], QStringLiteral("  "));
+    EXPECT_EQ(c.mainwin.StatusPanelTip[1], text("MStr_MessageField"));
+    EXPECT_TRUE(c.core.UiIdle);
+    EXPECT_TRUE(c.runtime.ConsoleReady);
+    EXPECT_EQ(c.runtime.EarSourceType, 2);
+}
+
+TEST_F(FunctionSwitch, AnotherFunctionClosesTheOldOneFirstAndTheSameButtonSwitchesOff)
+{
+    Console &c = console();
+    click(2);
+    c.modes.NullButtonOn[5] = true;
+    click(3);
+    const QStringList order = calls().filter(QRegularExpression(QStringLiteral("^(CloseItemMode|EnterItemMode)")));
+    EXPECT_EQ(order, (QStringList{QStringLiteral("CloseItemMode(2)"), QStringLiteral("EnterItemMode(3)")}));
+    EXPECT_FALSE(view().FunctionButtonOn[2]);
+    EXPECT_TRUE(view().FunctionButtonOn[3]);
+    EXPECT_FALSE(c.modes.NullButtonOn[5]);
+
+    view().ClassComboCount = 0;
+    click(3);
+    EXPECT_EQ(calls().filter(QRegularExpression(QStringLiteral("^(SetSourceButtonMode|CloseItemMode|EnterItemMode)"))),
+              (QStringList{QStringLiteral("SetSourceButtonMode(2)"), QStringLiteral("CloseItemMode(3)"),
+                           QStringLiteral("EnterItemMode(0)")}));
+    EXPECT_EQ(c.modes.CurrentFunction, 0);
+    EXPECT_FALSE(view().FunctionButtonOn[3]);
+    EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::Main, 0));
+    EXPECT_TRUE(view().TeacherComboEnabled);
+    EXPECT_FALSE(view().ClassComboEnabled) << "no class to choose";
+    view().ClassComboCount = 2;
+    click(4);
+    click(4);
+    EXPECT_TRUE(view().ClassComboEnabled);
+}
+
+TEST_F(FunctionSwitch, ARunningMonitoringCycleIsClosedOnSwitchOn)
+{
+    console().modes.NullButtonOn[1] = true;
+    click(6);
+    EXPECT_EQ(callsOf("CloseItemMode"), QStringList{QStringLiteral("CloseItemMode(0)")});
+}
+
+TEST_F(FunctionSwitch, ClicksDuringASwitchAreDeferredOnceAndReplayed)
+{
+    Console &c = console();
+    c.core.UiIdle = false;
+    click(2);
+    click(4);
+    click(5);
+    EXPECT_EQ(c.mainwin.DeferredFunction, 2) << "only the first click is kept";
+    EXPECT_EQ(c.modes.CurrentFunction, 0);
+    WaitFunModeTimer_Timer(c);
+    EXPECT_EQ(c.modes.CurrentFunction, 0) << "no replay while the switch runs";
+    c.core.UiIdle = true;
+    WaitFunModeTimer_Timer(c);
+    EXPECT_EQ(c.modes.CurrentFunction, 2);
+    EXPECT_EQ(c.mainwin.DeferredFunction, 0);
+    // Never after shutdown has begun.
+    c.mainwin.DeferredFunction = 3;
+    c.core.AppClosingFlag = true;
+    WaitFunModeTimer_Timer(c);
+    EXPECT_EQ(c.modes.CurrentFunction, 2);
+}
+
+TEST_F(FunctionSwitch, BusyPointerDropsTheClickAndFixedTeamsRefuseFreeSource)
+{
+    Console &c = console();
+    c.mainwin.MainBusyPointer = true;
+    click(2);
+    EXPECT_EQ(c.modes.CurrentFunction, 0);
+    EXPECT_EQ(c.mainwin.DeferredFunction, 0) << "dropped, not deferred";
+    c.mainwin.MainBusyPointer = false;
+
+    click(3);
+    c.options.OptBoxNumber = 2;
+    click(5);
+    EXPECT_EQ(messages, QStringList{text("MStr_FixModeNoSupplyThisFunction")});
+    EXPECT_EQ(c.modes.CurrentFunction, 3) << "the active function stays";
+    EXPECT_TRUE(calls().filter(QStringLiteral("ConfirmModeChange")).isEmpty());
+}
+
+TEST_F(FunctionSwitch, InterpreterExcludesTheBoothsWhileItRuns)
+{
+    Console &c = console();
+    c.runtime.SavedExcludeTranSite = false;
+    click(10);
+    EXPECT_TRUE(c.options.OptExcludeTranSite);
+    click(2);
+    EXPECT_FALSE(c.options.OptExcludeTranSite);
+    click(10);
+    click(10);
+    EXPECT_FALSE(c.options.OptExcludeTranSite) << "switched off: the stored choice again";
+}
+
+TEST_F(FunctionSwitch, OneBoxPerChannelRebuildsTheSeatTableButForTheGroupFunctions)
+{
+    Console &c = console();
+    c.options.OptBoxNumber = 1;
+    c.seats.SeatInfo[5].TeamNo = 3;
+    click(4);
+    EXPECT_EQ(c.seats.SeatInfo[5].TeamNo, 3) << "group broadcast keeps the teams";
+    click(2);
+    EXPECT_EQ(c.seats.SeatInfo[5].TeamNo, 0) << "teaching rebuilt the seat table";
+}
+
+TEST_F(FunctionSwitch, TheLockKeepsTheVideoInputAndThePendingSelectionIsDropped)
+{
+    Console &c = console();
+    c.core.ScreenBroadcastLock = true;
+    mark(9);
+    c.mainwin.UndoButtonEnabled = c.mainwin.EnterButtonEnabled = true;
+    click(2);
+    EXPECT_TRUE(callsOf("SelectDefaultVideoInput").isEmpty());
+    EXPECT_FALSE(c.mainwin.UndoButtonEnabled) << "no flash needed: Undo dropped the selection";
+    EXPECT_EQ(fill(9), Normal);
+}
+
+TEST_F(FunctionSwitch, TheFloatingConsoleShowsItemsOnItsTabsInLayoutsOneToThree)
+{
+    Console &c = console();
+    c.options.OptSiteNumber = 80;
+    c.runtime.ConsoleLayout = 2;
+    click(2, ConsoleWindow::HandBox);
+    EXPECT_EQ(callsOf("SelectConsoleTab"), QStringList{QStringLiteral("SelectConsoleTab(2, 2)")});
+    EXPECT_TRUE(view(ConsoleWindow::HandBox).FunctionButtonOn[2]);
+    EXPECT_FALSE(view(ConsoleWindow::Main).FunctionButtonOn[2]) << "each window marks its own buttons";
+    EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::HandBox, 2));
+    EXPECT_FALSE(c.mainwin.HandBoxBusyPointer);
+    EXPECT_TRUE(c.runtime.ConsoleReady) << "the floating console keeps the panels enabled";
+
+    c.runtime.ConsoleLayout = 3;
+    click(3, ConsoleWindow::HandBox);
+    EXPECT_EQ(callsOf("SelectConsoleTab"), QStringList{QStringLiteral("SelectConsoleTab(4, 3)")});
+
+    c.runtime.ConsoleLayout = 4;
+    click(6, ConsoleWindow::HandBox);
+    EXPECT_TRUE(callsOf("SelectConsoleTab").isEmpty());
+    EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::HandBox, 6));
+    EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::HandBox, 0));
+
+    // The replay goes to the floating console with 80 seats.
+    c.core.UiIdle = false;
+    click(9, ConsoleWindow::Main);
+    c.core.UiIdle = true;
+    WaitFunModeTimer_Timer(c);
+    EXPECT_TRUE(view(ConsoleWindow::HandBox).FunctionButtonOn[9]);
+}

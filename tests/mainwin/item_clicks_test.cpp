@@ -1,0 +1,251 @@
+// The item-button clicks of both consoles: direction, the item switched
+// off first, what is checked or dropped before and redrawn after, and the
+// item handlers called (recorded while the function modes are not built).
+#include "mainwin_fixture.h"
+
+#include "core/settings_tables.h"
+#include "seatmap/seat_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class ItemClicks : public ::testing::Test, protected MainWinFixture {
+protected:
+    void setOn(int family, int item, bool on = true)
+    {
+        if (family == 0)
+            console().modes.NullButtonOn[size_t(item)] = on;
+        else if (family == SystemSettingsFunction)
+            console().panel.SystemButtonOn[size_t(item)] = on;
+        else
+            console().panel.ItemButtonOn[size_t(family)][size_t(item)] = on;
+    }
+    // Redrawn since the last clear: every seat's display state is set again.
+    void clearDrawn() { console().seats.DisplayState.fill(-1); }
+    bool redrawn() { return console().seats.DisplayState[1] != -1; }
+    QStringList handlerCalls()
+    {
+        QStringList out;
+        for (const QString &call : calls()) {
+            if (call.startsWith(QLatin1String("Handle")) || call.startsWith(QLatin1String("ConfirmModeChange"))
+                || call.startsWith(QLatin1String("ClearSeatFlagSet")))
+                out << call;
+        }
+        return out;
+    }
+    void click(int family, int item, ConsoleWindow window = ConsoleWindow::Main)
+    {
+        clearCalls();
+        clearDrawn();
+        ItemButton_Click(console(), window, family, item);
+    }
+};
+
+struct ClickCase {
+    const char *name;
+    ConsoleWindow window;
+    int family;
+    int item;
+    std::vector<int> onBefore; // item buttons of the family that are on
+    int activeBefore;          // CurrentFunctionItem
+    QStringList handlers;
+    int activeAfter;
+    bool redraws;
+};
+
+const ClickCase ClickCases[] = {
+    {"teaching 1 on switches the screen monitor off first", ConsoleWindow::Main, 2, 1, {12}, 3,
+     {"HandleTuitionButton(12, false)", "HandleTuitionButton(1, true)"}, 3, true},
+    {"teaching 1 off leaves 11 to 15 alone", ConsoleWindow::Main, 2, 1, {1, 12}, 0,
+     {"HandleTuitionButton(1, false)"}, 0, true},
+    {"teaching 6 while 3 is active", ConsoleWindow::Main, 2, 6, {3}, 3,
+     {"HandleTuitionButton(3, false)", "HandleTuitionButton(6, true)"}, 6, true},
+    {"teaching 6 again only goes off", ConsoleWindow::Main, 2, 6, {6}, 6, {"HandleTuitionButton(6, false)"}, 0, false},
+    {"teaching 4 off asks about the recording", ConsoleWindow::Main, 2, 4, {4}, 0,
+     {"ConfirmModeChange(2)", "HandleTuitionButton(4, false)"}, 0, false},
+    {"teaching 18 toggles", ConsoleWindow::Main, 2, 18, {}, 5, {"HandleTuitionButton(18, true)"}, 5, false},
+    {"monitoring 3 needs the pause", ConsoleWindow::Main, 0, 3, {1}, 1, {}, 1, false},
+    {"monitoring 3 with monitor and pause keeps 1", ConsoleWindow::Main, 0, 3, {1, 2}, 1,
+     {"HandleNullButton(3, true)"}, 3, false},
+    {"monitoring 4 off", ConsoleWindow::Main, 0, 4, {1, 2, 4}, 4, {"HandleNullButton(4, false)"}, 0, false},
+    {"monitoring 5 toggles", ConsoleWindow::Main, 0, 5, {}, 1, {"HandleNullButton(5, true)"}, 1, false},
+    {"broadcast 3 keeps the plan item", ConsoleWindow::Main, 4, 3, {1}, 1,
+     {"HandleBroadcastButton(3, true)"}, 3, false},
+    {"broadcast 2 toggles and redraws", ConsoleWindow::Main, 4, 2, {}, 1, {"HandleBroadcastButton(2, true)"}, 1, true},
+    {"free source 1 toggles on the main window", ConsoleWindow::Main, 5, 1, {}, 2,
+     {"HandleFreeMusicButton(1, true)"}, 2, true},
+    {"free source 1 is exclusive on the floating console", ConsoleWindow::HandBox, 5, 1, {}, 2,
+     {"HandleFreeMusicButton(1, true)"}, 1, false},
+    {"exam 1 on switches 11 to 13 off first", ConsoleWindow::Main, 6, 1, {11, 13}, 0,
+     {"HandleExamButton(11, false)", "HandleExamButton(13, false)", "HandleExamButton(1, true)"}, 0, true},
+    {"exam 1 on the floating console switches 13 off after", ConsoleWindow::HandBox, 6, 1, {11, 13}, 0,
+     {"HandleExamButton(1, true)", "HandleExamButton(13, false)"}, 0, true},
+    {"exam 5 is exclusive on the main window", ConsoleWindow::Main, 6, 5, {3}, 3,
+     {"HandleExamButton(3, false)", "HandleExamButton(5, true)"}, 5, true},
+    {"exam 5 switches on as a toggle on the floating console", ConsoleWindow::HandBox, 6, 5, {3}, 3,
+     {"HandleExamButton(5, true)"}, 3, false},
+    {"exam 3 off is exclusive on the floating console", ConsoleWindow::HandBox, 6, 3, {3}, 3,
+     {"HandleExamButton(3, false)"}, 0, false},
+    {"exercise 5 off asks about the recording", ConsoleWindow::Main, 3, 5, {5}, 1,
+     {"ConfirmModeChange(3)", "HandleExerciseButton(5, false)"}, 1, false},
+    {"exercise 2 clears the monitoring marks", ConsoleWindow::Main, 3, 2, {1}, 1,
+     {"HandleExerciseButton(1, false)", "HandleExerciseButton(2, true)", "ClearSeatFlagSetA",
+      "ClearSeatFlagSetB"},
+     2, true},
+    {"phone 3 off asks about the recording", ConsoleWindow::Main, 8, 3, {3}, 0,
+     {"ConfirmModeChange(8)", "HandleNetPhoneButton(3, false)"}, 0, false},
+    {"interpreter 12 sits in the console frame", ConsoleWindow::Main, 10, 12, {}, 0,
+     {"HandleTranSysButton(12, true)"}, 12, false},
+    {"console 2", ConsoleWindow::Main, 11, 2, {1}, 1,
+     {"HandleConsoleButton(1, false)", "HandleConsoleButton(2, true)"}, 2, false},
+};
+
+} // namespace
+
+TEST_F(ItemClicks, PatternsOfEveryFamily)
+{
+    console().classes.BoxHelpMode = true;
+    for (const ClickCase &c : ClickCases) {
+        SCOPED_TRACE(c.name);
+        console().panel.ItemButtonOn = {};
+        console().modes.NullButtonOn = {};
+        for (int item : c.onBefore)
+            setOn(c.family, item);
+        console().modes.CurrentFunction = c.family;
+        console().modes.CurrentFunctionItem = c.activeBefore;
+        click(c.family, c.item, c.window);
+        EXPECT_EQ(handlerCalls(), c.handlers);
+        EXPECT_EQ(console().modes.CurrentFunctionItem, c.activeAfter);
+        EXPECT_EQ(redrawn(), c.redraws);
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(ItemClicks, RefusalsChangeNothing)
+{
+    console().modes.CurrentFunction = 2;
+    console().classes.BoxHelpMode = false;
+    click(2, 9);
+    EXPECT_EQ(messages, QStringList{text("MStr_OpenHelpFunction")});
+    EXPECT_TRUE(handlerCalls().isEmpty());
+
+    messages.clear();
+    console().modes.CurrentFunction = 0;
+    click(0, 2);
+    EXPECT_EQ(messages, QStringList{text("MStr_BeforeRunScreenSpy")});
+    EXPECT_TRUE(handlerCalls().isEmpty());
+
+    // A settings page with unsaved hub places that the teacher keeps open
+    // refuses a teaching item.
+    messages.clear();
+    console().modes.CurrentFunction = 2;
+    console().settings.HubPosTable[3].Edit = QStringLiteral("2-1");
+    console().seats.ChangedSettingsPage = ChangedPageHubs;
+    answer = 0;
+    click(2, 5);
+    EXPECT_TRUE(handlerCalls().isEmpty());
+    EXPECT_EQ(console().modes.CurrentFunctionItem, 0);
+}
+
+TEST_F(ItemClicks, AnExclusiveTeachingItemDropsThePendingSelection)
+{
+    console().modes.CurrentFunction = 2;
+    mark(7);
+    console().mainwin.UndoButtonEnabled = console().mainwin.EnterButtonEnabled = true;
+    click(2, 8);
+    EXPECT_FALSE(console().mainwin.UndoButtonEnabled);
+    EXPECT_EQ(fill(7), Normal) << "Undo gave the seat its colour back";
+    EXPECT_EQ(handlerCalls(), QStringList{QStringLiteral("HandleTuitionButton(8, true)")});
+}
+
+TEST_F(ItemClicks, StudentDataOffMarksTheButtonPressed)
+{
+    console().modes.CurrentFunction = 1;
+    setOn(1, 3);
+    click(1, 3);
+    EXPECT_TRUE(console().modes.DataAdButtonPressed);
+    EXPECT_EQ(handlerCalls(), QStringList{QStringLiteral("HandleDataAdButton(3, false)")});
+}
+
+TEST_F(ItemClicks, JoiningTheMonitoredTeamOrCallGroup)
+{
+    // Team 4 is monitored at seat 10; the teacher goes from monitoring (3)
+    // to joining (4): the team is selected as if dragged over seat 10.
+    // While the item handlers are not built the join item is not marked on,
+    // so the seat map answers the selection with its refusal: the proof
+    // that the one-seat rectangle reached it.
+    Console &c = console();
+    c.modes.CurrentFunction = 3;
+    c.modes.ExercisePlan = 1;
+    c.seats.SeatInfo[10].TeamNo = 4;
+    c.seats.PendingFlag10[10].Committed = true;
+    c.modes.CurrentFunctionItem = 3;
+    click(3, 4);
+    EXPECT_EQ(messages, QStringList{text("MStr_PleaseSelectOperFunction")});
+
+    // From another item there is no join.
+    messages.clear();
+    c.modes.CurrentFunctionItem = 1;
+    click(3, 4);
+    EXPECT_TRUE(messages.isEmpty());
+
+    // The phone: from item 1 to item 2 with the call group of the seat.
+    c.modes.CurrentFunction = 8;
+    c.seats.SeatInfo[10].GroupNo = 2;
+    c.modes.CurrentFunctionItem = 1;
+    click(8, 2);
+    EXPECT_EQ(messages, QStringList{text("MStr_PleaseSelectOperFunction")});
+    // No seat monitored: no join.
+    messages.clear();
+    c.seats.PendingFlag10[10].Committed = false;
+    c.modes.CurrentFunctionItem = 1;
+    click(8, 2);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ItemClicks, SystemItemsRedirectToTheBoxCodePage)
+{
+    Console &c = console();
+    c.modes.CurrentFunction = SystemSettingsFunction;
+    // A seat with a desk position but no box code.
+    c.seats.SeatLocate[9] = {QStringLiteral("2"), QStringLiteral("1")};
+    c.seats.BoxCodes[9] = {};
+    c.modes.CurrentFunctionItem = SeatAllocationPage;
+    setOn(SystemSettingsFunction, SeatAllocationPage);
+    click(SystemSettingsFunction, 8);
+    EXPECT_EQ(handlerCalls(), (QStringList{QStringLiteral("HandleSystemButton(5, false)"),
+                                           QStringLiteral("HandleSystemButton(3, true)")}));
+    EXPECT_EQ(c.seats.ChangedSettingsPage, int(ChangedPageBoxCodes));
+    EXPECT_TRUE(c.core.UiIdle);
+    EXPECT_EQ(c.runtime.ConsoleReady, true);
+
+    // Closing the allocation page itself opens the box-code page too.
+    c.seats.ChangedSettingsPage = 0;
+    c.modes.CurrentFunctionItem = SeatAllocationPage;
+    click(SystemSettingsFunction, SeatAllocationPage);
+    EXPECT_EQ(handlerCalls(), (QStringList{QStringLiteral("HandleSystemButton(5, false)"),
+                                           QStringLiteral("HandleSystemButton(3, true)")}));
+    EXPECT_EQ(c.modes.CurrentFunctionItem, int(BoxCodesPage));
+    EXPECT_EQ(c.seats.ChangedSettingsPage, int(ChangedPageBoxCodes));
+}
+
+TEST_F(ItemClicks, SystemItemsWaitForTheConsole)
+{
+    Console &c = console();
+    c.modes.CurrentFunction = SystemSettingsFunction;
+    c.core.UiIdle = false;
+    click(SystemSettingsFunction, 2);
+    EXPECT_TRUE(handlerCalls().isEmpty());
+    c.core.UiIdle = true;
+    c.mainwin.HandBoxBusyPointer = true;
+    click(SystemSettingsFunction, 2, ConsoleWindow::HandBox);
+    EXPECT_TRUE(handlerCalls().isEmpty()) << "the floating console's hourglass drops the click";
+    c.mainwin.HandBoxBusyPointer = false;
+    click(SystemSettingsFunction, 2, ConsoleWindow::HandBox);
+    EXPECT_EQ(handlerCalls(), QStringList{QStringLiteral("HandleSystemButton(2, true)")});
+    EXPECT_EQ(c.modes.CurrentFunctionItem, 0) << "an item that did not open leaves none active";
+    EXPECT_FALSE(c.mainwin.HandBoxBusyPointer);
+}

@@ -1,0 +1,539 @@
+// The keyboard of the consoles on key codes: the key table, the
+// seat-number entry with its states, the box keys it stands in for without
+// hardware, Ctrl+A, the help keywords; and the platform layer that turns
+// Qt's key events into those codes.
+#include "mainwin_fixture.h"
+
+#include "core/help_message_form.h"
+#include "hostlink/serial_history_form.h"
+#include "mainwin/key_handling.h"
+#include "mainwin/main_form.h"
+#include "platform/key_codes.h"
+#include "seatmap/help_queue.h"
+#include "support/recording_launcher.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace K = ConsoleKeys;
+
+namespace {
+
+using E = SeatElement;
+
+constexpr int ShiftKey = 16;
+constexpr int CtrlKey = 17;
+
+class Keys : public ::testing::Test, protected MainWinFixture {
+protected:
+    Keys()
+    {
+        console().runtime.SimMusicSeatKey = console().runtime.SimExamSeatKey = console().runtime.SimHelpSeatKey =
+            console().runtime.SimRollCallSeatKey = console().runtime.SimPhoneSeatKey = true;
+    }
+    void down(int code, int shift = 0) { Form_KeyDown(console(), code, shift); }
+    int press(int character)
+    {
+        Form_KeyPress(console(), character);
+        return character;
+    }
+    void up(int code, int shift = 0) { Form_KeyUp(console(), code, shift); }
+    // Holds a modifier, types digits, lets go of the modifier.
+    void enterSeat(int modifier, const char *digits)
+    {
+        const int key = modifier == K::Shift ? ShiftKey : CtrlKey;
+        down(key, modifier);
+        for (const char *d = digits; *d; ++d) {
+            down(*d, modifier);
+            up(*d, modifier);
+        }
+        up(key, 0);
+    }
+    void keyFunction(int n, int shift = 0)
+    {
+        clearCalls();
+        down(K::F1 + n - 1, shift);
+    }
+    KeyEntryState &keys() { return console().mainwin.keys; }
+};
+
+} // namespace
+
+TEST_F(Keys, SeatNumberEntryStates)
+{
+    Console &c = console();
+    c.modes.CurrentFunction = 5;
+    struct EntryCase {
+        const char *name;
+        std::function<void()> keys;
+        int seat;
+    };
+    const std::vector<EntryCase> cases{
+        {"Shift 0 5", [&] { enterSeat(K::Shift, "05"); }, 5},
+        {"Shift 1 2 3 is 12", [&] { enterSeat(K::Shift, "123"); }, 12},
+        {"Shift 7 0 beyond the seats", [&] { enterSeat(K::Shift, "70"); }, 0},
+        {"keypad digits never count",
+         [&] {
+             down(ShiftKey, K::Shift);
+             down(96 + 7, K::Shift);
+             up(ShiftKey, 0);
+         },
+         0},
+        {"the digit comes up first: resolved when Shift does",
+         [&] {
+             down(ShiftKey, K::Shift);
+             down('9', K::Shift);
+             up('9', K::Shift);
+             EXPECT_EQ(c.runtime.SimMusicSeat, 0);
+             up(ShiftKey, 0);
+         },
+         9},
+        {"a repeated Shift down starts over",
+         [&] {
+             down(ShiftKey, K::Shift);
+             down('4', K::Shift);
+             down(ShiftKey, K::Shift);
+             down('6', K::Shift);
+             up(ShiftKey, 0);
+         },
+         6},
+    };
+    for (const EntryCase &entry : cases) {
+        SCOPED_TRACE(entry.name);
+        c.runtime.SimMusicSeat = 0;
+        entry.keys();
+        EXPECT_EQ(c.runtime.SimMusicSeat, entry.seat);
+    }
+}
+
+TEST_F(Keys, EightySeatsDropSeatEightyOne)
+{
+    MainWinFixture eighty(80);
+    Console &c = eighty.console();
+    c.runtime.SimMusicSeatKey = true;
+    c.modes.CurrentFunction = 5;
+    int key = ShiftKey, shift = K::Shift;
+    Form_KeyDown(c, key, shift);
+    for (int digit : {'8', '1'}) {
+        key = digit;
+        Form_KeyDown(c, key, shift);
+    }
+    key = ShiftKey;
+    shift = 0;
+    Form_KeyUp(c, key, shift);
+    EXPECT_EQ(c.runtime.SimMusicSeat, 0);
+    EXPECT_TRUE(eighty.messages.isEmpty());
+}
+
+TEST_F(Keys, CtrlEntryIsTheSeatsHelpKey)
+{
+    Console &c = console();
+    c.modes.CurrentFunction = 2;
+    c.classes.BoxHelpMode = false;
+    enterSeat(K::Ctrl, "7");
+    EXPECT_EQ(messages, QStringList{text("MStr_StopBoxHelp")});
+    c.classes.BoxHelpMode = true;
+    c.seats.SeatInfo[7].Selected = false;
+    enterSeat(K::Ctrl, "7");
+    EXPECT_EQ(messages.last(), text("MStr_OutsideTuitionArea"));
+    c.seats.SeatInfo[7].Selected = true;
+    c.modes.CurrentFunction = 8; // the phone takes no help calls
+    enterSeat(K::Ctrl, "7");
+    EXPECT_EQ(messages.last(), text("MStr_NoSupplyBoxHelp"));
+    c.modes.CurrentFunction = 2;
+    c.classes.RollCallTaken = true;
+    c.classes.Presence[7].State = 3;
+    messages.clear();
+    enterSeat(K::Ctrl, "7");
+    EXPECT_TRUE(messages.isEmpty()) << "an absent seat asks nothing";
+    EXPECT_EQ(c.seats.HelpQueueCount, 0);
+    c.classes.Presence[7].State = 1;
+    enterSeat(K::Ctrl, "7");
+    EXPECT_TRUE(c.seats.SeatInfo[7].HelpRequested);
+    EXPECT_EQ(FirstHelpSeat(c), 7);
+}
+
+TEST_F(Keys, TheAnswerRaceTakesOneStudent)
+{
+    Console &c = console();
+    c.modes.CurrentFunction = 2;
+    c.modes.CurrentFunctionItem = 9;
+    c.classes.BoxHelpMode = true;
+    c.modes.RushAnswerOn = true;
+    c.panel.ItemButtonOn[2][9] = true;
+    c.seats.SeatInfo[3].Talk = true; // talking before the race
+    SeatTableToPending(c);
+    enterSeat(K::Ctrl, "11");
+    EXPECT_TRUE(c.seats.SeatInfo[11].Talk) << "the winner is on talk";
+    EXPECT_FALSE(c.seats.SeatInfo[3].Talk);
+    EXPECT_FALSE(c.modes.RushAnswerOn);
+    EXPECT_EQ(c.modes.RushAnswerSeat, -1);
+    EXPECT_EQ(c.modes.CurrentFunctionItem, 0);
+    EXPECT_FALSE(c.panel.ItemButtonOn[2][9]);
+
+    // While a race runs with a request queued, every entry is refused.
+    c.modes.RushAnswerOn = true;
+    enterSeat(K::Shift, "12");
+    EXPECT_EQ(messages.last(), text("MStr_RobAccepOne"));
+    EXPECT_EQ(keys().KeyEntryMode, 0);
+}
+
+TEST_F(Keys, ShiftEntryInRollCallAndPaging)
+{
+    Console &c = console();
+    c.modes.CurrentFunction = 1;
+    c.modes.CurrentFunctionItem = 1;
+    c.classes.RollCallKind = 3;
+    enterSeat(K::Shift, "4");
+    EXPECT_EQ(c.classes.Presence[4].BoxAnswer, 5);
+    EXPECT_TRUE(control(E::Call_Image, 4).Visible);
+    EXPECT_EQ(control(E::Call_Image, 4).ToolTip, QLatin1Char(' ') + text("MStr_NowAttend") + QLatin1Char(' '));
+
+    c.modes.CurrentFunction = 2;
+    c.panel.CallButtonTagged = true;
+    c.classes.CallButtonOn = true;
+    c.classes.Presence[6].State = 4;
+    enterSeat(K::Shift, "6");
+    EXPECT_EQ(callsOf("MarkSeatPresent"), QStringList{QStringLiteral("MarkSeatPresent(6)")});
+}
+
+TEST_F(Keys, SimulatedSourceKeys)
+{
+    Console &c = console();
+    c.modes.CurrentFunction = 5;
+    EXPECT_EQ(press('2'), '2');
+    EXPECT_EQ(messages, QStringList{text("MStr_PreSelectStudentNo")});
+    c.panel.CascadeChannels[2] = {2, 11};
+    c.panel.CascadeChannels[3] = {3, 12};
+    enterSeat(K::Shift, "8");
+    press('2');
+    EXPECT_EQ(c.seats.SeatInfo[8].MusicType, 2);
+    EXPECT_EQ(c.seats.SeatInfo[8].MusicChannel, 11);
+    EXPECT_EQ(c.seats.SeatMusicType[8].Committed, 2);
+    press('2');
+    EXPECT_EQ(c.seats.SeatInfo[8].MusicType, 0) << "a second press clears the choice";
+    c.options.OptDispControlPc = false;
+    press('2');
+    EXPECT_EQ(c.seats.SeatInfo[8].MusicChannel, 12) << "without the control PC the keys move up one";
+    c.options.OptDispControlPc = true;
+    messages.clear();
+    press('9');
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(Keys, SimulatedExamAnswers)
+{
+    Console &c = console();
+    c.modes.CurrentFunction = 6;
+    c.exam.ExamRunState = 1;
+    c.exam.ExamType = 1;
+    c.exam.ExamIssueQuestion = 2;
+    c.exam.StdAnswers[2] = QStringLiteral("C");
+    EXPECT_EQ(press('c'), 'C');
+    EXPECT_EQ(messages, QStringList{text("MStr_PreSelectStudentNo")});
+    enterSeat(K::Shift, "3");
+    press('c');
+    EXPECT_EQ(control(E::ExamAnswerText, 3).Caption, QStringLiteral("C"));
+    EXPECT_EQ(control(E::ExamAnswerText, 3).BackColor, 0xC0FFC0);
+    press('b');
+    EXPECT_EQ(control(E::ExamAnswerText, 3).BackColor, 0x8080FF);
+
+    // Multiple choice: collected without repeats, at most five, "S" submits.
+    c.exam.ExamType = 2;
+    c.options.OptMaxAnswer = true;
+    auto &groups = c.exam.AnswerGroups;
+    groups[1].Answer = QStringLiteral("A");
+    groups[2].Answer = QStringLiteral("D");
+    for (size_t row = 3; row < groups.size(); ++row)
+        groups[row].Answer.clear();
+    enterSeat(K::Shift, "5");
+    for (char key : {'d', 'a', 'd'})
+        press(key);
+    EXPECT_EQ(keys().SimExamAnswerKeys, QStringLiteral("DA"));
+    press('s');
+    EXPECT_EQ(control(E::ExamAnswerText, 5).Caption, QStringLiteral("2"));
+    EXPECT_EQ(control(E::ExamAnswerText, 5).ToolTip, QStringLiteral(" A , D "));
+    EXPECT_EQ(control(E::ExamAnswerText, 5).BackColor, 0xC0FFC0);
+    for (char key : {'a', 'b', 'c', 'd', 'e', 'f'})
+        press(key);
+    EXPECT_EQ(keys().SimExamAnswerKeys, QStringLiteral("ABCDE")) << "a sixth key is ignored";
+    press('s');
+    EXPECT_EQ(control(E::ExamAnswerText, 5).BackColor, 0x8080FF);
+    press('s');
+    EXPECT_EQ(control(E::ExamAnswerText, 5).Caption, QStringLiteral("0"));
+    EXPECT_TRUE(control(E::ExamAnswerText, 5).ToolTip.isEmpty());
+    EXPECT_EQ(control(E::ExamAnswerText, 5).BackColor, 0xFFFFFF);
+}
+
+TEST_F(Keys, SimulatedTelephoneKeys)
+{
+    Console &c = console();
+    c.modes.CurrentFunction = 8;
+    down(K::Insert);
+    EXPECT_EQ(messages, QStringList{text("MStr_PreSelectStudentNo")});
+    enterSeat(K::Shift, "2");
+    EXPECT_EQ(c.runtime.SimPhoneSeat, 2);
+    for (int digit : {'1', '4', '9'})
+        down(digit);
+    EXPECT_EQ(keys().SimPhoneDigits, QStringLiteral("14")) << "two digits at most";
+    clearCalls();
+    down(K::Insert);
+    EXPECT_EQ(callsOf("JoinCallGroup"), QStringList{QStringLiteral("JoinCallGroup(2, 14)")});
+    EXPECT_TRUE(keys().SimPhoneDigits.isEmpty());
+    down(K::Delete);
+    EXPECT_EQ(callsOf("LeaveCallGroup"), QStringList{QStringLiteral("LeaveCallGroup(2)")});
+}
+
+TEST_F(Keys, EnterEscAndSpace)
+{
+    Console &c = console();
+    mark(5);
+    c.mainwin.UndoButtonEnabled = c.mainwin.EnterButtonEnabled = true;
+    press(K::Enter);
+    EXPECT_FALSE(c.mainwin.UndoButtonEnabled) << "Enter committed";
+    EXPECT_EQ(tag(5), QString());
+
+    c.seats.controls.edit(E::BackColorShap, 6).BackColor = c.colors.SelectColor;
+    c.mainwin.UndoButtonEnabled = true;
+    press(K::Escape);
+    EXPECT_EQ(fill(6), Normal) << "Esc undid the selection";
+
+    // The exam collects on Space and Enter while a question is out; Enter
+    // also commits marked seats.
+    c.modes.CurrentFunction = 6;
+    c.exam.ExamRunState = 1;
+    c.panel.ItemButtonOn[6][3] = false;
+    clearCalls();
+    mark(9);
+    down(K::Enter);
+    press(K::Enter);
+    EXPECT_EQ(callsOf("HandleExamButton"), QStringList{QStringLiteral("HandleExamButton(3, true)")});
+    EXPECT_TRUE(tag(9).isEmpty());
+    clearCalls();
+    down(K::Space);
+    EXPECT_EQ(callsOf("HandleExamButton").size(), 1);
+
+    // Busy: key downs do nothing.
+    clearCalls();
+    c.mainwin.MainBusyPointer = true;
+    down(K::Space);
+    EXPECT_TRUE(callsOf("HandleExamButton").isEmpty());
+}
+
+TEST_F(Keys, EscOnTheFloatingConsole)
+{
+    MainWinFixture eighty(80);
+    Console &c = eighty.console();
+    int esc = K::Escape;
+    c.mainwin.HandBoxTag = QStringLiteral("*");
+    Form_KeyPress(c, esc);
+    EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty()) << "nothing marked: the console hides";
+    eighty.mark(4);
+    Form_KeyPress(c, esc);
+    EXPECT_EQ(eighty.tag(4), QStringLiteral("*")) << "hidden: Esc does nothing";
+    c.mainwin.HandBoxTag = QStringLiteral("*");
+    c.mainwin.UndoButtonEnabled = true;
+    Form_KeyPress(c, esc);
+    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*"));
+    EXPECT_EQ(eighty.fill(4), Normal) << "marked seats: Undo";
+}
+
+TEST_F(Keys, FunctionKeys)
+{
+    Console &c = console();
+    // F2 and F3 belong to the floating console: nothing with 64 seats.
+    keyFunction(2);
+    keyFunction(3);
+    EXPECT_TRUE(calls().isEmpty());
+    keyFunction(4);
+    keyFunction(10);
+    EXPECT_TRUE(calls().isEmpty());
+
+    c.modes.CurrentFunction = 6;
+    keyFunction(5);
+    EXPECT_EQ(calls(), QStringList{QStringLiteral("ToggleOneStatisticsForm")});
+    c.options.OptExamOneSta = false;
+    keyFunction(5);
+    EXPECT_TRUE(calls().isEmpty());
+
+    // F8 turns the calling icons dark and switches the seat labels.
+    c.seats.CallWhiteFlag = true;
+    keyFunction(8);
+    EXPECT_FALSE(c.seats.CallWhiteFlag);
+
+    // F9: from no function into the system settings, stopping the cycle.
+    c.modes.CurrentFunction = 0;
+    c.modes.NullButtonOn[1] = true;
+    keyFunction(9);
+    EXPECT_EQ(calls(), (QStringList{QStringLiteral("HandleNullButton(1, false)"), QStringLiteral("EnterSystemSettings")}));
+    c.modes.CurrentFunction = SystemSettingsFunction;
+    keyFunction(9);
+    EXPECT_EQ(calls(), (QStringList{QStringLiteral("LeaveSystemSettings"), QStringLiteral("LayoutFunctionButtons"),
+                                    QStringLiteral("LayoutNullButtons"), QStringLiteral("ShowVideoSpyButton(0)")}));
+    c.modes.CurrentFunctionItem = 4;
+    keyFunction(9);
+    EXPECT_EQ(messages.last(), text("MStr_PleaseCancelAllFunction"));
+
+    // Function keys act only without modifiers.
+    c.modes.CurrentFunction = 0;
+    keyFunction(9, K::Ctrl);
+    EXPECT_TRUE(calls().isEmpty());
+}
+
+TEST_F(Keys, FunctionKeysOfTheFloatingConsole)
+{
+    MainWinFixture eighty(80);
+    Console &c = eighty.console();
+    const auto key = [&c](int n) {
+        int code = K::F1 + n - 1, shift = 0;
+        Form_KeyDown(c, code, shift);
+    };
+    key(2);
+    EXPECT_EQ(eighty.calls(), QStringList{QStringLiteral("ShowConsoleWindow(80, false, true, false)")});
+    eighty.clearCalls();
+    key(3);
+    EXPECT_TRUE(eighty.calls().isEmpty()) << "the console is not shown";
+    c.mainwin.HandBoxTag = QStringLiteral("*");
+    key(3);
+    EXPECT_EQ(eighty.calls(), (QStringList{QStringLiteral("LayoutConsoleWindow(true, true)"),
+                                           QStringLiteral("SelectConsoleTab(2, 1)"),
+                                           QStringLiteral("SelectConsoleTab(4, 1)")}));
+    c.modes.CurrentFunction = SystemSettingsFunction;
+    key(2);
+    EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty()) << "in the settings F2 toggles the window itself";
+    key(2);
+    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*"));
+    c.modes.CurrentFunctionItem = 3;
+    c.mainwin.HandBoxTag.clear();
+    key(9);
+    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*")) << "refused, and the console is shown";
+}
+
+TEST_F(Keys, HelpKeyShowsTheTextOrOpensTheHelpFile)
+{
+    Console &c = console();
+    QString window;
+    closeNextModal(&window);
+    keyFunction(1);
+    EXPECT_EQ(window, QStringLiteral("HelpMessageForm"));
+    EXPECT_EQ(c.runtime.dialogs.HelpKeyCode, 112);
+    EXPECT_FALSE(c.runtime.dialogs.HelpText.isEmpty());
+
+    // A language from a file with a help file of its own: the file opens.
+    auto launcher = std::make_shared<RecordingLauncher>();
+    c.runtime.launcher = launcher;
+    c.core.LanguageFolder = t.folder() + QStringLiteral("/Language");
+    QDir().mkpath(c.core.LanguageFolder);
+    const QString help = c.core.LanguageFolder + QStringLiteral("/German2.Lng");
+    QFile file(help);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Hilfe\r\n");
+    file.close();
+    c.options.OptTextLang = 4;
+    keyFunction(1);
+    EXPECT_EQ(launcher->started, QStringList{QStringLiteral("xdg-open ") + help});
+}
+
+TEST_F(Keys, HistoryAndManualSendWindows)
+{
+    Console &c = console();
+    c.options.OptHistory = true;
+    LoadHistoryWindow(c);
+    c.hostlink.HistoryWindowTag = QStringLiteral("?");
+    keyFunction(7);
+    EXPECT_FALSE(c.hostlink.HistoryForm->isVisible()) << "the start-up copy does not answer F7";
+    c.hostlink.HistoryWindowTag.clear();
+    keyFunction(7);
+    EXPECT_TRUE(c.hostlink.HistoryForm->isVisible());
+    keyFunction(7);
+    EXPECT_FALSE(c.hostlink.HistoryForm->isVisible());
+    UnloadHistoryWindow(c);
+
+    c.options.OptHandleSend = true;
+    QString window;
+    closeNextModal(&window);
+    keyFunction(6);
+    EXPECT_EQ(window, QStringLiteral("HandleSendForm"));
+}
+
+TEST_F(Keys, CtrlATogglesTheBroadcastLock)
+{
+    Console &c = console();
+    down(CtrlKey, K::Ctrl);
+    down('A', K::Ctrl);
+    up('A', K::Ctrl);
+    EXPECT_TRUE(c.core.ScreenBroadcastLock);
+    EXPECT_EQ(messages.last(), text("MStr_LockScreenBroadcast"));
+    up(CtrlKey, 0);
+    // Keypad 1 stands for A as well; in the middle of a seat entry it ends it.
+    down(CtrlKey, K::Ctrl);
+    down('3', K::Ctrl);
+    down(97, K::Ctrl);
+    up(97, K::Ctrl);
+    EXPECT_FALSE(c.core.ScreenBroadcastLock);
+    EXPECT_EQ(messages.last(), text("MStr_ReleaseScreenBroadcast"));
+    EXPECT_EQ(keys().KeyEntryMode, 0);
+    // Without Ctrl nothing happens.
+    down('A');
+    up('A');
+    EXPECT_FALSE(c.core.ScreenBroadcastLock);
+}
+
+TEST_F(Keys, HelpKeywords)
+{
+    Console &c = console();
+    c.texts.HelpKeywordTable.fill(HelpKeyword{});
+    c.texts.HelpKeywordTable[0] = HelpKeyword{QStringLiteral("Key"), QStringLiteral("K"), false};
+    c.texts.KeyHelpText = QStringLiteral("  * Key press simulation");
+    for (const char *typed : {"Key?", "kEy?", "k?"}) {
+        closeNextModal();
+        EXPECT_TRUE(ShowHelpKeyword(c, QLatin1String(typed))) << typed;
+    }
+    EXPECT_EQ(c.runtime.dialogs.HelpText, c.texts.KeyHelpText);
+    EXPECT_FALSE(ShowHelpKeyword(c, QStringLiteral(" Key?")));
+    EXPECT_FALSE(ShowHelpKeyword(c, QStringLiteral("Key")));
+}
+
+TEST(KeyCodes, QtKeysBecomeTheConsolesCodes)
+{
+    struct Case {
+        QEvent::Type type;
+        int key;
+        Qt::KeyboardModifiers held;
+        QString text;
+        int code;
+        int shift;
+        int character;
+    };
+    const Case cases[] = {
+        {QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier, {}, 112, 0, 0},
+        {QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier, {}, 121, 0, 0},
+        {QEvent::KeyPress, Qt::Key_5, Qt::ShiftModifier, QStringLiteral("%"), 53, 1, '%'},
+        {QEvent::KeyPress, Qt::Key_1, Qt::KeypadModifier, QStringLiteral("1"), 97, 0, '1'},
+        {QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier, {}, 45, 0, 0},
+        {QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, {}, 46, 0, 0},
+        {QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), 13, 0, 13},
+        {QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, {}, 27, 0, 27},
+        {QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), 32, 0, 32},
+        {QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"), 65, 2, 1},
+        // A modifier key counts while down, not once up, whatever the
+        // platform puts in the event.
+        {QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier, {}, 16, 1, 0},
+        {QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier, {}, 16, 0, 0},
+        {QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier | Qt::ShiftModifier, {}, 17, 3, 0},
+        {QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier | Qt::AltModifier, {}, 65, 6, 0},
+    };
+    for (const Case &c : cases) {
+        const QKeyEvent event(c.type, c.key, c.held, c.text);
+        EXPECT_EQ(K::keyCode(event), c.code) << c.key;
+        EXPECT_EQ(K::modifierMask(event), c.shift) << c.key;
+        if (c.type == QEvent::KeyPress) {
+            EXPECT_EQ(K::characterCode(event), c.character) << c.key;
+        }
+    }
+}

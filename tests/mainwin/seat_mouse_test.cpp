@@ -1,0 +1,301 @@
+// The mouse on the seat map: the hit test and the rules of the seat
+// controls, selections by click and drag, the right-press actions of group
+// exercise and the settings pages, and the screen edges of the floating
+// console.
+#include "mainwin_fixture.h"
+
+#include "core/startup.h"
+#include "mainwin/seat_mouse.h"
+#include "platform/display_metrics.h"
+#include "seatmap/seat_pages.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using E = SeatElement;
+
+class SeatMouse : public ::testing::Test, protected MainWinFixture {
+protected:
+    explicit SeatMouse(int seats = 64) : MainWinFixture(seats) { console().options.OptBoxCall = false; }
+    QPoint centre(int seat) { return console().seats.SeatPos[size_t(seat)].center(); }
+    // A control of a seat shown at its own place, on top of the seat.
+    QPoint showControl(SeatElement element, int seat)
+    {
+        SeatControl &c = control(element, seat);
+        c.Visible = true;
+        c.Bounds = QRectF(console().seats.SeatPos[size_t(seat)].topLeft() + QPoint(30, 30), QSizeF(20, 14));
+        return c.Bounds.center().toPoint();
+    }
+    SeatHit at(const QPoint &point) { return HitSeatMap(console(), point); }
+    // Press, release and the first move after it, then the timer's tick.
+    void drag(const QPoint &from, const QPoint &to, const QPoint &moveAfter)
+    {
+        SeatMap_MouseDown(console(), at(from), LeftButton);
+        SeatMap_MouseMove(console(), at(to), 500);
+        SeatMap_MouseUp(console(), at(to), LeftButton);
+        SeatMap_MouseMove(console(), at(moveAfter), 500);
+        SetAreaTimer_Timer(console());
+    }
+    void drag(const QPoint &from, const QPoint &to) { drag(from, to, to); }
+    QTimer &areaTimer() { return console().mainwin.timers[QStringLiteral("SetAreaTimer")]; }
+    std::vector<int> talking()
+    {
+        std::vector<int> seats;
+        for (int seat = 1; seat <= console().core.SeatCount; ++seat) {
+            if (console().seats.SeatInfo[size_t(seat)].Talk)
+                seats.push_back(seat);
+        }
+        return seats;
+    }
+};
+
+class SeatMouseEighty : public SeatMouse {
+protected:
+    SeatMouseEighty() : SeatMouse(80) {}
+};
+
+} // namespace
+
+TEST_F(SeatMouse, HitTestFindsTheSeatAndItsTopControl)
+{
+    EXPECT_EQ(at(centre(10)).seat, 10);
+    EXPECT_EQ(at(centre(10)).rule.element, E::BackColorShap) << "the background is the form";
+    const QRect seat10 = console().seats.SeatPos[10];
+    EXPECT_EQ(at(seat10.topLeft()).seat, 10) << "bounds included";
+    EXPECT_EQ(at(seat10.bottomRight()).seat, 10);
+    EXPECT_EQ(at(QPoint(2, 2)).seat, 0);
+    EXPECT_EQ(at(showControl(E::StdNoLabel, 10)).rule.element, E::StdNoLabel);
+    EXPECT_TRUE(at(showControl(E::ScreenSpyImage, 11)).dead);
+    const SeatControlRule *dis = FindSeatControlRule(E::DisOperImage);
+    ASSERT_TRUE(dis);
+    EXPECT_FALSE(dis->dragPointer);
+    EXPECT_FALSE(FindSeatControlRule(E::KeyboardImage)->hint);
+    EXPECT_EQ(FindSeatControlRule(E::A_Label1)->right, RightPress::BoxCodePage);
+    EXPECT_FALSE(FindSeatControlRule(E::M_Label1)->startsArea);
+}
+
+TEST_F(SeatMouse, ClickAndDragSelectTheRectangleEitherWay)
+{
+    drag(centre(3), centre(20));
+    const std::vector<int> forward = talking();
+    EXPECT_EQ(forward, (std::vector<int>{3, 4, 11, 12, 19, 20}));
+    EXPECT_FALSE(console().mainwin.MainDragPointer);
+    for (int seat = 1; seat <= 64; ++seat)
+        console().seats.SeatInfo[size_t(seat)].Talk = false;
+    SeatTableToPending(console());
+    drag(centre(20), centre(3));
+    EXPECT_EQ(talking(), forward);
+    for (int seat = 1; seat <= 64; ++seat)
+        console().seats.SeatInfo[size_t(seat)].Talk = false;
+    SeatTableToPending(console());
+    drag(showControl(E::NoImage, 5), showControl(E::NoImage, 5));
+    EXPECT_EQ(talking(), std::vector<int>{5}) << "a click on a seat's picture selects that seat";
+}
+
+TEST_F(SeatMouse, ADragEndingOffTheSeatsAppliesNothing)
+{
+    drag(centre(5), QPoint(3, 3));
+    EXPECT_TRUE(talking().empty());
+    EXPECT_FALSE(console().mainwin.MainDragPointer);
+    EXPECT_FALSE(areaTimer().isActive());
+}
+
+TEST_F(SeatMouse, TheEndSeatIsTakenAtTheFirstMoveOverTheSeatMap)
+{
+    const QPoint dead = showControl(E::ScreenSpyImage, 9);
+    SeatMap_MouseDown(console(), at(centre(1)), LeftButton);
+    SeatMap_MouseUp(console(), at(centre(2)), LeftButton);
+    SeatMap_MouseMove(console(), at(dead), 500);
+    SetAreaTimer_Timer(console());
+    EXPECT_EQ(WindowTimers::tag(areaTimer()), QStringLiteral("1")) << "no part in selection: still open";
+    EXPECT_TRUE(areaTimer().isActive());
+    SeatMap_MouseMove(console(), at(centre(10)), 500);
+    SetAreaTimer_Timer(console());
+    EXPECT_EQ(talking(), (std::vector<int>{1, 2, 9, 10}));
+    EXPECT_FALSE(areaTimer().isActive());
+}
+
+TEST_F(SeatMouse, BusyPointersDropTheSelection)
+{
+    Console &c = console();
+    // A press on DisOperImage leaves the default pointer; with both
+    // pointers at default the selection applies.
+    drag(showControl(E::DisOperImage, 4), showControl(E::DisOperImage, 4));
+    EXPECT_EQ(talking(), std::vector<int>{4});
+    // The floating console's hourglass drops it...
+    c.mainwin.HandBoxBusyPointer = true;
+    drag(showControl(E::DisOperImage, 6), showControl(E::DisOperImage, 6));
+    EXPECT_EQ(talking(), std::vector<int>{4});
+    // ... but a press that sets the drag pointer wins over it.
+    control(E::DisOperImage, 6).Visible = false;
+    drag(showControl(E::NoImage, 6), showControl(E::NoImage, 6));
+    EXPECT_EQ(talking(), (std::vector<int>{4, 6}));
+    c.mainwin.HandBoxBusyPointer = false;
+    // During a function switch nothing applies, but the pointer resets.
+    c.core.UiIdle = false;
+    drag(centre(8), centre(8));
+    EXPECT_EQ(talking(), (std::vector<int>{4, 6}));
+    EXPECT_FALSE(c.mainwin.MainDragPointer);
+}
+
+TEST_F(SeatMouse, RightPressOpensTheTeamEditorInGroupExercise)
+{
+    Console &c = console();
+    c.runtime.GroupSeatClickOn = true;
+    c.modes.CurrentFunction = 3;
+    c.modes.CurrentFunctionItem = 1;
+    SeatMap_MouseDown(c, at(centre(7)), RightButton);
+    EXPECT_TRUE(callsOf("ShowGroupModifyForm").isEmpty()) << "on the form the seat's label must show";
+    control(E::StdNoLabel, 7).Visible = true;
+    SeatMap_MouseDown(c, at(centre(7)), RightButton);
+    EXPECT_EQ(callsOf("ShowGroupModifyForm"), QStringList{QStringLiteral("ShowGroupModifyForm(7)")});
+    clearCalls();
+    SeatMap_MouseDown(c, at(showControl(E::TalkPointImage, 8)), RightButton);
+    EXPECT_EQ(callsOf("ShowGroupModifyForm"), QStringList{QStringLiteral("ShowGroupModifyForm(8)")});
+    clearCalls();
+    SeatMap_MouseDown(c, at(showControl(E::SiteLocateLabel, 9)), RightButton);
+    EXPECT_TRUE(callsOf("ShowGroupModifyForm").isEmpty()) << "the seat-locate label has no team editor";
+    c.modes.CurrentFunctionItem = 2;
+    SeatMap_MouseDown(c, at(showControl(E::TalkPointImage, 8)), RightButton);
+    EXPECT_TRUE(callsOf("ShowGroupModifyForm").isEmpty()) << "not while teams are defined";
+}
+
+TEST_F(SeatMouse, RightPressOnTheSettingsPages)
+{
+    Console &c = console();
+    LoadBoxCodePanel(c);
+    c.modes.CurrentFunction = SystemSettingsFunction;
+    struct Case {
+        int page;
+        int boxNumber;
+        std::function<QPoint()> where;
+        SeatMenu menu;
+    };
+    const std::vector<Case> cases{
+        {SeparationLinePage, 1, [] { return QPoint(2, 2); }, SeatMenu::SiteLine},
+        {SeparationLinePage, 1, [&] { return showControl(E::SiteLocateLabel, 4); }, SeatMenu::SiteLine},
+        {SeparationLinePage, 1, [&] { return showControl(E::A_Label1, 4); }, SeatMenu::None},
+        {SeatAllocationPage, 1, [&] { return centre(12); }, SeatMenu::SiteLocate},
+        {SeatAllocationPage, 1, [&] { return showControl(E::StdNoLabel, 12); }, SeatMenu::None},
+        {BoxCodesPage, 2, [&] { return centre(12); }, SeatMenu::BoxCall},
+        {BoxCodesPage, 2, [&] { return showControl(E::M_Label1, 13); }, SeatMenu::BoxCall},
+        {BoxCodesPage, 2, [&] { return showControl(E::StdNoLabel, 14); }, SeatMenu::None},
+    };
+    for (const Case &k : cases) {
+        c.modes.CurrentFunctionItem = k.page;
+        c.options.OptBoxNumber = quint8(k.boxNumber);
+        for (int seat = 1; seat <= 64; ++seat)
+            for (E e : {E::SiteLocateLabel, E::StdNoLabel, E::A_Label1, E::M_Label1})
+                control(e, seat).Visible = false;
+        EXPECT_EQ(SeatMap_MouseDown(c, at(k.where()), RightButton), k.menu) << k.page;
+    }
+    EXPECT_EQ(c.seats.MenuSeat, 13);
+
+    // With one box per channel the box-code page maps the codes at once.
+    c.options.OptZylBox = true;
+    c.options.OptBoxNumber = 1;
+    c.modes.CurrentFunctionItem = BoxCodesPage;
+    answer = 2;
+    EXPECT_EQ(SeatMap_MouseDown(c, at(centre(12)), RightButton), SeatMenu::None);
+    EXPECT_EQ(messages.last(), text("MStr_AskSiteLocateMapToMCode"));
+}
+
+TEST_F(SeatMouse, BoothAndStageAreaPagesPickTheirColour)
+{
+    Console &c = console();
+    c.modes.CurrentFunction = SystemSettingsFunction;
+    qint32 picked = -1;
+    int kind = 0;
+    c.windows.colorPick = [&](Console &, int k) {
+        kind = k;
+        return picked;
+    };
+    c.modes.CurrentFunctionItem = BoothPage;
+    SeatMap_MouseDown(c, at(centre(3)), RightButton);
+    EXPECT_EQ(kind, 1) << "custom colours allowed";
+    EXPECT_EQ(c.settings.BoothColor, -1) << "cancelled: nothing changes";
+    EXPECT_EQ(c.seats.ChangedSettingsPage, 0);
+    picked = 0x00AA00;
+    SeatMap_MouseDown(c, at(showControl(E::SiteLocateLabel, 3)), RightButton);
+    EXPECT_EQ(c.settings.BoothColor, 0x00AA00);
+    EXPECT_EQ(c.seats.ChangedSettingsPage, int(ChangedPageBooths));
+    c.modes.CurrentFunctionItem = StageAreaPage;
+    picked = 0x0000BB;
+    SeatMap_MouseDown(c, at(centre(3)), RightButton);
+    EXPECT_EQ(c.seats.PlayAreaColor, 0x0000BB);
+    EXPECT_EQ(c.seats.ChangedSettingsPage, int(ChangedPageStageAreas));
+}
+
+TEST_F(SeatMouse, ReleasesOfferEnterOrTheConsole)
+{
+    Console &c = console();
+    SeatMap_MouseDown(c, at(centre(6)), RightButton);
+    SeatMap_MouseUp(c, at(centre(6)), RightButton);
+    EXPECT_EQ(calls(), (QStringList{QStringLiteral("EnterOnRightClick(2, 6)"),
+                                    QStringLiteral("ToggleConsoleOnRightClick(2)")}));
+    EXPECT_FALSE(areaTimer().isActive()) << "a right release starts no selection";
+}
+
+TEST_F(SeatMouse, MovesOverSeatsShowTheirTeamAndFramesClearIt)
+{
+    Console &c = console();
+    c.modes.CurrentFunction = 8;
+    c.seats.SeatInfo[5].GroupNo = 2;
+    control(E::StdNoLabel, 5).Visible = true;
+    control(E::StdNoLabel, 5).Caption = QStringLiteral("5");
+    SeatMap_MouseMove(c, at(centre(5)), 500);
+    EXPECT_EQ(c.mainwin.HintSeat, 5);
+    EXPECT_EQ(c.mainwin.StatusPanelText[4], QStringLiteral("5"));
+    ConsoleFrame_MouseMove(c);
+    EXPECT_EQ(c.mainwin.HintSeat, -1);
+    EXPECT_TRUE(c.mainwin.StatusPanelText[4].isEmpty());
+    SeatMap_MouseMove(c, at(showControl(E::KeyboardImage, 5)), 500);
+    EXPECT_EQ(c.mainwin.HintSeat, -1) << "the keyboard picture shows no hint";
+}
+
+TEST_F(SeatMouseEighty, ScreenEdgesCallUpTheFloatingConsoleOnce)
+{
+    Console &c = console();
+    c.runtime.display = std::make_shared<FixedDisplayMetrics>(QSize(1280, 1024), 32, 120);
+    SetTouchScreenBand(c);
+    EXPECT_EQ(c.runtime.PanelBandBottom, 1279) << "the right band follows the screen";
+    QTimer &watch = c.mainwin.timers[QStringLiteral("DispHandBoxTimer")];
+    SeatMap_MouseMove(c, at(QPoint(1, 700)), 1);
+    EXPECT_EQ(calls(), QStringList{QStringLiteral("ShowConsoleWindow(80, false, true, false)")});
+    EXPECT_TRUE(watch.isActive());
+    EXPECT_EQ(watch.interval(), 100);
+    clearCalls();
+    SeatMap_MouseMove(c, at(QPoint(1, 700)), 1);
+    EXPECT_TRUE(calls().isEmpty()) << "latched until the pointer is back inside";
+    DispHandBoxTimer_Timer(c, 6);
+    EXPECT_TRUE(watch.isActive());
+    DispHandBoxTimer_Timer(c, 7);
+    EXPECT_FALSE(watch.isActive());
+    SeatMap_MouseMove(c, at(QPoint(1, 700)), 1279);
+    EXPECT_EQ(calls(), QStringList{QStringLiteral("ShowConsoleWindow(80, false, true, false)")}) << "right edge";
+
+    // In the system settings the edge shows and hides the window itself.
+    DispHandBoxTimer_Timer(c, 600);
+    c.modes.CurrentFunction = SystemSettingsFunction;
+    SeatMap_MouseMove(c, at(QPoint(1, 700)), 0);
+    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*"));
+    DispHandBoxTimer_Timer(c, 600);
+    SeatMap_MouseMove(c, at(QPoint(1, 700)), 0);
+    EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty());
+
+    // A teacher without the left edge.
+    DispHandBoxTimer_Timer(c, 600);
+    c.mainwin.ConsoleEdgeLeft = false;
+    SeatMap_MouseMove(c, at(QPoint(1, 700)), 0);
+    EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty());
+}
+
+TEST_F(SeatMouse, SixtyFourSeatsHaveNoScreenEdges)
+{
+    SeatMap_MouseMove(console(), at(QPoint(1, 700)), 0);
+    EXPECT_TRUE(calls().isEmpty());
+    EXPECT_FALSE(console().mainwin.mouse.PanelEdgeLatch);
+}
