@@ -41,3 +41,5 @@ bool MarkSeatPresent(Console &console, int seat);
 bool IsStudentSeatedElsewhere(Console &console, int student, int seat);
 void UnloadTeacherForm(Console &console);
 void UnloadClassForm(Console &console);
+// The highest student number of the loaded class that has a seat; 0 none.
+int LastSeatedStudentNo(Console &console);

@@ -29,3 +29,8 @@ bool IsStudentSeatedElsewhere(Console &c, int student, int seat)
 }
 void UnloadTeacherForm(Console &c) { RecordPlaceholder(c, Classes, "UnloadTeacherForm"); }
 void UnloadClassForm(Console &c) { RecordPlaceholder(c, Classes, "UnloadClassForm"); }
+int LastSeatedStudentNo(Console &c)
+{
+    RecordPlaceholder(c, Classes, "LastSeatedStudentNo");
+    return 0;
+}
