@@ -135,7 +135,12 @@ void SeatMapBoxCodeKeystroke(benchmark::State &state)
     // A digit, then the backspace that takes it away again.
     QKeyEvent digit(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
     QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-    // The digit reaches the box through the page's key filter.
+    // The seat's code taken away, then a digit reaches the box through the
+    // page's key filter.
+    while (!box->text().isEmpty()) {
+        QApplication::sendEvent(box, &back);
+        runEvents();
+    }
     const QString before = box->text();
     QApplication::sendEvent(box, &digit);
     runEvents();
