@@ -20,6 +20,7 @@
 #include "panel/panel_state.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
+#include "platform/file_dialog.h"
 #include "recorders/recorders_state.h"
 #include "seatfaces/seatfaces_state.h"
 #include "seatmap/seatmap_state.h"
@@ -68,6 +69,8 @@ public:
     // Answers ShowMessage: the message box window in the program, a
     // scripted responder in tests.
     MessageResponder messageResponder;
+    // Answers the file dialogs: none in the program, a test's responder.
+    FileDialogResponder fileDialogResponder;
 
     Clock &clock() { return *clock_; }
     void WaitMs(int ms) { clock_->WaitMs(ms); }

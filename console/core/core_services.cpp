@@ -149,9 +149,6 @@ CoreServices::CoreServices()
         return true;
     };
     STAND_IN(ShowVideoSpyButton, int);
-    STAND_IN(ClearAttendance);
-    STAND_IN(ClearSeatOperFlags);
-    STAND_IN(SetBoxHelpMode, bool);
     STAND_IN(ResetExamSettings);
     STAND_IN(ResetWorkRatingTable);
     STAND_IN(ResetRatingState);
@@ -159,7 +156,6 @@ CoreServices::CoreServices()
     STAND_IN(ClearRollCallTotals);
     STAND_IN(ClearScoreTotals);
     STAND_IN(ClearBonusTotals);
-    RollCallUnsaved = [](Console &) { return false; };
     RatingUnsaved = [](Console &) { return false; };
     AnyRollCallFileInUse = [](Console &) { return false; };
     AnyBonusFileInUse = [](Console &) { return false; };

@@ -68,11 +68,9 @@ struct CoreServices {
     Op ResetTeacherDigRec;
     std::function<bool(Console &, int function)> EnterItemMode;
     IntOp ShowVideoSpyButton;
-    Op ClearAttendance, ClearSeatOperFlags;
-    FlagOp SetBoxHelpMode;
     Op ResetExamSettings, ResetWorkRatingTable, ResetRatingState;
     Op ClearBonusTable, ClearRollCallTotals, ClearScoreTotals, ClearBonusTotals;
-    std::function<bool(Console &)> RollCallUnsaved, RatingUnsaved;
+    std::function<bool(Console &)> RatingUnsaved;
     std::function<bool(Console &)> AnyRollCallFileInUse, AnyBonusFileInUse, AnyScoreFileInUse;
     std::function<int(Console &)> ExamQuestionsCollected, ExamIssueQuestion;
     std::function<QString(Console &, int student)> BonusScoreText;

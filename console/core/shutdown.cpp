@@ -1,5 +1,6 @@
 #include "shutdown.h"
 
+#include "classes/classes.h"
 #include "console.h"
 #include "mainwin/main_form.h"
 #include "platform/process_launcher.h"
@@ -37,7 +38,7 @@ QString BuildPendingWorkText(Console &console)
     const AdvanceOptions &opt = console.options;
     CoreServices &svc = console.runtime.services;
     QStringList items;
-    if (opt.OptCall && svc.RollCallUnsaved(console))
+    if (opt.OptCall && console.classes.RollCallUnsaved)
         items << dataAdItem(console, 1);
     if (opt.OptAdd && HasBonusEntries(console))
         items << dataAdItem(console, 2);
@@ -106,7 +107,7 @@ void ShutDownConsole(Console &console)
 
     svc.SendZylIdle(console);
     svc.ClearSourceButtons(console);
-    svc.ClearSeatOperFlags(console);
+    ClearSeatOperFlags(console);
     svc.SendBoxShutdown(console);
     svc.InitZylBoxes(console);
     svc.CloseHostLink(console);

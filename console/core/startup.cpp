@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "classes/classes.h"
 #include "console.h"
 #include "disp_info_form.h"
 #include "mainwin/main_form.h"
@@ -341,7 +342,7 @@ StartupResult Main(Console &console)
     svc.ResetWorkRatingTable(console);
     svc.ResetRatingState(console);
     svc.ResetBoothChannels(console);
-    svc.ClearAttendance(console);
+    ClearAttendance(console);
     console.classes.RollCallTaken = false;
     svc.ClearBonusTable(console);
     svc.ClearRollCallTotals(console);
@@ -383,7 +384,7 @@ StartupResult Main(Console &console)
         svc.ResetAccTurnInTable(console, false);
     }
 
-    svc.SetBoxHelpMode(console, run.DefaultBoxHelpMode);
+    SetBoxHelpMode(console, run.DefaultBoxHelpMode);
 
     svc.ShowConsoleWindow(console, 64, true, false, false);
     svc.ShowConsoleWindow(console, 80, true, false, false);

@@ -119,24 +119,6 @@ HostLinkServices::HostLinkServices()
     GetActiveSourceChannel = [](Console &, bool) { return -1; };
     TeacherSourceOn = [](Console &) { return false; };
 
-    MarkSeatPresent = [](Console &console, int seat) {
-        services(console).record(QStringLiteral("MarkSeatPresent(%1)").arg(seat));
-        const int function = console.modes.CurrentFunction;
-        if (function == 8 || function == 9 || !isSeatNumber(seat))
-            return false;
-        console.classes.Presence[seat] = {1, 1};
-        return true;
-    };
-    IsStudentSeatedElsewhere = [](Console &console, int student, int seat) {
-        if (student == 0 || seat == 0)
-            return true;
-        for (int other = 1; other <= MaxSeats; ++other) {
-            const SeatInfoRow &row = console.seats.SeatInfo[other];
-            if (other != seat && row.Active && row.SeatText == student)
-                return true;
-        }
-        return false;
-    };
     FindSeatOfStudent = [](Console &console, int student) {
         if (student < 1)
             return 0;

@@ -90,8 +90,6 @@ struct HostLinkServices {
     std::function<bool(Console &)> TeacherSourceOn;
 
     // Classes, roll call and look-ups.
-    std::function<bool(Console &, int seat)> MarkSeatPresent;
-    std::function<bool(Console &, int student, int seat)> IsStudentSeatedElsewhere;
     std::function<int(Console &, int student)> FindSeatOfStudent;
     std::function<int(Console &, const QString &loginId)> FindStudentByLoginId;
     std::function<int(Console &, int seat)> GetSeatStudentNo;

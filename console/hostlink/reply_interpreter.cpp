@@ -1,5 +1,6 @@
 #include "reply_interpreter.h"
 
+#include "classes/classes.h"
 #include "core/console.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
@@ -380,7 +381,7 @@ void studentLogin(Console &c, const Reading &r, const Frame &f)
     for (int i = 3; i < f.dataEnd() && loginId.size() < 10; ++i)
         loginId.append(QChar(f.at(i)));
     const int student = s.FindStudentByLoginId(c, loginId);
-    if (student < 1 || student > MaxSeats || s.IsStudentSeatedElsewhere(c, student, r.seat))
+    if (student < 1 || student > MaxSeats || IsStudentSeatedElsewhere(c, student, r.seat))
         return;
     SeatInfoRow &row = c.seats.SeatInfo[r.seat];
     row.Active = true;
@@ -502,7 +503,7 @@ bool instantRollCall(Console &c, const Frame &f)
     if (!inSeatRange(c, seat))
         return false;
     const int state = c.classes.Presence[seat].State;
-    if ((state == 3 || state == 4) && c.hostlink.services.MarkSeatPresent(c, seat)) {
+    if ((state == 3 || state == 4) && MarkSeatPresent(c, seat)) {
         c.hostlink.services.ClearBoxCall(c, 0);
         return true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -52,4 +53,10 @@ struct MainWinState {
 
     // Video monitoring of a seat is running.
     bool VideoSpyOn = false;
+
+    // ClassCombo of both consoles: the classes of the chosen teacher (with
+    // an empty entry first for the public classes) and whether it can be
+    // opened.
+    QStringList ClassComboItems;
+    bool ClassComboEnabled = false;
 };

@@ -202,9 +202,6 @@ SeatMapServices::SeatMapServices()
     };
 
     CheckSeatCode = [](Console &console, QString &code, bool) { return checkSeatCode(console, code); };
-    RestoreSeatAttendance = plain("RestoreSeatAttendance");
-    EvaluateRollCall = plain("EvaluateRollCall");
-    ShowCallingExitForm = plain("ShowCallingExitForm");
     SelectRectTeams = [this](Console &, int x1, int y1, int x2, int y2, int width, int height) {
         record(QStringLiteral("SelectRectTeams(%1,%2,%3,%4,%5,%6)").arg(x1).arg(y1).arg(x2).arg(y2).arg(width).arg(height));
     };

@@ -75,9 +75,6 @@ struct SeatMapServices {
 
     // Teachers, classes, groups and roll call.
     std::function<int(Console &, QString &code, bool letterForm)> CheckSeatCode;
-    std::function<void(Console &)> RestoreSeatAttendance;
-    std::function<void(Console &)> EvaluateRollCall;
-    std::function<void(Console &)> ShowCallingExitForm;
     std::function<void(Console &, int x1, int y1, int x2, int y2, int width, int height)> SelectRectTeams;
 
     // Exam engine.

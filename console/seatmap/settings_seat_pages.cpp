@@ -1,5 +1,6 @@
 #include "seatmap/settings_seat_pages.h"
 
+#include "classes/classes.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "seatmap/seat_checks.h"
@@ -446,9 +447,9 @@ bool ConfirmSettingsPage(Console &console)
     ClassState &classes = console.classes;
     if (modes.CurrentFunction == 1 && modes.CurrentFunctionItem == 1 && classes.RollCallRunning) {
         classes.RollCallRunning = false;
-        services.EvaluateRollCall(console);
+        EvaluateRollCall(console);
         if (classes.RollCallType != 2)
-            services.ShowCallingExitForm(console);
+            ShowCallingExitForm(console);
     }
     return result;
 }

@@ -72,6 +72,8 @@ TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
     t.writeFile(QStringLiteral("Temp/NewFile.wav"), "x");
     t.writeFile(QStringLiteral("Temp/AdvanceOption.Par"), "x");
     MainForm &form = *t->mainwin.MainWindow;
+    t->seats.SeatInfo[5].Talk = true;
+    t->seats.PendingTalk[5].New = true;
 
     EXPECT_TRUE(form.close());
     EXPECT_FALSE(form.isVisible());
@@ -80,12 +82,15 @@ TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
     EXPECT_FALSE(t->core.ShuttingDown);
     EXPECT_FALSE(form.timer(QStringLiteral("BoxHelpTimer"))->isActive());
     const QStringList &log = t->runtime.services.log;
-    const QStringList head = log.mid(0, 14);
+    const QStringList head = log.mid(0, 13);
     EXPECT_EQ(head, QStringList({"CloseBoxConnections", "UnloadBoxSockets", "StopWinsock", "SendAllBoxesStop",
                                  "SaveTeacherInfo", "ResetPictureLayout", "SelectDefaultVideoInput",
-                                 "SendZylIdle", "ClearSourceButtons", "ClearSeatOperFlags",
-                                 "SendBoxShutdown", "InitZylBoxes", "CloseHostLink", "ClearChannelMarkCopy"}));
-    EXPECT_EQ(log.at(14), QStringLiteral("UnloadFormIfLoaded(SerialHistoryForm)"));
+                                 "SendZylIdle", "ClearSourceButtons", "SendBoxShutdown", "InitZylBoxes",
+                                 "CloseHostLink", "ClearChannelMarkCopy"}));
+    EXPECT_EQ(log.at(13), QStringLiteral("UnloadFormIfLoaded(SerialHistoryForm)"));
+    // The seats' operation flags are cleared before the boxes are told to stop.
+    EXPECT_FALSE(t->seats.SeatInfo[5].Talk);
+    EXPECT_FALSE(t->seats.PendingTalk[5].New);
     EXPECT_EQ(log.last(), QStringLiteral("UnloadFormIfLoaded(TapeRecForm)"));
     EXPECT_TRUE(t.readFile(QStringLiteral("Temp/NewFile.wav")).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(t.folder() + QStringLiteral("/Temp/AdvanceOption.Par")));
@@ -138,7 +143,7 @@ TEST_F(Shutdown, PendingWorkIsNumberedInItsOrder)
     EXPECT_EQ(BuildPendingWorkText(t.console()),
               QStringLiteral("MStr_AbandonListData\r\n\r\n 1. item6"));
 
-    svc.RollCallUnsaved = [](Console &) { return true; };
+    t->classes.RollCallUnsaved = true;
     svc.ExamQuestionsCollected = [](Console &) { return 3; };
     EXPECT_EQ(BuildPendingWorkText(t.console()),
               QStringLiteral("MStr_AbandonListData\r\n\r\n 1. item1\r\n 2. MStr_ExamScore\r\n 3. item6"));

@@ -77,14 +77,14 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
         "ShowStatusHint(1)", "LoadRefColor", "LoadBoxCodes", "LoadPcNo", "LoadVideoChannel",
         "LoadTranRoom", "LoadPlayArea", "LoadMoveCcdInfo", "LoadSiteLocate", "LoadSelfDefBlockTeam",
         "LoadTeacherInfo", "ResetExamSettings", "ResetWorkRatingTable",
-        "ResetRatingState", "ResetBoothChannels", "ClearAttendance", "ClearBonusTable",
+        "ResetRatingState", "ResetBoothChannels", "ClearBonusTable",
         "ClearRollCallTotals", "ClearScoreTotals", "ClearBonusTotals", "LoadNetwork", "LoadHubPos",
         "LoadMusicComb", "ClearAbPointTable", "ResetAccSegments", "LoadUsbReportIndex",
         "InitVoiceLink", "SetTeacherFolders()", "LoadTeacherSeatLabelMode()",
         "FindTeacherConsoleSettings()", "BuildSourceChannelOrder", "LoadMusicMake", "LoadSegAdm",
         "LoadMoveCcdPos()", "ResetSeatTable", "ResetSeatColorsAll", "RefreshSeatMap(0, 0)", "SetStatusBarTips",
         "ApplyColorScheme", "InitTranChannels(false)", "ResetRatingState", "ResetSubmitState(false)",
-        "ResetAccTurnInTable(false)", "SetBoxHelpMode(true)",
+        "ResetAccTurnInTable(false)",
         "ShowConsoleWindow(64, true, false, false)", "ShowConsoleWindow(80, true, false, false)",
         "ShowConsoleWindow(64, false, false, true)", "SendUsbLinkMode(false)",
         "ResetLoadTables(false)", "ResetAccJobTable(false)", "ResetTeacherDigRec", "EnterItemMode(0)",
@@ -93,6 +93,10 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     EXPECT_EQ(t->runtime.services.log, expected);
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(t->core.StartupDone);
+    // The attendance starts cleared for a new roll call, the boxes' help on.
+    EXPECT_EQ(t->classes.RollCallType, 1);
+    EXPECT_EQ(t->classes.RollCallKind, 1);
+    EXPECT_TRUE(t->classes.BoxHelpMode);
     EXPECT_FALSE(t->mainwin.TeacherClassPanelsVisible);
 
     // The folders and the default option record exist after a first start.

@@ -138,16 +138,22 @@ TEST_F(SettingsPages, LeavingARunningRollCallEvaluatesIt)
     t->modes.CurrentFunction = 1;
     t->modes.CurrentFunctionItem = 1;
     t->classes.RollCallRunning = true;
+    t->classes.RollCallType = 1;
+    t->classes.RollCallKind = 1;
+    t->seats.SeatInfo[4].Active = true;
+    t->classes.Presence[4].BoxAnswer = 5;
+    t->seats.SeatInfo[6].Active = true;
     EXPECT_TRUE(ConfirmSettingsPage(console()));
     EXPECT_FALSE(t->classes.RollCallRunning);
-    EXPECT_TRUE(calls().contains(QStringLiteral("EvaluateRollCall()")));
-    EXPECT_TRUE(calls().contains(QStringLiteral("ShowCallingExitForm()")));
+    EXPECT_EQ(t->classes.Presence[4].State, 1) << "the answer became presence";
+    EXPECT_EQ(t->classes.Presence[6].State, 3);
+    EXPECT_EQ(t->placeholders.callsOf(QStringLiteral("ShowCallingExitForm")).size(), 1);
 
-    clearLog();
+    t->placeholders.clear();
     t->classes.RollCallRunning = true;
     t->classes.RollCallType = 2;
     ConfirmSettingsPage(console());
-    EXPECT_FALSE(calls().contains(QStringLiteral("ShowCallingExitForm()")));
+    EXPECT_FALSE(t->placeholders.called(QStringLiteral("ShowCallingExitForm")));
 }
 
 TEST_F(SettingsPages, LocatePageMarksQuestionMarksAndFlagsThePage)
