@@ -20,6 +20,8 @@ public:
 
     bool started() const { return started_; }
     Console &console() { return t.console(); }
+    // The host unit on the other end of the console's host port.
+    FakeHostUnit &hostUnit() { return host; }
     SeatMapWidget &seatMap();
 
     // The seat map as it is painted once pending events have run.
