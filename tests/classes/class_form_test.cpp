@@ -510,3 +510,40 @@ TEST_F(ClassFormTest, ExportWritesTheShownRosterAndEscStartsIt)
     form->OutputButton()->click();
     EXPECT_EQ(messages, QStringList{QStringLiteral("Open file failure.")});
 }
+
+// The window as the teacher sees it while changing a class. With
+// VOQ_SCREENSHOT_DIR set the picture is written there; docs/class_form.png
+// comes from this test:
+//   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/classes_tests --gtest_filter='ClassFormTest.Screenshot'
+TEST_F(ClassFormTest, Screenshot)
+{
+    const char *const names[] = {"Ann Bauer", "Ben Costa", "Carla Dini", "Dario Esposito", "Elena Fabbri",
+                                 "Fabio Gallo", "Gina Hofer", "Hugo Ivanov", "Ida Jensen", "Jonas Keller"};
+    Roster roster{};
+    for (int s = 1; s <= 10; ++s) {
+        roster[s].Name = QString::fromLatin1(names[s - 1]);
+        roster[s].Note = QStringLiteral("2024%1").arg(s, 3, 10, QLatin1Char('0'));
+        roster[s].Locate = QStringLiteral("%1-%2").arg((s - 1) / 8 + 1).arg((s - 1) % 8 + 1);
+    }
+    ASSERT_TRUE(WriteClassFile(console(), QStringLiteral("Rossi"), QStringLiteral("7B"), roster));
+    writeClass("Rossi", "8C", {"Ivo"});
+    open();
+    choose("7B");
+    form->ModifyButton()->click();
+    press(Qt::Key_Down);
+    QApplication::processEvents();
+
+    const QImage shot = form->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.size(), form->size());
+    EXPECT_EQ(cell(2, 1), QStringLiteral("Ben Costa"));
+    EXPECT_EQ(form->CursorText()->text(), QStringLiteral("Ben Costa"));
+    EXPECT_TRUE(form->CursorText()->isVisible());
+    // The cursor box's pale yellow is on the picture where the cursor stands.
+    const QRect box = form->CursorText()->geometry().translated(form->EditFrame()->pos());
+    EXPECT_EQ(shot.pixelColor(box.center() + QPoint(box.width() / 2 - 4, 0)), QColor(0xFF, 0xFF, 0xC0));
+
+    if (const QByteArray dir = qgetenv("VOQ_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        EXPECT_TRUE(shot.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("class_form.png"))));
+    }
+}
