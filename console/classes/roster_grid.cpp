@@ -115,6 +115,11 @@ void RosterGrid::CommitPendingEdit()
         return;
     EditMark = false;
     FocusToTempText();
+    storeCursorText();
+}
+
+void RosterGrid::storeCursorText()
+{
     StoreClassCell(ClassCursorCol, ClassCursorRow, CursorText);
     SetClassGridCell(ClassCursorCol, ClassCursorRow, CursorText);
 }
@@ -215,8 +220,7 @@ bool RosterGrid::KeyDown(int key, bool ctrlOnly)
         FocusToTempText();
         if (!console_.classes.CellValueAccepted)
             return true;
-        StoreClassCell(ClassCursorCol, ClassCursorRow, CursorText);
-        SetClassGridCell(ClassCursorCol, ClassCursorRow, CursorText);
+        storeCursorText();
     }
     if (isMoveKey(key, ctrlOnly)) {
         moveKey(key, ctrlOnly);
@@ -337,8 +341,7 @@ void RosterGrid::CellClick(int cell)
     FocusToTempText();
     if (EditMark) {
         EditMark = false;
-        StoreClassCell(ClassCursorCol, ClassCursorRow, CursorText);
-        SetClassGridCell(ClassCursorCol, ClassCursorRow, CursorText);
+        storeCursorText();
     }
     ClassCursorCol = cell % Columns == 0 ? Columns : cell % Columns;
     ClassCursorRow = (cell + 2) / Columns;

@@ -89,6 +89,8 @@ public:
 
 private:
     void checkLeavingCursor();
+    // The cursor box's text into the roster and its cell.
+    void storeCursorText();
     void afterMove();
     void moveKey(int qtKey, bool ctrlOnly);
     int student(int row) const { return ClassGridTopRow + row - 1; }

@@ -3,6 +3,7 @@
 #include "classes/check_seat_code.h"
 #include "core/console.h"
 #include "core/teacher_files.h"
+#include "platform/text_trim.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -11,17 +12,6 @@ namespace {
 
 constexpr int NameBytes = 12;
 constexpr int NoteCharacters = 8;
-
-QString trimBlanks(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
 
 bool onlyDigits(const QString &text)
 {
@@ -79,27 +69,27 @@ RosterImport ParseRosterText(Console &console, const QByteArray &bytes)
     for (const QString &line : lines) {
         ++lineNo;
         const qsizetype first = line.indexOf(u',');
-        if (trimBlanks(line).isEmpty() || first <= 0 || !onlyDigits(trimBlanks(line.left(first))))
+        if (TrimBlanks(line).isEmpty() || first <= 0 || !onlyDigits(TrimBlanks(line.left(first))))
             continue;
         if (first == line.size() - 1)
             return {ImportNoName, lineNo, import.rows};
-        const int number = studentNumber(trimBlanks(line.left(first)));
+        const int number = studentNumber(TrimBlanks(line.left(first)));
         if (number < 1 || number > seats)
             return {ImportNumberRange, lineNo, import.rows};
         qsizetype second = -1;
         const QString name = CleanRosterName(fieldAfter(line, first, second));
-        if (trimBlanks(name).isEmpty())
+        if (TrimBlanks(name).isEmpty())
             return {ImportBlankName, number, import.rows};
         StudentRow &student = import.rows[number];
-        if (!trimBlanks(student.Name).isEmpty())
+        if (!TrimBlanks(student.Name).isEmpty())
             return {ImportNumberTwice, number, import.rows};
-        student.Name = trimBlanks(console.codec.AnsiMid(name, 1, NameBytes));
+        student.Name = TrimBlanks(console.codec.AnsiMid(name, 1, NameBytes));
         if (second < 0)
             continue;
         qsizetype third = -1;
         const QString note = fieldAfter(line, second, third);
         if (third != second + 1)
-            student.Note = trimBlanks(CleanRosterName(note)).left(NoteCharacters);
+            student.Note = TrimBlanks(CleanRosterName(note)).left(NoteCharacters);
         if (third < 0)
             continue;
         student.Locate.clear();

@@ -1,27 +1,12 @@
 #include "core/settings_files_io.h"
 #include "core/teacher_files.h"
+#include "platform/text_trim.h"
 #include "platform/program_folder.h"
-
-namespace {
-
-// Trims blanks only; tabs are the roster cleaner's business.
-QString trimSpaces(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-} // namespace
 
 QString CleanRosterName(QString name)
 {
     const QChar tab(u'\t');
-    while (!trimSpaces(name).isEmpty()) {
+    while (!TrimBlanks(name).isEmpty()) {
         if (name.front() == tab)
             name.remove(0, 1);
         if (name.isEmpty() || name.back() != tab)
@@ -58,7 +43,7 @@ void ReadClassFile(Console &console, const QString &teacher, const QString &clas
                 io(text);
                 if (!io.ok())
                     break;
-                *cells[i] = trimSpaces(i == 0 ? CleanRosterName(text) : text);
+                *cells[i] = TrimBlanks(i == 0 ? CleanRosterName(text) : text);
             }
         }
     });
