@@ -319,8 +319,8 @@ bool ClassForm::handleKey(QKeyEvent *key, bool inCursorBox)
         return true;
     const QString text = key->text();
     if (inCursorBox && g.EditMark) {
-        if (text.isEmpty())
-            return false; // caret keys edit in the box
+        if (text.isEmpty() || (!text.front().isPrint() && text.front() != u'\b'))
+            return false; // caret keys and Delete edit in the box
         const std::optional<QChar> taken =
             RosterGrid::CursorKeyFilter(g.ClassCursorCol, int(cursorText_->text().size()), text.front());
         if (!taken)
@@ -396,6 +396,8 @@ void ClassForm::closeEvent(QCloseEvent *event)
 void ShowClassForm(Console &console)
 {
     std::shared_ptr<ClassForm> &window = console.classes.ClassFormWindow;
+    if (window && window->isUnloaded())
+        window.reset();
     if (!window)
         window = std::shared_ptr<ClassForm>(new ClassForm(console), [](ClassForm *form) { form->deleteLater(); });
     window->show();

@@ -26,6 +26,8 @@ public:
     ~ClassForm() override;
 
     ClassRosterEditor &editor() { return editor_; }
+    // Closed: the window waits to be deleted.
+    bool isUnloaded() const { return unloaded_; }
 
     QComboBox *TeacherCombo() const { return teacherCombo_; }
     QLineEdit *LessonText() const { return lessonText_; }

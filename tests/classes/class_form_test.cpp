@@ -133,9 +133,19 @@ protected:
             QApplication::sendEvent(keyTarget(), &key);
         }
     }
+    // A key with the text the keyboard gives it.
     void press(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QKeyEvent key(QEvent::KeyPress, qtKey, modifiers);
+        QString text;
+        switch (qtKey) {
+        case Qt::Key_Return: text = QStringLiteral("\r"); break;
+        case Qt::Key_Tab: text = QStringLiteral("\t"); break;
+        case Qt::Key_Escape: text = QStringLiteral("\x1b"); break;
+        case Qt::Key_Backspace: text = QStringLiteral("\b"); break;
+        case Qt::Key_Delete: text = QStringLiteral("\x7f"); break;
+        default: break;
+        }
+        QKeyEvent key(QEvent::KeyPress, qtKey, modifiers, modifiers == Qt::NoModifier ? text : QString());
         QApplication::sendEvent(keyTarget(), &key);
     }
     QString cell(int row, int col) { return form->EditText((row - 1) * 3 + col)->text(); }
@@ -199,6 +209,13 @@ TEST_F(ClassFormTest, OpensOnItsOwnCopyOfTheRosterAndClosesBackToTheConsolesClas
     EXPECT_EQ(c.classes.CurrentClass, QStringLiteral("7B"));
     EXPECT_EQ(c.classes.Students[1].Name, QStringLiteral("Ann"));
     EXPECT_TRUE(messages.isEmpty());
+
+    // Opened again right after closing, it starts afresh.
+    open();
+    form->SetButton()->click();
+    open();
+    EXPECT_FALSE(form->isUnloaded());
+    EXPECT_EQ(listed(), (QStringList{"6A", "7B"}));
 }
 
 TEST_F(ClassFormTest, SaveInBrowseCopiesTheClassUnderANewName)
@@ -255,6 +272,9 @@ TEST_F(ClassFormTest, ANewClassIsTypedIntoTheGrid)
     type(QStringLiteral("zoe"));
     press(Qt::Key_Return);
     type(QStringLiteral("01234567890")); // 0 starts nothing; eight digits fit
+    press(Qt::Key_Home);
+    press(Qt::Key_Delete); // edits in the box: the first digit goes
+    type(QStringLiteral("x9"));
     press(Qt::Key_Tab);
     type(QStringLiteral("9-9"));
     press(Qt::Key_Return);
@@ -262,7 +282,7 @@ TEST_F(ClassFormTest, ANewClassIsTypedIntoTheGrid)
     type(QStringLiteral("1-02"));
     press(Qt::Key_Down);
     EXPECT_EQ(cell(1, 1), QStringLiteral("Zoe"));
-    EXPECT_EQ(cell(1, 2), QStringLiteral("12345678"));
+    EXPECT_EQ(cell(1, 2), QStringLiteral("92345678"));
     EXPECT_EQ(cell(1, 3), QStringLiteral("1-2"));
     EXPECT_EQ(form->VScroll()->value(), 2);
 
@@ -270,7 +290,7 @@ TEST_F(ClassFormTest, ANewClassIsTypedIntoTheGrid)
     form->UpdateButton()->click();
     const Roster saved = readClass("Rossi", "9D");
     EXPECT_EQ(saved[1].Name, QStringLiteral("Zoe"));
-    EXPECT_EQ(saved[1].Note, QStringLiteral("12345678"));
+    EXPECT_EQ(saved[1].Note, QStringLiteral("92345678"));
     EXPECT_EQ(saved[1].Locate, QStringLiteral("1-2"));
     EXPECT_FALSE(form->CursorText()->isVisible());
     EXPECT_EQ(form->ClassList()->currentItem()->text(), QStringLiteral("9D"));
