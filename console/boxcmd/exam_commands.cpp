@@ -6,7 +6,7 @@
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
 #include "core/console.h"
-#include "exam/poll_round_time.h"
+#include "exam/exam_engine.h"
 #include "hostlink/command_frame.h"
 
 namespace boxcmd {
@@ -148,19 +148,17 @@ void StopExamMode(Console &c, BoxModel m, bool force)
 
 void IssueExamQuestion(Console &c, BoxModel m, int question)
 {
-    BoxCmdServices &s = c.boxcmd.services;
     if (m == BoxModel::KA) {
         // VOQ-KA tells the question number after the routing; its answer
         // keys open only at the collection.
-        s.ClearResponseLog(c);
-        s.ShowExamCountdown(c, 2);
+        ShowExamCountdown(c, 2);
         pumpMessages();
         ApplyMonitorSeats(c);
         sendQuestionNumber(c, question);
         armCollectTimer(c);
         return;
     }
-    s.ShowExamCountdown(c, 2);
+    ShowExamCountdown(c, 2);
     pumpMessages();
     sendQuestionNumber(c, question);
     ApplyMonitorSeats(c);

@@ -383,11 +383,11 @@ void ClassRosterEditor::DeleteClicked()
 
 void ClassRosterEditor::ImportClicked()
 {
-    FileDialogRequest request;
+    OpenFileRequest request;
     request.folder = console_.folders.ClassListFolder;
     request.filters = {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("Text Files (*.txt)"),
                        QStringLiteral("All Files (*.*)")};
-    const QString path = ChooseFile(console_.fileDialogResponder, dialogParent, request).trimmed();
+    const QString path = ChooseOpenFile(dialogParent, console_.openFileResponder, request).trimmed();
     waitAfterDialog();
     if (path.isEmpty()) {
         grid.FocusToTempText();
@@ -435,12 +435,11 @@ void ClassRosterEditor::ImportClicked()
 void ClassRosterEditor::ExportClicked()
 {
     const QString className = ClassIndex >= 0 ? selectedClass().trimmed() : QStringLiteral("Public");
-    FileDialogRequest request;
-    request.save = true;
+    SaveFileRequest request;
     request.folder = console_.folders.ClassListFolder;
     request.fileName = className;
     request.filters = {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*.*)")};
-    const QString path = ChooseFile(console_.fileDialogResponder, dialogParent, request).trimmed();
+    const QString path = ChooseSaveFile(dialogParent, console_.saveFileResponder, request).trimmed();
     waitAfterDialog();
     if (path.isEmpty())
         return;

@@ -9,6 +9,12 @@
 
 class Console;
 
+// The listening exam's seat patterns: papers A and B (groups 1 and 2 with
+// the first two group colours) by seat-locate column, or in a checker
+// pattern.
+void GroupExamByColumn(Console &console);
+void GroupBroadcastQuincunx(Console &console);
+
 // The class roster window, shown modeless (raised when it is open already),
 // and its unload at shutdown; an edit in progress is dropped.
 void ShowClassForm(Console &console);

@@ -1,5 +1,8 @@
+// Operations of teachers, classes, groups and roll call, not built yet:
+// each records its call and does nothing.
 #include "classes/classes.h"
+#include "core/placeholder_log.h"
 
-#include "core/console.h"
-
-void ShowCallingExitForm(Console &console) { RecordPlaceholder(console, 10, "ShowCallingExitForm"); }
+void GroupExamByColumn(Console &c) { RecordPlaceholder(c, 10, "GroupExamByColumn"); }
+void GroupBroadcastQuincunx(Console &c) { RecordPlaceholder(c, 10, "GroupBroadcastQuincunx"); }
+void ShowCallingExitForm(Console &c) { RecordPlaceholder(c, 10, "ShowCallingExitForm"); }

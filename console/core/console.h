@@ -69,8 +69,9 @@ public:
     // Answers ShowMessage: the message box window in the program, a
     // scripted responder in tests.
     MessageResponder messageResponder;
-    // Answers the file dialogs: none in the program, a test's responder.
-    FileDialogResponder fileDialogResponder;
+    // Answer the file dialogs: the system's dialogs when unset.
+    OpenFileResponder openFileResponder;
+    SaveFileResponder saveFileResponder;
 
     Clock &clock() { return *clock_; }
     void WaitMs(int ms) { clock_->WaitMs(ms); }

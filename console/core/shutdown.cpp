@@ -42,7 +42,7 @@ QString BuildPendingWorkText(Console &console)
         items << dataAdItem(console, 1);
     if (opt.OptAdd && HasBonusEntries(console))
         items << dataAdItem(console, 2);
-    if (svc.ExamQuestionsCollected(console) > 0 && svc.ExamIssueQuestion(console) == 1)
+    if (console.exam.ExamQuestionsCollected > 0 && console.exam.ExamIssueQuestion == 1)
         items << console.texts.value("MStr_ExamScore");
     if (opt.OptEmbody && svc.AnyRollCallFileInUse(console))
         items << dataAdItem(console, 3);

@@ -3,6 +3,7 @@
 #include "classes/classes.h"
 #include "console.h"
 #include "disp_info_form.h"
+#include "exam/exam_engine.h"
 #include "mainwin/main_form.h"
 #include "option_record.h"
 #include "platform/display_metrics.h"
@@ -338,7 +339,7 @@ StartupResult Main(Console &console)
     svc.LoadTeacherInfo(console);
 
     BuildSeatGrid(console);
-    svc.ResetExamSettings(console);
+    ResetExamSettings(console);
     svc.ResetWorkRatingTable(console);
     svc.ResetRatingState(console);
     svc.ResetBoothChannels(console);

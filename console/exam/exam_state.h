@@ -10,6 +10,35 @@
 inline constexpr int MaxExamQuestions = 100;
 // Five answer slots per question (multiple choice keeps its choices apart).
 inline constexpr int MaxAnswerSlots = 5 * MaxExamQuestions;
+inline constexpr int OptionsPerQuestion = 5;
+inline constexpr int ScoreRangeRows = 10;
+
+// Answer types of ExamType.
+inline constexpr int SingleChoice = 1;
+inline constexpr int MultipleChoice = 2;
+
+// Values of ExamAnswerAlphabet: not fixed yet, digits, letters (the codes
+// of "1" and "A").
+inline constexpr int AlphabetOpen = 0;
+inline constexpr int AlphabetDigits = 49;
+inline constexpr int AlphabetLetters = 65;
+
+// The slot of an answer: single choice keeps question q in slot q, multiple
+// choice keeps option k (1 to 5) of question q in slot (q - 1) * 5 + k.
+// Every reader and writer of the answer tables goes through these.
+constexpr int MultiAnswerSlot(int question, int option)
+{
+    return (question - 1) * OptionsPerQuestion + option;
+}
+constexpr int AnswerSlot(int examType, int question, int option = 1)
+{
+    return examType == MultipleChoice ? MultiAnswerSlot(question, option) : question;
+}
+constexpr bool isAnswerSlot(int slot) { return slot >= 1 && slot <= MaxAnswerSlots; }
+constexpr bool isExamQuestion(int question) { return question >= 1 && question <= MaxExamQuestions; }
+
+// Standard answers and working copies, slots 1 to MaxAnswerSlots (0 unused).
+using AnswerSlots = std::array<QString, MaxAnswerSlots + 1>;
 
 // One standard answer choice of the current question: its character and
 // whether the student's answer matched it.
@@ -18,28 +47,67 @@ struct AnswerGroupRow {
     bool Matched = false;
 };
 
-// Exam run state that the reply interpreter, the seat map and the seat
-// faces read and fill.
+// The choices of the statistics chart window that a reset puts back.
+struct GraphChoices {
+    int GraphLastTab = 0;
+    int GraphOnePicture = 1;
+    int GraphOneYUnit = 1;
+    int GraphOneQuestion = 1;
+    int GraphAllPicture = 1;
+    int GraphAllYUnit = 1;
+    int GraphScoreRate = 0;
+};
+
+// The exam settings and answer tables: what the exam engine writes and the
+// exam results, the reply interpreter, the seat map and the seat faces read.
+// Nothing of it is saved; a reset puts the defaults back.
 struct ExamState {
-    ExamState() : StudentAnswers(MaxSeats + 1, std::vector<QString>(MaxAnswerSlots + 1)) {}
+    ExamState() : StudentAnswers(MaxSeats + 1, AnswerSlots{}) {}
 
     // While true the exam faces draw the answer boxes empty; the exam seat
     // view clears it after each redraw.
     bool ClearExamAnswerFlag = false;
 
-    quint8 ExamType = 1;     // 1 single, 2 multiple choice
-    quint8 ExamRunState = 0; // 1 while a question is out
-    int ExamIssueQuestion = 1;
-    int ExamQuestionsCollected = 0;
-    int AnswerBytesReceived = 0;
-    std::array<QString, MaxExamQuestions + 1> StdAnswers; // by question, 1-based
-    // By student number (1 to 80) and answer slot (1 to MaxAnswerSlots).
-    std::vector<std::vector<QString>> StudentAnswers;
-    std::array<AnswerGroupRow, 6> AnswerGroups; // choices 1 to 5
-
-    // Timed collection: minutes and seconds, and the ticks of the
-    // forced-collection timer since the question went out.
+    // Settings of the paper and of the run.
+    quint8 ExamType = SingleChoice;
+    int ExamQuestionCount = 1;
+    int ExamIssueQuestion = 1;      // the question out, or the next to issue
+    int ExamQuestionsCollected = 0; // the last question whose answers were stored
+    quint8 ExamRunState = 2;        // 1 a question (or a unified collection) is out, 2 idle
+    bool ExamStdAnswerConfirm = true;
+    bool ExamCollectTip = true;
+    bool ExamAutoNext = false;
+    qint16 ExamFullScore = 100;
     int ExamCollectMinutes = 0;
     int ExamCollectSeconds = 0;
+    qint16 ExamScoringMode = 1; // 1 equal, 2 points per range, 3 percent per range
+    int ExamAnswerAlphabet = AlphabetOpen;
+
+    // The standard answers in use, the setup dialog's working copy of a
+    // multiple-choice paper, and the current multiple-choice question.
+    AnswerSlots StdAnswers;
+    AnswerSlots StdAnswerDraft;
+    std::array<AnswerGroupRow, OptionsPerQuestion + 1> AnswerGroups; // rows 1 to 5
+
+    // Listening papers A and B: committed and the dialog's working copies.
+    AnswerSlots ListenActiveA;
+    AnswerSlots ListenActiveB;
+    AnswerSlots ListenStdAnswersA;
+    AnswerSlots ListenStdAnswersB;
+
+    // By student number (1 to 80) and answer slot (1 to MaxAnswerSlots).
+    std::vector<AnswerSlots> StudentAnswers;
+
+    // Ranges 1 to 10 of columns 1 first question, 2 last question, 3 points
+    // or percent, as typed.
+    std::array<std::array<QString, 4>, ScoreRangeRows + 1> ScoreRanges;
+
+    GraphChoices graph;
+
+    // Answer bytes of the seat the unified fetch asks; counted by the reply
+    // interpreter.
+    int AnswerBytesReceived = 0;
+
+    // The ticks of the forced-collection timer since the question went out.
     int ForceGetTicks = 0;
 };

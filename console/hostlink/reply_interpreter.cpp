@@ -2,6 +2,8 @@
 
 #include "classes/classes.h"
 #include "core/console.h"
+#include "exam/exam_engine.h"
+#include "exam/exam_results.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "hostlink/service_commands.h"
@@ -14,8 +16,6 @@
 namespace {
 
 constexpr int CR = 13;
-const QColor RightAnswerColor(192, 255, 192);
-const QColor WrongAnswerColor(255, 128, 128);
 const QColor NoAnswerColor(Qt::white);
 
 // One frame with every field read at its offset from the first byte; an
@@ -95,11 +95,10 @@ int recorderTime(const Frame &f)
 
 void showAnswer(Console &c, int seat, int key)
 {
-    HostLinkServices &s = c.hostlink.services;
-    const QString text = s.NormalizeAnswerKey(c, QString::number(key));
+    const QString text = NormalizeAnswerKey(c, QString::number(key));
     const int question = c.exam.ExamIssueQuestion;
     const bool right = question >= 1 && question <= MaxExamQuestions && text == c.exam.StdAnswers[question];
-    s.SetExamAnswerBox(c, seat, text, right ? RightAnswerColor : WrongAnswerColor, QString());
+    SetExamAnswerBox(c, seat, text, right ? RightAnswerColor : WrongAnswerColor, QString());
 }
 
 // --- reply modes -------------------------------------------------------------
@@ -195,10 +194,9 @@ void examKeys(Console &c, const Reading &r)
 {
     if (!inSeatRange(c, r.seat) || !mayAnswer(c, r.seat))
         return;
-    HostLinkServices &s = c.hostlink.services;
     if (c.exam.ExamType == 1) {
         showAnswer(c, r.seat, r.key);
-        s.RefreshLiveQuestionStats(c);
+        RefreshLiveQuestionStats(c);
         return;
     }
     QStringList chars;
@@ -207,7 +205,7 @@ void examKeys(Console &c, const Reading &r)
     std::sort(chars.begin(), chars.end());
     const QString count = QString::number(chars.size());
     if (chars.isEmpty()) {
-        s.SetExamAnswerBox(c, r.seat, count, NoAnswerColor, QLatin1String(""));
+        SetExamAnswerBox(c, r.seat, count, NoAnswerColor, QLatin1String(""));
         return;
     }
     const QString tooltip = blanked(chars.join(QStringLiteral(" , ")));
@@ -230,8 +228,8 @@ void examKeys(Console &c, const Reading &r)
         }
         right = std::all_of(groups.begin() + 1, groups.end(), [](const AnswerGroupRow &g) { return g.Matched; });
     }
-    s.SetExamAnswerBox(c, r.seat, count, right ? RightAnswerColor : WrongAnswerColor, tooltip);
-    s.RefreshLiveQuestionStats(c);
+    SetExamAnswerBox(c, r.seat, count, right ? RightAnswerColor : WrongAnswerColor, tooltip);
+    RefreshLiveQuestionStats(c);
 }
 
 void rushAnswer(Console &c, int seat)
@@ -598,9 +596,8 @@ void HandleHostFrame(Console &c, const QByteArray &bytes)
     if (!h.AcceptBoxReplies)
         return;
     if (c.modes.CurrentFunction == 6 && c.exam.ExamType == 2 && c.exam.ExamRunState == 1) {
-        HostLinkServices &s = h.services;
         for (int i = 3; i <= 7 && i < f.dataEnd(); ++i)
-            r.answer += s.NormalizeAnswerKey(c, QString(QChar(f.at(i))));
+            r.answer += NormalizeAnswerKey(c, QString(QChar(f.at(i))));
     }
     seatRuleThenDispatch(c, r, f);
 }

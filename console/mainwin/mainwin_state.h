@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 
 class MainForm;
@@ -53,6 +54,10 @@ struct MainWinState {
 
     // Video monitoring of a seat is running.
     bool VideoSpyOn = false;
+
+    // Texts of the status-bar panels 1 to 6 as the logic writes them (panel
+    // 1 the hints and the exam countdown); the window shows them.
+    std::array<QString, 7> StatusPanelText;
 
     // ClassCombo of both consoles: the classes of the chosen teacher (with
     // an empty entry first for the public classes) and whether it can be

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
@@ -34,6 +35,9 @@ struct PanelState {
     // Item buttons that are on, by function (1 to 11; the public buttons of
     // no function are the modes' NullButtonOn) and item number.
     std::array<std::array<bool, 41>, 12> ItemButtonOn{};
+    // Item-button tooltips that change with the run (exam button 3: issue
+    // or collect), same indices; empty keeps the panel's own tooltip.
+    std::array<std::array<QString, 41>, 12> ItemButtonTip{};
     bool MOutButtonOn = false;
     bool SpeakerButtonOn = false;
     // The one source button other than 1 that is on; SourceButtonCount + 1

@@ -3,13 +3,21 @@
 #include <QDir>
 #include <QFileDialog>
 
-QString ChooseFile(const FileDialogResponder &responder, QWidget *parent, const FileDialogRequest &request)
+QString ChooseOpenFile(QWidget *parent, const OpenFileResponder &responder, const OpenFileRequest &request)
 {
     if (responder)
         return responder(request);
+    QString selected = request.filters.value(request.filterIndex);
+    return QFileDialog::getOpenFileName(parent, QString(), request.folder, request.filters.join(QStringLiteral(";;")),
+                                        &selected, QFileDialog::ReadOnly);
+}
+
+QString ChooseSaveFile(QWidget *parent, const SaveFileResponder &responder, const SaveFileRequest &request)
+{
+    if (responder)
+        return responder(request);
+    QString selected = request.filters.value(request.filterIndex);
     const QString start = request.fileName.isEmpty() ? request.folder : QDir(request.folder).filePath(request.fileName);
-    const QString filter = request.filters.join(QStringLiteral(";;"));
-    QString chosenFilter = request.filters.value(0);
-    return request.save ? QFileDialog::getSaveFileName(parent, QString(), start, filter, &chosenFilter)
-                        : QFileDialog::getOpenFileName(parent, QString(), start, filter, &chosenFilter);
+    return QFileDialog::getSaveFileName(parent, QString(), start, request.filters.join(QStringLiteral(";;")),
+                                        &selected);
 }

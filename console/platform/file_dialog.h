@@ -7,17 +7,28 @@
 
 class QWidget;
 
-// The system's file dialogs: open an existing file or choose where to save
-// one. A test answers them through a responder instead.
-struct FileDialogRequest {
-    bool save = false;      // the save dialog (asks before replacing a file)
-    QString folder;         // where the dialog opens
-    QString fileName;       // the name proposed
-    QStringList filters;    // "Text Files (*.txt)", ... the first one chosen
+// The system's file-open dialog, or whatever answers in its place: a test
+// names the file a teacher would pick.
+struct OpenFileRequest {
+    QString folder;      // where the dialog opens
+    QStringList filters; // "Text Files (*.txt)", ...
+    int filterIndex = 0; // the filter selected first
 };
 
-// The chosen path, or an empty text when the dialog was cancelled.
-using FileDialogResponder = std::function<QString(const FileDialogRequest &)>;
+// The chosen path, empty when cancelled.
+using OpenFileResponder = std::function<QString(const OpenFileRequest &)>;
 
-// Shows the dialog, or asks the responder when one is set.
-QString ChooseFile(const FileDialogResponder &responder, QWidget *parent, const FileDialogRequest &request);
+// Asks the responder when one is set, else shows the dialog over `parent`.
+QString ChooseOpenFile(QWidget *parent, const OpenFileResponder &responder, const OpenFileRequest &request);
+
+// The system's save dialog (it asks before replacing a file), likewise.
+struct SaveFileRequest {
+    QString folder;      // where the dialog opens
+    QString fileName;    // the name proposed
+    QStringList filters; // "Text Files (*.txt)", ...
+    int filterIndex = 0; // the filter selected first
+};
+
+using SaveFileResponder = std::function<QString(const SaveFileRequest &)>;
+
+QString ChooseSaveFile(QWidget *parent, const SaveFileResponder &responder, const SaveFileRequest &request);

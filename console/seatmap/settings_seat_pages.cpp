@@ -3,6 +3,7 @@
 #include "classes/classes.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "exam/exam_engine.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_colors.h"
 #include "seatmap/seat_grid.h"
@@ -437,7 +438,7 @@ bool ConfirmSettingsPage(Console &console)
         if (answer == MsgOk) {
             exam.ExamRunState = 2;
             exam.ExamIssueQuestion = 1;
-            services.ClearStudentAnswers(console);
+            ClearStudentAnswers(console);
             services.SendNetExamMode(console, false);
         } else {
             result = false;

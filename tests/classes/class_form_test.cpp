@@ -433,9 +433,9 @@ TEST_F(ClassFormTest, ImportShowsTheFaultyLineAndKeepsTheRowsRead)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("No,Name\r\n1,Ann,1001\r\n7,\r\n2,Ben\r\n");
     file.close();
-    QList<FileDialogRequest> asked;
+    QList<OpenFileRequest> asked;
     QString chosen;
-    c.fileDialogResponder = [&](const FileDialogRequest &r) {
+    c.openFileResponder = [&](const OpenFileRequest &r) {
         asked.append(r);
         return chosen;
     };
@@ -445,8 +445,7 @@ TEST_F(ClassFormTest, ImportShowsTheFaultyLineAndKeepsTheRowsRead)
     form->InputButton()->click(); // cancelled
     EXPECT_TRUE(messages.isEmpty());
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_FALSE(asked[0].save);
-    EXPECT_EQ(asked[0].filters.first(), QStringLiteral("CSV Files (*.csv)"));
+    EXPECT_EQ(asked[0].filters.value(asked[0].filterIndex), QStringLiteral("CSV Files (*.csv)"));
 
     chosen = folder + QStringLiteral("/none.csv");
     form->InputButton()->click();
@@ -489,9 +488,9 @@ TEST_F(ClassFormTest, ExportWritesTheShownRosterAndEscStartsIt)
     Console &c = console();
     const QString out = QFileInfo(classPath("Rossi", "x")).absolutePath() + QStringLiteral("/out");
     QDir().mkpath(out);
-    QList<FileDialogRequest> asked;
+    QList<SaveFileRequest> asked;
     QString chosen = out + QStringLiteral("/7B.txt");
-    c.fileDialogResponder = [&](const FileDialogRequest &r) {
+    c.saveFileResponder = [&](const SaveFileRequest &r) {
         asked.append(r);
         return chosen;
     };
@@ -501,7 +500,6 @@ TEST_F(ClassFormTest, ExportWritesTheShownRosterAndEscStartsIt)
     press(Qt::Key_Escape);
     EXPECT_EQ(messages, QStringList{QStringLiteral("Export completely.")});
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_TRUE(asked[0].save);
     EXPECT_EQ(asked[0].fileName, QStringLiteral("7B"));
     EXPECT_EQ(c.folders.ClassListFolder, QFileInfo(chosen).absolutePath());
     QFile file(chosen);

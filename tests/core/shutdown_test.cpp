@@ -144,12 +144,12 @@ TEST_F(Shutdown, PendingWorkIsNumberedInItsOrder)
               QStringLiteral("MStr_AbandonListData\r\n\r\n 1. item6"));
 
     t->classes.RollCallUnsaved = true;
-    svc.ExamQuestionsCollected = [](Console &) { return 3; };
+    t->exam.ExamQuestionsCollected = 3;
     EXPECT_EQ(BuildPendingWorkText(t.console()),
               QStringLiteral("MStr_AbandonListData\r\n\r\n 1. item1\r\n 2. MStr_ExamScore\r\n 3. item6"));
 
     // The exam score counts only while question 1 is the next to issue.
-    svc.ExamIssueQuestion = [](Console &) { return 2; };
+    t->exam.ExamIssueQuestion = 2;
     t->options.OptCall = false;
     EXPECT_EQ(BuildPendingWorkText(t.console()), QStringLiteral("MStr_AbandonListData\r\n\r\n 1. item6"));
 

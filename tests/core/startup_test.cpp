@@ -68,7 +68,14 @@ void answerNextModal(std::function<void(QWidget *)> inspect)
 
 TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
 {
+    // Exam tables from before the start: the start-up resets them.
+    t->exam.ExamQuestionCount = 7;
+    t->exam.StdAnswers[3] = QStringLiteral("B");
+    t->exam.StudentAnswers[2][1] = QStringLiteral("4");
     ASSERT_EQ(Main(t.console()), StartupResult::Running);
+    EXPECT_EQ(t->exam.ExamQuestionCount, 1);
+    EXPECT_EQ(t->exam.StdAnswers[3], QString());
+    EXPECT_EQ(t->exam.StudentAnswers[2][1], QString());
     const QStringList expected = {
         "ScanFixedDrives", "SetProgramFolders", "CreateProgramFolders", "BuildRecQualityList",
         "LoadWorkDriver", "LoadBoxIP", "LoadLinkDelays", "LoadSysFileBackupInfo", "LoadSiteLineColor",
@@ -76,7 +83,7 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
         "SetItemButtonTips", "LoadChannelInfo", "SetSourceButtonTips", "LoadVideoComb",
         "ShowStatusHint(1)", "LoadRefColor", "LoadBoxCodes", "LoadPcNo", "LoadVideoChannel",
         "LoadTranRoom", "LoadPlayArea", "LoadMoveCcdInfo", "LoadSiteLocate", "LoadSelfDefBlockTeam",
-        "LoadTeacherInfo", "ResetExamSettings", "ResetWorkRatingTable",
+        "LoadTeacherInfo", "ResetWorkRatingTable",
         "ResetRatingState", "ResetBoothChannels", "ClearBonusTable",
         "ClearRollCallTotals", "ClearScoreTotals", "ClearBonusTotals", "LoadNetwork", "LoadHubPos",
         "LoadMusicComb", "ClearAbPointTable", "ResetAccSegments", "LoadUsbReportIndex",

@@ -1,6 +1,7 @@
 #include "hostlink_fixture.h"
 
 #include "hostlink/reply_interpreter.h"
+#include "platform/stored_color.h"
 
 namespace {
 
@@ -17,6 +18,12 @@ struct ReplyTest : HostLinkTest {
         c().texts.set(QStringLiteral("MStr_NowAttend"), QStringLiteral("Now attend"));
     }
     QStringList &calls() { return c().hostlink.services.calls; }
+    // A seat's exam answer box: "text #rrggbb tooltip".
+    QString answerBox(int seat)
+    {
+        const SeatControl &box = c().seats.controls.at(SeatElement::ExamAnswerText, seat);
+        return box.Caption + QLatin1Char(' ') + storedToQColor(box.BackColor).name() + QLatin1Char(' ') + box.ToolTip;
+    }
     void mode(int m) { c().hostlink.ExpectedReplyMode = quint8(m); }
     // AA, the seat's two digits, the rest, CR.
     void frame(const char *seat, const QByteArray &rest)
@@ -156,8 +163,8 @@ TEST_F(ReplyTest, TypeOneExamKeyAndTheTeacherBoxEndingTheCollection)
     c().exam.StdAnswers[1] = QStringLiteral("2");
     HandleHostFrame(c(), QByteArray("04B\r"));
     HandleHostFrame(c(), QByteArray("05C\r"));
-    EXPECT_EQ(calls(), (QStringList{QStringLiteral("SetExamAnswerBox(4,2,#c0ffc0,)"),
-                                    QStringLiteral("SetExamAnswerBox(5,3,#ff8080,)")}));
+    EXPECT_EQ(answerBox(4), QStringLiteral("2 #c0ffc0 "));
+    EXPECT_EQ(answerBox(5), QStringLiteral("3 #ff8080 "));
     HandleHostFrame(c(), QByteArray("81F\r"));
     EXPECT_FALSE(c().hostlink.AnswerReplyReceived);
     mode(5);
@@ -176,11 +183,11 @@ TEST_F(ReplyTest, MultipleChoiceAnswersAreCountedSortedAndMarked)
     frame("03", "CA");
     frame("04", "A");
     frame("05", "");
-    EXPECT_EQ(calls(), (QStringList{QStringLiteral("SetExamAnswerBox(3,2,#c0ffc0, A , C )"),
-                                    QStringLiteral("RefreshLiveQuestionStats()"),
-                                    QStringLiteral("SetExamAnswerBox(4,1,#ff8080, A )"),
-                                    QStringLiteral("RefreshLiveQuestionStats()"),
-                                    QStringLiteral("SetExamAnswerBox(5,0,#ffffff,)")}));
+    EXPECT_EQ(answerBox(3), QStringLiteral("2 #c0ffc0  A , C "));
+    EXPECT_EQ(answerBox(4), QStringLiteral("1 #ff8080  A "));
+    EXPECT_EQ(answerBox(5), QStringLiteral("0 #ffffff "));
+    // The live statistics recount after each answer that has options.
+    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("RefreshLiveQuestionStats")).size(), 2);
 }
 
 TEST_F(ReplyTest, RushAnswerFirstHelpKeyTakesTheTalkChannel)

@@ -121,6 +121,8 @@ TEST_F(SettingsPages, LeavingARunningExamAsksAndCancelStays)
     EXPECT_TRUE(asked.isEmpty());
 
     t->exam.ExamRunState = 1;
+    t->exam.ExamQuestionsCollected = 2;
+    t->exam.StudentAnswers[4][2] = QStringLiteral("B");
     answer = MsgCancel;
     EXPECT_FALSE(ConfirmSettingsPage(console()));
     EXPECT_EQ(t->exam.ExamRunState, 1);
@@ -129,7 +131,8 @@ TEST_F(SettingsPages, LeavingARunningExamAsksAndCancelStays)
     EXPECT_TRUE(ConfirmSettingsPage(console()));
     EXPECT_EQ(t->exam.ExamRunState, 2);
     EXPECT_EQ(t->exam.ExamIssueQuestion, 1);
-    EXPECT_TRUE(calls().contains(QStringLiteral("ClearStudentAnswers()")));
+    EXPECT_EQ(t->exam.ExamQuestionsCollected, 0);
+    EXPECT_EQ(t->exam.StudentAnswers[4][2], QString());
     EXPECT_TRUE(calls().contains(QStringLiteral("SendNetExamMode(0)")));
 }
 

@@ -1,0 +1,254 @@
+// Exams end to end: the console started as the program starts it, its host
+// port on the fake host unit's pseudo-terminal; a question issued and
+// collected on VOQ-KB boxes, and a unified collection on VOQ-KD boxes with
+// the display module, frames byte for byte and answers stored per student.
+#include "exam_fixture.h"
+
+#include "boxcmd/connect_sub.h"
+#include "core/option_record.h"
+#include "core/settings_files.h"
+#include "core/startup.h"
+#include "core/subsystem_wiring.h"
+#include "exam/exam_engine.h"
+#include "exam/exam_results.h"
+#include "exam/tog_prog_form.h"
+#include "exam/tog_total_form.h"
+#include "hostlink/command_frame.h"
+#include "hostlink/host_port.h"
+#include "hostlink/receive_poll.h"
+#include "platform/display_metrics.h"
+#include "platform/stored_color.h"
+#include "seatmap/seat_controls.h"
+#include "seatmap/seat_views.h"
+#include "support/fake_host_unit.h"
+#include "support/poll_host.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <map>
+
+namespace {
+
+class ExamFakeHost : public ExamTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(host.isReady());
+        qputenv("VOQ_COM1", host.deviceName().toLocal8Bit());
+        QApplication::setQuitOnLastWindowClosed(false);
+        c().runtime.display = std::make_shared<FixedDisplayMetrics>(QSize(1024, 768), 16, 120, true);
+        InstallSubsystems(c());
+    }
+    void TearDown() override
+    {
+        CloseHostLink(c());
+        qunsetenv("VOQ_COM1");
+    }
+    // A lab on disk: the options and box codes on seats 1 to `seats`, then
+    // the program's start-up.
+    void start(int boxType, int seats, bool lcd)
+    {
+        AdvanceOptions &o = c().options;
+        o.OptBoxType = quint8(boxType);
+        o.OptVoqHostVer = 2;
+        o.OptCom = 1;
+        o.OptNoDelay = true;
+        o.OptBackupPending = false;
+        o.OptSysFileBackup = false;
+        o.OptStudentLcdDisp = lcd;
+        o.OptStudentDigRecorder = false;
+        o.OptForceExamOneGet = false;
+        o.OptExamTime = false;
+        o.OptMaxAnswer = false;
+        // An amplifier on channel 70, its button off.
+        o.OptSpeaker = true;
+        o.OptSpeakerChannel = 70;
+        ASSERT_TRUE(SaveAdvanceOptions(c()));
+        // Box codes and desk codes (one row of desks), which number the seats.
+        for (int seat = 1; seat <= seats; ++seat) {
+            c().seats.BoxCodes[seat].Voq1 = QString::number(seat);
+            c().seats.SeatLocate[seat] = {QStringLiteral("1"), QString::number(seat)};
+        }
+        ASSERT_TRUE(SaveBoxCodes(c(), -1));
+        ASSERT_TRUE(SaveSiteLocate(c(), 1));
+        host.setHostVersion(2);
+        ASSERT_EQ(Main(c()), StartupResult::Running);
+        ASSERT_TRUE(HostPortOpen(c()));
+        host.waitForFrames(1000, 300);
+        host.clearFrames();
+        // The exam function as its item handler enters it.
+        c().modes.CurrentFunction = 6;
+        LoadExamIcons(c());
+        c().exam.ClearExamAnswerFlag = true;
+        RefreshSeatMap(c(), 6, 0);
+    }
+    std::vector<QByteArray> received(size_t count)
+    {
+        EXPECT_TRUE(host.waitForFrames(count)) << "got " << host.frames().size();
+        std::vector<QByteArray> out;
+        for (const auto &f : host.frames())
+            out.push_back(f.bytes);
+        host.clearFrames();
+        return out;
+    }
+    QString answer(int student, int slot) { return c().exam.StudentAnswers[size_t(student)][size_t(slot)]; }
+    qint32 boxColor(int seat) { return c().seats.controls.at(SeatElement::ExamAnswerText, seat).BackColor; }
+
+    FakeHostUnit host;
+};
+
+// A frame as sent: four digits, then the nine bitmap bytes of host
+// version 2 for the routing letters.
+QByteArray frame(const char *letterAndDigits)
+{
+    return QByteArray(letterAndDigits) + '\r';
+}
+QByteArray routed(const char *letterAndDigits)
+{
+    return QByteArray(letterAndDigits) + QByteArray(9, '\0') + '\r';
+}
+QByteArray unified(char kind, int byte)
+{
+    return QByteArray("N") + kind + char(byte) + "00\r";
+}
+
+} // namespace
+
+TEST_F(ExamFakeHost, OneQuestionIssuedAndCollectedOnVoqKb)
+{
+    start(2, 4, false);
+    ExamState &e = c().exam;
+    e.StdAnswers[1] = QStringLiteral("2");
+    e.ExamStdAnswerConfirm = false;
+    c().classes.Presence[4].State = 3; // absent, but no roll call taken
+
+    // Issue, as the exam item handler does it.
+    ClearStudentAnswers(c());
+    e.ClearExamAnswerFlag = true;
+    DrawSeatsExam(c(), 0, false);
+    ASSERT_EQ(AskStdAnswer(c()), 1) << "the answer is set and not to be confirmed: no dialog";
+    e.ExamRunState = 1;
+    ConnectSub::IssueExamQuestion(c(), 1);
+    // Busy, the question number, the monitored seats released and the
+    // teacher's routing restored, the answer keys opened, the amplifier
+    // routed again.
+    EXPECT_EQ(received(13), (std::vector<QByteArray>{frame("l0000"), frame("C9901"), frame("z0000"), routed("F0000"),
+                                                      routed("S0070"), routed("S8102"), routed("S0070"), frame("L0000"),
+                                                      frame("y0000"), frame("G0000"), frame("l0000"), routed("S0070"),
+                                                      frame("L0000")}));
+
+    // The boxes' keys show at once in the seats' answer boxes.
+    host.send(FakeHostUnit::replyFrame(1, "2"));
+    host.send(FakeHostUnit::replyFrame(2, "3"));
+    host.send(FakeHostUnit::replyFrame(4, "1"));
+    ASSERT_TRUE(pollHostUntil(c(), [&] { return c().seats.controls.at(SeatElement::ExamAnswerText, 4).Caption == "1"; }));
+    EXPECT_EQ(c().seats.controls.at(SeatElement::ExamAnswerText, 1).Caption, QStringLiteral("2"));
+    EXPECT_EQ(boxColor(1), packRgb(192, 255, 192));
+    EXPECT_EQ(boxColor(2), packRgb(255, 128, 128));
+    EXPECT_EQ(e.ExamAnswerAlphabet, AlphabetDigits) << "fixed by the first key";
+
+    // Collect: the boxes, then the answers shown at the seats per student.
+    e.ExamQuestionsCollected = e.ExamIssueQuestion;
+    ShowExamCountdown(c(), 1);
+    ConnectSub::CollectExamAnswers(c(), 1);
+    e.ExamIssueQuestion = 1;
+    ConnectSub::ResetExamQuestion(c());
+    StoreSeatAnswers(c());
+    e.ExamRunState = 2;
+    EXPECT_EQ(received(14), (std::vector<QByteArray>{frame("l0000"), frame("z0000"), routed("F0000"), routed("S0070"),
+                                                      routed("S8102"), routed("S0070"), frame("L0000"), frame("y0000"),
+                                                      frame("i0000"), frame("g0000"), frame("l0000"), routed("S0070"),
+                                                      frame("L0000"), frame("C9900")}));
+    EXPECT_EQ(host.frames().size(), 0u);
+    EXPECT_EQ(answer(1, 1), QStringLiteral("2"));
+    EXPECT_EQ(answer(2, 1), QStringLiteral("3"));
+    EXPECT_EQ(answer(3, 1), QString());
+    EXPECT_EQ(answer(4, 1), QStringLiteral("1"));
+
+    // After a roll call the absent seat's answer is not stored.
+    c().classes.RollCallTaken = true;
+    for (int seat = 1; seat <= 3; ++seat)
+        c().classes.Presence[seat].State = 1;
+    ClearStudentAnswers(c());
+    e.ExamQuestionsCollected = 1;
+    StoreSeatAnswers(c());
+    EXPECT_EQ(answer(1, 1), QStringLiteral("2"));
+    EXPECT_EQ(answer(4, 1), QString());
+}
+
+TEST_F(ExamFakeHost, UnifiedCollectionOnVoqKdWithTheDisplayModule)
+{
+    start(4, 4, true);
+    ExamState &e = c().exam;
+    e.ExamQuestionCount = 3;
+    for (int q = 1; q <= 3; ++q)
+        e.StdAnswers[size_t(q)] = QStringLiteral("1");
+
+    ToggleUnifiedExam(c());
+    EXPECT_EQ(e.ExamRunState, 1);
+    EXPECT_EQ(c().panel.ItemButtonTip[6][3], text("MStr_GetAnswer"));
+    EXPECT_EQ(received(15), (std::vector<QByteArray>{frame("U0000"), frame("l0000"), frame("z0000"), routed("F0000"),
+                                                      routed("S0070"), routed("S8102"), routed("S0070"), frame("L0000"),
+                                                      frame("y0000"), frame("G0000"), frame("N0500"), frame("l0000"),
+                                                      routed("S0070"), frame("L0000"), unified('B', 3)}));
+
+    // The end: every seat is asked in turn. Seat 1 answers all three
+    // questions, seat 2 stops after two, seat 3 stays silent, seat 4
+    // leaves question 2 open.
+    const std::map<int, QByteArray> replies{{1, QByteArray("\x01\x02\x03", 3)}, {2, QByteArray("\x04\x05", 2)},
+                                            {4, QByteArray("\x02\x00\x03", 3)}};
+    std::vector<int> asked;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (auto *total = qobject_cast<TogTotalForm *>(dialog)) {
+            EXPECT_EQ(total->noCombo()->currentText(), QStringLiteral("      3"));
+            total->okButton()->click();
+            return;
+        }
+        auto *progress = qobject_cast<TogProgForm *>(dialog);
+        if (!progress)
+            return;
+        PollHostPort(c());
+        const int seat = progress->fetch().askedSeat();
+        if (seat == 0)
+            return;
+        if (asked.empty() || asked.back() != seat) {
+            asked.push_back(seat);
+            if (replies.count(seat))
+                host.send(FakeHostUnit::replyFrame(seat, replies.at(seat)));
+            return;
+        }
+        // Whatever was to come has arrived: the silence runs out.
+        if (e.AnswerBytesReceived == (replies.count(seat) ? replies.at(seat).size() : 0))
+            t.clock().advance(UnifiedFetch::SilenceMs);
+    });
+    driver.start(5);
+    ToggleUnifiedExam(c());
+    driver.stop();
+
+    EXPECT_EQ(asked, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(e.ExamQuestionsCollected, 3);
+    EXPECT_EQ(e.ExamRunState, 2);
+    EXPECT_EQ(e.ExamIssueQuestion, 1);
+    EXPECT_EQ(messages.last(), text("MStr_ExamFinish"));
+    EXPECT_EQ(c().panel.ItemButtonTip[6][3], text("MStr_OutQuestion"));
+    EXPECT_EQ((QStringList{answer(1, 1), answer(1, 2), answer(1, 3)}), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ((QStringList{answer(2, 1), answer(2, 2), answer(2, 3)}), (QStringList{"4", "5", ""}));
+    EXPECT_EQ((QStringList{answer(3, 1), answer(3, 2), answer(3, 3)}), (QStringList{"", "", ""}));
+    EXPECT_EQ((QStringList{answer(4, 1), answer(4, 2), answer(4, 3)}), (QStringList{"2", "", "3"}));
+    EXPECT_EQ(boxColor(1), packRgb(192, 255, 192));
+    EXPECT_EQ(boxColor(2), packRgb(255, 128, 128));
+    EXPECT_EQ(boxColor(3), packRgb(255, 128, 128));
+    EXPECT_EQ(boxColor(4), packRgb(192, 255, 192));
+    // The end: answer keys closed, the fetch (questions, then seat by
+    // seat), the boxes back from the unified mode, the keys open again.
+    EXPECT_EQ(received(20), (std::vector<QByteArray>{frame("g0000"), unified('B', 3), unified('C', 1), unified('C', 2),
+                                                      unified('C', 3), unified('C', 4), frame("l0000"), frame("z0000"),
+                                                      routed("F0000"), routed("S0070"), routed("S8102"), routed("S0070"),
+                                                      frame("L0000"), frame("y0000"), frame("G0000"), frame("N0600"),
+                                                      frame("l0000"), routed("S0070"), frame("L0000"), frame("G0000")}));
+}
