@@ -48,6 +48,11 @@ constexpr std::array<SeatRedraw, 7> ReportInRedraw{
 
 } // namespace
 
+bool RollCallUnsaved(Console &console)
+{
+    return console.classes.RollCallUnsaved;
+}
+
 void ClearAttendance(Console &console)
 {
     ClassState &c = console.classes;

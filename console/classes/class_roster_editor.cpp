@@ -8,8 +8,10 @@
 #include "core/settings_files.h"
 #include "core/teacher_files.h"
 #include "core/utilities.h"
+#include "core/window_responders.h"
 #include "mainwin/main_window.h"
 #include "platform/file_dialog.h"
+#include "platform/program_folder.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
 #include "texts/key_help.h"
@@ -435,11 +437,9 @@ void ClassRosterEditor::ImportClicked()
 void ClassRosterEditor::ExportClicked()
 {
     const QString className = ClassIndex >= 0 ? selectedClass().trimmed() : QStringLiteral("Public");
-    SaveFileRequest request;
-    request.folder = console_.folders.ClassListFolder;
-    request.fileName = className;
-    request.filters = {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*.*)")};
-    const QString path = ChooseSaveFile(dialogParent, console_.saveFileResponder, request).trimmed();
+    const QString proposed = joinPath(console_.folders.ClassListFolder, className);
+    const QString path =
+        AskSaveFileName(console_, proposed, QStringLiteral("Text Files (*.txt);;All Files (*.*)")).trimmed();
     waitAfterDialog();
     if (path.isEmpty())
         return;

@@ -22,6 +22,9 @@ enum Attendance : quint8 {
 enum RollCallKindValue : quint8 { NewRollCall = 1, ContinuousRollCall = 2, SpotCheck = 3 };
 enum RollCallTypeValue : quint8 { TakeTheRoll = 1, ViewRollCall = 2 };
 
+// A roll call was taken whose results were not saved.
+bool RollCallUnsaved(Console &console);
+
 // Every seat's and student's attendance back to nothing; the roll-call
 // settings to a new roll call that is taken, not running, nothing unsaved.
 void ClearAttendance(Console &console);

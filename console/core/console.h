@@ -10,8 +10,8 @@
 #include "core/message_box.h"
 #include "core/placeholder_log.h"
 #include "core/runtime_state.h"
-#include "core/settings_services.h"
 #include "core/settings_tables.h"
+#include "core/window_responders.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
 #include "interpreter/interpreter_state.h"
@@ -59,7 +59,6 @@ public:
     CameraState camera;
     SettingsTables settings;
     FolderState folders;
-    SettingsServices settingsServices;
     BoxCmdState boxcmd;
     InterpreterState interpreter;
 
@@ -69,9 +68,10 @@ public:
     // Answers ShowMessage: the message box window in the program, a
     // scripted responder in tests.
     MessageResponder messageResponder;
-    // Answer the file dialogs: the system's dialogs when unset.
+    // Answers the file-open dialogs: the system's dialog when unset.
     OpenFileResponder openFileResponder;
-    SaveFileResponder saveFileResponder;
+    // The other windows that ask the teacher (backup, copy, colours).
+    WindowResponders windows;
 
     Clock &clock() { return *clock_; }
     void WaitMs(int ms) { clock_->WaitMs(ms); }

@@ -20,15 +20,3 @@ using OpenFileResponder = std::function<QString(const OpenFileRequest &)>;
 
 // Asks the responder when one is set, else shows the dialog over `parent`.
 QString ChooseOpenFile(QWidget *parent, const OpenFileResponder &responder, const OpenFileRequest &request);
-
-// The system's save dialog (it asks before replacing a file), likewise.
-struct SaveFileRequest {
-    QString folder;      // where the dialog opens
-    QString fileName;    // the name proposed
-    QStringList filters; // "Text Files (*.txt)", ...
-    int filterIndex = 0; // the filter selected first
-};
-
-using SaveFileResponder = std::function<QString(const SaveFileRequest &)>;
-
-QString ChooseSaveFile(QWidget *parent, const SaveFileResponder &responder, const SaveFileRequest &request);

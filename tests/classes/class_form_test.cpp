@@ -488,10 +488,11 @@ TEST_F(ClassFormTest, ExportWritesTheShownRosterAndEscStartsIt)
     Console &c = console();
     const QString out = QFileInfo(classPath("Rossi", "x")).absolutePath() + QStringLiteral("/out");
     QDir().mkpath(out);
-    QList<SaveFileRequest> asked;
+    QStringList asked;
     QString chosen = out + QStringLiteral("/7B.txt");
-    c.saveFileResponder = [&](const SaveFileRequest &r) {
-        asked.append(r);
+    c.windows.saveFile = [&](Console &, const QString &start, const QString &filter) {
+        asked.append(start);
+        EXPECT_EQ(filter, QStringLiteral("Text Files (*.txt);;All Files (*.*)"));
         return chosen;
     };
 
@@ -500,7 +501,7 @@ TEST_F(ClassFormTest, ExportWritesTheShownRosterAndEscStartsIt)
     press(Qt::Key_Escape);
     EXPECT_EQ(messages, QStringList{QStringLiteral("Export completely.")});
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0].fileName, QStringLiteral("7B"));
+    EXPECT_TRUE(asked[0].endsWith(QStringLiteral("/7B"))) << "the class's name is proposed";
     EXPECT_EQ(c.folders.ClassListFolder, QFileInfo(chosen).absolutePath());
     QFile file(chosen);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

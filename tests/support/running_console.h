@@ -1,16 +1,16 @@
 #pragma once
 
 #include "support/fake_host_unit.h"
-#include "support/test_console.h"
+#include "support/test_console_app.h"
 
 #include <QImage>
 
 class SeatMapWidget;
 
-// The console started as the program starts it: a program folder with the
-// options and a box code for every seat, the host port on the fake host
-// unit, start-up run to the end. What the teacher sees is the seat map of
-// its main window.
+// The console built and started as the program starts it (TestConsoleApp):
+// a program folder with the options and a box code for every seat, the
+// host port on the fake host unit, start-up run to the end. What the
+// teacher sees is the seat map of its main window.
 class RunningConsole {
 public:
     explicit RunningConsole(int siteNumber = 64);
@@ -29,7 +29,7 @@ public:
 
 private:
     FakeHostUnit host;
-    TestConsole t;
+    TestConsoleApp t;
     bool started_ = false;
 };
 
