@@ -1,13 +1,42 @@
 #pragma once
 
 // Teachers, classes, groups and roll call as the rest of the console calls
-// them. Class lists, seat codes, attendance and the roster window are
-// built; the operations below "Not built yet" record their call in the
-// placeholder log and do nothing.
+// them.
+//
+// Class lists, seat codes, attendance and the class roster window:
+//   check_seat_code.h    CheckSeatCode in both seat-code forms
+//   class_lists.h        FillClassCombos, the student-number bounds, the
+//                        roster's save checks, ClearSeatOperFlags
+//   roll_call.h          attendance: ClearAttendance, EvaluateRollCall,
+//                        RestoreSeatAttendance, ShowSeatAttendance,
+//                        MarkSeatPresent, IsStudentSeatedElsewhere,
+//                        SetBoxHelpMode, the seat allocation record
+//   roster_text.h        roster import and export
+//
+// Broadcast groups and exercise teams (called by the grouping actions and
+// function entries of the function modes, by Enter of the main window and
+// by the exam layout window):
+//   grid_coords.h        seat <-> grid column and row
+//   locate_lines.h       desk rows and the seat matrix from seat-locate codes
+//   broadcast_patterns.h vertical, horizontal, quincunx groups; exam papers
+//   team_patterns.h      vertical, horizontal, block, random teams;
+//                        NormalizeTeams; SelectRectTeams (plan 0)
+//   hand_made_groups.h   AssignBroadcastGroup, AssignExerciseTeam(B), the
+//                        completions, NormalizeGroups, FillTeamList
+//   channel_groups.h     GroupSeatsByChannel, HasFixedTeamColors
+//   group_dialogs.h      the five dialogs: Show...Form and their logic
+
+#include "classes/broadcast_patterns.h"
+#include "classes/channel_groups.h"
 #include "classes/check_seat_code.h"
 #include "classes/class_lists.h"
+#include "classes/grid_coords.h"
+#include "classes/group_dialogs.h"
+#include "classes/hand_made_groups.h"
+#include "classes/locate_lines.h"
 #include "classes/roll_call.h"
 #include "classes/roster_text.h"
+#include "classes/team_patterns.h"
 
 class Console;
 
@@ -16,18 +45,7 @@ class Console;
 void ShowClassForm(Console &console);
 void UnloadClassForm(Console &console);
 
-// Not built yet.
+// Not built yet: these record their call in the placeholder log and do
+// nothing.
 void ShowCallingExitForm(Console &console);
-void SelectRectTeams(Console &console, int x1, int y1, int x2, int y2, int width, int height);
-// The group and team assignment windows of Enter: false when not confirmed.
-bool ShowBgAssignForm(Console &console);
-bool ShowEtAssignForm(Console &console);
-void AssignBroadcastGroup(Console &console);
-void AssignExerciseTeam(Console &console);
-void AssignExerciseTeamB(Console &console);
 void UnloadTeacherForm(Console &console);
-// The listening exam's seat patterns: papers A and B (groups 1 and 2 with
-// the first two group colours) by seat-locate column, or in a checker
-// pattern.
-void GroupExamByColumn(Console &console);
-void GroupBroadcastQuincunx(Console &console);

@@ -61,6 +61,9 @@ struct MainWinState {
     // 1 the hints and the exam countdown); the window shows them.
     std::array<QString, 7> StatusPanelText;
 
+    // The seat whose hover hint the status bar shows; -1 none.
+    int HintSeat = -1;
+
     // ClassCombo of both consoles: the classes of the chosen teacher (with
     // an empty entry first for the public classes) and whether it can be
     // opened.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QtGlobal>
 
 #include <vector>
@@ -25,7 +26,7 @@ public:
     void WaitMs(int ms) override;
 
 private:
-    qint64 start_;
+    QElapsedTimer elapsed_; // monotonic: the tick count never jumps with the date
 };
 
 class TestClock : public Clock {

@@ -4,7 +4,7 @@
 #include "classes/classes.h"
 #include "core/console.h"
 #include "seatmap/seat_table_ops.h"
-#include "support/poll_host.h"
+#include "support/run_events.h"
 #include "support/running_console.h"
 
 #include <QDir>
@@ -24,7 +24,7 @@ protected:
     }
     Console &c() { return rc.console(); }
     FakeHostUnit &host() { return rc.hostUnit(); }
-    bool poll(const std::function<bool()> &done) { return pollHostUntil(c(), done); }
+    bool poll(const std::function<bool()> &done) { return runEventsUntil(done); }
     // The frames the console sent since the last clear.
     QList<QByteArray> sent()
     {
