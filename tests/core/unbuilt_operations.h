@@ -23,8 +23,6 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     {9, {"EnterItemMode", "ResetTeacherDigRec", "ShowVideoSpyButton"}},
     // classes, roll call
     {10, {"UnloadTeacherForm"}},
-    // exam engine
-    {13, {"ResetExamSettings"}},
     // exam results
     {14, {"UnloadOneStatisticsForm"}},
     // box recorders
