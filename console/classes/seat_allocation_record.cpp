@@ -89,8 +89,10 @@ QString WriteSeatAllocationRecord(Console &console)
 {
     if (console.classes.CurrentClass.trimmed().isEmpty() || !console.options.OptSchoolNoCall)
         return {};
-    const QString fileName = MakeReportFileName(console, 2, console.clock().currentDateTime()) + QStringLiteral(".txt");
-    const QByteArray record = FormatSeatAllocationRecord(console, fileName, console.clock().currentDateTime());
+    // One moment names the file and dates its heading.
+    const QDateTime now = console.clock().currentDateTime();
+    const QString fileName = MakeReportFileName(console, 2, now) + QStringLiteral(".txt");
+    const QByteArray record = FormatSeatAllocationRecord(console, fileName, now);
     if (!writeFileAtomically(joinPath(console.folders.SiteInfoFolder, fileName), record))
         return {};
     return fileName;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,18 @@ protected:
     }
     QByteArray big5(const char *utf8) { return t->codec.fromUnicode(QString::fromUtf8(utf8)); }
     TestConsole t;
+};
+
+// A wall clock that is a minute later at every look.
+class MinutePerLookClock : public TestClock {
+public:
+    QDateTime currentDateTime() const override
+    {
+        return QDateTime(QDate(2024, 3, 5), QTime(9, 7)).addSecs(60 * looks_++);
+    }
+
+private:
+    mutable int looks_ = 0;
 };
 
 } // namespace
@@ -91,4 +104,20 @@ TEST_F(SeatAllocationRecord, AFailedWriteLeavesNoFile)
     t.writeFile(QStringLiteral("SiteInfo"), "x");
     EXPECT_TRUE(WriteSeatAllocationRecord(t.console()).isEmpty());
     EXPECT_EQ(t.readFile(QStringLiteral("SiteInfo")), QByteArray("x"));
+}
+
+TEST(SeatAllocationRecordMoment, TheNameAndTheHeadingTellTheSameMinute)
+{
+    QTemporaryDir dir;
+    Console c(dir.path(), std::make_unique<MinutePerLookClock>());
+    ApplyMessageTexts(c, 2);
+    c.folders.SiteInfoFolder = dir.filePath(QStringLiteral("SiteInfo"));
+    c.options.OptSchoolNoCall = true;
+    c.classes.CurrentClass = QStringLiteral("7B");
+    const QString name = WriteSeatAllocationRecord(c);
+    ASSERT_EQ(name, QStringLiteral("7B(2024-3-5 0907).txt"));
+    QFile file(QDir(c.folders.SiteInfoFolder).filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("* Time : 09:07:00\r\n")) << text.toStdString();
 }
