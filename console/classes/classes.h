@@ -47,5 +47,10 @@ void UnloadClassForm(Console &console);
 
 // Not built yet: these record their call in the placeholder log and do
 // nothing.
+// The roll-call windows: the roll-call window of student-data item 1
+// (DialogConfirmed after OK) and the roll-call report.
+void ShowCallingEnterForm(Console &console);
 void ShowCallingExitForm(Console &console);
+// The exercise-team editor (GroupModifyForm) for a seat, shown modally.
+void ShowGroupModifyForm(Console &console, int seat);
 void UnloadTeacherForm(Console &console);
