@@ -69,4 +69,9 @@ struct MainWinState {
     // opened.
     QStringList ClassComboItems;
     bool ClassComboEnabled = false;
+
+    // The level the system-settings login granted (1 to 3; 0 none) and
+    // whether it opens the options dialog with all pages.
+    int SettingsLoginLevel = 0;
+    bool AdvancedRights = false;
 };
