@@ -6,6 +6,8 @@
 #include <QSerialPort>
 #include <QStringList>
 
+#include <poll.h>
+
 Q_LOGGING_CATEGORY(lcSerial, "voq.serial")
 
 std::optional<SerialLineSettings> parseSerialSettings(const QString &text)
@@ -57,6 +59,9 @@ bool deviceLost(QSerialPort::SerialPortError error)
         || error == QSerialPort::WriteError || error == QSerialPort::DeviceNotFoundError;
 }
 
+// How long a close waits for bytes still queued.
+constexpr int CloseDrainMs = 200;
+
 class QtSerialPort final : public SerialPort {
 public:
     QtSerialPort()
@@ -88,8 +93,12 @@ public:
 
     void close() override
     {
-        if (port_.isOpen())
-            port_.close();
+        if (!port_.isOpen())
+            return;
+        // The last frames still go out, unless the device takes nothing.
+        if (port_.bytesToWrite() > 0)
+            port_.waitForBytesWritten(CloseDrainMs);
+        port_.close();
     }
 
     bool isOpen() const override { return port_.isOpen(); }
@@ -127,13 +136,18 @@ public:
             closeLost();
             return false;
         }
-        // Polled use: push the bytes out now rather than at the next event.
-        port_.flush();
-        if (port_.bytesToWrite() > 0)
-            port_.waitForBytesWritten(100);
+        // What the device has room for goes at once; the rest waits in the
+        // port and drains from the event loop (the send delays run it) or
+        // from the polled read, so a slow device never holds the window.
+        // Only a device with room is written to: a write into a full one
+        // fails with "try again", which reads like a lost device.
+        if (hasRoom())
+            port_.flush();
         closeLost();
         return port_.isOpen();
     }
+
+    qint64 bytesQueued() const override { return port_.isOpen() ? port_.bytesToWrite() : 0; }
 
     QByteArray readAll() override
     {
@@ -147,6 +161,12 @@ public:
     }
 
 private:
+    bool hasRoom()
+    {
+        pollfd device{int(port_.handle()), POLLOUT, 0};
+        return ::poll(&device, 1, 0) == 1 && (device.revents & POLLOUT);
+    }
+
     // Closes the port when its device has gone; the owner sees it closed.
     void closeLost()
     {

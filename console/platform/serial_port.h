@@ -43,7 +43,11 @@ public:
     virtual bool setRts(bool on) = 0;
 
     // Hands the bytes to the device unchanged; false when the port is closed.
+    // Returns at once: what the device does not take now waits in the port,
+    // in order, and drains while the event loop runs (or the port is read).
     virtual bool write(const QByteArray &bytes) = 0;
+    // Bytes written but not yet taken by the device.
+    virtual qint64 bytesQueued() const { return 0; }
     // Everything received since the last read, removed from the port.
     virtual QByteArray readAll() = 0;
     // A port whose device goes away (unplugged, hung up) closes itself:

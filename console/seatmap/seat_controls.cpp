@@ -6,6 +6,8 @@
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_table_ops.h"
 
+#include <utility>
+
 namespace {
 
 using E = SeatElement;
@@ -291,7 +293,7 @@ std::span<const SeatElement> setElements(SeatControlSet set)
 }
 
 SeatControlModel::SeatControlModel()
-    : controls_(std::size_t(SeatElementCount) * (MaxSeats + 1))
+    : controls_(std::size_t(SeatElementCount) * (MaxSeats + 1)), changedFlags_(controls_.size(), false)
 {
     setTemplates();
 }
@@ -355,6 +357,13 @@ void SeatControlModel::setTemplates()
     controls_[index(E::StdNameLabel, 0)].Bounds = QRectF(0, 0, 67, 18);
     controls_[index(E::StdNameLabel, 0)].FontSize = 9;
     controls_[index(E::ExamAnswerText, 0)].Bounds = QRectF(0, 0, twipsToPixels(264), twipsToPixels(264));
+}
+
+std::vector<SeatElementRef> SeatControlModel::takeChanges()
+{
+    for (const SeatElementRef &ref : changedList_)
+        changedFlags_[index(ref.element, ref.seat)] = false;
+    return std::exchange(changedList_, {});
 }
 
 void SeatControlModel::create(SeatElement element, int seat)

@@ -176,6 +176,13 @@ struct SeatFocus {
     bool operator==(const SeatFocus &) const = default;
 };
 
+// One element of one seat (seat 0: the template).
+struct SeatElementRef {
+    SeatElement element;
+    int seat;
+    bool operator==(const SeatElementRef &) const = default;
+};
+
 // The control sets, each created for all seats at once and destroyed
 // together, with one loaded flag each.
 enum class SeatControlSet : quint8 {
@@ -216,11 +223,17 @@ public:
     {
         return controls_[index(element, seat)];
     }
-    // Write access; tells the seat map that it has to be drawn again.
+    // Write access; tells the seat map that this element of this seat has
+    // to be drawn again.
     SeatControl &edit(SeatElement element, int seat)
     {
+        const std::size_t i = index(element, seat);
+        if (!changedFlags_[i]) {
+            changedFlags_[i] = true;
+            changedList_.push_back(SeatElementRef{element, seat});
+        }
         touch();
-        return controls_[index(element, seat)];
+        return controls_[i];
     }
     const SeatControl &templateOf(SeatElement element) const { return at(element, 0); }
     SeatControl &editTemplate(SeatElement element) { return edit(element, 0); }
@@ -264,6 +277,12 @@ public:
     // Called after writes (the widget schedules a repaint).
     std::function<void()> changed;
 
+    // The elements written since the last call, each once, in the order of
+    // their first write; the seat map takes them to redraw only those seats
+    // and to update only those child widgets.
+    bool hasChanges() const { return !changedList_.empty(); }
+    std::vector<SeatElementRef> takeChanges();
+
 private:
     static std::size_t index(SeatElement element, int seat)
     {
@@ -278,6 +297,8 @@ private:
     void setTemplates();
 
     std::vector<SeatControl> controls_;
+    std::vector<bool> changedFlags_;
+    std::vector<SeatElementRef> changedList_;
     std::array<bool, SeatControlSetCount> loaded_{};
     std::array<int, SeatControlSetCount> loadedCount_{};
     int gridCount_ = 0;

@@ -11,9 +11,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QVarLengthArray>
+
+#include <utility>
 
 namespace {
 
@@ -55,6 +59,7 @@ SeatMapWidget::SeatMapWidget(Console &console, QWidget *parent) : QWidget(parent
     setFocusPolicy(Qt::StrongFocus); // the key box when no setup box has the focus
     setAutoFillBackground(true);
     console_.seats.controls.changed = [this] { scheduleSync(); };
+    console_.seats.controls.takeChanges(); // the first sync takes everything
     syncWithModel();
 }
 
@@ -85,8 +90,7 @@ QWidget *SeatMapWidget::childFor(SeatElement element, int seat) const
 
 void SeatMapWidget::scheduleSync()
 {
-    update();
-    if (syncPending_ || syncing_)
+    if (syncPending_)
         return;
     syncPending_ = true;
     QTimer::singleShot(0, this, [this] { syncWithModel(); });
@@ -95,37 +99,110 @@ void SeatMapWidget::scheduleSync()
 void SeatMapWidget::syncWithModel()
 {
     syncPending_ = false;
-    syncing_ = true;
-    const SeatControlModel &model = console_.seats.controls;
-    // Children whose element went away.
-    for (auto it = children_.begin(); it != children_.end();) {
-        if (!model.exists(it.key().element, it.key().seat) || !it.value()) {
-            if (QWidget *child = it.value().data()) {
-                keys_.remove(child);
-                child->hide();
-                child->deleteLater();
+    takeModelChanges();
+    const QSet<Key> keys = std::exchange(childrenToSync_, {});
+    for (const Key &key : keys)
+        syncChild(key);
+    applyFocus();
+}
+
+void SeatMapWidget::takeModelChanges()
+{
+    SeatControlModel &model = console_.seats.controls;
+    const std::vector<SeatElementRef> changes = model.takeChanges();
+    if (fullSyncPending_) {
+        fullSyncPending_ = false;
+        for (auto it = children_.cbegin(); it != children_.cend(); ++it)
+            childrenToSync_.insert(it.key());
+        for (int i = 0; i < SeatElementCount; ++i) {
+            const auto element = SeatElement(i);
+            if (!elementInfo(element).interactive)
+                continue;
+            for (int seat = 1; seat <= MaxSeats; ++seat) {
+                if (model.exists(element, seat))
+                    childrenToSync_.insert(Key{element, seat});
             }
-            it = children_.erase(it);
-        } else {
-            ++it;
         }
+        for (int seat = 1; seat <= MaxSeats; ++seat)
+            seatAreas_[std::size_t(seat)] = seatArea(seat);
+        refreshHelpMarker();
+        update();
+        return;
     }
+    std::array<bool, MaxSeats + 1> changedSeats{};
+    for (const SeatElementRef &ref : changes) {
+        if (!isSeatNumber(ref.seat))
+            continue; // a template: nothing of it is painted
+        if (elementInfo(ref.element).interactive)
+            childrenToSync_.insert(Key{ref.element, ref.seat});
+        else
+            changedSeats[std::size_t(ref.seat)] = true;
+    }
+    for (int seat = 1; seat <= MaxSeats; ++seat) {
+        if (changedSeats[std::size_t(seat)])
+            refreshSeatArea(seat);
+    }
+    refreshHelpMarker();
+}
+
+QRect SeatMapWidget::seatArea(int seat) const
+{
+    const SeatControlModel &model = console_.seats.controls;
+    QRectF area;
     for (int i = 0; i < SeatElementCount; ++i) {
         const auto element = SeatElement(i);
-        if (!elementInfo(element).interactive)
+        const SeatControl &control = model.at(element, seat);
+        if (!control.Loaded || !control.Visible || elementInfo(element).interactive)
             continue;
-        for (int seat = 1; seat <= MaxSeats; ++seat) {
-            if (!model.exists(element, seat))
-                continue;
-            QWidget *child = childFor(element, seat);
-            if (!child)
-                child = createChild(element, seat);
-            updateChild(child, model.at(element, seat));
+        if (elementInfo(element).kind == SeatControlKind::Line) {
+            const qreal pen = control.LineWidth + 1;
+            area |= QRectF(control.Line.p1(), control.Line.p2()).normalized().adjusted(-pen, -pen, pen, pen);
+        } else {
+            area |= control.Bounds.adjusted(-1, -1, 1, 1);
         }
     }
-    syncing_ = false;
-    applyFocus();
-    update();
+    return area.toAlignedRect();
+}
+
+void SeatMapWidget::refreshSeatArea(int seat)
+{
+    QRect &before = seatAreas_[std::size_t(seat)];
+    const QRect now = seatArea(seat);
+    // A seat that moved or shrank is cleared where it was.
+    if (!before.isEmpty())
+        update(before);
+    if (!now.isEmpty() && now != before)
+        update(now);
+    before = now;
+}
+
+void SeatMapWidget::refreshHelpMarker()
+{
+    const FirstHelpMarkerState &marker = console_.seats.FirstHelpMarker;
+    const QRect now = marker.Visible ? marker.Bounds.toAlignedRect() : QRect();
+    if (now == markerArea_ && marker.FillColor == markerColor_)
+        return;
+    update(markerArea_);
+    update(now);
+    markerArea_ = now;
+    markerColor_ = marker.FillColor;
+}
+
+void SeatMapWidget::syncChild(const Key &key)
+{
+    QWidget *child = childFor(key.element, key.seat);
+    if (!console_.seats.controls.exists(key.element, key.seat)) {
+        if (child) {
+            keys_.remove(child);
+            child->hide();
+            child->deleteLater();
+        }
+        children_.remove(key);
+        return;
+    }
+    if (!child)
+        child = createChild(key.element, key.seat);
+    updateChild(child, console_.seats.controls.at(key.element, key.seat));
 }
 
 QWidget *SeatMapWidget::createChild(SeatElement element, int seat)
@@ -138,9 +215,7 @@ QWidget *SeatMapWidget::createChild(SeatElement element, int seat)
         edit->setFrame(true);
         edit->setAlignment(Qt::AlignCenter);
         connect(edit, &QLineEdit::textEdited, this, [this, key](const QString &text) {
-            syncing_ = true;
             console_.seats.controls.edit(key.element, key.seat).Caption = text;
-            syncing_ = false;
         });
         child = edit;
         break;
@@ -177,11 +252,16 @@ void SeatMapWidget::updateChild(QWidget *child, const SeatControl &control)
     child->setGeometry(toRect(control.Bounds));
     child->setEnabled(control.Enabled);
     child->setToolTip(control.ToolTip);
+    // A style sheet set again restyles the widget even when it is the same.
+    const auto setSheet = [child](const QString &sheet) {
+        if (child->styleSheet() != sheet)
+            child->setStyleSheet(sheet);
+    };
     if (auto *edit = qobject_cast<QLineEdit *>(child)) {
         if (edit->text() != control.Caption)
             edit->setText(control.Caption);
         edit->setMaxLength(control.MaxLength > 0 ? control.MaxLength : 32767);
-        edit->setStyleSheet(backgroundSheet("QLineEdit", control));
+        setSheet(backgroundSheet("QLineEdit", control));
     } else if (auto *combo = qobject_cast<QComboBox *>(child)) {
         QStringList items;
         for (int i = 0; i < combo->count(); ++i)
@@ -194,7 +274,7 @@ void SeatMapWidget::updateChild(QWidget *child, const SeatControl &control)
             combo->setCurrentIndex(control.ListIndex);
     } else if (auto *button = qobject_cast<QPushButton *>(child)) {
         button->setText(control.Caption);
-        button->setStyleSheet(backgroundSheet("QPushButton", control));
+        setSheet(backgroundSheet("QPushButton", control));
     }
     child->setVisible(control.Visible);
 }
@@ -314,13 +394,23 @@ void SeatMapWidget::showSeatMenu(int seat, const QPoint &globalPos)
     menu.exec(globalPos);
 }
 
-void SeatMapWidget::paintEvent(QPaintEvent *)
+void SeatMapWidget::paintEvent(QPaintEvent *event)
 {
+    // Painted before the deferred sync ran (a grab right after a change):
+    // the seats' areas must be current to pick the seats to paint.
+    if (console_.seats.controls.hasChanges() || fullSyncPending_)
+        takeModelChanges();
+    const QRegion &exposed = event->region();
+    QVarLengthArray<int, MaxSeats> seats;
+    for (int seat = 1; seat <= MaxSeats; ++seat) {
+        const QRect &area = seatAreas_[std::size_t(seat)];
+        if (!area.isEmpty() && exposed.intersects(area))
+            seats.append(seat);
+    }
     QPainter painter(this);
     const SeatControlModel &model = console_.seats.controls;
-    const int count = MaxSeats;
     // Seat backgrounds under everything else of the seats.
-    for (int seat = 1; seat <= count; ++seat) {
+    for (int seat : seats) {
         const SeatControl &shape = model.at(E::BackColorShap, seat);
         if (shape.Loaded && shape.Visible && shape.ZOrder == SeatZOrder::Back)
             paintElement(painter, E::BackColorShap, shape);
@@ -330,17 +420,23 @@ void SeatMapWidget::paintEvent(QPaintEvent *)
     const FirstHelpMarkerState &marker = console_.seats.FirstHelpMarker;
     if (marker.Visible)
         painter.fillRect(marker.Bounds, storedToQColor(marker.FillColor));
-    for (int i = 0; i < SeatElementCount; ++i) {
-        const auto element = SeatElement(i);
-        if (elementInfo(element).interactive)
-            continue;
-        for (int seat = 1; seat <= count; ++seat) {
-            const SeatControl &control = model.at(element, seat);
-            if (!control.Loaded || !control.Visible)
+    // Lines and shapes first, then the labels, boxes and pictures on top of
+    // them (the name on its name plate).
+    for (const bool onTop : {false, true}) {
+        for (int i = 0; i < SeatElementCount; ++i) {
+            const auto element = SeatElement(i);
+            const SeatControlKind kind = elementInfo(element).kind;
+            if (elementInfo(element).interactive ||
+                (kind != SeatControlKind::Line && kind != SeatControlKind::Shape) != onTop)
                 continue;
-            if (element == E::BackColorShap && control.ZOrder == SeatZOrder::Back)
-                continue;
-            paintElement(painter, element, control);
+            for (int seat : seats) {
+                const SeatControl &control = model.at(element, seat);
+                if (!control.Loaded || !control.Visible)
+                    continue;
+                if (element == E::BackColorShap && control.ZOrder == SeatZOrder::Back)
+                    continue;
+                paintElement(painter, element, control);
+            }
         }
     }
 }
@@ -384,12 +480,34 @@ void SeatMapWidget::paintElement(QPainter &painter, SeatElement element, const S
         break;
     }
     case SeatControlKind::Image:
-        paintPicture(painter, control.Bounds, control.Picture);
+        drawPicture(painter, control.Bounds, control.Picture);
         break;
     default:
         break;
     }
     painter.restore();
+}
+
+void SeatMapWidget::drawPicture(QPainter &painter, const QRectF &bounds, const QString &picture)
+{
+    if (picture.isEmpty())
+        return; // a picture element without a picture shows nothing
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QSize size = (bounds.size() * ratio).toSize();
+    if (size.isEmpty())
+        return;
+    const PictureKey key{picture, size};
+    auto found = pictureCache_.constFind(key);
+    if (found == pictureCache_.constEnd()) {
+        QPixmap pixmap(size);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter artwork(&pixmap);
+        paintPicture(artwork, QRectF(QPointF(0, 0), bounds.size()), picture);
+        artwork.end();
+        found = pictureCache_.insert(key, pixmap);
+    }
+    painter.drawPixmap(bounds, found.value(), QRectF(QPointF(0, 0), QSizeF(size)));
 }
 
 void SeatMapWidget::paintPicture(QPainter &painter, const QRectF &bounds, const QString &picture)

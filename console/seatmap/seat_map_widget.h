@@ -3,9 +3,12 @@
 #include "seatmap/seat_controls.h"
 
 #include <QHash>
+#include <QPixmap>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class Console;
@@ -16,7 +19,9 @@ class QPainter;
 // labels, pictures) and holds real child widgets only for the controls the
 // teacher types into or clicks (the setup pages' boxes, combos and buttons).
 // Keys, focus changes and clicks go to the seat map's logic; the widget
-// follows the model after every change.
+// follows the model after every change, redrawing only the seats whose
+// elements were written and updating only the child widgets written.
+// Pictures are drawn once per key and size and then copied.
 class SeatMapWidget : public QWidget {
     Q_OBJECT
 
@@ -27,7 +32,11 @@ public:
     // Paints a picture by its key into a rectangle; the seat faces install
     // their artwork here. Returns false when it does not know the key.
     using PictureRenderer = std::function<bool(QPainter &, const QRectF &, const QString &)>;
-    void setPictureRenderer(PictureRenderer renderer) { pictureRenderer_ = std::move(renderer); }
+    void setPictureRenderer(PictureRenderer renderer)
+    {
+        pictureRenderer_ = std::move(renderer);
+        pictureCache_.clear();
+    }
 
     // The seat under a point of the widget, 0 when none.
     int seatAt(const QPoint &point) const;
@@ -58,12 +67,31 @@ private:
     };
     friend size_t qHash(const Key &key, size_t seed) { return qHashMulti(seed, int(key.element), key.seat); }
 
+    // A drawn picture: its key, its size in device pixels.
+    struct PictureKey {
+        QString picture;
+        QSize size;
+        bool operator==(const PictureKey &) const = default;
+    };
+    friend size_t qHash(const PictureKey &key, size_t seed)
+    {
+        return qHashMulti(seed, key.picture, key.size.width(), key.size.height());
+    }
+
     void scheduleSync();
+    // Takes the model's changes: marks the changed seats' old and new areas
+    // for painting and notes the changed child widgets.
+    void takeModelChanges();
+    void refreshSeatArea(int seat);
+    void refreshHelpMarker();
+    QRect seatArea(int seat) const;
+    void syncChild(const Key &key);
     QWidget *createChild(SeatElement element, int seat);
     void updateChild(QWidget *child, const SeatControl &control);
     void applyFocus();
     void paintElement(QPainter &painter, SeatElement element, const SeatControl &control);
     void paintPicture(QPainter &painter, const QRectF &bounds, const QString &picture);
+    void drawPicture(QPainter &painter, const QRectF &bounds, const QString &picture);
     bool handleKey(QWidget *child, const Key &key, QKeyEvent *event);
     void buttonClicked(const Key &key);
     void showSeatMenu(int seat, const QPoint &globalPos);
@@ -72,7 +100,15 @@ private:
     QHash<Key, QPointer<QWidget>> children_;
     QHash<QObject *, Key> keys_;
     PictureRenderer pictureRenderer_;
+    QHash<PictureKey, QPixmap> pictureCache_;
+    // Per seat the area its painted elements covered when last taken.
+    std::array<QRect, MaxSeats + 1> seatAreas_{};
+    // The first help request's marker as last taken.
+    QRect markerArea_;
+    qint32 markerColor_ = 0;
+    // Child widgets written since the last sync.
+    QSet<Key> childrenToSync_;
+    bool fullSyncPending_ = true;
     bool syncPending_ = false;
-    bool syncing_ = false;
     quint64 appliedFocusRequest_ = 0;
 };

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 
@@ -146,4 +148,105 @@ TEST_F(SeatMapWidgetTest, SetupBoxesAreRealEditsThatFollowTheModelAndTheLogic)
     UnloadBoxCodePanel(t.console());
     settle();
     EXPECT_EQ(widget.childFor(E::A_CodeText1, 57), nullptr);
+}
+
+namespace {
+
+// The regions the seat map is asked to paint.
+class PaintRegions : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(SeatMapWidgetTest, AChangedSeatIsPaintedAloneAndOnlyItsWrittenBoxesAreTouched)
+{
+    t->modes.CurrentFunctionItem = BoxCodesPage;
+    LoadBoxCodePanel(t.console());
+    for (int seat : {20, 21, 22})
+        show(E::A_CodeText1, seat);
+    SeatMapWidget widget(t.console());
+    widget.resize(widget.sizeHint());
+    widget.show();
+    settle();
+    PaintRegions regions;
+    widget.installEventFilter(&regions);
+
+    model().edit(E::BackColorShap, 21).BackColor = t->colors.SelectColor;
+    settle();
+    const QRect seat21 = t->seats.SeatPos[21];
+    ASSERT_FALSE(regions.painted.isEmpty());
+    EXPECT_TRUE(regions.painted.intersects(seat21));
+    EXPECT_TRUE(seat21.adjusted(-3, -3, 3, 3).contains(regions.painted.boundingRect()))
+        << "painted " << regions.painted.boundingRect().x() << "," << regions.painted.boundingRect().y() << " "
+        << regions.painted.boundingRect().width() << "x" << regions.painted.boundingRect().height();
+    EXPECT_EQ(shot(widget).pixelColor(seat21.topLeft() + QPoint(5, 8)), storedToQColor(t->colors.SelectColor));
+
+    // A write to one box updates that box; its neighbours are left alone.
+    auto *written = qobject_cast<QLineEdit *>(widget.childFor(E::A_CodeText1, 21));
+    auto *neighbour = qobject_cast<QLineEdit *>(widget.childFor(E::A_CodeText1, 22));
+    ASSERT_TRUE(written && neighbour);
+    neighbour->setToolTip(QStringLiteral("untouched"));
+    written->setToolTip(QStringLiteral("stale"));
+    model().edit(E::A_CodeText1, 21).Caption = QStringLiteral("5");
+    settle();
+    EXPECT_EQ(written->text(), QStringLiteral("5"));
+    EXPECT_EQ(written->toolTip(), model().at(E::A_CodeText1, 21).ToolTip);
+    EXPECT_EQ(neighbour->toolTip(), QStringLiteral("untouched"));
+
+    // A seat's element moved away is cleared where it was and painted where
+    // it went.
+    regions.painted = QRegion();
+    const QRect seat30 = t->seats.SeatPos[30];
+    model().edit(E::BackColorShap, 21).Bounds = QRectF(seat30);
+    settle();
+    EXPECT_TRUE(regions.painted.intersects(seat21));
+    EXPECT_TRUE(regions.painted.intersects(seat30));
+}
+
+TEST_F(SeatMapWidgetTest, NamesAndLabelsShowOnTopOfTheirPlatesAndPicturesFromTheArtwork)
+{
+    LoadSeatFacePanel(t.console());
+    const QRect r = t->seats.SeatPos[12];
+    SeatControl &plate = model().edit(E::StdNameShape, 12);
+    plate.Bounds = QRectF(r.left() + 4, r.top() + 40, 73, 30);
+    plate.BorderVisible = false;
+    plate.Visible = true;
+    SeatControl &name = model().edit(E::StdNameLabel, 12);
+    name.Bounds = plate.Bounds.adjusted(3, 6, -3, -6);
+    name.Caption = QStringLiteral("WWWWWW");
+    name.ForeColor = 0;
+    name.Transparent = true;
+    name.Visible = true;
+    SeatControl &talk = model().edit(E::TalkPointImage, 12);
+    talk.Bounds = QRectF(r.left() + 40, r.top() + 4, 32, 32);
+    talk.Visible = true;
+    SeatMapWidget widget(t.console());
+    widget.resize(widget.sizeHint());
+    int drawn = 0;
+    widget.setPictureRenderer([&drawn](QPainter &painter, const QRectF &rect, const QString &key) {
+        ++drawn;
+        painter.fillRect(rect, key == u"TalkPointImage" ? Qt::red : Qt::blue);
+        return true;
+    });
+    const QImage first = shot(widget);
+    int ink = 0;
+    const QRect nameRect = name.Bounds.toAlignedRect();
+    for (int y = nameRect.top(); y <= nameRect.bottom(); ++y) {
+        for (int x = nameRect.left(); x <= nameRect.right(); ++x)
+            ink += first.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+    }
+    EXPECT_GT(ink, 20) << "the name is hidden under its plate";
+    EXPECT_EQ(first.pixelColor(talk.Bounds.center().toPoint()), QColor(Qt::red));
+    // The picture is drawn once and copied after that.
+    widget.grab();
+    widget.grab();
+    EXPECT_EQ(drawn, 1);
 }

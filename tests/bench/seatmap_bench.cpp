@@ -1,0 +1,184 @@
+// The seat map's paint and update costs on the started console (offscreen):
+// the whole map of 80 seats each showing its number, name plate, name and
+// three pictures; one seat's colour changed; one key typed on the box-code
+// page with its 320 edit boxes; one blink of the help marks over 80 active
+// seats. The changes are measured with the event loop run after them, so
+// the seat map's update and the painting it causes are included.
+
+#include "support/running_console.h"
+#include "support/seat_map_input.h"
+
+#include "core/console.h"
+#include "mainwin/main_window.h"
+#include "mainwin/mainwin_state.h"
+#include "seatfaces/seat_face_dispatcher.h"
+#include "seatmap/help_queue.h"
+#include "seatmap/seat_map_widget.h"
+#include "seatmap/seat_pages.h"
+#include "seatmap/seat_views.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <memory>
+
+
+namespace {
+
+using E = SeatElement;
+
+constexpr int Seats = 80;
+// Teaching: talk, screen and keyboard of a seat with a student.
+constexpr int WorstFaceState = 18;
+
+const char *const Names[] = {"Ann", "Ben", "Carla", "Dario", "Elena", "Fabio", "Gina", "Hugo"};
+
+// Counts the paint events the seat map gets, so a benchmark can show that
+// its change was painted.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+void runEvents()
+{
+    for (int i = 0; i < 2; ++i)
+        QApplication::processEvents();
+}
+
+// A class in the teaching function, every seat with the worst face.
+std::unique_ptr<RunningConsole> teachingClass()
+{
+    auto app = std::make_unique<RunningConsole>(Seats);
+    if (!app->started())
+        return {};
+    Console &c = app->console();
+    showFunction(c, 2, LoadTuitionIcons);
+    for (int seat = 1; seat <= Seats; ++seat) {
+        SeatInfoRow &row = c.seats.SeatInfo[seat];
+        row.Active = true;
+        row.StudentNo = qint16(seat);
+        row.SeatText = qint16(seat);
+        c.classes.Students[seat].Name = QString::fromLatin1(Names[seat % std::size(Names)]);
+        ShowSeatOperLayout(c, seat, WorstFaceState);
+    }
+    runEvents();
+    return app;
+}
+
+void SeatMapFullRepaint(benchmark::State &state)
+{
+    auto app = teachingClass();
+    if (!app) {
+        state.SkipWithError("console did not start");
+        return;
+    }
+    SeatMapWidget &map = app->seatMap();
+    QImage target(map.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        map.render(&target);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(SeatMapFullRepaint)->Unit(benchmark::kMillisecond);
+
+void SeatMapOneSeatChange(benchmark::State &state)
+{
+    auto app = teachingClass();
+    if (!app) {
+        state.SkipWithError("console did not start");
+        return;
+    }
+    Console &c = app->console();
+    PaintCounter counter;
+    app->seatMap().installEventFilter(&counter);
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        c.seats.controls.edit(E::BackColorShap, 41).BackColor = flip ? 0x80FF80 : c.colors.SeatNormalColor;
+        runEvents();
+    }
+    state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(SeatMapOneSeatChange)->Unit(benchmark::kMillisecond);
+
+void SeatMapBoxCodeKeystroke(benchmark::State &state)
+{
+    RunningConsole app(Seats);
+    if (!app.started()) {
+        state.SkipWithError("console did not start");
+        return;
+    }
+    Console &c = app.console();
+    showSettingsPage(c, BoxCodesPage, LoadBoxCodePanel);
+    runEvents();
+    auto *box = qobject_cast<QLineEdit *>(app.seatMap().childFor(E::A_CodeText1, 41));
+    if (!box) {
+        state.SkipWithError("no box-code edit box");
+        return;
+    }
+    box->setFocus();
+    runEvents();
+    PaintCounter counter;
+    app.seatMap().installEventFilter(&counter);
+    // A digit, then the backspace that takes it away again.
+    QKeyEvent digit(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    // The seat's code taken away, then a digit reaches the box through the
+    // page's key filter.
+    while (!box->text().isEmpty()) {
+        QApplication::sendEvent(box, &back);
+        runEvents();
+    }
+    const QString before = box->text();
+    QApplication::sendEvent(box, &digit);
+    runEvents();
+    if (box->text() != before + u'7') {
+        state.SkipWithError("the key did not reach the box");
+        return;
+    }
+    QApplication::sendEvent(box, &back);
+    runEvents();
+    bool typed = false;
+    for (auto _ : state) {
+        typed = !typed;
+        QApplication::sendEvent(box, typed ? &digit : &back);
+        runEvents();
+    }
+    state.counters["boxes"] = double(app.seatMap().findChildren<QLineEdit *>().size());
+}
+BENCHMARK(SeatMapBoxCodeKeystroke)->Unit(benchmark::kMillisecond);
+
+void SeatMapHelpBlinkTick(benchmark::State &state)
+{
+    auto app = teachingClass();
+    if (!app) {
+        state.SkipWithError("console did not start");
+        return;
+    }
+    Console &c = app->console();
+    for (int seat = 1; seat <= Seats; seat += 2) {
+        c.seats.SeatInfo[seat].HelpRequested = true;
+        QueueHelpRequest(c, seat);
+    }
+    c.mainwin.timers[QStringLiteral("BoxHelpTimer")].stop();
+    runEvents();
+    for (auto _ : state) {
+        BoxHelpTimer_Timer(c);
+        runEvents();
+    }
+}
+BENCHMARK(SeatMapHelpBlinkTick)->Unit(benchmark::kMillisecond);
+
+} // namespace
