@@ -1,55 +1,62 @@
-#include "check_seat_code.h"
+#include "classes/check_seat_code.h"
 
 #include "core/console.h"
 #include "seatmap/seat_code_value.h"
 
-#include <algorithm>
-
 namespace {
 
-bool inRange(int value)
+bool isLetter(QChar c)
 {
-    return value >= 1 && value <= 99;
+    return c >= u'A' && c <= u'Z';
 }
 
-int seatCount(const Console &console)
+bool isCodeNumber(int n)
 {
-    return std::clamp(console.core.SeatCount, 0, MaxSeats);
+    return n >= 1 && n <= 99;
 }
 
-bool hasBox(const Console &console, int seat)
+int seatRows(const Console &console)
+{
+    return qBound(0, console.core.SeatCount, MaxSeats);
+}
+
+bool hasVoqCode(const Console &console, int seat)
 {
     return !console.seats.BoxCodes[seat].Voq1.trimmed().isEmpty();
 }
 
-int checkRowColumn(const Console &console, QString &code, qsizetype letters, qsizetype hyphens)
+// Row-column form: "r-c", 3 to 5 characters, one hyphen, no letter, both
+// numbers 1 to 99.
+int checkRowColumn(const Console &console, QString &code, int letters, int hyphens)
 {
-    const qsizetype dash = code.indexOf(QLatin1Char('-'));
-    if (dash < 0 || dash == code.size() - 1 || letters != 0 || hyphens != 1 || code.size() < 3 || code.size() > 5)
+    const qsizetype dash = code.indexOf(u'-');
+    if (dash < 0 || dash == code.size() - 1 || letters != 0 || hyphens != 1 || code.size() < 3
+        || code.size() > 5)
         return SeatCodeBadForm;
     const int row = LeadingWholeNumber(code.left(dash));
     const int col = LeadingWholeNumber(code.mid(dash + 1));
-    if (!inRange(row) || !inRange(col))
+    if (!isCodeNumber(row) || !isCodeNumber(col))
         return SeatCodeBadForm;
-    code = QStringLiteral("%1-%2").arg(row).arg(col);
-    for (int seat = 1; seat <= seatCount(console); ++seat) {
+    code = QString::number(row) + u'-' + QString::number(col);
+    for (int seat = 1; seat <= seatRows(console); ++seat) {
         const SeatLocateRow &locate = console.seats.SeatLocate[seat];
-        if (locate.Row.trimmed() + QLatin1Char('-') + locate.Col.trimmed() == code && hasBox(console, seat))
+        if (locate.Row.trimmed() + u'-' + locate.Col.trimmed() == code && hasVoqCode(console, seat))
             return SeatCodeFound;
     }
     return SeatCodeNoSeat;
 }
 
-int checkLetter(const Console &console, QString &code, qsizetype letters, qsizetype hyphens)
+// Letter form: one letter first, then a number 1 to 99, no hyphen.
+int checkLetter(const Console &console, QString &code, int letters, int hyphens)
 {
-    if (hyphens != 0 || letters != 1 || code.size() < 2 || code[0] < u'A' || code[0] > u'Z')
+    if (hyphens != 0 || letters != 1 || code.size() < 2 || !isLetter(code.front()))
         return SeatCodeBadForm;
     const int number = LeadingWholeNumber(code.mid(1));
-    if (!inRange(number))
+    if (!isCodeNumber(number))
         return SeatCodeBadForm;
     code = code.left(1) + QString::number(number);
-    for (int seat = 1; seat <= seatCount(console); ++seat) {
-        if (console.seats.PcNo[seat] == code && hasBox(console, seat))
+    for (int seat = 1; seat <= seatRows(console); ++seat) {
+        if (console.seats.PcNo[seat] == code && hasVoqCode(console, seat))
             return SeatCodeFound;
     }
     return SeatCodeNoSeat;
@@ -57,16 +64,23 @@ int checkLetter(const Console &console, QString &code, qsizetype letters, qsizet
 
 } // namespace
 
+bool SeatCodesUseLetterForm(const Console &console)
+{
+    return !console.options.OptRefLocate && console.options.OptPcNoLimit;
+}
+
 int CheckSeatCode(Console &console, QString &code, bool forceLetterForm)
 {
     code = code.trimmed().toUpper();
-    const qsizetype letters =
-        std::count_if(code.cbegin(), code.cend(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
-    const qsizetype hyphens = code.count(QLatin1Char('-'));
-    const AdvanceOptions &o = console.options;
-    const bool letterForm = forceLetterForm || (!o.OptRefLocate && o.OptPcNoLimit);
-    const int result = letterForm ? checkLetter(console, code, letters, hyphens)
-                                  : checkRowColumn(console, code, letters, hyphens);
+    int letters = 0;
+    int hyphens = 0;
+    for (const QChar c : code) {
+        letters += isLetter(c) ? 1 : 0;
+        hyphens += c == u'-' ? 1 : 0;
+    }
+    const int result = forceLetterForm || SeatCodesUseLetterForm(console)
+        ? checkLetter(console, code, letters, hyphens)
+        : checkRowColumn(console, code, letters, hyphens);
     console.classes.CellValueAccepted = result == SeatCodeFound;
     return result;
 }

@@ -6,7 +6,10 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <vector>
+
+class ClassForm;
 
 // One student of the loaded class, by student number 1 to 80.
 struct StudentRow {
@@ -15,6 +18,8 @@ struct StudentRow {
     QString Note;    // also the school student number the boxes log in with
     QString Extra;   // kept as read; the console never sets it
 };
+// A class roster by student number 1 to 80 (row 0 unused).
+using Roster = PerSeat<StudentRow>;
 
 // Attendance per seat: the box's answer to the current roll call (5 when the
 // box answered or logged in) and the attendance state (0 none, 1 present,
@@ -54,17 +59,23 @@ struct ClassState {
     std::array<TeacherRow, TeacherRows + 1> Teachers{};
     int TeacherCount = 0;
     int CurrentTeacherRow = 0;
-    quint8 RollCallType = 0; // 2: view only
-    quint8 RollCallKind = 0; // 3: continued roll call
+    quint8 RollCallType = 0; // 1 take the roll, 2 view only
+    quint8 RollCallKind = 0; // 1 new roll call, 2 continuous roll call, 3 spot check
     bool CallButtonOn = true;
     // The instant roll call hides the call button in student data.
     bool CallButtonVisible = true;
     // True as the start-up leaves it (help calls accepted).
     bool BoxHelpMode = true;
+
+    // Attendance per student number 1 to 80 (0 to 4 as in Presence), so
+    // that it follows a student who moves to another seat.
+    PerSeat<qint16> SeatCallMark{};
     // A roll call was taken whose results were not saved.
     bool RollCallUnsaved = false;
-    // The last seat-code check found its seat.
+    // The value the cursor box of a grid editor last left passed its check.
     bool CellValueAccepted = false;
+    // The class roster window while it is open.
+    std::shared_ptr<ClassForm> ClassFormWindow;
 
     // Grouping: the answers of the group and team dialogs and the highest
     // group or team number opened so far.

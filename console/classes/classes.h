@@ -3,6 +3,16 @@
 // Teachers, classes, groups and roll call as the rest of the console calls
 // them.
 //
+// Class lists, seat codes, attendance and the class roster window:
+//   check_seat_code.h    CheckSeatCode in both seat-code forms
+//   class_lists.h        FillClassCombos, the student-number bounds, the
+//                        roster's save checks, ClearSeatOperFlags
+//   roll_call.h          attendance: ClearAttendance, EvaluateRollCall,
+//                        RestoreSeatAttendance, ShowSeatAttendance,
+//                        MarkSeatPresent, IsStudentSeatedElsewhere,
+//                        SetBoxHelpMode, the seat allocation record
+//   roster_text.h        roster import and export
+//
 // Broadcast groups and exercise teams (called by the grouping actions and
 // function entries of the function modes, by Enter of the main window and
 // by the exam layout window):
@@ -19,35 +29,30 @@
 #include "classes/broadcast_patterns.h"
 #include "classes/channel_groups.h"
 #include "classes/check_seat_code.h"
+#include "classes/class_lists.h"
 #include "classes/grid_coords.h"
 #include "classes/group_dialogs.h"
 #include "classes/hand_made_groups.h"
 #include "classes/locate_lines.h"
+#include "classes/roll_call.h"
+#include "classes/roster_text.h"
 #include "classes/team_patterns.h"
 
 #include <QString>
 
 class Console;
 
+// The class roster window, shown modeless (raised when it is open already),
+// and its unload at shutdown; an edit in progress is dropped.
+void ShowClassForm(Console &console);
+void UnloadClassForm(Console &console);
+
 // Not built yet: these record their call in the placeholder log and do
 // nothing.
-void ClearAttendance(Console &console);
-void ClearSeatOperFlags(Console &console);
-void SetBoxHelpMode(Console &console, bool on);
-bool RollCallUnsaved(Console &console);
-void RestoreSeatAttendance(Console &console);
-void EvaluateRollCall(Console &console);
-void ShowCallingExitForm(Console &console);
-// A box login or an instant roll call: false when the seat was not marked.
-bool MarkSeatPresent(Console &console, int seat);
-bool IsStudentSeatedElsewhere(Console &console, int student, int seat);
-void UnloadTeacherForm(Console &console);
-void UnloadClassForm(Console &console);
-// The roll-call window of student-data item 1 (DialogConfirmed after OK),
-// the attendance pictures of the seats and the record of the seats the
-// students logged in at (the file name written, empty when none).
+// The roll-call windows: the roll-call window of student-data item 1
+// (DialogConfirmed after OK) and the roll-call report.
 void ShowCallingEnterForm(Console &console);
-void ShowSeatAttendance(Console &console);
-QString WriteSeatAllocationRecord(Console &console);
-// The highest student number of the loaded class that has a seat; 0 none.
-int LastSeatedStudentNo(Console &console);
+void ShowCallingExitForm(Console &console);
+// The exercise-team editor (GroupModifyForm) for a seat, shown modally.
+void ShowGroupModifyForm(Console &console, int seat);
+void UnloadTeacherForm(Console &console);

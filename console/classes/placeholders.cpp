@@ -6,38 +6,7 @@ namespace {
 constexpr int Classes = 10;
 }
 
-void ClearAttendance(Console &c) { RecordPlaceholder(c, Classes, "ClearAttendance"); }
-void ClearSeatOperFlags(Console &c) { RecordPlaceholder(c, Classes, "ClearSeatOperFlags"); }
-void SetBoxHelpMode(Console &c, bool on) { RecordPlaceholder(c, Classes, "SetBoxHelpMode", on); }
-bool RollCallUnsaved(Console &c)
-{
-    RecordPlaceholder(c, Classes, "RollCallUnsaved");
-    return false;
-}
-void RestoreSeatAttendance(Console &c) { RecordPlaceholder(c, Classes, "RestoreSeatAttendance"); }
-void EvaluateRollCall(Console &c) { RecordPlaceholder(c, Classes, "EvaluateRollCall"); }
-void ShowCallingExitForm(Console &c) { RecordPlaceholder(c, Classes, "ShowCallingExitForm"); }
-bool MarkSeatPresent(Console &c, int seat)
-{
-    RecordPlaceholder(c, Classes, "MarkSeatPresent", seat);
-    return false;
-}
-bool IsStudentSeatedElsewhere(Console &c, int student, int seat)
-{
-    RecordPlaceholder(c, Classes, "IsStudentSeatedElsewhere", student, seat);
-    return false;
-}
-void UnloadTeacherForm(Console &c) { RecordPlaceholder(c, Classes, "UnloadTeacherForm"); }
-void UnloadClassForm(Console &c) { RecordPlaceholder(c, Classes, "UnloadClassForm"); }
 void ShowCallingEnterForm(Console &c) { RecordPlaceholder(c, Classes, "ShowCallingEnterForm"); }
-void ShowSeatAttendance(Console &c) { RecordPlaceholder(c, Classes, "ShowSeatAttendance"); }
-QString WriteSeatAllocationRecord(Console &c)
-{
-    RecordPlaceholder(c, Classes, "WriteSeatAllocationRecord");
-    return QString();
-}
-int LastSeatedStudentNo(Console &c)
-{
-    RecordPlaceholder(c, Classes, "LastSeatedStudentNo");
-    return 0;
-}
+void ShowCallingExitForm(Console &c) { RecordPlaceholder(c, Classes, "ShowCallingExitForm"); }
+void ShowGroupModifyForm(Console &c, int seat) { RecordPlaceholder(c, Classes, "ShowGroupModifyForm", seat); }
+void UnloadTeacherForm(Console &c) { RecordPlaceholder(c, Classes, "UnloadTeacherForm"); }

@@ -1,28 +1,13 @@
 #include "core/settings_files_io.h"
 #include "core/teacher_files.h"
 #include "panel/button_panel.h"
+#include "platform/text_trim.h"
 #include "platform/program_folder.h"
-
-namespace {
-
-// Trims blanks only; tabs are the roster cleaner's business.
-QString trimSpaces(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-} // namespace
 
 QString CleanRosterName(QString name)
 {
     const QChar tab(u'\t');
-    while (!trimSpaces(name).isEmpty()) {
+    while (!TrimBlanks(name).isEmpty()) {
         if (name.front() == tab)
             name.remove(0, 1);
         if (name.isEmpty() || name.back() != tab)
@@ -42,46 +27,64 @@ QString ClassListPath(const Console &console, const QString &teacher, const QStr
     return joinPath(joinPath(console.folders.ClassFolder, folder), className + QLatin1String(".Class"));
 }
 
+void ReadClassFile(Console &console, const QString &teacher, const QString &className, Roster &roster)
+{
+    const int n = console.core.SeatCount;
+    for (int row = 1; row <= n; ++row)
+        roster[size_t(row)] = {};
+    const QString path = ClassListPath(console, teacher, className);
+    if (className.isEmpty() || path.isEmpty())
+        return;
+    loadPar(console, path, [&](ParLoad &io) {
+        for (int row = 1; row <= n && io.ok(); ++row) {
+            StudentRow &student = roster[size_t(row)];
+            QString *cells[4] = {&student.Name, &student.Locate, &student.Note, &student.Extra};
+            for (int i = 0; i < 4; ++i) {
+                QString text;
+                io(text);
+                if (!io.ok())
+                    break;
+                *cells[i] = TrimBlanks(i == 0 ? CleanRosterName(text) : text);
+            }
+        }
+    });
+}
+
 void LoadClassList(Console &console, const QString &teacher, const QString &className, bool clearOnly)
 {
     ClassState &c = console.classes;
     const int n = console.core.SeatCount;
-    for (int row = 1; row <= n; ++row)
-        c.Students[size_t(row)] = {};
-    const QString path = ClassListPath(console, teacher, className);
-    if (!clearOnly && !className.isEmpty() && !path.isEmpty()) {
-        loadPar(console, path, [&](ParLoad &io) {
-            for (int row = 1; row <= n && io.ok(); ++row) {
-                StudentRow &student = c.Students[size_t(row)];
-                QString *cells[4] = {&student.Name, &student.Locate, &student.Note, &student.Extra};
-                for (int i = 0; i < 4; ++i) {
-                    QString text;
-                    io(text);
-                    if (!io.ok())
-                        break;
-                    *cells[i] = trimSpaces(i == 0 ? CleanRosterName(text) : text);
-                }
-            }
-        });
-    }
+    ReadClassFile(console, teacher, clearOnly ? QString() : className, c.Students);
     if (!GetPcNoLimit(console)) {
         for (int row = 1; row <= n; ++row)
             console.seats.PcNoSnapshot[size_t(row)] = c.Students[size_t(row)].Locate;
     }
 }
 
-bool SaveClassList(Console &console, const QString &teacher, const QString &className)
+bool WriteClassFile(Console &console, const QString &teacher, const QString &className, const Roster &roster)
 {
     const QString path = ClassListPath(console, teacher, className);
     if (path.isEmpty())
         return false;
     return savePar(console, path, [&](ParSave &io) {
         for (int row = 1; row <= console.core.SeatCount; ++row) {
-            const StudentRow &s = console.classes.Students[size_t(row)];
+            const StudentRow &s = roster[size_t(row)];
             io(s.Name);
             io(s.Locate);
             io(s.Note);
             io(s.Extra);
         }
     });
+}
+
+bool SaveClassList(Console &console, const QString &teacher, const QString &className)
+{
+    return WriteClassFile(console, teacher, className, console.classes.Students);
+}
+
+void DeleteClassFile(Console &console, const QString &teacher, const QString &className)
+{
+    const QString path = ClassListPath(console, teacher, className);
+    if (!path.isEmpty())
+        ShellDeleteFile(path);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classes/class_state.h"
 #include "core/settings_file_names.h"
 
 #include <QString>
@@ -19,6 +20,11 @@ bool SaveTeacherInfo(Console &console);
 void LoadClassList(Console &console, const QString &teacher, const QString &className,
                    bool clearOnly);
 bool SaveClassList(Console &console, const QString &teacher, const QString &className);
+// The same for a roster of the caller's (the roster window's own copy).
+void ReadClassFile(Console &console, const QString &teacher, const QString &className, Roster &roster);
+bool WriteClassFile(Console &console, const QString &teacher, const QString &className, const Roster &roster);
+// Removes a class file for good; a missing file is passed over.
+void DeleteClassFile(Console &console, const QString &teacher, const QString &className);
 // A roster name without its leading and trailing tabs, as the import left
 // them.
 QString CleanRosterName(QString name);

@@ -27,8 +27,9 @@ using CopyWindowResponder = std::function<bool(Console &, CopyRequest &)>;
 // colour): the colour picked, or -1 when nothing was picked.
 using ColorPickResponder = std::function<qint32(Console &, int kind)>;
 using ColorDialogResponder = std::function<qint32(Console &, qint32 current)>;
-// The save-file dialog, starting in a folder with a filter ("Text Files
-// (*.txt);;All Files (*.*)"): the chosen path, or empty when cancelled.
+// The save-file dialog, starting in a folder, or at a proposed file path,
+// with a filter ("Text Files (*.txt);;All Files (*.*)"): the chosen path,
+// or empty when cancelled.
 using SaveFileResponder = std::function<QString(Console &, const QString &folder, const QString &filter)>;
 
 // A small dialog of two drop-down lists (the monitoring cycle's start

@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -66,6 +67,12 @@ struct MainWinState {
 
     // The seat whose hover hint the status bar shows; -1 none.
     int HintSeat = -1;
+
+    // ClassCombo of both consoles: the classes of the chosen teacher (with
+    // an empty entry first for the public classes) and whether it can be
+    // opened.
+    QStringList ClassComboItems;
+    bool ClassComboEnabled = false;
 
     // The level the system-settings login granted (1 to 3; 0 none) and
     // whether it opens the options dialog with all pages.

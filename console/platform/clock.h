@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QtGlobal>
 
@@ -14,6 +15,8 @@ public:
     virtual qint64 tickCount() const = 0;
     // Waits ms milliseconds while events (timers, ports, sockets) go on.
     virtual void WaitMs(int ms) = 0;
+    // The date and time of day, for the dates and names of written records.
+    virtual QDateTime currentDateTime() const { return QDateTime::currentDateTime(); }
 };
 
 class RealClock : public Clock {
@@ -33,10 +36,14 @@ public:
     // events already posted, once.
     void WaitMs(int ms) override;
     void advance(qint64 ms) { now_ += ms; }
+    // A fixed wall clock that moves with the tick count.
+    QDateTime currentDateTime() const override { return dateTimeAtStart_.addMSecs(now_); }
+    void setDateTime(const QDateTime &at) { dateTimeAtStart_ = at.addMSecs(-now_); }
     const std::vector<int> &waits() const { return waits_; }
     void clearWaits() { waits_.clear(); }
 
 private:
     qint64 now_ = 0;
     std::vector<int> waits_;
+    QDateTime dateTimeAtStart_{QDate(2024, 3, 5), QTime(9, 7, 30)};
 };

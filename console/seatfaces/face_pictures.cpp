@@ -60,6 +60,9 @@ constexpr std::array<PictureInfo, FacePictureCount> PictureKeys{{
     {FacePicture::Badge9, "Badge9"},
     {FacePicture::BadgeA, "BadgeA"},
     {FacePicture::BadgeB, "BadgeB"},
+    {FacePicture::CallWhiteRed, "WhiteRedImage"},
+    {FacePicture::CallBlue, "BlueImage"},
+    {FacePicture::CallBlack, "BlackImage"},
 }};
 
 constexpr bool keysInEnumOrder()
@@ -521,6 +524,18 @@ using Drawer = void (*)(QPainter &);
 
 void drawCallWhite(QPainter &p) { drawCall(p, QColor(245, 245, 245)); }
 void drawCallRed(QPainter &p) { drawCall(p, Signal); }
+void drawCallBlue(QPainter &p) { drawCall(p, QColor(40, 90, 220)); }
+void drawCallBlack(QPainter &p) { drawCall(p, QColor(25, 25, 25)); }
+
+// Present at the last roll call: a white lamp with a red right half.
+void drawCallWhiteRed(QPainter &p)
+{
+    drawCallWhite(p);
+    p.save();
+    p.setClipRect(QRectF(16, 0, 16, 24));
+    drawCall(p, Signal);
+    p.restore();
+}
 
 constexpr std::array<Drawer, FacePictureCount> Drawers{{
     nullptr,
@@ -568,6 +583,9 @@ constexpr std::array<Drawer, FacePictureCount> Drawers{{
     drawBadge<'9'>,
     drawBadge<'A'>,
     drawBadge<'B'>,
+    drawCallWhiteRed,
+    drawCallBlue,
+    drawCallBlack,
 }};
 
 } // namespace

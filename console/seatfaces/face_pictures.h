@@ -62,8 +62,13 @@ enum class FacePicture : quint8 {
     Badge9,
     BadgeA,
     BadgeB,
+    // The attendance lamps of a roll call beside CallWhite (absent) and
+    // CallRed (present): present the last time, late, left early.
+    CallWhiteRed,
+    CallBlue,
+    CallBlack,
 };
-inline constexpr int FacePictureCount = int(FacePicture::BadgeB) + 1;
+inline constexpr int FacePictureCount = int(FacePicture::CallBlack) + 1;
 
 inline constexpr int AudioSourceCount = 12;
 inline constexpr int BoothBadgeCount = 12;

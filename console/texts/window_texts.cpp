@@ -1,5 +1,6 @@
 #include "window_texts.h"
 
+#include "platform/text_trim.h"
 #include "text_variables.h"
 
 #include <QAbstractButton>
@@ -9,18 +10,6 @@
 #include <QTabWidget>
 
 namespace {
-
-// Leading and trailing blanks only, as the captions are cut.
-QString trimBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
 
 void setFontSize(QWidget *widget, int size)
 {
@@ -62,7 +51,7 @@ void ApplyOptionTextsToForm(QWidget *window, const TextVariables &texts, int opt
     if (!window)
         return;
     const int size = languageFontSize(texts);
-    window->setWindowTitle(trimBlanks(texts.item("MStr_SystemItem", 1)));
+    window->setWindowTitle(TrimBlanks(texts.item("MStr_SystemItem", 1)));
 
     if (auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("SSTab"))) {
         setFontSize(tabs, size);

@@ -49,6 +49,8 @@ TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
     t.writeFile(temp + QStringLiteral("/NewFile.wav"), "x");
     t.writeFile(temp + QStringLiteral("/AdvanceOption.Par"), "x");
     MainForm &form = *t->mainwin.MainWindow;
+    t->seats.SeatInfo[5].Talk = true;
+    t->seats.PendingTalk[5].New = true;
 
     EXPECT_TRUE(form.close());
     EXPECT_FALSE(form.isVisible());
@@ -58,11 +60,14 @@ TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
     EXPECT_FALSE(form.timer(QStringLiteral("BoxHelpTimer"))->isActive());
     // The steps of the subsystems not built yet, in the order of the shutdown.
     EXPECT_EQ(t->placeholders.calls(),
-              QStringList({"RollCallUnsaved", "RatingUnsaved", "CloseBoxConnections", "UnloadBoxSockets", "StopWinsock", "ResetPictureLayout",
-                           "SelectDefaultVideoInput", "ClearSourceButtons", "ClearSeatOperFlags",
+              QStringList({"RatingUnsaved", "CloseBoxConnections", "UnloadBoxSockets", "StopWinsock", "ResetPictureLayout",
+                           "SelectDefaultVideoInput", "ClearSourceButtons",
                            "UnloadOneStatisticsForm", "UnloadRecorderForm", "UnloadRecorderForm_V2",
-                           "UnloadTeacherDigRecForm", "UnloadTeacherForm", "UnloadClassForm", "UnloadHandBoxForm",
+                           "UnloadTeacherDigRecForm", "UnloadTeacherForm", "UnloadHandBoxForm",
                            "UnloadStuffMakeRecordForm", "UnloadAssignPlayForm", "UnloadTapeRecForm"}));
+    // The seats' operation flags were cleared before the boxes stopped.
+    EXPECT_FALSE(t->seats.SeatInfo[5].Talk);
+    EXPECT_FALSE(t->seats.PendingTalk[5].New);
     // The teacher list was saved; the seat controls are gone.
     EXPECT_TRUE(QFileInfo::exists(t.folder() + QStringLiteral("/Class/TeacherInfo.Par")));
     EXPECT_FALSE(t->seats.controls.isLoaded(SeatControlSet::SeatBackShapes));
@@ -152,15 +157,16 @@ TEST_F(Shutdown, CollectionsAndBonusAreAskedOnlyWithTheirOptions)
     FindPendingWork(t.console());
     EXPECT_FALSE(t->placeholders.called(QStringLiteral("AnyRollCallFileInUse")));
     EXPECT_FALSE(t->placeholders.called(QStringLiteral("BonusScoreText")));
-    EXPECT_FALSE(t->placeholders.called(QStringLiteral("RollCallUnsaved")));
+    t->classes.RollCallUnsaved = true;
+    EXPECT_FALSE(FindPendingWork(t.console()).rollCall);
     EXPECT_TRUE(t->placeholders.called(QStringLiteral("RatingUnsaved")));
     t->options.OptEmbody = true;
     t->options.OptAdd = true;
     t->options.OptCall = true;
     FindPendingWork(t.console());
-    for (const char *asked : {"AnyRollCallFileInUse", "AnyBonusFileInUse", "AnyScoreFileInUse", "BonusScoreText",
-                              "RollCallUnsaved"})
+    for (const char *asked : {"AnyRollCallFileInUse", "AnyBonusFileInUse", "AnyScoreFileInUse", "BonusScoreText"})
         EXPECT_TRUE(t->placeholders.called(QLatin1String(asked))) << asked;
+    EXPECT_TRUE(FindPendingWork(t.console()).rollCall);
 }
 
 TEST_F(Shutdown, RecorderAndCompanionProgramAreToldToStop)

@@ -91,13 +91,13 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
               QStringList({"BuildRecQualityList", "LoadHandBoxForm", "SetTeacherClassTips", "SetPublicButtonTips",
                            "SetFunctionButtonTips", "SetItemButtonTips", "BuildSourceButtonTable",
                            "SetSourceButtonTips", "ShowStatusHint(1)", "ResetWorkRatingTable",
-                           "ResetRatingState", "ResetBoothChannels", "ClearAttendance", "ClearBonusTable",
+                           "ResetRatingState", "ResetBoothChannels", "ClearBonusTable",
                            "ClearRollCallTotals", "ClearScoreTotals", "ClearBonusTotals",
                            "SetTuitionButtonTip(10,  VOQ Language Laboratory )", "ClearAbPointTable",
                            "ResetAccSegments", "LoadUsbReportIndex", "InitVoiceLink", "BuildSourceChannelOrder",
-                           "ApplyCameraSpeed", "RestoreSeatAttendance", "SetStatusBarTips", "ApplyColorScheme",
+                           "ApplyCameraSpeed", "SetStatusBarTips", "ApplyColorScheme",
                            "InitTranChannels(false)", "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
-                           "SetBoxHelpMode(true)", "ShowConsoleWindow(64, true, false, false)",
+                           "ShowConsoleWindow(64, true, false, false)",
                            "ShowConsoleWindow(80, true, false, false)", "ShowConsoleWindow(64, false, false, true)",
                            "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)",
                            "EnterSystemSettings",
@@ -107,6 +107,10 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     EXPECT_EQ(t->exam.StudentAnswers[2][1], QString());
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(t->core.StartupDone);
+    // The attendance starts cleared for a new roll call, the boxes' help on.
+    EXPECT_EQ(t->classes.RollCallType, 1);
+    EXPECT_EQ(t->classes.RollCallKind, 1);
+    EXPECT_TRUE(t->classes.BoxHelpMode);
     EXPECT_FALSE(t->mainwin.TeacherClassPanelsVisible);
     EXPECT_FALSE(t->hostlink.ControlPcCom && t->hostlink.ControlPcCom->isOpen()) << "no boxes: no hardware start";
 

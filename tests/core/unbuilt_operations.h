@@ -20,9 +20,7 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
       "SetFunctionButtonTips", "SetItemButtonTips", "SetPublicButtonTips", "SetSourceButtonTips",
       "SetTuitionButtonTip"}},
     // classes, roll call
-    {10,
-     {"ClearAttendance", "ClearSeatOperFlags", "RestoreSeatAttendance", "RollCallUnsaved", "SetBoxHelpMode",
-      "UnloadClassForm", "UnloadTeacherForm"}},
+    {10, {"UnloadTeacherForm"}},
     // exam results
     {14, {"UnloadOneStatisticsForm"}},
     // box recorders

@@ -331,19 +331,21 @@ TEST_F(ReplyTest, LoginByStudentNumberSeatsTheStudent)
     EXPECT_EQ(c().classes.Presence[9].State, 1);
     EXPECT_EQ(c().classes.Presence[9].BoxAnswer, 5);
     EXPECT_EQ(at(SeatElement::Call_Image, 9).ToolTip, QStringLiteral(" Attend "));
-    EXPECT_EQ(calls(), QStringList{QStringLiteral("IsStudentSeatedElsewhere(6, 9)")});
+    // The same student at a second seat is refused.
+    const qint16 before = c().seats.SeatInfo[10].SeatText;
+    ASSERT_NE(before, 6);
+    frame("10", "2024007");
+    EXPECT_EQ(c().seats.SeatInfo[10].SeatText, before);
+    EXPECT_NE(c().classes.Presence[10].BoxAnswer, 5);
 }
 
 TEST_F(ReplyTest, InstantRollCallMarksAnAbsentSeatPresent)
 {
-    // Marking the seat present is the roll call's; until it is built the
-    // seat stays absent and the box's call lamp is left alone.
     c().options.OptInstantCall = true;
     c().classes.Presence[5].State = 3;
     frame("05", "f");
-    EXPECT_EQ(calls(), QStringList{QStringLiteral("MarkSeatPresent(5)")});
-    EXPECT_EQ(c().classes.Presence[5].State, 3);
-    EXPECT_TRUE(frames().isEmpty());
+    EXPECT_EQ(c().classes.Presence[5].State, 1);
+    EXPECT_EQ(c().classes.Presence[5].BoxAnswer, 1);
 }
 
 TEST_F(ReplyTest, MalformedFramesChangeNothing)

@@ -21,9 +21,7 @@ QStringList tailCalls()
     return {QStringLiteral("ResetOneStatisticsPosition"),
             QStringLiteral("LayoutTuitionButtons"),
             QStringLiteral("SetSourceButtonTips"),
-            QStringLiteral("LastSeatedStudentNo"),
             QStringLiteral("SetSubmitLastSeat(0)"),
-            QStringLiteral("LastSeatedStudentNo"),
             QStringLiteral("SetLoadSeatTo(0)")};
 }
 

@@ -142,6 +142,8 @@ TEST_F(SeatNumbering, RosterStudentsChangePlacesToTheSeatTheirCodeNames)
     t->classes.Students[3].Locate = QStringLiteral("-32");
     t->classes.Students[4].Locate = QStringLiteral("32");
     t->classes.Students[5].Locate = QStringLiteral("9-9");
+    t->classes.SeatCallMark[1] = 2;  // late
+    t->classes.SeatCallMark[18] = 4; // left early
     numberWith(3);
     const int named = seatAt(3, 2); // numbered 18 by order 3
     EXPECT_EQ(number(named), 18);
@@ -149,7 +151,9 @@ TEST_F(SeatNumbering, RosterStudentsChangePlacesToTheSeatTheirCodeNames)
     EXPECT_EQ(seats().SeatInfo[seatAt(1, 1)].StudentNo, 18) << "the student there moves to student 1's seat";
     for (int student : {2, 3, 4, 5})
         EXPECT_EQ(seats().SeatInfo[seatsInNumberOrder()[student - 1]].StudentNo, student) << student;
-    EXPECT_EQ(t->placeholders.callsOf(QStringLiteral("RestoreSeatAttendance")).size(), 1);
+    // Each student's attendance went along to the new seat.
+    EXPECT_EQ(t->classes.Presence[named].State, 2);
+    EXPECT_EQ(t->classes.Presence[seatAt(1, 1)].State, 4);
 }
 
 TEST_F(SeatNumbering, PcNumberModeComparesTheSavedPcNumbers)
@@ -166,8 +170,10 @@ TEST_F(SeatNumbering, PcNumberModeComparesTheSavedPcNumbers)
 
 TEST_F(SeatNumbering, WithoutAClassTheStudentColumnStaysAndAttendanceIsRestored)
 {
+    t->classes.Presence[64].State = 3;
+    t->classes.SeatCallMark[1] = 1;
     numberWith(2);
     EXPECT_EQ(seats().SeatInfo[64].SeatText, 1);
     EXPECT_EQ(seats().SeatInfo[64].StudentNo, 0);
-    EXPECT_EQ(t->placeholders.callsOf(QStringLiteral("RestoreSeatAttendance")).size(), 1);
+    EXPECT_EQ(t->classes.Presence[64].State, 3) << "a seat without a student keeps its attendance";
 }

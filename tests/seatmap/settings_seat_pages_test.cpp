@@ -162,9 +162,15 @@ TEST_F(SettingsPages, LeavingARunningRollCallEvaluatesIt)
     t->modes.CurrentFunction = 1;
     t->modes.CurrentFunctionItem = 1;
     t->classes.RollCallRunning = true;
+    t->classes.RollCallType = 1;
+    t->classes.RollCallKind = 1;
+    t->seats.SeatInfo[4].Active = true;
+    t->classes.Presence[4].BoxAnswer = 5;
+    t->seats.SeatInfo[6].Active = true;
     EXPECT_TRUE(ConfirmSettingsPage(console()));
     EXPECT_FALSE(t->classes.RollCallRunning);
-    EXPECT_TRUE(placeholderCalled("EvaluateRollCall"));
+    EXPECT_EQ(t->classes.Presence[4].State, 1) << "the answer became presence";
+    EXPECT_EQ(t->classes.Presence[6].State, 3);
     EXPECT_TRUE(placeholderCalled("ShowCallingExitForm"));
 
     clearLog();

@@ -1,4 +1,4 @@
-#include "running_console.h"
+#include "support/running_console.h"
 
 #include "core/option_record.h"
 #include "core/settings_files.h"

@@ -9,8 +9,8 @@ class SeatMapWidget;
 
 // The console built and started as the program starts it (TestConsoleApp):
 // a program folder with the options and a box code for every seat, the
-// host port on the fake host unit, start-up run to the end. What the teacher sees is the seat map of
-// its main window.
+// host port on the fake host unit, start-up run to the end. What the
+// teacher sees is the seat map of its main window.
 class RunningConsole {
 public:
     explicit RunningConsole(int siteNumber = 64);
@@ -20,6 +20,8 @@ public:
 
     bool started() const { return started_; }
     Console &console() { return t.console(); }
+    // The host unit on the other end of the console's host port.
+    FakeHostUnit &hostUnit() { return host; }
     SeatMapWidget &seatMap();
 
     // The seat map as it is painted once pending events have run.

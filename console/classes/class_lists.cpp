@@ -1,0 +1,56 @@
+#include "classes/class_lists.h"
+
+#include "core/console.h"
+#include "core/file_helpers.h"
+#include "core/program_folders.h"
+#include "platform/program_folder.h"
+
+#include <QDir>
+
+namespace {
+
+constexpr QLatin1StringView ClassExtension(".Class");
+
+QString teacherClassFolder(const Console &console, const QString &teacher)
+{
+    const QString name = teacher.trimmed();
+    return joinPath(console.folders.ClassFolder, name.isEmpty() ? QStringLiteral("Public") : name);
+}
+
+} // namespace
+
+QStringList ClassNamesOfTeacher(const Console &console, const QString &teacher)
+{
+    const QString name = teacher.trimmed();
+    if (!name.isEmpty() && !IsSafeFileNamePart(name))
+        return {};
+    const QString folder = teacherClassFolder(console, teacher);
+    if (!QDir(folder).exists() && !EnsureFolderPath(console, folder))
+        return {};
+    QStringList names;
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        if (file.endsWith(ClassExtension, Qt::CaseInsensitive))
+            names.append(file.left(file.indexOf(ClassExtension, 0, Qt::CaseInsensitive)));
+    }
+    return names;
+}
+
+QStringList FillClassCombos(Console &console, const QString &teacher, int target)
+{
+    QStringList names = ClassNamesOfTeacher(console, teacher);
+    if (target != ClassCombosOfConsoles) {
+        names.sort();
+        return names;
+    }
+    MainWinState &w = console.mainwin;
+    w.ClassComboItems.clear();
+    if (teacher.trimmed().isEmpty())
+        w.ClassComboItems.append(QString());
+    w.ClassComboItems.append(names);
+    if (w.ClassComboItems.isEmpty())
+        w.ClassComboEnabled = false;
+    else if (console.modes.CurrentFunction == 0)
+        w.ClassComboEnabled = true;
+    return w.ClassComboItems;
+}

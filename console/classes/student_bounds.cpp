@@ -1,0 +1,33 @@
+#include "classes/class_lists.h"
+
+#include "core/console.h"
+#include "core/seat_lookups.h"
+
+namespace {
+
+int seatRows(const Console &console)
+{
+    return qBound(0, console.core.SeatCount, MaxSeats);
+}
+
+} // namespace
+
+int LastSeatedStudentNo(Console &console)
+{
+    for (int student = seatRows(console); student >= 1; --student) {
+        if (FindSeatOfStudent(console, student) > 0)
+            return student;
+    }
+    return 0;
+}
+
+int LastStudentNoInClass(Console &console)
+{
+    if (console.classes.CurrentClass.trimmed().isEmpty())
+        return LastSeatedStudentNo(console);
+    for (int student = seatRows(console); student >= 1; --student) {
+        if (!console.classes.Students[student].Name.trimmed().isEmpty())
+            return student;
+    }
+    return 0;
+}
