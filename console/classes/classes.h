@@ -10,3 +10,7 @@ class Console;
 // pattern.
 void GroupExamByColumn(Console &console);
 void GroupBroadcastQuincunx(Console &console);
+
+// The highest student number of the class: seated ones when no class is
+// loaded, named ones when one is; 0 when none.
+int LastStudentNoInClass(Console &console);

@@ -5,3 +5,8 @@
 
 void GroupExamByColumn(Console &c) { RecordPlaceholder(c, 10, "GroupExamByColumn"); }
 void GroupBroadcastQuincunx(Console &c) { RecordPlaceholder(c, 10, "GroupBroadcastQuincunx"); }
+int LastStudentNoInClass(Console &c)
+{
+    RecordPlaceholder(c, 10, "LastStudentNoInClass");
+    return 0;
+}

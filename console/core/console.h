@@ -13,6 +13,7 @@
 #include "core/settings_services.h"
 #include "core/settings_tables.h"
 #include "exam/exam_state.h"
+#include "exam/results_state.h"
 #include "hostlink/hostlink_state.h"
 #include "interpreter/interpreter_state.h"
 #include "mainwin/mainwin_state.h"
@@ -53,6 +54,7 @@ public:
     PanelState panel;
     SeatFacesState faces;
     ExamState exam;
+    ExamResultsState results;
     MainWinState mainwin;
     HostLinkState hostlink;
     RecordersState recorders;
@@ -71,6 +73,8 @@ public:
     MessageResponder messageResponder;
     // Answers the file-open dialogs: the system's dialog when unset.
     OpenFileResponder openFileResponder;
+    // Answers the file-save dialogs of the exports: the system's dialog when unset.
+    SaveFileResponder saveFileResponder;
 
     Clock &clock() { return *clock_; }
     void WaitMs(int ms) { clock_->WaitMs(ms); }

@@ -162,7 +162,6 @@ HostLinkServices::HostLinkServices()
         const QString k = key.trimmed().toUpper();
         return (k.size() == 1 && k.at(0).isLetterOrNumber()) ? k : QString();
     };
-    RefreshLiveQuestionStats = recorder<>("RefreshLiveQuestionStats");
 
     TeacherRecShowPosition = recorder<QString>("TeacherRecShowPosition");
     TeacherRecShowLength = recorder<QString, QString>("TeacherRecShowLength");

@@ -98,7 +98,6 @@ struct HostLinkServices {
 
     // Exams.
     std::function<QString(Console &, const QString &key)> NormalizeAnswerKey;
-    std::function<void(Console &)> RefreshLiveQuestionStats;
 
     // Recorder windows.
     std::function<void(Console &, const QString &position)> TeacherRecShowPosition;
