@@ -126,7 +126,7 @@ SheetWorkbook StatisticsWorkbook(const Console &console, const StatisticsView &v
             ws.setFill(r, ValueColumn, r, ValueColumn, SheetPaletteColor(SheetRightPalette));
     }
 
-    SheetChart &chart = chartSheet.chart;
+    SheetChart &chart = chartSheet.chart.emplace();
     chart.kind = bar ? SheetChart::Kind::Column : SheetChart::Kind::Pie;
     chart.dataSheet = ws.name();
     chart.firstRow = first;

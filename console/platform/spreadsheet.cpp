@@ -104,7 +104,9 @@ public:
     void chartSheet(const SheetChartSheet &sheet)
     {
         lxw_chartsheet *cs = workbook_add_chartsheet(book_, utf8(validSheetName(sheet.name)).constData());
-        const SheetChart &spec = sheet.chart;
+        if (cs && !sheet.chart)
+            return;
+        const SheetChart &spec = *sheet.chart;
         const bool pie = spec.kind == SheetChart::Kind::Pie;
         lxw_chart *chart = cs ? workbook_add_chart(book_, pie ? LXW_CHART_PIE : LXW_CHART_COLUMN) : nullptr;
         if (!chart) {

@@ -107,9 +107,10 @@ struct SheetChart {
     bool plotAreaPlain = false;
 };
 
+// A chart sheet; without a chart it stays empty.
 struct SheetChartSheet {
     QString name;
-    SheetChart chart;
+    std::optional<SheetChart> chart;
 };
 
 class SheetWorkbook {
