@@ -66,7 +66,11 @@ uint8_t lxwAlign(SheetAlign align)
 // One workbook being written: formats are made once per distinct look.
 class BookWriter {
 public:
-    explicit BookWriter(const QString &path) : path_(utf8(path)), book_(workbook_new(path_.constData())) {}
+    explicit BookWriter(const QString &path) : path_(utf8(path)), book_(workbook_new(path_.constData()))
+    {
+        if (!book_)
+            fail(QStringLiteral("cannot create the workbook"));
+    }
     ~BookWriter()
     {
         // Closing writes the file; a writer left unfinished only frees.
@@ -76,8 +80,8 @@ public:
     BookWriter(const BookWriter &) = delete;
     BookWriter &operator=(const BookWriter &) = delete;
 
-    bool ok() const { return book_ && error_.isEmpty(); }
-    QString error() const { return error_.isEmpty() && !book_ ? QStringLiteral("cannot create the workbook") : error_; }
+    bool ok() const { return error_.isEmpty(); }
+    QString error() const { return error_; }
 
     void worksheet(const SheetWorksheet &sheet)
     {
@@ -372,6 +376,8 @@ bool SheetWorkbook::save(const QString &path, QString *error) const
     {
         BookWriter writer(built);
         for (const Sheet &s : sheets_) {
+            if (!writer.ok())
+                break;
             if (s.worksheet)
                 writer.worksheet(*s.worksheet);
             else
