@@ -335,6 +335,7 @@ void GraphForm::chooseQuestion(int index)
 {
     if (loading_ || index < 0)
         return;
+    noCombo_->setCurrentIndex(index);
     console_.exam.graph.GraphOneQuestion = index + 1;
     drawQuestion();
     SetGraphObjectStatus();
@@ -363,6 +364,7 @@ void GraphForm::chooseBandWidth(int index)
 {
     if (loading_ || index < 0)
         return;
+    rateCombo_->setCurrentIndex(index);
     console_.exam.graph.GraphScoreRate = rateCombo_->itemText(index).trimmed().toInt();
     drawBands();
     focusTemp();
