@@ -1,7 +1,5 @@
 #include "core/console.h"
-#include "core/msg_box_form.h"
-#include "core/startup.h"
-#include "core/subsystem_wiring.h"
+#include "core/console_app.h"
 #include "mainwin/main_form.h"
 #include "platform/close_request.h"
 #include "platform/display_setup.h"
@@ -17,9 +15,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("voq"));
 
-    Console console(defaultProgramFolder());
-    InstallMessageBoxWindow(console);
-    InstallSubsystems(console);
+    ConsoleApp voq(defaultProgramFolder());
+    Console &console = voq.console();
 
     // A termination request closes the main window like its close box; one
     // that comes while the console starts waits for the start to finish.
@@ -34,7 +31,7 @@ int main(int argc, char *argv[])
             closeMainWindow();
     });
 
-    if (Main(console) == StartupResult::EndProgram)
+    if (voq.start() == StartupResult::EndProgram)
         return 0;
     if (closeRequested)
         QTimer::singleShot(0, &app, closeMainWindow);

@@ -5,11 +5,13 @@
 #include "boxcmd/engines.h"
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
+#include "camera/camera_video.h"
 #include "core/console.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"
 #include "hostlink/transmission_log.h"
+#include "netbox/network_boxes.h"
 
 namespace boxcmd {
 
@@ -17,8 +19,8 @@ namespace {
 
 void previewIfSpying(Console &c)
 {
-    if (c.boxcmd.services.VideoSpyOn(c))
-        c.boxcmd.services.SelectPreviewPicture(c, currentFunction(c), currentItem(c), 0);
+    if (c.mainwin.VideoSpyOn)
+        SelectPreviewPicture(c, currentFunction(c), currentItem(c), 0);
 }
 
 // The exam's video broadcast first takes the unselected seats' ZYL boxes.
@@ -66,7 +68,7 @@ void ApplyNullSeats(Console &c, BoxModel m)
         RouteSwitchedSeats(c, m, true);
         break;
     case BoxModel::Soft:
-        c.boxcmd.services.SendSourceIpTalk(c);
+        ::SendSourceIpTalk(c);
         break;
     default:
         ConnectSub::BeginRouteBatch(c);
@@ -84,7 +86,7 @@ void ApplyTuitionSeats(Console &c, BoxModel m)
     case 0:
     case 9:
         if (tr.softVoice) {
-            c.boxcmd.services.SendSourceIpTalk(c);
+            ::SendSourceIpTalk(c);
         } else {
             RoutingBlock(c, m);
             previewIfSpying(c);
@@ -123,7 +125,7 @@ void ApplyExamSeats(Console &c, BoxModel m)
     switch (currentItem(c)) {
     case 0:
         if (tr.softVoice)
-            c.boxcmd.services.SendSourceIpTalk(c);
+            ::SendSourceIpTalk(c);
         else
             RoutingBlock(c, m);
         break;
@@ -202,7 +204,7 @@ void ResendSeatRouting(Console &c, BoxModel m, int seat)
     if (tr.resendInSeatBatch) {
         sendCleared(c, 'z', seat, 0);
         marks();
-        const char letter = c.boxcmd.services.MusicImageVisible(c, seat) ? 'S' : 'R';
+        const char letter = c.seats.controls.isShown(SeatElement::MusicImage, seat) ? 'S' : 'R';
         sendHeader(c, letter, seat, *own);
         sendCleared(c, 'y', seat, 0);
     } else {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "boxcmd/boxcmd_services.h"
 #include "boxcmd/dispatch_table.h"
 
+#include <QStringList>
 #include <QtGlobal>
 
 #include <array>
@@ -30,7 +30,10 @@ struct BoxCmdState {
     std::array<int, 41> TeamList{};
     int TeamListCount = 0;
 
-    BoxCmdServices services;
+    // Frames not sent because an argument did not fit, and commands refused
+    // for unsafe input, with the reason (the latest only).
+    static constexpr int MaxRefusals = 200;
+    QStringList Refusals;
 
     // Tests watch which implementation the facade picked.
     std::function<void(BoxOp, BoxModel)> onDispatch;

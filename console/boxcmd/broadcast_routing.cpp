@@ -7,9 +7,11 @@
 #include "boxcmd/neighbours.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/progress_form.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"
+#include "netbox/network_boxes.h"
 #include "recorders/box_recorder_frames.h"
 
 namespace boxcmd {
@@ -88,7 +90,6 @@ void stopRecorderButton(Console &c)
 
 void ApplyBroadcastSeats(Console &c)
 {
-    BoxCmdServices &s = c.boxcmd.services;
     const int t = teacherChannel(c);
     BuildBroadcastGroupLists(c);
     const SwitchList on = c.hostlink.SwitchOnList;
@@ -97,11 +98,11 @@ void ApplyBroadcastSeats(Console &c)
     const int n = int(on.size() + off.size());
     setBusy(c);
     if (n > 0) {
-        s.ShowProgress(c, 0, n);
+        ShowProgressWindow(c, 0, n);
         pumpMessages();
     }
     const auto routeGroupSeat = [&](const SwitchEntry &e, bool withSource) {
-        s.StepProgress(c);
+        StepProgressWindow(c);
         const auto own = seatChannel(c, e.Seat);
         if (!own)
             return;
@@ -148,7 +149,7 @@ void ApplyBroadcastSeats(Console &c)
         routeTeacherBox(c, false);
     }
     if (n > 0) {
-        s.CloseProgress(c);
+        CloseProgressWindow(c);
         c.WaitMs(500);
     }
     setReady(c);
@@ -203,7 +204,7 @@ void RouteBroadcastSource(Console &c, BoxModel m, int button)
         ConnectSub::BeginRouteBatch(c);
         ConnectSub::SendChannelMask(c);
         if (tr.softVoice)
-            c.boxcmd.services.SendSourceIpTalk(c);
+            ::SendSourceIpTalk(c);
         else
             RouteSwitchedSeats(c, m, false);
         ConnectSub::EndRouteBatch(c);

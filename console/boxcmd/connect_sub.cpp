@@ -4,9 +4,13 @@
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
 #include "core/console.h"
+#include "exam/exam_results.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/switch_lists.h"
 #include "hostlink/transmission_log.h"
+#include "mainwin/main_window.h"
+#include "netbox/network_boxes.h"
+
 
 namespace {
 
@@ -62,7 +66,7 @@ void ApplyNullSeats(Console &c)
 void ApplyDataAdSeats(Console &c)
 {
     dispatch(c, BoxOp::ApplyDataAdSeats, [](BoxModel) {});
-    c.boxcmd.services.EmptyExamHook(c);
+    EmptyExamHook(c);
 }
 
 void ApplyTuitionSeats(Console &c)
@@ -371,12 +375,12 @@ void SetAnswerPadMode(Console &c)
 void StartNetPhoneMode(Console &c)
 {
     dispatch(c, BoxOp::StartNetPhoneMode, [&](BoxModel m) { boxcmd::StartNetPhoneMode(c, m); });
-    c.boxcmd.services.SetNetPhoneTimer(c, true, 1);
+    SetWindowTimer(c, QStringLiteral("NetPhoneTimer"), true, 1);
 }
 
 void StopNetPhoneMode(Console &c, bool force)
 {
-    c.boxcmd.services.SetNetPhoneTimer(c, false, 0);
+    SetWindowTimer(c, QStringLiteral("NetPhoneTimer"), false, 0);
     dispatch(c, BoxOp::StopNetPhoneMode, [&](BoxModel) { boxcmd::StopNetPhoneMode(c, force); });
 }
 

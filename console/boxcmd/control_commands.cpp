@@ -6,9 +6,11 @@
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
 #include "boxcmd/pellar_command.h"
+#include "camera/camera_video.h"
 #include "core/console.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/service_commands.h"
+#include "netbox/network_boxes.h"
 #include "recorders/box_recorder_frames.h"
 
 namespace boxcmd {
@@ -212,11 +214,11 @@ void StartBroadcastMode(Console &c, BoxModel)
 void RunPellarCommand(Console &c, BoxModel m)
 {
     if (m == BoxModel::Soft) {
-        c.boxcmd.services.SendSourceIpTalk(c);
+        ::SendSourceIpTalk(c);
     } else {
         RoutingBlock(c, m);
-        if (c.boxcmd.services.VideoSpyOn(c))
-            c.boxcmd.services.SelectPreviewPicture(c, currentFunction(c), currentItem(c), 0);
+        if (c.mainwin.VideoSpyOn)
+            SelectPreviewPicture(c, currentFunction(c), currentItem(c), 0);
     }
     StartPellarTool(c);
 }

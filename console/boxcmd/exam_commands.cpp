@@ -6,8 +6,12 @@
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
 #include "core/console.h"
+#include "core/progress_form.h"
+#include "core/utilities.h"
 #include "exam/exam_engine.h"
+#include "exam/poll_round_time.h"
 #include "hostlink/command_frame.h"
+#include "mainwin/main_window.h"
 
 namespace boxcmd {
 
@@ -24,10 +28,10 @@ void answerKeysOff(Console &c)
 void armCollectTimer(Console &c)
 {
     if (c.exam.ExamCollectMinutes > 0 || c.exam.ExamCollectSeconds > 0) {
-        c.boxcmd.services.SetForceGetTimer(c, true, 100);
+        SetWindowTimer(c, QStringLiteral("ForceGetTimer"), true, 100);
         c.exam.ForceGetTicks = 0;
     } else {
-        c.boxcmd.services.SetForceGetTimer(c, false, 0);
+        SetWindowTimer(c, QStringLiteral("ForceGetTimer"), false, 0);
     }
 }
 
@@ -41,17 +45,16 @@ void sendQuestionNumber(Console &c, int question)
 // a frame for seat 81. The wait ends there or after the poll limit.
 void pollAnswers(Console &c)
 {
-    BoxCmdServices &s = c.boxcmd.services;
     ClearCommandBuffer(c);
     clearMarks(c);
     sendCleared(c, 'G', 0, 0);
     if (!c.options.OptSkipHardware) {
         const qint32 limit = c.boxcmd.AnswerPollLimit;
         c.hostlink.AcceptBoxReplies = true;
-        s.ShowProgress(c, 0, limit);
+        ShowProgressWindow(c, 0, limit);
         pumpMessages();
-        s.CenterMouseCursor(c);
-        s.LockMouseCursor(c);
+        CenterMouseCursor(c);
+        LockMouseCursor(c);
         c.hostlink.AnswerReplyReceived = false;
         qint64 start = c.clock().tickCount();
         while (!c.hostlink.AnswerReplyReceived) {
@@ -65,10 +68,10 @@ void pollAnswers(Console &c)
             // Short waits keep the receive timer running without spinning.
             c.WaitMs(10);
         }
-        s.CloseProgress(c);
+        CloseProgressWindow(c);
         c.WaitMs(500);
         c.hostlink.AcceptBoxReplies = false;
-        s.UnlockMouseCursor(c);
+        UnlockMouseCursor(c);
     }
     EndRouteBatch(c, BoxModel::KC);
     StopAnswerCollect(c, BoxModel::KC);
@@ -121,7 +124,7 @@ void StartExamMode(Console &c, BoxModel m)
     }
     if (tr.examType6Frames)
         sendBytes(c, 'g', '0', '1', 0, true);
-    c.boxcmd.services.SetForceGetTimer(c, false, 0);
+    SetWindowTimer(c, QStringLiteral("ForceGetTimer"), false, 0);
     c.hostlink.AcceptBoxReplies = false;
     c.boxcmd.ExamModeStarted = true;
 }
@@ -137,7 +140,7 @@ void StopExamMode(Console &c, BoxModel m, bool force)
     }
     if (m == BoxModel::KA)
         ConnectSub::SendZylAllOff(c);
-    c.boxcmd.services.SetForceGetTimer(c, false, 0);
+    SetWindowTimer(c, QStringLiteral("ForceGetTimer"), false, 0);
     c.hostlink.AcceptBoxReplies = false;
     if (tr.examStopMode)
         sendUnmarked(c, 'c', 0, 0);

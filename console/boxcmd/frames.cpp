@@ -28,9 +28,17 @@ bool headerFits(Console &c, char letter, int a, int b)
 }
 } // namespace
 
+void recordRefusal(Console &c, const QString &what)
+{
+    QStringList &refusals = c.boxcmd.Refusals;
+    if (refusals.size() >= BoxCmdState::MaxRefusals)
+        refusals.removeFirst();
+    refusals.append(what);
+}
+
 void logSkip(Console &c, const QString &why)
 {
-    c.boxcmd.services.record(QStringLiteral("SkippedFrame(%1)").arg(why));
+    recordRefusal(c, QStringLiteral("SkippedFrame(%1)").arg(why));
 }
 
 bool sendHeader(Console &c, char letter, int a, int b, int replyMode)

@@ -42,5 +42,8 @@ int teacherChannel(Console &c);
 
 // Records that a frame could not be sent as asked.
 void logSkip(Console &c, const QString &why);
+// Keeps one refusal of the box command set ("SkippedFrame(...)",
+// "RefusedAddress(...)") in its list of the latest refusals.
+void recordRefusal(Console &c, const QString &what);
 
 } // namespace boxcmd

@@ -6,10 +6,13 @@
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
 #include "core/console.h"
+#include "core/progress_form.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"
 #include "hostlink/transmission_log.h"
+#include "interpreter/audio_routing.h"
+#include "seatmap/seat_views.h"
 
 namespace boxcmd {
 
@@ -62,7 +65,7 @@ std::optional<SwitchEntry> openFloorRouting(Console &c)
     ClearCommandBuffer(c);
     const auto sp = speaker(c);
     ConnectSub::SendRouteIdle(c);
-    c.boxcmd.services.ResetSeatBoothMap(c);
+    ResetSeatBoothMap(c);
     return sp;
 }
 
@@ -230,7 +233,7 @@ void EndTranSysSpeaking(Console &c)
             break;
         }
     }
-    c.boxcmd.services.DrawSeatsTranSys(c, 0, false);
+    DrawSeatsTranSys(c, 0, false);
 }
 
 void RouteTranSysSource(Console &c, BoxModel, int button)
@@ -265,7 +268,7 @@ void RouteTranSysSource(Console &c, BoxModel, int button)
         };
         if (monitorOutOn(c)) {
             ConnectSub::SendRouteIdle(c);
-            c.boxcmd.services.ResetSeatBoothMap(c);
+            ResetSeatBoothMap(c);
             floorMarks();
             pack(c);
             sendHeader(c, 'F', 0, 0);
@@ -412,7 +415,6 @@ void StartSeatTranslate(Console &c, int seat)
         logSkip(c, QStringLiteral("interpretation of seat %1").arg(seat));
         return;
     }
-    BoxCmdServices &s = c.boxcmd.services;
     ConnectSub::SetBoxBusy(c, true);
     c.boxcmd.SourceSeatChannel = *own;
     c.boxcmd.SourceSeat = seat;
@@ -432,7 +434,7 @@ void StartSeatTranslate(Console &c, int seat)
     }
     for (int i = 1; i <= c.core.SeatCount && i <= MaxSeats; ++i) {
         if (progress)
-            s.StepProgress(c);
+            StepProgressWindow(c);
         if (i == seat || !c.seats.SeatInfo[i].Active)
             continue;
         if (const auto ch = seatChannel(c, i))

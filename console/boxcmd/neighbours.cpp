@@ -1,6 +1,11 @@
 #include "boxcmd/neighbours.h"
 
 #include "core/console.h"
+#include "core/progress_form.h"
+#include "core/utilities.h"
+#include "modes/function_modes.h"
+#include "panel/button_panel.h"
+
 
 #include <QCoreApplication>
 
@@ -30,7 +35,7 @@ int sourceButtonCount(const Console &c)
 
 bool sourceOn(const Console &c, int button)
 {
-    return validButton(button) && c.panel.MusicButtonOn[static_cast<std::size_t>(button)];
+    return MusicButtonOn(c, button);
 }
 
 bool teacherSourceOn(const Console &c)
@@ -59,10 +64,9 @@ int firstActiveSource(const Console &c)
 
 std::optional<int> floorSourceChannel(const Console &c)
 {
-    const int button = firstActiveSource(c);
-    if (button == 0)
+    if (firstActiveSource(c) == 0)
         return std::nullopt;
-    return sourceChannel(c, button);
+    return GetActiveSourceChannel(c, true);
 }
 
 int activeSourceButton(const Console &c)
@@ -108,10 +112,7 @@ void setSpeakerButton(Console &c, bool on)
 
 int findSourceButtonByType(const Console &c, int type)
 {
-    for (int i = 1; i <= 9; ++i)
-        if (c.panel.SourceButtonSlots[static_cast<std::size_t>(i)].SourceType == type)
-            return i;
-    return 0;
+    return FindSourceButtonByType(c, type);
 }
 
 int operSeat(const Console &c)
@@ -126,28 +127,26 @@ void setTeacherRecState(Console &c, int state)
 
 void setBusy(Console &c)
 {
-    c.boxcmd.services.SetBusyState(c, true);
+    ::SetBusyState(c, false);
 }
 
 void setReady(Console &c)
 {
-    c.boxcmd.services.SetBusyState(c, false);
+    ::SetBusyState(c, true);
 }
 
 void openLockedProgress(Console &c, int maximum)
 {
-    BoxCmdServices &s = c.boxcmd.services;
-    s.ShowProgress(c, 0, maximum);
-    s.CenterMouseCursor(c);
-    s.LockMouseCursor(c);
+    ShowProgressWindow(c, 0, maximum);
+    CenterMouseCursor(c);
+    LockMouseCursor(c);
 }
 
 void closeLockedProgress(Console &c)
 {
-    BoxCmdServices &s = c.boxcmd.services;
-    s.CloseProgress(c);
+    CloseProgressWindow(c);
     c.WaitMs(500);
-    s.UnlockMouseCursor(c);
+    UnlockMouseCursor(c);
 }
 
 void pumpMessages()

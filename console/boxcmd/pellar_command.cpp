@@ -1,6 +1,9 @@
 #include "boxcmd/pellar_command.h"
 
+#include "boxcmd/frames.h"
 #include "core/console.h"
+#include "netbox/network_boxes.h"
+#include "platform/process_launcher.h"
 
 #include <QStringList>
 
@@ -25,8 +28,7 @@ bool isDottedQuad(const QString &text)
 
 void StartPellarTool(Console &c)
 {
-    BoxCmdServices &s = c.boxcmd.services;
-    if (!s.PellarPresent(c))
+    if (!c.runtime.PellarPresent)
         return;
     SwitchList &on = c.hostlink.SwitchOnList;
     SwitchList &off = c.hostlink.SwitchOffList;
@@ -43,18 +45,18 @@ void StartPellarTool(Console &c)
     }
     const QString tool = QStringLiteral("Dravel");
     if (!off.empty())
-        s.StartProgram(c, tool, {QStringLiteral("/stop")});
+        c.runtime.launcher->startDetached(tool, {QStringLiteral("/stop")});
     // The tool serves one seat: the first one switched on.
     if (on.empty())
         return;
     const int firstOn = on.front().Seat;
-    const QString address = s.SeatIpAddress(c, firstOn);
+    const QString address = SeatIpAddress(c, firstOn);
     if (!isDottedQuad(address)) {
-        s.record(QStringLiteral("RefusedAddress(%1,%2)").arg(firstOn).arg(address));
+        recordRefusal(c, QStringLiteral("RefusedAddress(%1,%2)").arg(firstOn).arg(address));
         return;
     }
     const QString command = c.modes.CurrentFunctionItem == 16 ? QStringLiteral("/sd") : QStringLiteral("/rctl");
-    s.StartProgram(c, tool, {command, address});
+    c.runtime.launcher->startDetached(tool, {command, address});
 }
 
 } // namespace boxcmd

@@ -5,6 +5,7 @@
 #include "boxcmd/frames.h"
 #include "core/console.h"
 #include "hostlink/command_frame.h"
+#include "modes/function_modes.h"
 
 #include <vector>
 
@@ -132,7 +133,7 @@ void HandlePhoneAnswer(Console &c, int a)
         if (const auto ch = seatChannel(c, m))
             sendHeader(c, 'S', m, *ch);
     }
-    c.boxcmd.services.JoinCallGroup(c, caller, a);
+    JoinCallGroup(c, caller, a);
 }
 
 void HandlePhoneHangUp(Console &c, BoxModel m, int a)
@@ -199,7 +200,7 @@ void HandlePhoneHangUp(Console &c, BoxModel m, int a)
             if (PhoneSeatRow *row = phoneRow(c, seat))
                 setMembers(*row, others);
     }
-    c.boxcmd.services.LeaveCallGroup(c, a);
+    LeaveCallGroup(c, a);
 }
 
 void ResetPhoneSeat(Console &c, int seat)

@@ -6,6 +6,7 @@
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
 #include "core/console.h"
+#include "core/progress_form.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"
@@ -185,7 +186,6 @@ void RouteSwitchedSeats(Console &c, BoxModel m, bool bracket)
     if (c.options.OptSkipHardware)
         return;
     const BoxTraits tr = boxTraits(c, m);
-    BoxCmdServices &s = c.boxcmd.services;
     if (bracket)
         ConnectSub::BeginRouteBatch(c);
     ConnectSub::SetBoxBusy(c, true);
@@ -198,7 +198,7 @@ void RouteSwitchedSeats(Console &c, BoxModel m, bool bracket)
     }
     const auto step = [&] {
         if (progress)
-            s.StepProgress(c);
+            StepProgressWindow(c);
     };
     const int t = teacherChannel(c);
     const bool teacher = teacherSourceOn(c);

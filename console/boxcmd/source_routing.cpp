@@ -7,8 +7,11 @@
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
 #include "core/console.h"
+#include "core/utilities.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/service_commands.h"
+#include "modes/function_modes.h"
+#include "netbox/network_boxes.h"
 
 namespace boxcmd {
 
@@ -24,7 +27,7 @@ void toggleSourceButton(Console &c, int button)
 void routeSeats(Console &c, BoxModel m)
 {
     if (boxTraits(c, m).softVoice)
-        c.boxcmd.services.SendSourceIpTalk(c);
+        ::SendSourceIpTalk(c);
     else
         RouteSwitchedSeats(c, m, false);
 }
@@ -52,7 +55,7 @@ void RouteExerciseSource(Console &c, BoxModel, int button)
     ConnectSub::RouteActiveSources(c, 0, true);
     // A source switched off leaves the teams to be routed afresh.
     if (!sourceOn(c, button))
-        c.boxcmd.services.ApplyExerciseTeamPlan(c, true);
+        ApplyExerciseTeamPlan(c, true);
 }
 
 void SelectTeacherSource(Console &c, BoxModel m, int on)
@@ -70,8 +73,7 @@ void SelectTeacherSource(Console &c, BoxModel m, int on)
 
 void ToggleMonitorOut(Console &c, BoxModel m)
 {
-    BoxCmdServices &s = c.boxcmd.services;
-    s.RestoreKeyFocus(c);
+    RestoreKeyFocus(c);
     if (c.core.RoutingBusy)
         return;
     setMonitorOut(c, !monitorOutOn(c));
@@ -93,7 +95,7 @@ void ToggleMonitorOut(Console &c, BoxModel m)
 
 void ToggleSpeaker(Console &c, BoxModel)
 {
-    c.boxcmd.services.RestoreKeyFocus(c);
+    RestoreKeyFocus(c);
     if (c.core.RoutingBusy)
         return;
     setBusy(c);

@@ -4,15 +4,34 @@
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
 #include "core/console.h"
+#include "core/progress_form.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"
+#include "mainwin/main_window.h"
+#include "seatmap/seat_views.h"
 
 namespace boxcmd {
 
+namespace {
+
+// A seat shown marked goes back to the normal colour and loses its mark.
+void unmarkSeatShape(Console &c, int seat)
+{
+    SeatControlModel &controls = c.seats.controls;
+    if (!controls.exists(SeatElement::BackColorShap, seat))
+        return;
+    if (controls.at(SeatElement::BackColorShap, seat).BackColor != c.colors.SelectColor)
+        return;
+    SeatControl &shape = controls.edit(SeatElement::BackColorShap, seat);
+    shape.BackColor = c.colors.SeatNormalColor;
+    shape.Tag.clear();
+}
+
+} // namespace
+
 void ApplyMonitorSeats(Console &c)
 {
-    BoxCmdServices &s = c.boxcmd.services;
     ConnectSub::BeginRouteBatch(c);
     BuildSourceSwitchLists(c);
     const SwitchList on = c.hostlink.SwitchOnList;
@@ -25,23 +44,23 @@ void ApplyMonitorSeats(Console &c)
     for (const SwitchEntry &e : on) {
         if (!isSeatNumber(e.Seat))
             continue; // a stage-area entry has no seat row
-        s.UnmarkSeatShape(c, e.Seat);
+        unmarkSeatShape(c, e.Seat);
         c.seats.SeatInfo[e.Seat].Talk = false;
         c.seats.PendingTalk[e.Seat] = {};
         if (function == 0) {
-            s.DrawSeatsIdle(c, e.Seat, false);
+            DrawSeatsIdle(c, e.Seat, false);
         } else if (function == 2) {
-            s.DrawSeatsTuition(c, e.Seat, false);
+            DrawSeatsTuition(c, e.Seat, false);
         } else if (function == 6) {
-            s.SetClearExamAnswerFlag(c, false);
-            s.DrawSeatsExam(c, e.Seat, false);
+            c.exam.ClearExamAnswerFlag = false;
+            DrawSeatsExam(c, e.Seat, false);
         }
     }
     const int t = teacherChannel(c);
     ClearCommandBuffer(c);
     for (const SwitchEntry &e : on) {
         if (progress)
-            s.StepProgress(c);
+            StepProgressWindow(c);
         ClearCommandBuffer(c);
         clearMarks(c);
         pack(c);
@@ -69,7 +88,7 @@ void ApplyMonitorSeats(Console &c)
     pack(c);
     sendHeader(c, 'S', TeacherSeat, t);
     ConnectSub::RouteActiveSources(c, speakerButtonOn(c) ? 1 : 0, true);
-    s.DisableEnterButtons(c);
+    DisableEnterUndo(c);
     ConnectSub::EndRouteBatch(c);
     if (progress) {
         closeLockedProgress(c);

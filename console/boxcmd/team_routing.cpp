@@ -6,8 +6,11 @@
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
 #include "core/console.h"
+#include "core/progress_form.h"
+#include "core/utilities.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/switch_lists.h"
+#include "netbox/network_boxes.h"
 
 #include <algorithm>
 
@@ -50,7 +53,6 @@ void markTeamRow(Console &c, int team, int last)
 void RouteJoinPractice(Console &c, BoxModel m, bool allOff)
 {
     const BoxTraits tr = boxTraits(c, m);
-    BoxCmdServices &s = c.boxcmd.services;
     qint16 newTeam = 0;
     qint16 oldTeam = 0;
     GetExerciseSourceCodes(c, newTeam, oldTeam);
@@ -61,7 +63,7 @@ void RouteJoinPractice(Console &c, BoxModel m, bool allOff)
     if (n == 0)
         return;
     setBusy(c);
-    s.ShowProgress(c, 0, n);
+    ShowProgressWindow(c, 0, n);
     pumpMessages();
     const int t = teacherChannel(c);
     const int rowEnd = tr.joinFullRows ? 96 : 72;
@@ -77,7 +79,7 @@ void RouteJoinPractice(Console &c, BoxModel m, bool allOff)
         sendHeader(c, 'S', TeacherSeat, t);
         joinedMarks();
         for (const SwitchEntry &e : on) {
-            s.StepProgress(c);
+            StepProgressWindow(c);
             sendHeader(c, 'S', e.Seat, e.Code);
         }
     } else {
@@ -94,11 +96,11 @@ void RouteJoinPractice(Console &c, BoxModel m, bool allOff)
             c.hostlink.Marks[static_cast<std::size_t>(t)] = false;
         pack(c);
         for (const SwitchEntry &e : off) {
-            s.StepProgress(c);
+            StepProgressWindow(c);
             sendHeader(c, 'S', e.Seat, e.Code);
         }
     }
-    s.CloseProgress(c);
+    CloseProgressWindow(c);
     c.WaitMs(500);
     setReady(c);
     if (tr.teamRoutingEndsBatch)
@@ -129,15 +131,14 @@ void RouteTeamMonitor(Console &c, BoxModel m, bool allOff)
 void applyTeamItem(Console &c, BoxModel m, int item, bool allOff, int monitorItem, int joinItem)
 {
     const BoxTraits tr = boxTraits(c, m);
-    BoxCmdServices &s = c.boxcmd.services;
     if (item == monitorItem) {
         if (tr.softVoice)
-            s.ListenToSwitchedSeats(c, allOff);
+            ::ListenToSwitchedSeats(c, allOff);
         else
             RouteTeamMonitor(c, m, allOff);
     } else if (item == joinItem) {
         if (tr.softVoice)
-            s.SendJoinPracticeIpTalk(c, allOff);
+            ::SendJoinPracticeIpTalk(c, allOff);
         else
             RouteJoinPractice(c, m, allOff);
     }
@@ -165,10 +166,9 @@ void ApplyNetPhoneSeats(Console &c, BoxModel m, int item, bool allOff)
 
 void SendExerciseRouting(Console &c, BoxModel m)
 {
-    BoxCmdServices &s = c.boxcmd.services;
     const BoxTraits tr = boxTraits(c, m);
     if (tr.softVoice) {
-        s.SendExerciseRouting(c);
+        ::SendExerciseRouting(c);
         return;
     }
     BoxCmdState &st = c.boxcmd;
@@ -188,13 +188,13 @@ void SendExerciseRouting(Console &c, BoxModel m)
         st.TeamList[static_cast<std::size_t>(st.TeamListCount++)] = team;
     }
     if (st.TeamListCount == 0) {
-        s.UnlockMouseCursor(c);
+        UnlockMouseCursor(c);
         return;
     }
-    s.ShowProgress(c, 0, st.TeamListCount);
+    ShowProgressWindow(c, 0, st.TeamListCount);
     pumpMessages();
-    s.CenterMouseCursor(c);
-    s.LockMouseCursor(c);
+    CenterMouseCursor(c);
+    LockMouseCursor(c);
     ResetAllRouting(c, BoxModel::KA);
     ConnectSub::SendChannelMask(c);
     ConnectSub::SetBoxBusy(c, true);
@@ -228,16 +228,16 @@ void SendExerciseRouting(Console &c, BoxModel m)
                     if (const auto ch = seatChannel(c, seat))
                         sendHeader(c, 'S', seat, *ch);
         }
-        s.StepProgress(c);
+        StepProgressWindow(c);
     }
     clearMarks(c);
     markControlPc(c);
     pack(c);
     sendHeader(c, 'S', TeacherSeat, t);
     ConnectSub::SetBoxBusy(c, false);
-    s.CloseProgress(c);
+    CloseProgressWindow(c);
     c.WaitMs(500);
-    s.UnlockMouseCursor(c);
+    UnlockMouseCursor(c);
 }
 
 void RouteGroupMembers(Console &c, int seat, int joinTeam, int leaveTeam)

@@ -7,6 +7,7 @@
 #include "hostlink/host_port.h"
 #include "hostlink/transmission_log.h"
 #include "hostlink/zyl_link.h"
+#include "seatmap/seat_table_ops.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void ApplyZylBroadcast(Console &c)
 void ApplyZylSeats(Console &c, bool allFromUnselected, bool offOnly)
 {
     // Both versions run the same per-seat procedure.
-    const auto run = [&] { ::ApplyZylSeats(c, allFromUnselected, offOnly); };
+    const auto run = [&] { ConnectSub_ZylV1::ApplyZylSeats(c, allFromUnselected, offOnly); };
     byVersion(c, ZylOp::ApplyZylSeats, run, run);
 }
 
@@ -137,7 +138,7 @@ void ResetZylBoxes(Console &c)
     boxcmd::setBusy(c);
     SetLinkMode(c, ZylLinkMode, false);
     ConnectSub_ZylV1::StopZylMode(c, false);
-    c.boxcmd.services.SelectAllActiveSeats(c);
+    SelectAllActiveSeats(c);
     ConnectSub::SendZylCallClear(c, false);
     EndLogLine(c);
     SetLinkMode(c, VoqLinkMode, false);

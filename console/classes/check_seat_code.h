@@ -4,10 +4,15 @@
 
 class Console;
 
-// Checks and normalises a seat code typed by the teacher. Mode -1 (PC
-// number): the trimmed, upper-cased text must be one letter followed by a
-// number 1 to 99, and becomes the letter and the number without leading
-// zeros ("B05" -> "B5"); the answer is 1 when a seat with a VOQ code has that
-// PC number, 3 when none has, 2 for any other text (left trimmed and upper
-// case).
-int CheckSeatCode(const Console &console, QString &text, int mode);
+// Answers of CheckSeatCode.
+enum SeatCodeCheck : int { SeatCodeFound = 1, SeatCodeBadForm = 2, SeatCodeNoSeat = 3 };
+
+// Brings a student's seat code into its normal form and looks for the seat
+// it names. The code comes back trimmed and upper-cased, and normalised when
+// it is well formed. The row-column form ("1-2", row and column 1 to 99)
+// names the seat with that seat-locate code; the letter form ("B5", a
+// letter and a number 1 to 99) names the seat with that PC number. The
+// letter form applies when forced (the PC-number page), or when seat codes
+// are not in row-column form and the PC-number limit is lifted. Only seats
+// with a first VOQ box code count. Every call sets CellValueAccepted.
+int CheckSeatCode(Console &console, QString &code, bool forceLetterForm);

@@ -49,4 +49,6 @@ struct ClassState {
     quint8 RollCallKind = 0; // 3: continued roll call
     bool CallButtonOn = true;
     bool BoxHelpMode = true;
+    // The last seat-code check found its seat.
+    bool CellValueAccepted = false;
 };

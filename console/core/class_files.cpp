@@ -1,5 +1,6 @@
 #include "core/settings_files_io.h"
 #include "core/teacher_files.h"
+#include "panel/button_panel.h"
 #include "platform/program_folder.h"
 
 namespace {
@@ -63,7 +64,7 @@ void LoadClassList(Console &console, const QString &teacher, const QString &clas
             }
         });
     }
-    if (!console.settingsServices.GetPcNoLimit(console)) {
+    if (!GetPcNoLimit(console)) {
         for (int row = 1; row <= n; ++row)
             console.seats.PcNoSnapshot[size_t(row)] = c.Students[size_t(row)].Locate;
     }

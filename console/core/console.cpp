@@ -1,14 +1,15 @@
 #include "console.h"
 
 #include "core/program_folders.h"
+#include "core/settings_file_names.h"
 #include "platform/program_folder.h"
 
 Console::Console(const QString &programFolder, std::unique_ptr<Clock> clock)
     : clock_(clock ? std::move(clock) : std::make_unique<RealClock>())
 {
     core.ProgramFolder = programFolder;
-    core.ParFolder = joinPath(programFolder, QStringLiteral("ParFile"));
-    core.LanguageFolder = joinPath(programFolder, QStringLiteral("Language"));
+    core.ParFolder = joinPath(programFolder, QLatin1String(ParFolderName));
+    core.LanguageFolder = joinPath(programFolder, QLatin1String(LanguageFolderName));
     SetProgramFolders(*this);
 }
 

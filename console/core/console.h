@@ -10,8 +10,8 @@
 #include "core/message_box.h"
 #include "core/placeholder_log.h"
 #include "core/runtime_state.h"
-#include "core/settings_services.h"
 #include "core/settings_tables.h"
+#include "core/window_responders.h"
 #include "exam/exam_state.h"
 #include "exam/results_state.h"
 #include "hostlink/hostlink_state.h"
@@ -61,7 +61,6 @@ public:
     CameraState camera;
     SettingsTables settings;
     FolderState folders;
-    SettingsServices settingsServices;
     BoxCmdState boxcmd;
     InterpreterState interpreter;
 
@@ -73,8 +72,8 @@ public:
     MessageResponder messageResponder;
     // Answers the file-open dialogs: the system's dialog when unset.
     OpenFileResponder openFileResponder;
-    // Answers the file-save dialogs of the exports: the system's dialog when unset.
-    SaveFileResponder saveFileResponder;
+    // The other windows that ask the teacher (backup, copy, colours).
+    WindowResponders windows;
 
     Clock &clock() { return *clock_; }
     void WaitMs(int ms) { clock_->WaitMs(ms); }

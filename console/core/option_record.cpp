@@ -1,6 +1,7 @@
 #include "option_record.h"
 
 #include "console.h"
+#include "panel/button_panel.h"
 #include "platform/program_folder.h"
 #include "platform/settings_text.h"
 #include "startup.h"
@@ -72,6 +73,19 @@ void keepIndexesInRange(AdvanceOptions &options)
     }
 }
 
+void readOptionFile(Console &console)
+{
+    AdvanceOptions &options = console.options;
+    options = AdvanceOptions{};
+    SettingsTextReader reader =
+        SettingsTextReader::fromFile(console.parPath(AdvanceOptionFile), console.codec);
+    for (const OptionField &field : OptionFields) {
+        if (!readField(reader, options, field))
+            break;
+    }
+    keepIndexesInRange(options);
+}
+
 } // namespace
 
 void DeriveSeatGeometry(Console &console)
@@ -87,14 +101,15 @@ void LoadAdvanceOptions(Console &console)
 {
     AdvanceOptions &options = console.options;
     RuntimeState &run = console.runtime;
-    options = AdvanceOptions{};
-    SettingsTextReader reader =
-        SettingsTextReader::fromFile(console.parPath(AdvanceOptionFileName), console.codec);
-    for (const OptionField &field : OptionFields) {
-        if (!readField(reader, options, field))
-            break;
+    // The record was written in the code page of its own language: when that
+    // is not the one in use, the language's code page takes over and the
+    // texts are read again in it (and so is every settings file after it).
+    readOptionFile(console);
+    const QByteArray codePage = AnsiCodec::nameForLanguage(options.OptTextLang);
+    if (codePage != console.codec.name()) {
+        console.codec.setName(codePage);
+        readOptionFile(console);
     }
-    keepIndexesInRange(options);
 
     DeriveSeatGeometry(console);
     if (options.OptBoxNumber > 1) {
@@ -102,10 +117,10 @@ void LoadAdvanceOptions(Console &console)
         options.OptEtSelf = false;
     }
     if (options.OptSaleDemo)
-        run.ScreenBroadcastLock = true;
+        console.core.ScreenBroadcastLock = true;
     run.ExamLetterMode = options.OptTextLang == 2;
 
-    run.services.BuildRecQualityList(console);
+    BuildRecQualityList(console);
     ShowSiteMapMenu(console);
     ApplySkipHardwareFlags(console);
     SetTouchScreenBand(console);
@@ -136,7 +151,7 @@ bool SaveAdvanceOptions(Console &console)
     SettingsTextWriter writer(console.codec);
     for (const OptionField &field : OptionFields)
         writeField(writer, options, field);
-    const bool written = writer.commit(console.parPath(AdvanceOptionFileName));
+    const bool written = writer.commit(console.parPath(AdvanceOptionFile));
     if (!written)
         qWarning("AdvanceOption.Par not saved, the previous file is kept: %s",
                  qPrintable(writer.errorText()));
@@ -149,7 +164,7 @@ namespace {
 
 QString optionCopyPath(Console &console)
 {
-    return joinPath(console.runtime.services.WorkTempFolder(console), QLatin1String(AdvanceOptionFileName));
+    return joinPath(console.folders.WorkTempFolder, QLatin1String(AdvanceOptionFile));
 }
 
 // The lines of a file, at most maxLines; false when it cannot be read or is longer.
@@ -175,8 +190,8 @@ bool BackupOptionFile(Console &console)
     const AdvanceOptions &options = console.options;
     if (options.OptBackupPending || options.OptSysFileBackup || options.OptFailureParModify)
         return false;
-    const QString source = console.parPath(AdvanceOptionFileName);
-    if (!QFile::exists(source) || console.runtime.services.WorkTempFolder(console).isEmpty())
+    const QString source = console.parPath(AdvanceOptionFile);
+    if (!QFile::exists(source) || console.folders.WorkTempFolder.isEmpty())
         return false;
     QFile sourceFile(source);
     if (!sourceFile.open(QIODevice::ReadOnly))
@@ -192,7 +207,7 @@ void CheckOptionFileChanged(Console &console)
     constexpr int MaxLines = 500;
     QList<QByteArray> saved;
     QList<QByteArray> copy;
-    if (!readLines(console.parPath(AdvanceOptionFileName), saved, MaxLines)
+    if (!readLines(console.parPath(AdvanceOptionFile), saved, MaxLines)
         || !readLines(optionCopyPath(console), copy, MaxLines))
         return;
     for (qsizetype i = 0; i < qMin(saved.size(), copy.size()); ++i) {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/settings_file_names.h"
+
 class Console;
 
-inline constexpr const char *AdvanceOptionFileName = "AdvanceOption.Par";
 
 // Sets the defaults, reads "AdvanceOption.Par" up to its first missing or
 // malformed line, then derives the seat geometry and forces the fixed fields.

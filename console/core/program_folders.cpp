@@ -65,8 +65,8 @@ void SetProgramFolders(Console &console)
 {
     const QString program = console.core.ProgramFolder;
     FolderState &f = console.folders;
-    console.core.ParFolder = joinPath(program, QStringLiteral("ParFile"));
-    console.core.LanguageFolder = joinPath(program, QStringLiteral("Language"));
+    console.core.ParFolder = joinPath(program, QLatin1String(ParFolderName));
+    console.core.LanguageFolder = joinPath(program, QLatin1String(LanguageFolderName));
     f.ClassFolder = joinPath(program, QStringLiteral("Class"));
     f.AviFolder = joinPath(program, QStringLiteral("Avi"));
     f.ReportFolder = joinPath(program, QStringLiteral("Report"));
@@ -107,7 +107,7 @@ void LoadWorkDriver(Console &console)
     AdvanceOptions &options = console.options;
     options.OptWorkDriver = QStringLiteral("C:");
     SettingsTextReader reader =
-        SettingsTextReader::fromFile(console.parPath(WorkDriverFileName), console.codec);
+        SettingsTextReader::fromFile(console.parPath(WorkDriverFile), console.codec);
     QString stored;
     if (reader.readString(stored))
         options.OptWorkDriver = stored;
@@ -137,7 +137,7 @@ bool SaveWorkDriver(Console &console)
 {
     SettingsTextWriter writer(console.codec);
     writer.writeString(console.options.OptWorkDriver);
-    return writer.commit(console.parPath(WorkDriverFileName));
+    return writer.commit(console.parPath(WorkDriverFile));
 }
 
 void SetTeacherFolders(Console &console, const QString &teacher)

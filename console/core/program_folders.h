@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/settings_file_names.h"
+
 #include <QString>
 
 class Console;
 
-inline constexpr const char *WorkDriverFileName = "WorkDriver.Par";
 
 // Derives the folders below the program folder (ParFile, Class, Avi,
 // Language, Report) and the converter paths; creates nothing.

@@ -38,3 +38,33 @@ ProgressForm::~ProgressForm()
 {
     SetMainFormEnabled(console_, true);
 }
+
+void ShowProgressWindow(Console &console, int minimum, int maximum)
+{
+    DialogGlobals &g = console.runtime.dialogs;
+    g.ProgressMin = minimum;
+    g.ProgressMax = maximum;
+    g.ProgressBarValue = g.ProgressValue;
+    auto &window = console.runtime.progressWindow;
+    window.reset();
+    window = std::make_unique<ProgressForm>(console);
+    window->show();
+}
+
+void SetProgressWindowValue(Console &console, int value)
+{
+    DialogGlobals &g = console.runtime.dialogs;
+    g.ProgressBarValue = qBound(g.ProgressMin, value, g.ProgressMax);
+    if (ProgressForm *window = console.runtime.progressWindow.get())
+        window->ProgBar()->setValue(g.ProgressBarValue);
+}
+
+void StepProgressWindow(Console &console)
+{
+    SetProgressWindowValue(console, console.runtime.dialogs.ProgressBarValue + 1);
+}
+
+void CloseProgressWindow(Console &console)
+{
+    console.runtime.progressWindow.reset();
+}

@@ -19,3 +19,12 @@ private:
     Console &console_;
     QProgressBar *bar_ = nullptr;
 };
+
+// The shared progress window of a long batch of frames: shown modeless with
+// its bar from minimum to maximum, set or stepped by the caller, and closed
+// when the batch ends. Only one is shown at a time; showing it again resets
+// the range.
+void ShowProgressWindow(Console &console, int minimum, int maximum);
+void SetProgressWindowValue(Console &console, int value);
+void StepProgressWindow(Console &console);
+void CloseProgressWindow(Console &console);

@@ -1,5 +1,6 @@
 #include "runtime_state.h"
 
+#include "core/progress_form.h"
 #include "platform/display_metrics.h"
 #include "platform/instance_lock.h"
 #include "platform/process_launcher.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/core_services.h"
-
 #include <QString>
 
 #include <array>
@@ -11,49 +9,7 @@
 class DisplayMetrics;
 class InstanceLock;
 class ProcessLauncher;
-
-// Settings-file names; a reader or writer puts its folder in front.
-struct SettingsFileNames {
-    QString ChannelInfoFile = QStringLiteral("ChannelInfo.Par");
-    QString BoxCodeFile = QStringLiteral("BoxCode.Par");
-    QString TeacherInfoFile = QStringLiteral("TeacherInfo.Par");
-    QString AdvanceOptionFile = QStringLiteral("AdvanceOption.Par");
-    QString PcNoFile = QStringLiteral("PcNo.Par");
-    QString SiteLineColorFile = QStringLiteral("SiteLineColor.Par");
-    QString SiteLocateFile = QStringLiteral("SiteLocate.Par");
-    QString CopyAnimationFile = QStringLiteral("FileCopy.avi");
-    QString SysFileBackupInfoFile = QStringLiteral("SysFileBackupInfo.Par");
-    QString BackupReportFile = QStringLiteral("Report.txt");
-    QString NewRecordingFile = QStringLiteral("NewFile.wav");
-    QString RefColorFile = QStringLiteral("RefColor.Par");
-    QString SelfDefBlockTeamFile = QStringLiteral("SelfDefBlockTeam.Par");
-    QString DelayTimeFile = QStringLiteral("DelayTime.Par");
-    QString ProtocolFile = QStringLiteral("Protocol.Par");
-    QString WorkDriverFile = QStringLiteral("WorkDriver.Par");
-    QString MusicMakeFile = QStringLiteral("MusicMake.Par");
-    QString SegAdmFile = QStringLiteral("SegAdm.Par");
-    QString VideoChannelFile = QStringLiteral("VideoChannel.Par");
-    QString MoveCcdInfoFile = QStringLiteral("MoveCcdInfo.Par");
-    QString MoveCcdPosFile = QStringLiteral("MoveCcdPos.Par");
-    QString TranRoomFile = QStringLiteral("TranRoom.Par");
-    QString PlayAreaFile = QStringLiteral("PlayArea.Par");
-    QString VideoCombFile = QStringLiteral("VideoComb.Par");
-    QString MusicCombFile = QStringLiteral("MusicComb.Par");
-    QString AdvanceOperFile = QStringLiteral("AdvanceOper.Dat");
-    QString TeamInfoFileBase = QStringLiteral("TeamInfo");
-    QString NetworkFile = QStringLiteral("Network.Par");
-    QString HubPosFile = QStringLiteral("HubPos.Par");
-    QString UsbReportIndexFile = QStringLiteral("UsbReportIndex.Par");
-    QString BoxIpFile = QStringLiteral("BoxIP.Par");
-    QString GermanTextFile = QStringLiteral("German1.Lng"), GermanHelpFile = QStringLiteral("German2.Lng");
-    QString FrenchTextFile = QStringLiteral("French1.Lng"), FrenchHelpFile = QStringLiteral("French2.Lng");
-    QString RussianTextFile = QStringLiteral("Russian1.Lng"), RussianHelpFile = QStringLiteral("Russian2.Lng");
-    QString PersianTextFile = QStringLiteral("Persian1.Lng"), PersianHelpFile = QStringLiteral("Persian2.Lng");
-    QString IranTextFile = QStringLiteral("Iran1.Lng"), IranHelpFile = QStringLiteral("Iran2.Lng");
-    QString FinnishTextFile = QStringLiteral("Finnish1.Lng"), FinnishHelpFile = QStringLiteral("Finnish2.Lng");
-    QString ParFolderName = QStringLiteral("ParFile");
-    QString LanguageFolderName = QStringLiteral("Language");
-};
+class ProgressForm;
 
 // Left and top of item button k (1-18) in twips; row 0 unused.
 struct ButtonSlot {
@@ -77,6 +33,8 @@ struct DialogGlobals {
     QString DialogText;
     int DialogResult = 0;
     int ProgressMin = 0, ProgressMax = 100, ProgressValue = 0;
+    // Where the shared progress window's bar stands (kept once it closes).
+    int ProgressBarValue = 0;
     QString WaitFormText;
     QString HelpText;
     int HelpKeyCode = 0;
@@ -90,8 +48,6 @@ struct RuntimeState {
     ~RuntimeState();
     RuntimeState(const RuntimeState &) = delete;
     RuntimeState &operator=(const RuntimeState &) = delete;
-
-    CoreServices services;
 
     // Platform: the screen, the program's single-instance lock, launched programs.
     std::shared_ptr<DisplayMetrics> display;
@@ -107,13 +63,11 @@ struct RuntimeState {
     bool DisplayColorLow = false;
     bool DisplayDpiLow = false;
 
-    SettingsFileNames files;
     std::array<QString, 11> StaffAccountTable{}; // rows 1-10
     std::array<QString, 11> RecorderPrograms{};  // entries 1-10
     std::array<ButtonSlot, 19> ButtonGrid{};     // rows 1-18
 
     // Globals derived from the option record.
-    bool ScreenBroadcastLock = false;
     bool ExamLetterMode = false;
     bool GroupSeatClickOn = false;
     bool SavedExcludeTranSite = false;
@@ -127,17 +81,11 @@ struct RuntimeState {
     // Start-up values of the shared scalars that start other than zero.
     int LastDrawnFunction = -1;
     int TeacherIndex = -1, ClassIndex = -1;
-    int CurrentTeacherRow = 0;
     int ConsoleLayout = 4;
     bool DefaultBoxHelpMode = true;
-    bool CallButtonOn = true;
     int TeachType = 1;
     int EarSourceType = 0, EarSourceVolume = 0;
     bool TcpEnabled = false;
-    bool HistoryWindowOpen = false;
-    bool HistoryWindowMayClose = false;
-    QString HistoryWindowTag; // "?" while start-up holds the window
-    bool HistoryWindowLoaded = false;
     int CameraType = 0, CameraPort = 0;
     qint64 RecorderProcessId = 0;
 
@@ -154,6 +102,8 @@ struct RuntimeState {
 
     MessageBoxGlobals msgBox;
     DialogGlobals dialogs;
+    // The shared progress window while it is shown.
+    std::unique_ptr<ProgressForm> progressWindow;
 
     // Seeded once per run: reseeding on every draw repeats values.
     std::mt19937 random;

@@ -1,6 +1,7 @@
 #include "seat_lookups.h"
 
 #include "console.h"
+#include "records/class_records.h"
 
 namespace {
 
@@ -24,6 +25,14 @@ int studentRows(const Console &console)
 int seatRows(const Console &console)
 {
     return qBound(0, console.core.SeatCount, MaxSeats);
+}
+
+// The caption of the seat's name plate on the seat map.
+QString nameLabelText(const Console &console, int seat)
+{
+    const SeatControlModel &controls = console.seats.controls;
+    return controls.exists(SeatElement::StdNameLabel, seat) ? controls.at(SeatElement::StdNameLabel, seat).Caption
+                                                            : QString();
 }
 
 // The number formed by the leading decimal digits, 0 when there are none.
@@ -71,17 +80,16 @@ int CountPresentSeats(Console &console, int kind)
 
 int CountAbsentSeats(Console &console, int kind)
 {
-    CoreServices &svc = console.runtime.services;
     const bool loaded = classLoaded(console);
     int count = 0;
     for (int seat = 1; seat <= seatRows(console); ++seat) {
         if (!console.seats.SeatInfo[seat].Active)
             continue;
-        if (console.options.OptExcludeTranSite && svc.SeatBoothNumber(console, seat) >= 1)
+        if (console.options.OptExcludeTranSite && console.settings.SeatBoothTable[size_t(seat)] >= 1)
             continue;
         const int state = console.classes.Presence[seat].State;
         const bool absentCounts =
-            state == 3 && (!loaded || !svc.SeatNameLabelText(console, seat).trimmed().isEmpty());
+            state == 3 && (!loaded || !nameLabelText(console, seat).trimmed().isEmpty());
         if ((kind == 0 && (state == 4 || absentCounts)) || (kind == 3 && absentCounts)
             || (kind == 4 && state == 4))
             ++count;
@@ -119,9 +127,8 @@ int FindStudentByLoginId(Console &console, const QString &id)
 
 bool HasBonusEntries(Console &console)
 {
-    CoreServices &svc = console.runtime.services;
     for (int n = 1; n <= studentRows(console); ++n) {
-        if (!svc.BonusScoreText(console, n).trimmed().isEmpty())
+        if (!BonusScoreText(console, n).trimmed().isEmpty())
             return true;
     }
     return false;

@@ -4,6 +4,10 @@
 #include "core/file_helpers.h"
 #include "core/option_record.h"
 #include "core/settings_files.h"
+#include "core/startup.h"
+#include "core/utilities.h"
+#include "mainwin/main_form.h"
+#include "panel/button_panel.h"
 #include "platform/program_folder.h"
 
 #include <QCoreApplication>
@@ -16,6 +20,14 @@
 #include <cmath>
 
 namespace {
+
+// The main window's caption, as the report heads its lines with it.
+QString mainTitle(const Console &console)
+{
+    if (const MainForm *main = console.mainwin.MainWindow.get())
+        return main->windowTitle();
+    return MainCaption(console);
+}
 
 QString normalizedDrive(const QString &drive)
 {
@@ -195,13 +207,7 @@ bool RunCopyWindowCopy(Console &console, CopyRequest &request, CopyProgressView 
 bool ShowFileCopyWindow(Console &console, CopyRequest &request)
 {
     request.CopyResult = false;
-    if (QFileInfo::exists(joinPath(console.folders.AviFolder, QLatin1String(CopyAnimationFile))))
-        return console.settingsServices.ShowCopyWindow(console, request);
-    ShowMessage(console,
-                console.texts.value("MStr_FileLost_1") + QLatin1String(CopyAnimationFile)
-                    + console.texts.value("MStr_FileLost_2"),
-                64, console.texts.value("MStr_Message"));
-    return false;
+    return RunCopyWindow(console, request);
 }
 
 QStringList BackupDriveChoices()
@@ -257,10 +263,10 @@ BackupConfirmOutcome ConfirmBackupChoice(Console &console, const QString &school
         ShowMessage(console, console.texts.value("MStr_CreateFloderFail"), 64, caption);
         return outcome;
     }
-    const QString parCopy = joinPath(target, QStringLiteral("ParFile"));
+    const QString parCopy = joinPath(target, QLatin1String(ParFolderName));
     if (!QFileInfo(parCopy).isDir())
         QDir().mkdir(parCopy);
-    outcome.choice = {true, destDrive, target, joinPath(folderName, QStringLiteral("ParFile"))};
+    outcome.choice = {true, destDrive, target, joinPath(folderName, QLatin1String(ParFolderName))};
     return outcome;
 }
 
@@ -271,7 +277,7 @@ bool WriteBackupReport(Console &console, const QString &folder, const QDateTime 
     const QString separator = QStringLiteral(" : ");
     const QStringList lines = {
         QString(),
-        console.settingsServices.MainWindowTitle(console).trimmed(),
+        mainTitle(console).trimmed(),
         QString(),
         t.value("MStr_BackupDate") + separator + now.date().toString(QStringLiteral("yyyy/MM/dd")),
         t.value("MStr_BackupTime") + separator + now.time().toString(QStringLiteral("HH:mm:ss")),
@@ -293,11 +299,10 @@ bool WriteBackupReport(Console &console, const QString &folder, const QDateTime 
 void RunSettingsBackup(Console &console)
 {
     AdvanceOptions &options = console.options;
-    SettingsServices &services = console.settingsServices;
-    if (!services.HasAnyBoxCode(console) || !(options.OptBackupPending || options.OptSysFileBackup))
+    if (!HasAnyBoxCode(console) || !(options.OptBackupPending || options.OptSysFileBackup))
         return;
-    const BackupChoice choice = services.ShowBackupWindow(console);
-    services.RestoreKeyFocus(console);
+    const BackupChoice choice = AskBackupWindow(console);
+    RestoreKeyFocus(console);
     if (!choice.DialogConfirmed)
         return;
 

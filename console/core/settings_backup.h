@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/settings_file_names.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QtGlobal>
 
 class Console;
 
-inline constexpr const char *CopyAnimationFile = "FileCopy.avi";
-inline constexpr const char *BackupReportFile = "Report.txt";
 
 // Error codes of a folder copy.
 enum CopyError : quint8 {
@@ -60,8 +60,8 @@ bool ReportCopyOutcome(Console &console, CopyRequest &request, bool copied);
 // Returns and stores CopyResult.
 bool RunCopyWindowCopy(Console &console, CopyRequest &request, CopyProgressView *view);
 
-// Opens the copy window for the request, or says the animation file is
-// missing and returns false.
+// Opens the copy window for the request (it shows a progress bar; no clip
+// of the program folder is needed) and returns the copy's result.
 bool ShowFileCopyWindow(Console &console, CopyRequest &request);
 
 // What the backup window hands over when it is confirmed.

@@ -4,9 +4,11 @@
 
 #include "settings_files.h"
 
+#include "camera/camera_video.h"
 #include "core/program_folders.h"
 #include "core/settings_files_io.h"
 #include "core/teacher_files.h"
+#include "panel/button_panel.h"
 #include "platform/program_folder.h"
 
 #include <QFileInfo>
@@ -226,7 +228,7 @@ void boxIpLayout(Io &io, SettingsTables &t)
 void showWebLinkTip(Console &console)
 {
     const QString title = console.settings.SupplierTitle.trimmed();
-    console.settingsServices.SetTuitionButtonTip(
+    SetTuitionButtonTip(
         console, 10, title.isEmpty() ? QStringLiteral(" ? ") : QLatin1Char(' ') + title + QLatin1Char(' '));
 }
 
@@ -256,7 +258,7 @@ void LoadChannelInfo(Console &console)
     }
     const bool complete = loadPar(console, console.parPath(ChannelInfoFile),
                                   [&](ParLoad &io) { channelInfoLayout(io, t); });
-    console.settingsServices.BuildSourceButtonTable(console);
+    BuildSourceButtonTable(console);
     if (!complete) {
         // The video combination follows the channels back to its defaults.
         ShellDeleteFile(console.parPath(VideoCombFile));
@@ -314,13 +316,13 @@ void LoadRefColor(Console &console, bool defaultsOnly)
     loadPar(console, console.parPath(RefColorFile), [&](ParLoad &io) { refColorLayout(io, c); });
 }
 
-bool SaveRefColor(Console &console, int mode)
+bool SaveRefColor(Console &console, int mode, const std::array<PaletteEntry, 21> *dialogPalette)
 {
     ColorScheme &c = console.colors;
-    if (mode == 0) {
+    if (mode == 0 && dialogPalette) {
         for (int i = 1; i <= PaletteSize; ++i) {
-            const auto [color, enabled] = console.settingsServices.ColorDialogEntry(console, i);
-            c.GroupPalette[size_t(i)] = {color == SysButtonFaceColor ? 0 : color, enabled};
+            const PaletteEntry &entry = (*dialogPalette)[size_t(i)];
+            c.GroupPalette[size_t(i)] = {entry.Color == SysButtonFaceColor ? 0 : entry.Color, entry.InUse};
         }
     }
     // The random pick always shows in the selection colour.
@@ -424,7 +426,7 @@ void LoadMoveCcdPos(Console &console, const QString &teacher)
     if (path.isEmpty() || !QFileInfo::exists(path))
         path = console.parPath(MoveCcdPosFile);
     loadPar(console, path, [&](ParLoad &io) { moveCcdPosLayout(io, t); });
-    console.settingsServices.ApplyCameraSpeed(console);
+    ApplyCameraSpeed(console);
 }
 
 bool SaveMoveCcdPos(Console &console, bool common, const QString &teacher)
@@ -555,22 +557,17 @@ void LoadBoxIP(Console &console)
     SettingsTables &t = console.settings;
     t.IpPrefix.fill(QString());
     t.IpTable.fill({});
-    loadPar(console, console.parPath(BoxIPFile), [&](ParLoad &io) { boxIpLayout(io, t); });
+    loadPar(console, console.parPath(BoxIpFile), [&](ParLoad &io) { boxIpLayout(io, t); });
 }
 
 bool SaveBoxIP(Console &console)
 {
-    return savePar(console, console.parPath(BoxIPFile),
+    return savePar(console, console.parPath(BoxIpFile),
                    [&](ParSave &io) { boxIpLayout(io, console.settings); });
 }
 
-void LoadAllSettingsFiles(Console &console)
+void LoadSettingsTables(Console &console)
 {
-    LoadBoxIP(console);
-    LoadSysFileBackupInfo(console);
-    LoadSiteLineColor(console);
-    LoadChannelInfo(console);
-    LoadVideoComb(console);
     LoadRefColor(console);
     LoadBoxCodes(console);
     LoadPcNo(console);
@@ -581,6 +578,16 @@ void LoadAllSettingsFiles(Console &console)
     LoadSiteLocate(console);
     LoadSelfDefBlockTeam(console);
     LoadTeacherInfo(console);
+}
+
+void LoadAllSettingsFiles(Console &console)
+{
+    LoadBoxIP(console);
+    LoadSysFileBackupInfo(console);
+    LoadSiteLineColor(console);
+    LoadChannelInfo(console);
+    LoadVideoComb(console);
+    LoadSettingsTables(console);
     LoadNetwork(console);
     LoadHubPos(console);
     LoadMusicComb(console);

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "core/color_scheme.h"
+#include "core/settings_file_names.h"
+
 #include <QString>
+
+#include <array>
 
 class Console;
 
@@ -8,30 +13,6 @@ class Console;
 // delays: each has a loader that sets the defaults and reads as far as the
 // file goes, and a saver that writes the file whole and atomically (false
 // when the write failed or the teacher declined the question).
-
-inline constexpr const char *ChannelInfoFile = "ChannelInfo.Par";
-inline constexpr const char *BoxCodeFile = "BoxCode.Par";
-inline constexpr const char *PcNoFile = "PcNo.Par";
-inline constexpr const char *SiteLineColorFile = "SiteLineColor.Par";
-inline constexpr const char *SiteLocateFile = "SiteLocate.Par";
-inline constexpr const char *SysFileBackupInfoFile = "SysFileBackupInfo.Par";
-inline constexpr const char *RefColorFile = "RefColor.Par";
-inline constexpr const char *SelfDefBlockTeamFile = "SelfDefBlockTeam.Par";
-inline constexpr const char *ProtocolFile = "Protocol.Par";
-inline constexpr const char *MusicMakeFile = "MusicMake.Par";
-inline constexpr const char *SegAdmFile = "SegAdm.Par";
-inline constexpr const char *VideoChannelFile = "VideoChannel.Par";
-inline constexpr const char *MoveCcdInfoFile = "MoveCcdInfo.Par";
-inline constexpr const char *MoveCcdPosFile = "MoveCcdPos.Par";
-inline constexpr const char *TranRoomFile = "TranRoom.Par";
-inline constexpr const char *VideoCombFile = "VideoComb.Par";
-inline constexpr const char *PlayAreaFile = "PlayArea.Par";
-inline constexpr const char *NetworkFile = "Network.Par";
-inline constexpr const char *HubPosFile = "HubPos.Par";
-inline constexpr const char *MusicCombFile = "MusicComb.Par";
-inline constexpr const char *BoxIPFile = "BoxIP.Par";
-inline constexpr const char *TransferListFile = "Target.Par";
-inline constexpr const char *TransferTableFile = "RecList.Par";
 
 // Mode of a seat-setup page saver.
 enum PageSaveMode : int {
@@ -46,9 +27,19 @@ enum PageSaveMode : int {
 // camera presets. The option record, "WorkDriver.Par" (LoadWorkDriver) and
 // "DelayTime.Par" (the host link) are loaded on their own.
 void LoadAllSettingsFiles(Console &console);
+// The seat and people tables the start-up reads once the display passed:
+// colours, box codes, PC numbers, video channels, booths, stage areas,
+// cameras, seat-locate codes, block teams and the teacher list.
+void LoadSettingsTables(Console &console);
 
 void LoadChannelInfo(Console &console);
 bool SaveChannelInfo(Console &console);
+// Host versions 3 and above put the boxes 7 channels up: the first VOQ code
+// is held in BoxCodeTable 7 above the number the setup page shows and
+// BoxCode.Par stores. An empty code stays empty.
+inline constexpr int VoqChannelOffset = 7;
+QString VoqCodeShown(const QString &held, int hostVersion);
+QString VoqCodeHeld(const QString &shown, int hostVersion);
 void LoadBoxCodes(Console &console);
 bool SaveBoxCodes(Console &console, int mode);
 void LoadPcNo(Console &console);
@@ -63,7 +54,10 @@ bool SaveSysFileBackupInfo(Console &console);
 // With defaultsOnly the file is not read.
 void LoadRefColor(Console &console, bool defaultsOnly = false);
 // Mode 0 first takes the palette from the colour dialog.
-bool SaveRefColor(Console &console, int mode);
+// Mode 0 saves from the colour scheme dialog: its 20 palette entries
+// (rows 1 to 20 of dialogPalette; the button face counts as no colour)
+// replace the group palette first.
+bool SaveRefColor(Console &console, int mode, const std::array<PaletteEntry, 21> *dialogPalette = nullptr);
 void LoadSelfDefBlockTeam(Console &console);
 bool SaveSelfDefBlockTeam(Console &console);
 void LoadProtocol(Console &console);

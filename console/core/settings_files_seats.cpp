@@ -6,6 +6,8 @@
 
 #include "core/option_record.h"
 #include "core/settings_files_io.h"
+#include "panel/button_panel.h"
+#include "seatmap/box_code_page.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_controls.h"
 
@@ -33,21 +35,6 @@ bool askPageSave(Console &console, const char *key)
     return ShowMessage(console, console.texts.value(key), 65, console.texts.value("MStr_Message"),
                        true)
         == MsgOk;
-}
-
-// Box codes are stored as typed on the page; with host version 3 or 4 the
-// first code is held 7 above the stored number.
-int boxCodeOffset(const Console &console)
-{
-    return console.options.OptVoqHostVer >= 3 ? 7 : 0;
-}
-
-QString shiftedCode(const QString &text, int offset)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return QString();
-    return QString::number(SettingsCell::text(trimmed).toNumber() + offset);
 }
 
 // After the box codes or seat-locate codes are saved: a changed seat
@@ -82,11 +69,10 @@ void dropEditedChannels(Console &console)
         console.options.OptSpeakerChannel = -1;
         SaveAdvanceOptions(console);
     }
-    SettingsServices &s = console.settingsServices;
-    s.BuildSourceButtonTable(console);
-    s.LayoutSourceButtons(console, 0, 0);
-    s.SetSourceButtonTips(console);
-    s.BuildSourceChannelOrder(console);
+    BuildSourceButtonTable(console);
+    LayoutSourceButtons(console, 0, 0);
+    SetSourceButtonTips(console);
+    BuildSourceChannelOrder(console);
 }
 
 void refreshPcNoSnapshot(Console &console)
@@ -105,7 +91,7 @@ void LoadBoxCodes(Console &console)
         seats.BoxCodes[size_t(seat)] = {};
         seats.SeatFixedColor[size_t(seat)] = console.colors.SeatNormalColor;
     }
-    const int offset = boxCodeOffset(console);
+    const int hostVersion = console.options.OptVoqHostVer;
     loadPar(console, console.parPath(BoxCodeFile), [&](ParLoad &io) {
         // Each code is taken as it is read: a file that ends inside a seat
         // keeps that seat's first codes.
@@ -118,12 +104,25 @@ void LoadBoxCodes(Console &console)
                     break;
                 *code = cell.toText();
             }
-            if (!row.Voq1.trimmed().isEmpty())
-                row.Voq1 = shiftedCode(row.Voq1, offset);
+            row.Voq1 = VoqCodeHeld(row.Voq1, hostVersion);
         }
         for (int seat = 1; seat <= n; ++seat)
             io(seats.SeatFixedColor[size_t(seat)]);
     });
+}
+
+QString VoqCodeShown(const QString &held, int hostVersion)
+{
+    if (hostVersion < 3 || held.trimmed().isEmpty())
+        return held.trimmed();
+    return QString::number(textValue(held) - VoqChannelOffset);
+}
+
+QString VoqCodeHeld(const QString &shown, int hostVersion)
+{
+    if (hostVersion < 3 || shown.trimmed().isEmpty())
+        return shown.trimmed();
+    return QString::number(textValue(shown) + VoqChannelOffset);
 }
 
 bool SaveBoxCodes(Console &console, int mode)
@@ -138,23 +137,16 @@ bool SaveBoxCodes(Console &console, int mode)
         console.settings.SettingsSaved = true;
     }
     const int n = seatCount(console);
-    const int offset = boxCodeOffset(console);
-    if (mode == PageSaveFromPage) {
-        for (int seat = 1; seat <= n; ++seat) {
-            BoxCodeRow &row = seats.BoxCodes[size_t(seat)];
-            row.Voq1 = shiftedCode(pageText(console, SeatElement::A_CodeText1, seat), offset);
-            row.Voq2 = pageText(console, SeatElement::A_CodeText2, seat);
-            row.Zyl1 = pageText(console, SeatElement::M_CodeText1, seat);
-            row.Zyl2 = pageText(console, SeatElement::M_CodeText2, seat);
-        }
-    }
+    const int hostVersion = console.options.OptVoqHostVer;
+    if (mode == PageSaveFromPage)
+        CopyBoxCodesFromPage(console);
     const bool written = savePar(console, console.parPath(BoxCodeFile), [&](ParSave &io) {
         for (int seat = 1; seat <= n; ++seat) {
             const BoxCodeRow &row = seats.BoxCodes[size_t(seat)];
             if (row.Voq1.trimmed().isEmpty())
                 io(QString());
             else
-                io(SettingsCell::number(SettingsCell::text(row.Voq1).toNumber() - offset));
+                io(SettingsCell::number(textValue(VoqCodeShown(row.Voq1, hostVersion))));
             io(row.Voq2);
             io(row.Zyl1);
             io(row.Zyl2);

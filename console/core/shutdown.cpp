@@ -1,13 +1,29 @@
 #include "shutdown.h"
 
+#include "boxcmd/connect_sub.h"
+#include "camera/camera_video.h"
+#include "classes/classes.h"
 #include "console.h"
-#include "mainwin/main_form.h"
+#include "core/file_helpers.h"
+#include "core/teacher_files.h"
+#include "exam/exam_results.h"
+#include "hostlink/command_frame.h"
+#include "hostlink/host_port.h"
+#include "hostlink/serial_history_form.h"
+#include "mainwin/main_window.h"
+#include "netbox/network_boxes.h"
+#include "panel/button_panel.h"
 #include "platform/process_launcher.h"
 #include "platform/program_folder.h"
+#include "rating/console_recording.h"
+#include "records/class_records.h"
+#include "recorders/box_recorders.h"
 #include "seat_lookups.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 #include "utilities.h"
+
+#include <QTimer>
 
 #include <QFile>
 
@@ -32,24 +48,36 @@ bool QueryUnloadMainForm(Console &console)
     return ConfirmExitPending(console);
 }
 
-QString BuildPendingWorkText(Console &console)
+PendingWork FindPendingWork(Console &console)
 {
     const AdvanceOptions &opt = console.options;
-    CoreServices &svc = console.runtime.services;
+    PendingWork work;
+    work.rollCall = opt.OptCall && RollCallUnsaved(console);
+    work.bonus = opt.OptAdd && HasBonusEntries(console);
+    work.examScore = console.exam.ExamQuestionsCollected > 0 && console.exam.ExamIssueQuestion == 1;
+    work.rollCallFiles = opt.OptEmbody && AnyRollCallFileInUse(console);
+    work.bonusFiles = opt.OptEmbody && AnyBonusFileInUse(console);
+    work.scoreFiles = opt.OptEmbody && AnyScoreFileInUse(console);
+    work.rating = RatingUnsaved(console);
+    return work;
+}
+
+QString PendingWorkText(const Console &console, const PendingWork &work)
+{
     QStringList items;
-    if (opt.OptCall && svc.RollCallUnsaved(console))
+    if (work.rollCall)
         items << dataAdItem(console, 1);
-    if (opt.OptAdd && HasBonusEntries(console))
+    if (work.bonus)
         items << dataAdItem(console, 2);
-    if (console.exam.ExamQuestionsCollected > 0 && console.exam.ExamIssueQuestion == 1)
+    if (work.examScore)
         items << console.texts.value("MStr_ExamScore");
-    if (opt.OptEmbody && svc.AnyRollCallFileInUse(console))
+    if (work.rollCallFiles)
         items << dataAdItem(console, 3);
-    if (opt.OptEmbody && svc.AnyBonusFileInUse(console))
+    if (work.bonusFiles)
         items << dataAdItem(console, 4);
-    if (opt.OptEmbody && svc.AnyScoreFileInUse(console))
+    if (work.scoreFiles)
         items << dataAdItem(console, 5);
-    if (svc.RatingUnsaved(console))
+    if (work.rating)
         items << dataAdItem(console, 6);
     if (items.isEmpty())
         return QString();
@@ -59,6 +87,11 @@ QString BuildPendingWorkText(Console &console)
     for (int i = 0; i < items.size(); ++i)
         text += crlf + QStringLiteral("%1. ").arg(i + 1, 2) + items.at(i);
     return text;
+}
+
+QString BuildPendingWorkText(Console &console)
+{
+    return PendingWorkText(console, FindPendingWork(console));
 }
 
 bool ConfirmExitPending(Console &console)
@@ -71,15 +104,14 @@ bool ConfirmExitPending(Console &console)
 
 void UnloadMainForm(Console &console)
 {
-    CoreServices &svc = console.runtime.services;
     console.core.AppClosingFlag = true;
-    svc.CloseBoxConnections(console);
-    svc.UnloadBoxSockets(console);
-    svc.StopWinsock(console);
+    CloseBoxConnections(console);
+    UnloadBoxSockets(console);
+    StopWinsock(console);
     SetBusyState(console, false);
     CenterMouseCursor(console);
     LockMouseCursor(console);
-    svc.SendAllBoxesStop(console);
+    SendAllBoxesStop(console);
     ShutDownConsole(console);
     UnlockMouseCursor(console);
     StopPellar(console);
@@ -88,29 +120,28 @@ void UnloadMainForm(Console &console)
 void ShutDownConsole(Console &console)
 {
     RuntimeState &run = console.runtime;
-    CoreServices &svc = run.services;
     console.core.ShuttingDown = true;
 
-    svc.SaveTeacherInfo(console);
+    SaveTeacherInfo(console);
 
-    if (MainForm *main = console.mainwin.MainWindow.get()) {
-        QStringList timers = MainForm::timerNames();
-        timers.removeAll(QStringLiteral("ReceiveTimer")); // stopped with the host link
-        main->stopTimers(timers);
-    }
+    // The window's timers; the receive timer stops with the host link.
+    for (const QString &name : WindowTimers::names())
+        console.mainwin.timers[name].stop();
+    if (console.seats.pairing.BoxConnectTimer)
+        console.seats.pairing.BoxConnectTimer->stop();
 
-    run.ScreenBroadcastLock = false;
+    console.core.ScreenBroadcastLock = false;
 
-    svc.ResetPictureLayout(console);
-    svc.SelectDefaultVideoInput(console);
+    ResetPictureLayout(console);
+    SelectDefaultVideoInput(console);
 
-    svc.SendZylIdle(console);
-    svc.ClearSourceButtons(console);
-    svc.ClearSeatOperFlags(console);
-    svc.SendBoxShutdown(console);
-    svc.InitZylBoxes(console);
-    svc.CloseHostLink(console);
-    svc.ClearChannelMarkCopy(console);
+    ConnectSub::SendZylIdle(console);
+    ClearSourceButtons(console);
+    ClearSeatOperFlags(console);
+    ConnectSub::SendBoxShutdown(console);
+    ConnectSub::InitZylBoxes(console);
+    CloseHostLink(console);
+    ClearChannelMarkCopy(console);
 
     for (void (*unload)(Console &) :
          {UnloadSeatGrid, UnloadBoxCallPanel, UnloadBoxCodePanel, UnloadConnectPanel, UnloadDividerPanel,
@@ -120,11 +151,12 @@ void ShutDownConsole(Console &console)
           UnloadHubPanel, UnloadIpPanel})
         unload(console);
 
-    run.HistoryWindowMayClose = true;
-    for (const char *form : {"SerialHistoryForm", "OneStatisticsForm", "RecorderForm", "RecorderForm_V2",
-                             "TeacherDigRecForm", "TeacherForm", "ClassForm", "HandBoxForm",
-                             "StuffMakeRecordForm", "AssignPlayForm", "TapeRecForm"})
-        svc.UnloadFormIfLoaded(console, QLatin1String(form));
+    console.hostlink.HistoryWindowMayClose = true;
+    for (void (*unload)(Console &) :
+         {UnloadHistoryWindow, UnloadOneStatisticsForm, UnloadRecorderForm, UnloadRecorderForm_V2,
+          UnloadTeacherDigRecForm, UnloadTeacherForm, UnloadClassForm, UnloadHandBoxForm, UnloadStuffMakeRecordForm,
+          UnloadAssignPlayForm, UnloadTapeRecForm})
+        unload(console);
     console.mainwin.HandBoxLoaded = false;
 
     if (console.options.OptWinRecorder) {
@@ -132,10 +164,10 @@ void ShutDownConsole(Console &console)
             run.launcher->requestClose(window);
     }
 
-    const QString workTemp = svc.WorkTempFolder(console);
+    const QString workTemp = console.folders.WorkTempFolder;
     if (!workTemp.isEmpty()) {
-        QFile::remove(joinPath(workTemp, run.files.NewRecordingFile));
-        QFile::remove(joinPath(workTemp, run.files.AdvanceOptionFile));
+        ShellDeleteFile(joinPath(workTemp, QLatin1String(NewRecordingFile)));
+        ShellDeleteFile(joinPath(workTemp, QLatin1String(AdvanceOptionFile)));
     }
 
     console.core.ShuttingDown = false;

@@ -1,20 +1,45 @@
 #include "startup.h"
 
+#include "boxcmd/connect_sub.h"
+#include "camera/camera_video.h"
+#include "classes/classes.h"
 #include "console.h"
+#include "core/program_folders.h"
+#include "core/settings_backup.h"
+#include "core/settings_files.h"
+#include "core/teacher_files.h"
+#include "coursework/coursework_audio.h"
 #include "disp_info_form.h"
 #include "exam/exam_engine.h"
+#include "hostlink/host_port.h"
+#include "hostlink/link_delays.h"
+#include "hostlink/serial_history_form.h"
+#include "hostlink/transmission_log.h"
+#include "interpreter/audio_routing.h"
 #include "mainwin/main_form.h"
+#include "mainwin/main_window.h"
+#include "modes/function_modes.h"
+#include "netbox/network_boxes.h"
 #include "option_record.h"
+#include "options/options_dialogs.h"
+#include "panel/button_panel.h"
 #include "platform/display_metrics.h"
 #include "platform/instance_lock.h"
 #include "platform/program_folder.h"
 #include "platform/twips.h"
+#include "rating/console_recording.h"
+#include "records/class_records.h"
+#include "recorders/box_recorders.h"
+#include "seatmap/label_mode.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
+#include "seatmap/seat_table_ops.h"
+#include "seatmap/seat_views.h"
 #include "texts/lang_select_form.h"
 #include "texts/language_loading.h"
 #include "texts/text_sets.h"
 #include "texts/window_texts.h"
+#include "usbxfer/usb_transfer.h"
 #include "utilities.h"
 #include "wait_adm_form.h"
 
@@ -42,12 +67,14 @@ void LoadMainForm(Console &console)
 void OpenCameraPortAtStart(Console &console)
 {
     RuntimeState &run = console.runtime;
-    CoreServices &svc = run.services;
-    svc.GetFirstCameraEntry(console, run.CameraType, run.CameraPort);
+    // The first camera entry of the camera settings names the type and port.
+    const CameraInfoRow &first = console.settings.CameraInfoA[1];
+    run.CameraType = int(first.Type.toNumber());
+    run.CameraPort = int(first.Port.toNumber());
     if (run.CameraType <= 0 || run.CameraPort <= 0)
         return;
     const QString portText = QStringLiteral("  ( COM") + QString::number(run.CameraPort) + QStringLiteral(" )");
-    if (!svc.OpenCameraPort(console, run.CameraType, run.CameraPort)) {
+    if (!OpenCameraPort(console, run.CameraType, run.CameraPort)) {
         ShowMessage(console, console.texts.value("MStr_CcdPortOpenNg") + portText, 64,
                     console.texts.value("MStr_Message"));
         return;
@@ -99,19 +126,18 @@ bool HasSoundRecorderParts(const Console &console)
 void InitGlobals(Console &console)
 {
     RuntimeState &run = console.runtime;
-    run.files = SettingsFileNames{};
     console.modes.CurrentFunction = 0;
     console.modes.CurrentFunctionItem = 0;
     run.LastDrawnFunction = -1;
     run.TeacherIndex = -1;
     run.ClassIndex = -1;
     run.DefaultBoxHelpMode = true;
-    run.CallButtonOn = true;
+    console.classes.CallButtonOn = true;
     run.TeachType = 1;
     run.TcpEnabled = false;
-    run.HistoryWindowOpen = false;
-    run.HistoryWindowMayClose = false;
-    run.ScreenBroadcastLock = false;
+    console.hostlink.HistoryWindowOpen = false;
+    console.hostlink.HistoryWindowMayClose = false;
+    console.core.ScreenBroadcastLock = false;
     run.GroupSeatClickOn = false;
     run.PellarPresent = false;
     run.PellarCommand.clear();
@@ -142,7 +168,8 @@ void DetectPellar(Console &console)
         return;
     for (const char *path : {"C:\\Program Files\\DORVIK Technology\\Pellar System\\Dravel.exe",
                              "C:\\Program Files\\Pellar System\\Pellar System\\Dravel.exe"}) {
-        if (QFileInfo::exists(run.services.MapStoredPath(console, QLatin1String(path))))
+        const QString local = console.folders.drives.toLocalPath(QLatin1String(path));
+        if (!local.isEmpty() && QFileInfo::exists(local))
             run.PellarPresent = true;
     }
 }
@@ -199,15 +226,14 @@ void SetConsolePanelsEnabled(Console &console, bool enabled)
 
 void StopStudentOperBlink(Console &console)
 {
-    MainForm *main = console.mainwin.MainWindow.get();
-    QTimer *blink = main ? main->timer(QStringLiteral("StudOperTimer")) : nullptr;
-    if (!blink || !blink->isActive())
+    QTimer &blink = console.mainwin.timers[QStringLiteral("StudOperTimer")];
+    if (!blink.isActive())
         return;
-    blink->stop();
+    blink.stop();
     bool ok = false;
-    const int seat = blink->property("tag").toString().trimmed().toInt(&ok);
+    const int seat = WindowTimers::tag(blink).trimmed().toInt(&ok);
     if (ok)
-        console.runtime.services.ShowSeatLabels(console, seat, console.seats.ShowLocateCodeFlag == 1);
+        ShowSeatLabels(console, seat);
 }
 
 bool ComputeDisplayFlags(Console &console)
@@ -238,7 +264,6 @@ QRect MainWindowPixels(bool dpiLow)
 StartupResult Main(Console &console)
 {
     RuntimeState &run = console.runtime;
-    CoreServices &svc = run.services;
     AdvanceOptions &opt = console.options;
 
     run.IntensifyFilePresent = programFileExists(console, "IntensifyFile.Dat");
@@ -247,26 +272,26 @@ StartupResult Main(Console &console)
 
     InitGlobals(console);
 
-    svc.ScanFixedDrives(console);
-    svc.SetProgramFolders(console);
-    svc.CreateProgramFolders(console);
+    ScanFixedDrives(console);
+    SetProgramFolders(console);
+    CreateProgramFolders(console);
 
     LoadBuiltInAccounts(console);
 
     // A first start writes the defaults, so a new folder holds a complete
     // option record from then on.
-    const bool optionFileExisted = QFileInfo::exists(console.parPath(run.files.AdvanceOptionFile));
+    const bool optionFileExisted = QFileInfo::exists(console.parPath(QLatin1String(AdvanceOptionFile)));
     LoadAdvanceOptions(console);
     if (!optionFileExisted)
         SaveAdvanceOptions(console);
-    svc.LoadWorkDriver(console);
-    svc.LoadBoxIP(console);
+    LoadWorkDriver(console);
+    LoadBoxIP(console);
 
     DetectPellar(console);
-    svc.LoadLinkDelays(console);
+    LoadLinkDelays(console);
     SetSoundRecorderPaths(console);
-    svc.LoadSysFileBackupInfo(console);
-    svc.LoadSiteLineColor(console);
+    LoadSysFileBackupInfo(console);
+    LoadSiteLineColor(console);
     SetItemButtonPositions(console);
 
     SetBusyState(console, true, true);
@@ -284,28 +309,28 @@ StartupResult Main(Console &console)
     ApplyMessageTexts(console, opt.OptTextLang);
 
     if (opt.OptAskTeachType)
-        svc.ShowTeachTypeSelectForm(console);
+        ShowTeachTypeSelectForm(console);
 
     console.mainwin.HandBoxTag.clear();
-    svc.LoadHandBoxForm(console);
+    LoadHandBoxForm(console);
     console.mainwin.HandBoxLoaded = true;
 
     SetMainCaptions(console);
-    if (run.ScreenBroadcastLock) {
+    if (console.core.ScreenBroadcastLock) {
         console.mainwin.MainWindow->setWindowTitle(MainCaption(console) + QStringLiteral(" (")
                                                    + console.texts.value("MStr_LockScreenBroadcast")
                                                    + QStringLiteral(")"));
     }
 
     ApplyMenuTexts(console.mainwin.MainWindow.get(), console.texts);
-    svc.SetTeacherClassTips(console);
-    svc.SetPublicButtonTips(console);
-    svc.SetFunctionButtonTips(console);
-    svc.SetItemButtonTips(console);
-    svc.LoadChannelInfo(console);
-    svc.SetSourceButtonTips(console);
-    svc.LoadVideoComb(console);
-    svc.ShowStatusHint(console, 1);
+    SetTeacherClassTips(console);
+    SetPublicButtonTips(console);
+    SetFunctionButtonTips(console);
+    SetItemButtonTips(console);
+    LoadChannelInfo(console);
+    SetSourceButtonTips(console);
+    LoadVideoComb(console);
+    ShowStatusHint(console, 1);
 
     if (!run.instanceLock)
         run.instanceLock = std::make_unique<InstanceLock>(console.core.ProgramFolder);
@@ -326,83 +351,78 @@ StartupResult Main(Console &console)
         return StartupResult::EndProgram;
     }
 
-    svc.LoadRefColor(console);
-    svc.LoadBoxCodes(console);
-    svc.LoadPcNo(console);
-    svc.LoadVideoChannel(console);
-    svc.LoadTranRoom(console);
-    svc.LoadPlayArea(console);
-    svc.LoadMoveCcdInfo(console);
-    svc.LoadSiteLocate(console);
-    svc.LoadSelfDefBlockTeam(console);
-    svc.LoadTeacherInfo(console);
+    LoadSettingsTables(console);
 
     BuildSeatGrid(console);
     ResetExamSettings(console);
-    svc.ResetWorkRatingTable(console);
-    svc.ResetRatingState(console);
-    svc.ResetBoothChannels(console);
-    svc.ClearAttendance(console);
+    ResetWorkRatingTable(console);
+    ResetRatingState(console);
+    ResetBoothChannels(console);
+    ClearAttendance(console);
     console.classes.RollCallTaken = false;
-    svc.ClearBonusTable(console);
-    svc.ClearRollCallTotals(console);
-    svc.ClearScoreTotals(console);
-    svc.ClearBonusTotals(console);
-    svc.LoadNetwork(console);
-    svc.LoadHubPos(console);
-    svc.LoadMusicComb(console);
-    svc.ClearAbPointTable(console);
-    svc.ResetAccSegments(console);
-    svc.LoadUsbReportIndex(console);
-    svc.InitVoiceLink(console);
+    ClearBonusTable(console);
+    ClearRollCallTotals(console);
+    ClearScoreTotals(console);
+    ClearBonusTotals(console);
+    LoadNetwork(console);
+    LoadHubPos(console);
+    LoadMusicComb(console);
+    ClearAbPointTable(console);
+    ResetAccSegments(console);
+    LoadUsbReportIndex(console);
+    InitVoiceLink(console);
 
     console.classes.CurrentTeacher.clear();
-    svc.SetTeacherFolders(console, QString());
-    svc.LoadTeacherSeatLabelMode(console, QString());
-    run.ConsoleLayout = svc.FindTeacherConsoleSettings(console, QString());
+    SetTeacherFolders(console, QString());
+    LoadTeacherSeatLabelMode(console, QString());
+    int left = 0, top = 0;
+    run.ConsoleLayout = FindTeacherConsoleSettings(console, QString(), left, top, console.classes.CurrentTeacherRow);
     console.classes.CurrentClass.clear();
 
-    svc.BuildSourceChannelOrder(console);
-    svc.LoadMusicMake(console);
-    svc.LoadSegAdm(console);
-    svc.LoadMoveCcdPos(console, console.classes.CurrentTeacher);
-    svc.ResetSeatTable(console);
+    BuildSourceChannelOrder(console);
+    LoadMusicMake(console);
+    LoadSegAdm(console);
+    LoadMoveCcdPos(console, console.classes.CurrentTeacher);
+    ResetSeatTable(console);
     LoadSeatFacePanel(console);
     LoadSeatBackShapes(console);
-    svc.ResetSeatColorsAll(console);
-    svc.RefreshSeatMap(console, 0, 0);
+    // Every seat's background shape behind its face, in the normal colour.
+    SendSeatShapesToBack(console);
+    if (console.seats.controls.isLoaded(SeatControlSet::SeatBackShapes))
+        ResetSeatColorsBoxCode(console);
+    RefreshSeatMap(console, 0, 0);
     ApplyDividerColors(console, -1);
-    svc.SetStatusBarTips(console);
-    svc.ApplyColorScheme(console);
+    SetStatusBarTips(console);
+    ApplyColorScheme(console);
 
-    svc.InitTranChannels(console, false);
-    svc.ResetRatingState(console);
+    InitTranChannels(console, false);
+    ResetRatingState(console);
     if (opt.OptBoxType == 6) {
-        svc.ResetTcpTransferTable(console, false);
+        ResetTcpTransferTable(console, false);
     } else {
-        svc.ResetSubmitState(console, false);
-        svc.ResetAccTurnInTable(console, false);
+        ResetSubmitState(console, false);
+        ResetAccTurnInTable(console, false);
     }
 
-    svc.SetBoxHelpMode(console, run.DefaultBoxHelpMode);
+    SetBoxHelpMode(console, run.DefaultBoxHelpMode);
 
-    svc.ShowConsoleWindow(console, 64, true, false, false);
-    svc.ShowConsoleWindow(console, 80, true, false, false);
+    ShowConsoleWindow(console, 64, true, false, false);
+    ShowConsoleWindow(console, 80, true, false, false);
     if (opt.OptSiteNumber == 64)
-        svc.ShowConsoleWindow(console, 64, false, false, true);
+        ShowConsoleWindow(console, 64, false, false, true);
 
-    if (opt.OptHistory) {
-        svc.LoadHistoryWindow(console);
-        run.HistoryWindowLoaded = true;
-        run.HistoryWindowTag = QStringLiteral("?");
+    const bool historyLoaded = opt.OptHistory;
+    if (historyLoaded) {
+        LoadHistoryWindow(console);
+        console.hostlink.HistoryWindowTag = QStringLiteral("?");
     }
 
-    svc.SendUsbLinkMode(console, false);
-    svc.ResetLoadTables(console, false);
-    svc.ResetAccJobTable(console, false);
-    svc.ResetTeacherDigRec(console);
-    svc.EnterItemMode(console, 0);
-    svc.ShowVideoSpyButton(console, 0);
+    SendUsbLinkMode(console, false);
+    ResetLoadTables(console, false);
+    ResetAccJobTable(console, false);
+    ResetTeacherDigRec(console);
+    EnterItemMode(console, 0);
+    ShowVideoSpyButton(console, 0);
 
     MainForm &mainForm = *console.mainwin.MainWindow;
     mainForm.show();
@@ -414,17 +434,14 @@ StartupResult Main(Console &console)
     if (!opt.OptSkipHardware && opt.OptStudentMoveCcd)
         OpenCameraPortAtStart(console);
 
-    if (QTimer *help = mainForm.timer(QStringLiteral("BoxHelpTimer"))) {
-        help->setInterval(350);
-        help->start();
-    }
+    console.mainwin.timers[QStringLiteral("BoxHelpTimer")].start(HelpBlinkOffMs);
 
-    const bool hasBoxCode = svc.HasAnyBoxCode(console);
+    const bool hasBoxCode = HasAnyBoxCode(console);
     if (hasBoxCode && (opt.OptBackupPending || opt.OptSysFileBackup)) {
-        svc.RunSettingsBackup(console);
+        RunSettingsBackup(console);
     } else if (!hasBoxCode) {
         console.mainwin.TeacherClassPanelsVisible = false;
-        svc.EnterSystemSettings(console);
+        EnterSystemSettings(console);
     }
 
     run.EarSourceType = 2;
@@ -434,35 +451,35 @@ StartupResult Main(Console &console)
         SetBusyState(console, false);
         CenterMouseCursor(console);
         LockMouseCursor(console);
-        svc.OpenHostLink(console);
-        svc.SendBoxStartup(console);
-        svc.SendBoxModeMBySelection(console, true);
-        svc.SetTeacherEarSource(console, run.EarSourceType);
-        svc.SetEarSourceLevel(console, run.EarSourceVolume);
-        svc.InitZylBoxes(console);
-        svc.ResetPictureLayout(console);
+        OpenHostLink(console, false);
+        ConnectSub::SendBoxStartup(console);
+        SendBoxModeMBySelection(console, true);
+        ConnectSub::SetTeacherEarSource(console, run.EarSourceType);
+        ConnectSub::SetEarSourceLevel(console, run.EarSourceVolume);
+        ConnectSub::InitZylBoxes(console);
+        ResetPictureLayout(console);
         console.WaitMs(500);
         UnlockMouseCursor(console);
         SetBusyState(console, true);
     }
 
-    svc.ApplySourceVolumes(console);
+    ApplySourceVolumes(console);
 
     if (opt.OptBoxType >= 5) {
-        svc.StartBoxListeners(console);
+        StartBoxListeners(console);
         run.TcpEnabled = true;
     } else {
         run.TcpEnabled = false;
     }
 
-    svc.StartVodServer(console);
+    StartVodServer(console);
 
-    svc.EndLogLine(console);
-    if (run.HistoryWindowLoaded)
-        run.HistoryWindowTag.clear();
+    EndLogLine(console);
+    if (historyLoaded)
+        console.hostlink.HistoryWindowTag.clear();
 
     if (opt.OptSiteNumber == 80 && hasBoxCode)
-        svc.ShowConsoleWindow(console, 80, false, true, true);
+        ShowConsoleWindow(console, 80, false, true, true);
 
     RestoreKeyFocus(console);
     console.core.StartupDone = true;

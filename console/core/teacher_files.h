@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/settings_file_names.h"
+
 #include <QString>
 
 class Console;
 
-inline constexpr const char *TeacherInfoFile = "TeacherInfo.Par";
 
 // "TeacherInfo.Par" in the class folder: 100 rows of 30 cells. The load
 // counts the complete rows in use in TeacherCount.

@@ -21,7 +21,7 @@ QString TeamInfoPath(const Console &console)
     if (!IsSafeFileNamePart(className) || (!teacher.isEmpty() && !IsSafeFileNamePart(teacher)))
         return {};
     return joinPath(joinPath(console.folders.ClassFolder, teacher),
-                    QStringLiteral("TeamInfo(%1).DAT").arg(className));
+                    QStringLiteral("%1(%2).DAT").arg(QLatin1String(TeamInfoFileBase), className));
 }
 
 bool LoadTeamInfo(Console &console)

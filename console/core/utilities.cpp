@@ -99,6 +99,7 @@ void RestoreKeyFocus(Console &console)
         || (modes.CurrentFunction == 6 && modes.CurrentFunctionItem == 2) || console.core.AppClosingFlag
         || console.core.MessageBoxOpen)
         return;
+    console.seats.controls.setFocusToKeyBox();
     // The floating console has no key catcher of its own yet; the main
     // window's takes the keys in both layouts.
     MainForm *main = console.mainwin.MainWindow.get();

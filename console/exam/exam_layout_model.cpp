@@ -404,10 +404,10 @@ bool ExamLayoutModel::ok()
     exam.ExamAutoNext = autoNext.checked;
     if (!importEnabled && timeTouched) {
         if (minutes > 0 || seconds > 0) {
-            SetForceGetTimer(console, true, 100);
+            SetWindowTimer(console, QStringLiteral("ForceGetTimer"), true, 100);
             exam.ForceGetTicks = 0;
         } else {
-            SetForceGetTimer(console, false, 0);
+            SetWindowTimer(console, QStringLiteral("ForceGetTimer"), false, 0);
         }
     }
     if (console.classes.BoxHelpMode) {

@@ -4,7 +4,7 @@
 #include "core/message_box.h"
 #include "core/utilities.h"
 #include "mainwin/main_window.h"
-#include "platform/file_dialog.h"
+#include "core/window_responders.h"
 
 #include <QWidget>
 
@@ -29,11 +29,8 @@ void RunExportClick(Console &console, QWidget *window, ExportFormat format, cons
         say(console, "MStr_SelectExportFormat");
         return;
     }
-    SaveFileRequest request;
-    request.folder = console.folders.ScoreOutFolder;
-    request.filters = ExportFilters(format);
-    request.fileName = defaultName;
-    const QString path = ChooseSaveFile(window, console.saveFileResponder, request);
+    const QString path = AskSaveFileName(console, console.folders.ScoreOutFolder,
+                                         ExportFilters(format).join(QStringLiteral(";;")), defaultName);
     console.WaitMs(500);
     if (path.trimmed().isEmpty())
         return;

@@ -49,9 +49,10 @@ QByteArray SendShortBoxCommand(Console &console, int replyMode);
 int GetTeacherChannel(Console &console);
 int GetControlPcChannel(Console &console);
 
-// Keeps a fill-and-send sequence of several frames whole: while one is alive
-// the poll timer leaves the port alone, so the reply interpreter cannot fill
-// the buffer in the middle of it. Nests.
+// Marks a box operation of several frames as under way. The receive poll
+// still runs in its waits (the replies an operation waits for arrive then),
+// but hands the operation back its command buffer, channel marks and switch
+// lists after the replies it handled. Nests.
 class CommandSequence {
 public:
     explicit CommandSequence(Console &console);
@@ -64,6 +65,5 @@ private:
 };
 
 bool HostPortOpen(const Console &console);
-// True while a fill-and-send sequence is under way: a timer handler that
-// would fill the command buffer waits for its next tick instead.
+// True while a box operation is under way.
 bool CommandSequenceActive(const Console &console);

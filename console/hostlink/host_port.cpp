@@ -4,6 +4,7 @@
 #include "core/message_box.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/receive_poll.h"
+#include "panel/button_panel.h"
 
 #include <QTimer>
 
@@ -110,7 +111,7 @@ void OpenHostLink(Console &console, bool force)
 {
     HostLinkState &h = console.hostlink;
     CloseHostLink(console);
-    if ((!h.services.HasAnyBoxCode(console) || console.options.OptSkipHardware) && !force)
+    if ((!HasAnyBoxCode(console) || console.options.OptSkipHardware) && !force)
         return;
     if (!HostPortOpen(console)) {
         SetLinkMode(console, VoqLinkMode, true);

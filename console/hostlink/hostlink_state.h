@@ -1,6 +1,5 @@
 #pragma once
 
-#include "hostlink/hostlink_services.h"
 #include "hostlink/link_delays.h"
 #include "hostlink/switch_lists.h"
 #include "hostlink/transmission_log.h"
@@ -33,8 +32,6 @@ enum LinkModeValue : quint8 { VoqLinkMode = 1, ZylLinkMode = 2 };
 // marks, the expected reply mode, the receive buffer, the link delays, the
 // switch lists and the transmission history.
 struct HostLinkState {
-    HostLinkServices services;
-
     HostLinkState();
     ~HostLinkState();
     HostLinkState(const HostLinkState &) = delete;
@@ -86,6 +83,8 @@ struct HostLinkState {
     std::unique_ptr<SerialHistoryForm> HistoryForm;
     bool HistoryWindowOpen = false;
     bool HistoryWindowMayClose = false;
+    // "?" while start-up holds the window: its show and hide key does nothing.
+    QString HistoryWindowTag;
 
     // Service commands.
     std::array<bool, 81> CallFlashFlags{};

@@ -40,7 +40,7 @@ void LoadLinkDelays(Console &console)
     const AdvanceOptions &o = console.options;
     SetDefaultLinkDelays(console, o.OptSystem != 0, o.OptBoxType, o.OptZylVer);
     LinkDelays &d = console.hostlink.Delays;
-    SettingsTextReader in = SettingsTextReader::fromFile(console.parPath(QLatin1String(DelayTimeFileName)),
+    SettingsTextReader in = SettingsTextReader::fromFile(console.parPath(QLatin1String(DelayTimeFile)),
                                                          console.codec);
     // Each read stops the rest once one value is missing or malformed.
     in.readInteger(d.OpenComDelay) && in.readInteger(d.CloseComDelay) && in.readInteger(d.VoqModeDelay)
@@ -62,7 +62,7 @@ bool SaveLinkDelays(Console &console)
           qint64(d.UsbStepTips), qint64(d.UsbUnlinkDelay), qint64(d.UsbCopyDelay), qint64(d.HubResetWait1),
           qint64(d.HubResetWait2), qint64(d.UsbRetryPasses)})
         out.writeNumber(value);
-    return out.commit(console.parPath(QLatin1String(DelayTimeFileName)));
+    return out.commit(console.parPath(QLatin1String(DelayTimeFile)));
 }
 
 int LinkDelayFor(const Console &console, int kind)

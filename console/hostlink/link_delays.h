@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings_file_names.h"
+
 #include <QtGlobal>
 
 class Console;
@@ -27,7 +29,6 @@ struct LinkDelays {
     qint16 UsbRetryPasses = 4;
 };
 
-inline constexpr const char *DelayTimeFileName = "DelayTime.Par";
 
 // The kinds WaitLinkDelay knows.
 enum LinkDelayKind : quint8 {

@@ -5,6 +5,7 @@
 #include "hostlink/reply_interpreter.h"
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -88,6 +89,34 @@ void splitStartedFrames(Console &console)
         h.HostReceiveCount = 0;
 }
 
+// A box operation waiting between its frames (a send delay, a wait for
+// answers) keeps what it builds its next frame in: the command buffer, the
+// channel marks and the switch lists. The replies handled meanwhile may
+// send frames of their own; the operation's are put back after them.
+class OperationFrameKept {
+public:
+    explicit OperationFrameKept(HostLinkState &h) : h_(h), buffer_(h.CommandBuffer), marks_(h.Marks),
+                                                    on_(h.SwitchOnList), off_(h.SwitchOffList)
+    {
+    }
+    ~OperationFrameKept()
+    {
+        h_.CommandBuffer = buffer_;
+        h_.Marks = marks_;
+        h_.SwitchOnList = std::move(on_);
+        h_.SwitchOffList = std::move(off_);
+    }
+    OperationFrameKept(const OperationFrameKept &) = delete;
+    OperationFrameKept &operator=(const OperationFrameKept &) = delete;
+
+private:
+    HostLinkState &h_;
+    BoxCommandBuffer buffer_;
+    ChannelMarks marks_;
+    SwitchList on_;
+    SwitchList off_;
+};
+
 } // namespace
 
 void AppendHostReceiveBytes(Console &console, const QByteArray &bytes)
@@ -136,7 +165,9 @@ void SplitHostReceiveBuffer(Console &console)
 void PollHostPort(Console &console)
 {
     HostLinkState &h = console.hostlink;
-    if (console.options.OptSkipHardware || h.PollActive || CommandSequenceActive(console))
+    // One poll at a time: a reply handler that waits lets the timer fire
+    // again, and that poll waits for the next tick.
+    if (console.options.OptSkipHardware || h.PollActive)
         return;
     if (!HostPortOpen(console))
         return;
@@ -144,7 +175,12 @@ void PollHostPort(Console &console)
     if (bytes.isEmpty())
         return;
     h.PollActive = true;
-    AppendHostReceiveBytes(console, bytes);
-    SplitHostReceiveBuffer(console);
+    {
+        std::optional<OperationFrameKept> kept;
+        if (CommandSequenceActive(console))
+            kept.emplace(h);
+        AppendHostReceiveBytes(console, bytes);
+        SplitHostReceiveBuffer(console);
+    }
     h.PollActive = false;
 }

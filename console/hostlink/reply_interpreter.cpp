@@ -1,12 +1,26 @@
 #include "reply_interpreter.h"
 
+#include "boxcmd/connect_sub.h"
+#include "camera/camera_video.h"
+#include "classes/classes.h"
 #include "core/console.h"
+#include "core/seat_lookups.h"
+#include "core/utilities.h"
 #include "exam/exam_engine.h"
 #include "exam/exam_results.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "hostlink/service_commands.h"
 #include "hostlink/transmission_log.h"
+#include "interpreter/audio_routing.h"
+#include "mainwin/main_window.h"
+#include "panel/button_panel.h"
+#include "platform/stored_color.h"
+#include "recorders/box_recorders.h"
+#include "seatfaces/seat_faces.h"
+#include "seatmap/box_pairing.h"
+#include "seatmap/help_queue.h"
+#include "seatmap/seat_views.h"
 
 #include <QColor>
 
@@ -92,6 +106,23 @@ int recorderTime(const Frame &f)
     return 600 * digits[0] + 60 * digits[1] + 10 * digits[2] + digits[3];
 }
 
+// One seat's control on the main window, when it is loaded.
+SeatControl *seatControl(Console &c, SeatElement element, int seat)
+{
+    SeatControlModel &controls = c.seats.controls;
+    return controls.exists(element, seat) ? &controls.edit(element, seat) : nullptr;
+}
+
+// The seat's roll-call picture takes the "linked" picture and a tooltip.
+void showCallMark(Console &c, int seat, const QString &tooltip)
+{
+    if (SeatControl *mark = seatControl(c, SeatElement::Call_Image, seat)) {
+        mark->Picture = QStringLiteral("RedImage");
+        mark->ToolTip = tooltip;
+        mark->Visible = true;
+    }
+}
+
 void showAnswer(Console &c, int seat, int key)
 {
     const QString text = NormalizeAnswerKey(c, QString::number(key));
@@ -107,10 +138,10 @@ void teacherLinkTest(Console &c, const Reading &r)
     HostLinkState &h = c.hostlink;
     if (r.seat != h.LinkTestSeat)
         return;
-    h.services.ShowTeacherLinked(c, blanked(QString::number(r.seat)));
+    ShowTeacherLinked(c, blanked(QString::number(r.seat)));
     if (c.options.OptVoqBeep)
-        h.services.BeepTimes(c, 3);
-    h.services.MusicConnect_VoqButton_Click(c);
+        BeepTimes(c, 3);
+    MusicConnect_VoqButton_Click(c);
     h.LinkTestSeat = 0;
     h.ExpectedReplyMode = 0;
 }
@@ -120,13 +151,13 @@ void seatLinkTest(Console &c, const Reading &r)
     HostLinkState &h = c.hostlink;
     if (r.seat != h.LinkTestSeat || !isSeatNumber(r.seat))
         return;
-    h.services.ShowSeatLinked(c, r.seat, blanked(QString::number(r.seat)));
+    ShowSeatLinked(c, r.seat, blanked(QString::number(r.seat)));
     if (c.options.OptVoqBeep)
-        h.services.BeepTimes(c, 3);
-    h.services.A_ConnectButton_Click(c, r.seat);
+        BeepTimes(c, 3);
+    A_ConnectButton_Click(c, r.seat);
     h.LinkTestSeat = 0;
     h.ExpectedReplyMode = 0;
-    h.services.SendNetSeatSetup(c, r.seat);
+    ConnectSub_VOQKD::SendNetSeatSetup(c, r.seat);
     if (c.options.OptAutoNext)
         PairNextSeat(c, 1);
 }
@@ -137,10 +168,10 @@ void zylLinkTest(Console &c)
     const int seat = h.ZylLinkTestSeat;
     if (!isSeatNumber(seat))
         return;
-    h.services.ShowZylLinked(c, seat, blanked(QString::number(seat)));
+    ShowZylLinked(c, seat, blanked(QString::number(seat)));
     if (c.options.OptZylBeep)
-        h.services.BeepTimes(c, 3);
-    h.services.M_ConnectButton_Click(c, seat);
+        BeepTimes(c, 3);
+    M_ConnectButton_Click(c, seat);
     h.ZylLinkTestSeat = 0;
     h.ExpectedReplyMode = 0;
     if (c.options.OptAutoNext)
@@ -172,9 +203,8 @@ void freeSourceKey(Console &c, const Reading &r)
     channel.Committed = channel.New;
     SetCommandHeader(c, QStringLiteral("Y"), r.seat, 0, true);
     SendBoxCommand(c, 0);
-    HostLinkServices &s = c.hostlink.services;
-    s.DrawSeatsFreeMusic(c, r.seat, false);
-    s.ResendSeatRouting(c, r.seat);
+    DrawSeatsFreeMusic(c, r.seat, false);
+    ConnectSub::ResendSeatRouting(c, r.seat);
     EndLogLine(c);
 }
 
@@ -233,39 +263,38 @@ void examKeys(Console &c, const Reading &r)
 
 void rushAnswer(Console &c, int seat)
 {
-    HostLinkServices &s = c.hostlink.services;
     SeatMapState &seats = c.seats;
     bool changed = false;
     const int last = std::min(c.core.GridRows * c.core.GridCols, MaxSeats);
     for (int j = 1; j <= last; ++j) {
         if (seats.PendingTalk[j].Committed) {
             seats.PendingTalk[j].New = false;
-            s.DrawSeatsTuition(c, j, true);
+            DrawSeatsTuition(c, j, true);
             changed = true;
         }
     }
     if (seats.HelpQueueCount == 1) {
         c.modes.RushAnswerSeat = seat;
         if (!seats.PendingTalk[seat].New) {
-            s.MarkSeatChosen(c, seat);
+            if (SeatControl *shape = seatControl(c, SeatElement::BackColorShap, seat))
+                shape->Tag = QStringLiteral("*");
             seats.PendingTalk[seat].New = true;
-            s.DrawSeatsTuition(c, seat, true);
+            DrawSeatsTuition(c, seat, true);
             changed = true;
         }
-        s.ReleaseRushAnswerButton(c);
+        ReleaseRushAnswerButton(c);
         c.modes.CurrentFunctionItem = 0;
         c.modes.RushAnswerOn = false;
         c.modes.RushAnswerSeat = -1;
     }
     if (changed)
-        s.EnterButton_Click(c);
+        EnterButton_Click(c);
 }
 
 void callKey(Console &c, const Reading &r)
 {
-    HostLinkServices &s = c.hostlink.services;
     const int seat = r.seat;
-    if ((c.modes.RushAnswerOn && c.seats.HelpQueueCount > 0) || !isSeatNumber(seat) || !s.IsBoxCallAllowed(c))
+    if ((c.modes.RushAnswerOn && c.seats.HelpQueueCount > 0) || !isSeatNumber(seat) || !IsBoxCallAllowed(c))
         return;
     const bool boothSeat = c.settings.SeatBoothTable[seat] > 0 && c.options.OptExcludeTranSite;
     const SeatInfoRow &row = c.seats.SeatInfo[seat];
@@ -274,17 +303,17 @@ void callKey(Console &c, const Reading &r)
             return;
         c.classes.Presence[seat].BoxAnswer = 5;
         const char *key = c.classes.RollCallKind == 3 ? "MStr_NowAttend" : "MStr_Attend";
-        s.ShowCallMark(c, seat, blanked(c.texts.value(key)));
+        showCallMark(c, seat, blanked(c.texts.value(key)));
         return;
     }
     if (!c.options.OptBoxHelp || !c.classes.BoxHelpMode)
         return;
     if (c.modes.CurrentFunction != 10 && boothSeat)
         return;
-    if (!row.Selected || !s.IsBoxCallAllowed(c) || !row.Active || !mayAnswer(c, seat))
+    if (!row.Selected || !IsBoxCallAllowed(c) || !row.Active || !mayAnswer(c, seat))
         return;
     c.seats.SeatInfo[seat].HelpRequested = true;
-    s.QueueHelpRequest(c, seat);
+    QueueHelpRequest(c, seat);
     if (c.modes.RushAnswerOn)
         rushAnswer(c, seat);
 }
@@ -294,11 +323,13 @@ void boxCallTest(Console &c, const Reading &r)
     HostLinkState &h = c.hostlink;
     ++h.BoxCallReplyCount;
     const QString tooltip = QStringLiteral(" Count : %1 ").arg(h.BoxCallReplyCount);
-    if (r.seat == h.BoxCallSeat)
-        h.services.SetBoxCallResult(c, h.BoxCallSeat, QStringLiteral("O"),
-                                    h.BoxCallReplyCount < 2 ? RightAnswerColor : WrongAnswerColor, tooltip);
-    else
-        h.services.SetBoxCallResult(c, h.BoxCallSeat, QStringLiteral("X"), WrongAnswerColor, tooltip);
+    SeatControl *box = seatControl(c, SeatElement::ReadA_CodeText1, h.BoxCallSeat);
+    if (!box)
+        return;
+    box->ToolTip = tooltip;
+    const bool fromSeat = r.seat == h.BoxCallSeat;
+    box->Caption = fromSeat ? QStringLiteral("O") : QStringLiteral("X");
+    box->BackColor = qColorToStored(fromSeat && h.BoxCallReplyCount < 2 ? RightAnswerColor : WrongAnswerColor);
 }
 
 void teacherRecorderTime(Console &c, const Frame &f)
@@ -309,7 +340,6 @@ void teacherRecorderTime(Console &c, const Frame &f)
     const int t = recorderTime(f);
     if (t < 0)
         return;
-    HostLinkServices &s = c.hostlink.services;
     if (rec.TeacherRecState == 4 || rec.TeacherRecState == 8) {
         if (rec.TeacherRecPaused)
             return;
@@ -325,21 +355,21 @@ void teacherRecorderTime(Console &c, const Frame &f)
         }
         rec.TeacherRecPlayFrom = -1;
         rec.TeacherRecPosition = -1;
-        s.TeacherRecShowPosition(c, s.FormatSecondsHms(c, t));
+        TeacherRecShowPosition(c, FormatSecondsHms(t));
         if (t < rec.TeacherRecSliderMax) {
             rec.TeacherRecSliderValue = t;
         } else {
             rec.TeacherRecSliderValue = rec.TeacherRecSliderMax;
-            s.TeacherRec_StopButton_Click(c);
+            TeacherRec_StopButton_Click(c);
         }
     } else if (rec.TeacherRecState == 5 || rec.TeacherRecState == 7) {
-        s.TeacherRecShowLength(c, s.FormatSecondsHms(c, t), QStringLiteral(" %1").arg(t));
+        TeacherRecShowLength(c, FormatSecondsHms(t), QStringLiteral(" %1").arg(t));
     } else if (rec.TeacherRecSegmentPending) {
         rec.TeacherRecSegmentPending = false;
         if (t > 0)
             rec.TeacherRecSliderMax = t;
         rec.TeacherRecSliderValue = 0;
-        s.TeacherRecSegmentReady(c, t);
+        TeacherRecSegmentReady(c, t);
     }
 }
 
@@ -347,7 +377,7 @@ void materialRecorderTime(Console &c, const Frame &f)
 {
     const int t = recorderTime(f);
     if (t >= 0)
-        c.hostlink.services.StuffMakeRecordShowLength(c, c.hostlink.services.FormatSecondsHms(c, t));
+        StuffMakeRecordShowLength(c, FormatSecondsHms(t));
 }
 
 void cameraSeatPick(Console &c, const Reading &r)
@@ -358,48 +388,46 @@ void cameraSeatPick(Console &c, const Reading &r)
     if (!cam.CameraSetupActive || cam.CameraPresetKind[1] != 1 || cam.CameraPresetKind[2] != 1)
         return;
     cam.CameraPresetSeat = r.seat;
-    c.hostlink.services.MoveCcd_RefreshButtonImg(c, true);
+    MoveCcd_RefreshButtonImg(c, true);
 }
 
 void interpreterRecorderKey(Console &c, const Reading &r)
 {
     if (r.seat < 1 || r.seat > TeacherSeat || r.key < 0 || r.key > 9)
         return;
-    c.hostlink.services.HandleRecorderReply(c, r.seat, r.key);
+    ConnectSub::HandleRecorderReply(c, r.seat, r.key);
     EndLogLine(c);
 }
 
 void studentLogin(Console &c, const Reading &r, const Frame &f)
 {
-    HostLinkServices &s = c.hostlink.services;
     if (!inSeatRange(c, r.seat))
         return;
     QString loginId;
     for (int i = 3; i < f.dataEnd() && loginId.size() < 10; ++i)
         loginId.append(QChar(f.at(i)));
-    const int student = s.FindStudentByLoginId(c, loginId);
-    if (student < 1 || student > MaxSeats || s.IsStudentSeatedElsewhere(c, student, r.seat))
+    const int student = FindStudentByLoginId(c, loginId);
+    if (student < 1 || student > MaxSeats || IsStudentSeatedElsewhere(c, student, r.seat))
         return;
     SeatInfoRow &row = c.seats.SeatInfo[r.seat];
     row.Active = true;
     row.SeatText = qint16(student);
     row.StudentNo = qint16(student);
     c.classes.Presence[r.seat] = {5, 1};
-    s.ShowCallMark(c, r.seat, blanked(c.texts.value("MStr_Attend")));
-    s.ShowSeatCallLayout(c, r.seat, true);
+    showCallMark(c, r.seat, blanked(c.texts.value("MStr_Attend")));
+    ShowSeatCallLayout(c, r.seat, true);
 }
 
 void storageFull(Console &c, const Reading &r)
 {
-    HostLinkServices &s = c.hostlink.services;
-    const int student = isSeatNumber(r.seat) ? s.GetSeatStudentNo(c, r.seat) : 0;
+    const int student = isSeatNumber(r.seat) ? GetSeatStudentNo(c, r.seat) : 0;
     QString entry = QStringLiteral("DISK FULL  >  %1.  ").arg(student, 3);
     if (!c.classes.CurrentClass.trimmed().isEmpty() && isSeatNumber(student))
         entry += c.classes.Students[student].Name.trimmed();
     if (c.recorders.AssignRecording)
-        s.AssignRecPlayAddFull(c, entry);
+        AssignRecPlayAddFull(c, entry);
     if (c.recorders.StuffRecording)
-        s.StuffMakeRecordAddFull(c, entry);
+        StuffMakeRecordAddFull(c, entry);
 }
 
 // A unified answer byte: 1 to 9 is an answer, anything else none.
@@ -413,7 +441,7 @@ void unifiedAnswers(Console &c, const Reading &r, const Frame &f)
 {
     if (!isSeatNumber(r.seat))
         return;
-    const int student = c.hostlink.services.GetSeatStudentNo(c, r.seat);
+    const int student = GetSeatStudentNo(c, r.seat);
     if (student < 1 || student > MaxSeats)
         return;
     ExamState &exam = c.exam;
@@ -466,7 +494,6 @@ void seatRuleThenDispatch(Console &c, const Reading &r, const Frame &f)
 
 void phoneKeys(Console &c, const Frame &f)
 {
-    HostLinkServices &s = c.hostlink.services;
     const int seat = f.twoDigits(1);
     const int letter = f.at(3);
     const bool seatOk = inSeatRange(c, seat);
@@ -474,21 +501,21 @@ void phoneKeys(Console &c, const Frame &f)
         const int dialled = f.twoDigits(4);
         if (dialled < 0 || seat < 0)
             return;
-        const int called = s.FindSeatOfStudent(c, dialled);
+        const int called = FindSeatOfStudent(c, dialled);
         if (called != seat && called >= 1) {
             if (seatOk && called <= c.core.SeatCount)
-                s.HandlePhoneDial(c, seat, called);
+                ConnectSub::HandlePhoneDial(c, seat, called);
         } else if (seatOk) {
-            s.ResetPhoneSeat(c, seat);
+            ConnectSub::ResetPhoneSeat(c, seat);
         }
         return;
     }
     if (f.at(4) != CR || !seatOk)
         return;
     if (letter == 'j' || (letter == 'K' && c.options.OptBoxType >= 4))
-        s.HandlePhoneHangUp(c, seat);
+        ConnectSub::HandlePhoneHangUp(c, seat);
     else if (letter == 'J')
-        s.HandlePhoneAnswer(c, seat);
+        ConnectSub::HandlePhoneAnswer(c, seat);
 }
 
 bool instantRollCall(Console &c, const Frame &f)
@@ -500,8 +527,8 @@ bool instantRollCall(Console &c, const Frame &f)
     if (!inSeatRange(c, seat))
         return false;
     const int state = c.classes.Presence[seat].State;
-    if ((state == 3 || state == 4) && c.hostlink.services.MarkSeatPresent(c, seat)) {
-        c.hostlink.services.ClearBoxCall(c, 0);
+    if ((state == 3 || state == 4) && MarkSeatPresent(c, seat)) {
+        ConnectSub::ClearBoxCall(c, 0);
         return true;
     }
     return false;

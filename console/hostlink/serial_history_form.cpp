@@ -5,7 +5,6 @@
 #include "platform/settings_text.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -78,11 +77,6 @@ SerialHistoryForm::SerialHistoryForm(Console &console, QWidget *parent)
     layout->addWidget(log_);
     layout->addLayout(buttons);
 
-    chooseSaveFile = [this] {
-        return QFileDialog::getSaveFileName(this, QString(), console_.folders.DefaultExportFolder,
-                                            QStringLiteral("Text Files (*.txt);;All Files (*.*)"));
-    };
-
     refreshTimer_ = new QTimer(this);
     refreshTimer_->setInterval(200);
     connect(refreshTimer_, &QTimer::timeout, this, &SerialHistoryForm::refresh);
@@ -116,7 +110,8 @@ void SerialHistoryForm::pressClear()
 
 void SerialHistoryForm::pressSave()
 {
-    const QString path = chooseSaveFile ? chooseSaveFile() : QString();
+    const QString path = AskSaveFileName(console_, console_.folders.DefaultExportFolder,
+                                         QStringLiteral("Text Files (*.txt);;All Files (*.*)"));
     console_.WaitMs(500);
     if (!path.trimmed().isEmpty())
         SaveHistoryLog(console_, path);
@@ -198,7 +193,7 @@ void UnloadHistoryWindow(Console &console)
 void ToggleHistoryWindow(Console &console)
 {
     HostLinkState &h = console.hostlink;
-    if (!console.options.OptHistory || !h.HistoryForm)
+    if (!console.options.OptHistory || !h.HistoryForm || !h.HistoryWindowTag.isEmpty())
         return;
     if (h.HistoryForm->isVisible())
         h.HistoryForm->close();

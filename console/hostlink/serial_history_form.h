@@ -27,8 +27,6 @@ public:
     void refresh();
     void pressClear();
     void pressSave();
-    // Asks for the file to save to; a test puts its own here.
-    std::function<QString()> chooseSaveFile;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,10 +1,18 @@
 #include "service_commands.h"
 
+#include "boxcmd/connect_sub.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/progress_form.h"
+#include "core/utilities.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "hostlink/switch_lists.h"
+#include "mainwin/main_window.h"
+#include "modes/function_modes.h"
+#include "panel/button_panel.h"
+#include "seatmap/box_pairing.h"
+#include "usbxfer/usb_transfer.h"
 
 void PairNextSeat(Console &console, int kind)
 {
@@ -16,13 +24,12 @@ void PairNextSeat(Console &console, int kind)
         const int col = seats.SeatLocate[seat].Col.trimmed().toInt(&colOk);
         if (!rowOk || !colOk || row != seats.PairLocateRow || col != seats.PairLocateCol + 1)
             continue;
-        HostLinkServices &s = console.hostlink.services;
-        if (!s.ConnectButtonVisible(console, kind, seat))
+        if (!ConnectButtonVisible(console, kind, seat))
             return;
         if (kind == 1)
-            s.A_ConnectButton_Click(console, seat);
+            A_ConnectButton_Click(console, seat);
         else if (kind == 2)
-            s.M_ConnectButton_Click(console, seat);
+            M_ConnectButton_Click(console, seat);
         return;
     }
 }
@@ -58,18 +65,17 @@ void RouteRecorderSeat(Console &console)
         if (console.seats.SeatInfo[seat].Active && flag.New && !flag.Committed)
             h.RecorderSeatIndex = seat;
     }
-    HostLinkServices &s = h.services;
     CommandSequence sequence(console);
-    s.SetBusyState(console, true);
+    SetBusyState(console, false);
     ClearCommandBuffer(console);
     ClearChannelMarks(console);
     const int teacher = GetTeacherChannel(console);
-    if (s.TeacherSourceOn(console))
+    if (MusicButtonOn(console, 1))
         MarkChannel(console, teacher);
     if (h.RecorderSeatIndex > 0) {
         MarkChannel(console, SeatAudioChannel(console, h.RecorderSeatIndex));
     } else {
-        const int source = s.GetActiveSourceChannel(console, true);
+        const int source = GetActiveSourceChannel(console, true);
         if (source >= 0)
             MarkChannel(console, source);
     }
@@ -77,7 +83,7 @@ void RouteRecorderSeat(Console &console)
     PackChannelBitmap(console);
     SendBoxCommand(console, 0);
     SelectRecorderSeat(console, h.RecorderSeatIndex);
-    s.SetBusyState(console, false);
+    SetBusyState(console, true);
 }
 
 void ClearCallFlags(Console &console)
@@ -98,17 +104,16 @@ void StartCallFlash(Console &console)
         SetCommandHeader(console, QStringLiteral("J"), seat, seat, true);
         SendBoxCommand(console, 0);
     }
-    console.hostlink.services.StartCallFlashTimer(console, CallFlashInterval);
+    SetWindowTimer(console, QStringLiteral("CallFlashTimer"), true, CallFlashInterval);
 }
 
 void StopCallFlash(Console &console)
 {
-    HostLinkServices &s = console.hostlink.services;
-    s.StopCallFlashTimer(console);
+    SetWindowTimer(console, QStringLiteral("CallFlashTimer"), false);
     CommandSequence sequence(console);
     for (int seat = 1; seat <= MaxSeats; ++seat)
         if (console.hostlink.CallFlashFlags[seat])
-            s.ClearBoxCall(console, seat);
+            ConnectSub::ClearBoxCall(console, seat);
     ClearCallFlags(console);
     SetBoxCommandBytes(console, QStringLiteral("K"), '0', 'B', 0, true);
     SendBoxCommand(console, 0);
@@ -146,10 +151,9 @@ void UpdateRecorderModule(Console &console)
         SetBoxCommandBytes(console, QStringLiteral("N"), 'E', 'E', 0, true);
         SendBoxCommand(console, 0);
     }
-    HostLinkServices &s = h.services;
-    s.HideDownloadWindow(console);
-    s.SetBusyState(console, true);
-    s.ShowProgress(console, 0, RecorderUpdateSeconds);
+    HideDownloadWindow(console);
+    SetBusyState(console, false);
+    ShowProgressWindow(console, 0, RecorderUpdateSeconds);
     // The boxes rewrite their recorder module meanwhile; the window stays
     // alive and the bar shows the seconds passed.
     qint64 start = console.clock().tickCount();
@@ -160,14 +164,14 @@ void UpdateRecorderModule(Console &console)
         const qint64 elapsed = now - start;
         if (elapsed >= RecorderUpdateSeconds * 1000)
             break;
-        s.SetProgressValue(console, int(elapsed / 1000));
+        SetProgressWindowValue(console, int(elapsed / 1000));
         console.WaitMs(100);
     }
-    s.SetProgressValue(console, RecorderUpdateSeconds);
-    s.CloseProgress(console);
+    SetProgressWindowValue(console, RecorderUpdateSeconds);
+    CloseProgressWindow(console);
     console.WaitMs(500);
-    s.SetBusyState(console, false);
-    s.ShowDownloadWindow(console);
+    SetBusyState(console, true);
+    ShowDownloadWindow(console);
 }
 
 void SetHubPower(Console &console, int on)

@@ -87,7 +87,7 @@ void BuildSourceSwitchLists(Console &console)
         const int channel = readNumber(console.seats.SeatAreaLabel[seat], &ok);
         if (area <= 0 || channel <= 0)
             continue;
-        const bool on = h.services.AreaButtonOn(console, area);
+        const bool on = area < int(console.mainwin.AreaButtonOn.size()) && console.mainwin.AreaButtonOn[size_t(area)];
         (on ? h.SwitchOnList : h.SwitchOffList).push_back({qint16(seat), qint16(channel)});
     }
 }

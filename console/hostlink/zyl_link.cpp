@@ -1,9 +1,14 @@
 #include "zyl_link.h"
 
+#include "boxcmd/connect_sub.h"
 #include "core/console.h"
+#include "core/progress_form.h"
+#include "core/seat_lookups.h"
+#include "core/utilities.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "hostlink/switch_lists.h"
+#include "seatmap/seat_checks.h"
 
 namespace {
 
@@ -36,12 +41,12 @@ void sendToAddress(Console &console, quint8 command, int address)
 {
     if (address < 0 || address > 255)
         return;
-    SendZylFrame(console, ZylStartByte, command, quint8(address));
+    ConnectSub::SendZylFrame(console, ZylStartByte, command, quint8(address));
 }
 
 int spySeatAddress(Console &console, int student)
 {
-    const int seat = console.hostlink.services.FindSeatOfStudent(console, student);
+    const int seat = FindSeatOfStudent(console, student);
     return SeatZylAddress(console, seat);
 }
 
@@ -52,23 +57,21 @@ public:
     ZylBatch(Console &console, int maximum, bool withProgress = true)
         : console_(console), withProgress_(withProgress), sequence_(console)
     {
-        HostLinkServices &s = console.hostlink.services;
-        s.SetBusyState(console, true);
+        SetBusyState(console, false);
         if (withProgress_)
-            s.ShowProgress(console, 0, maximum);
+            ShowProgressWindow(console, 0, maximum);
         zylMode(console);
     }
     ~ZylBatch()
     {
-        HostLinkServices &s = console_.hostlink.services;
         voqMode(console_);
         if (withProgress_) {
-            s.CloseProgress(console_);
+            CloseProgressWindow(console_);
             console_.WaitMs(500);
         }
-        s.SetBusyState(console_, false);
+        SetBusyState(console_, true);
     }
-    void step() { console_.hostlink.services.SetProgressValue(console_, ++value_); }
+    void step() { SetProgressWindowValue(console_, ++value_); }
 
 private:
     Console &console_;
@@ -147,9 +150,9 @@ void ApplyZylTuition(Console &console)
     const bool anyOn = !h.SwitchOnList.empty();
     ZylBatch batch(console, 1);
     if (anyOn)
-        ::SendZylFrame(console, ZylStartByte, ZylBroadcastOn, 0);
+        ConnectSub::SendZylFrame(console, ZylStartByte, ZylBroadcastOn, 0);
     else if (!console.core.ScreenBroadcastLock)
-        ::SendZylFrame(console, ZylStartByte, ZylReset, 0);
+        ConnectSub::SendZylFrame(console, ZylStartByte, ZylReset, 0);
 }
 
 void ApplyZylBroadcast(Console &console)
@@ -160,7 +163,7 @@ void ApplyZylBroadcast(Console &console)
     if (!h.SwitchOnList.empty())
         sendToAddress(console, ZylRemoteSeat, h.SwitchOnList.front().Code);
     else if (!h.SwitchOffList.empty())
-        ::SendZylFrame(console, ZylStartByte, ZylBroadcastOn, 0);
+        ConnectSub::SendZylFrame(console, ZylStartByte, ZylBroadcastOn, 0);
 }
 
 void StopZylMode(Console &console, bool switchMode)
@@ -176,7 +179,7 @@ void StopZylMode(Console &console, bool switchMode)
 void SendZylIdle(Console &console)
 {
     zylMode(console);
-    ::SendZylFrame(console, ZylStartByte, ZylReset, 0);
+    ConnectSub::SendZylFrame(console, ZylStartByte, ZylReset, 0);
     voqMode(console);
 }
 
@@ -188,7 +191,7 @@ void SpyZylSeat(Console &console, int first, int student)
         sendToAddress(console, ZylSelectSeat, address);
         sendToAddress(console, ZylMonitorSeat, address);
     } else {
-        ::SendZylFrame(console, ZylStartByte, ZylReset, 0);
+        ConnectSub::SendZylFrame(console, ZylStartByte, ZylReset, 0);
     }
     voqMode(console);
 }
@@ -199,9 +202,9 @@ void TalkZylSpySeat(Console &console, int first)
     const int address = spySeatAddress(console, console.modes.SpyCycle[2]);
     sendToAddress(console, ZylSelectSeat, address);
     if (first == 1)
-        ::SendZylFrame(console, ZylStartByte, ZylContentView, 0);
+        ConnectSub::SendZylFrame(console, ZylStartByte, ZylContentView, 0);
     else
-        ::SendZylFrame(console, ZylStartByte, ZylMonitorSeat, 0);
+        ConnectSub::SendZylFrame(console, ZylStartByte, ZylMonitorSeat, 0);
     voqMode(console);
 }
 
@@ -218,10 +221,38 @@ void IntercomZylSpySeat(Console &console, int first)
             sendToAddress(console, ZylTeacherControl, address);
         }
     } else {
-        ::SendZylFrame(console, ZylStartByte, ZylReleaseSeat, 0);
-        ::SendZylFrame(console, ZylStartByte, ZylTeacherControl, 0);
+        ConnectSub::SendZylFrame(console, ZylStartByte, ZylReleaseSeat, 0);
+        ConnectSub::SendZylFrame(console, ZylStartByte, ZylTeacherControl, 0);
     }
     voqMode(console);
+}
+
+
+void ApplyZylSeats(Console &console, bool all, bool allOff)
+{
+    HostLinkState &h = console.hostlink;
+    if (!all) {
+        BuildTuitionSwitchLists(console, false, false);
+    } else {
+        BuildTuitionSwitchLists(console, false, true);
+        if (!allOff) {
+            h.SwitchOnList = std::move(h.SwitchOffList);
+            h.SwitchOffList.clear();
+        }
+    }
+    const SwitchList on = h.SwitchOnList;
+    const SwitchList off = h.SwitchOffList;
+    if (on.empty() && off.empty())
+        return;
+    ZylBatch batch(console, int(on.size() + off.size()));
+    for (const SwitchEntry &entry : on) {
+        batch.step();
+        sendToAddress(console, ZylSeatExcluded, entry.Code);
+    }
+    for (const SwitchEntry &entry : off) {
+        batch.step();
+        sendToAddress(console, ZylSeatIncluded, entry.Code);
+    }
 }
 
 } // namespace ConnectSub_ZylV1
@@ -259,10 +290,10 @@ void ApplyZylTuition(Console &console)
         batch.step();
         sendToAddress(console, ZylDeselectSeat, entry.Code);
     }
-    const int remoteSeat = console.hostlink.services.FindSeatByFlag7(console, true);
+    const int remoteSeat = FindSeatByFlag7(console, -1);
     if (remoteSeat > 0)
         sendToAddress(console, ZylContentControl, SeatZylAddress(console, remoteSeat));
-    ::SendZylFrame(console, ZylStartByte, ZylContentView, 0);
+    ConnectSub::SendZylFrame(console, ZylStartByte, ZylContentView, 0);
 }
 
 void ApplyZylBroadcast(Console &console)
@@ -276,7 +307,7 @@ void ApplyZylBroadcast(Console &console)
     BuildZylBroadcastLists(console);
     const HostLinkState &h = console.hostlink;
     if (h.SwitchOnList.empty() && !h.SwitchOffList.empty())
-        ::SendZylFrame(console, ZylStartByte, ZylContentView, 0);
+        ConnectSub::SendZylFrame(console, ZylStartByte, ZylContentView, 0);
     else if (!h.SwitchOnList.empty())
         sendToAddress(console, ZylContentControl, h.SwitchOnList.front().Code);
 }
@@ -294,7 +325,7 @@ void SendZylCallClear(Console &console, bool switchMode)
 {
     if (switchMode)
         zylMode(console);
-    ::SendZylFrame(console, ZylStartByte, ZylCallClear, 0);
+    ConnectSub::SendZylFrame(console, ZylStartByte, ZylCallClear, 0);
     if (switchMode)
         voqMode(console);
 }
@@ -302,109 +333,8 @@ void SendZylCallClear(Console &console, bool switchMode)
 void SendZylIdleVideo(Console &console)
 {
     zylMode(console);
-    ::SendZylFrame(console, ZylStartByte, ZylBroadcastOn, 0);
+    ConnectSub::SendZylFrame(console, ZylStartByte, ZylBroadcastOn, 0);
     voqMode(console);
 }
 
 } // namespace ConnectSub_ZylV2
-
-void SendZylFrame(Console &console, quint8 start, quint8 command, quint8 data)
-{
-    const int version = console.options.OptZylVer;
-    if (version == 1)
-        ConnectSub_ZylV1::SendZylFrame(console, start, command, data);
-    else if (version == 2)
-        ConnectSub_ZylV2::SendZylFrame(console, start, command, data);
-    if (command == ZylReset || command == ZylBroadcastOn || command == ZylRemoteSeat)
-        ConnectSub_ZylV1::SendZylFrameToContextPc(console, start, command, data);
-}
-
-namespace {
-
-template <typename V1, typename V2>
-void byVersion(Console &console, V1 v1, V2 v2)
-{
-    if (console.options.OptZylVer == 1)
-        v1();
-    else if (console.options.OptZylVer == 2)
-        v2();
-}
-
-} // namespace
-
-void InitZylBoxes(Console &console)
-{
-    byVersion(console, [&] { ConnectSub_ZylV1::InitZylBoxes(console); },
-              [&] { ConnectSub_ZylV2::InitZylBoxes(console); });
-}
-
-void TestZylBoxLink(Console &console, int seat)
-{
-    byVersion(console, [&] { ConnectSub_ZylV1::TestZylBoxLink(console, seat); },
-              [&] { ConnectSub_ZylV2::TestZylBoxLink(console, seat); });
-}
-
-void ApplyZylTuition(Console &console)
-{
-    byVersion(console, [&] { ConnectSub_ZylV1::ApplyZylTuition(console); },
-              [&] { ConnectSub_ZylV2::ApplyZylTuition(console); });
-}
-
-void ApplyZylBroadcast(Console &console)
-{
-    byVersion(console, [&] { ConnectSub_ZylV1::ApplyZylBroadcast(console); },
-              [&] { ConnectSub_ZylV2::ApplyZylBroadcast(console); });
-}
-
-void ApplyZylSeats(Console &console, bool all, bool allOff)
-{
-    if (console.options.OptZylVer != 1 && console.options.OptZylVer != 2)
-        return;
-    HostLinkState &h = console.hostlink;
-    if (!all) {
-        BuildTuitionSwitchLists(console, false, false);
-    } else {
-        BuildTuitionSwitchLists(console, false, true);
-        if (!allOff) {
-            h.SwitchOnList = std::move(h.SwitchOffList);
-            h.SwitchOffList.clear();
-        }
-    }
-    const SwitchList on = h.SwitchOnList;
-    const SwitchList off = h.SwitchOffList;
-    if (on.empty() && off.empty())
-        return;
-    ZylBatch batch(console, int(on.size() + off.size()));
-    for (const SwitchEntry &entry : on) {
-        batch.step();
-        sendToAddress(console, ZylSeatExcluded, entry.Code);
-    }
-    for (const SwitchEntry &entry : off) {
-        batch.step();
-        sendToAddress(console, ZylSeatIncluded, entry.Code);
-    }
-}
-
-void StopZylMode(Console &console, bool switchMode)
-{
-    byVersion(console, [&] { ConnectSub_ZylV1::StopZylMode(console, switchMode); },
-              [&] { ConnectSub_ZylV2::StopZylMode(console, switchMode); });
-}
-
-void SendZylCallClear(Console &console, bool switchMode)
-{
-    if (console.options.OptZylVer == 1 || console.options.OptZylVer == 2)
-        ConnectSub_ZylV2::SendZylCallClear(console, switchMode);
-}
-
-void SendZylIdle(Console &console)
-{
-    if (console.options.OptZylVer == 1 || console.options.OptZylVer == 2)
-        ConnectSub_ZylV1::SendZylIdle(console);
-}
-
-void SendZylIdleV2(Console &console)
-{
-    if (console.options.OptZylVer == 1 || console.options.OptZylVer == 2)
-        ConnectSub_ZylV2::SendZylIdleVideo(console);
-}

@@ -46,6 +46,10 @@ void SpyZylSeat(Console &console, int first, int student);
 void TalkZylSpySeat(Console &console, int first);
 // The content view is item button 3 of function 0.
 void IntercomZylSpySeat(Console &console, int first);
+// Excludes or includes seats, the same for both versions: all False applies
+// the selection changes; all True takes every unselected seat (into the
+// on-list unless allOff).
+void ApplyZylSeats(Console &console, bool all, bool allOff);
 } // namespace ConnectSub_ZylV1
 
 namespace ConnectSub_ZylV2 {
@@ -59,18 +63,5 @@ void SendZylCallClear(Console &console, bool switchMode);
 void SendZylIdleVideo(Console &console);
 } // namespace ConnectSub_ZylV2
 
-// The version facade: each calls the procedure of the configured ZYL
-// version and does nothing without one. SendZylFrame also copies the
-// commands 0x11, 0x15 and 0x16 to the ZYL-NET port.
-void SendZylFrame(Console &console, quint8 start, quint8 command, quint8 data);
-void InitZylBoxes(Console &console);
-void TestZylBoxLink(Console &console, int seat);
-void ApplyZylTuition(Console &console);
-void ApplyZylBroadcast(Console &console);
-// Excludes or includes seats: all False applies the selection changes; all
-// True takes every unselected seat (into the on-list unless allOff).
-void ApplyZylSeats(Console &console, bool all, bool allOff);
-void StopZylMode(Console &console, bool switchMode);
-void SendZylCallClear(Console &console, bool switchMode);
-void SendZylIdle(Console &console);
-void SendZylIdleV2(Console &console);
+// The ZYL version facade is the box command set's (ConnectSub::InitZylBoxes
+// and its neighbours in boxcmd/connect_sub.h).

@@ -2,10 +2,28 @@
 
 #include <QString>
 
-// Audio routing and the interpreter system.
+class Console;
+
+// Audio routing and the interpreter system as the rest of the console calls
+// them. The booth map reset and the booth label text are built; the
+// operations below "Not built yet" record their call in the placeholder log
+// and do nothing.
+
+// Every listener (seats 1 to 80, entry 81) back to the floor: -1.
+void ResetSeatBoothMap(Console &console);
 
 // The name part of an examinee list entry ("12.  Ann" gives "Ann"): the
 // trimmed text after the first "." of the trimmed entry; the whole trimmed
 // entry when it has no "."; the trimmed text before it when that "." ends
 // the entry.
 QString GetBoothLabelText(const QString &text);
+
+// Not built yet.
+void InitTranChannels(Console &console, bool keep);
+void ResetBoothChannels(Console &console);
+// Whether the seat's student is in a booth list of the running interpretation.
+bool IsSeatInBoothList(Console &console, int seat);
+// The audio-source link window: the teacher box's "linked" mark and its
+// link-test button.
+void ShowTeacherLinked(Console &console, const QString &tooltip);
+void MusicConnect_VoqButton_Click(Console &console);

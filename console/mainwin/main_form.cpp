@@ -4,6 +4,9 @@
 #include "core/shutdown.h"
 #include "core/startup.h"
 #include "core/utilities.h"
+#include "hostlink/serial_history_form.h"
+#include "hostlink/service_commands.h"
+#include "mainwin/main_window.h"
 #include "mainwin/seat_area_drag.h"
 #include "seatfaces/face_pictures.h"
 #include "seatmap/seat_map_widget.h"
@@ -13,18 +16,6 @@
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTimer>
-
-QStringList MainForm::timerNames()
-{
-    return {QStringLiteral("BoxConnectTimer"), QStringLiteral("BoxCallTimer"),
-            QStringLiteral("SetAreaTimer"),    QStringLiteral("EnterFlashTimer"),
-            QStringLiteral("StudOperTimer"),   QStringLiteral("WaitRecCloseTimer"),
-            QStringLiteral("BoxHelpTimer"),    QStringLiteral("DispHandBoxTimer"),
-            QStringLiteral("ForceGetTimer"),   QStringLiteral("WaitFunModeTimer"),
-            QStringLiteral("RandomGetTimer"),  QStringLiteral("TapeOperTimer"),
-            QStringLiteral("ZylSpyTimer"),     QStringLiteral("CallFlashTimer"),
-            QStringLiteral("ReceiveTimer")};
-}
 
 MainForm::MainForm(Console &console) : console_(console)
 {
@@ -60,21 +51,19 @@ MainForm::MainForm(Console &console) : console_(console)
     seatDrag_ = new SeatAreaDrag(console, seatMap_, [this](const QPoint &point) { return seatMap_->seatAt(point); });
     statusBar();
 
-    for (const QString &name : timerNames()) {
-        auto *timer = new QTimer(this);
-        timer->setObjectName(name);
-        timers_.insert(name, timer);
-    }
+    // The window's timers run their handlers while the window exists.
+    const WindowTimers &timers = console.mainwin.timers;
+    connect(&timers[QStringLiteral("BoxHelpTimer")], &QTimer::timeout, this, [&console] { BoxHelpTimer_Timer(console); });
+    connect(&timers[QStringLiteral("CallFlashTimer")], &QTimer::timeout, this, [&console] { StopCallFlash(console); });
+    connect(&timers[QStringLiteral("EnterFlashTimer")], &QTimer::timeout, this,
+            [&console] { EnterFlashTimer_Timer(console); });
 }
 
 MainForm::~MainForm() = default;
 
-void MainForm::stopTimers(const QStringList &names)
+QTimer *MainForm::timer(const QString &name) const
 {
-    for (const QString &name : names) {
-        if (QTimer *t = timers_.value(name))
-            t->stop();
-    }
+    return console_.mainwin.timers.find(name);
 }
 
 void MainForm::setBusyPointer(bool busy)
@@ -108,6 +97,6 @@ void MainForm::changeEvent(QEvent *event)
     DisableRestoreMenuItem(this);
     if (console_.options.OptTwoScreen)
         DisableMinimizeMenuItem(this);
-    if (console_.runtime.HistoryWindowOpen)
-        console_.runtime.services.HideHistoryWindow(console_);
+    if (console_.hostlink.HistoryWindowOpen)
+        HideHistoryWindow(console_);
 }

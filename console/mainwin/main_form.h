@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QMainWindow>
 
 class Console;
@@ -20,8 +19,7 @@ public:
     ~MainForm() override;
 
     // The timers by name ("BoxHelpTimer", ...); null for an unknown name.
-    QTimer *timer(const QString &name) const { return timers_.value(name); }
-    void stopTimers(const QStringList &names);
+    QTimer *timer(const QString &name) const;
 
     QLineEdit *TempText() const { return tempText_; }
     QStatusBar *StatusBar() const { return statusBar(); }
@@ -29,15 +27,12 @@ public:
 
     void setBusyPointer(bool busy);
 
-    static QStringList timerNames();
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     Console &console_;
-    QHash<QString, QTimer *> timers_;
     QLineEdit *tempText_ = nullptr;
     SeatMapWidget *seatMap_ = nullptr;
     SeatAreaDrag *seatDrag_ = nullptr;

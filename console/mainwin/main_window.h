@@ -1,18 +1,62 @@
 #pragma once
 
+#include <QString>
+
 class Console;
 
-// Operations of the main console window that other subsystems call.
+// The main console window and the floating console as the rest of the
+// console calls them. Enter and Undo, the teacher look-ups of the console
+// layout and the label mode, and the timer handlers that have their logic
+// here are built; the operations below "Not built yet" record their call
+// in the placeholder log and do nothing.
 
+// Enter: recolours the marked seats, sends the active function's routing
+// through the box command set and commits the pending seat tables.
+void EnterButton_Click(Console &console);
+// Undo: drops the pending selection and restores the pending tables.
+void UndoButton_Click(Console &console);
+// Enter and Undo disabled on both consoles, the Enter flash stopped.
+void DisableEnterUndo(Console &console);
+
+// A teacher's console layout (1 to 5) from the teacher table, with the
+// floating window's place and the teacher's row; the defaults (layout 4,
+// 4635, 200, row 0) for an empty or unknown name.
+int FindTeacherConsoleSettings(Console &console, const QString &teacher, int &left, int &top, int &row);
+// The seat-label mode of a teacher, or of the option record for an empty
+// or unknown name; text mode while the seat-locate codes are incomplete.
+void LoadTeacherSeatLabelMode(Console &console, const QString &teacher);
+
+// The help blink: the help frames show 1200 ms and hide 350 ms in turn.
+inline constexpr int HelpBlinkOnMs = 1200;
+inline constexpr int HelpBlinkOffMs = 350;
+
+// One tick of the help blink: the help frames of the seats that asked for
+// help blink (1200 ms on, 350 ms off), the first of several with a marker.
+void BoxHelpTimer_Timer(Console &console);
+
+// One tick of the Enter flash: both Enter buttons change their picture.
+void EnterFlashTimer_Timer(Console &console);
+
+// A timer of the main window by name ("CallFlashTimer", ...): started with
+// an interval, or stopped.
+void SetWindowTimer(Console &console, const QString &name, bool enabled, int interval = 0);
+
+// Not built yet.
+void LoadHandBoxForm(Console &console);
+void UnloadHandBoxForm(Console &console);
+void SetTeacherClassTips(Console &console);
+void SetStatusBarTips(Console &console);
+void ApplyColorScheme(Console &console);
+void EnterSystemSettings(Console &console);
+void ShowStatusHint(Console &console, int hint);
+void ShowConsoleWindow(Console &console, int layout, bool relayout, bool show, bool place);
+void ReleaseRushAnswerButton(Console &console);
+void BroadcastButton_Click(Console &console, int item);
+void ExerciseButton_Click(Console &console, int item);
 // The exam hint, the question count, the question to issue and the
 // standard-answer summary in the status bar; loads AnswerGroups with the
 // options of the question to issue.
 void ShowAnswerSummary(Console &console);
-// The timed collection's timer (ForceGetTimer) on at an interval, or off.
-void SetForceGetTimer(Console &console, bool enabled, int interval);
-// The numbered hint, followed by two blanks, in status-bar panel 1.
-void ShowStatusHint(Console &console, int hint);
-
 // The console's key handling, to which other windows forward their keys:
 // key codes and the shift mask (1 Shift, 2 Ctrl, 4 Alt) of a key going
 // down or up, and the character of a key press.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwin/window_timers.h"
+
 #include <QString>
 
 #include <array>
@@ -7,19 +9,12 @@
 
 class MainForm;
 
-// A timer of the main window as the logic sees it: on or off, its interval
-// and its tag.
-struct WindowTimerState {
-    bool Enabled = false;
-    int Interval = 0;
-    QString Tag;
-};
-
 // The console windows as the rest of the console sees them. The floating
 // console is kept as state (loaded, shown tag, busy pointer) until its
 // window exists; both windows show the same Enter and Undo state.
 struct MainWinState {
     std::shared_ptr<MainForm> MainWindow; // loaded by start-up, hidden until shown
+    WindowTimers timers;
 
     bool MainBusyPointer = false; // the hourglass of the busy state
 
@@ -39,17 +34,24 @@ struct MainWinState {
     bool UndoButtonEnabled = false;
     // Both Enter buttons show their picture at rest (not the flashing one).
     bool EnterPictureAtRest = true;
-    WindowTimerState EnterFlashTimer;
 
     // Item panel 99 (the system-settings items) of MainForm and of the
     // floating console.
     bool ItemFrame99Visible = false;
     bool HandBoxItemFrame99Visible = false;
 
-    // The seat label of the seat under remote control blinks (its number in
-    // the tag).
-    WindowTimerState StudOperTimer;
-    WindowTimerState BoxCallTimer;
+    // The stage-area buttons A (1) and B (2) are on.
+    std::array<bool, 3> AreaButtonOn{};
+    // The help blink: the help frames show in this phase.
+    bool HelpBlinkPhase = false;
+
+    // The current teacher's console preferences (the defaults without one):
+    // the edge bands that call up the floating console, its right-click
+    // toggle, and Enter on a right click.
+    bool ConsoleEdgeLeft = true;
+    bool ConsoleEdgeRight = true;
+    bool ConsoleRightClickToggle = true;
+    int RightClickEnter = 1;
 
     // Video monitoring of a seat is running.
     bool VideoSpyOn = false;

@@ -1,14 +1,26 @@
-// Operations of the main console window, not built yet: each records its
-// call and does nothing.
-#include "core/placeholder_log.h"
 #include "mainwin/main_window.h"
 
-void ShowAnswerSummary(Console &c) { RecordPlaceholder(c, 7, "ShowAnswerSummary"); }
-void SetForceGetTimer(Console &c, bool enabled, int interval)
-{
-    RecordPlaceholder(c, 7, "SetForceGetTimer", enabled, interval);
+#include "core/placeholder_log.h"
+
+namespace {
+constexpr int MainWindow = 7;
 }
-void ShowStatusHint(Console &c, int hint) { RecordPlaceholder(c, 7, "ShowStatusHint", hint); }
-void MainForm_KeyDown(Console &c, int keyCode, int shift) { RecordPlaceholder(c, 7, "MainForm_KeyDown", keyCode, shift); }
-void MainForm_KeyUp(Console &c, int keyCode, int shift) { RecordPlaceholder(c, 7, "MainForm_KeyUp", keyCode, shift); }
-void MainForm_KeyPress(Console &c, int keyAscii) { RecordPlaceholder(c, 7, "MainForm_KeyPress", keyAscii); }
+
+void LoadHandBoxForm(Console &c) { RecordPlaceholder(c, MainWindow, "LoadHandBoxForm"); }
+void UnloadHandBoxForm(Console &c) { RecordPlaceholder(c, MainWindow, "UnloadHandBoxForm"); }
+void SetTeacherClassTips(Console &c) { RecordPlaceholder(c, MainWindow, "SetTeacherClassTips"); }
+void SetStatusBarTips(Console &c) { RecordPlaceholder(c, MainWindow, "SetStatusBarTips"); }
+void ApplyColorScheme(Console &c) { RecordPlaceholder(c, MainWindow, "ApplyColorScheme"); }
+void EnterSystemSettings(Console &c) { RecordPlaceholder(c, MainWindow, "EnterSystemSettings"); }
+void ShowStatusHint(Console &c, int hint) { RecordPlaceholder(c, MainWindow, "ShowStatusHint", hint); }
+void ShowConsoleWindow(Console &c, int layout, bool relayout, bool show, bool place)
+{
+    RecordPlaceholder(c, MainWindow, "ShowConsoleWindow", layout, relayout, show, place);
+}
+void ReleaseRushAnswerButton(Console &c) { RecordPlaceholder(c, MainWindow, "ReleaseRushAnswerButton"); }
+void BroadcastButton_Click(Console &c, int item) { RecordPlaceholder(c, MainWindow, "BroadcastButton_Click", item); }
+void ExerciseButton_Click(Console &c, int item) { RecordPlaceholder(c, MainWindow, "ExerciseButton_Click", item); }
+void ShowAnswerSummary(Console &c) { RecordPlaceholder(c, MainWindow, "ShowAnswerSummary"); }
+void MainForm_KeyDown(Console &c, int keyCode, int shift) { RecordPlaceholder(c, MainWindow, "MainForm_KeyDown", keyCode, shift); }
+void MainForm_KeyUp(Console &c, int keyCode, int shift) { RecordPlaceholder(c, MainWindow, "MainForm_KeyUp", keyCode, shift); }
+void MainForm_KeyPress(Console &c, int keyAscii) { RecordPlaceholder(c, MainWindow, "MainForm_KeyPress", keyAscii); }

@@ -1,8 +1,38 @@
 #pragma once
 
+#include <QString>
+
 class Console;
 
-// Operations of the console button panel that other subsystems call.
+// The console button panel as the rest of the console calls it. The panel
+// guards and predicates are built; the operations below "Not built yet"
+// record their call in the placeholder log and do nothing.
 
+// True as soon as a seat 1 to SeatCount has a first or second VOQ box code
+// (blanks trimmed); false on a first run, when no box is set up.
+bool HasAnyBoxCode(const Console &console);
 // Whether the boxes may use their call key in the current function and item.
-bool IsBoxCallAllowed(Console &console);
+bool IsBoxCallAllowed(const Console &console);
+// The option that lifts the PC-number limit.
+bool GetPcNoLimit(const Console &console);
+// Source button 1 to 9 is on (its tag on the main window is set); button 1
+// is the teacher's source.
+bool MusicButtonOn(const Console &console, int button);
+// The active seats whose background shape is marked for the next Enter.
+int CountMarkedSeats(const Console &console);
+// Enter and Undo are disabled and the Enter flash stops once no seat is
+// marked any more.
+void CheckEnterUndoState(Console &console);
+
+// Not built yet.
+void SetPublicButtonTips(Console &console);
+void SetFunctionButtonTips(Console &console);
+void SetItemButtonTips(Console &console);
+void SetSourceButtonTips(Console &console);
+void SetTuitionButtonTip(Console &console, int button, const QString &tip);
+void BuildSourceChannelOrder(Console &console);
+void BuildSourceButtonTable(Console &console);
+void LayoutSourceButtons(Console &console, int visible, int mode);
+void ClearSourceButtons(Console &console);
+void BuildRecQualityList(Console &console);
+void SelectSourceTeaching(Console &console, int button);

@@ -1,6 +1,7 @@
 #include "seat_face_dispatcher.h"
 
 #include "core/console.h"
+#include "netbox/network_boxes.h"
 #include "seatfaces/seat_faces.h"
 
 #include <algorithm>
@@ -99,7 +100,8 @@ void ShowSeatOperLayout(Console &console, int seat, int state)
 {
     if (console.core.AppClosingFlag || !isSeatNumber(seat))
         return;
+    console.seats.DisplayState[seat] = state;
     colourSeatBackground(console, seat);
     ShowSeatFace(console, seat, state);
-    console.faces.services.ShowSeatLinkState(console, seat);
+    ShowSeatLinkState(console, seat);
 }

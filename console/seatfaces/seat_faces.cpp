@@ -138,7 +138,7 @@ private:
                                               : QString();
     }
 
-    bool inBoothList() { return console_.faces.services.IsSeatInBoothList(console_, seat_); }
+    bool inBoothList() { return IsSeatInBoothList(console_, seat_); }
 
     int boothValue() const { return console_.settings.SeatBoothTable[seat_]; }
 

@@ -1,6 +1,7 @@
 #include "box_code_page.h"
 
 #include "core/console.h"
+#include "core/settings_files.h"
 #include "core/message_box.h"
 #include "seatmap/channel_override.h"
 #include "seatmap/seat_checks.h"
@@ -11,7 +12,6 @@ namespace {
 
 using E = SeatElement;
 
-constexpr int VoqChannelOffset = 7; // host version 3 on: channel = code + 7
 constexpr int LastChannel = 96;
 
 QString &caption(Console &console, SeatElement element, int seat)
@@ -202,22 +202,6 @@ int VoqCodeLimit(int hostVersion)
     }
 }
 
-QString VoqCodeShown(const QString &stored, int hostVersion)
-{
-    if (hostVersion < 3 || stored.trimmed().isEmpty())
-        return stored.trimmed();
-    return QString::number(textValue(stored) - VoqChannelOffset);
-}
-
-QString VoqCodeStored(const QString &shown, int hostVersion)
-{
-    if (shown.trimmed().isEmpty())
-        return QString();
-    if (hostVersion < 3)
-        return shown.trimmed();
-    return QString::number(textValue(shown) + VoqChannelOffset);
-}
-
 void CopyBoxCodesFromPage(Console &console)
 {
     const SeatControlModel &m = console.seats.controls;
@@ -225,7 +209,7 @@ void CopyBoxCodesFromPage(Console &console)
         return;
     for (int seat = 1; seat <= console.core.SeatCount; ++seat) {
         BoxCodeRow &row = console.seats.BoxCodes[seat];
-        row.Voq1 = VoqCodeStored(m.at(E::A_CodeText1, seat).Caption, console.options.OptVoqHostVer);
+        row.Voq1 = VoqCodeHeld(m.at(E::A_CodeText1, seat).Caption, console.options.OptVoqHostVer);
         row.Voq2 = m.at(E::A_CodeText2, seat).Caption.trimmed();
         row.Zyl1 = m.at(E::M_CodeText1, seat).Caption.trimmed();
         row.Zyl2 = m.at(E::M_CodeText2, seat).Caption.trimmed();

@@ -48,10 +48,6 @@ void BoxCallResultGotFocus(Console &console);
 // code whose channel (code + 7) would pass the last channel 96. 0 for
 // unknown versions.
 int VoqCodeLimit(int hostVersion);
-// The stored VOQ part 1 as the page shows it (less 7 on host version 3 and
-// above), and back.
-QString VoqCodeShown(const QString &stored, int hostVersion);
-QString VoqCodeStored(const QString &shown, int hostVersion);
 // Copies the page's four code boxes of every seat into the box-code table.
 void CopyBoxCodesFromPage(Console &console);
 

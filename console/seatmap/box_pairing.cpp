@@ -1,10 +1,10 @@
 #include "box_pairing.h"
 
+#include "boxcmd/connect_sub.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "hostlink/host_port.h"
 #include "hostlink/transmission_log.h"
-#include "hostlink/zyl_link.h"
 #include "seatmap/seat_checks.h"
 
 #include <QTimer>
@@ -84,9 +84,9 @@ void pressConnectButton(Console &console, int kind, int seat)
     picture.Picture = QStringLiteral("WhiteImage");
     picture.ToolTip.clear();
     if (kind == ZylPairing)
-        TestZylBoxLink(console, seat);
+        ConnectSub::TestZylBoxLink(console, seat);
     else
-        console.seats.services.TestBoxLink(console, seat, false);
+        ConnectSub::TestBoxLink(console, seat, false);
     console.hostlink.AcceptBoxReplies = true;
     EndLogLine(console);
 }
@@ -156,14 +156,4 @@ void ShowZylLinked(Console &console, int seat, const QString &tooltip)
 bool ConnectButtonVisible(const Console &console, int kind, int seat)
 {
     return console.seats.controls.isShown(controlsOf(kind).button, seat);
-}
-
-void InstallBoxPairingServices(Console &console)
-{
-    HostLinkServices &s = console.hostlink.services;
-    s.A_ConnectButton_Click = [](Console &c, int seat) { A_ConnectButton_Click(c, seat); };
-    s.M_ConnectButton_Click = [](Console &c, int seat) { M_ConnectButton_Click(c, seat); };
-    s.ShowSeatLinked = [](Console &c, int seat, const QString &tooltip) { ShowSeatLinked(c, seat, tooltip); };
-    s.ShowZylLinked = [](Console &c, int seat, const QString &tooltip) { ShowZylLinked(c, seat, tooltip); };
-    s.ConnectButtonVisible = [](Console &c, int kind, int seat) { return ConnectButtonVisible(c, kind, seat); };
 }

@@ -45,5 +45,3 @@ void ShowZylLinked(Console &console, int seat, const QString &tooltip);
 // Whether the seat's VOQ (kind 1) or ZYL (kind 2) pairing button is shown.
 bool ConnectButtonVisible(const Console &console, int kind, int seat);
 
-// Plugs the pairing into the host link's reply interpreter.
-void InstallBoxPairingServices(Console &console);

@@ -27,3 +27,13 @@ void ToggleSeatLabelMode(Console &console)
         console.classes.Teachers[teacher][TeacherLabelModeColumn] = SettingsCell::number(s.ShowLocateCodeFlag);
     RefreshSeatMap(console, console.modes.CurrentFunction, console.modes.CurrentFunctionItem);
 }
+
+void ShowSeatLabels(Console &console, int seat)
+{
+    SeatControlModel &controls = console.seats.controls;
+    const bool codeMode = console.seats.ShowLocateCodeFlag != 0;
+    if (controls.exists(SeatElement::SiteLocateLabel, seat))
+        controls.edit(SeatElement::SiteLocateLabel, seat).Visible = codeMode;
+    if (controls.exists(SeatElement::StdNoLabel, seat))
+        controls.edit(SeatElement::StdNoLabel, seat).Visible = !codeMode;
+}

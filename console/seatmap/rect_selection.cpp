@@ -1,7 +1,10 @@
 #include "seatmap/rect_selection.h"
 
+#include "boxcmd/connect_sub.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "mainwin/main_window.h"
+#include "panel/button_panel.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_colors.h"
@@ -86,11 +89,11 @@ void ApplySeatRect(Console &console, int startSeat, int endSeat)
     case Interpreter: SelectRectTranSys(console, block); break;
     default: break;
     }
-    console.seats.services.CheckEnterUndoState(console);
+    CheckEnterUndoState(console);
     if (console.modes.BroadcastAssigning || console.modes.ExerciseAssigning)
         return;
     if (console.mainwin.UndoButtonEnabled)
-        console.seats.services.EnterButton_Click(console);
+        EnterButton_Click(console);
 }
 
 namespace rect_steps {
@@ -173,7 +176,7 @@ bool helpRelease(Console &console, int seat)
         return false;
     row.HelpRequested = false;
     DrawHelpMark(console, seat, false);
-    console.seats.services.ClearBoxCall(console, seat);
+    ConnectSub::ClearBoxCall(console, seat);
     DequeueHelpRequest(console, seat);
     return true;
 }
@@ -240,8 +243,8 @@ void videoSpyRelease(Console &console, const std::function<void(int)> &redraw)
 
 void networkTalkStep(Console &console)
 {
-    if (console.options.OptBoxType == 5 && console.options.OptPellar && musicButtonOn(console, 1))
-        console.seats.services.SelectSourceTeaching(console, 1);
+    if (console.options.OptBoxType == 5 && console.options.OptPellar && MusicButtonOn(console, 1))
+        SelectSourceTeaching(console, 1);
 }
 
 void intercomRule(Console &console, int seat, bool intercomButtonOn)
@@ -274,22 +277,6 @@ bool itemButtonOn(const Console &console, int function, int item)
     if (function < 0 || function >= int(buttons.size()) || item < 0 || item >= int(buttons[function].size()))
         return false;
     return buttons[function][item];
-}
-
-bool musicButtonOn(const Console &console, int button)
-{
-    const auto &buttons = console.panel.MusicButtonOn;
-    return button >= 1 && button < int(buttons.size()) && buttons[button];
-}
-
-int activeSourceChannel(const Console &console, bool skipFirst)
-{
-    const int last = std::min<int>(console.panel.SourceButtonCount, int(console.panel.SourceButtonSlots.size()) - 1);
-    for (int button = skipFirst ? 2 : 1; button <= last; ++button) {
-        if (musicButtonOn(console, button))
-            return console.panel.SourceButtonSlots[button].Channel;
-    }
-    return -1;
 }
 
 } // namespace rect_steps

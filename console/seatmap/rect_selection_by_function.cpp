@@ -2,9 +2,15 @@
 
 #include "core/console.h"
 #include "core/message_box.h"
+#include "interpreter/audio_routing.h"
+#include "mainwin/main_window.h"
+#include "modes/function_modes.h"
+#include "seatmap/label_mode.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_views.h"
+
+#include <QTimer>
 
 using namespace rect_steps;
 
@@ -71,27 +77,6 @@ void redrawTuitionTable(Console &console, int seat)
     DrawSeatsTuition(console, seat, false);
 }
 
-// Shows the seat label of the label mode (the blink leaves either hidden).
-void showSeatLabel(Console &console, int seat)
-{
-    SeatControlModel &controls = console.seats.controls;
-    const bool codeMode = console.seats.ShowLocateCodeFlag != 0;
-    if (controls.exists(SeatElement::SiteLocateLabel, seat))
-        controls.edit(SeatElement::SiteLocateLabel, seat).Visible = codeMode;
-    if (controls.exists(SeatElement::StdNoLabel, seat))
-        controls.edit(SeatElement::StdNoLabel, seat).Visible = !codeMode;
-}
-
-void disableEnterUndo(Console &console)
-{
-    MainWinState &window = console.mainwin;
-    window.UndoButtonEnabled = false;
-    window.EnterButtonEnabled = false;
-    window.EnterFlashTimer.Enabled = false;
-    window.EnterFlashTimer.Tag.clear();
-    window.EnterPictureAtRest = true;
-}
-
 enum class RemoteStep { MainLoop, Commit };
 
 // Teaching item 2: the remote control moves to one seat at a time; what the
@@ -119,7 +104,7 @@ RemoteStep chooseRemoteSeat(Console &console, const SeatBlock &block, int s)
         if (seats.PendingFlag8[seat].New && !seats.PendingFlag8[seat].Committed)
             chosen = seat;
     }
-    WindowTimerState &blink = console.mainwin.StudOperTimer;
+    QTimer &blink = console.mainwin.timers[QStringLiteral("StudOperTimer")];
     auto releaseChosen = [&](bool pendingView) {
         if (chosen != 0)
             release(console, chosen, seats.PendingFlag8,
@@ -128,23 +113,22 @@ RemoteStep chooseRemoteSeat(Console &console, const SeatBlock &block, int s)
     if (current != 0) {
         if (s == chosen) {
             releaseChosen(true);
-            blink.Enabled = false;
-            showSeatLabel(console, current);
+            blink.stop();
+            ShowSeatLabels(console, current);
             return RemoteStep::Commit;
         }
         if (s == current) {
-            if (blink.Enabled) {
-                blink.Enabled = false;
+            if (blink.isActive()) {
+                blink.stop();
                 if (seats.controls.exists(SeatElement::KeyboardImage, current))
                     seats.controls.edit(SeatElement::KeyboardImage, current).Visible = true;
                 releaseChosen(false);
             }
             return RemoteStep::MainLoop;
         }
-        if (!blink.Enabled) {
-            blink.Tag = QString::number(current);
-            blink.Interval = StudOperBlinkMs;
-            blink.Enabled = true;
+        if (!blink.isActive()) {
+            WindowTimers::setTag(blink, QString::number(current));
+            blink.start(StudOperBlinkMs);
         }
         seats.PendingFlag8[current].New = false;
         mark(console, current);
@@ -158,7 +142,7 @@ RemoteStep chooseRemoteSeat(Console &console, const SeatBlock &block, int s)
     releaseChosen(false);
     if (s != withdrawn)
         return RemoteStep::MainLoop;
-    disableEnterUndo(console);
+    DisableEnterUndo(console);
     return RemoteStep::Commit;
 }
 
@@ -169,7 +153,7 @@ void commitRemoteSeat(Console &console)
     const int before = FindSeatByFlag7(console, -1);
     const int after = FindSeatByFlag7(console, 0);
     if (console.mainwin.UndoButtonEnabled)
-        seats.services.EnterButton_Click(console);
+        EnterButton_Click(console);
     if (before > 0)
         seats.PendingTalk[before].New = false;
     if (after > 0)
@@ -180,7 +164,7 @@ void commitRemoteSeat(Console &console)
     DrawSeatsTuition(console, after, true);
     const int item = console.modes.CurrentFunctionItem;
     console.modes.CurrentFunctionItem = 0;
-    seats.services.EnterButton_Click(console);
+    EnterButton_Click(console);
     console.modes.CurrentFunctionItem = item;
 }
 
@@ -255,7 +239,7 @@ void SelectRectTeaching(Console &console, const SeatBlock &block)
                 refusalKey(console, "MStr_OnlySelectOneSite");
                 return;
             }
-            if (activeSourceChannel(console, true) == -1) {
+            if (GetActiveSourceChannel(console, true) == -1) {
                 refusalKey(console, "MStr_NoSelectMusicType");
                 return;
             }
@@ -399,7 +383,7 @@ void SelectRectTranSys(Console &console, const SeatBlock &block)
             return;
         markAndArm(console, seat);
         if (item == 2) {
-            if (seats.services.IsSeatInBoothList(console, seat)) {
+            if (IsSeatInBoothList(console, seat)) {
                 setFillColor(console, seat, console.colors.SeatNormalColor);
                 ShowMessage(console, console.texts.value("MStr_StudentInRoom"), 64,
                             console.texts.value("MStr_Message"), false, false);

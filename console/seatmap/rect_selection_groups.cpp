@@ -1,7 +1,9 @@
 #include "seatmap/rect_selection.h"
 
+#include "classes/classes.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "mainwin/main_window.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_views.h"
 
@@ -61,7 +63,7 @@ void settleGroupSeat(Console &console, int seat, qint32 groupColor)
 void commitGroupMode(Console &console, bool modeChosen)
 {
     if (modeChosen && console.mainwin.UndoButtonEnabled)
-        console.seats.services.EnterButton_Click(console);
+        EnterButton_Click(console);
 }
 
 // A seat picked for the group or team being formed, or put back.
@@ -105,8 +107,7 @@ void SelectRectExercise(Console &console, const SeatBlock &dragged)
     SeatMapState &seats = console.seats;
     const ModeState &modes = console.modes;
     if (console.modes.ExercisePlan == 0) {
-        seats.services.SelectRectTeams(console, dragged.x1, dragged.y1, dragged.x2, dragged.y2, dragged.width,
-                                       dragged.height);
+        SelectRectTeams(console, dragged.x1, dragged.y1, dragged.x2, dragged.y2, dragged.width, dragged.height);
         return;
     }
     GroupMode mode = GroupMode::None;

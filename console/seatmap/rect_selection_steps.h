@@ -57,9 +57,5 @@ bool changed(const PendingValue<bool> &value);
 
 // Button states of the console panel.
 bool itemButtonOn(const Console &console, int function, int item);
-bool musicButtonOn(const Console &console, int button);
-// The audio channel of the first switched-on source button (from button 2
-// when skipFirst), -1 when none.
-int activeSourceChannel(const Console &console, bool skipFirst);
 
 } // namespace rect_steps

@@ -4,6 +4,7 @@
 #include "platform/twips.h"
 #include "seatmap/box_pairing.h"
 #include "seatmap/seat_grid.h"
+#include "seatmap/seat_table_ops.h"
 
 namespace {
 
@@ -217,7 +218,7 @@ void beforeLoad(Console &console, SeatControlSet set)
 void afterLoad(Console &console, SeatControlSet set)
 {
     if (set == SeatControlSet::SeatBackShapes)
-        console.seats.services.SeatTableToPending();
+        SeatTableToPending(console);
 }
 
 } // namespace

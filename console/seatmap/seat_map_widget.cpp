@@ -322,6 +322,11 @@ void SeatMapWidget::paintEvent(QPaintEvent *)
         if (shape.Loaded && shape.Visible && shape.ZOrder == SeatZOrder::Back)
             paintElement(painter, E::BackColorShap, shape);
     }
+    // The marker of the seat that asked for help first, inside its
+    // background and under its labels and icons.
+    const FirstHelpMarkerState &marker = console_.seats.FirstHelpMarker;
+    if (marker.Visible)
+        painter.fillRect(marker.Bounds, storedToQColor(marker.FillColor));
     for (int i = 0; i < SeatElementCount; ++i) {
         const auto element = SeatElement(i);
         if (elementInfo(element).interactive)

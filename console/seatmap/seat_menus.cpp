@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/window_responders.h"
 #include "seatmap/box_code_page.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_pages.h"
@@ -25,7 +26,7 @@ void fillSeat(Console &console, int seat, qint32 color)
 // The console's colour picker with custom colours; -1 when nothing is picked.
 qint32 pickColor(Console &console)
 {
-    const qint32 picked = console.seats.services.SelectColorForm(1);
+    const qint32 picked = SelectColorForm(console, 1);
     console.seats.controls.setFocusToKeyBox();
     return picked;
 }
@@ -129,7 +130,7 @@ void MenuClearSiteLocateColor_Click(Console &console)
 
 void MenuSelectSiteLineColor_Click(Console &console)
 {
-    const qint32 picked = console.seats.services.ShowColorDialog(console.seats.SiteLineColor);
+    const qint32 picked = ShowColorDialog(console, console.seats.SiteLineColor);
     if (picked != -1)
         console.seats.SiteLineColor = picked;
 }

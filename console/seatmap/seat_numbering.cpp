@@ -1,5 +1,6 @@
 #include "seatmap/seat_numbering.h"
 
+#include "classes/classes.h"
 #include "core/console.h"
 #include "seatmap/seat_code_value.h"
 
@@ -235,7 +236,7 @@ void numberSeats(Console &console, LineWalk walk, Numbering numbering)
     else
         numberAlongLines(console, lines);
     placeRoster(console);
-    console.seats.services.RestoreSeatAttendance(console);
+    RestoreSeatAttendance(console);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "seatmap/seat_table_ops.h"
 
 #include "core/console.h"
+#include "classes/check_seat_code.h"
 #include "seatmap/seat_code_value.h"
 #include "seatmap/pending_columns.h"
 #include "seatmap/seat_numbering.h"
@@ -77,7 +78,7 @@ void BindRosterBySeatCode(Console &console)
         QString code = console.classes.Students[student].Locate.trimmed();
         if (code.isEmpty())
             continue;
-        if (console.seats.services.CheckSeatCode(console, code, false) != 1)
+        if (CheckSeatCode(console, code, false) != SeatCodeFound)
             continue;
         const qsizetype dash = code.indexOf(QLatin1Char('-'));
         if (dash < 0)

@@ -1,8 +1,13 @@
 #include "seatmap/seat_views.h"
 
 #include "core/console.h"
+#include "core/seat_lookups.h"
+#include "mainwin/main_window.h"
+#include "seatfaces/seat_face_dispatcher.h"
 #include "seatmap/seat_colors.h"
 #include "seatmap/settings_seat_pages.h"
+
+#include <QTimer>
 
 #include <array>
 #include <initializer_list>
@@ -106,7 +111,7 @@ bool drawSeats(Console &console, const ViewSpec &spec, int seat, bool pending, P
         spec.hide(console, seat);
     const bool fromPending = pending || console.mainwin.UndoButtonEnabled;
     const int monitored = spec.view == SeatView::Idle && console.modes.SpyCycle[1] != 0
-                              ? console.seats.services.FindSeatOfStudent(console, console.modes.SpyCycle[1])
+                              ? FindSeatOfStudent(console, console.modes.SpyCycle[1])
                               : 0;
     const auto [first, last] = seatRange(console, seat);
     for (int s = first; s <= last; ++s) {
@@ -117,7 +122,7 @@ bool drawSeats(Console &console, const ViewSpec &spec, int seat, bool pending, P
             SeatViewState(spec.view, facts, console.seats.SeatInfo[s].StudentNo != 0);
         perSeat.after(s, facts, result);
         if (result.state != 0)
-            console.seats.services.ShowSeatOperLayout(console, s, result.state);
+            ShowSeatOperLayout(console, s, result.state);
     }
     return true;
 }
@@ -261,7 +266,7 @@ void ClearSeatFaces(Console &console, int seat)
         }
     }
     hideElements(console, seat, {SeatElement::ReadA_CodeText1, SeatElement::ReadA_Label2, SeatElement::ReadA_CodeText2});
-    console.mainwin.BoxCallTimer.Enabled = false;
+    console.mainwin.timers[QStringLiteral("BoxCallTimer")].stop();
 }
 
 void HideTuitionIcons(Console &console, int seat)
@@ -318,7 +323,7 @@ void DrawSeatsIdle(Console &console, int seat, bool pending)
         return;
     if (console.modes.CurrentFunction == 0 && console.modes.CurrentFunctionItem == 0 &&
         console.seats.controls.isLoaded(SeatControlSet::BoxCallPanel) && !console.mainwin.ItemFrame99Visible)
-        console.seats.services.ShowStatusHint(console, BoxCallModeHint);
+        ShowStatusHint(console, BoxCallModeHint);
     struct IdleSeat {
         Console &console;
         bool before(int s, bool) const

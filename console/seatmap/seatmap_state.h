@@ -2,7 +2,6 @@
 
 #include "seatmap/box_pairing.h"
 #include "seatmap/seat_controls.h"
-#include "seatmap/seat_map_services.h"
 #include "seatmap/seat_tables.h"
 
 #include <QRect>
@@ -95,8 +94,8 @@ struct SeatMapState {
     // The calling faces turn their icon white.
     bool CallWhiteFlag = true;
     FirstHelpMarkerState FirstHelpMarker;
-    // What the seat map calls of its neighbours.
-    SeatMapServices services;
+    // The display state each seat was last drawn in (0 not drawn yet).
+    PerSeat<int> DisplayState{};
 
     // Divider lines between seats (SiteLineColor.Par) and the colour the
     // divider buttons give to a line they switch on.

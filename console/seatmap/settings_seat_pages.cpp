@@ -1,7 +1,11 @@
 #include "seatmap/settings_seat_pages.h"
 
+#include "boxcmd/connect_sub.h"
+#include "classes/classes.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/settings_files.h"
+#include "core/utilities.h"
 #include "exam/exam_engine.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_colors.h"
@@ -109,8 +113,8 @@ PageAnswer askInvalidPage(Console &console, const char *key)
 // emptied codes in the tables, so both come back from their files.
 void dropCodePage(Console &console)
 {
-    console.seats.services.LoadSiteLocate(console);
-    console.seats.services.LoadBoxCodes(console);
+    LoadSiteLocate(console);
+    LoadBoxCodes(console);
 }
 
 enum class PageStep { Done, Stay, NothingChanged };
@@ -142,9 +146,9 @@ PageStep hubPageStep(Console &console)
         if (answer == MsgBusy)
             return PageStep::Stay;
         if (answer == MsgOk)
-            console.seats.services.SaveHubPos(console);
+            SaveHubPos(console);
         else
-            console.seats.services.LoadHubPos(console);
+            LoadHubPos(console);
         break;
     }
     return PageStep::Done;
@@ -152,26 +156,25 @@ PageStep hubPageStep(Console &console)
 
 PageStep pageStep(Console &console)
 {
-    SeatMapServices &services = console.seats.services;
     switch (console.seats.ChangedSettingsPage) {
     case ChangedPageBoxCodes:
         return checkedPage(console, CheckBoxCodePage(console),
                            {"MStr_BC_Void", "MStr_BC_A1CodeDuplex", "MStr_BC_A2CodeDuplex", "MStr_BC_MCodeDuplex"},
-                           [&] { services.SaveBoxCodes(console, false); });
-    case ChangedPagePcNo: services.SavePcNo(console, false); return PageStep::Done;
+                           [&] { SaveBoxCodes(console, PageSaveFromPage); });
+    case ChangedPagePcNo: SavePcNo(console, PageSaveFromPage); return PageStep::Done;
     case ChangedPageDividers:
-        if (!services.SaveSiteLineColor(console)) {
-            services.LoadSiteLineColor(console);
+        if (!SaveSiteLineColor(console)) {
+            LoadSiteLineColor(console);
             ApplyDividerColors(console, -1);
         }
         return PageStep::Done;
     case ChangedPageSiteLocate:
         return checkedPage(console, CheckSiteLocatePage(console),
                            {"MStr_SA_Void", "MStr_SA_Duplex", "MStr_SA_NoContinuous"},
-                           [&] { services.SaveSiteLocate(console, false); });
-    case ChangedPageVideoChannel: services.SaveVideoChannel(console, false); return PageStep::Done;
-    case ChangedPageBooths: services.SaveTranRoom(console, false); return PageStep::Done;
-    case ChangedPageStageAreas: services.SavePlayArea(console, false); return PageStep::Done;
+                           [&] { SaveSiteLocate(console, PageSaveFromPage); });
+    case ChangedPageVideoChannel: SaveVideoChannel(console, PageSaveFromPage); return PageStep::Done;
+    case ChangedPageBooths: SaveTranRoom(console, PageSaveFromPage); return PageStep::Done;
+    case ChangedPageStageAreas: SavePlayArea(console, PageSaveFromPage); return PageStep::Done;
     case ChangedPageHubs: return hubPageStep(console);
     default: return PageStep::NothingChanged;
     }
@@ -227,7 +230,6 @@ void DrawBoxCodePage(Console &console)
 {
     ClearSeatFaces(console, 0);
     const bool severalBoxes = console.options.OptBoxNumber > 1;
-    const bool addSeven = console.options.OptVoqHostVer == 3 || console.options.OptVoqHostVer == 4;
     for (int seat = 1; seat <= seatCount(console); ++seat) {
         const SeatLocateRow &locate = console.seats.SeatLocate[seat];
         const BoxCodeRow &codes = console.seats.BoxCodes[seat];
@@ -245,10 +247,7 @@ void DrawBoxCodePage(Console &console)
         for (SeatElement box : {SeatElement::A_CodeText1, SeatElement::A_CodeText2, SeatElement::M_CodeText1,
                                 SeatElement::M_CodeText2})
             change(console, box, seat, [](SeatControl &c) { c.BackColor = EntryColor; });
-        // Host versions 3 and 4 keep the typed code plus 7.
-        QString aCode = codes.Voq1;
-        if (addSeven && !codes.Voq1.isEmpty())
-            aCode = QString::number(codes.Voq1.trimmed().toInt() - 7);
+        const QString aCode = VoqCodeShown(codes.Voq1, console.options.OptVoqHostVer);
         change(console, SeatElement::A_CodeText1, seat, [&](SeatControl &c) { c.Caption = aCode; });
         change(console, SeatElement::A_CodeText2, seat, [&](SeatControl &c) { c.Caption = codes.Voq2; });
         change(console, SeatElement::M_CodeText1, seat, [&](SeatControl &c) { c.Caption = codes.Zyl1; });
@@ -308,7 +307,7 @@ void DrawPcNoPage(Console &console)
     focusFirstEntry(console, SeatElement::PcNoText);
     // A place without a box keeps no PC number.
     if (cleared)
-        console.seats.services.SavePcNo(console, true);
+        SavePcNo(console, PageSaveForced);
 }
 
 void DrawDividerPage(Console &console)
@@ -420,8 +419,7 @@ void DrawIpPage(Console &console)
 
 bool ConfirmSettingsPage(Console &console)
 {
-    SeatMapServices &services = console.seats.services;
-    services.RestoreKeyFocus(console);
+    RestoreKeyFocus(console);
     bool result = true;
     switch (pageStep(console)) {
     case PageStep::Done: console.seats.ChangedSettingsPage = ChangedPageNone; break;
@@ -438,7 +436,7 @@ bool ConfirmSettingsPage(Console &console)
             exam.ExamRunState = 2;
             exam.ExamIssueQuestion = 1;
             ClearStudentAnswers(console);
-            services.SendNetExamMode(console, false);
+            ConnectSub_VOQKD::SendNetExamMode(console, false);
         } else {
             result = false;
         }
@@ -447,9 +445,9 @@ bool ConfirmSettingsPage(Console &console)
     ClassState &classes = console.classes;
     if (modes.CurrentFunction == 1 && modes.CurrentFunctionItem == 1 && classes.RollCallRunning) {
         classes.RollCallRunning = false;
-        services.EvaluateRollCall(console);
+        EvaluateRollCall(console);
         if (classes.RollCallType != 2)
-            services.ShowCallingExitForm(console);
+            ShowCallingExitForm(console);
     }
     return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings_file_names.h"
+
 #include <array>
 
 // The nine UI languages by code (OptTextLang): 1 to 3 are built in, 4 to 9
@@ -20,12 +22,12 @@ inline constexpr std::array<LanguageCode, 9> LanguageCodes = {{
     {1, "Chinese", nullptr, nullptr, "新細明體", "136", "11"},
     {2, "English", nullptr, nullptr, "MS Sans Serif", "0", "9"},
     {3, "Italian", nullptr, nullptr, "Lucida Console", "0", "9"},
-    {4, "German", "German1.Lng", "German2.Lng", nullptr, "0", "9"},
-    {5, "French", "French1.Lng", "French2.Lng", "MS Sans Serif", "0", "9"},
-    {6, "Russian", "Russian1.Lng", "Russian2.Lng", nullptr, "0", "9"},
-    {7, "Persian", "Persian1.Lng", "Persian2.Lng", nullptr, "0", "9"},
-    {8, "Iran", "Iran1.Lng", "Iran2.Lng", nullptr, "0", "9"},
-    {9, "Finnish", "Finnish1.Lng", "Finnish2.Lng", "MS Sans Serif", "0", "9"},
+    {4, "German", GermanTextFile, GermanHelpFile, nullptr, "0", "9"},
+    {5, "French", FrenchTextFile, FrenchHelpFile, "MS Sans Serif", "0", "9"},
+    {6, "Russian", RussianTextFile, RussianHelpFile, nullptr, "0", "9"},
+    {7, "Persian", PersianTextFile, PersianHelpFile, nullptr, "0", "9"},
+    {8, "Iran", IranTextFile, IranHelpFile, nullptr, "0", "9"},
+    {9, "Finnish", FinnishTextFile, FinnishHelpFile, "MS Sans Serif", "0", "9"},
 }};
 
 // The entry of a code, or nullptr outside 1 to 9.

@@ -2,8 +2,12 @@
 
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
+#include "support/frame_render.h"
 #include "support/memory_serial_port.h"
+#include "support/recording_launcher.h"
 #include "support/test_console.h"
+
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -35,8 +39,9 @@ public:
 
     TestConsole tc;
     MemoryPorts ports;
+    std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
+    static constexpr int NotShown = -1;
 };
 
 class BoxCmdTest : public ::testing::Test, public BoxCmdRig {};
 
-std::string renderFrame(const QByteArray &frame, int hostVersion);

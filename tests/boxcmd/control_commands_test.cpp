@@ -94,7 +94,7 @@ TEST_F(BoxCmdTest, TypeOneStartUpStopsThePhoneTimerAndClearsTheSentFlag)
     configure(1, 3);
     ConnectSub::SendBoxStartup(c());
     EXPECT_FALSE(c().hostlink.HostFrameSent);
-    EXPECT_TRUE(c().boxcmd.services.calls.contains("SetNetPhoneTimer(false,0)"));
+    EXPECT_FALSE(c().mainwin.timers[QStringLiteral("NetPhoneTimer")].isActive());
 }
 
 TEST_F(BoxCmdTest, StartUpWithThePortClosedDoesNothingAtAll)
@@ -211,7 +211,9 @@ TEST_F(BoxCmdTest, UnknownBoxTypeStillKeepsTheFacadeState)
     ConnectSub::StartNetPhoneMode(c());
     ConnectSub::ApplyTuitionSeats(c());
     EXPECT_EQ(c().recorders.TeacherRecState, 3);
-    EXPECT_TRUE(c().boxcmd.services.calls.contains("SetNetPhoneTimer(true,1)"));
+    const QTimer &phone = c().mainwin.timers[QStringLiteral("NetPhoneTimer")];
+    EXPECT_TRUE(phone.isActive());
+    EXPECT_EQ(phone.interval(), 1);
     EXPECT_THAT(frames(), IsEmpty());
 }
 
@@ -230,7 +232,7 @@ TEST_F(BoxCmdTest, SoftVariantControlCommandsSendNothing)
     EXPECT_THAT(frames(), ElementsAre("N 04 00"));
 }
 
-TEST_F(BoxCmdTest, CompanionToolGetsTheFirstSeatSwitchedOnAsAnArgument)
+TEST_F(BoxCmdTest, CompanionToolAsksForTheAddressOfTheFirstSeatSwitchedOn)
 {
     configure(55, 3);
     activeSeats({3, 7, 9});
@@ -239,15 +241,14 @@ TEST_F(BoxCmdTest, CompanionToolGetsTheFirstSeatSwitchedOnAsAnArgument)
     c().seats.PendingTalk[3] = {true, false};
     c().seats.PendingTalk[7] = {true, false};
     c().seats.PendingTalk[9] = {false, true};
-    c().boxcmd.services.PellarPresent = [](Console &) { return true; };
-    c().boxcmd.services.SeatIpAddress = [](Console &, int seat) {
-        return seat == 3 ? QStringLiteral("192.168.0.13") : QStringLiteral("192.168.0.17");
-    };
+    c().runtime.PellarPresent = true;
     ConnectSub::ApplyTuitionSeats(c());
-    const QStringList &calls = c().boxcmd.services.calls;
-    EXPECT_EQ(calls.filter("StartProgram"),
-              QStringList({"StartProgram(Dravel /stop)", "StartProgram(Dravel /rctl 192.168.0.13)"}));
-    EXPECT_TRUE(calls.contains("SendSourceIpTalk"));
+    // The tool serves the first seat switched on, at the address its network
+    // box reported; no network box has linked yet, so only the stop goes.
+    EXPECT_EQ(launcher->started, QStringList({"Dravel /stop"}));
+    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("SeatIpAddress")), QStringList{"SeatIpAddress(3)"});
+    EXPECT_TRUE(c().boxcmd.Refusals.contains("RefusedAddress(3,)"));
+    EXPECT_TRUE(c().placeholders.called(QStringLiteral("SendSourceIpTalk")));
 }
 
 TEST_F(BoxCmdTest, CompanionToolRefusesAnAddressThatIsNoDottedQuad)
@@ -257,10 +258,9 @@ TEST_F(BoxCmdTest, CompanionToolRefusesAnAddressThatIsNoDottedQuad)
     c().modes.CurrentFunction = 2;
     c().modes.CurrentFunctionItem = 16;
     c().seats.PendingTalk[3] = {true, false};
-    c().boxcmd.services.PellarPresent = [](Console &) { return true; };
-    c().boxcmd.services.SeatIpAddress = [](Console &, int) { return QStringLiteral("1.2.3.4 & rm -rf /"); };
+    c().runtime.PellarPresent = true;
     ConnectSub::ApplyTuitionSeats(c());
-    EXPECT_TRUE(c().boxcmd.services.calls.filter("StartProgram").isEmpty());
+    EXPECT_TRUE(launcher->started.isEmpty());
     // The card variant's routing still went out.
     EXPECT_FALSE(frames().empty());
 }
@@ -273,6 +273,6 @@ TEST_F(BoxCmdTest, CompanionToolNotFoundStartsNothing)
     c().modes.CurrentFunctionItem = 16;
     c().seats.PendingTalk[3] = {true, false};
     ConnectSub::RunPellarCommand(c());
-    EXPECT_TRUE(c().boxcmd.services.calls.filter("StartProgram").isEmpty());
+    EXPECT_TRUE(launcher->started.isEmpty());
     EXPECT_FALSE(frames().empty());
 }

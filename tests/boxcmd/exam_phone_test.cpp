@@ -35,7 +35,9 @@ TEST_F(ExamTest, QuestionByQuestionOnVoqKdHostThree)
     ConnectSub::IssueExamQuestion(c(), 3);
     EXPECT_THAT(frames(), ElementsAre("C 99 03", "z 00 00", "S 12 12 {}", "F 00 00 {40}", "S 00 70 {}",
                                       "S 81 40 {40}", "S 00 70 {}", "y 00 00", "G 00 00", "S 00 70 {}"));
-    EXPECT_TRUE(c().boxcmd.services.calls.contains("SetForceGetTimer(true,100)"));
+    const QTimer &forceGet = c().mainwin.timers[QStringLiteral("ForceGetTimer")];
+    EXPECT_TRUE(forceGet.isActive());
+    EXPECT_EQ(forceGet.interval(), 100);
     EXPECT_FALSE(c().seats.SeatInfo[12].Talk);
     EXPECT_EQ(c().hostlink.ExpectedReplyMode, 15);
     clearFrames();
@@ -126,7 +128,7 @@ TEST_F(ExamTest, QuestionNumbersAbove99AreNotSent)
     configure(4, 3);
     ConnectSub::IssueExamQuestion(c(), 120);
     EXPECT_THAT(frames(), testing::Not(testing::Contains(testing::StartsWith("C"))));
-    EXPECT_TRUE(c().boxcmd.services.calls.contains("SkippedFrame(C 99 120)"));
+    EXPECT_TRUE(c().boxcmd.Refusals.contains("SkippedFrame(C 99 120)"));
 }
 
 TEST_F(ExamTest, UnifiedCollectionFrames)
@@ -154,7 +156,7 @@ TEST_F(ExamTest, StudentNumberAbove255IsNotSentAsOneByte)
     c().seats.SeatInfo[12].StudentNo = 300;
     ConnectSub_VOQKD::SendNetSeatSetup(c(), 12);
     EXPECT_THAT(frames(), ElementsAre("t 12 00"));
-    EXPECT_TRUE(c().boxcmd.services.calls.contains("SkippedFrame(N 68 300)"));
+    EXPECT_TRUE(c().boxcmd.Refusals.contains("SkippedFrame(N 68 300)"));
 }
 
 TEST_F(ExamTest, UnifiedModeOnReleasesTalkAndOpensTheKeys)
@@ -235,7 +237,7 @@ TEST_F(PhoneTest, AnswerJoinsAllMembers)
     EXPECT_THAT(frames(), ElementsAre("S 05 05 {5,9,12}", "S 09 09 {5,9,12}", "S 12 12 {5,9,12}"));
     EXPECT_EQ(row(12).Members[3], 12);
     EXPECT_EQ(row(5).State, 3);
-    EXPECT_TRUE(c().boxcmd.services.calls.contains("JoinCallGroup(5,9)"));
+    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("JoinCallGroup")), QStringList{"JoinCallGroup(5, 9)"});
 }
 
 TEST_F(PhoneTest, CallLimitsWithAndWithoutTheCallCentre)
@@ -271,5 +273,5 @@ TEST_F(PhoneTest, HangUpOfALargerCallKeepsTheOthersTogether)
     EXPECT_THAT(frames(), ElementsAre("R 09 09 {}", "t 09 00", "P0B00", "S 05 05 {5,12}", "S 12 12 {5,12}"));
     EXPECT_EQ(row(5).Members[2], 12);
     EXPECT_EQ(row(5).Members[3], 0);
-    EXPECT_TRUE(c().boxcmd.services.calls.contains("LeaveCallGroup(9)"));
+    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("LeaveCallGroup")), QStringList{"LeaveCallGroup(9)"});
 }

@@ -4,7 +4,6 @@
 // the host comes back as the listener's route.
 #include "boxcmd_fixture.h"
 
-#include "boxcmd/install_box_commands.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "hostlink/receive_poll.h"
@@ -42,7 +41,6 @@ protected:
         c.panel.SourceButtonCount = 1;
         c.options.OptSpeaker = true;
         c.options.OptSpeakerChannel = 70;
-        installBoxCommandSet(c);
     }
     void TearDown() override
     {

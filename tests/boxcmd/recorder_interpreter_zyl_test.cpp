@@ -291,8 +291,8 @@ TEST_F(ReleaseTest, NothingTalkingStillRestoresTheTeacher)
     ConnectSub::ApplyMonitorSeats(c());
     EXPECT_THAT(frames(), ElementsAre("z 00 00", "F 00 00 {}", "S 00 70 {}", "S 81 40 {30}", "S 00 70 {}",
                                       "y 00 00"));
-    EXPECT_TRUE(c().boxcmd.services.calls.contains("DisableEnterButtons"));
-    EXPECT_TRUE(c().boxcmd.services.calls.filter("ShowProgress").isEmpty());
+    EXPECT_FALSE(c().mainwin.UndoButtonEnabled) << "nothing is left pending";
+    EXPECT_EQ(c().runtime.dialogs.ProgressMax, NotShown) << "no progress window for so few seats";
 }
 
 TEST_F(ReleaseTest, TalkingSeatsAreReleasedAndRedrawn)
@@ -305,7 +305,7 @@ TEST_F(ReleaseTest, TalkingSeatsAreReleasedAndRedrawn)
     // Six seats, F, the amplifier, the teacher; no z and y on the soft variant.
     EXPECT_EQ(frames().size(), 6u + 3u);
     EXPECT_EQ(frames().front(), "S 01 01 {}");
-    EXPECT_EQ(c().boxcmd.services.calls.filter("ShowProgress"), QStringList({"ShowProgress(0,7)"}));
-    EXPECT_TRUE(c().boxcmd.services.calls.contains("SetClearExamAnswerFlag(false)"));
+    EXPECT_EQ(c().runtime.dialogs.ProgressMax, 7);
+    EXPECT_FALSE(c().exam.ClearExamAnswerFlag);
     EXPECT_FALSE(c().seats.PendingTalk[3].New || c().seats.PendingTalk[3].Committed);
 }

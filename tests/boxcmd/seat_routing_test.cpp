@@ -2,6 +2,9 @@
 // it, checked byte for byte.
 #include "boxcmd_fixture.h"
 
+#include "seatmap/seat_controls.h"
+#include "seatmap/seat_grid.h"
+
 #include <gmock/gmock.h>
 
 using ::testing::ElementsAre;
@@ -127,11 +130,12 @@ TEST_F(RoutingTest, ProgressWindowFromSixSwitchedSeats)
     for (int seat = 1; seat <= 5; ++seat)
         talk(seat, true);
     ConnectSub::ApplyNullSeats(c());
-    EXPECT_TRUE(c().boxcmd.services.calls.filter("ShowProgress").isEmpty());
+    EXPECT_EQ(c().runtime.dialogs.ProgressMax, NotShown);
     talk(6, true);
     ConnectSub::ApplyNullSeats(c());
-    EXPECT_EQ(c().boxcmd.services.calls.filter("ShowProgress"), QStringList({"ShowProgress(0,7)"}));
-    EXPECT_EQ(c().boxcmd.services.calls.filter("StepProgress").size(), 7); // six seats and the teacher
+    EXPECT_EQ(c().runtime.dialogs.ProgressMax, 7);
+    EXPECT_EQ(c().runtime.dialogs.ProgressBarValue, 7); // six seats and the teacher
+    EXPECT_FALSE(c().runtime.progressWindow);
 }
 
 TEST_F(RoutingTest, VoqKbReleasesWithSWhenTheRecorderModuleIsFitted)
@@ -225,7 +229,10 @@ TEST_F(RoutingTest, ResendSeatRoutingByBoxType)
     ConnectSub::ResendSeatRouting(c(), 6);
     configure(6, 3);
     ConnectSub::ResendSeatRouting(c(), 6);
-    c().boxcmd.services.MusicImageVisible = [](Console &, int) { return true; };
+    // The seat's face shows its source channel's picture.
+    BuildSeatGrid(c());
+    LoadFreeMusicIcons(c());
+    c().seats.controls.edit(SeatElement::MusicImage, 6).Visible = true;
     ConnectSub::ResendSeatRouting(c(), 6);
     EXPECT_THAT(frames(), ElementsAre("S 06 06 {30,40}", "z 06 00", "R 06 06 {30,40}", "y 06 00", "z 06 00",
                                       "S 06 06 {30,40}", "y 06 00"));
@@ -239,7 +246,6 @@ TEST_F(RoutingTest, ExamVideoBroadcastSwitchesTheZylSeatsOnceOnVoqKa)
     for (int type : {1, 4}) {
         configure(type, 3);
         c().boxcmd.ExamZylSwitched = false;
-        c().boxcmd.services.calls.clear();
         int switches = 0;
         c().boxcmd.onZylDispatch = [&](ZylOp op, ZylModule) { switches += op == ZylOp::ApplyZylSeats; };
         ConnectSub::ApplyExamSeats(c());

@@ -35,9 +35,9 @@ TEST_F(SourceTest, TeamPracticeReappliesThePlanOnlyWhenASourceGoesOff)
     configure(4, 3);
     c().modes.CurrentFunction = 3;
     ConnectSub::RouteExerciseSource(c(), 1);
-    EXPECT_TRUE(c().boxcmd.services.calls.filter("ApplyExerciseTeamPlan").isEmpty());
+    EXPECT_FALSE(c().placeholders.called(QStringLiteral("ApplyExerciseTeamPlan")));
     ConnectSub::RouteExerciseSource(c(), 1);
-    EXPECT_EQ(c().boxcmd.services.calls.filter("ApplyExerciseTeamPlan"), QStringList({"ApplyExerciseTeamPlan(true)"}));
+    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("ApplyExerciseTeamPlan")), QStringList({"ApplyExerciseTeamPlan(true)"}));
     EXPECT_THAT(frames(), ElementsAre("z 00 00", "F 00 00 {40}", "y 00 00", "z 00 00", "F 00 00 {}", "y 00 00"));
 }
 
@@ -60,7 +60,7 @@ TEST_F(SourceTest, MonitorOutWhileRoutingBusyChangesNothing)
     c().modes.CurrentFunction = 10;
     ConnectSub::ToggleMonitorOut(c());
     EXPECT_TRUE(c().panel.MOutButtonOn);
-    EXPECT_FALSE(c().boxcmd.services.calls.contains("SetBusyState(busy)") && frames().empty());
+    EXPECT_FALSE(frames().empty());
     // The interpreter's earphone routing, without the busy pointer.
     EXPECT_EQ(frames().at(1), "i 00 00");
 }
@@ -181,7 +181,7 @@ TEST_F(TeamTest, TeamRoutingOnHostOneWithTheTeacherSourceOn)
         "S 81 40 {50}", "L 00 00", "y 00 00"));
     EXPECT_TRUE(c().modes.TeamChannelMarks[5][3]);
     EXPECT_FALSE(c().modes.TeamChannelMarks[5][1]);
-    EXPECT_EQ(c().boxcmd.services.calls.filter("ShowProgress"), QStringList({"ShowProgress(0,3)"}));
+    EXPECT_EQ(c().runtime.dialogs.ProgressMax, 3);
 }
 
 TEST_F(TeamTest, JoinMovesFromTeamTwoToTeamFive)
@@ -246,8 +246,8 @@ TEST_F(TeamTest, SoftVariantTeamsGoOverTheNetwork)
     ConnectSub::SendExerciseRouting(c());
     ConnectSub::ApplyExerciseSeats(c(), 4, true);
     EXPECT_THAT(frames(), IsEmpty());
-    EXPECT_TRUE(c().boxcmd.services.calls.contains("SendExerciseRouting"));
-    EXPECT_TRUE(c().boxcmd.services.calls.contains("SendJoinPracticeIpTalk(true)"));
+    EXPECT_TRUE(c().placeholders.called(QStringLiteral("SendExerciseRouting")));
+    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("SendJoinPracticeIpTalk")), QStringList{"SendJoinPracticeIpTalk(true)"});
 }
 
 namespace {

@@ -8,7 +8,6 @@
 #include "core/settings_files.h"
 #include "core/shutdown.h"
 #include "core/startup.h"
-#include "core/subsystem_wiring.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "hostlink/receive_poll.h"
@@ -35,7 +34,6 @@ protected:
         Console &c = t.console();
         c.runtime.display = std::make_shared<FixedDisplayMetrics>(QSize(1024, 768), 16, 120, true);
         c.messageResponder = [](const MessageRequest &) { return int(MsgOk); };
-        InstallSubsystems(c);
     }
     void TearDown() override
     {
@@ -71,12 +69,13 @@ TEST_F(StartupFakeHost, StartUpOpensThePortAndSendsTheBoxStartUpFrames)
     ASSERT_EQ(Main(t.console()), StartupResult::Running);
     ASSERT_TRUE(HostPortOpen(t.console()));
     EXPECT_EQ(t->seats.BoxCodes[1].Voq1, QStringLiteral("1")) << "box codes were read from the file";
-    ASSERT_TRUE(host.waitForFrames(8));
+    ASSERT_TRUE(host.waitForFrames(10));
     std::vector<std::string> frames;
     for (const auto &f : host.frames())
         frames.push_back(renderFrame(f.bytes, 2));
     // Type 4 on host version 2, no amplifier, box help on: lock, stop,
-    // free the channels, teacher, help, mode, unlock.
+    // free the channels, teacher, help, mode, unlock; then the teacher's
+    // earphone hears the boxes ("B") at level 3.
     EXPECT_EQ(frames, (std::vector<std::string>{"l 00 00", "s 00 00", "F 00 00 {}", "T 00 00", "H 81 00",
-                                                "D 00 00", "P 02 00", "L 00 00"}));
+                                                "D 00 00", "P 02 00", "L 00 00", "B 81 00", "V 03 00"}));
 }

@@ -1,5 +1,8 @@
 #include "core/option_record.h"
+#include "core/program_folders.h"
 #include "support/test_console.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -153,7 +156,7 @@ TEST(OptionRecord, LoadDerivesTheGlobals)
     t->runtime.ExamLetterMode = true;
     LoadAdvanceOptions(t.console());
     const RuntimeState &run = t->runtime;
-    EXPECT_TRUE(run.ScreenBroadcastLock);
+    EXPECT_TRUE(t->core.ScreenBroadcastLock);
     EXPECT_FALSE(run.GroupSeatClickOn);
     EXPECT_FALSE(run.ExamLetterMode);
     EXPECT_TRUE(run.SavedExcludeTranSite);
@@ -163,7 +166,7 @@ TEST(OptionRecord, LoadDerivesTheGlobals)
     EXPECT_EQ(run.PanelBandTop, 23);
     EXPECT_EQ(run.PanelBandBottom, 1001);
     EXPECT_EQ(t->options.OptSpeakerChannel, 0);
-    EXPECT_TRUE(run.services.log.contains(QStringLiteral("BuildRecQualityList")));
+    EXPECT_TRUE(t->placeholders.called(QStringLiteral("BuildRecQualityList")));
 }
 
 TEST(OptionRecord, FileCutAfterLine18TakesTheSeatCountFromIt)
@@ -201,6 +204,7 @@ protected:
     {
         t->options.OptBackupPending = false;
         ASSERT_TRUE(SaveAdvanceOptions(t.console()));
+        LoadWorkDriver(t.console()); // the copy goes to the work drive's temporary folder
         t->messageResponder = [this](const MessageRequest &request) {
             messages << request.text;
             return int(MsgOk);
@@ -214,8 +218,9 @@ protected:
 TEST_F(OptionChangeCheck, ChangedLineWarnsAndForcesBackup)
 {
     ASSERT_TRUE(BackupOptionFile(t.console()));
-    EXPECT_EQ(t.readFile(QStringLiteral("Temp/AdvanceOption.Par")),
-              t.readFile(QStringLiteral("ParFile/AdvanceOption.Par")));
+    QFile copy(t->folders.WorkTempFolder + QStringLiteral("/AdvanceOption.Par"));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), t.readFile(QStringLiteral("ParFile/AdvanceOption.Par")));
     t->options.OptCom = 4;
     ASSERT_TRUE(SaveAdvanceOptions(t.console()));
     CheckOptionFileChanged(t.console());
@@ -245,7 +250,7 @@ TEST_F(OptionChangeCheck, NoCopyWhileBackupOwedAndSilentWithoutCopy)
         EXPECT_FALSE(BackupOptionFile(t.console()));
         t->options.*flag = false;
     }
-    EXPECT_TRUE(t.readFile(QStringLiteral("Temp/AdvanceOption.Par")).isEmpty());
+    EXPECT_FALSE(QFile::exists(t->folders.WorkTempFolder + QStringLiteral("/AdvanceOption.Par")));
     t->options.OptCom = 9;
     ASSERT_TRUE(SaveAdvanceOptions(t.console()));
     CheckOptionFileChanged(t.console());

@@ -1,4 +1,6 @@
 #include "core/seat_lookups.h"
+#include "seatmap/seat_controls.h"
+#include "seatmap/seat_grid.h"
 #include "support/test_console.h"
 
 #include <gtest/gtest.h>
@@ -73,12 +75,16 @@ TEST(SeatLookups, PresenceCountsByKind)
     EXPECT_EQ(CountAbsentSeats(t.console(), 3), 2);
     EXPECT_EQ(CountAbsentSeats(t.console(), 4), 1);
     EXPECT_EQ(CountAbsentSeats(t.console(), 1), 0);
-    // With a class, an absent seat without a student name is not counted.
+    // With a class, an absent seat without a student name on its name plate
+    // is not counted.
+    BuildSeatGrid(t.console());
+    LoadSeatFacePanel(t.console());
     t->classes.CurrentClass = QStringLiteral("3A");
-    t->classes.Students[5].Name = QStringLiteral("Ann");
+    t->seats.controls.edit(SeatElement::StdNameLabel, 5).Caption = QStringLiteral("Ann");
+    t->seats.controls.edit(SeatElement::StdNameLabel, 6).Caption = QStringLiteral("  ");
     EXPECT_EQ(CountAbsentSeats(t.console(), 3), 1);
     // Interpreter booths are left out only while the option excludes them.
-    t->runtime.services.SeatBoothNumber = [](Console &, int s) { return s == 5 ? 2 : 0; };
+    t->settings.SeatBoothTable[5] = 2;
     EXPECT_EQ(CountAbsentSeats(t.console(), 3), 1);
     t->options.OptExcludeTranSite = true;
     EXPECT_EQ(CountAbsentSeats(t.console(), 3), 0);
@@ -134,9 +140,10 @@ TEST(SeatLookups, ReadNextTokenWalksBlankSeparatedTokens)
 TEST(SeatLookups, BonusEntries)
 {
     TestConsole t;
+    // The class records keep no bonus yet; every student of the 64 seats is
+    // asked.
     EXPECT_FALSE(HasBonusEntries(t.console()));
-    t->runtime.services.BonusScoreText = [](Console &, int n) { return n == 64 ? QStringLiteral("3") : QString(); };
-    EXPECT_TRUE(HasBonusEntries(t.console()));
-    t->runtime.services.BonusScoreText = [](Console &, int n) { return n == 65 ? QStringLiteral("3") : QString(); };
-    EXPECT_FALSE(HasBonusEntries(t.console())); // beyond the 64 seats
+    const QStringList asked = t->placeholders.callsOf(QStringLiteral("BonusScoreText"));
+    EXPECT_EQ(asked.size(), 64);
+    EXPECT_EQ(asked.last(), QStringLiteral("BonusScoreText(64)"));
 }

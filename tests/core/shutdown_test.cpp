@@ -2,51 +2,26 @@
 #include "core/shutdown.h"
 #include "core/startup.h"
 #include "core/utilities.h"
+#include "exam/exam_results.h"
 #include "mainwin/main_form.h"
-#include "platform/display_metrics.h"
-#include "platform/process_launcher.h"
-#include "support/test_console.h"
+#include "support/test_console_app.h"
 
-#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class RecordingLauncher : public ProcessLauncher {
-public:
-    bool startDetached(const QString &program, const QStringList &arguments, qint64 *) override
-    {
-        started << program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
-        return true;
-    }
-    bool isRunning(qint64 pid) const override { return pid == runningPid; }
-    void requestClose(qint64 pid) override { closed << pid; }
-
-    QStringList started;
-    QList<qint64> closed;
-    qint64 runningPid = 0;
-};
-
 class Shutdown : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        QApplication::setQuitOnLastWindowClosed(false);
-        t->runtime.display = std::make_shared<FixedDisplayMetrics>(QSize(1024, 768), 32, 120);
-        t->runtime.launcher = launcher;
-        t->messageResponder = [this](const MessageRequest &request) {
-            messages << request.text;
-            return answer;
-        };
-        setTexts();
-    }
+    void SetUp() override { setTexts(); }
 
     void startConsole()
     {
-        ASSERT_EQ(Main(t.console()), StartupResult::Running);
-        t->runtime.services.log.clear();
+        ASSERT_EQ(t.start(), StartupResult::Running);
+        t->placeholders.clear();
         setTexts(); // the start applied the built-in set over them
     }
 
@@ -58,10 +33,10 @@ protected:
             t->texts.set(QStringLiteral("MStr_DataAdItem(%1)").arg(i), QStringLiteral(" item%1 ").arg(i));
     }
 
-    TestConsole t;
-    std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
-    QStringList messages;
-    int answer = MsgOk;
+    TestConsoleApp t;
+    QStringList &messages = t.messages;
+    int &answer = t.answer;
+    std::shared_ptr<RecordingLauncher> &launcher = t.launcher;
 };
 
 } // namespace
@@ -69,26 +44,35 @@ protected:
 TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
 {
     startConsole();
-    t.writeFile(QStringLiteral("Temp/NewFile.wav"), "x");
-    t.writeFile(QStringLiteral("Temp/AdvanceOption.Par"), "x");
+    // The work drive's temporary files: the recording and the option copy.
+    const QString temp = QDir(t.folder()).relativeFilePath(t->folders.WorkTempFolder);
+    ASSERT_FALSE(temp.startsWith(QLatin1String(".."))) << "the work drive lies in the test's folder";
+    t.writeFile(temp + QStringLiteral("/NewFile.wav"), "x");
+    t.writeFile(temp + QStringLiteral("/AdvanceOption.Par"), "x");
     MainForm &form = *t->mainwin.MainWindow;
+    ToggleOneStatisticsForm(t.console());
+    ASSERT_TRUE(t->results.OneStatisticsOpen);
 
     EXPECT_TRUE(form.close());
+    EXPECT_FALSE(t->results.OneStatisticsOpen) << "the live window is closed";
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(t->core.AppClosingFlag);
     EXPECT_FALSE(t->core.ShuttingDown);
     EXPECT_FALSE(form.timer(QStringLiteral("BoxHelpTimer"))->isActive());
-    const QStringList &log = t->runtime.services.log;
-    const QStringList head = log.mid(0, 14);
-    EXPECT_EQ(head, QStringList({"CloseBoxConnections", "UnloadBoxSockets", "StopWinsock", "SendAllBoxesStop",
-                                 "SaveTeacherInfo", "ResetPictureLayout", "SelectDefaultVideoInput",
-                                 "SendZylIdle", "ClearSourceButtons", "ClearSeatOperFlags",
-                                 "SendBoxShutdown", "InitZylBoxes", "CloseHostLink", "ClearChannelMarkCopy"}));
-    EXPECT_EQ(log.at(14), QStringLiteral("UnloadFormIfLoaded(SerialHistoryForm)"));
-    EXPECT_EQ(log.last(), QStringLiteral("UnloadFormIfLoaded(TapeRecForm)"));
-    EXPECT_TRUE(t.readFile(QStringLiteral("Temp/NewFile.wav")).isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(t.folder() + QStringLiteral("/Temp/AdvanceOption.Par")));
+    // The steps of the subsystems not built yet, in the order of the shutdown.
+    EXPECT_EQ(t->placeholders.calls(),
+              QStringList({"RollCallUnsaved", "RatingUnsaved", "CloseBoxConnections", "UnloadBoxSockets", "StopWinsock", "ResetPictureLayout",
+                           "SelectDefaultVideoInput", "ClearSourceButtons", "ClearSeatOperFlags",
+                           "UnloadRecorderForm", "UnloadRecorderForm_V2",
+                           "UnloadTeacherDigRecForm", "UnloadTeacherForm", "UnloadClassForm", "UnloadHandBoxForm",
+                           "UnloadStuffMakeRecordForm", "UnloadAssignPlayForm", "UnloadTapeRecForm"}));
+    // The teacher list was saved; the seat controls are gone.
+    EXPECT_TRUE(QFileInfo::exists(t.folder() + QStringLiteral("/Class/TeacherInfo.Par")));
+    EXPECT_FALSE(t->seats.controls.isLoaded(SeatControlSet::SeatBackShapes));
+    EXPECT_FALSE(t->seats.controls.exists(SeatElement::BackColorShap, 1));
+    EXPECT_FALSE(QFileInfo::exists(t->folders.WorkTempFolder + QStringLiteral("/NewFile.wav")));
+    EXPECT_FALSE(QFileInfo::exists(t->folders.WorkTempFolder + QStringLiteral("/AdvanceOption.Par")));
     EXPECT_TRUE(launcher->started.isEmpty());
 }
 
@@ -96,7 +80,7 @@ TEST_F(Shutdown, ActiveFunctionOnTheHardwareRefusesWithOneMessage)
 {
     startConsole();
     t->modes.CurrentFunction = 2;
-    t->runtime.services.RatingUnsaved = [](Console &) { return true; };
+    t->exam.ExamQuestionsCollected = 3; // answers collected: work is pending
     EXPECT_FALSE(t->mainwin.MainWindow->close());
     EXPECT_EQ(messages, QStringList{QStringLiteral("MStr_PleaseCancelAllFunction")});
     EXPECT_TRUE(t->mainwin.MainWindow->isVisible());
@@ -129,41 +113,58 @@ TEST_F(Shutdown, BusyConsoleRefusesSilently)
 
 TEST_F(Shutdown, PendingWorkIsNumberedInItsOrder)
 {
-    CoreServices &svc = t->runtime.services;
-    EXPECT_EQ(BuildPendingWorkText(t.console()), QString());
+    PendingWork work;
+    EXPECT_EQ(PendingWorkText(t.console(), work), QString());
     EXPECT_TRUE(ConfirmExitPending(t.console()));
     EXPECT_TRUE(messages.isEmpty());
 
-    svc.RatingUnsaved = [](Console &) { return true; };
-    EXPECT_EQ(BuildPendingWorkText(t.console()),
-              QStringLiteral("MStr_AbandonListData\r\n\r\n 1. item6"));
+    work.rating = true;
+    EXPECT_EQ(PendingWorkText(t.console(), work), QStringLiteral("MStr_AbandonListData\r\n\r\n 1. item6"));
 
-    svc.RollCallUnsaved = [](Console &) { return true; };
-    t->exam.ExamQuestionsCollected = 3;
-    EXPECT_EQ(BuildPendingWorkText(t.console()),
+    work.rollCall = true;
+    work.examScore = true;
+    EXPECT_EQ(PendingWorkText(t.console(), work),
               QStringLiteral("MStr_AbandonListData\r\n\r\n 1. item1\r\n 2. MStr_ExamScore\r\n 3. item6"));
 
-    // The exam score counts only while question 1 is the next to issue.
-    t->exam.ExamIssueQuestion = 2;
-    t->options.OptCall = false;
-    EXPECT_EQ(BuildPendingWorkText(t.console()), QStringLiteral("MStr_AbandonListData\r\n\r\n 1. item6"));
+    work = PendingWork{};
+    work.bonus = work.rollCallFiles = work.bonusFiles = work.scoreFiles = true;
+    EXPECT_EQ(PendingWorkText(t.console(), work),
+              QStringLiteral("MStr_AbandonListData\r\n\r\n 1. item2\r\n 2. item3\r\n 3. item4\r\n 4. item5"));
+}
 
+TEST_F(Shutdown, ExamScoreIsPendingWhileQuestionOneIsNextAndTheTeacherDecides)
+{
+    t->exam.ExamQuestionsCollected = 3;
+    t->exam.ExamIssueQuestion = 1;
+    EXPECT_EQ(BuildPendingWorkText(t.console()), QStringLiteral("MStr_AbandonListData\r\n\r\n 1. MStr_ExamScore"));
+    // The score counts only while question 1 is the next to issue.
+    t->exam.ExamIssueQuestion = 2;
+    EXPECT_EQ(BuildPendingWorkText(t.console()), QString());
+
+    t->exam.ExamIssueQuestion = 1;
     answer = MsgCancel;
     EXPECT_FALSE(ConfirmExitPending(t.console()));
     answer = MsgOk;
     EXPECT_TRUE(ConfirmExitPending(t.console()));
 }
 
-TEST_F(Shutdown, CollectionsAndBonusNeedTheirOptions)
+TEST_F(Shutdown, CollectionsAndBonusAreAskedOnlyWithTheirOptions)
 {
-    CoreServices &svc = t->runtime.services;
-    svc.AnyRollCallFileInUse = svc.AnyBonusFileInUse = svc.AnyScoreFileInUse = [](Console &) { return true; };
-    svc.BonusScoreText = [](Console &, int n) { return n == 3 ? QStringLiteral(" 5 ") : QString(); };
-    EXPECT_EQ(BuildPendingWorkText(t.console()), QString());
+    t->options.OptEmbody = false;
+    t->options.OptAdd = false;
+    t->options.OptCall = false;
+    FindPendingWork(t.console());
+    EXPECT_FALSE(t->placeholders.called(QStringLiteral("AnyRollCallFileInUse")));
+    EXPECT_FALSE(t->placeholders.called(QStringLiteral("BonusScoreText")));
+    EXPECT_FALSE(t->placeholders.called(QStringLiteral("RollCallUnsaved")));
+    EXPECT_TRUE(t->placeholders.called(QStringLiteral("RatingUnsaved")));
     t->options.OptEmbody = true;
     t->options.OptAdd = true;
-    EXPECT_EQ(BuildPendingWorkText(t.console()),
-              QStringLiteral("MStr_AbandonListData\r\n\r\n 1. item2\r\n 2. item3\r\n 3. item4\r\n 4. item5"));
+    t->options.OptCall = true;
+    FindPendingWork(t.console());
+    for (const char *asked : {"AnyRollCallFileInUse", "AnyBonusFileInUse", "AnyScoreFileInUse", "BonusScoreText",
+                              "RollCallUnsaved"})
+        EXPECT_TRUE(t->placeholders.called(QLatin1String(asked))) << asked;
 }
 
 TEST_F(Shutdown, RecorderAndCompanionProgramAreToldToStop)

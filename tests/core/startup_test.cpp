@@ -1,13 +1,18 @@
 #include "core/startup.h"
 #include "core/disp_info_form.h"
 #include "core/option_record.h"
+#include "core/settings_files.h"
 #include "core/shutdown.h"
 #include "mainwin/main_form.h"
 #include "platform/display_metrics.h"
 #include "platform/instance_lock.h"
+#include "seatmap/seat_controls.h"
+#include "seatmap/seat_grid.h"
 #include "support/test_console.h"
+#include "support/test_console_app.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 
@@ -17,40 +22,46 @@ namespace {
 
 class Startup : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        QApplication::setQuitOnLastWindowClosed(false);
-        useDisplay(QSize(1024, 768), 16, 120);
-        t->messageResponder = [this](const MessageRequest &request) {
-            messages << request.text;
-            return int(MsgOk);
-        };
-    }
-
     void useDisplay(QSize size, int bits, int dpi, bool autoHide = true)
     {
         t->runtime.display = std::make_shared<FixedDisplayMetrics>(size, bits, dpi, autoHide);
     }
 
-    // Seat 1 gets a box code when the box codes are loaded.
+    // The lab's box-code file gives seat 1 a box.
     void giveSeatOneABoxCode()
     {
-        t->runtime.services.LoadBoxCodes = [](Console &console) {
-            console.seats.BoxCodes[1].Voq1 = QStringLiteral("1");
-        };
+        t->seats.BoxCodes[1].Voq1 = QStringLiteral("1");
+        ASSERT_TRUE(SaveBoxCodes(t.console(), PageSaveForced));
+        t->seats.BoxCodes[1] = {};
     }
 
-    // The calls between two entries of the stand-in log (both included).
-    QStringList logFrom(const QString &first, const QString &last)
+    // The names of the calls into subsystems not built yet, once each, in
+    // the order of their first call.
+    QStringList placeholderSteps()
     {
-        const QStringList &log = t->runtime.services.log;
-        const qsizetype from = log.indexOf(first);
-        const qsizetype to = log.indexOf(last, from);
-        return from < 0 || to < 0 ? QStringList() : log.mid(from, to - from + 1);
+        QStringList steps;
+        for (const QString &call : t->placeholders.calls()) {
+            if (!steps.contains(call))
+                steps << call;
+        }
+        return steps;
+    }
+    // True when the steps occur in this order among the calls.
+    bool inOrder(const QStringList &steps)
+    {
+        const QStringList &calls = t->placeholders.calls();
+        qsizetype at = 0;
+        for (const QString &step : steps) {
+            at = calls.indexOf(step, at);
+            if (at < 0)
+                return false;
+            ++at;
+        }
+        return true;
     }
 
-    TestConsole t;
-    QStringList messages;
+    TestConsoleApp t;
+    QStringList &messages = t.messages;
 };
 
 // Closes the next modal window once it is up, after handing it to inspect.
@@ -72,41 +83,38 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     t->exam.ExamQuestionCount = 7;
     t->exam.StdAnswers[3] = QStringLiteral("B");
     t->exam.StudentAnswers[2][1] = QStringLiteral("4");
-    ASSERT_EQ(Main(t.console()), StartupResult::Running);
+    ASSERT_EQ(t.start(), StartupResult::Running);
+    // The steps of the subsystems not built yet, in the start-up's order.
+    EXPECT_EQ(placeholderSteps(),
+              QStringList({"BuildRecQualityList", "LoadHandBoxForm", "SetTeacherClassTips", "SetPublicButtonTips",
+                           "SetFunctionButtonTips", "SetItemButtonTips", "BuildSourceButtonTable",
+                           "SetSourceButtonTips", "ShowStatusHint(1)", "ResetWorkRatingTable",
+                           "ResetRatingState", "ResetBoothChannels", "ClearAttendance", "ClearBonusTable",
+                           "ClearRollCallTotals", "ClearScoreTotals", "ClearBonusTotals",
+                           "SetTuitionButtonTip(10,  VOQ Language Laboratory )", "ClearAbPointTable",
+                           "ResetAccSegments", "LoadUsbReportIndex", "InitVoiceLink", "BuildSourceChannelOrder",
+                           "ApplyCameraSpeed", "RestoreSeatAttendance", "SetStatusBarTips", "ApplyColorScheme",
+                           "InitTranChannels(false)", "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
+                           "SetBoxHelpMode(true)", "ShowConsoleWindow(64, true, false, false)",
+                           "ShowConsoleWindow(80, true, false, false)", "ShowConsoleWindow(64, false, false, true)",
+                           "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)",
+                           "ResetTeacherDigRec", "EnterItemMode(0)", "ShowVideoSpyButton(0)", "EnterSystemSettings",
+                           "ApplySourceVolumes", "StartVodServer"}));
     EXPECT_EQ(t->exam.ExamQuestionCount, 1);
     EXPECT_EQ(t->exam.StdAnswers[3], QString());
     EXPECT_EQ(t->exam.StudentAnswers[2][1], QString());
-    const QStringList expected = {
-        "ScanFixedDrives", "SetProgramFolders", "CreateProgramFolders", "BuildRecQualityList",
-        "LoadWorkDriver", "LoadBoxIP", "LoadLinkDelays", "LoadSysFileBackupInfo", "LoadSiteLineColor",
-        "LoadHandBoxForm", "SetTeacherClassTips", "SetPublicButtonTips", "SetFunctionButtonTips",
-        "SetItemButtonTips", "LoadChannelInfo", "SetSourceButtonTips", "LoadVideoComb",
-        "ShowStatusHint(1)", "LoadRefColor", "LoadBoxCodes", "LoadPcNo", "LoadVideoChannel",
-        "LoadTranRoom", "LoadPlayArea", "LoadMoveCcdInfo", "LoadSiteLocate", "LoadSelfDefBlockTeam",
-        "LoadTeacherInfo", "ResetWorkRatingTable",
-        "ResetRatingState", "ResetBoothChannels", "ClearAttendance", "ClearBonusTable",
-        "ClearRollCallTotals", "ClearScoreTotals", "ClearBonusTotals", "LoadNetwork", "LoadHubPos",
-        "LoadMusicComb", "ClearAbPointTable", "ResetAccSegments", "LoadUsbReportIndex",
-        "InitVoiceLink", "SetTeacherFolders()", "LoadTeacherSeatLabelMode()",
-        "FindTeacherConsoleSettings()", "BuildSourceChannelOrder", "LoadMusicMake", "LoadSegAdm",
-        "LoadMoveCcdPos()", "ResetSeatTable", "ResetSeatColorsAll", "RefreshSeatMap(0, 0)", "SetStatusBarTips",
-        "ApplyColorScheme", "InitTranChannels(false)", "ResetRatingState", "ResetSubmitState(false)",
-        "ResetAccTurnInTable(false)", "SetBoxHelpMode(true)",
-        "ShowConsoleWindow(64, true, false, false)", "ShowConsoleWindow(80, true, false, false)",
-        "ShowConsoleWindow(64, false, false, true)", "SendUsbLinkMode(false)",
-        "ResetLoadTables(false)", "ResetAccJobTable(false)", "ResetTeacherDigRec", "EnterItemMode(0)",
-        "ShowVideoSpyButton(0)", "HasAnyBoxCode", "EnterSystemSettings", "ApplySourceVolumes",
-        "StartVodServer", "EndLogLine"};
-    EXPECT_EQ(t->runtime.services.log, expected);
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(t->core.StartupDone);
     EXPECT_FALSE(t->mainwin.TeacherClassPanelsVisible);
+    EXPECT_FALSE(t->hostlink.ControlPcCom && t->hostlink.ControlPcCom->isOpen()) << "no boxes: no hardware start";
 
     // The folders and the default option record exist after a first start.
     EXPECT_EQ(t.readFile(QStringLiteral("ParFile/AdvanceOption.Par")).count("\r\n"), 126);
     EXPECT_TRUE(QFileInfo(t.folder() + QStringLiteral("/Language")).isDir());
-    // The seat grid is built: every seat of the 64 has its place.
+    // The seat grid is built and the seats are drawn: every seat of the 64
+    // has its place and its background.
     EXPECT_FALSE(t->seats.SeatPos[64].isNull());
+    EXPECT_TRUE(t->seats.controls.exists(SeatElement::BackColorShap, 64));
 
     // The main window: shown, 1032 x 776 at (-4, -4), help blink running.
     MainForm &form = *t->mainwin.MainWindow;
@@ -126,12 +134,17 @@ TEST_F(Startup, BoxCodesStartTheHardwareAndRunTheOwedBackup)
     giveSeatOneABoxCode();
     t->options.OptBoxType = 5;
     ASSERT_TRUE(SaveAdvanceOptions(t.console())); // OptBackupPending stays owed
-    ASSERT_EQ(Main(t.console()), StartupResult::Running);
-    EXPECT_EQ(logFrom("HasAnyBoxCode", "EndLogLine"),
-              QStringList({"HasAnyBoxCode", "RunSettingsBackup", "OpenHostLink", "SendBoxStartup",
-                           "SendBoxModeMBySelection(true)", "SetTeacherEarSource(2)",
-                           "SetEarSourceLevel(3)", "InitZylBoxes", "ResetPictureLayout",
-                           "ApplySourceVolumes", "StartBoxListeners", "StartVodServer", "EndLogLine"}));
+    bool backupAsked = false;
+    t->windows.backupWindow = [&](Console &) {
+        backupAsked = true;
+        return BackupChoice{};
+    };
+    ASSERT_EQ(t.start(), StartupResult::Running);
+    EXPECT_TRUE(backupAsked);
+    EXPECT_EQ(t->seats.BoxCodes[1].Voq1, QStringLiteral("1"));
+    EXPECT_TRUE(inOrder({"SendBoxModeMBySelection(true)", "ResetPictureLayout", "ApplySourceVolumes",
+                         "StartBoxListeners", "StartVodServer"}));
+    EXPECT_FALSE(t->placeholders.called(QStringLiteral("EnterSystemSettings")));
     EXPECT_NE(std::find(t.clock().waits().begin(), t.clock().waits().end(), 500), t.clock().waits().end());
     EXPECT_TRUE(t->runtime.TcpEnabled);
     EXPECT_TRUE(t->runtime.ConsoleReady);
@@ -146,14 +159,13 @@ TEST_F(Startup, SkipHardwareLeavesTheHostPortClosed)
     t->options.OptBackupPending = false;
     t->options.OptSiteNumber = 80;
     ASSERT_TRUE(SaveAdvanceOptions(t.console()));
-    ASSERT_EQ(Main(t.console()), StartupResult::Running);
-    const QStringList &log = t->runtime.services.log;
-    EXPECT_FALSE(log.contains("OpenHostLink"));
-    EXPECT_FALSE(log.contains("RunSettingsBackup"));
-    EXPECT_FALSE(log.contains("EnterSystemSettings"));
-    EXPECT_FALSE(log.contains("StartBoxListeners"));
-    EXPECT_FALSE(log.contains("ShowConsoleWindow(64, false, false, true)"));
-    EXPECT_EQ(log.last(), QStringLiteral("ShowConsoleWindow(80, false, true, true)"));
+    ASSERT_EQ(t.start(), StartupResult::Running);
+    EXPECT_FALSE(t->hostlink.ControlPcCom && t->hostlink.ControlPcCom->isOpen());
+    EXPECT_FALSE(t->placeholders.called(QStringLiteral("SendBoxModeMBySelection")));
+    EXPECT_FALSE(t->placeholders.called(QStringLiteral("EnterSystemSettings")));
+    EXPECT_FALSE(t->placeholders.called(QStringLiteral("StartBoxListeners")));
+    EXPECT_FALSE(t->placeholders.calls().contains("ShowConsoleWindow(64, false, false, true)"));
+    EXPECT_EQ(t->placeholders.calls().last(), QStringLiteral("ShowConsoleWindow(80, false, true, true)"));
     EXPECT_TRUE(t->runtime.SimHelpSeatKey);
 }
 
@@ -161,12 +173,12 @@ TEST_F(Startup, SecondInstanceIsRefusedWithTheMessage)
 {
     InstanceLock running(t.folder());
     ASSERT_TRUE(running.tryLock());
-    EXPECT_EQ(Main(t.console()), StartupResult::EndProgram);
+    EXPECT_EQ(t.start(), StartupResult::EndProgram);
     EXPECT_EQ(messages, QStringList{t->texts.value("MStr_ExeFileDoubleRun")});
     EXPECT_FALSE(messages.first().isEmpty());
     EXPECT_FALSE(t->core.StartupDone);
     EXPECT_FALSE(t->mainwin.MainWindow->isVisible());
-    EXPECT_FALSE(t->runtime.services.log.contains("LoadBoxCodes"));
+    EXPECT_FALSE(t->placeholders.called(QStringLiteral("ResetExamSettings"))) << "no table was reset";
 }
 
 TEST_F(Startup, TooSmallDisplayEndsTheStartWithTheDisplayDialog)
@@ -180,18 +192,18 @@ TEST_F(Startup, TooSmallDisplayEndsTheStartWithTheDisplayDialog)
         sizeMarked = !info->markImage(1)->isHidden();
         colorMarked = !info->markImage(2)->isHidden();
     });
-    EXPECT_EQ(Main(t.console()), StartupResult::EndProgram);
+    EXPECT_EQ(t.start(), StartupResult::EndProgram);
     EXPECT_TRUE(sizeMarked);
     EXPECT_TRUE(colorMarked);
     EXPECT_FALSE(fontMarked);
-    EXPECT_FALSE(t->runtime.services.log.contains("LoadBoxCodes"));
+    EXPECT_FALSE(t->placeholders.called(QStringLiteral("ResetExamSettings")));
 }
 
 TEST_F(Startup, KeyFileSkipsTheDisplayCheckAndTheTaskBarWarning)
 {
     useDisplay(QSize(800, 600), 32, 96, /*autoHide=*/false);
     t.writeFile(QStringLiteral("KeyFile.Dat"), QByteArray());
-    ASSERT_EQ(Main(t.console()), StartupResult::Running);
+    ASSERT_EQ(t.start(), StartupResult::Running);
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(t->runtime.DisplaySizeLow);
     EXPECT_TRUE(t->runtime.DisplayDpiLow);
@@ -202,7 +214,7 @@ TEST_F(Startup, KeyFileSkipsTheDisplayCheckAndTheTaskBarWarning)
 TEST_F(Startup, TaskBarWarningWithoutKeyFileGoesOn)
 {
     useDisplay(QSize(1280, 1024), 32, 120, /*autoHide=*/false);
-    ASSERT_EQ(Main(t.console()), StartupResult::Running);
+    ASSERT_EQ(t.start(), StartupResult::Running);
     EXPECT_EQ(messages, QStringList{t->texts.value("MStr_SetBarAutoHide")});
 }
 
@@ -243,13 +255,12 @@ TEST(StartupTables, ButtonGridCaptionsAndOptionFlags)
         EXPECT_EQ(GetProductPrefix(t.console()), QLatin1String(prefix));
     }
 
-    // The companion program counts only with the network box system and its file.
+    // The companion program counts only with the network box system and its
+    // file, found where drive C: stands.
     t->options.OptZdbSystem = true;
-    const QString dravel = t.folder() + QStringLiteral("/Pellar/Dravel.exe");
-    t.writeFile(QStringLiteral("Pellar/Dravel.exe"), QByteArray());
-    t->runtime.services.MapStoredPath = [dravel](Console &, const QString &path) {
-        return path.contains(QLatin1String("DORVIK")) ? dravel : QString();
-    };
+    DetectPellar(t.console());
+    EXPECT_FALSE(t->runtime.PellarPresent);
+    t.writeFile(QStringLiteral("C/Program Files/DORVIK Technology/Pellar System/Dravel.exe"), QByteArray());
     DetectPellar(t.console());
     EXPECT_TRUE(t->runtime.PellarPresent);
     t->options.OptZdbSystem = false;
@@ -266,16 +277,22 @@ TEST(StartupTables, ButtonGridCaptionsAndOptionFlags)
 TEST(StartupTables, StudentLabelBlinkEndsSteady)
 {
     TestConsole t;
-    t->mainwin.MainWindow = std::make_shared<MainForm>(t.console());
-    QTimer *blink = t->mainwin.MainWindow->timer(QStringLiteral("StudOperTimer"));
+    BuildSeatGrid(t.console());
+    LoadSeatFacePanel(t.console());
+    SeatControlModel &controls = t->seats.controls;
+    // A blinking label is hidden half of the time.
+    controls.edit(SeatElement::SiteLocateLabel, 12).Visible = false;
+    controls.edit(SeatElement::StdNoLabel, 12).Visible = false;
+    QTimer &blink = t->mainwin.timers[QStringLiteral("StudOperTimer")];
     StopStudentOperBlink(t.console());
-    EXPECT_TRUE(t->runtime.services.log.isEmpty()); // not blinking: nothing
-    blink->setProperty("tag", QStringLiteral("12"));
-    blink->start(350);
+    EXPECT_FALSE(controls.at(SeatElement::SiteLocateLabel, 12).Visible); // not blinking: nothing
+    WindowTimers::setTag(blink, QStringLiteral("12"));
+    blink.start(350);
     t->seats.ShowLocateCodeFlag = 1;
     StopStudentOperBlink(t.console());
-    EXPECT_FALSE(blink->isActive());
-    EXPECT_EQ(t->runtime.services.log, QStringList{QStringLiteral("ShowSeatLabels(12, true)")});
+    EXPECT_FALSE(blink.isActive());
+    EXPECT_TRUE(controls.at(SeatElement::SiteLocateLabel, 12).Visible) << "code mode: the seat-locate code";
+    EXPECT_FALSE(controls.at(SeatElement::StdNoLabel, 12).Visible);
 }
 
 TEST_F(Startup, OptionalWindowsAndTheHistoryWindowFollowTheirOptions)
@@ -284,44 +301,33 @@ TEST_F(Startup, OptionalWindowsAndTheHistoryWindowFollowTheirOptions)
     t->options.OptHistory = true;
     t->options.OptSaleDemo = true;
     ASSERT_TRUE(SaveAdvanceOptions(t.console()));
-    ASSERT_EQ(Main(t.console()), StartupResult::Running);
-    EXPECT_EQ(logFrom("LoadSiteLineColor", "LoadHandBoxForm"),
-              QStringList({"LoadSiteLineColor", "ShowTeachTypeSelectForm", "LoadHandBoxForm"}));
-    EXPECT_TRUE(t->runtime.services.log.contains("LoadHistoryWindow"));
-    EXPECT_TRUE(t->runtime.HistoryWindowTag.isEmpty()); // emptied at the end of the start
+    ASSERT_EQ(t.start(), StartupResult::Running);
+    EXPECT_TRUE(inOrder({"BuildRecQualityList", "ShowTeachTypeSelectForm", "LoadHandBoxForm"}));
+    EXPECT_TRUE(t->hostlink.HistoryForm) << "the history window is loaded";
+    EXPECT_TRUE(t->hostlink.HistoryWindowTag.isEmpty()); // emptied at the end of the start
     EXPECT_TRUE(t->mainwin.MainWindow->windowTitle().endsWith(
         QStringLiteral(" (") + t->texts.value("MStr_LockScreenBroadcast") + QLatin1Char(')')));
 }
 
-TEST_F(Startup, CameraPortOpensWithItsNoticeOrWarnsAndGoesOn)
+TEST_F(Startup, CameraPortOfTheFirstCameraEntryOrNoneAndTheStartGoesOn)
 {
     t->options.OptStudentMoveCcd = true;
     ASSERT_TRUE(SaveAdvanceOptions(t.console()));
-    CoreServices &svc = t->runtime.services;
-    svc.GetFirstCameraEntry = [](Console &, int &type, int &port) {
-        type = 1;
-        port = 3;
-    };
-    ASSERT_EQ(Main(t.console()), StartupResult::Running);
-    EXPECT_TRUE(svc.log.contains("OpenCameraPort(1, 3)"));
-    EXPECT_NE(std::find(t.clock().waits().begin(), t.clock().waits().end(), 2000), t.clock().waits().end());
-    EXPECT_TRUE(t->runtime.dialogs.WaitFormText.endsWith(QLatin1String("  ( COM3 )")));
+    // The camera settings name no camera: no port, no message.
+    ASSERT_EQ(t.start(), StartupResult::Running);
+    EXPECT_FALSE(t->placeholders.called(QStringLiteral("OpenCameraPort")));
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_TRUE(t->mainwin.MainWindow->isEnabled()); // the notice has gone
 
-    TestConsole second;
-    QStringList secondMessages;
-    second->runtime.display = t->runtime.display;
-    second->messageResponder = [&](const MessageRequest &r) {
-        secondMessages << r.text;
-        return int(MsgOk);
-    };
+    // The first camera entry names type 1 on COM3; the cameras are not
+    // built yet, so the port stays closed and the start says so and goes on.
+    TestConsoleApp second;
     second->options.OptStudentMoveCcd = true;
     ASSERT_TRUE(SaveAdvanceOptions(second.console()));
-    second->runtime.services.GetFirstCameraEntry = svc.GetFirstCameraEntry;
-    second->runtime.services.OpenCameraPort = [](Console &, int, int) { return false; };
-    ASSERT_EQ(Main(second.console()), StartupResult::Running);
-    EXPECT_EQ(secondMessages,
-              QStringList{second->texts.value("MStr_CcdPortOpenNg") + QStringLiteral("  ( COM3 )")});
+    second->settings.CameraInfoA[1].Type = SettingsCell::number(1);
+    second->settings.CameraInfoA[1].Port = SettingsCell::number(3);
+    ASSERT_TRUE(SaveMoveCcdInfo(second.console()));
+    ASSERT_EQ(second.start(), StartupResult::Running);
+    EXPECT_EQ(second->placeholders.callsOf(QStringLiteral("OpenCameraPort")), QStringList{"OpenCameraPort(1, 3)"});
+    EXPECT_EQ(second.messages, QStringList{second->texts.value("MStr_CcdPortOpenNg") + QStringLiteral("  ( COM3 )")});
     EXPECT_TRUE(second->core.StartupDone);
 }

@@ -2,13 +2,10 @@
 // port on the fake host unit's pseudo-terminal; a question issued and
 // collected on VOQ-KB boxes, and a unified collection on VOQ-KD boxes with
 // the display module, frames byte for byte and answers stored per student.
-#include "exam_fixture.h"
-
 #include "boxcmd/connect_sub.h"
 #include "core/option_record.h"
 #include "core/settings_files.h"
 #include "core/startup.h"
-#include "core/subsystem_wiring.h"
 #include "exam/exam_engine.h"
 #include "exam/exam_results.h"
 #include "exam/one_statistics_form.h"
@@ -20,12 +17,12 @@
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "hostlink/receive_poll.h"
-#include "platform/display_metrics.h"
 #include "platform/stored_color.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_views.h"
 #include "support/fake_host_unit.h"
 #include "support/poll_host.h"
+#include "support/test_console_app.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,19 +33,20 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include <map>
 
 namespace {
 
-class ExamFakeHost : public ExamTest {
+// The console built and started as the program does it (TestConsoleApp);
+// the message box answers OK and keeps what it showed.
+class ExamFakeHost : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(host.isReady());
         qputenv("VOQ_COM1", host.deviceName().toLocal8Bit());
-        QApplication::setQuitOnLastWindowClosed(false);
-        c().runtime.display = std::make_shared<FixedDisplayMetrics>(QSize(1024, 768), 16, 120, true);
-        InstallSubsystems(c());
     }
     void TearDown() override
     {
@@ -83,7 +81,7 @@ protected:
         ASSERT_TRUE(SaveBoxCodes(c(), -1));
         ASSERT_TRUE(SaveSiteLocate(c(), 1));
         host.setHostVersion(2);
-        ASSERT_EQ(Main(c()), StartupResult::Running);
+        ASSERT_EQ(t.start(), StartupResult::Running);
         ASSERT_TRUE(HostPortOpen(c()));
         host.waitForFrames(1000, 300);
         host.clearFrames();
@@ -102,10 +100,14 @@ protected:
         host.clearFrames();
         return out;
     }
+    Console &c() { return t.console(); }
+    QString text(const char *key) { return c().texts.value(key); }
     QString answer(int student, int slot) { return c().exam.StudentAnswers[size_t(student)][size_t(slot)]; }
     qint32 boxColor(int seat) { return c().seats.controls.at(SeatElement::ExamAnswerText, seat).BackColor; }
 
     FakeHostUnit host;
+    TestConsoleApp t;
+    QStringList &messages = t.messages;
 };
 
 // A frame as sent: four digits, then the nine bitmap bytes of host
@@ -308,7 +310,7 @@ TEST_F(ExamFakeHost, AnswersFromTheBoxesReachTheLiveWindowTheScoreSheetAndItsRec
     // The score sheet opened as its exam item opens it, exported as text.
     QTemporaryDir out;
     const QString path = QDir(out.path()).filePath(QStringLiteral("scores.txt"));
-    c().saveFileResponder = [&](const SaveFileRequest &) { return path; };
+    c().windows.saveFile = [&](Console &, const QString &, const QString &, const QString &) { return path; };
     QStringList scores;
     QTimer::singleShot(0, [&] {
         auto *sheet = qobject_cast<SchoolReportForm *>(QApplication::activeModalWidget());

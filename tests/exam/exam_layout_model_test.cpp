@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 namespace {
 
@@ -314,14 +315,16 @@ TEST_F(SetupDialog, OkWhileAQuestionIsOutKeepsThePaper)
     EXPECT_EQ(e.StdAnswers[1], QStringLiteral("A"));
     EXPECT_EQ(e.ExamFullScore, 100);
     EXPECT_FALSE(e.ExamCollectTip);
-    EXPECT_EQ(placeholderCalls("SetForceGetTimer"), 0) << "no time box touched";
+    const QTimer &forceGet = c().mainwin.timers[QStringLiteral("ForceGetTimer")];
+    EXPECT_FALSE(forceGet.isActive()) << "no time box touched";
 
     open();
     model->touchTime();
     model->commitTime(1, QStringLiteral("2"));
     e.ForceGetTicks = 37;
     EXPECT_TRUE(model->ok());
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("SetForceGetTimer")), QStringList{"SetForceGetTimer(true, 100)"});
+    EXPECT_TRUE(forceGet.isActive());
+    EXPECT_EQ(forceGet.interval(), 100);
     EXPECT_EQ(e.ForceGetTicks, 0);
     EXPECT_EQ(e.ExamCollectMinutes, 2);
 

@@ -34,8 +34,8 @@ protected:
     ResultWindows()
     {
         c().folders.ScoreOutFolder = out.path();
-        c().saveFileResponder = [this](const SaveFileRequest &request) {
-            requests << request;
+        c().windows.saveFile = [this](Console &, const QString &folder, const QString &filter, const QString &name) {
+            requests << Request{folder, filter, name};
             return nextPath;
         };
     }
@@ -54,7 +54,11 @@ protected:
 
     QTemporaryDir out;
     QString nextPath;
-    QList<SaveFileRequest> requests;
+    // What the save dialog was asked.
+    struct Request {
+        QString folder, filter, fileName;
+    };
+    QList<Request> requests;
 };
 
 } // namespace
@@ -90,7 +94,7 @@ TEST_F(ResultWindows, ScoreSheetTextExportFromTheDialogToTheRememberedFolder)
 
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].folder, out.path());
-    EXPECT_EQ(requests[0].filters, (QStringList{"Text Files (*.txt)", "All Files (*.*)"}));
+    EXPECT_EQ(requests[0].filter, QStringLiteral("Text Files (*.txt);;All Files (*.*)"));
     EXPECT_TRUE(requests[0].fileName.startsWith(QStringLiteral("3A("))) << requests[0].fileName.toStdString();
     EXPECT_TRUE(read(target("score")).startsWith("\r\n* File name : score\r\n"));
     EXPECT_EQ(messages, QStringList{QStringLiteral("Export completely.")});
@@ -162,7 +166,7 @@ TEST_F(ResultWindows, ScoreSheetWorkbookAndItsFailure)
     form.excelOption()->setChecked(true);
     nextPath = target("score.xlsx");
     form.outButton()->click();
-    EXPECT_EQ(requests.value(0).filters.value(0), QStringLiteral("Excel Files (*.xlsx)"));
+    EXPECT_EQ(requests.value(0).filter, QStringLiteral("Excel Files (*.xlsx);;All Files (*.*)"));
     EXPECT_EQ(XlsxReader(nextPath).sheetNames(), QStringList{QStringLiteral(" Transcript ")});
     EXPECT_EQ(messages, QStringList{QStringLiteral("Export completely.")});
 

@@ -1,9 +1,13 @@
+#include "boxcmd/connect_sub.h"
 #include "core/console.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "hostlink/link_delays.h"
 #include "hostlink/receive_poll.h"
 #include "hostlink/zyl_link.h"
+#include "seatmap/box_pairing.h"
+#include "seatmap/seat_controls.h"
+#include "seatmap/seat_grid.h"
 #include "support/fake_host_unit.h"
 #include "support/poll_host.h"
 #include "support/test_console.h"
@@ -97,16 +101,21 @@ TEST_F(FakeHostEndToEnd, TypeOneKeyFrameAndZylLinkTestOverThePty)
     host.send(FakeHostUnit::keyFrame(4, 'F'));
     ASSERT_TRUE(pollUntil([&] { return c.seats.HelpQueueCount == 1; }));
 
-    // The ZYL link test switches the line to 9600 baud and waits for the box.
+    // Pairing seat 9's ZYL box: its link test switches the line to 9600 baud
+    // and waits for the box.
+    BuildSeatGrid(c);
+    LoadConnectPanel(c);
+    c.seats.controls.edit(SeatElement::M_ConnectButton, 9).Visible = true;
     c.seats.BoxCodes[9].Zyl1 = QStringLiteral("1");
     c.seats.BoxCodes[9].Zyl2 = QStringLiteral("3");
-    TestZylBoxLink(c, 9);
+    M_ConnectButton_Click(c, 9);
     EXPECT_EQ(host.baudRate(), 9600);
     ASSERT_TRUE(host.waitForFrames(1));
     EXPECT_EQ(host.frames()[0].bytes, QByteArray::fromHex("aa5a13"));
     host.send(FakeHostUnit::zylReply(0x13));
     ASSERT_TRUE(pollUntil([&] { return c.hostlink.ZylLinkTestSeat == 0; }));
-    EXPECT_TRUE(c.hostlink.services.calls.contains(QStringLiteral("M_ConnectButton_Click(9)")));
+    // The answer linked the seat's ZYL box.
+    EXPECT_EQ(c.seats.controls.at(SeatElement::M_Image, 9).Picture, QStringLiteral("RedImage"));
 }
 
 TEST_F(FakeHostEndToEnd, StartUpOpensTheLinkAndInitialisesTheZylBoxes)
@@ -117,7 +126,7 @@ TEST_F(FakeHostEndToEnd, StartUpOpensTheLinkAndInitialisesTheZylBoxes)
     c.options.OptZylBox = true;
     c.options.OptZylVer = 2;
     OpenHostLink(c, false);
-    InitZylBoxes(c);
+    ConnectSub::InitZylBoxes(c);
     ASSERT_TRUE(host.waitForFrames(2));
     EXPECT_EQ(host.frames()[0].bytes, QByteArray::fromHex("aa5300"));
     EXPECT_EQ(host.frames()[1].bytes, QByteArray::fromHex("aa1100"));

@@ -1,6 +1,5 @@
 #include "fuzz/hostlink_fuzz_driver.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,12 +10,7 @@
 // target, so CI catches a crash or a broken buffer bound without clang.
 TEST(HostLinkFuzzCorpus, EveryInputRunsWithinTheBufferBounds)
 {
-    // With ccache the compiler sees this file relative to the build folder,
-    // one level above the test program.
-    QString source = QStringLiteral(__FILE__);
-    if (QFileInfo(source).isRelative())
-        source = QCoreApplication::applicationDirPath() + QStringLiteral("/../") + source;
-    const QDir corpus(QFileInfo(source).dir().filePath(QStringLiteral("../fuzz/corpus/hostlink")));
+    const QDir corpus(QStringLiteral(VOQ_TESTS_DIR "/fuzz/corpus/hostlink"));
     const QStringList names = corpus.entryList(QDir::Files, QDir::Name);
     ASSERT_FALSE(names.isEmpty()) << corpus.path().toStdString();
     auto console = hostlink_fuzz::makeConsole();

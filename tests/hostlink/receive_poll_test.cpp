@@ -1,26 +1,47 @@
 #include "hostlink_fixture.h"
 
 #include "hostlink/receive_poll.h"
+#include "seatmap/seat_controls.h"
+#include "seatmap/seat_grid.h"
 
 namespace {
 
-// Every handled frame shows as a recorder-key call with its seat and key.
+// Frames are read as exam keys of reply mode 5: every handled frame shows
+// in its seat's answer box, as "HandledKey(seat,key)" in seat order.
 struct PollTest : HostLinkTest {
     void SetUp() override
     {
         HostLinkTest::SetUp();
-        for (int seat = 1; seat <= 80; ++seat)
+        c().core.SeatCount = 80;
+        c().core.GridCols = 10;
+        c().options.OptSiteNumber = 80;
+        c().options.OptMaxAnswer = true;
+        BuildSeatGrid(c());
+        LoadExamIcons(c());
+        for (int seat = 1; seat <= 80; ++seat) {
             c().seats.SeatInfo[seat].Active = true;
-        c().hostlink.ExpectedReplyMode = 12;
+            c().seats.controls.edit(SeatElement::ExamAnswerText, seat).BackColor = Unanswered;
+        }
+        c().exam.ExamAnswerAlphabet = AlphabetDigits;
+        c().hostlink.ExpectedReplyMode = 5;
         c().hostlink.AcceptBoxReplies = true;
-        c().hostlink.services.calls.clear();
     }
     void poll(const QByteArray &incoming)
     {
         ports.host->incoming += incoming;
         PollHostPort(c());
     }
-    QStringList handled() { return t->hostlink.services.calls.filter(QStringLiteral("HandleRecorderReply")); }
+    QStringList handled()
+    {
+        QStringList out;
+        for (int seat = 1; seat <= 80; ++seat) {
+            const SeatControl &box = c().seats.controls.at(SeatElement::ExamAnswerText, seat);
+            if (box.BackColor != Unanswered)
+                out << QStringLiteral("HandledKey(%1,%2)").arg(seat).arg(box.Caption.isEmpty() ? QStringLiteral("0") : box.Caption);
+        }
+        return out;
+    }
+    static constexpr qint32 Unanswered = 0x010203;
     QByteArray held() { return t->hostlink.HostReceiveBuffer.left(t->hostlink.HostReceiveCount); }
 };
 
@@ -32,7 +53,7 @@ TEST_F(PollTest, TypeOneFrameSplitAcrossPollsIsHandledOnceAtTheSecond)
     poll(QByteArray("05"));
     EXPECT_TRUE(handled().isEmpty());
     poll(QByteArray("A\r"));
-    EXPECT_EQ(handled(), QStringList{QStringLiteral("HandleRecorderReply(5,1)")});
+    EXPECT_EQ(handled(), QStringList{QStringLiteral("HandledKey(5,1)")});
     EXPECT_EQ(c().hostlink.HostReceiveCount, 0);
 }
 
@@ -40,8 +61,8 @@ TEST_F(PollTest, TypeOneTwoFramesInOrderAndALoneCrEmptiesTheBuffer)
 {
     c().options.OptBoxType = 1;
     poll(QByteArray("05A\r12B\r"));
-    EXPECT_EQ(handled(), (QStringList{QStringLiteral("HandleRecorderReply(5,1)"),
-                                      QStringLiteral("HandleRecorderReply(12,2)")}));
+    EXPECT_EQ(handled(), (QStringList{QStringLiteral("HandledKey(5,1)"),
+                                      QStringLiteral("HandledKey(12,2)")}));
     EXPECT_EQ(c().hostlink.HostReceiveCount, 0);
     poll(QByteArray("\r"));
     EXPECT_EQ(handled().size(), 2);
@@ -55,10 +76,10 @@ TEST_F(PollTest, StartedFramesSkipGarbageAndKeepTheUnfinishedFrame)
 {
     c().options.OptBoxType = 3;
     poll(bytes({0x41, 0xAA, '0', '7', '3', 13, 0xAA, '1'}));
-    EXPECT_EQ(handled(), QStringList{QStringLiteral("HandleRecorderReply(7,3)")});
+    EXPECT_EQ(handled(), QStringList{QStringLiteral("HandledKey(7,3)")});
     EXPECT_EQ(held(), bytes({0xAA, '1'}));
     poll(bytes({'2', '4', 13, 'z', 13}));
-    EXPECT_EQ(handled().last(), QStringLiteral("HandleRecorderReply(12,4)"));
+    EXPECT_EQ(handled().last(), QStringLiteral("HandledKey(12,4)"));
     EXPECT_EQ(c().hostlink.HostReceiveCount, 0);
 }
 
@@ -66,7 +87,7 @@ TEST_F(PollTest, ALaterStartByteRestartsTheFrame)
 {
     c().options.OptBoxType = 2;
     poll(bytes({0xAA, '0', 0xAA, '1', '2', '5', 13}));
-    EXPECT_EQ(handled(), QStringList{QStringLiteral("HandleRecorderReply(12,5)")});
+    EXPECT_EQ(handled(), QStringList{QStringLiteral("HandledKey(12,5)")});
 }
 
 TEST_F(PollTest, ZylVersionOneTakesThreeBytesAndDropsTheRest)
@@ -76,7 +97,7 @@ TEST_F(PollTest, ZylVersionOneTakesThreeBytesAndDropsTheRest)
     poll(bytes({0xA5, 0x00}));
     EXPECT_TRUE(handled().isEmpty());
     poll(bytes({0x13, 0x41}));
-    EXPECT_EQ(handled(), QStringList{QStringLiteral("HandleRecorderReply(19,0)")});
+    EXPECT_EQ(handled(), QStringList{QStringLiteral("HandledKey(19,0)")});
     EXPECT_EQ(c().hostlink.HostReceiveCount, 0);
 }
 
@@ -89,7 +110,7 @@ TEST_F(PollTest, ZylVersionTwoKeepsTheBytesForTheVoqRulesLater)
     EXPECT_TRUE(handled().isEmpty());
     c().hostlink.LinkMode = VoqLinkMode;
     poll(QByteArray("x"));
-    EXPECT_EQ(handled(), QStringList{QStringLiteral("HandleRecorderReply(4,2)")});
+    EXPECT_EQ(handled(), QStringList{QStringLiteral("HandledKey(4,2)")});
 }
 
 TEST_F(PollTest, OverflowDropsTheOldestBytesBackToAFrameBoundary)
@@ -101,7 +122,7 @@ TEST_F(PollTest, OverflowDropsTheOldestBytesBackToAFrameBoundary)
     poll(flood);
     EXPECT_LE(c().hostlink.HostReceiveCount, HostReceiveCapacity);
     poll(bytes({0xAA, '0', '9', '1', 13}));
-    EXPECT_EQ(handled(), QStringList{QStringLiteral("HandleRecorderReply(9,1)")});
+    EXPECT_EQ(handled(), QStringList{QStringLiteral("HandledKey(9,1)")});
 
     QByteArray unfinished = bytes({0xAA}) + QByteArray(2000, 'w');
     poll(unfinished);
@@ -117,45 +138,69 @@ TEST_F(PollTest, TypeOneHostThatNeverSendsCrStaysWithinTheBuffer)
         poll(QByteArray(700, '7'));
     EXPECT_LE(c().hostlink.HostReceiveCount, HostReceiveCapacity);
     poll(QByteArray("\r05A\r"));
-    EXPECT_EQ(handled(), QStringList{QStringLiteral("HandleRecorderReply(5,1)")});
+    EXPECT_EQ(handled(), QStringList{QStringLiteral("HandledKey(5,1)")});
 }
 
-TEST_F(PollTest, PollIsNeverNestedNorRunInsideASendSequence)
+TEST_F(PollTest, PollIsNeverNested)
 {
     c().options.OptBoxType = 3;
-    int nested = 0;
-    c().hostlink.services.HandleRecorderReply = [&](Console &console, int, int) {
-        ++nested;
-        ports.host->incoming = bytes({0xAA, '0', '2', '1', 13});
-        PollHostPort(console); // a timer firing inside a handler's wait
-    };
+    // A timer firing inside a handler's wait finds a poll under way.
+    c().hostlink.PollActive = true;
     poll(bytes({0xAA, '0', '1', '1', 13}));
-    EXPECT_EQ(nested, 1);
-    {
-        CommandSequence sequence(c());
-        PollHostPort(c());
-        EXPECT_EQ(nested, 1);
-    }
+    EXPECT_TRUE(handled().isEmpty());
+    c().hostlink.PollActive = false;
     PollHostPort(c());
-    EXPECT_EQ(nested, 2);
+    EXPECT_EQ(handled(), QStringList{QStringLiteral("HandledKey(1,1)")});
+}
+
+// A box operation waits between its frames; the replies that arrive then
+// are handled at once, and the operation finds its next frame as it left it.
+TEST_F(PollTest, RepliesAreHandledInsideABoxOperationThatKeepsItsFrame)
+{
+    c().options.OptBoxType = 3;
+    c().modes.CurrentFunction = 5; // a free-source key sends "Y" and resends the seat's route
+    c().hostlink.ExpectedReplyMode = 4;
+    c().modes.FreeSourceKeys[1] = true;
+    c().options.OptDispControlPc = false;
+    c().panel.CascadeChannels[1] = {2, 33};
+    c().seats.BoxCodes[5].Voq1 = QStringLiteral("5");
+
+    CommandSequence operation(c());
+    SetCommandHeader(c(), QStringLiteral("S"), 81, 40, true);
+    ClearChannelMarks(c());
+    MarkChannel(c(), 7);
+    c().hostlink.SwitchOnList = {{9, 9}};
+    const BoxCommandBuffer buffer = c().hostlink.CommandBuffer;
+    const ChannelMarks marks = c().hostlink.Marks;
+
+    poll(bytes({0xAA, '0', '5', '0', 13}));
+    EXPECT_EQ(c().seats.SeatInfo[5].MusicChannel, 33) << "the key was handled during the operation";
+    EXPECT_TRUE(sent().startsWith("Y0500\r"));
+    EXPECT_EQ(c().hostlink.CommandBuffer, buffer);
+    EXPECT_EQ(c().hostlink.Marks, marks);
+    EXPECT_EQ(c().hostlink.SwitchOnList, (SwitchList{{9, 9}}));
 }
 
 TEST_F(PollTest, FlushInsideAHandlerDropsTheRestOfTheScan)
 {
-    int handled = 0;
-    c().hostlink.services.HandleRecorderReply = [&](Console &console, int, int) {
-        ++handled;
-        FlushControlPcInput(console);
-    };
+    // The teacher box's recorder plays from 10 s while the host still
+    // reports an older position: the first report flushes the input.
+    RecordersState &rec = c().recorders;
+    rec.RecorderWindowOpen = true;
+    rec.TeacherRecState = 4;
+    rec.TeacherRecPlayFrom = 10;
+    rec.TeacherRecPosition = 5;
+    rec.TeacherRecSliderMax = 200;
+    c().hostlink.ExpectedReplyMode = 9;
     c().options.OptBoxType = 3;
-    poll(bytes({0xAA, '0', '1', '1', 13, 0xAA, '0', '2', '1', 13, 0xAA, '0'}));
+    const QByteArray flushing = bytes({0xAA, '8', '1', 'T', 0, 0, 2, 0, 13});
+    const QByteArray position = bytes({0xAA, '8', '1', 'T', 0, 0, 0, 6, 13});
+    // The scan goes on over the frames already read; the unfinished rest
+    // is dropped with the flushed input.
+    poll(flushing + position + bytes({0xAA, '0'}));
     EXPECT_EQ(c().hostlink.HostReceiveCount, 0);
-    c().options.OptBoxType = 1;
-    poll(QByteArray("01A\r02A\r03"));
-    EXPECT_EQ(c().hostlink.HostReceiveCount, 0);
-    // Types 2 to 6 scan on over the bytes already read (two frames); type 1
-    // looks for the next CR in what the buffer still holds (none).
-    EXPECT_EQ(handled, 3);
+    EXPECT_EQ(rec.TeacherRecPlayFrom, -1);
+    EXPECT_EQ(rec.TeacherRecSliderValue, 6);
 }
 
 TEST_F(PollTest, SkippedHardwareReadsNothing)

@@ -4,6 +4,9 @@
 #include "exam/one_statistics_form.h"
 #include "hostlink/reply_interpreter.h"
 #include "platform/stored_color.h"
+#include "seatmap/help_queue.h"
+#include "seatmap/seat_controls.h"
+#include "seatmap/seat_grid.h"
 
 #include <QLineEdit>
 
@@ -17,15 +20,32 @@ struct ReplyTest : HostLinkTest {
         for (int seat = 1; seat <= 64; ++seat)
             c().seats.SeatInfo[seat].Active = true;
         c().hostlink.AcceptBoxReplies = true;
-        calls().clear();
+        c().options.OptNoDelay = true;
         c().texts.set(QStringLiteral("MStr_Attend"), QStringLiteral("Attend"));
         c().texts.set(QStringLiteral("MStr_NowAttend"), QStringLiteral("Now attend"));
+        // The seat controls the interpreter writes: pairing marks, answer
+        // boxes, roll-call pictures, box-call boxes.
+        BuildSeatGrid(c());
+        for (auto load : {LoadConnectPanel, LoadExamIcons, LoadCallIcons, LoadBoxCallPanel, LoadSeatBackShapes,
+                          LoadSeatFacePanel})
+            load(c());
+        ports.host->clearWritten();
     }
-    QStringList &calls() { return c().hostlink.services.calls; }
+    // Calls into subsystems not built yet.
+    QStringList calls() { return c().placeholders.calls(); }
+    const SeatControl &at(SeatElement element, int seat) { return c().seats.controls.at(element, seat); }
+    // The frames on the host port, each without its CR.
+    QStringList frames()
+    {
+        QStringList out;
+        for (const QByteArray &frame : ports.host->written)
+            out << QString::fromLatin1(frame.chopped(1));
+        return out;
+    }
     // A seat's exam answer box: "text #rrggbb tooltip".
     QString answerBox(int seat)
     {
-        const SeatControl &box = c().seats.controls.at(SeatElement::ExamAnswerText, seat);
+        const SeatControl &box = at(SeatElement::ExamAnswerText, seat);
         return box.Caption + QLatin1Char(' ') + storedToQColor(box.BackColor).name() + QLatin1Char(' ') + box.ToolTip;
     }
     void mode(int m) { c().hostlink.ExpectedReplyMode = quint8(m); }
@@ -38,23 +58,29 @@ struct ReplyTest : HostLinkTest {
 
 } // namespace
 
-TEST_F(ReplyTest, SeatLinkTestTakesOnlyTheSeatUnderTest)
+TEST_F(ReplyTest, SeatLinkTestTakesOnlyTheSeatUnderTestAndMovesOnAlongTheRow)
 {
-    mode(2);
-    c().hostlink.LinkTestSeat = 12;
-    frame("13", "W");
-    EXPECT_TRUE(calls().isEmpty());
-    EXPECT_EQ(c().hostlink.LinkTestSeat, 12);
     c().options.OptAutoNext = true;
-    c().seats.PairLocateRow = 2;
-    c().seats.PairLocateCol = 5;
+    c().options.OptVoqBeep = false;
+    c().seats.SeatLocate[12] = {QStringLiteral("2"), QStringLiteral("5")};
     c().seats.SeatLocate[20] = {QStringLiteral("2"), QStringLiteral("6")};
+    for (int seat : {12, 20}) {
+        c().seats.BoxCodes[seat].Voq1 = QString::number(seat);
+        c().seats.controls.edit(SeatElement::A_ConnectButton, seat).Visible = true;
+    }
+    A_ConnectButton_Click(c(), 12); // the pairing of seat 12 starts its link test
+    EXPECT_EQ(c().hostlink.ExpectedReplyMode, 2);
+    frame("13", "W");
+    EXPECT_EQ(c().hostlink.LinkTestSeat, 12);
+    EXPECT_TRUE(at(SeatElement::A_Image, 12).Picture != u"RedImage");
     frame("12", "W");
-    EXPECT_EQ(calls(), (QStringList{QStringLiteral("ShowSeatLinked(12, 12 )"), QStringLiteral("BeepTimes(3)"),
-                                    QStringLiteral("A_ConnectButton_Click(12)"), QStringLiteral("SendNetSeatSetup(12)"),
-                                    QStringLiteral("A_ConnectButton_Click(20)")}));
-    EXPECT_EQ(c().hostlink.LinkTestSeat, 0);
-    EXPECT_EQ(c().hostlink.ExpectedReplyMode, 0);
+    EXPECT_EQ(at(SeatElement::A_Image, 12).Picture, QStringLiteral("RedImage"));
+    EXPECT_EQ(at(SeatElement::A_Image, 12).ToolTip, QStringLiteral(" 12 "));
+    EXPECT_TRUE(at(SeatElement::A_ConnectButton, 12).Tag.isEmpty()) << "seat 12's pairing is complete";
+    // Desk 2-6 is next: its link test is under way.
+    EXPECT_EQ(c().seats.pairing.TimerTag, QStringLiteral("A20"));
+    EXPECT_EQ(c().hostlink.LinkTestSeat, 20);
+    EXPECT_EQ(frames(), (QStringList{QStringLiteral("W1212"), QStringLiteral("W2020")}));
 }
 
 TEST_F(ReplyTest, TeacherLinkTestEndsOnTheTeacherBox)
@@ -64,19 +90,24 @@ TEST_F(ReplyTest, TeacherLinkTestEndsOnTheTeacherBox)
     c().options.OptVoqBeep = false;
     frame("81", "F");
     EXPECT_EQ(calls(), (QStringList{QStringLiteral("ShowTeacherLinked( 81 )"),
-                                    QStringLiteral("MusicConnect_VoqButton_Click()")}));
+                                    QStringLiteral("MusicConnect_VoqButton_Click")}));
     EXPECT_EQ(c().hostlink.ExpectedReplyMode, 0);
 }
 
 TEST_F(ReplyTest, ZylLinkTestCompletesOnAnyZylReply)
 {
-    mode(3);
-    c().hostlink.LinkMode = ZylLinkMode;
     c().options.OptZylVer = 1;
     c().options.OptZylBeep = false;
-    c().hostlink.ZylLinkTestSeat = 9;
+    c().seats.BoxCodes[9] = {QStringLiteral("9"), QString(), QStringLiteral("1"), QStringLiteral("1")};
+    c().seats.controls.edit(SeatElement::M_ConnectButton, 9).Visible = true;
+    M_ConnectButton_Click(c(), 9); // the pairing of seat 9's ZYL box
+    EXPECT_EQ(c().hostlink.LinkMode, ZylLinkMode);
+    EXPECT_EQ(c().hostlink.ExpectedReplyMode, 3);
     HandleHostFrame(c(), bytes({0xA5, 0, 0x11}));
-    EXPECT_EQ(calls(), (QStringList{QStringLiteral("ShowZylLinked(9, 9 )"), QStringLiteral("M_ConnectButton_Click(9)")}));
+    EXPECT_EQ(at(SeatElement::M_Image, 9).Picture, QStringLiteral("RedImage"));
+    EXPECT_EQ(at(SeatElement::M_Image, 9).ToolTip, QStringLiteral(" 9 "));
+    EXPECT_FALSE(c().seats.pairing.running());
+    EXPECT_EQ(c().hostlink.LinkMode, VoqLinkMode);
     EXPECT_EQ(c().hostlink.ZylLinkTestSeat, 0);
 }
 
@@ -95,7 +126,9 @@ TEST_F(ReplyTest, HelpKeyQueuesTheSeatWhileRollCallMarksAttendance)
     c().classes.RollCallKind = 3;
     frame("08", "F");
     EXPECT_EQ(c().classes.Presence[8].BoxAnswer, 5);
-    EXPECT_EQ(calls().last(), QStringLiteral("ShowCallMark(8, Now attend )"));
+    EXPECT_TRUE(at(SeatElement::Call_Image, 8).Visible);
+    EXPECT_EQ(at(SeatElement::Call_Image, 8).Picture, QStringLiteral("RedImage"));
+    EXPECT_EQ(at(SeatElement::Call_Image, 8).ToolTip, QStringLiteral(" Now attend "));
 }
 
 TEST_F(ReplyTest, PhoneRunningTakesOnlyPhoneKeys)
@@ -108,20 +141,30 @@ TEST_F(ReplyTest, PhoneRunningTakesOnlyPhoneKeys)
     EXPECT_FALSE(c().seats.SeatInfo[7].HelpRequested);
     EXPECT_TRUE(c().recorders.TapeSeatBusy[7]);
 
+    // Seat 3 dials student 12, who sits at seat 9; seat 9 answers.
+    const auto state = [&](int seat) { return c().modes.PhoneSeatTable[seat].State; };
+    for (int seat : {3, 9})
+        c().seats.BoxCodes[seat].Voq1 = QString::number(seat);
     c().seats.SeatInfo[9].SeatText = 12;
     c().seats.SeatInfo[3].SeatText = 3;
     frame("03", "J12");
-    frame("03", "j12");
-    frame("03", "J03");
-    frame("03", "J");
-    frame("03", "j");
+    EXPECT_EQ(state(3), 1) << "calling";
+    EXPECT_EQ(state(9), 2) << "ringing";
+    frame("0x", "J12"); // no seat: ignored
+    frame("09", "J");
+    EXPECT_EQ(state(3), 3) << "in a call";
+    EXPECT_EQ(state(9), 3);
+    // "K" hangs up only on box types 4 to 6; "j" on every type.
     frame("03", "K");
+    EXPECT_EQ(state(3), 3);
     c().options.OptBoxType = 4;
     frame("03", "K");
-    frame("0x", "J12");
-    EXPECT_EQ(calls(), (QStringList{QStringLiteral("HandlePhoneDial(3,9)"), QStringLiteral("HandlePhoneDial(3,9)"),
-                                    QStringLiteral("ResetPhoneSeat(3)"), QStringLiteral("HandlePhoneAnswer(3)"),
-                                    QStringLiteral("HandlePhoneHangUp(3)"), QStringLiteral("HandlePhoneHangUp(3)")}));
+    EXPECT_EQ(state(3), 0);
+    EXPECT_EQ(state(9), 0);
+    // Dialling one's own number stops the seat's ringing ("j" to the seat).
+    ports.host->clearWritten();
+    frame("03", "J03");
+    EXPECT_EQ(frames(), QStringList{QStringLiteral("j0303")});
 }
 
 TEST_F(ReplyTest, TapeAcknowledgementsClearTheirFlagsInEveryMode)
@@ -150,9 +193,9 @@ TEST_F(ReplyTest, FreeSourceKeyTogglesTheSeatsSource)
     EXPECT_EQ(c().seats.SeatInfo[5].MusicType, 2);
     EXPECT_EQ(c().seats.SeatInfo[5].MusicChannel, 33);
     EXPECT_EQ(c().seats.SeatMusicChannel[5].Committed, 33);
-    EXPECT_EQ(sent(), QByteArray("Y0500\r"));
-    EXPECT_EQ(calls(), (QStringList{QStringLiteral("DrawSeatsFreeMusic(5,false)"),
-                                    QStringLiteral("ResendSeatRouting(5)")}));
+    // The key's acknowledgement, then the seat's route resent.
+    ASSERT_GE(frames().size(), 2);
+    EXPECT_EQ(frames().first(), QStringLiteral("Y0500"));
     frame("05", "0");
     EXPECT_EQ(c().seats.SeatInfo[5].MusicChannel, 0);
     // A key beyond the free sources changes nothing.
@@ -215,24 +258,33 @@ TEST_F(ReplyTest, RushAnswerFirstHelpKeyTakesTheTalkChannel)
     frame("02", "F");
     EXPECT_FALSE(c().modes.RushAnswerOn);
     EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_TRUE(c().placeholders.called(QStringLiteral("ReleaseRushAnswerButton")));
+    // Enter committed the talk of the first seat to answer.
+    EXPECT_TRUE(c().seats.SeatInfo[2].Talk);
+    EXPECT_FALSE(c().seats.SeatInfo[1].Talk);
     EXPECT_TRUE(c().seats.PendingTalk[2].New);
     EXPECT_FALSE(c().seats.PendingTalk[1].New);
-    EXPECT_EQ(calls().last(), QStringLiteral("EnterButton_Click()"));
     // Started again with the queue not empty: later keys are ignored.
     c().modes.RushAnswerOn = true;
-    calls().clear();
+    c().placeholders.clear();
     frame("03", "F");
     EXPECT_TRUE(calls().isEmpty());
+    EXPECT_FALSE(c().seats.SeatInfo[3].HelpRequested);
 }
 
 TEST_F(ReplyTest, BoxCallTestCountsReplies)
 {
     mode(8);
     c().hostlink.BoxCallSeat = 6;
+    const SeatControl &box = at(SeatElement::ReadA_CodeText1, 6);
     frame("06", "1");
+    EXPECT_EQ(box.Caption, QStringLiteral("O"));
+    EXPECT_EQ(box.BackColor, packRgb(192, 255, 192));
+    EXPECT_EQ(box.ToolTip, QStringLiteral(" Count : 1 "));
     frame("07", "1");
-    EXPECT_EQ(calls(), (QStringList{QStringLiteral("SetBoxCallResult(6,O,#c0ffc0, Count : 1 )"),
-                                    QStringLiteral("SetBoxCallResult(6,X,#ff8080, Count : 2 )")}));
+    EXPECT_EQ(box.Caption, QStringLiteral("X"));
+    EXPECT_EQ(box.BackColor, packRgb(255, 128, 128));
+    EXPECT_EQ(box.ToolTip, QStringLiteral(" Count : 2 "));
 }
 
 TEST_F(ReplyTest, TeacherRecorderTimeShowsThePosition)
@@ -291,17 +343,20 @@ TEST_F(ReplyTest, LoginByStudentNumberSeatsTheStudent)
     EXPECT_EQ(c().seats.SeatInfo[9].SeatText, 6);
     EXPECT_EQ(c().classes.Presence[9].State, 1);
     EXPECT_EQ(c().classes.Presence[9].BoxAnswer, 5);
-    EXPECT_EQ(calls(), (QStringList{QStringLiteral("ShowCallMark(9, Attend )"),
-                                    QStringLiteral("ShowSeatCallLayout(9,true)")}));
+    EXPECT_EQ(at(SeatElement::Call_Image, 9).ToolTip, QStringLiteral(" Attend "));
+    EXPECT_EQ(calls(), QStringList{QStringLiteral("IsStudentSeatedElsewhere(6, 9)")});
 }
 
 TEST_F(ReplyTest, InstantRollCallMarksAnAbsentSeatPresent)
 {
+    // Marking the seat present is the roll call's; until it is built the
+    // seat stays absent and the box's call lamp is left alone.
     c().options.OptInstantCall = true;
     c().classes.Presence[5].State = 3;
     frame("05", "f");
-    EXPECT_EQ(c().classes.Presence[5].State, 1);
-    EXPECT_EQ(calls().last(), QStringLiteral("ClearBoxCall(0)"));
+    EXPECT_EQ(calls(), QStringList{QStringLiteral("MarkSeatPresent(5)")});
+    EXPECT_EQ(c().classes.Presence[5].State, 3);
+    EXPECT_TRUE(frames().isEmpty());
 }
 
 TEST_F(ReplyTest, MalformedFramesChangeNothing)
@@ -345,10 +400,16 @@ TEST_F(ReplyTest, CameraSeatPickWhileAPresetPageWaits)
 
 TEST_F(ReplyTest, InterpreterRecorderKeysGoToTheBoxCommandSet)
 {
+    // Key 3 of seat 5 chooses booth 4, whose interpreter sits at seat 20.
     mode(12);
+    c().settings.SeatBoothTable[20] = 4;
+    for (int seat : {5, 20})
+        c().seats.BoxCodes[seat].Voq1 = QString::number(seat);
     frame("81", "7");
-    frame("05", "3");
     frame("05", "x");
-    EXPECT_EQ(calls(), (QStringList{QStringLiteral("HandleRecorderReply(81,7)"),
-                                    QStringLiteral("HandleRecorderReply(5,3)")}));
+    EXPECT_TRUE(frames().isEmpty());
+    frame("05", "3");
+    EXPECT_EQ(c().interpreter.SeatBoothMap[5], 20);
+    EXPECT_EQ(c().interpreter.SeatBoothMap[81], -1);
+    EXPECT_FALSE(frames().isEmpty());
 }

@@ -1,6 +1,11 @@
 #include "hostlink_fixture.h"
 
 #include "hostlink/service_commands.h"
+#include "seatmap/box_pairing.h"
+#include "seatmap/seat_controls.h"
+#include "seatmap/seat_grid.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -40,7 +45,7 @@ TEST_F(ServiceTest, RecorderSeatSelection)
 TEST_F(ServiceTest, RouteRecorderSeatRoutesTheTeacherBoxToTheNewlyOperatedSeat)
 {
     c().settings.ChannelSetup[2] = {1, 1};
-    c().hostlink.services.TeacherSourceOn = [](Console &) { return true; };
+    c().panel.MusicButtonOn[1] = true; // the teacher's source button
     c().seats.SeatInfo[4].Active = true;
     c().seats.BoxCodes[4].Voq1 = QStringLiteral("10");
     c().seats.PendingFlag10[4] = {true, false};
@@ -55,16 +60,17 @@ TEST_F(ServiceTest, CallFlashStartsAndStops)
 {
     c().hostlink.CallFlashFlags[4] = true;
     c().hostlink.CallFlashFlags[11] = true;
+    const QTimer &flashTimer = c().mainwin.timers[QStringLiteral("CallFlashTimer")];
     StartCallFlash(c());
     EXPECT_EQ(frames(), (std::vector<QByteArray>{"m0000\r", "K0A00\r", "J0404\r", "J1111\r"}));
-    EXPECT_EQ(c().hostlink.services.calls.last(), QStringLiteral("StartCallFlashTimer(5500)"));
+    EXPECT_TRUE(flashTimer.isActive());
+    EXPECT_EQ(flashTimer.interval(), 5500);
     ports.host->clearWritten();
-    c().hostlink.services.calls.clear();
+    c().options.OptBoxType = 3;
     StopCallFlash(c());
-    EXPECT_EQ(frames(), (std::vector<QByteArray>{"K0B00\r", "M0000\r"}));
-    EXPECT_EQ(c().hostlink.services.calls,
-              (QStringList{QStringLiteral("StopCallFlashTimer()"), QStringLiteral("ClearBoxCall(4)"),
-                           QStringLiteral("ClearBoxCall(11)")}));
+    // Each flagged seat's call lamp is cleared by its box type's "q".
+    EXPECT_EQ(frames(), (std::vector<QByteArray>{"q0400\r", "q1100\r", "K0B00\r", "M0000\r"}));
+    EXPECT_FALSE(flashTimer.isActive());
     EXPECT_FALSE(c().hostlink.CallFlashFlags[4]);
 }
 
@@ -104,19 +110,28 @@ TEST_F(ServiceTest, HubPowerAndRecorderModuleUpdate)
     UpdateRecorderModule(c());
     EXPECT_EQ(sent(), QByteArray("NEE00\r"));
     EXPECT_GE(t.clock().tickCount() - before, 50000);
-    EXPECT_TRUE(c().hostlink.services.calls.contains(QStringLiteral("SetProgressValue(50)")));
-    EXPECT_EQ(c().hostlink.services.calls.last(), QStringLiteral("ShowDownloadWindow()"));
+    EXPECT_EQ(c().runtime.dialogs.ProgressMax, 50);
+    EXPECT_EQ(c().runtime.dialogs.ProgressBarValue, 50);
+    EXPECT_FALSE(c().runtime.progressWindow) << "closed at the end";
+    EXPECT_EQ(c().placeholders.calls().last(), QStringLiteral("ShowDownloadWindow"));
 }
 
 TEST_F(ServiceTest, PairNextSeatLooksForTheNextColumnOfTheRow)
 {
+    BuildSeatGrid(c());
+    LoadConnectPanel(c());
+    for (int seat : {3, 8})
+        c().seats.controls.edit(SeatElement::M_ConnectButton, seat).Visible = true;
     c().seats.PairLocateRow = 2;
     c().seats.PairLocateCol = 5;
     c().seats.SeatLocate[3] = {QStringLiteral("2"), QStringLiteral("7")};
     c().seats.SeatLocate[8] = {QStringLiteral("2"), QStringLiteral("6")};
     PairNextSeat(c(), 2);
-    EXPECT_EQ(c().hostlink.services.calls, QStringList{QStringLiteral("M_ConnectButton_Click(8)")});
+    // The ZYL pairing of seat 8 (desk 2-6) has started.
+    EXPECT_EQ(c().seats.pairing.TimerTag, QStringLiteral("M8"));
+    EXPECT_EQ(c().seats.controls.at(SeatElement::M_ConnectButton, 8).Tag, QStringLiteral("*"));
+    StopBoxPairing(c());
     c().seats.PairLocateCol = 7;
     PairNextSeat(c(), 1);
-    EXPECT_EQ(c().hostlink.services.calls.size(), 1);
+    EXPECT_FALSE(c().seats.pairing.running()) << "no desk 2-8: the row ends";
 }

@@ -123,7 +123,7 @@ TEST_F(SwitchListTest, StageSeatsComeOnTopOfTheEightyActiveSeats)
         c().seats.SeatAreaLabel[seat] = QStringLiteral("7");
     }
     c().core.SeatCount = 80;
-    t->hostlink.services.AreaButtonOn = [](Console &, int area) { return area == 1; };
+    c().mainwin.AreaButtonOn = {false, true, false}; // stage area A is on
     BuildSourceSwitchLists(c());
     EXPECT_EQ(on().size(), 80u + 40u);
     EXPECT_EQ(off().size(), 40u);

@@ -1,5 +1,6 @@
 #include "hostlink_fixture.h"
 
+#include "boxcmd/connect_sub.h"
 #include "hostlink/transmission_log.h"
 #include "hostlink/zyl_link.h"
 
@@ -31,7 +32,7 @@ TEST_F(ZylTest, VersionOneBroadcastGoesToTheHostAndTheZylNetPort)
     c().options.OptZylVer = 1;
     seat(4, 1, 2);
     c().seats.PendingFlag7[4] = {true, false};
-    ApplyZylTuition(c());
+    ConnectSub::ApplyZylTuition(c());
     EXPECT_EQ(sent(), bytes({0xAA, 0x15, 0x00}));
     EXPECT_EQ(zylNet(), bytes({0xAA, 0x15, 0x00}));
     EXPECT_EQ(c().hostlink.LinkMode, VoqLinkMode);
@@ -40,7 +41,7 @@ TEST_F(ZylTest, VersionOneBroadcastGoesToTheHostAndTheZylNetPort)
     ports.host->clearWritten();
     c().core.ScreenBroadcastLock = true;
     c().seats.PendingFlag7[4] = {false, true};
-    ApplyZylTuition(c());
+    ConnectSub::ApplyZylTuition(c());
     EXPECT_TRUE(sent().isEmpty());
 }
 
@@ -51,7 +52,7 @@ TEST_F(ZylTest, VersionTwoTuitionSelectsEachNewSeatThenStarts)
     seat(5, 0, 5);
     c().seats.PendingFlag7[3] = {true, false};
     c().seats.PendingFlag7[5] = {true, false};
-    ApplyZylTuition(c());
+    ConnectSub::ApplyZylTuition(c());
     EXPECT_EQ(sent(), bytes({0xAA, 0x54, 0x03, 0xAA, 0x54, 0x05, 0xAA, 0x17, 0x00}));
     EXPECT_TRUE(zylNet().isEmpty());
 }
@@ -60,10 +61,10 @@ TEST_F(ZylTest, StopModeHonoursTheLockOnlyInVersionOne)
 {
     c().core.ScreenBroadcastLock = true;
     c().options.OptZylVer = 1;
-    StopZylMode(c(), true);
+    ConnectSub::StopZylMode(c(), true);
     EXPECT_TRUE(sent().isEmpty());
     c().options.OptZylVer = 2;
-    StopZylMode(c(), true);
+    ConnectSub::StopZylMode(c(), true);
     EXPECT_EQ(sent(), bytes({0xAA, 0x11, 0x00}));
     EXPECT_TRUE(zylNet().isEmpty()); // direct: no copy
 }
@@ -71,7 +72,7 @@ TEST_F(ZylTest, StopModeHonoursTheLockOnlyInVersionOne)
 TEST_F(ZylTest, IdleFrameIsCopiedToTheZylNetPortAndLogged)
 {
     c().hostlink.HistoryWindowOpen = true;
-    SendZylIdle(c());
+    ConnectSub::SendZylIdle(c());
     EXPECT_EQ(sent(), bytes({0xAA, 0x11, 0x00}));
     EXPECT_EQ(zylNet(), bytes({0xAA, 0x11, 0x00}));
     EXPECT_EQ(c().hostlink.History.text(),
@@ -90,10 +91,10 @@ TEST_F(ZylTest, ClosedZylNetPortLogsTheCopyAsOff)
 TEST_F(ZylTest, NothingIsSentWithoutZylBoxesOrInTheDemonstration)
 {
     c().options.OptOneBoxDemo = true;
-    SendZylIdle(c());
+    ConnectSub::SendZylIdle(c());
     c().options.OptOneBoxDemo = false;
     c().options.OptZylBox = false;
-    SendZylIdle(c());
+    ConnectSub::SendZylIdle(c());
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(zylNet().isEmpty());
 }
@@ -102,7 +103,7 @@ TEST_F(ZylTest, LinkTestLeavesTheLineInZylModeAndExpectsModeThree)
 {
     c().options.OptZylVer = 1;
     seat(9, 1, 1);
-    TestZylBoxLink(c(), 9);
+    ConnectSub::TestZylBoxLink(c(), 9);
     EXPECT_EQ(sent(), bytes({0xAA, 0x5A, 0x11}));
     EXPECT_EQ(c().hostlink.LinkMode, ZylLinkMode);
     EXPECT_EQ(c().hostlink.ExpectedReplyMode, 3);
@@ -117,10 +118,10 @@ TEST_F(ZylTest, SeatWhoseCodeOverflowsTheAddressByteIsNeverSent)
     seat(6, 16, 1);
     c().seats.PendingFlag7[3] = {true, false};
     c().seats.PendingFlag7[6] = {true, false};
-    ApplyZylTuition(c());
+    ConnectSub::ApplyZylTuition(c());
     EXPECT_EQ(sent(), bytes({0xAA, 0x54, 0x03, 0xAA, 0x17, 0x00}));
     ports.host->clearWritten();
-    TestZylBoxLink(c(), 6);
+    ConnectSub::TestZylBoxLink(c(), 6);
     EXPECT_TRUE(sent().isEmpty());
 }
 
@@ -131,14 +132,16 @@ TEST_F(ZylTest, ExcludingSeatsLeftOutOfAnExamAndTakingThemBack)
     seat(2, 0, 2);
     c().seats.PendingSelect[1] = {true, true};
     c().seats.PendingSelect[2] = {false, false};
-    ApplyZylSeats(c(), true, false);
+    ConnectSub::ApplyZylSeats(c(), true, false);
     EXPECT_EQ(sent(), bytes({0xAA, 0x52, 0x02}));
     ports.host->clearWritten();
-    ApplyZylSeats(c(), true, true);
+    ConnectSub::ApplyZylSeats(c(), true, true);
     EXPECT_EQ(sent(), bytes({0xAA, 0x51, 0x02}));
-    const QStringList calls = c().hostlink.services.calls;
-    EXPECT_TRUE(calls.contains(QStringLiteral("ShowProgress(0,1)")));
-    EXPECT_TRUE(calls.contains(QStringLiteral("SetBusyState(false)")));
+    // One frame in the progress window, and the console ready again after.
+    EXPECT_EQ(c().runtime.dialogs.ProgressMax, 1);
+    EXPECT_EQ(c().runtime.dialogs.ProgressBarValue, 1);
+    EXPECT_FALSE(c().runtime.progressWindow);
+    EXPECT_TRUE(c().runtime.ConsoleReady);
     EXPECT_EQ(t.clock().waits().back(), 500);
 }
 
@@ -163,7 +166,7 @@ TEST_F(ZylTest, InitialisationClearsCallsAndResets)
     for (int version : {1, 2}) {
         c().options.OptZylVer = quint8(version);
         ports.host->clearWritten();
-        InitZylBoxes(c());
+        ConnectSub::InitZylBoxes(c());
         EXPECT_EQ(sent(), bytes({0xAA, 0x53, 0x00, 0xAA, 0x11, 0x00}));
     }
 }

@@ -2,11 +2,8 @@
 
 #include "core/option_record.h"
 #include "core/settings_files.h"
-#include "core/startup.h"
-#include "core/subsystem_wiring.h"
 #include "hostlink/host_port.h"
 #include "mainwin/main_form.h"
-#include "platform/display_metrics.h"
 #include "seatfaces/face_pictures.h"
 #include "seatmap/seat_map_widget.h"
 
@@ -17,12 +14,7 @@ RunningConsole::RunningConsole(int siteNumber)
     if (!host.isReady())
         return;
     qputenv("VOQ_COM1", host.deviceName().toLocal8Bit());
-    QApplication::setQuitOnLastWindowClosed(false);
     Console &c = t.console();
-    c.runtime.display = std::make_shared<FixedDisplayMetrics>(QSize(1024, 768), 16, 120, true);
-    c.messageResponder = [](const MessageRequest &) { return int(MsgOk); };
-    InstallSubsystems(c);
-
     c.options.OptBoxType = 4;
     c.options.OptVoqHostVer = 2;
     c.options.OptCom = 1;
@@ -37,7 +29,7 @@ RunningConsole::RunningConsole(int siteNumber)
     if (!SaveBoxCodes(c, -1))
         return;
     host.setHostVersion(2);
-    started_ = Main(c) == StartupResult::Running && c.mainwin.MainWindow;
+    started_ = t.start() == StartupResult::Running && c.mainwin.MainWindow;
 }
 
 RunningConsole::~RunningConsole()

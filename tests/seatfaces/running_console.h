@@ -1,15 +1,15 @@
 #pragma once
 
 #include "support/fake_host_unit.h"
-#include "support/test_console.h"
+#include "support/test_console_app.h"
 
 #include <QImage>
 
 class SeatMapWidget;
 
-// The console started as the program starts it: a program folder with the
-// options and a box code for every seat, the host port on the fake host
-// unit, start-up run to the end. What the teacher sees is the seat map of
+// The console built and started as the program starts it (TestConsoleApp):
+// a program folder with the options and a box code for every seat, the
+// host port on the fake host unit, start-up run to the end. What the teacher sees is the seat map of
 // its main window.
 class RunningConsole {
 public:
@@ -27,7 +27,7 @@ public:
 
 private:
     FakeHostUnit host;
-    TestConsole t;
+    TestConsoleApp t;
     bool started_ = false;
 };
 

@@ -32,7 +32,7 @@ public:
     void fill(qint32 colour) { edit(E::BackColorShap).BackColor = colour; }
     qint32 fillColour() { return at(E::BackColorShap).BackColor; }
     void layout(int state) { ShowSeatOperLayout(console(), Seat, state); }
-    QStringList &calls() { return console().faces.services.callLog; }
+    QStringList calls() { return console().placeholders.calls(); }
 };
 
 } // namespace

@@ -179,27 +179,29 @@ TEST(SeatFaces, CheckInDrawsTheRedCallingFaceOnlyWhileTheCallIconsAreLoaded)
     EXPECT_EQ(g.shown(), "");
 }
 
-// In the interpreter's booth list the seat shows "?": on the text-mode
-// label of states 1 and 7, on the name of states 3 and 9.
-TEST(SeatFaces, BoothQuestionMark)
+// The faces of states 1, 3, 7 and 9 ask the interpreter system whether the
+// seat is in a booth list (they then show "?"); it keeps no list yet, so
+// the labels keep their own captions. The other faces do not ask.
+TEST(SeatFaces, BoothListQuestionOfTheInterpreterFaces)
 {
     struct Case {
         int state;
         bool code;
         SeatElement element;
         const char *caption;
+        bool asks;
     };
     const Case cases[] = {
-        {1, false, E::StdNoLabel, "?"},   {1, true, E::SiteLocateLabel, "10-5 "}, {7, false, E::StdNoLabel, "?"},
-        {3, true, E::StdNameLabel, "?"},  {9, false, E::StdNameLabel, "?"},      {5, false, E::StdNoLabel, "23"},
-        {4, false, E::StdNameLabel, "Ann "},
+        {1, false, E::StdNoLabel, "23", true},   {7, false, E::StdNoLabel, "23", true},
+        {3, true, E::StdNameLabel, "Ann ", true}, {9, false, E::StdNameLabel, "Ann ", true},
+        {5, false, E::StdNoLabel, "23", false},  {4, false, E::StdNameLabel, "Ann ", false},
     };
     for (const Case &c : cases) {
         SeatFaceFixture f;
         f.codeMode(c.code);
-        f.console().faces.services.IsSeatInBoothList = [](Console &, int) { return true; };
         f.draw(c.state);
         EXPECT_EQ(f.at(c.element).Caption, QString::fromLatin1(c.caption)) << "state " << c.state;
+        EXPECT_EQ(f.console().placeholders.called(QStringLiteral("IsSeatInBoothList")), c.asks) << "state " << c.state;
     }
 }
 

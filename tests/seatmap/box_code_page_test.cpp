@@ -1,5 +1,6 @@
 #include "seat_page_fixture.h"
 
+#include "core/settings_files.h"
 #include "seatmap/box_code_page.h"
 #include "seatmap/seat_checks.h"
 

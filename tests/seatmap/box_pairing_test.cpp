@@ -5,6 +5,7 @@
 #include "hostlink/link_delays.h"
 #include "seatmap/box_pairing.h"
 #include "support/fake_host_unit.h"
+#include "support/memory_serial_port.h"
 #include "support/poll_host.h"
 
 #include <QTimer>
@@ -33,9 +34,19 @@ protected:
             t->seats.BoxCodes[seat].Voq1 = QString::number(seat);
             t->seats.SeatInfo[seat].Active = true;
         }
-        InstallBoxPairingServices(t.console());
-        t->seats.services.callLog.clear();
+        t->options.OptNoDelay = true;
+        ports = openMemoryHostLink(t.console());
+        ports.host->clearWritten();
     }
+    // The frames on the host port, each without its CR.
+    QStringList frames()
+    {
+        QStringList out;
+        for (const QByteArray &frame : ports.host->written)
+            out << QString::fromLatin1(frame.chopped(1));
+        return out;
+    }
+    MemoryPorts ports;
     const SeatControl &button(int seat) { return model().at(E::A_ConnectButton, seat); }
     HostLinkState &link() { return t->hostlink; }
 };
@@ -51,7 +62,8 @@ TEST_F(BoxPairing, APressStartsTheLinkTestAndBlinksUntilPressedAgain)
     EXPECT_EQ(t->seats.pairing.BoxConnectTimer->interval(), 350);
     EXPECT_EQ(t->seats.pairing.TimerTag, QStringLiteral("A12"));
     EXPECT_EQ(model().at(E::A_Image, 12).Picture, QStringLiteral("WhiteImage"));
-    EXPECT_EQ(t->seats.services.callLog, QStringList{QStringLiteral("TestBoxLink(12,0)")});
+    // The link test of box type 3: "W" with the seat and its own channel.
+    EXPECT_EQ(frames(), QStringList{QStringLiteral("W1212")});
     EXPECT_EQ(link().LinkTestSeat, 12);
     EXPECT_EQ(link().ExpectedReplyMode, 2);
     EXPECT_TRUE(link().AcceptBoxReplies);
@@ -65,7 +77,7 @@ TEST_F(BoxPairing, APressStartsTheLinkTestAndBlinksUntilPressedAgain)
 
     A_ConnectButton_Click(t.console(), 13); // one pairing at a time
     EXPECT_TRUE(button(13).Tag.isEmpty());
-    EXPECT_EQ(t->seats.services.callLog.size(), 1);
+    EXPECT_EQ(frames().size(), 1);
 
     BoxConnectTimer_Timer(t.console());
     A_ConnectButton_Click(t.console(), 12);
@@ -85,7 +97,7 @@ TEST_F(BoxPairing, RefusedWithoutHardwareOrWithoutThePage)
     UnloadConnectPanel(t.console());
     A_ConnectButton_Click(t.console(), 12);
     EXPECT_FALSE(t->seats.pairing.running());
-    EXPECT_TRUE(t->seats.services.callLog.isEmpty());
+    EXPECT_TRUE(frames().isEmpty());
 }
 
 TEST_F(BoxPairing, ZylPairingSwitchesTheLinkModeAndBack)
@@ -125,6 +137,9 @@ TEST_F(BoxPairing, TheBoxAnswerOverTheSerialLineLinksTheSeatAndMovesOnAlongTheRo
     FakeHostUnit host;
     ASSERT_TRUE(host.isReady());
     qputenv("VOQ_COM1", host.deviceName().toLocal8Bit());
+    CloseHostLink(t.console());
+    t->hostlink.makePort = makeQtSerialPort;
+    t->hostlink.ControlPcCom.reset();
     t->options.OptCom = 1;
     t->options.OptAutoNext = true;
     LoadLinkDelays(t.console());

@@ -59,7 +59,7 @@ TEST_F(SeatDrag, DraggedRectangleSelectsItsSeatsAndEnterCommitsThem)
         EXPECT_TRUE(seats().SeatInfo[seat].Talk) << seat;
     for (int seat : {1, 4, 9, 12})
         EXPECT_FALSE(seats().SeatInfo[seat].Talk) << seat;
-    EXPECT_EQ(t->seats.services.callsOf(QStringLiteral("EnterButton_Click")).size(), 1);
+    EXPECT_FALSE(t->mainwin.UndoButtonEnabled) << "Enter committed the drag";
     EXPECT_EQ(map.cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -67,7 +67,7 @@ TEST_F(SeatDrag, AReleaseOffTheSeatsIsIgnored)
 {
     dragFromTo(centre(5), QPoint(map.width() - 2, map.height() - 2));
     EXPECT_FALSE(seats().SeatInfo[5].Talk);
-    EXPECT_TRUE(t->seats.services.callsOf(QStringLiteral("CheckEnterUndoState")).isEmpty());
+    EXPECT_TRUE(tag(5).isEmpty());
 }
 
 TEST_F(SeatDrag, NothingWhileTheConsoleIsBusy)

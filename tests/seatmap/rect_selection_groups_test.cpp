@@ -47,7 +47,6 @@ protected:
         return result;
     }
     SeatBlock one(int seat) { return SeatRangeToRect(console(), seat, seat); }
-    int enterPresses() { return t->seats.services.callsOf(QStringLiteral("EnterButton_Click")).size(); }
     QStringList messages;
 };
 
@@ -57,8 +56,8 @@ TEST_F(GroupSelection, ExerciseWithoutTeamsHandsTheBlockToTheTeamForming)
 {
     t->modes.CurrentFunction = 3;
     ApplySeatRect(console(), 10, 3);
-    EXPECT_EQ(t->seats.services.callsOf(QStringLiteral("SelectRectTeams")),
-              QStringList{QStringLiteral("SelectRectTeams(2,1,3,2,2,2)")});
+    EXPECT_EQ(t->placeholders.callsOf(QStringLiteral("SelectRectTeams")),
+              QStringList{QStringLiteral("SelectRectTeams(2, 1, 3, 2, 2, 2)")});
 }
 
 TEST_F(GroupSelection, ExerciseMonitoringMovesFromTeamToTeamOverTheWholeGrid)
@@ -72,7 +71,7 @@ TEST_F(GroupSelection, ExerciseMonitoringMovesFromTeamToTeamOverTheWholeGrid)
     EXPECT_EQ(seatsWith(seats().PendingFlag10), column(3));
     EXPECT_TRUE(seats().SeatInfo[59].ListenIn) << "committed at once";
     EXPECT_FALSE(seats().SeatInfo[5].ListenIn);
-    EXPECT_GE(enterPresses(), 1);
+    EXPECT_FALSE(t->mainwin.UndoButtonEnabled);
     ApplySeatRect(console(), 11, 11);
     EXPECT_TRUE(seatsWith(seats().PendingFlag10).empty()) << "the same team again toggles off";
 }
@@ -106,7 +105,7 @@ TEST_F(GroupSelection, ExerciseJoinMarksOnlyTheChosenTeam)
     EXPECT_EQ(seatsWith(seats().PendingFlag11), column(2));
     EXPECT_TRUE(seats().SeatInfo[10].Joined) << "joining is committed at once";
     EXPECT_FALSE(seats().SeatInfo[11].Joined);
-    EXPECT_EQ(enterPresses(), 1);
+    EXPECT_FALSE(t->mainwin.UndoButtonEnabled);
 }
 
 TEST_F(GroupSelection, BlockTeamsMarkTheBlockAndGiveTheTeamColourBack)
@@ -120,7 +119,7 @@ TEST_F(GroupSelection, BlockTeamsMarkTheBlockAndGiveTheTeamColourBack)
     EXPECT_EQ(fill(1), 0x010000);
     EXPECT_EQ(fill(2), t->colors.SeatNormalColor) << "no team colour: the normal one";
     EXPECT_TRUE(seatsWith(seats().PendingFlag10).empty());
-    EXPECT_EQ(enterPresses(), 0);
+    EXPECT_TRUE(t->mainwin.UndoButtonEnabled) << "the block waits for Enter";
 }
 
 TEST_F(GroupSelection, AssigningTogglesThePickStateAndSkipsAssignedSeats)
@@ -132,7 +131,8 @@ TEST_F(GroupSelection, AssigningTogglesThePickStateAndSkipsAssignedSeats)
     EXPECT_EQ(seats().GroupState[1].New, 1);
     EXPECT_EQ(seats().GroupState[2].New, 2);
     EXPECT_EQ(seats().GroupState[3].New, 1);
-    EXPECT_EQ(enterPresses(), 0) << "the teacher's Enter opens the assignment dialog";
+    EXPECT_FALSE(t->placeholders.called(QStringLiteral("ShowBgAssignForm")))
+        << "the teacher's Enter opens the assignment dialog";
     ApplySeatRect(console(), 1, 1);
     EXPECT_EQ(seats().GroupState[1].New, 0);
     EXPECT_EQ(fill(1), t->colors.SeatNormalColor);

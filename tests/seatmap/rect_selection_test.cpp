@@ -5,6 +5,8 @@
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_table_ops.h"
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,7 +36,8 @@ protected:
         t->modes.CurrentFunction = f;
         t->modes.CurrentFunctionItem = item;
     }
-    int enterPresses() { return t->seats.services.callsOf(QStringLiteral("EnterButton_Click")).size(); }
+    // Enter has committed what was pending: nothing waits for it any more.
+    bool committed() { return !t->mainwin.UndoButtonEnabled && seats().PendingTalk[30].New == seats().SeatInfo[30].Talk; }
     QStringList messages;
 };
 
@@ -72,22 +75,22 @@ TEST_F(RectSelection, HandlersVisitRowByRow)
 
 TEST_F(RectSelection, DragsOffTheSeatsOrWithoutClassAndFunctionUnderBoxCallAreIgnored)
 {
-    t->seats.services.callLog.clear();
     ApplySeatRect(console(), 5, 0);
     ApplySeatRect(console(), 0, 5);
     t->options.OptBoxCall = true;
     ApplySeatRect(console(), 5, 6);
-    EXPECT_TRUE(t->seats.services.callLog.isEmpty());
+    EXPECT_FALSE(seats().PendingTalk[5].New);
+    EXPECT_TRUE(tag(5).isEmpty());
     t->classes.CurrentClass = QStringLiteral("7A");
     ApplySeatRect(console(), 5, 6);
-    EXPECT_FALSE(t->seats.services.callsOf(QStringLiteral("CheckEnterUndoState")).isEmpty());
+    EXPECT_TRUE(seats().SeatInfo[5].Talk) << "handled and committed";
 }
 
 TEST_F(RectSelection, IdleDragTogglesTalkMarksAndEnterCommits)
 {
     function(0);
     ApplySeatRect(console(), 11, 2); // seats 2, 3, 10, 11
-    EXPECT_EQ(enterPresses(), 1);
+    EXPECT_TRUE(committed());
     for (int seat : {2, 3, 10, 11}) {
         EXPECT_TRUE(seats().SeatInfo[seat].Talk) << seat;
         EXPECT_TRUE(tag(seat).isEmpty()) << "Enter clears the marks";
@@ -151,7 +154,7 @@ TEST_F(RectSelection, HelpRequestsAreReleasedByTheDrag)
     SelectRectIdle(console(), SeatRangeToRect(console(), 3, 3));
     EXPECT_FALSE(seats().SeatInfo[3].HelpRequested);
     EXPECT_EQ(seats().HelpQueueCount, 0);
-    EXPECT_EQ(t->seats.services.callsOf(QStringLiteral("ClearBoxCall")), QStringList{QStringLiteral("ClearBoxCall(3)")});
+    EXPECT_EQ(FirstHelpSeat(console()), 0);
 }
 
 TEST_F(RectSelection, TeachingItemsRefuseWhatTheyCannotDo)
@@ -214,11 +217,15 @@ TEST_F(RectSelection, TeachingRemoteControlMovesToTheNewSeatAndTheTalkFollows)
     EXPECT_TRUE(seats().SeatInfo[9].RemoteControl);
     EXPECT_FALSE(seats().SeatInfo[5].Talk);
     EXPECT_TRUE(seats().SeatInfo[9].Talk);
-    EXPECT_TRUE(t->mainwin.StudOperTimer.Enabled);
-    EXPECT_EQ(t->mainwin.StudOperTimer.Tag, QStringLiteral("5"));
-    EXPECT_EQ(t->mainwin.StudOperTimer.Interval, 350);
+    // Seat 5's label blinked while the change waited; the Enter that
+    // committed it made the label steady again.
+    const QTimer &blink = t->mainwin.timers[QStringLiteral("StudOperTimer")];
+    EXPECT_EQ(WindowTimers::tag(blink), QStringLiteral("5"));
+    EXPECT_EQ(blink.interval(), 350);
+    EXPECT_FALSE(blink.isActive());
+    EXPECT_TRUE(controls().at(SeatElement::StdNoLabel, 5).Visible);
     EXPECT_EQ(t->modes.CurrentFunctionItem, 2);
-    EXPECT_EQ(enterPresses(), 2);
+    EXPECT_TRUE(committed());
 }
 
 TEST_F(RectSelection, TeachingRemoteControlNeedsTheVideoBroadcastButCommitsWhatWaits)
@@ -268,15 +275,15 @@ TEST_F(RectSelection, InterpreterListensToOneBoothAtATime)
     EXPECT_EQ(messages.size(), 1);
 }
 
-TEST_F(RectSelection, InterpreterSpeakingItemWarnsOncePerSeatInAKiosk)
+TEST_F(RectSelection, InterpreterSpeakingItemAsksTheBoothListOfEachSeat)
 {
     function(10, 2);
-    t->seats.services.IsSeatInBoothList = [](Console &, int seat) { return seat != 2; };
+    // Which seats are in a booth list is the interpreter system's to say; it
+    // lists none yet, so every seat of the drag may speak.
     SelectRectTranSys(console(), SeatRangeToRect(console(), 1, 3));
-    EXPECT_EQ(messages, (QStringList{QStringLiteral("in kiosk"), QStringLiteral("in kiosk")}));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(t->placeholders.callsOf(QStringLiteral("IsSeatInBoothList")).size(), 3);
     EXPECT_TRUE(seats().PendingTalk[2].New);
-    EXPECT_FALSE(seats().PendingTalk[1].New);
-    EXPECT_EQ(fill(1), t->colors.SeatNormalColor);
 }
 
 TEST_F(RectSelection, FreeSourceChangesNothingButEnterStillFollows)
@@ -285,7 +292,7 @@ TEST_F(RectSelection, FreeSourceChangesNothingButEnterStillFollows)
     t->mainwin.UndoButtonEnabled = true;
     controls().edit(SeatElement::BackColorShap, 30).Tag = QStringLiteral("*");
     ApplySeatRect(console(), 1, 2);
-    EXPECT_EQ(enterPresses(), 1);
+    EXPECT_FALSE(t->mainwin.UndoButtonEnabled) << "Enter followed";
     EXPECT_TRUE(tag(1).isEmpty());
 }
 

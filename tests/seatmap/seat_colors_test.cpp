@@ -96,10 +96,12 @@ TEST_F(SeatColors, F8SwitchesTheLabelModeAndRemembersItForTheTeacher)
     ToggleSeatLabelMode(console());
     EXPECT_EQ(seats().ShowLocateCodeFlag, 1);
     EXPECT_EQ(t->classes.Teachers[4][23].toNumber(), 1);
+    EXPECT_EQ(drawn().size(), 64) << "the switch redraws every seat";
+    clearLog();
     ToggleSeatLabelMode(console());
     EXPECT_EQ(seats().ShowLocateCodeFlag, 0);
     EXPECT_EQ(t->classes.Teachers[4][23].toNumber(), 0);
-    EXPECT_EQ(drawn().size(), 128) << "each switch redraws every seat";
+    EXPECT_EQ(drawn().size(), 64) << "the switch redraws every seat";
 }
 
 TEST_F(SeatColors, F8RefusedWhileASeatLocateCodeIsIncomplete)

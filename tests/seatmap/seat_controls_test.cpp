@@ -91,12 +91,15 @@ TEST_F(SeatControls, BoxCallTooltipsAndDividerButtonsOnHalfPixels)
 TEST_F(SeatControls, BackgroundShapesAreShownAtOnceAndRefreshThePendingCopies)
 {
     t->colors.SeatNormalColor = 0x123456;
+    t->seats.SeatInfo[9].Talk = true;
+    t->seats.PendingTalk[9] = {};
     LoadSeatBackShapes(t.console());
     const SeatControl &shape = model().at(SeatElement::BackColorShap, 9);
     EXPECT_TRUE(shape.Visible);
     EXPECT_EQ(shape.BackColor, 0x123456);
     EXPECT_EQ(shape.Bounds, QRectF(8, 97, 86, 76));
-    EXPECT_EQ(t->seats.services.callLog, QStringList{QStringLiteral("SeatTableToPending()")});
+    EXPECT_TRUE(t->seats.PendingTalk[9].New) << "the pending copies follow the seat table";
+    EXPECT_TRUE(t->seats.PendingTalk[9].Committed);
 
     model().edit(SeatElement::BackColorShap, 9).BackColor = 0xFF;
     ResetSeatColorsBoxCode(t.console());

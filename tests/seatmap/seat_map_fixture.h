@@ -9,11 +9,6 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 // A seat map of 64 seats with its grid built and the common face sets
 // loaded; every seat has a box code (so a reset activates it).
 struct SeatMapFixture {
@@ -31,6 +26,7 @@ struct SeatMapFixture {
         for (int seat = 1; seat <= 80; ++seat)
             c.seats.BoxCodes[seat].Voq1 = QString::number(seat);
         c.texts.set(QStringLiteral("MStr_Message"), QStringLiteral("Information"));
+        clearLog();
     }
 
     Console &console() { return t.console(); }
@@ -55,8 +51,24 @@ struct SeatMapFixture {
             activate({seat});
     }
 
-    QStringList drawn() { return t->seats.services.callsOf(QStringLiteral("ShowSeatOperLayout")); }
-    void clearLog() { t->seats.services.callLog.clear(); }
+    // The seats drawn since the last clearLog(), as "ShowSeatOperLayout(seat,state)"
+    // in seat order.
+    QStringList drawn()
+    {
+        QStringList seats;
+        for (int seat = 1; seat <= 80; ++seat) {
+            const int state = t->seats.DisplayState[seat];
+            if (state != NotDrawn)
+                seats << QStringLiteral("ShowSeatOperLayout(%1,%2)").arg(seat).arg(state);
+        }
+        return seats;
+    }
+    void clearLog()
+    {
+        t->seats.DisplayState.fill(NotDrawn);
+        t->placeholders.clear();
+    }
+    static constexpr int NotDrawn = -1;
 
     qint32 fill(int seat) { return t->seats.controls.at(SeatElement::BackColorShap, seat).BackColor; }
     QString tag(int seat) { return t->seats.controls.at(SeatElement::BackColorShap, seat).Tag; }

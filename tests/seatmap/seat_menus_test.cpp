@@ -10,7 +10,7 @@ class SeatMenus : public SeatPageTest {
 protected:
     void pickNext(qint32 color)
     {
-        t->seats.services.SelectColorForm = [this, color](int kind) {
+        t->windows.colorPick = [this, color](Console &, int kind) {
             picks.push_back(kind);
             return color;
         };
@@ -50,9 +50,8 @@ TEST_F(SeatMenus, TeamColourGoesToEverySeatOfTheChannel)
     setText(E::A_CodeText2, 3, QStringLiteral("1"));
     t->seats.MenuSeat = 1;
 
-    MenuDefGroupTeamColor_Click(t.console()); // the stand-in picker picks nothing
+    MenuDefGroupTeamColor_Click(t.console()); // a picker closed at once picks nothing
     EXPECT_EQ(t->seats.ChangedSettingsPage, ChangedPageNone);
-    EXPECT_EQ(t->seats.services.callLog.last(), QStringLiteral("SelectColorForm(1)"));
 
     pickNext(0x00AA00);
     MenuDefGroupTeamColor_Click(t.console());
@@ -105,7 +104,10 @@ TEST_F(SeatMenus, DividerLinesColourAndClear)
     LoadDividerPanel(t.console());
     MenuSelectSiteLineColor_Click(t.console()); // cancelled: the colour stays
     EXPECT_EQ(t->seats.SiteLineColor, DefaultDividerColor);
-    t->seats.services.ShowColorDialog = [](qint32) { return qint32(0x0000FF); };
+    t->windows.colorDialog = [](Console &, qint32 current) {
+        EXPECT_EQ(current, DefaultDividerColor) << "the dialog starts at the colour in use";
+        return qint32(0x0000FF);
+    };
     MenuSelectSiteLineColor_Click(t.console());
     EXPECT_EQ(t->seats.SiteLineColor, 0x0000FF);
     EXPECT_EQ(t->seats.ChangedSettingsPage, ChangedPageNone);

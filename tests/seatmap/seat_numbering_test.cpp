@@ -149,7 +149,7 @@ TEST_F(SeatNumbering, RosterStudentsChangePlacesToTheSeatTheirCodeNames)
     EXPECT_EQ(seats().SeatInfo[seatAt(1, 1)].StudentNo, 18) << "the student there moves to student 1's seat";
     for (int student : {2, 3, 4, 5})
         EXPECT_EQ(seats().SeatInfo[seatsInNumberOrder()[student - 1]].StudentNo, student) << student;
-    EXPECT_EQ(t->seats.services.callsOf(QStringLiteral("RestoreSeatAttendance")).size(), 1);
+    EXPECT_EQ(t->placeholders.callsOf(QStringLiteral("RestoreSeatAttendance")).size(), 1);
 }
 
 TEST_F(SeatNumbering, PcNumberModeComparesTheSavedPcNumbers)
@@ -169,5 +169,5 @@ TEST_F(SeatNumbering, WithoutAClassTheStudentColumnStaysAndAttendanceIsRestored)
     numberWith(2);
     EXPECT_EQ(seats().SeatInfo[64].SeatText, 1);
     EXPECT_EQ(seats().SeatInfo[64].StudentNo, 0);
-    EXPECT_EQ(t->seats.services.callsOf(QStringLiteral("RestoreSeatAttendance")).size(), 1);
+    EXPECT_EQ(t->placeholders.callsOf(QStringLiteral("RestoreSeatAttendance")).size(), 1);
 }

@@ -22,7 +22,7 @@ TEST(CheckSeatCode, PcNumbersAreOneLetterAndANumberTo99)
     t->seats.PcNo[5] = QStringLiteral("B5"); // no VOQ code at seat 5
     for (const auto &c : cases) {
         QString text = QString::fromLatin1(c.typed);
-        EXPECT_EQ(CheckSeatCode(t.console(), text, -1), c.answer) << c.typed;
+        EXPECT_EQ(CheckSeatCode(t.console(), text, true), c.answer) << c.typed;
         EXPECT_EQ(text, QString::fromLatin1(c.normal)) << c.typed;
     }
 }
@@ -97,7 +97,11 @@ TEST_F(SeatPageTest, VideoChannelRangeAndFilter)
 TEST_F(SeatPageTest, BoothsAndStageAreasBelongToOneSeatEach)
 {
     t->modes.CurrentFunctionItem = BoothPage;
+    t->modes.CurrentFunction = 99;
+    t->settings.BoothColor = 0x00CCFF;
+    t->seats.PlayAreaColor = 0x33AA33;
     LoadBoothPanel(t.console());
+    LoadSeatBackShapes(t.console());
     for (int seat : {1, 2, 3})
         t->seats.SeatInfo[seat].Active = true;
     auto choose = [&](int seat, int index) {
@@ -112,7 +116,8 @@ TEST_F(SeatPageTest, BoothsAndStageAreasBelongToOneSeatEach)
     choose(2, 4);
     EXPECT_EQ(messages, QStringList{QStringLiteral("MStr_NoDuplicate")});
     EXPECT_EQ(model().at(E::TranRoomCombo, 2).ListIndex, -1);
-    EXPECT_EQ(t->seats.services.callLog.count(QStringLiteral("ColorSeatsByBooth()")), 4);
+    EXPECT_EQ(color(E::BackColorShap, 1), 0x00CCFF) << "booth seats take the booth colour";
+    EXPECT_EQ(color(E::BackColorShap, 2), t->colors.SeatNormalColor);
     choose(9, 4); // an inactive seat is not a booth seat
     EXPECT_EQ(messages.size(), 1);
 
@@ -125,7 +130,7 @@ TEST_F(SeatPageTest, BoothsAndStageAreasBelongToOneSeatEach)
     EXPECT_EQ(model().at(E::TranRoomCombo, 11).ListIndex, -1);
     EXPECT_EQ(model().at(E::TranRoomCombo, 10).ListIndex, 1);
     EXPECT_EQ(t->seats.ChangedSettingsPage, ChangedPageStageAreas);
-    EXPECT_TRUE(t->seats.services.callLog.contains(QStringLiteral("ColorIdleSeatsByBooth()")));
+    EXPECT_EQ(color(E::BackColorShap, 10), 0x33AA33) << "stage-area places take the area colour";
 }
 
 TEST_F(SeatPageTest, StageAreaChannelCode)

@@ -236,11 +236,11 @@ TEST_F(SeatViews, IdleViewShowsTheBoxCallHintOnlyOutsideTheSettings)
     activate({1});
     LoadBoxCallPanel(console());
     DrawSeatsIdle(console(), 0, false);
-    EXPECT_EQ(t->seats.services.callsOf(QStringLiteral("ShowStatusHint")), QStringList{QStringLiteral("ShowStatusHint(15)")});
+    EXPECT_EQ(t->placeholders.callsOf(QStringLiteral("ShowStatusHint")), QStringList{QStringLiteral("ShowStatusHint(15)")});
     clearLog();
     t->mainwin.ItemFrame99Visible = true;
     DrawSeatsIdle(console(), 0, false);
-    EXPECT_TRUE(t->seats.services.callsOf(QStringLiteral("ShowStatusHint")).isEmpty());
+    EXPECT_TRUE(t->placeholders.callsOf(QStringLiteral("ShowStatusHint")).isEmpty());
 }
 
 TEST_F(SeatViews, TeachingFromTheTableGreysUnselectedSeats)

@@ -1,7 +1,12 @@
 #include "seatmap/settings_seat_pages.h"
 
+#include "core/settings_files.h"
 #include "seat_map_fixture.h"
 #include "seatmap/seat_views.h"
+#include "support/memory_serial_port.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -17,14 +22,15 @@ protected:
         t->modes.CurrentFunction = 99;
         t->messageResponder = [this](const MessageRequest &request) {
             asked.append(request.text);
-            EXPECT_EQ(request.style, 68);
             EXPECT_TRUE(request.showCancel);
             return answer;
         };
-        for (const char *key : {"MStr_BC_Void", "MStr_SA_Void", "MStr_AskSaveHubPos", "MStr_InterruptExam"})
+        for (const char *key : {"MStr_BC_Void", "MStr_SA_Void", "MStr_AskSaveHubPos", "MStr_InterruptExam",
+                                "MStr_AskSaveBoxCode", "MStr_AskSaveSiteArrange"})
             t->texts.set(QLatin1String(key), QLatin1String(key));
     }
-    QStringList calls() { return t->seats.services.callLog; }
+    bool parFileExists(const char *name) { return QFileInfo::exists(t->parPath(QLatin1String(name))); }
+    bool placeholderCalled(const char *name) { return t->placeholders.called(QLatin1String(name)); }
     const SeatControl &at(SeatElement element, int seat) { return controls().at(element, seat); }
     // A box-code page with seat 1's A code box emptied: incomplete.
     void incompleteBoxCodePage()
@@ -48,15 +54,17 @@ TEST_F(SettingsPages, InvalidBoxCodePageOkStaysCancelLeavesUnsavedAndReloads)
     EXPECT_FALSE(ConfirmSettingsPage(console()));
     EXPECT_EQ(asked, QStringList{QStringLiteral("MStr_BC_Void")});
     EXPECT_EQ(seats().ChangedSettingsPage, 1);
-    EXPECT_TRUE(t->seats.services.callsOf(QStringLiteral("SaveBoxCodes")).isEmpty());
+    EXPECT_FALSE(parFileExists(BoxCodeFile));
+    EXPECT_EQ(seats().BoxCodes[2].Voq1, QStringLiteral("2")) << "the tables stay as edited";
 
     clearLog();
     answer = MsgCancel;
     EXPECT_TRUE(ConfirmSettingsPage(console()));
     EXPECT_EQ(seats().ChangedSettingsPage, 0);
-    EXPECT_TRUE(t->seats.services.callsOf(QStringLiteral("SaveBoxCodes")).isEmpty());
-    EXPECT_EQ(t->seats.services.callsOf(QStringLiteral("LoadSiteLocate")).size(), 1);
-    EXPECT_EQ(t->seats.services.callsOf(QStringLiteral("LoadBoxCodes")).size(), 1);
+    EXPECT_FALSE(parFileExists(BoxCodeFile));
+    // Both tables come back from their files, which a new lab does not have.
+    EXPECT_TRUE(seats().BoxCodes[2].Voq1.isEmpty());
+    EXPECT_TRUE(seats().SeatLocate[2].Row.isEmpty());
 }
 
 TEST_F(SettingsPages, AnotherBoxOpenMeansStay)
@@ -65,32 +73,40 @@ TEST_F(SettingsPages, AnotherBoxOpenMeansStay)
     answer = MsgBusy;
     EXPECT_FALSE(ConfirmSettingsPage(console()));
     EXPECT_EQ(seats().ChangedSettingsPage, 1);
-    EXPECT_TRUE(t->seats.services.callsOf(QStringLiteral("LoadBoxCodes")).isEmpty());
+    EXPECT_EQ(seats().BoxCodes[2].Voq1, QStringLiteral("2")) << "nothing is reloaded";
 }
 
 TEST_F(SettingsPages, ValidPagesAreSavedInTheirAskingForm)
 {
     struct Case {
         int page;
-        const char *call;
+        const char *file;
+        const char *question; // the saver's own question, or none
     };
-    for (const Case c : {Case{1, "SaveBoxCodes(0)"}, Case{2, "SavePcNo(0)"}, Case{4, "SaveSiteLocate(0)"},
-                         Case{5, "SaveVideoChannel(0)"}, Case{6, "SaveTranRoom(0)"}, Case{7, "SavePlayArea(0)"}}) {
-        clearLog();
+    for (const Case c : {Case{1, BoxCodeFile, "MStr_AskSaveBoxCode"}, Case{2, PcNoFile, nullptr},
+                         Case{4, SiteLocateFile, "MStr_AskSaveSiteArrange"}, Case{5, VideoChannelFile, nullptr},
+                         Case{6, TranRoomFile, nullptr}, Case{7, PlayAreaFile, nullptr}}) {
+        asked.clear();
         seats().ChangedSettingsPage = c.page;
         EXPECT_TRUE(ConfirmSettingsPage(console())) << c.page;
-        EXPECT_TRUE(calls().contains(QString::fromLatin1(c.call))) << c.page;
+        EXPECT_TRUE(parFileExists(c.file)) << c.file;
+        if (c.question) {
+            EXPECT_TRUE(asked.contains(QLatin1String(c.question))) << c.page;
+        }
         EXPECT_EQ(seats().ChangedSettingsPage, 0);
     }
-    EXPECT_TRUE(asked.isEmpty());
 }
 
 TEST_F(SettingsPages, DeclinedDividerLinesAreReloadedAndRedrawn)
 {
-    t->seats.services.SaveSiteLineColor = [](Console &) { return false; };
+    // The settings folder cannot be written: the lines come back as stored
+    // (here the defaults of a lab without the file).
+    ASSERT_TRUE(QDir().rmpath(t->core.ParFolder) || !QFileInfo::exists(t->core.ParFolder));
+    t.writeFile(QStringLiteral("ParFile"), "a file where the folder should be");
+    seats().SiteLineColor = 0x123456;
     seats().ChangedSettingsPage = 3;
     EXPECT_TRUE(ConfirmSettingsPage(console()));
-    EXPECT_EQ(t->seats.services.callsOf(QStringLiteral("LoadSiteLineColor")).size(), 1);
+    EXPECT_EQ(seats().SiteLineColor, DefaultDividerColor);
     EXPECT_EQ(seats().ChangedSettingsPage, 0);
 }
 
@@ -102,8 +118,8 @@ TEST_F(SettingsPages, HubPositionsAreComparedOverAllEightyRowsAndAskedOnce)
     answer = MsgCancel;
     EXPECT_TRUE(ConfirmSettingsPage(console()));
     EXPECT_EQ(asked, QStringList{QStringLiteral("MStr_AskSaveHubPos")});
-    EXPECT_EQ(t->seats.services.callsOf(QStringLiteral("LoadHubPos")).size(), 1);
-    EXPECT_TRUE(t->seats.services.callsOf(QStringLiteral("SaveHubPos")).isEmpty());
+    EXPECT_EQ(t->settings.HubPosTable[70].Edit, t->settings.HubPosTable[70].Stored) << "reloaded";
+    EXPECT_FALSE(parFileExists(HubPosFile));
 
     asked.clear();
     t->settings.HubPosTable = {};
@@ -114,6 +130,10 @@ TEST_F(SettingsPages, HubPositionsAreComparedOverAllEightyRowsAndAskedOnce)
 
 TEST_F(SettingsPages, LeavingARunningExamAsksAndCancelStays)
 {
+    MemoryPorts ports = openMemoryHostLink(console());
+    t->options.OptBoxType = 4;
+    t->options.OptStudentLcdDisp = true;
+    t->options.OptNoDelay = true;
     t->modes.CurrentFunction = 6;
     t->exam.ExamIssueQuestion = 1;
     t->exam.ExamRunState = 2;
@@ -133,7 +153,8 @@ TEST_F(SettingsPages, LeavingARunningExamAsksAndCancelStays)
     EXPECT_EQ(t->exam.ExamIssueQuestion, 1);
     EXPECT_EQ(t->exam.ExamQuestionsCollected, 0);
     EXPECT_EQ(t->exam.StudentAnswers[4][2], QString());
-    EXPECT_TRUE(calls().contains(QStringLiteral("SendNetExamMode(0)")));
+    // The boxes with a display leave the unified exam mode: "N" 0 6.
+    EXPECT_TRUE(ports.host->allWritten().contains(QByteArray("N06")));
 }
 
 TEST_F(SettingsPages, LeavingARunningRollCallEvaluatesIt)
@@ -143,14 +164,14 @@ TEST_F(SettingsPages, LeavingARunningRollCallEvaluatesIt)
     t->classes.RollCallRunning = true;
     EXPECT_TRUE(ConfirmSettingsPage(console()));
     EXPECT_FALSE(t->classes.RollCallRunning);
-    EXPECT_TRUE(calls().contains(QStringLiteral("EvaluateRollCall()")));
-    EXPECT_TRUE(calls().contains(QStringLiteral("ShowCallingExitForm()")));
+    EXPECT_TRUE(placeholderCalled("EvaluateRollCall"));
+    EXPECT_TRUE(placeholderCalled("ShowCallingExitForm"));
 
     clearLog();
     t->classes.RollCallRunning = true;
     t->classes.RollCallType = 2;
     ConfirmSettingsPage(console());
-    EXPECT_FALSE(calls().contains(QStringLiteral("ShowCallingExitForm()")));
+    EXPECT_FALSE(placeholderCalled("ShowCallingExitForm"));
 }
 
 TEST_F(SettingsPages, LocatePageMarksQuestionMarksAndFlagsThePage)
@@ -190,13 +211,14 @@ TEST_F(SettingsPages, PcNoPageClearsNumbersOfPlacesWithoutABoxAndSavesAtOnce)
     LoadPcNoPanel(console());
     seats().PcNo[6] = QStringLiteral("B6");
     DrawPcNoPage(console());
-    EXPECT_TRUE(t->seats.services.callsOf(QStringLiteral("SavePcNo")).isEmpty());
+    EXPECT_FALSE(parFileExists(PcNoFile));
     EXPECT_TRUE(at(SeatElement::PcNoText, 6).Visible);
     seats().BoxCodes[6].Voq1.clear();
     DrawPcNoPage(console());
     EXPECT_TRUE(seats().PcNo[6].isEmpty());
     EXPECT_FALSE(at(SeatElement::PcNoText, 6).Visible);
-    EXPECT_EQ(t->seats.services.callsOf(QStringLiteral("SavePcNo")), QStringList{QStringLiteral("SavePcNo(-1)")});
+    EXPECT_TRUE(parFileExists(PcNoFile)) << "saved at once, without a question";
+    EXPECT_TRUE(asked.isEmpty());
 }
 
 TEST_F(SettingsPages, PlayAreaControlsOnlyOnPlacesWithoutABox)

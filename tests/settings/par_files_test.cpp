@@ -1,6 +1,7 @@
 #include "core/settings_files.h"
 #include "seatmap/seat_controls.h"
 #include "fixture_lines.h"
+#include "seatmap/seat_grid.h"
 #include "support/test_console.h"
 
 #include <QDir>
@@ -287,7 +288,7 @@ std::vector<ParCase> parCases()
         {NetworkFile, 2, network, LoadNetwork, SaveNetwork},
         {HubPosFile, 80, hubPos, LoadHubPos, SaveHubPos},
         {MusicCombFile, 29, musicComb, LoadMusicComb, SaveMusicComb},
-        {BoxIPFile, 331, boxIp, LoadBoxIP, SaveBoxIP},
+        {BoxIpFile, 331, boxIp, LoadBoxIP, SaveBoxIP},
         {TransferListFile, 16, transferList,
          [](Console &c) { LoadVoiceTransferList(c, transferPath(c, TransferListFile)); },
          [](Console &c) { return SaveVoiceTransferList(c, transferPath(c, TransferListFile)); }},
@@ -460,7 +461,7 @@ TEST(ParFiles, MissingChannelInfoAlsoResetsTheVideoCombination)
     LoadChannelInfo(t.console());
     EXPECT_FALSE(QFileInfo::exists(t->parPath(QStringLiteral("VideoComb.Par"))));
     EXPECT_EQ(t->settings.VideoCombChoice, -1);
-    EXPECT_TRUE(t->settingsServices.calls.contains(QStringLiteral("BuildSourceButtonTable")));
+    EXPECT_TRUE(t->placeholders.called(QStringLiteral("BuildSourceButtonTable")));
 }
 
 TEST(ParFiles, RefColorDefaultsByOperatingSystem)
@@ -496,10 +497,10 @@ TEST(ParFiles, RefColorSaveTakesTheDialogAndEndsWithTheSelectionColour)
     TestConsole t;
     LoadRefColor(t.console());
     t->colors.SelectColor = 0x123456;
-    t->settingsServices.ColorDialogEntry = [](Console &, int i) {
-        return std::pair<qint32, bool>(i == 1 ? qint32(0x8000000F) : 0x10 * i, i % 2 == 0);
-    };
-    ASSERT_TRUE(SaveRefColor(t.console(), 0));
+    std::array<PaletteEntry, 21> dialog{};
+    for (int i = 1; i <= 20; ++i)
+        dialog[size_t(i)] = {i == 1 ? qint32(0x8000000F) : 0x10 * i, i % 2 == 0};
+    ASSERT_TRUE(SaveRefColor(t.console(), 0, &dialog));
     const QList<QByteArray> lines = fileLines(t.readFile(QStringLiteral("ParFile/RefColor.Par")));
     EXPECT_EQ(lines[5], "0"); // the button face counts as no colour
     EXPECT_EQ(lines[6], "0");
@@ -515,6 +516,8 @@ TEST(ParFiles, BoxCodeOffsetWithNewHosts)
         TestConsole t;
         t->options.OptVoqHostVer = quint8(host);
         t->messageResponder = [](const MessageRequest &) { return int(MsgOk); };
+        BuildSeatGrid(t.console());
+        LoadBoxCodePanel(t.console()); // the box-code page is shown
         SeatControlModel &page = t->seats.controls;
         page.edit(SeatElement::A_CodeText1, 1).Caption = QStringLiteral(" 5 ");
         for (SeatElement e : {SeatElement::A_CodeText2, SeatElement::M_CodeText1, SeatElement::M_CodeText2})
@@ -611,14 +614,16 @@ TEST(ParFiles, EditedChannelsLoseTheirSourceAfterTheBoxCodes)
     t->seats.ChannelSetupChanged = true;
     t->seats.ChannelCodeEdited[3] = true;
     t->options.OptSpeakerChannel = 3;
-    t->settingsServices.calls.clear();
+    t->placeholders.clear();
     ASSERT_TRUE(SaveBoxCodes(t.console(), PageSaveForced));
     EXPECT_EQ(t->settings.ChannelSetup[3].Enabled, 0);
     EXPECT_EQ(t->options.OptSpeakerChannel, -1);
     EXPECT_TRUE(QFileInfo::exists(t->parPath(QStringLiteral("AdvanceOption.Par"))));
-    EXPECT_EQ(t->settingsServices.calls,
-              QStringList({QStringLiteral("BuildSourceButtonTable"), QStringLiteral("LayoutSourceButtons(0,0)"),
-                           QStringLiteral("SetSourceButtonTips"), QStringLiteral("BuildSourceChannelOrder")}));
+    // The source buttons are laid out afresh (the button panel's part).
+    EXPECT_EQ(t->placeholders.calls(),
+              QStringList({QStringLiteral("BuildSourceButtonTable"),
+                           QStringLiteral("LayoutSourceButtons(0, 0)"), QStringLiteral("SetSourceButtonTips"),
+                           QStringLiteral("BuildSourceChannelOrder")}));
 }
 
 TEST(ParFiles, SeatFilesFollowTheCurrentSeatCount)
@@ -660,7 +665,7 @@ TEST(ParFiles, TeacherCameraPresetsFallBackToTheCommonFile)
     t.writeFile(QStringLiteral("ParFile/MoveCcdPos.Par"), moveCcdPos());
     LoadMoveCcdPos(t.console(), QStringLiteral("Ann"));
     EXPECT_EQ(t->settings.CameraSpeedLevel, 3);
-    EXPECT_TRUE(t->settingsServices.calls.contains(QStringLiteral("ApplyCameraSpeed")));
+    EXPECT_TRUE(t->placeholders.called(QStringLiteral("ApplyCameraSpeed")));
 
     t->settings.CameraSpeedLevel = 1;
     EXPECT_FALSE(SaveMoveCcdPos(t.console(), false, QStringLiteral("  ")));
@@ -678,7 +683,7 @@ TEST(ParFiles, NetworkTipAndHubEditCopy)
     LoadNetwork(t.console());
     t->settings.SupplierTitle = QStringLiteral("  ");
     SaveNetwork(t.console());
-    EXPECT_EQ(t->settingsServices.calls.last(), QStringLiteral("SetTuitionButtonTip(10, ? )"));
+    EXPECT_EQ(t->placeholders.calls().last(), QStringLiteral("SetTuitionButtonTip(10,  ? )"));
 
     LoadHubPos(t.console());
     t->settings.HubPosTable[80].Edit = QStringLiteral("H9");

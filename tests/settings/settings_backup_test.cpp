@@ -4,6 +4,7 @@
 #include "core/settings_backup.h"
 #include "core/settings_files.h"
 #include "fixture_lines.h"
+#include "mainwin/main_form.h"
 #include "support/test_console.h"
 
 #include <QDir>
@@ -73,13 +74,13 @@ public:
             messages.append(r);
             return answer;
         };
-        t->settingsServices.ShowBackupWindow = [this](Console &c) {
+        t->windows.backupWindow = [this](Console &c) {
             ++windowsShown;
             return ConfirmBackupChoice(c, QStringLiteral("North"), QStringLiteral("Lab 2"), QStringLiteral("Ann"),
                                        QStringLiteral("A:"))
                 .choice;
         };
-        t->settingsServices.ShowCopyWindow = [this](Console &c, CopyRequest &request) {
+        t->windows.copyWindow = [this](Console &c, CopyRequest &request) {
             lastRequest = request;
             return RunCopyWindowCopy(c, request, &view);
         };
@@ -108,7 +109,7 @@ public:
 
 TEST_F(Backup, CopiesTheSettingsFolderAndWritesTheReport)
 {
-    t->settingsServices.MainWindowTitle = [](Console &) { return QStringLiteral("  VOQ Console 3  "); };
+    t->texts.set(QStringLiteral("MStr_MainFormTitle"), QStringLiteral("Console 3"));
     RunSettingsBackup(t.console());
     ASSERT_EQ(windowsShown, 1);
     ASSERT_EQ(messages.size(), 1);
@@ -141,7 +142,7 @@ TEST_F(Backup, CopiesTheSettingsFolderAndWritesTheReport)
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = fileLines(report.readAll());
     ASSERT_EQ(lines.size(), 10);
-    EXPECT_EQ(lines[1], "VOQ Console 3");
+    EXPECT_EQ(lines[1], "VOQ Console 3 V1.82") << "the main caption";
     EXPECT_TRUE(lines[3].startsWith("Backup date : "));
     EXPECT_TRUE(lines[4].startsWith("Backup time : "));
     EXPECT_EQ(lines[6], "School: : North");
@@ -153,11 +154,22 @@ TEST_F(Backup, ReportLineForLine)
     t->settings.BackupRoom = QStringLiteral("Lab 2");
     t->settings.BackupPeople = QStringLiteral("Ann");
     QDir().mkpath(backupFolder());
+    t->texts.set(QStringLiteral("MStr_MainFormTitle"), QStringLiteral("Language Learning System"));
     ASSERT_TRUE(WriteBackupReport(t.console(), backupFolder(), QDateTime(QDate(2024, 5, 7), QTime(9, 5, 3))));
     QFile report(backupFolder() + QStringLiteral("/Report.txt"));
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
-    EXPECT_EQ(report.readAll(), QByteArray("\r\nVOQ\r\n\r\nBackup date : 2024/05/07\r\nBackup time : 09:05:03\r\n\r\n"
-                                           "School: : North\r\nClass: : Lab 2\r\nEngineer: : Ann\r\n\r\n"));
+    EXPECT_EQ(report.readAll(),
+              QByteArray("\r\nVOQ Language Learning System V1.82\r\n\r\nBackup date : 2024/05/07\r\n"
+                         "Backup time : 09:05:03\r\n\r\nSchool: : North\r\nClass: : Lab 2\r\nEngineer: : Ann\r\n\r\n"));
+    report.close();
+
+    // With the main window loaded, its caption as it stands (here with the
+    // screen-broadcast lock).
+    t->mainwin.MainWindow = std::make_shared<MainForm>(t.console());
+    t->mainwin.MainWindow->setWindowTitle(QStringLiteral("   VOQ Language Learning System V1.82 (Locked)"));
+    ASSERT_TRUE(WriteBackupReport(t.console(), backupFolder(), QDateTime(QDate(2024, 5, 7), QTime(9, 5, 3))));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(report.readAll().startsWith("\r\nVOQ Language Learning System V1.82 (Locked)\r\n"));
 }
 
 TEST_F(Backup, NotOfferedWithoutBoxesOrWhenNotOwed)
@@ -175,12 +187,11 @@ TEST_F(Backup, NotOfferedWithoutBoxesOrWhenNotOwed)
 
     // Closed without OK: still owed, nothing saved.
     t->options.OptSysFileBackup = true;
-    t->settingsServices.ShowBackupWindow = [this](Console &) { ++windowsShown; return BackupChoice{}; };
+    t->windows.backupWindow = [this](Console &) { ++windowsShown; return BackupChoice{}; };
     RunSettingsBackup(t.console());
     EXPECT_EQ(windowsShown, 1);
     EXPECT_TRUE(t->options.OptSysFileBackup);
     EXPECT_FALSE(QFileInfo::exists(t->parPath(QStringLiteral("AdvanceOption.Par"))));
-    EXPECT_TRUE(t->settingsServices.calls.contains(QStringLiteral("RestoreKeyFocus")));
 }
 
 TEST_F(Backup, FailuresLeaveTheBackupOwed)
@@ -192,7 +203,7 @@ TEST_F(Backup, FailuresLeaveTheBackupOwed)
     };
     const Case cases[] = {
         {"destination gone", [](Backup &b) {
-             b.t->settingsServices.ShowBackupWindow = [](Console &c) {
+             b.t->windows.backupWindow = [](Console &c) {
                  const BackupChoice choice = ConfirmBackupChoice(c, QStringLiteral("North"), QStringLiteral("Lab 2"),
                                                                  QStringLiteral("Ann"), QStringLiteral("A:")).choice;
                  c.folders.drives.removeDrive(QLatin1Char('A'));
@@ -204,8 +215,6 @@ TEST_F(Backup, FailuresLeaveTheBackupOwed)
          QStringLiteral("Stop file copy.")},
         {"file in the way", [](Backup &b) { QDir().mkpath(b.backupFolder() + QStringLiteral("/ParFile/PcNo.Par")); },
          QStringLiteral("File : PcNo.Par\r\nStop file copy.")},
-        {"no animation", [](Backup &b) { QFile::remove(b.t->folders.AviFolder + QStringLiteral("/FileCopy.avi")); },
-         QStringLiteral("File lost. ( FileCopy.avi )")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,7 +222,7 @@ TEST_F(Backup, FailuresLeaveTheBackupOwed)
         b.SetUp();
         b.answer = MsgOk;
         c.arrange(b);
-        b.t->settingsServices.ShowCopyWindow = [&b](Console &console, CopyRequest &request) {
+        b.t->windows.copyWindow = [&b](Console &console, CopyRequest &request) {
             b.current = &request;
             return RunCopyWindowCopy(console, request, &b.view);
         };
@@ -225,6 +234,20 @@ TEST_F(Backup, FailuresLeaveTheBackupOwed)
         EXPECT_FALSE(b.t->options.OptSysFileBackup);
         EXPECT_FALSE(QFileInfo::exists(b.backupFolder() + QStringLiteral("/Report.txt")));
     }
+}
+
+// The copy window shows a progress bar; a program folder without the copy
+// clip of old installs backs up all the same and owes nothing after.
+TEST_F(Backup, ANewInstallWithoutTheCopyClipBacksUp)
+{
+    QFile::remove(t->folders.AviFolder + QStringLiteral("/FileCopy.avi"));
+    RunSettingsBackup(t.console());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].text, QStringLiteral("File backup finished."));
+    EXPECT_TRUE(QFileInfo::exists(backupFolder() + QStringLiteral("/ParFile/BoxCode.Par")));
+    EXPECT_TRUE(QFileInfo::exists(backupFolder() + QStringLiteral("/Report.txt")));
+    EXPECT_FALSE(t->options.OptBackupPending);
+    EXPECT_FALSE(t->options.OptSysFileBackup);
 }
 
 TEST_F(Backup, StopLetsTheCurrentFileThrough)

@@ -14,16 +14,9 @@ TestConsole::TestConsole()
     QDir().mkpath(driveC);
     console_->folders.drives.setDrive(QLatin1Char('C'), driveC);
     console_->folders.drives.listVolumes = nullptr;
-    // No modal window in tests: the backup window counts as closed without
-    // OK and the copy runs without its window.
-    console_->settingsServices.ShowBackupWindow = [](Console &c) {
-        c.settingsServices.calls.append(QStringLiteral("ShowBackupWindow"));
-        return BackupChoice{};
-    };
-    console_->settingsServices.ShowCopyWindow = [](Console &c, CopyRequest &request) {
-        c.settingsServices.calls.append(QStringLiteral("ShowCopyWindow"));
-        return RunCopyWindowCopy(c, request, nullptr);
-    };
+    // No window in tests unless a test answers it: without a responder the
+    // backup window counts as closed without OK, the copy runs without its
+    // window and the colour dialogs pick nothing.
 }
 
 void TestConsole::writeFile(const QString &relativePath, const QByteArray &bytes)

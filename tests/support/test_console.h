@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "platform/clock.h"
+#include "support/qt_printers.h"
 
 #include <QByteArray>
 #include <QString>

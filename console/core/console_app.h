@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/startup.h"
+
+#include <QString>
+
+#include <memory>
+
+class Clock;
+class Console;
+
+// The console as the program runs it. Building it makes the Console on its
+// program folder with the real windows that ask the teacher (the message
+// box, the backup and copy windows, the colour dialogs); start() runs the
+// start-up (Main). The program and every end-to-end test build and start
+// it this way; a test replaces only what stands for hardware and the OS
+// (ports, clock, responders, drives, the process launcher) in between.
+class ConsoleApp {
+public:
+    explicit ConsoleApp(const QString &programFolder, std::unique_ptr<Clock> clock = nullptr);
+    ~ConsoleApp();
+    ConsoleApp(const ConsoleApp &) = delete;
+    ConsoleApp &operator=(const ConsoleApp &) = delete;
+
+    Console &console() { return *console_; }
+    StartupResult start();
+
+private:
+    std::unique_ptr<Console> console_;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/settings_backup.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+class Console;
+
+// Modal windows that ask the teacher and that a test answers in place of a
+// person, as the message box does (Console::messageResponder). The program
+// installs the real windows (BuildConsole); a Console without them takes
+// the answer of a window closed at once, or runs the copy without a window.
+
+// The settings-backup window (SaveSysFileForm): the teacher's choice.
+using BackupWindowResponder = std::function<BackupChoice(Console &)>;
+// The copy window (FileCopyForm): runs the copy and returns its result.
+using CopyWindowResponder = std::function<bool(Console &, CopyRequest &)>;
+// The console's colour picker (kind 1 allows custom colours) and the
+// standard colour dialog (starting at a colour): the colour picked, or -1
+// when nothing was picked.
+using ColorPickResponder = std::function<qint32(Console &, int kind)>;
+using ColorDialogResponder = std::function<qint32(Console &, qint32 current)>;
+// The save-file dialog, starting in a folder with a filter ("Text Files
+// (*.txt);;All Files (*.*)") and a name offered (may be empty): the chosen
+// path, or empty when cancelled. It asks before a file is replaced and
+// adds no extension to the name.
+using SaveFileResponder =
+    std::function<QString(Console &, const QString &folder, const QString &filter, const QString &fileName)>;
+
+struct WindowResponders {
+    BackupWindowResponder backupWindow;
+    CopyWindowResponder copyWindow;
+    ColorPickResponder colorPick;
+    ColorDialogResponder colorDialog;
+    SaveFileResponder saveFile;
+};
+
+// The answers of the windows: the responder's, or that of a window closed
+// at once.
+BackupChoice AskBackupWindow(Console &console);
+bool RunCopyWindow(Console &console, CopyRequest &request);
+qint32 SelectColorForm(Console &console, int kind);
+qint32 ShowColorDialog(Console &console, qint32 current);
+QString AskSaveFileName(Console &console, const QString &folder, const QString &filter,
+                        const QString &fileName = QString());

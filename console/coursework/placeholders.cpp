@@ -1,0 +1,11 @@
+#include "coursework/coursework_audio.h"
+
+#include "core/placeholder_log.h"
+
+namespace {
+constexpr int CourseworkAudio = 21;
+}
+
+void ResetAccSegments(Console &c) { RecordPlaceholder(c, CourseworkAudio, "ResetAccSegments"); }
+void ResetAccJobTable(Console &c, bool keep) { RecordPlaceholder(c, CourseworkAudio, "ResetAccJobTable", keep); }
+void ResetAccTurnInTable(Console &c, bool keep) { RecordPlaceholder(c, CourseworkAudio, "ResetAccTurnInTable", keep); }

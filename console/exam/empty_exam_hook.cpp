@@ -1,0 +1,3 @@
+#include "exam/exam_results.h"
+
+void EmptyExamHook(Console &) {}

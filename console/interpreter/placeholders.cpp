@@ -1,0 +1,17 @@
+#include "interpreter/audio_routing.h"
+
+#include "core/placeholder_log.h"
+
+namespace {
+constexpr int AudioRouting = 18;
+}
+
+void InitTranChannels(Console &c, bool keep) { RecordPlaceholder(c, AudioRouting, "InitTranChannels", keep); }
+void ResetBoothChannels(Console &c) { RecordPlaceholder(c, AudioRouting, "ResetBoothChannels"); }
+bool IsSeatInBoothList(Console &c, int seat)
+{
+    RecordPlaceholder(c, AudioRouting, "IsSeatInBoothList", seat);
+    return false;
+}
+void ShowTeacherLinked(Console &c, const QString &tooltip) { RecordPlaceholder(c, AudioRouting, "ShowTeacherLinked", tooltip); }
+void MusicConnect_VoqButton_Click(Console &c) { RecordPlaceholder(c, AudioRouting, "MusicConnect_VoqButton_Click"); }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class Console;
+
+// The network boxes and the web page server as the rest of the console
+// calls them.
+
+// Not built yet.
+void InitVoiceLink(Console &console);
+void StartBoxListeners(Console &console);
+void StartVodServer(Console &console);
+void ResetTcpTransferTable(Console &console, bool keep);
+void CloseBoxConnections(Console &console);
+void UnloadBoxSockets(Console &console);
+void StopWinsock(Console &console);
+// The software voice of box type 5 in place of the serial seat routing.
+void SendSourceIpTalk(Console &console);
+void SendExerciseRouting(Console &console);
+void SendJoinPracticeIpTalk(Console &console, bool allOff);
+void ListenToSwitchedSeats(Console &console, bool allOff);
+// The address a seat's network box reported when it linked; empty when none.
+QString SeatIpAddress(Console &console, int seat);
+// Colours the seat labels by the seat's network link.
+void ShowSeatLinkState(Console &console, int seat);

@@ -1,0 +1,25 @@
+#include "netbox/network_boxes.h"
+
+#include "core/placeholder_log.h"
+
+namespace {
+constexpr int NetworkBoxes = 20;
+}
+
+void InitVoiceLink(Console &c) { RecordPlaceholder(c, NetworkBoxes, "InitVoiceLink"); }
+void StartBoxListeners(Console &c) { RecordPlaceholder(c, NetworkBoxes, "StartBoxListeners"); }
+void StartVodServer(Console &c) { RecordPlaceholder(c, NetworkBoxes, "StartVodServer"); }
+void ResetTcpTransferTable(Console &c, bool keep) { RecordPlaceholder(c, NetworkBoxes, "ResetTcpTransferTable", keep); }
+void CloseBoxConnections(Console &c) { RecordPlaceholder(c, NetworkBoxes, "CloseBoxConnections"); }
+void UnloadBoxSockets(Console &c) { RecordPlaceholder(c, NetworkBoxes, "UnloadBoxSockets"); }
+void StopWinsock(Console &c) { RecordPlaceholder(c, NetworkBoxes, "StopWinsock"); }
+void SendSourceIpTalk(Console &c) { RecordPlaceholder(c, NetworkBoxes, "SendSourceIpTalk"); }
+void SendExerciseRouting(Console &c) { RecordPlaceholder(c, NetworkBoxes, "SendExerciseRouting"); }
+void SendJoinPracticeIpTalk(Console &c, bool allOff) { RecordPlaceholder(c, NetworkBoxes, "SendJoinPracticeIpTalk", allOff); }
+void ListenToSwitchedSeats(Console &c, bool allOff) { RecordPlaceholder(c, NetworkBoxes, "ListenToSwitchedSeats", allOff); }
+QString SeatIpAddress(Console &c, int seat)
+{
+    RecordPlaceholder(c, NetworkBoxes, "SeatIpAddress", seat);
+    return QString();
+}
+void ShowSeatLinkState(Console &c, int seat) { RecordPlaceholder(c, NetworkBoxes, "ShowSeatLinkState", seat); }

@@ -1,0 +1,8 @@
+#pragma once
+
+class Console;
+
+// The options dialogs as the rest of the console calls them.
+
+// Not built yet.
+void ShowTeachTypeSelectForm(Console &console);

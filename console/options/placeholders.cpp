@@ -1,0 +1,5 @@
+#include "options/options_dialogs.h"
+
+#include "core/placeholder_log.h"
+
+void ShowTeachTypeSelectForm(Console &c) { RecordPlaceholder(c, 12, "ShowTeachTypeSelectForm"); }

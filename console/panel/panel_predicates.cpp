@@ -1,0 +1,75 @@
+// Small questions the console buttons and the code around them ask before
+// they act.
+#include "panel/button_panel.h"
+
+#include "core/console.h"
+#include "mainwin/main_window.h"
+
+#include <algorithm>
+
+namespace {
+
+int seatCount(const Console &console)
+{
+    return std::clamp(console.core.SeatCount, 0, MaxSeats);
+}
+
+bool shapeMarked(const Console &console, int seat, bool orSelectColor)
+{
+    const SeatControlModel &controls = console.seats.controls;
+    if (!controls.exists(SeatElement::BackColorShap, seat))
+        return false;
+    const SeatControl &shape = controls.at(SeatElement::BackColorShap, seat);
+    return shape.Tag == QLatin1String("*") || (orSelectColor && shape.BackColor == console.colors.SelectColor);
+}
+
+} // namespace
+
+bool HasAnyBoxCode(const Console &console)
+{
+    for (int seat = 1; seat <= seatCount(console); ++seat) {
+        const BoxCodeRow &codes = console.seats.BoxCodes[size_t(seat)];
+        if (!codes.Voq1.trimmed().isEmpty() || !codes.Voq2.trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+bool IsBoxCallAllowed(const Console &console)
+{
+    const ModeState &modes = console.modes;
+    const bool rollCallItem = modes.CurrentFunction == 1 && modes.CurrentFunctionItem == 1;
+    bool allowed = console.classes.BoxHelpMode ? (modes.CurrentFunction != 1 || rollCallItem) : rollCallItem;
+    if (modes.BroadcastAssigning || modes.ExerciseAssigning)
+        allowed = false;
+    if (modes.CurrentFunction == 8 || (modes.CurrentFunction == 6 && console.exam.ExamType == 2))
+        allowed = false;
+    return allowed;
+}
+
+bool GetPcNoLimit(const Console &console)
+{
+    return console.options.OptPcNoLimit;
+}
+
+bool MusicButtonOn(const Console &console, int button)
+{
+    return button >= 1 && button <= 9 && console.panel.MusicButtonOn[size_t(button)];
+}
+
+int CountMarkedSeats(const Console &console)
+{
+    int count = 0;
+    for (int seat = 1; seat <= seatCount(console); ++seat)
+        count += console.seats.SeatInfo[size_t(seat)].Active && shapeMarked(console, seat, false) ? 1 : 0;
+    return count;
+}
+
+void CheckEnterUndoState(Console &console)
+{
+    for (int seat = 1; seat <= seatCount(console); ++seat) {
+        if (shapeMarked(console, seat, true))
+            return;
+    }
+    DisableEnterUndo(console);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+class Console;
+
+// The console's own recording and the rating as the rest of the console
+// calls them.
+
+// Not built yet.
+void ResetWorkRatingTable(Console &console);
+void ResetRatingState(Console &console);
+bool RatingUnsaved(Console &console);
+void UnloadRecorderForm(Console &console);
+void UnloadRecorderForm_V2(Console &console);

@@ -1,0 +1,17 @@
+#include "rating/console_recording.h"
+
+#include "core/placeholder_log.h"
+
+namespace {
+constexpr int ConsoleRecording = 17;
+}
+
+void ResetWorkRatingTable(Console &c) { RecordPlaceholder(c, ConsoleRecording, "ResetWorkRatingTable"); }
+void ResetRatingState(Console &c) { RecordPlaceholder(c, ConsoleRecording, "ResetRatingState"); }
+bool RatingUnsaved(Console &c)
+{
+    RecordPlaceholder(c, ConsoleRecording, "RatingUnsaved");
+    return false;
+}
+void UnloadRecorderForm(Console &c) { RecordPlaceholder(c, ConsoleRecording, "UnloadRecorderForm"); }
+void UnloadRecorderForm_V2(Console &c) { RecordPlaceholder(c, ConsoleRecording, "UnloadRecorderForm_V2"); }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class Console;
+
+// The class records and their aggregation as the rest of the console calls
+// them.
+
+// Not built yet.
+void ClearBonusTable(Console &console);
+void ClearRollCallTotals(Console &console);
+void ClearScoreTotals(Console &console);
+void ClearBonusTotals(Console &console);
+// The bonus score text of a student (column 1 of the bonus table); empty
+// when the student has none.
+QString BonusScoreText(Console &console, int student);
+// Whether any of the 200 file slots of an aggregation is in use.
+bool AnyRollCallFileInUse(Console &console);
+bool AnyBonusFileInUse(Console &console);
+bool AnyScoreFileInUse(Console &console);

@@ -1,0 +1,32 @@
+#include "records/class_records.h"
+
+#include "core/placeholder_log.h"
+
+namespace {
+constexpr int ClassRecords = 23;
+}
+
+void ClearBonusTable(Console &c) { RecordPlaceholder(c, ClassRecords, "ClearBonusTable"); }
+void ClearRollCallTotals(Console &c) { RecordPlaceholder(c, ClassRecords, "ClearRollCallTotals"); }
+void ClearScoreTotals(Console &c) { RecordPlaceholder(c, ClassRecords, "ClearScoreTotals"); }
+void ClearBonusTotals(Console &c) { RecordPlaceholder(c, ClassRecords, "ClearBonusTotals"); }
+QString BonusScoreText(Console &c, int student)
+{
+    RecordPlaceholder(c, ClassRecords, "BonusScoreText", student);
+    return QString();
+}
+bool AnyRollCallFileInUse(Console &c)
+{
+    RecordPlaceholder(c, ClassRecords, "AnyRollCallFileInUse");
+    return false;
+}
+bool AnyBonusFileInUse(Console &c)
+{
+    RecordPlaceholder(c, ClassRecords, "AnyBonusFileInUse");
+    return false;
+}
+bool AnyScoreFileInUse(Console &c)
+{
+    RecordPlaceholder(c, ClassRecords, "AnyScoreFileInUse");
+    return false;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/console.h"
+#include "core/console_app.h"
+#include "platform/clock.h"
+#include "support/qt_printers.h"
+#include "support/recording_launcher.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The console built as the program builds it (ConsoleApp), for end-to-end
+// tests: a temporary program folder with drive C: inside it and no
+// removable volumes, a test clock, a display that passes the start-up check,
+// programs started by a recording launcher, and the message box answered by
+// the test (OK unless `answer` says otherwise; the texts are kept in
+// `messages`). The other windows that ask the teacher answer as closed at
+// once. A test changes any of these before start(). With realTime the
+// console waits as the program does (for waits in which the host must
+// answer); otherwise the test clock advances at once.
+class TestConsoleApp {
+public:
+    enum Time { TestTime, RealTime };
+    explicit TestConsoleApp(Time time = TestTime);
+    ~TestConsoleApp();
+
+    Console &console() { return app_->console(); }
+    Console *operator->() { return &app_->console(); }
+    // Only with TestTime.
+    TestClock &clock() { return *clock_; }
+    QString folder() const { return dir_.path(); }
+    StartupResult start() { return app_->start(); }
+
+    void writeFile(const QString &relativePath, const QByteArray &bytes);
+    QByteArray readFile(const QString &relativePath) const;
+
+    std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
+    QStringList messages;
+    int answer = 1;
+
+private:
+    QTemporaryDir dir_;
+    TestClock *clock_ = nullptr;
+    std::unique_ptr<ConsoleApp> app_;
+};
