@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "core/utilities.h"
 #include "exam/exam_dialog_style.h"
+#include "exam/exam_results.h"
 #include "exam/report_grid_view.h"
 #include "exam/team_scores.h"
 #include "platform/twips.h"
@@ -18,6 +19,8 @@ TeamScoreForm::TeamScoreForm(Console &console, QWidget *parent) : QDialog(parent
     grid_->setObjectName(QStringLiteral("ReportGrid"));
     grid_->setGeometry(rectFromTwips(228, 216, 5772, 4584));
     grid_->setGrid(FillTeamScoreGrid(console));
+    if (console.options.OptBoxNumber <= 1)
+        EmptyExamHook(console);
     setButton_ = new QPushButton(console.texts.value("MStr_Close"), this);
     setButton_->setObjectName(QStringLiteral("SetButton"));
     setButton_->setGeometry(rectFromTwips(2561, 5028, 1095, 375));
