@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 // One student of the loaded class, by student number 1 to 80.
 struct StudentRow {
@@ -29,6 +30,13 @@ inline constexpr int TeacherRows = 100;
 inline constexpr int TeacherColumns = 30;
 using TeacherRow = std::array<SettingsCell, TeacherColumns + 1>;
 
+// The group or team number picked in an assignment dialog, and whether it
+// was opened by that pick ("New No.").
+struct AssignChoice {
+    int Number = 0;
+    bool IsNew = false;
+};
+
 struct ClassState {
     PerSeat<StudentRow> Students;
     PerSeat<PresenceRow> Presence{};
@@ -38,9 +46,10 @@ struct ClassState {
     // A roll call is open (function 1 item 1).
     bool RollCallRunning = false;
 
-    // Colour of each broadcast group or exercise team 1 to 40, and the
-    // palette row handed out last (0 when a new grouping starts).
-    std::array<qint32, 41> GroupColors{};
+    // Colour of each broadcast group or exercise team by number (entry 0
+    // unused; grows with the numbers handed out), and the palette row handed
+    // out last (0 when a new grouping starts).
+    std::vector<qint32> GroupColors = std::vector<qint32>(41);
     int LastPaletteIndex = 0;
     std::array<TeacherRow, TeacherRows + 1> Teachers{};
     int TeacherCount = 0;
@@ -48,7 +57,18 @@ struct ClassState {
     quint8 RollCallType = 0; // 2: view only
     quint8 RollCallKind = 0; // 3: continued roll call
     bool CallButtonOn = true;
+    // True as the start-up leaves it (help calls accepted).
     bool BoxHelpMode = true;
     // The last seat-code check found its seat.
     bool CellValueAccepted = false;
+
+    // Grouping: the answers of the group and team dialogs and the highest
+    // group or team number opened so far.
+    int BroadcastPlanChoice = -1;     // BroadcastGroupForm: -1, or 1 to 4
+    int ExercisePlanChoice = -1;      // ExerciseTeamForm: -1, or 0 to 5
+    int ExerciseTeamSizeChoice = -1;  // -1 none, 0, 2 to 8 (4 or 6 for a block setup)
+    AssignChoice BgAssignChoice;      // BgAssignForm
+    AssignChoice EtAssignChoice;      // EtAssignForm
+    int BroadcastGroupsMade = 0;
+    int ExerciseTeamsMade = 0;
 };

@@ -1,14 +1,34 @@
 #pragma once
 
+// Teachers, classes, groups and roll call as the rest of the console calls
+// them.
+//
+// Broadcast groups and exercise teams (called by the grouping actions and
+// function entries of the function modes, by Enter of the main window and
+// by the exam layout window):
+//   grid_coords.h        seat <-> grid column and row
+//   locate_lines.h       desk rows and the seat matrix from seat-locate codes
+//   broadcast_patterns.h vertical, horizontal, quincunx groups; exam papers
+//   team_patterns.h      vertical, horizontal, block, random teams;
+//                        NormalizeTeams; SelectRectTeams (plan 0)
+//   hand_made_groups.h   AssignBroadcastGroup, AssignExerciseTeam(B), the
+//                        completions, NormalizeGroups, FillTeamList
+//   channel_groups.h     GroupSeatsByChannel, HasFixedTeamColors
+//   group_dialogs.h      the five dialogs: Show...Form and their logic
+
+#include "classes/broadcast_patterns.h"
+#include "classes/channel_groups.h"
 #include "classes/check_seat_code.h"
+#include "classes/grid_coords.h"
+#include "classes/group_dialogs.h"
+#include "classes/hand_made_groups.h"
+#include "classes/locate_lines.h"
+#include "classes/team_patterns.h"
 
 class Console;
 
-// Teachers, classes, groups and roll call as the rest of the console calls
-// them. The seat-code check is built; the operations below "Not built yet"
-// record their call in the placeholder log and do nothing.
-
-// Not built yet.
+// Not built yet: these record their call in the placeholder log and do
+// nothing.
 void ClearAttendance(Console &console);
 void ClearSeatOperFlags(Console &console);
 void SetBoxHelpMode(Console &console, bool on);
@@ -16,24 +36,11 @@ bool RollCallUnsaved(Console &console);
 void RestoreSeatAttendance(Console &console);
 void EvaluateRollCall(Console &console);
 void ShowCallingExitForm(Console &console);
-void SelectRectTeams(Console &console, int x1, int y1, int x2, int y2, int width, int height);
 // A box login or an instant roll call: false when the seat was not marked.
 bool MarkSeatPresent(Console &console, int seat);
 bool IsStudentSeatedElsewhere(Console &console, int student, int seat);
-// The group and team assignment windows of Enter: false when not confirmed.
-bool ShowBgAssignForm(Console &console);
-bool ShowEtAssignForm(Console &console);
-void AssignBroadcastGroup(Console &console);
-void AssignExerciseTeam(Console &console);
-void AssignExerciseTeamB(Console &console);
 void UnloadTeacherForm(Console &console);
 void UnloadClassForm(Console &console);
-// The listening exam's seat patterns: papers A and B (groups 1 and 2 with
-// the first two group colours) by seat-locate column, or in a checker
-// pattern.
-void GroupExamByColumn(Console &console);
-void GroupBroadcastQuincunx(Console &console);
-
 // The highest student number of the class: seated ones when no class is
 // loaded, named ones when one is; 0 when none.
 int LastStudentNoInClass(Console &console);

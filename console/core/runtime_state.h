@@ -38,6 +38,8 @@ struct DialogGlobals {
     QString WaitFormText;
     QString HelpText;
     int HelpKeyCode = 0;
+    // True after OK in the confirming dialogs; cleared when they load.
+    bool DialogConfirmed = false;
 };
 
 // The core's run-time state beyond the shared scalars of CoreState: start-up

@@ -34,7 +34,8 @@ void UnloadMainForm(Console &console);
 // The ordered shutdown the unload runs.
 void ShutDownConsole(Console &console);
 
-// A process's window stand-in: the process id while it runs, 0 otherwise.
+// The window of a started process, as far as the console can tell: the
+// process id while it runs, 0 otherwise.
 qint64 FindProcessWindow(Console &console, qint64 processId);
 // Tells the companion program to stop ("Dravel /stop") when it is present.
 void StopPellar(Console &console);

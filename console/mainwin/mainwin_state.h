@@ -59,4 +59,7 @@ struct MainWinState {
     // Texts of the status-bar panels 1 to 6 as the logic writes them (panel
     // 1 the hints and the exam countdown); the window shows them.
     std::array<QString, 7> StatusPanelText;
+
+    // The seat whose hover hint the status bar shows; -1 none.
+    int HintSeat = -1;
 };

@@ -320,8 +320,12 @@ qint32 TakeNextGroupColor(Console &console, int group)
     const qint32 color = row ? palette[std::size_t(row)].Color : console.colors.SeatNormalColor;
     if (row)
         last = row;
-    if (group >= 1 && group < int(console.classes.GroupColors.size()))
-        console.classes.GroupColors[group] = color;
+    if (group >= 1) {
+        std::vector<qint32> &recorded = console.classes.GroupColors;
+        if (group >= int(recorded.size()))
+            recorded.resize(std::size_t(group) + 1);
+        recorded[std::size_t(group)] = color;
+    }
     return color;
 }
 

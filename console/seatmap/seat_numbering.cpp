@@ -25,19 +25,6 @@ int seatCount(const Console &console)
     return qBound(0, console.core.SeatCount, MaxSeats);
 }
 
-// Grid position with rows counted from the bottom (row 1 the last grid row).
-void SeatToColRow(const Console &console, int seat, int &col, int &row)
-{
-    const int cols = console.core.GridCols;
-    col = (seat - 1) % cols + 1;
-    row = console.core.GridRows - (seat - 1) / cols;
-}
-
-int ColRowToSeat(const Console &console, int col, int row)
-{
-    return col + (console.core.GridRows - row) * console.core.GridCols;
-}
-
 double firstPart(const Console &console, int seat)
 {
     return LeadingNumber(console.seats.SeatLocate[seat].Row);

@@ -65,6 +65,11 @@ TEST_F(Listening, OkReportsPaperAFirstAndTheQueryBeforeTheBlank)
 TEST_F(Listening, PaperBCountsOnceTheSeatsAreSplit)
 {
     paperA(3, "123");
+    // Two desks side by side in the back row, with their boxes.
+    for (int seat : {1, 2}) {
+        c().seats.BoxCodes[seat].Voq1 = QString::number(seat);
+        c().seats.SeatLocate[seat] = {QStringLiteral("1"), QString::number(seat)};
+    }
     EarExamLayoutModel &m = open();
     m.chooseSeatPattern(2);
     EXPECT_FALSE(m.ok());
@@ -74,7 +79,11 @@ TEST_F(Listening, PaperBCountsOnceTheSeatsAreSplit)
         m.grid.box(q).text = QStringLiteral("A");
     EXPECT_TRUE(m.ok());
     EXPECT_EQ(c().modes.BroadcastPlan, 2);
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("GroupBroadcastQuincunx")).size(), 1);
+    // The checkerboard: the back-row desks stand seven empty places behind
+    // the front, at positions 8 and 9 of desk row 1.
+    EXPECT_EQ(c().seats.SeatInfo[1].GroupNo, 2);
+    EXPECT_EQ(c().seats.SeatInfo[2].GroupNo, 1);
+    EXPECT_NE(c().seats.SeatInfo[1].GroupColor, c().seats.SeatInfo[2].GroupColor);
     EXPECT_EQ(c().exam.ListenActiveB[2], QStringLiteral("A"));
 }
 

@@ -21,7 +21,7 @@
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_views.h"
 #include "support/fake_host_unit.h"
-#include "support/poll_host.h"
+#include "support/run_events.h"
 #include "support/test_console_app.h"
 
 #include <QApplication>
@@ -154,7 +154,7 @@ TEST_F(ExamFakeHost, OneQuestionIssuedAndCollectedOnVoqKb)
     host.send(FakeHostUnit::replyFrame(1, "2"));
     host.send(FakeHostUnit::replyFrame(2, "3"));
     host.send(FakeHostUnit::replyFrame(4, "1"));
-    ASSERT_TRUE(pollHostUntil(c(), [&] { return c().seats.controls.at(SeatElement::ExamAnswerText, 4).Caption == "1"; }));
+    ASSERT_TRUE(runEventsUntil([&] { return c().seats.controls.at(SeatElement::ExamAnswerText, 4).Caption == "1"; }));
     EXPECT_EQ(c().seats.controls.at(SeatElement::ExamAnswerText, 1).Caption, QStringLiteral("2"));
     EXPECT_EQ(boxColor(1), packRgb(192, 255, 192));
     EXPECT_EQ(boxColor(2), packRgb(255, 128, 128));
@@ -290,7 +290,7 @@ TEST_F(ExamFakeHost, AnswersFromTheBoxesReachTheLiveWindowTheScoreSheetAndItsRec
             if (*keys[size_t(q - 1)][size_t(seat - 1)])
                 host.send(FakeHostUnit::replyFrame(seat, keys[size_t(q - 1)][size_t(seat - 1)]));
         // Each question has one key of option 1, the last of its keys.
-        ASSERT_TRUE(pollHostUntil(c(), [&] { return live->countBox(1)->text() == QStringLiteral("1"); }));
+        ASSERT_TRUE(runEventsUntil([&] { return live->countBox(1)->text() == QStringLiteral("1"); }));
         if (q == 1) {
             // The live window counted each key as it came.
             EXPECT_EQ(live->countBox(2)->text(), QStringLiteral("2"));

@@ -8,7 +8,7 @@
 // With VOQ_SCREENSHOT_DIR set the four pictures are written there; the
 // docs/seat_faces_*_mode_states_*.png files come from this test:
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/seatfaces_tests --gtest_filter='SeatFaceGallery.*'
-#include "running_console.h"
+#include "support/running_console.h"
 
 #include "core/console.h"
 #include "seatfaces/face_pictures.h"

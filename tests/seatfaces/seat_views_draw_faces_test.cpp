@@ -2,7 +2,7 @@
 // 103 from the seat table, the faces draw them, and the main window's seat
 // map paints them: each seat shows its state's distinctive picture at the
 // state's place, in both label modes.
-#include "running_console.h"
+#include "support/running_console.h"
 
 #include "core/console.h"
 #include "platform/stored_color.h"

@@ -56,8 +56,14 @@ TEST_F(GroupSelection, ExerciseWithoutTeamsHandsTheBlockToTheTeamForming)
 {
     t->modes.CurrentFunction = 3;
     ApplySeatRect(console(), 10, 3);
-    EXPECT_EQ(t->placeholders.callsOf(QStringLiteral("SelectRectTeams")),
-              QStringList{QStringLiteral("SelectRectTeams(2, 1, 3, 2, 2, 2)")});
+    // Seats 2, 3, 10 and 11 leave the exercise, and the choice is committed.
+    std::vector<int> leaving;
+    for (int seat = 1; seat <= 64; ++seat) {
+        if (!seats().SeatInfo[seat].Selected)
+            leaving.push_back(seat);
+    }
+    EXPECT_EQ(leaving, (std::vector<int>{2, 3, 10, 11}));
+    EXPECT_FALSE(t->mainwin.UndoButtonEnabled); // committed by Enter
 }
 
 TEST_F(GroupSelection, ExerciseMonitoringMovesFromTeamToTeamOverTheWholeGrid)

@@ -1,0 +1,97 @@
+// The five group and team dialogs as the teacher sees them, in English and
+// Chinese: the real windows, shown offscreen and grabbed.
+//
+// With VOQ_SCREENSHOT_DIR set the pictures are written there; the
+// docs/group_dialog_*.png files come from this test:
+//   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/classes_tests --gtest_filter='GroupFormsGallery.*'
+#include "grouping_fixture.h"
+
+#include "classes/assign_number_form.h"
+#include "classes/broadcast_group_form.h"
+#include "classes/exercise_team_form.h"
+#include "classes/set_block_team_form.h"
+#include "texts/language_loading.h"
+#include "texts/text_sets.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct Language {
+    int code;
+    const char *suffix;
+};
+
+void useLanguage(Console &c, int code)
+{
+    c.options.OptTextLang = quint8(code);
+    LoadLanguage(c, code);
+    ApplyOptionTexts(c, code);
+    ApplyMessageTexts(c, code);
+}
+
+// A lab in the middle of a lesson: patterns in force, block plans of 4 and
+// 6 stored, groups and teams made by hand.
+void dressConsole(Console &c)
+{
+    c.options.OptBgSelf = true;
+    c.options.OptEtSelf = true;
+    c.modes.BroadcastPlan = 2;
+    c.modes.ExercisePlan = 1;
+    c.modes.ExerciseTeamSize = 4;
+    c.settings.BlockTeamUsed[4] = true;
+    c.settings.BlockTeamUsed[6] = true;
+    c.classes.BroadcastGroupsMade = 3;
+    c.classes.ExerciseTeamsMade = 5;
+}
+
+QImage shoot(QWidget &form)
+{
+    form.show();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    return form.grab().toImage();
+}
+
+} // namespace
+
+TEST(GroupFormsGallery, EveryDialogInEnglishAndChinese)
+{
+    const QString dir = qEnvironmentVariable("VOQ_SCREENSHOT_DIR");
+    const std::vector<std::pair<const char *, std::function<std::unique_ptr<QWidget>(Console &)>>> forms{
+        {"BroadcastGroupForm", [](Console &c) { return std::make_unique<BroadcastGroupForm>(c); }},
+        {"ExerciseTeamForm", [](Console &c) { return std::make_unique<ExerciseTeamForm>(c); }},
+        {"SetBlockTeamForm", [](Console &c) { return std::make_unique<SetBlockTeamForm>(c); }},
+        {"BgAssignForm", [](Console &c) { return std::make_unique<BgAssignForm>(c); }},
+        {"EtAssignForm", [](Console &c) { return std::make_unique<EtAssignForm>(c); }},
+    };
+    for (const auto &[name, make] : forms) {
+        QString englishTitle;
+        for (const Language &language : {Language{2, "en"}, Language{1, "zh"}}) {
+            Room room;
+            room.desksByGrid();
+            useLanguage(room.console(), language.code);
+            dressConsole(room.console());
+            const std::unique_ptr<QWidget> form = make(room.console());
+            const QImage shot = shoot(*form);
+            EXPECT_FALSE(shot.isNull()) << name;
+            EXPECT_FALSE(form->windowTitle().isEmpty()) << name;
+            if (language.code == 2)
+                englishTitle = form->windowTitle();
+            else
+                EXPECT_NE(form->windowTitle(), englishTitle) << name;
+            if (!dir.isEmpty()) {
+                const QString file = QStringLiteral("group_dialog_%1_%2.png")
+                                         .arg(QLatin1String(name), QLatin1String(language.suffix));
+                EXPECT_TRUE(shot.save(QDir(dir).filePath(file)));
+            }
+        }
+    }
+}
