@@ -8,10 +8,12 @@
 #include "platform/instance_lock.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
+#include "support/read_only_folder.h"
 #include "support/test_console.h"
 #include "support/test_console_app.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
@@ -172,7 +174,7 @@ TEST_F(Startup, SkipHardwareLeavesTheHostPortClosed)
 TEST_F(Startup, SecondInstanceIsRefusedWithTheMessage)
 {
     InstanceLock running(t.folder());
-    ASSERT_TRUE(running.tryLock());
+    ASSERT_EQ(running.tryLock(), InstanceLock::Result::Locked);
     EXPECT_EQ(t.start(), StartupResult::EndProgram);
     EXPECT_EQ(messages, QStringList{t->texts.value("MStr_ExeFileDoubleRun")});
     EXPECT_FALSE(messages.first().isEmpty());
@@ -419,4 +421,39 @@ TEST_F(Startup, CompanionProgramIsFoundWhereDriveCStands)
     t.writeFile(QStringLiteral("C/Program Files/Pellar System/Pellar System/Dravel.exe"), QByteArray());
     ASSERT_EQ(t.start(), StartupResult::Running);
     EXPECT_TRUE(t->runtime.PellarPresent);
+}
+
+// Temporary files that a killed save left behind go at the next start, once
+// the start holds the instance lock; everything else stays.
+TEST_F(Startup, TemporaryFilesOfKilledSavesAreRemoved)
+{
+    for (const char *left : {"ParFile/BoxCode.Par.4711.voq-tmp", "Class/TeacherInfo.Par.12.voq-tmp",
+                             "Class/Ann/3A.Class.99.voq-tmp", "Language/German1.Lng.5.voq-tmp"})
+        t.writeFile(QLatin1String(left), "half a file");
+    t.writeFile(QStringLiteral("Class/TeacherInfo.Par.backup"), "the teacher's own");
+    ASSERT_EQ(t.start(), StartupResult::Running);
+    for (const char *left : {"ParFile/BoxCode.Par.4711.voq-tmp", "Class/TeacherInfo.Par.12.voq-tmp",
+                             "Class/Ann/3A.Class.99.voq-tmp", "Language/German1.Lng.5.voq-tmp"})
+        EXPECT_FALSE(QFileInfo::exists(t.folder() + QLatin1Char('/') + QLatin1String(left))) << left;
+    EXPECT_EQ(t.readFile(QStringLiteral("Class/TeacherInfo.Par.backup")), QByteArray("the teacher's own"));
+}
+
+// A program folder that cannot be written is named in a message of its own;
+// the start goes on, and a second console is still kept out.
+TEST_F(Startup, AProgramFolderThatCannotBeWrittenIsNamed)
+{
+    t->options.OptBackupPending = false;
+    ASSERT_TRUE(SaveAdvanceOptions(t.console()));
+    for (const char *folder : {"Class/Public", "Avi", "Language", "Report", "C"})
+        QDir().mkpath(t.folder() + QLatin1Char('/') + QLatin1String(folder));
+    ReadOnlyFolder readOnly(t.folder());
+    if (!readOnly.active())
+        GTEST_SKIP() << "this user can write into any folder";
+    ASSERT_EQ(t.start(), StartupResult::Running);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.first(), t->texts.value("MStr_NoOperLevel") + QStringLiteral("\r\n( ")
+                                    + QDir::toNativeSeparators(t.folder()) + QStringLiteral(" )"));
+    EXPECT_FALSE(messages.contains(t->texts.value("MStr_ExeFileDoubleRun")));
+    InstanceLock second(t.folder());
+    EXPECT_EQ(second.tryLock(), InstanceLock::Result::HeldByOther);
 }
