@@ -8,7 +8,6 @@
 #include "exam/seat_answers.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -24,6 +23,7 @@
 #include <QPieSeries>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -51,12 +51,18 @@ void drawChart(QChartView *view, const ChartPage &page, int kind)
         }
         chart->addSeries(pie);
     } else {
-        auto *bars = new QBarSeries;
+        // One set per column, each holding its value in its own category
+        // only, so that every column stands in its place along the axis in
+        // its own colour.
+        auto *bars = new QStackedBarSeries;
+        QStringList columnNames;
         for (int i = 1; i <= page.columns; ++i) {
             auto *set = new QBarSet(QString::number(i));
-            *set << page.values.value(i - 1);
+            for (int k = 1; k <= page.columns; ++k)
+                *set << (k == i ? page.values.value(i - 1) : 0.0);
             set->setColor(ChartColumnColor(i));
             bars->append(set);
+            columnNames << QString::number(i);
         }
         chart->addSeries(bars);
         auto *values = new QValueAxis;
@@ -68,7 +74,7 @@ void drawChart(QChartView *view, const ChartPage &page, int kind)
         chart->addAxis(values, Qt::AlignLeft);
         bars->attachAxis(values);
         auto *categories = new QBarCategoryAxis;
-        categories->append(QStringLiteral(" "));
+        categories->append(columnNames);
         chart->addAxis(categories, Qt::AlignBottom);
         bars->attachAxis(categories);
     }

@@ -85,7 +85,7 @@ public:
 
     void worksheet(const SheetWorksheet &sheet)
     {
-        lxw_worksheet *ws = workbook_add_worksheet(book_, utf8(validSheetName(sheet.name())).constData());
+        lxw_worksheet *ws = workbook_add_worksheet(book_, utf8(sheet.name()).constData());
         if (!ws) {
             fail(QStringLiteral("cannot add the worksheet %1").arg(sheet.name()));
             return;
@@ -107,7 +107,7 @@ public:
 
     void chartSheet(const SheetChartSheet &sheet)
     {
-        lxw_chartsheet *cs = workbook_add_chartsheet(book_, utf8(validSheetName(sheet.name)).constData());
+        lxw_chartsheet *cs = workbook_add_chartsheet(book_, utf8(sheet.name).constData());
         if (cs && !sheet.chart)
             return;
         const SheetChart &spec = *sheet.chart;
@@ -337,10 +337,22 @@ void SheetWorksheet::setColumnWidth(int column, double width)
     widths_[column] = width;
 }
 
+QString SheetWorkbook::uniqueSheetName(const QString &wanted) const
+{
+    const QString base = validSheetName(wanted);
+    const QStringList taken = sheetNames();
+    QString name = base;
+    for (int n = 2; taken.contains(name, Qt::CaseInsensitive); ++n) {
+        const QString suffix = QStringLiteral(" (%1)").arg(n);
+        name = base.left(31 - int(suffix.size())) + suffix;
+    }
+    return name;
+}
+
 SheetWorksheet &SheetWorkbook::addWorksheet(const QString &name)
 {
     Sheet sheet;
-    sheet.worksheet = std::make_unique<SheetWorksheet>(name);
+    sheet.worksheet = std::make_unique<SheetWorksheet>(uniqueSheetName(name));
     sheets_.push_back(std::move(sheet));
     return *sheets_.back().worksheet;
 }
@@ -349,7 +361,7 @@ SheetChartSheet &SheetWorkbook::addChartSheet(const QString &name)
 {
     Sheet sheet;
     sheet.chartSheet = std::make_unique<SheetChartSheet>();
-    sheet.chartSheet->name = name;
+    sheet.chartSheet->name = uniqueSheetName(name);
     sheets_.push_back(std::move(sheet));
     return *sheets_.back().chartSheet;
 }
@@ -358,7 +370,7 @@ QStringList SheetWorkbook::sheetNames() const
 {
     QStringList names;
     for (const Sheet &s : sheets_)
-        names << validSheetName(s.worksheet ? s.worksheet->name() : s.chartSheet->name);
+        names << (s.worksheet ? s.worksheet->name() : s.chartSheet->name);
     return names;
 }
 

@@ -115,6 +115,10 @@ struct SheetChartSheet {
 
 class SheetWorkbook {
 public:
+    // The sheet takes the name as the spreadsheet accepts it: characters
+    // it refuses become blanks, at most 31 characters, "Sheet" for a blank
+    // one, and a name already in the book (in any case) gets " (2)", " (3)"
+    // and so on. The sheet's name() is that final name.
     SheetWorksheet &addWorksheet(const QString &name);
     SheetChartSheet &addChartSheet(const QString &name);
 
@@ -133,4 +137,6 @@ private:
         std::unique_ptr<SheetChartSheet> chartSheet;
     };
     std::vector<Sheet> sheets_;
+
+    QString uniqueSheetName(const QString &wanted) const;
 };

@@ -13,7 +13,10 @@
 #include "exam/team_score_form.h"
 #include "support/xlsx_reader.h"
 
+#include <QAbstractBarSeries>
 #include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSet>
 #include <QChartView>
 #include <QComboBox>
 #include <QDir>
@@ -21,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPieSeries>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -259,6 +263,41 @@ TEST_F(ResultWindows, ChartWindowListsRedrawTheirPage)
     EXPECT_EQ(form.averageText()->text(), QStringLiteral("34.33")) << "not recomputed";
 }
 
+TEST_F(ResultWindows, ChartWindowBarsStandEachInItsPlaceInTheSwatchColour)
+{
+    c().options.OptExamAnsSim = true;
+    c().exam.ExamType = SingleChoice;
+    GraphForm form(c());
+    form.activate();
+    form.tabs()->setCurrentIndex(1);
+
+    // Bands of 10 over the demonstration exam: 2, 1, 0, 9, 0, 0, 3, 0, 0, 0.
+    const QList<QAbstractSeries *> series = form.scoresPage().chart->chart()->series();
+    ASSERT_EQ(series.size(), 1);
+    auto *bars = qobject_cast<QAbstractBarSeries *>(series.first());
+    ASSERT_NE(bars, nullptr);
+    const QList<QBarSet *> sets = bars->barSets();
+    ASSERT_EQ(sets.size(), 10);
+    const std::vector<double> counts{2, 1, 0, 9, 0, 0, 3, 0, 0, 0};
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(sets[i]->count(), 10) << "one category per band";
+        for (int k = 0; k < 10; ++k)
+            EXPECT_EQ(sets[i]->at(k), k == i ? counts[size_t(i)] : 0.0) << "band " << i + 1 << " category " << k + 1;
+        EXPECT_EQ(sets[i]->color(), form.scoresPage().swatches[size_t(i + 1)]->palette().color(QPalette::Window));
+    }
+    const QList<QAbstractAxis *> bottom = form.scoresPage().chart->chart()->axes(Qt::Horizontal);
+    ASSERT_EQ(bottom.size(), 1);
+    EXPECT_EQ(qobject_cast<QBarCategoryAxis *>(bottom.first())->count(), 10);
+
+    // The pie of the same page: a slice per band in the same colours.
+    form.chooseScoresPicture(1);
+    auto *pie = qobject_cast<QPieSeries *>(form.scoresPage().chart->chart()->series().value(0));
+    ASSERT_NE(pie, nullptr);
+    ASSERT_EQ(pie->count(), 10);
+    EXPECT_EQ(pie->slices().at(3)->value(), 9);
+    EXPECT_EQ(pie->slices().at(3)->color(), form.scoresPage().swatches[4]->palette().color(QPalette::Window));
+}
+
 TEST_F(ResultWindows, ChartWindowExportsThePageShown)
 {
     c().options.OptExamAnsSim = true;
@@ -277,9 +316,9 @@ TEST_F(ResultWindows, ChartWindowExportsThePageShown)
     EXPECT_TRUE(requests.value(1).fileName.startsWith(QStringLiteral("Public All(")));
     EXPECT_TRUE(read(nextPath).contains("Average score :  34.33\r\n"));
 
-    // A workbook that cannot be built keeps the file there before.
-    c().texts.set(QStringLiteral("MStr_Data"), QStringLiteral("Sheet"));
-    c().texts.set(QStringLiteral("MStr_Picture"), QStringLiteral("Sheet"));
+    // A workbook that cannot be built (a heading longer than a cell holds)
+    // keeps the file there before.
+    c().classes.CurrentTeacher = QString(40000, QLatin1Char('t'));
     form.excelOption()->setChecked(true);
     messages.clear();
     form.outButton()->click();

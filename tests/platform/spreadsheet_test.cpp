@@ -116,6 +116,39 @@ TEST(SheetWorkbookTest, ColumnAndPieChartsOverTheDataBlock)
     EXPECT_TRUE(slices.contains("40A8FF"));
 }
 
+TEST(SheetWorkbookTest, SheetNamesAreMadeValidAndUnique)
+{
+    QTemporaryDir dir;
+    SheetWorkbook book;
+    // Blank texts of a language give two blank names; a chart still finds
+    // its data.
+    SheetChartSheet &chartSheet = book.addChartSheet(QStringLiteral(" "));
+    SheetWorksheet &ws = book.addWorksheet(QString());
+    EXPECT_EQ(chartSheet.name, QStringLiteral("Sheet"));
+    EXPECT_EQ(ws.name(), QStringLiteral("Sheet (2)"));
+    ws.setNumber(1, 1, 5);
+    SheetChart &chart = chartSheet.chart.emplace();
+    chart.dataSheet = ws.name();
+    chart.firstRow = chart.lastRow = 1;
+    chart.labelColumn = chart.valueColumn = 1;
+    // Case does not tell names apart; a long name keeps 31 characters with
+    // its number; refused characters become blanks.
+    book.addWorksheet(QStringLiteral("SHEET"));
+    book.addWorksheet(QString(40, QLatin1Char('n')));
+    book.addWorksheet(QString(40, QLatin1Char('n')));
+    book.addWorksheet(QStringLiteral("a/b:c"));
+    const QStringList names{"Sheet", "Sheet (2)", "SHEET (3)", QString(31, QLatin1Char('n')),
+                            QString(27, QLatin1Char('n')) + " (2)", "a b c"};
+    EXPECT_EQ(book.sheetNames(), names);
+
+    const QString path = dir.filePath(QStringLiteral("names.xlsx"));
+    QString error;
+    ASSERT_TRUE(book.save(path, &error)) << error.toStdString();
+    const XlsxReader r(path);
+    EXPECT_EQ(r.sheetNames(), names);
+    EXPECT_TRUE(r.chartOf(QStringLiteral("Sheet")).contains("<c:f>'Sheet (2)'!$A$1</c:f>"));
+}
+
 TEST(SheetWorkbookTest, AFailedSaveLeavesThePreviousFile)
 {
     QTemporaryDir dir;
@@ -125,10 +158,9 @@ TEST(SheetWorkbookTest, AFailedSaveLeavesThePreviousFile)
     previous.write("previous");
     previous.close();
 
-    // Two sheets of one name cannot be.
+    // A cell text longer than a cell holds cannot be.
     SheetWorkbook book;
-    book.addWorksheet(QStringLiteral("Data")).setText(1, 1, QStringLiteral("x"));
-    book.addChartSheet(QStringLiteral("Data"));
+    book.addWorksheet(QStringLiteral("Data")).setText(1, 1, QString(40000, QLatin1Char('x')));
     QString error;
     EXPECT_FALSE(book.save(path, &error));
     EXPECT_FALSE(error.isEmpty());
