@@ -44,3 +44,5 @@ void UnloadClassForm(Console &console);
 // The highest student number of the class: seated ones when no class is
 // loaded, named ones when one is; 0 when none.
 int LastStudentNoInClass(Console &console);
+// The highest student number of the loaded class that has a seat; 0 none.
+int LastSeatedStudentNo(Console &console);

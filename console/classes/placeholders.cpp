@@ -34,3 +34,8 @@ int LastStudentNoInClass(Console &c)
     RecordPlaceholder(c, Classes, "LastStudentNoInClass");
     return 0;
 }
+int LastSeatedStudentNo(Console &c)
+{
+    RecordPlaceholder(c, Classes, "LastSeatedStudentNo");
+    return 0;
+}

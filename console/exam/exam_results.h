@@ -19,6 +19,9 @@ void ToggleOneStatisticsForm(Console &console);
 // Closes the live window when it is open (the end of the exam function,
 // shutdown).
 void UnloadOneStatisticsForm(Console &console);
+// The options dialogs' OK: the live window forgets its place and opens
+// centred next time.
+void ResetOneStatisticsPosition(Console &console);
 
 // The live window counts the answers of the current question again, and
 // marks the standard answer in it. Both do nothing while it is closed, so

@@ -168,6 +168,12 @@ void UnloadOneStatisticsForm(Console &console)
         window->close();
 }
 
+void ResetOneStatisticsPosition(Console &console)
+{
+    console.results.OneStatisticsTop = -1;
+    console.results.OneStatisticsLeft = -1;
+}
+
 void ToggleOneStatisticsForm(Console &console)
 {
     if (console.results.OneStatisticsOpen && console.results.OneStatisticsWindow) {

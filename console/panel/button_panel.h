@@ -36,3 +36,21 @@ void LayoutSourceButtons(Console &console, int visible, int mode);
 void ClearSourceButtons(Console &console);
 void BuildRecQualityList(Console &console);
 void SelectSourceTeaching(Console &console, int button);
+// The item buttons of one family on both consoles: functions 1 to 11, 99
+// the system buttons.
+void LayoutItemButtons(Console &console, int function);
+// Each places its family's buttons on the button grid of both consoles
+// from the current options.
+void LayoutSystemButtons(Console &console);
+void LayoutNullButtons(Console &console);
+void LayoutDataAdButtons(Console &console);
+void LayoutTuitionButtons(Console &console);
+void LayoutExerciseButtons(Console &console);
+void LayoutBroadcastButtons(Console &console);
+void LayoutNetPhoneButtons(Console &console);
+void LayoutExamButtons(Console &console);
+void LayoutTranSysButtons(Console &console);
+void LayoutStuffMakeButtons(Console &console);
+void LayoutFreeMusicButtons(Console &console);
+// Hides the four public buttons.
+void HidePublicButtons(Console &console);

@@ -23,3 +23,16 @@ void LayoutSourceButtons(Console &c, int visible, int mode)
 void ClearSourceButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "ClearSourceButtons"); }
 void BuildRecQualityList(Console &c) { RecordPlaceholder(c, ButtonPanel, "BuildRecQualityList"); }
 void SelectSourceTeaching(Console &c, int button) { RecordPlaceholder(c, ButtonPanel, "SelectSourceTeaching", button); }
+void LayoutItemButtons(Console &c, int function) { RecordPlaceholder(c, ButtonPanel, "LayoutItemButtons", function); }
+void LayoutSystemButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "LayoutSystemButtons"); }
+void LayoutNullButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "LayoutNullButtons"); }
+void LayoutDataAdButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "LayoutDataAdButtons"); }
+void LayoutTuitionButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "LayoutTuitionButtons"); }
+void LayoutExerciseButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "LayoutExerciseButtons"); }
+void LayoutBroadcastButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "LayoutBroadcastButtons"); }
+void LayoutNetPhoneButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "LayoutNetPhoneButtons"); }
+void LayoutExamButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "LayoutExamButtons"); }
+void LayoutTranSysButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "LayoutTranSysButtons"); }
+void LayoutStuffMakeButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "LayoutStuffMakeButtons"); }
+void LayoutFreeMusicButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "LayoutFreeMusicButtons"); }
+void HidePublicButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "HidePublicButtons"); }

@@ -141,9 +141,13 @@ TEST_F(LiveStatsTest, ClosingKeepsThePlaceUntilTheOptionsAreConfirmed)
     QCoreApplication::sendEvent(w, &esc);
     EXPECT_FALSE(c().results.OneStatisticsOpen);
 
-    // A right click on a count closes it too.
-    c().results.OneStatisticsTop = c().results.OneStatisticsLeft = -1; // the options dialogs' OK
+    // After the options dialogs' OK it opens centred; a right click on a
+    // count closes it too.
+    ResetOneStatisticsPosition(c());
+    EXPECT_EQ(c().results.OneStatisticsTop, -1);
+    EXPECT_EQ(c().results.OneStatisticsLeft, -1);
     w = open();
+    EXPECT_NE(w->pos(), QPoint(240, 120)) << "centred, not where it was";
     QMouseEvent right(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::RightButton, Qt::NoButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(w->countBox(3), &right);
