@@ -25,6 +25,8 @@
 #include "classes/locate_lines.h"
 #include "classes/team_patterns.h"
 
+#include <QString>
+
 class Console;
 
 // Not built yet: these record their call in the placeholder log and do
@@ -44,5 +46,11 @@ void UnloadClassForm(Console &console);
 // The highest student number of the class: seated ones when no class is
 // loaded, named ones when one is; 0 when none.
 int LastStudentNoInClass(Console &console);
+// The roll-call window of student-data item 1 (DialogConfirmed after OK),
+// the attendance pictures of the seats and the record of the seats the
+// students logged in at (the file name written, empty when none).
+void ShowCallingEnterForm(Console &console);
+void ShowSeatAttendance(Console &console);
+QString WriteSeatAllocationRecord(Console &console);
 // The highest student number of the loaded class that has a seat; 0 none.
 int LastSeatedStudentNo(Console &console);

@@ -34,6 +34,13 @@ int LastStudentNoInClass(Console &c)
     RecordPlaceholder(c, Classes, "LastStudentNoInClass");
     return 0;
 }
+void ShowCallingEnterForm(Console &c) { RecordPlaceholder(c, Classes, "ShowCallingEnterForm"); }
+void ShowSeatAttendance(Console &c) { RecordPlaceholder(c, Classes, "ShowSeatAttendance"); }
+QString WriteSeatAllocationRecord(Console &c)
+{
+    RecordPlaceholder(c, Classes, "WriteSeatAllocationRecord");
+    return QString();
+}
 int LastSeatedStudentNo(Console &c)
 {
     RecordPlaceholder(c, Classes, "LastSeatedStudentNo");

@@ -61,7 +61,6 @@ void ShowConsoleWindowDocked(Console &console);
 void HideConsoleFrames(Console &console);
 // Hides the function buttons 1 to 11, Undo and Enter on both consoles.
 void HideFunctionButtons(Console &console);
-void ReleaseRushAnswerButton(Console &console);
 void BroadcastButton_Click(Console &console, int item);
 void ExerciseButton_Click(Console &console, int item);
 // The exam hint, the question count, the question to issue and the
@@ -74,3 +73,12 @@ void ShowAnswerSummary(Console &console);
 void MainForm_KeyDown(Console &console, int keyCode, int shift);
 void MainForm_KeyUp(Console &console, int keyCode, int shift);
 void MainForm_KeyPress(Console &console, int keyAscii);
+// One step of the monitoring cycle at once.
+void ZylSpyTimer_Timer(Console &console);
+// The public buttons of image monitoring and of the earphone feed.
+void VideoSpyButton_Click(Console &console);
+void MOutButton_Click(Console &console);
+// The status hints of the current broadcast-group (A) and exercise-team
+// (B) plan.
+void ShowModeHintA(Console &console);
+void ShowModeHintB(Console &console);
