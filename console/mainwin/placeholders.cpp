@@ -29,6 +29,9 @@ void ShowConsoleWindow(Console &c, int layout, bool relayout, bool show, bool pl
 void BroadcastButton_Click(Console &c, int item) { RecordPlaceholder(c, MainWindow, "BroadcastButton_Click", item); }
 void ExerciseButton_Click(Console &c, int item) { RecordPlaceholder(c, MainWindow, "ExerciseButton_Click", item); }
 void ShowAnswerSummary(Console &c) { RecordPlaceholder(c, MainWindow, "ShowAnswerSummary"); }
+void MainForm_KeyDown(Console &c, int keyCode, int shift) { RecordPlaceholder(c, MainWindow, "MainForm_KeyDown", keyCode, shift); }
+void MainForm_KeyUp(Console &c, int keyCode, int shift) { RecordPlaceholder(c, MainWindow, "MainForm_KeyUp", keyCode, shift); }
+void MainForm_KeyPress(Console &c, int keyAscii) { RecordPlaceholder(c, MainWindow, "MainForm_KeyPress", keyAscii); }
 void ZylSpyTimer_Timer(Console &c) { RecordPlaceholder(c, MainWindow, "ZylSpyTimer_Timer"); }
 void VideoSpyButton_Click(Console &c) { RecordPlaceholder(c, MainWindow, "VideoSpyButton_Click"); }
 void MOutButton_Click(Console &c) { RecordPlaceholder(c, MainWindow, "MOutButton_Click"); }

@@ -86,7 +86,6 @@ QStringList OptionsLab::sequenceCalls()
         QStringLiteral("ShowStatusHint"), QStringLiteral("BuildRecQualityList"),
         QStringLiteral("BuildSourceButtonTable"), QStringLiteral("LayoutSourceButtons"),
         QStringLiteral("BuildSourceChannelOrder"), QStringLiteral("InitTranChannels"),
-        QStringLiteral("ResetOneStatisticsPosition"),
         QStringLiteral("SetSubmitLastSeat"), QStringLiteral("SetLoadSeatTo"),
         QStringLiteral("SetUsbConnectFrom"), QStringLiteral("UsbLinkOn"), QStringLiteral("SetUsbLinkOn"),
         QStringLiteral("SendBoxUsbLink"),
