@@ -14,8 +14,10 @@ void ShowRefColorForm(Console &console);
 // (core/window_responders.h), which the program answers with
 // SelectColorForm (options/select_color_form.h).
 
-// Not built yet.
+// Start-up with the ask option on: the teaching type of the run, modal.
 void ShowTeachTypeSelectForm(Console &console);
+
+// Not built yet.
 // The reduced options dialog and the web-link editor, modal.
 void ShowPartOptionForm(Console &console);
 void ShowNetworkLinkForm(Console &console);

@@ -10,6 +10,7 @@
 #include "options/advance_option_form.h"
 #include "options/options_dialogs.h"
 #include "options/ref_color_form.h"
+#include "window_input.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,45 +26,6 @@
 #include <functional>
 
 namespace {
-
-// A left click as the mouse gives it, near the left edge of the control
-// (where a check box has its box).
-void mouseClick(QWidget *widget)
-{
-    ASSERT_TRUE(widget);
-    ASSERT_TRUE(widget->isVisible());
-    const QPointF at(8, widget->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
-}
-
-void pressKey(QWidget *widget, int key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
-}
-
-// Opens a modal window as its system button does and lets the teacher
-// work in it once it is up.
-template <class Form>
-void withWindow(void (*open)(Console &), Console &console, const std::function<void(Form &)> &teacher)
-{
-    bool reached = false;
-    QTimer::singleShot(0, [&] {
-        auto *form = qobject_cast<Form *>(QApplication::activeModalWidget());
-        ASSERT_TRUE(form);
-        reached = true;
-        teacher(*form);
-    });
-    open(console);
-    EXPECT_TRUE(reached);
-}
 
 QCheckBox *checkBox(const AdvanceOptionForm &form, const char *name)
 {
