@@ -17,7 +17,9 @@ void ShowRefColorForm(Console &console);
 // Start-up with the ask option on: the teaching type of the run, modal.
 void ShowTeachTypeSelectForm(Console &console);
 
-// Not built yet.
-// The reduced options dialog and the web-link editor, modal.
-void ShowPartOptionForm(Console &console);
+// System button 16: the web-link editor, modal.
 void ShowNetworkLinkForm(Console &console);
+
+// Not built yet.
+// The options item without advanced rights: the reduced options dialog, modal.
+void ShowPartOptionForm(Console &console);

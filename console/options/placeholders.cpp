@@ -3,4 +3,3 @@
 #include "core/placeholder_log.h"
 
 void ShowPartOptionForm(Console &c) { RecordPlaceholder(c, 12, "ShowPartOptionForm"); }
-void ShowNetworkLinkForm(Console &c) { RecordPlaceholder(c, 12, "ShowNetworkLinkForm"); }
