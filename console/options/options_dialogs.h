@@ -20,6 +20,6 @@ void ShowTeachTypeSelectForm(Console &console);
 // System button 16: the web-link editor, modal.
 void ShowNetworkLinkForm(Console &console);
 
-// Not built yet.
-// The options item without advanced rights: the reduced options dialog, modal.
+// The options item without advanced rights: the options dialog of the
+// room's hardware and main modules, modal. OK applies it to the console.
 void ShowPartOptionForm(Console &console);
