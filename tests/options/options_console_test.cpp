@@ -9,6 +9,7 @@
 #include "core/option_record.h"
 #include "options/advance_option_form.h"
 #include "options/options_dialogs.h"
+#include "options/part_option_form.h"
 #include "options/ref_color_form.h"
 #include "window_input.h"
 
@@ -108,6 +109,35 @@ TEST(OptionsOnTheStartedConsole, TheColourEditorsDefaultAndOkWriteTheBuiltInColo
     });
     EXPECT_EQ(lab.parFile("RefColor.Par"), BuiltInRefColorFile("16777215", "8355711", "8388863"));
     EXPECT_EQ(c.colors.RandomPickColor, c.colors.SelectColor);
+}
+
+// Without advanced rights: one frame, the hidden options carried along,
+// what the teacher clicks stored on disk.
+TEST(OptionsOnTheStartedConsole, TheReducedDialogStoresTheClicksAndKeepsTheHiddenOptions)
+{
+    OptionsLab lab([](Console &c) {
+        c.options.OptSpeaker = true;
+        c.options.OptTalkSpeaker = true;
+        c.options.OptHandleSend = true;
+    });
+    ASSERT_TRUE(lab.started);
+    Console &c = lab.console();
+    withWindow<PartOptionForm>(ShowPartOptionForm, c, [](PartOptionForm &form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("VOQ option"));
+        EXPECT_EQ(form.control(QStringLiteral("HandleSendCheck")), nullptr);
+        EXPECT_FALSE(form.control(QStringLiteral("BoxNumberCombo"))->isEnabled());
+        auto *speaker = qobject_cast<QCheckBox *>(form.control(QStringLiteral("SpeakerCheck")));
+        mouseClick(speaker);
+        EXPECT_FALSE(speaker->isChecked());
+        EXPECT_FALSE(form.model().controls.checked(QStringLiteral("TalkSpeakerCheck")));
+        mouseClick(form.SetButton());
+    });
+    EXPECT_FALSE(c.options.OptSpeaker);
+    EXPECT_FALSE(c.options.OptTalkSpeaker) << "a hidden option follows its rule";
+    c.options = AdvanceOptions{};
+    LoadAdvanceOptions(c);
+    EXPECT_FALSE(c.options.OptSpeaker);
+    EXPECT_TRUE(c.options.OptHandleSend) << "a hidden option keeps its value";
 }
 
 } // namespace
