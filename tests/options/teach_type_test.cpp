@@ -20,6 +20,7 @@ enum class Teacher { OkAsItStands, PickGeneralThenOk, PickGeneralThenCloseBox, P
 struct TeachTypeCase {
     Teacher teacher;
     int teachType;
+    const char *name;
 };
 
 class TeachTypeAtStartUp : public ::testing::TestWithParam<TeachTypeCase> {};
@@ -51,10 +52,11 @@ TEST_P(TeachTypeAtStartUp, TheChoiceIsTheRunsTeachingType)
 }
 
 INSTANTIATE_TEST_SUITE_P(, TeachTypeAtStartUp,
-                         ::testing::Values(TeachTypeCase{Teacher::OkAsItStands, 1},
-                                           TeachTypeCase{Teacher::PickGeneralThenOk, 2},
-                                           TeachTypeCase{Teacher::PickGeneralThenCloseBox, 1},
-                                           TeachTypeCase{Teacher::PickGeneralAndBackThenOk, 1}));
+                         ::testing::Values(TeachTypeCase{Teacher::OkAsItStands, 1, "OkAsItStands"},
+                                           TeachTypeCase{Teacher::PickGeneralThenOk, 2, "PickGeneralThenOk"},
+                                           TeachTypeCase{Teacher::PickGeneralThenCloseBox, 1, "CloseBox"},
+                                           TeachTypeCase{Teacher::PickGeneralAndBackThenOk, 1, "PickBackThenOk"}),
+                         [](const ::testing::TestParamInfo<TeachTypeCase> &info) { return info.param.name; });
 
 TEST(TeachTypeAtStartUpWithout, TheAskOptionOffAsksNothingAndTeachesGlobally)
 {
