@@ -32,8 +32,7 @@ TEST_P(TeachTypeAtStartUp, TheChoiceIsTheRunsTeachingType)
     ASSERT_TRUE(SaveAdvanceOptions(app.console()));
     app->runtime.TeachType = 2; // whatever came before, the window starts at 1
     const Teacher teacher = GetParam().teacher;
-    bool reached = false;
-    whenModalIsUp<TeachTypeSelectForm>(reached, [&app, teacher](TeachTypeSelectForm &form) {
+    const auto reached = whenModalIsUp<TeachTypeSelectForm>([&app, teacher](TeachTypeSelectForm &form) {
         EXPECT_TRUE(form.TOption(1)->isChecked());
         EXPECT_EQ(app->runtime.TeachType, 1);
         if (teacher != Teacher::OkAsItStands)
@@ -47,7 +46,7 @@ TEST_P(TeachTypeAtStartUp, TheChoiceIsTheRunsTeachingType)
         EXPECT_FALSE(form.isVisible());
     });
     ASSERT_EQ(app.start(), StartupResult::Running);
-    EXPECT_TRUE(reached);
+    EXPECT_TRUE(*reached);
     EXPECT_EQ(app->runtime.TeachType, GetParam().teachType);
 }
 
@@ -82,8 +81,7 @@ TEST(TeachTypeAtStartUpIn, ChineseTheWindowSpeaksChinese)
     app->options.OptAskTeachType = true;
     app->options.OptTextLang = 1;
     ASSERT_TRUE(SaveAdvanceOptions(app.console()));
-    bool reached = false;
-    whenModalIsUp<TeachTypeSelectForm>(reached, [](TeachTypeSelectForm &form) {
+    const auto reached = whenModalIsUp<TeachTypeSelectForm>([](TeachTypeSelectForm &form) {
         EXPECT_EQ(form.windowTitle(), QString::fromUtf8("教學方式"));
         EXPECT_EQ(form.TOption(1)->text(), QString::fromUtf8("全方位教學"));
         EXPECT_EQ(form.TOption(2)->text(), QString::fromUtf8("一般性教學"));
@@ -91,7 +89,7 @@ TEST(TeachTypeAtStartUpIn, ChineseTheWindowSpeaksChinese)
         mouseClick(form.SetButton());
     });
     ASSERT_EQ(app.start(), StartupResult::Running);
-    EXPECT_TRUE(reached);
+    EXPECT_TRUE(*reached);
 }
 
 } // namespace

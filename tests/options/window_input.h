@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 class Console;
 
@@ -36,17 +37,19 @@ inline void pressKey(QWidget *widget, int key)
 }
 
 // Lets the teacher work in the next modal window once it is up (the
-// window opened by what runs after this call).
+// window opened by what runs after this call); the flag tells whether it
+// came up.
 template <class Form>
-void whenModalIsUp(bool &reached, const std::function<void(Form &)> &teacher)
+std::shared_ptr<bool> whenModalIsUp(const std::function<void(Form &)> &teacher)
 {
-    reached = false;
-    QTimer::singleShot(0, [&reached, teacher] {
+    auto reached = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [reached, teacher] {
         auto *form = qobject_cast<Form *>(QApplication::activeModalWidget());
         ASSERT_TRUE(form);
-        reached = true;
+        *reached = true;
         teacher(*form);
     });
+    return reached;
 }
 
 // Opens a modal window as its system button does and lets the teacher
@@ -54,8 +57,7 @@ void whenModalIsUp(bool &reached, const std::function<void(Form &)> &teacher)
 template <class Form>
 void withWindow(void (*open)(Console &), Console &console, const std::function<void(Form &)> &teacher)
 {
-    bool reached = false;
-    whenModalIsUp<Form>(reached, teacher);
+    const std::shared_ptr<bool> reached = whenModalIsUp<Form>(teacher);
     open(console);
-    EXPECT_TRUE(reached);
+    EXPECT_TRUE(*reached);
 }
