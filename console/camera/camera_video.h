@@ -14,3 +14,5 @@ void ApplySourceVolumes(Console &console);
 void ApplyCameraSpeed(Console &console);
 void SelectPreviewPicture(Console &console, int function, int item, int mode);
 void MoveCcd_RefreshButtonImg(Console &console, bool flag);
+// The movable-camera preset window (modal).
+void ShowMoveCcdForm(Console &console);

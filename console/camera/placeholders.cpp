@@ -20,3 +20,4 @@ void SelectPreviewPicture(Console &c, int function, int item, int mode)
     RecordPlaceholder(c, CameraVideo, "SelectPreviewPicture", function, item, mode);
 }
 void MoveCcd_RefreshButtonImg(Console &c, bool flag) { RecordPlaceholder(c, CameraVideo, "MoveCcd_RefreshButtonImg", flag); }
+void ShowMoveCcdForm(Console &c) { RecordPlaceholder(c, CameraVideo, "ShowMoveCcdForm"); }

@@ -57,8 +57,12 @@ struct ClassState {
     quint8 RollCallType = 0; // 2: view only
     quint8 RollCallKind = 0; // 3: continued roll call
     bool CallButtonOn = true;
+    // The instant roll call hides the call button in student data.
+    bool CallButtonVisible = true;
     // True as the start-up leaves it (help calls accepted).
     bool BoxHelpMode = true;
+    // A roll call was taken whose results were not saved.
+    bool RollCallUnsaved = false;
     // The last seat-code check found its seat.
     bool CellValueAccepted = false;
 

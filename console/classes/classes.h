@@ -25,6 +25,8 @@
 #include "classes/locate_lines.h"
 #include "classes/team_patterns.h"
 
+#include <QString>
+
 class Console;
 
 // Not built yet: these record their call in the placeholder log and do
@@ -41,5 +43,11 @@ bool MarkSeatPresent(Console &console, int seat);
 bool IsStudentSeatedElsewhere(Console &console, int student, int seat);
 void UnloadTeacherForm(Console &console);
 void UnloadClassForm(Console &console);
+// The roll-call window of student-data item 1 (DialogConfirmed after OK),
+// the attendance pictures of the seats and the record of the seats the
+// students logged in at (the file name written, empty when none).
+void ShowCallingEnterForm(Console &console);
+void ShowSeatAttendance(Console &console);
+QString WriteSeatAllocationRecord(Console &console);
 // The highest student number of the loaded class that has a seat; 0 none.
 int LastSeatedStudentNo(Console &console);

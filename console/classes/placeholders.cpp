@@ -29,6 +29,13 @@ bool IsStudentSeatedElsewhere(Console &c, int student, int seat)
 }
 void UnloadTeacherForm(Console &c) { RecordPlaceholder(c, Classes, "UnloadTeacherForm"); }
 void UnloadClassForm(Console &c) { RecordPlaceholder(c, Classes, "UnloadClassForm"); }
+void ShowCallingEnterForm(Console &c) { RecordPlaceholder(c, Classes, "ShowCallingEnterForm"); }
+void ShowSeatAttendance(Console &c) { RecordPlaceholder(c, Classes, "ShowSeatAttendance"); }
+QString WriteSeatAllocationRecord(Console &c)
+{
+    RecordPlaceholder(c, Classes, "WriteSeatAllocationRecord");
+    return QString();
+}
 int LastSeatedStudentNo(Console &c)
 {
     RecordPlaceholder(c, Classes, "LastSeatedStudentNo");

@@ -5,6 +5,7 @@
 #include "core/msg_box_form.h"
 #include "core/save_sys_file_form.h"
 #include "mainwin/main_form.h"
+#include "modes/two_list_form.h"
 #include "options/select_color_form.h"
 #include "platform/clock.h"
 #include "platform/color_dialog.h"
@@ -26,6 +27,8 @@ ConsoleApp::ConsoleApp(const QString &programFolder, std::unique_ptr<Clock> cloc
     console.windows.saveFile = [](Console &, const QString &folder, const QString &filter) {
         return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), folder, filter);
     };
+    console.windows.spyTime = [](Console &c, const TwoListChoice &choice) { return SpyTimeForm::ask(c, choice); };
+    console.windows.askPeople = [](Console &c, const TwoListChoice &choice) { return AskPeopleForm::ask(c, choice); };
 }
 
 ConsoleApp::~ConsoleApp() = default;

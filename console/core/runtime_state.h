@@ -8,6 +8,7 @@
 
 class DisplayMetrics;
 class InstanceLock;
+class LaunchedProgram;
 class ProcessLauncher;
 class ProgressForm;
 
@@ -89,7 +90,8 @@ struct RuntimeState {
     int EarSourceType = 0, EarSourceVolume = 0;
     bool TcpEnabled = false;
     int CameraType = 0, CameraPort = 0;
-    qint64 RecorderProcessId = 0;
+    // The external sound recorder started last, while it is watched.
+    std::shared_ptr<LaunchedProgram> RecorderProgram;
 
     // Busy state and cursor control.
     bool ConsoleReady = false;

@@ -194,10 +194,8 @@ void ShutDownConsole(Console &console)
         unload(console);
     console.mainwin.HandBoxLoaded = false;
 
-    if (console.options.OptWinRecorder) {
-        if (const qint64 window = FindProcessWindow(console, run.RecorderProcessId))
-            run.launcher->requestClose(window);
-    }
+    if (console.options.OptWinRecorder && run.RecorderProgram)
+        run.RecorderProgram->requestClose();
 
     const QString workTemp = console.folders.WorkTempFolder;
     if (!workTemp.isEmpty()) {
@@ -206,11 +204,6 @@ void ShutDownConsole(Console &console)
     }
 
     console.core.ShuttingDown = false;
-}
-
-qint64 FindProcessWindow(Console &console, qint64 processId)
-{
-    return console.runtime.launcher->isRunning(processId) ? processId : 0;
 }
 
 void StopPellar(Console &console)

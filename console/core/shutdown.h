@@ -40,8 +40,5 @@ void UnloadMainForm(Console &console);
 // The ordered shutdown the unload runs.
 void ShutDownConsole(Console &console);
 
-// The window of a started process, as far as the console can tell: the
-// process id while it runs, 0 otherwise.
-qint64 FindProcessWindow(Console &console, qint64 processId);
 // Tells the companion program to stop ("Dravel /stop") when it is present.
 void StopPellar(Console &console);

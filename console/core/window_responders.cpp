@@ -28,3 +28,11 @@ QString AskSaveFileName(Console &console, const QString &folder, const QString &
 {
     return console.windows.saveFile ? console.windows.saveFile(console, folder, filter) : QString();
 }
+
+std::optional<std::pair<int, int>> AskTwoLists(Console &console, const TwoListResponder &window,
+                                               const TwoListChoice &choice)
+{
+    if (!window)
+        return std::nullopt;
+    return window(console, choice);
+}

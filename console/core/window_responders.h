@@ -5,7 +5,11 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <QStringList>
+
 #include <functional>
+#include <optional>
+#include <utility>
 
 class Console;
 
@@ -27,12 +31,28 @@ using ColorDialogResponder = std::function<qint32(Console &, qint32 current)>;
 // (*.txt);;All Files (*.*)"): the chosen path, or empty when cancelled.
 using SaveFileResponder = std::function<QString(Console &, const QString &folder, const QString &filter)>;
 
+// A small dialog of two drop-down lists (the monitoring cycle's start
+// student and seconds, the random pick's count and speed): the entries and
+// the rows chosen when it opens (-1 none).
+struct TwoListChoice {
+    QStringList first;
+    int firstIndex = -1;
+    QStringList second;
+    int secondIndex = -1;
+};
+// The rows chosen on OK; nothing when the dialog was cancelled.
+using TwoListResponder =
+    std::function<std::optional<std::pair<int, int>>(Console &, const TwoListChoice &)>;
+
 struct WindowResponders {
     BackupWindowResponder backupWindow;
     CopyWindowResponder copyWindow;
     ColorPickResponder colorPick;
     ColorDialogResponder colorDialog;
     SaveFileResponder saveFile;
+    // SpyTimeForm and AskPeopleForm.
+    TwoListResponder spyTime;
+    TwoListResponder askPeople;
 };
 
 // The answers of the windows: the responder's, or that of a window closed
@@ -42,3 +62,7 @@ bool RunCopyWindow(Console &console, CopyRequest &request);
 qint32 ShowSelectColorForm(Console &console, int kind);
 qint32 ShowColorDialog(Console &console, qint32 current);
 QString AskSaveFileName(Console &console, const QString &folder, const QString &filter);
+// The rows chosen in SpyTimeForm or AskPeopleForm, nothing when cancelled
+// (or when no window answers).
+std::optional<std::pair<int, int>> AskTwoLists(Console &console, const TwoListResponder &window,
+                                               const TwoListChoice &choice);

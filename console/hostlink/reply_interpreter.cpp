@@ -14,6 +14,7 @@
 #include "hostlink/transmission_log.h"
 #include "interpreter/audio_routing.h"
 #include "mainwin/main_window.h"
+#include "modes/function_modes.h"
 #include "panel/button_panel.h"
 #include "platform/stored_color.h"
 #include "recorders/box_recorders.h"

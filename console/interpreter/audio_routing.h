@@ -27,3 +27,7 @@ bool IsSeatInBoothList(Console &console, int seat);
 // link-test button.
 void ShowTeacherLinked(Console &console, const QString &tooltip);
 void MusicConnect_VoqButton_Click(Console &console);
+// The audio and video source linkage window (modal).
+void ShowMusicConnectForm(Console &console);
+// The ten speaking assignments of the interpreter system cleared.
+void ResetSpeakList(Console &console);

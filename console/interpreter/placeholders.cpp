@@ -15,3 +15,5 @@ bool IsSeatInBoothList(Console &c, int seat)
 }
 void ShowTeacherLinked(Console &c, const QString &tooltip) { RecordPlaceholder(c, AudioRouting, "ShowTeacherLinked", tooltip); }
 void MusicConnect_VoqButton_Click(Console &c) { RecordPlaceholder(c, AudioRouting, "MusicConnect_VoqButton_Click"); }
+void ShowMusicConnectForm(Console &c) { RecordPlaceholder(c, AudioRouting, "ShowMusicConnectForm"); }
+void ResetSpeakList(Console &c) { RecordPlaceholder(c, AudioRouting, "ResetSpeakList"); }

@@ -8,6 +8,7 @@
 #include "hostlink/service_commands.h"
 #include "mainwin/main_window.h"
 #include "mainwin/seat_area_drag.h"
+#include "modes/function_modes.h"
 #include "seatfaces/face_pictures.h"
 #include "seatmap/seat_map_widget.h"
 
@@ -57,6 +58,8 @@ MainForm::MainForm(Console &console) : console_(console)
     connect(&timers[QStringLiteral("CallFlashTimer")], &QTimer::timeout, this, [&console] { StopCallFlash(console); });
     connect(&timers[QStringLiteral("EnterFlashTimer")], &QTimer::timeout, this,
             [&console] { EnterFlashTimer_Timer(console); });
+    connect(&timers[QStringLiteral("WaitRecCloseTimer")], &QTimer::timeout, this,
+            [&console] { WatchRecorderProgram(console); });
 }
 
 MainForm::~MainForm() = default;

@@ -61,10 +61,18 @@ void ShowConsoleWindowDocked(Console &console);
 void HideConsoleFrames(Console &console);
 // Hides the function buttons 1 to 11, Undo and Enter on both consoles.
 void HideFunctionButtons(Console &console);
-void ReleaseRushAnswerButton(Console &console);
 void BroadcastButton_Click(Console &console, int item);
 void ExerciseButton_Click(Console &console, int item);
 // The exam hint, the question count, the question to issue and the
 // standard-answer summary in the status bar; loads AnswerGroups with the
 // options of the question to issue.
 void ShowAnswerSummary(Console &console);
+// One step of the monitoring cycle at once.
+void ZylSpyTimer_Timer(Console &console);
+// The public buttons of image monitoring and of the earphone feed.
+void VideoSpyButton_Click(Console &console);
+void MOutButton_Click(Console &console);
+// The status hints of the current broadcast-group (A) and exercise-team
+// (B) plan.
+void ShowModeHintA(Console &console);
+void ShowModeHintB(Console &console);

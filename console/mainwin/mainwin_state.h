@@ -2,6 +2,7 @@
 
 #include "mainwin/window_timers.h"
 
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -40,8 +41,11 @@ struct MainWinState {
     bool ItemFrame99Visible = false;
     bool HandBoxItemFrame99Visible = false;
 
-    // The stage-area buttons A (1) and B (2) are on.
+    // The stage-area buttons A (1) and B (2) are on; shown over the first
+    // seat of their area, in pixels of the seat map.
     std::array<bool, 3> AreaButtonOn{};
+    std::array<bool, 3> AreaButtonVisible{};
+    std::array<QRect, 3> AreaButtonBounds{};
     // The help blink: the help frames show in this phase.
     bool HelpBlinkPhase = false;
 

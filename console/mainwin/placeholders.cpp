@@ -26,7 +26,11 @@ void ShowConsoleWindow(Console &c, int layout, bool relayout, bool show, bool pl
 {
     RecordPlaceholder(c, MainWindow, "ShowConsoleWindow", layout, relayout, show, place);
 }
-void ReleaseRushAnswerButton(Console &c) { RecordPlaceholder(c, MainWindow, "ReleaseRushAnswerButton"); }
 void BroadcastButton_Click(Console &c, int item) { RecordPlaceholder(c, MainWindow, "BroadcastButton_Click", item); }
 void ExerciseButton_Click(Console &c, int item) { RecordPlaceholder(c, MainWindow, "ExerciseButton_Click", item); }
 void ShowAnswerSummary(Console &c) { RecordPlaceholder(c, MainWindow, "ShowAnswerSummary"); }
+void ZylSpyTimer_Timer(Console &c) { RecordPlaceholder(c, MainWindow, "ZylSpyTimer_Timer"); }
+void VideoSpyButton_Click(Console &c) { RecordPlaceholder(c, MainWindow, "VideoSpyButton_Click"); }
+void MOutButton_Click(Console &c) { RecordPlaceholder(c, MainWindow, "MOutButton_Click"); }
+void ShowModeHintA(Console &c) { RecordPlaceholder(c, MainWindow, "ShowModeHintA"); }
+void ShowModeHintB(Console &c) { RecordPlaceholder(c, MainWindow, "ShowModeHintB"); }

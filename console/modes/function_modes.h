@@ -1,11 +1,32 @@
 #pragma once
 
+#include <QString>
+
 class Console;
 
 // The function modes and item actions as the rest of the console calls
-// them. The two look-ups in the audio-source button table are built; the
-// operations below "Not built yet" record their call in the placeholder
-// log and do nothing.
+// them: entering and leaving a function, the item handlers of the
+// monitoring, system-settings, data-management, teaching and console
+// families with the procedures they share, and the look-ups in the
+// audio-source button table. The operations below "Not built yet" record
+// their call in the placeholder log and do nothing.
+
+// --- Entering and leaving a function (0 none to 11, 99 system settings) ---
+
+// Enters a function: its source-button mode, seat pictures and view and
+// the boxes' mode. False only when the teacher cancelled the team or group
+// plan of function 3 or 4; the steps already done stay done.
+bool EnterItemMode(Console &console, int function);
+// Leaves a function: every item of its family off, the function's hardware
+// and peers quiet. Marks the boxes busy; the switch marks them free again.
+void CloseItemMode(Console &console, int function);
+
+// The teacher box's recorder back to segment 1, stopped.
+void ResetTeacherDigRec(Console &console);
+// Column 10 (listen-in) or column 11 (joined) of every seat off, with
+// both values of its pending copy; nothing is redrawn.
+void ClearSeatFlagSetA(Console &console);
+void ClearSeatFlagSetB(Console &console);
 
 // The audio channel of the first source button that is on, from button 2
 // (skipTeacher) or 1 up to the number of source buttons; -1 when none is.
@@ -13,12 +34,85 @@ int GetActiveSourceChannel(const Console &console, bool skipTeacher);
 // The first source button 1 to 9 of a source type, 0 when there is none.
 int FindSourceButtonByType(const Console &console, int sourceType);
 
-// Not built yet.
-// Enters a function mode (0 none to 11, 99 system settings); false when
-// the teacher cancelled.
-bool EnterItemMode(Console &console, int function);
-void ResetTeacherDigRec(Console &console);
+// --- The image-monitoring button and the stage-area buttons ---
+
+// Offers the image-monitoring button in teaching (and group exercise with
+// the picture integrator) when a camera is configured, and places the
+// stage-area buttons.
 void ShowVideoSpyButton(Console &console, int function);
+// Image monitoring off, the button unmarked, the default video input.
+void ResetVideoSpyButton(Console &console);
+// The buttons of stage areas A and B over the first seat of each area,
+// shown with the stage camera while the seat grid's controls exist.
+void ShowAreaButtons(Console &console, bool visible);
+
+// --- Item handlers: on for an unmarked button, off for a marked one ---
+
+// The five buttons of no function: the monitoring cycle, its pause, the
+// content-PC view and the remote control of the monitored student, and the
+// intercom.
+void HandleNullButton(Console &console, int item, bool on);
+// The twenty system-settings buttons; false when the item needs complete
+// box codes and they are not.
+bool HandleSystemButton(Console &console, int item, bool on);
+// The eight student-data buttons; item 1 is the roll call.
+void HandleDataAdButton(Console &console, int item, bool on);
+void ToggleRollCall(Console &console, bool on);
+// The eighteen teaching buttons.
+void HandleTuitionButton(Console &console, int item, bool on);
+// The five buttons of the console function (the companion program).
+void HandleConsoleButton(Console &console, int item, bool on);
+
+// Teaching item 9's contest was won: its button is released on both
+// consoles.
+void ReleaseRushAnswerButton(Console &console);
+
+// --- Procedures the item handlers share ---
+
+// The first seat that counts for the monitoring cycle (in use, attendance
+// neither absent nor left early): its student number, or its seat text
+// when it has none; 0 when no seat counts.
+int FirstPresentStudentNo(Console &console);
+
+// Class screen broadcast: the screen flag of every eligible seat set (on)
+// or cleared and committed through Enter under the function's item. One
+// procedure serves the five functions that offer it.
+void ApplyScreenBroadcastTuition(Console &console, bool on);
+void ApplyScreenBroadcastExercise(Console &console, bool on);
+void ApplyScreenBroadcastExam(Console &console, bool on);
+void ApplyScreenBroadcastTranSys(Console &console, bool on);
+void ApplyScreenBroadcastFree(Console &console, bool on);
+
+// The recorder program of teaching (item 4), group exercise (item 5) and
+// the in-class phone (item 3): the external sound recorder, the MP3
+// recorder window or the WAV recorder window.
+void ToggleRecorderProgramTuition(Console &console, bool on);
+void ToggleRecorderProgramExercise(Console &console, bool on);
+void ToggleRecorderProgramPhone(Console &console, bool on);
+// The first entry of the recorder program list that exists as a file, as
+// stored; empty when none does.
+QString FindRecorderProgram(Console &console);
+// One look of the recorder watch: once the external recorder has ended,
+// the watch stops and the recorder item of the current function is
+// released.
+void WatchRecorderProgram(Console &console);
+
+// Teaching item 6: the dialog, then the draw runs in the random-pick timer
+// (on); the timer stopped and the lit seats' colours given back (off).
+void ToggleRandomPick(Console &console, bool on);
+
+// Not built yet.
 void ApplyExerciseTeamPlan(Console &console, bool reapply);
 void JoinCallGroup(Console &console, int a, int b);
 void LeaveCallGroup(Console &console, int seat);
+void InitCallGroupColours(Console &console);
+void ClearCallGroups(Console &console);
+void ResetSeatCallTable(Console &console);
+// markOnly not 0: the grouping items change only their mark.
+void HandleExerciseButton(Console &console, int item, bool on, int markOnly);
+void HandleBroadcastButton(Console &console, int item, bool on, int markOnly);
+void HandleFreeMusicButton(Console &console, int item, bool on);
+void HandleExamButton(Console &console, int item, bool on);
+void HandleNetPhoneButton(Console &console, int item, bool on);
+void HandleStuffMakeButton(Console &console, int item, bool on);
+void HandleTranSysButton(Console &console, int item, bool on);

@@ -56,9 +56,29 @@ struct ModeState {
     // Item buttons 1 to 5 of function 0 (monitor, pause, content view,
     // remote control, intercom): on while set.
     std::array<bool, 6> NullButtonOn{};
-    // The monitoring cycle: word 2 is the student whose seat the ZYL
-    // monitoring addresses (words 1-2; 0 unused).
+    // Item buttons 3 and 4 of function 0 show only while the cycle pauses.
+    std::array<bool, 6> NullButtonVisible{false, true, true, false, false, true};
+    // The monitoring cycle: word 1 the student now monitored, word 2 the
+    // student the ZYL monitoring addresses (0 none; entry 0 unused), and
+    // the seconds per student (3 to 9).
     std::array<qint16, 3> SpyCycle{};
+    int SpyIntervalSec = 3;
+
+    // Random pick: how many students (1 to 8) at which speed (1 to 4), the
+    // timer interval at which the draw ends (ms), and the seats of the set
+    // shown with the fill colours they had (slots 1 to 10; -1 empty).
+    int RandomPickCount = 1;
+    int RandomPickSpeed = 1;
+    int RandomPickLimit = 500;
+    std::array<int, 11> RandomPickSeats{};
+    std::array<qint32, 11> RandomPickSavedColors{};
+
+    // The function whose recorder item started the external recorder.
+    int RecorderProgramFunction = 0;
+
+    // Data management: the lit item was pressed again (not left by a
+    // switch or replaced by another item).
+    bool DataAdButtonPressed = false;
 
     // Per seat 1 to 80 its phone row.
     std::array<PhoneSeatRow, 81> PhoneSeatTable{};

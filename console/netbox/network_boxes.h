@@ -24,3 +24,9 @@ void ListenToSwitchedSeats(Console &console, bool allOff);
 QString SeatIpAddress(Console &console, int seat);
 // Colours the seat labels by the seat's network link.
 void ShowSeatLinkState(Console &console, int seat);
+// The IP setting window (DialogResult 2 when cancelled) and the IP
+// publish window, both modal.
+void ShowIpForm(Console &console);
+void ShowIpDownloadForm(Console &console);
+// A control tag ("[CloseControl]") to every network box that is online.
+void SendPeerControl(Console &console, const QString &tag);

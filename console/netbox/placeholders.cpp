@@ -23,3 +23,6 @@ QString SeatIpAddress(Console &c, int seat)
     return QString();
 }
 void ShowSeatLinkState(Console &c, int seat) { RecordPlaceholder(c, NetworkBoxes, "ShowSeatLinkState", seat); }
+void ShowIpForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowIpForm"); }
+void ShowIpDownloadForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowIpDownloadForm"); }
+void SendPeerControl(Console &c, const QString &tag) { RecordPlaceholder(c, NetworkBoxes, "SendPeerControl", tag); }

@@ -36,6 +36,9 @@ void LayoutSourceButtons(Console &console, int visible, int mode);
 void ClearSourceButtons(Console &console);
 void BuildRecQualityList(Console &console);
 void SelectSourceTeaching(Console &console, int button);
+// Shows the source buttons of a source mode (1 all, 2 none, 3 teacher
+// only, 5 the teacher and the first other source).
+void SetSourceButtonMode(Console &console, int mode);
 // The item buttons of one family on both consoles: functions 1 to 11, 99
 // the system buttons.
 void LayoutItemButtons(Console &console, int function);

@@ -40,6 +40,24 @@ struct PanelState {
     std::array<std::array<QString, 41>, 12> ItemButtonTip{};
     bool MOutButtonOn = false;
     bool SpeakerButtonOn = false;
+    // Teaching item 5 hides the earphone and amplifier buttons while one
+    // student interprets.
+    bool MOutButtonHidden = false;
+    bool SpeakerButtonHidden = false;
+    // The record button of the source row: on while the teaching recorder
+    // program runs.
+    bool RecButtonOn = false;
+    // System-settings buttons 1 to 20 that are on (a page is open).
+    std::array<bool, 21> SystemButtonOn{};
+    // Item buttons that a function's own rules hide or disable (exercise
+    // items 3 to 6 until the teams are formed), same indices as
+    // ItemButtonOn; the layout decides the rest.
+    std::array<std::array<bool, 41>, 12> ItemButtonHidden{};
+    std::array<std::array<bool, 41>, 12> ItemButtonDisabled{};
+    // The image-monitoring button: offered in the functions with cameras,
+    // on while a seat's picture is watched.
+    bool VideoSpyButtonVisible = false;
+    bool VideoSpyButtonOn = false;
     // The one source button other than 1 that is on; SourceButtonCount + 1
     // is the recorder button; 0 none.
     int ActiveSourceButton = 0;

@@ -23,6 +23,7 @@ void LayoutSourceButtons(Console &c, int visible, int mode)
 void ClearSourceButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "ClearSourceButtons"); }
 void BuildRecQualityList(Console &c) { RecordPlaceholder(c, ButtonPanel, "BuildRecQualityList"); }
 void SelectSourceTeaching(Console &c, int button) { RecordPlaceholder(c, ButtonPanel, "SelectSourceTeaching", button); }
+void SetSourceButtonMode(Console &c, int mode) { RecordPlaceholder(c, ButtonPanel, "SetSourceButtonMode", mode); }
 void LayoutItemButtons(Console &c, int function) { RecordPlaceholder(c, ButtonPanel, "LayoutItemButtons", function); }
 void LayoutSystemButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "LayoutSystemButtons"); }
 void LayoutNullButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "LayoutNullButtons"); }

@@ -11,3 +11,8 @@ void ResetRatingState(Console &console);
 bool RatingUnsaved(Console &console);
 void UnloadRecorderForm(Console &console);
 void UnloadRecorderForm_V2(Console &console);
+// The homework rating window (modal) and the WAV and MP3 recorder windows
+// (modeless).
+void ShowWorkRatingForm(Console &console);
+void ShowRecorderForm(Console &console);
+void ShowRecorderForm_V2(Console &console);

@@ -15,3 +15,6 @@ bool RatingUnsaved(Console &c)
 }
 void UnloadRecorderForm(Console &c) { RecordPlaceholder(c, ConsoleRecording, "UnloadRecorderForm"); }
 void UnloadRecorderForm_V2(Console &c) { RecordPlaceholder(c, ConsoleRecording, "UnloadRecorderForm_V2"); }
+void ShowWorkRatingForm(Console &c) { RecordPlaceholder(c, ConsoleRecording, "ShowWorkRatingForm"); }
+void ShowRecorderForm(Console &c) { RecordPlaceholder(c, ConsoleRecording, "ShowRecorderForm"); }
+void ShowRecorderForm_V2(Console &c) { RecordPlaceholder(c, ConsoleRecording, "ShowRecorderForm_V2"); }

@@ -26,6 +26,14 @@ void UnloadTeacherDigRecForm(Console &console);
 void UnloadStuffMakeRecordForm(Console &console);
 void UnloadAssignPlayForm(Console &console);
 void UnloadTapeRecForm(Console &console);
+// The box-operation and tape-deck windows of the teaching items (modeless)
+// and the box format window of the system settings (modal).
+void ShowAssignRecPlayForm(Console &console);
+void UnloadAssignRecPlayForm(Console &console);
+void ShowTapeRecForm(Console &console);
+void ShowMp3FormatForm(Console &console);
+// "I" with the bytes "A" "A": the boxes leave the link test's pairing.
+void SendBoxCommandIAll(Console &console);
 // The USB link command for a range of boxes: mode 1 links the box storage
 // to the PC, 2 unlinks; (-1, -1) the teacher's box, (0, 0) every seat.
 void SendBoxUsbLink(Console &console, int mode, int first, int last);

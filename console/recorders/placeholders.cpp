@@ -28,6 +28,11 @@ void UnloadTeacherDigRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "U
 void UnloadStuffMakeRecordForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadStuffMakeRecordForm"); }
 void UnloadAssignPlayForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadAssignPlayForm"); }
 void UnloadTapeRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadTapeRecForm"); }
+void ShowAssignRecPlayForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowAssignRecPlayForm"); }
+void UnloadAssignRecPlayForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadAssignRecPlayForm"); }
+void ShowTapeRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowTapeRecForm"); }
+void ShowMp3FormatForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowMp3FormatForm"); }
+void SendBoxCommandIAll(Console &c) { RecordPlaceholder(c, BoxRecorders, "SendBoxCommandIAll"); }
 void SendBoxUsbLink(Console &c, int mode, int first, int last)
 {
     RecordPlaceholder(c, BoxRecorders, "SendBoxUsbLink", mode, first, last);

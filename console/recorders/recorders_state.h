@@ -14,6 +14,7 @@ struct RecordersState {
     // The teacher-box recorder window.
     bool RecorderWindowOpen = false;
     quint8 TeacherRecState = 3; // 3 stop, 4 play, 5 record, 6 pause, 7/8 paused from record/play
+    int TeacherRecSegment = 1;
     bool TeacherRecPaused = false;
     int TeacherRecPlayFrom = -1;
     int TeacherRecPosition = -1;

@@ -19,3 +19,9 @@ QString BonusScoreText(Console &console, int student);
 bool AnyRollCallFileInUse(Console &console);
 bool AnyBonusFileInUse(Console &console);
 bool AnyScoreFileInUse(Console &console);
+// The modal windows of student-data items 2 to 5: bonus points and the
+// roll-call, bonus and score totals.
+void ShowAddScoreForm(Console &console);
+void ShowCallEmbodyForm(Console &console);
+void ShowAddEmbodyForm(Console &console);
+void ShowReportEmbodyForm(Console &console);

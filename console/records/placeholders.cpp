@@ -30,3 +30,7 @@ bool AnyScoreFileInUse(Console &c)
     RecordPlaceholder(c, ClassRecords, "AnyScoreFileInUse");
     return false;
 }
+void ShowAddScoreForm(Console &c) { RecordPlaceholder(c, ClassRecords, "ShowAddScoreForm"); }
+void ShowCallEmbodyForm(Console &c) { RecordPlaceholder(c, ClassRecords, "ShowCallEmbodyForm"); }
+void ShowAddEmbodyForm(Console &c) { RecordPlaceholder(c, ClassRecords, "ShowAddEmbodyForm"); }
+void ShowReportEmbodyForm(Console &c) { RecordPlaceholder(c, ClassRecords, "ShowReportEmbodyForm"); }

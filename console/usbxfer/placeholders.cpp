@@ -12,6 +12,9 @@ void ResetSubmitState(Console &c, bool keep) { RecordPlaceholder(c, UsbTransfer,
 void LoadUsbReportIndex(Console &c) { RecordPlaceholder(c, UsbTransfer, "LoadUsbReportIndex"); }
 void HideDownloadWindow(Console &c) { RecordPlaceholder(c, UsbTransfer, "HideDownloadWindow"); }
 void ShowDownloadWindow(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowDownloadWindow"); }
+void ShowUsbConnectForm(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowUsbConnectForm"); }
+void ShowVoiceChTestForm(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowVoiceChTestForm"); }
+void ShowUsbControlForm(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowUsbControlForm"); }
 bool UsbLinkOn(Console &c)
 {
     RecordPlaceholder(c, UsbTransfer, "UsbLinkOn");

@@ -12,6 +12,11 @@ void LoadUsbReportIndex(Console &console);
 // The material download window that asked for the recorder-module update.
 void HideDownloadWindow(Console &console);
 void ShowDownloadWindow(Console &console);
+// The modal windows of the system settings (USB link, audio channel test)
+// and of student data (USB lock).
+void ShowUsbConnectForm(Console &console);
+void ShowVoiceChTestForm(Console &console);
+void ShowUsbControlForm(Console &console);
 // A USB link to a box is switched on.
 bool UsbLinkOn(Console &console);
 void SetUsbLinkOn(Console &console, bool on);

@@ -166,18 +166,17 @@ TEST_F(Shutdown, CollectionsAndBonusAreAskedOnlyWithTheirOptions)
 TEST_F(Shutdown, RecorderAndCompanionProgramAreToldToStop)
 {
     t->options.OptWinRecorder = true;
-    t->runtime.RecorderProcessId = 4242;
-    launcher->runningPid = 4242;
+    auto recorder = std::make_shared<FakeLaunchedProgram>();
+    t->runtime.RecorderProgram = recorder;
     t->runtime.PellarPresent = true;
     t->runtime.PellarCommand = QStringLiteral("x");
     UnloadMainForm(t.console());
-    EXPECT_EQ(launcher->closed, QList<qint64>{4242});
+    EXPECT_EQ(recorder->closeRequests, 1);
     EXPECT_EQ(launcher->started, QStringList{QStringLiteral("Dravel /stop")});
     EXPECT_TRUE(t->runtime.PellarCommand.isEmpty());
 
-    // A recorder that has ended yields no window; nothing is touched.
-    launcher->closed.clear();
-    launcher->runningPid = 0;
+    // Without the external recorder option the recorder is left alone.
+    t->options.OptWinRecorder = false;
     ShutDownConsole(t.console());
-    EXPECT_TRUE(launcher->closed.isEmpty());
+    EXPECT_EQ(recorder->closeRequests, 1);
 }

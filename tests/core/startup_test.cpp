@@ -101,7 +101,7 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
                            "SetBoxHelpMode(true)", "ShowConsoleWindow(64, true, false, false)",
                            "ShowConsoleWindow(80, true, false, false)", "ShowConsoleWindow(64, false, false, true)",
                            "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)",
-                           "ResetTeacherDigRec", "EnterItemMode(0)", "ShowVideoSpyButton(0)", "EnterSystemSettings",
+                           "EnterSystemSettings",
                            "ApplySourceVolumes", "StartVodServer"}));
     EXPECT_EQ(t->exam.ExamQuestionCount, 1);
     EXPECT_EQ(t->exam.StdAnswers[3], QString());

@@ -19,8 +19,6 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
      {"BuildRecQualityList", "BuildSourceButtonTable", "BuildSourceChannelOrder", "ClearSourceButtons",
       "SetFunctionButtonTips", "SetItemButtonTips", "SetPublicButtonTips", "SetSourceButtonTips",
       "SetTuitionButtonTip"}},
-    // function modes
-    {9, {"EnterItemMode", "ResetTeacherDigRec", "ShowVideoSpyButton"}},
     // classes, roll call
     {10,
      {"ClearAttendance", "ClearSeatOperFlags", "RestoreSeatAttendance", "RollCallUnsaved", "SetBoxHelpMode",

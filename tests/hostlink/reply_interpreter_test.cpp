@@ -238,13 +238,14 @@ TEST_F(ReplyTest, RushAnswerFirstHelpKeyTakesTheTalkChannel)
     mode(6);
     c().modes.RushAnswerOn = true;
     c().modes.CurrentFunctionItem = 9;
+    c().panel.ItemButtonOn[2][9] = true;
     c().seats.SeatInfo[2].Selected = true;
     c().seats.SeatInfo[3].Selected = true;
     c().seats.PendingTalk[1] = {true, true};
     frame("02", "F");
     EXPECT_FALSE(c().modes.RushAnswerOn);
     EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
-    EXPECT_TRUE(c().placeholders.called(QStringLiteral("ReleaseRushAnswerButton")));
+    EXPECT_FALSE(c().panel.ItemButtonOn[2][9]) << "the contest's button is released";
     // Enter committed the talk of the first seat to answer.
     EXPECT_TRUE(c().seats.SeatInfo[2].Talk);
     EXPECT_FALSE(c().seats.SeatInfo[1].Talk);

@@ -1,0 +1,48 @@
+#include "modes/item_marks.h"
+
+#include "core/console.h"
+
+namespace {
+
+bool validItem(int function, int item)
+{
+    return function >= 1 && function <= 11 && item >= 1 && item <= 40;
+}
+
+} // namespace
+
+void MarkItemButton(Console &console, int function, int item, bool on)
+{
+    if (validItem(function, item))
+        console.panel.ItemButtonOn[size_t(function)][size_t(item)] = on;
+}
+
+bool ItemButtonOn(const Console &console, int function, int item)
+{
+    return validItem(function, item) && console.panel.ItemButtonOn[size_t(function)][size_t(item)];
+}
+
+void HideItemButtons(Console &console, int function, int first, int last, bool hidden)
+{
+    for (int item = first; item <= last; ++item) {
+        if (validItem(function, item))
+            console.panel.ItemButtonHidden[size_t(function)][size_t(item)] = hidden;
+    }
+}
+
+void MarkNullButton(Console &console, int item, bool on)
+{
+    if (item >= 1 && item <= 5)
+        console.modes.NullButtonOn[size_t(item)] = on;
+}
+
+bool NullButtonOn(const Console &console, int item)
+{
+    return item >= 1 && item <= 5 && console.modes.NullButtonOn[size_t(item)];
+}
+
+void MarkSystemButton(Console &console, int item, bool on)
+{
+    if (item >= 1 && item <= 20)
+        console.panel.SystemButtonOn[size_t(item)] = on;
+}

@@ -1,0 +1,69 @@
+// Class screen broadcast without the companion program: the screen flag of
+// every eligible seat is set or cleared in the pending seat table and
+// committed through Enter under the function's item. The five functions
+// that offer it differ in which seats are eligible, whether a
+// remote-controlled seat is let go first, and the item of the commit.
+#include "modes/function_modes.h"
+
+#include "core/console.h"
+#include "mainwin/main_window.h"
+
+#include <algorithm>
+
+namespace {
+
+struct ScreenBroadcast {
+    bool selectedSeatsOnly;
+    bool releasesRemoteControl;
+    int commitItem;
+};
+
+constexpr ScreenBroadcast Tuition{true, true, 1};
+constexpr ScreenBroadcast Exercise{false, true, 7};
+constexpr ScreenBroadcast ActiveSeats{false, false, 1};
+
+bool eligible(const Console &c, const ScreenBroadcast &kind, int seat)
+{
+    const SeatInfoRow &row = c.seats.SeatInfo[size_t(seat)];
+    if (!row.Active || (kind.selectedSeatsOnly && !row.Selected))
+        return false;
+    // Once the roll is taken, only the students who are there.
+    const int attendance = c.classes.Presence[size_t(seat)].State;
+    return !c.classes.RollCallTaken || attendance == 1 || attendance == 2;
+}
+
+void releaseRemoteControl(Console &c)
+{
+    for (int seat = 1; seat <= MaxSeats; ++seat) {
+        if (c.seats.SeatInfo[size_t(seat)].Active && c.seats.PendingFlag8[size_t(seat)].Committed) {
+            c.seats.PendingFlag8[size_t(seat)] = {};
+            c.seats.SeatInfo[size_t(seat)].RemoteControl = false;
+            return;
+        }
+    }
+}
+
+void applyScreenBroadcast(Console &c, const ScreenBroadcast &kind, bool on)
+{
+    for (int seat = 1; seat <= std::clamp(c.core.SeatCount, 0, MaxSeats); ++seat) {
+        if (!eligible(c, kind, seat))
+            continue;
+        if (c.seats.controls.exists(SeatElement::BackColorShap, seat))
+            c.seats.controls.edit(SeatElement::BackColorShap, seat).Tag = QStringLiteral("*");
+        c.seats.PendingFlag7[size_t(seat)].New = on;
+    }
+    if (kind.releasesRemoteControl)
+        releaseRemoteControl(c);
+    const int item = c.modes.CurrentFunctionItem;
+    c.modes.CurrentFunctionItem = kind.commitItem;
+    EnterButton_Click(c);
+    c.modes.CurrentFunctionItem = item;
+}
+
+} // namespace
+
+void ApplyScreenBroadcastTuition(Console &console, bool on) { applyScreenBroadcast(console, Tuition, on); }
+void ApplyScreenBroadcastExercise(Console &console, bool on) { applyScreenBroadcast(console, Exercise, on); }
+void ApplyScreenBroadcastExam(Console &console, bool on) { applyScreenBroadcast(console, ActiveSeats, on); }
+void ApplyScreenBroadcastTranSys(Console &console, bool on) { applyScreenBroadcast(console, ActiveSeats, on); }
+void ApplyScreenBroadcastFree(Console &console, bool on) { applyScreenBroadcast(console, ActiveSeats, on); }

@@ -1,0 +1,185 @@
+// The student-data buttons on the started console: the roll call taken,
+// viewed, ended and offered again; the windows of items 2 to 6 and 8; the
+// video-on-demand page in the browser.
+#include "modes_lab.h"
+
+#include "modes/function_modes.h"
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DataAdItems : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(lab.start());
+        c().modes.CurrentFunction = 1;
+        c().classes.CurrentClass = QStringLiteral("3A");
+        lab.frames();
+    }
+    Console &c() { return lab.console(); }
+    bool itemOn(int item) { return c().panel.ItemButtonOn[1][size_t(item)]; }
+    // The roll-call window confirmed with a type and kind (1 take the roll,
+    // 2 view only; 1 new, 3 spot check), as it leaves them.
+    void windowConfirms(int type, int kind)
+    {
+        c().runtime.dialogs.DialogConfirmed = true;
+        c().classes.RollCallType = quint8(type);
+        c().classes.RollCallKind = quint8(kind);
+    }
+    // A press as the click hands it over.
+    void press(int item, bool on)
+    {
+        if (!on)
+            c().modes.DataAdButtonPressed = true;
+        c().modes.CurrentFunctionItem = on ? item : 0;
+        HandleDataAdButton(c(), item, on);
+    }
+    int calls(const char *name) { return int(c().placeholders.callsOf(QLatin1String(name)).size()); }
+    ModesLab lab;
+};
+
+TEST_F(DataAdItems, TheFirstRollCallOfAClassClearsTheAttendanceAndSelectsTheSeats)
+{
+    windowConfirms(1, 1);
+    c().seats.SeatInfo[2].Selected = false;
+    press(1, true);
+    EXPECT_TRUE(itemOn(1));
+    EXPECT_EQ(calls("ShowCallingEnterForm"), 1);
+    EXPECT_EQ(calls("ClearAttendance"), 1);
+    EXPECT_TRUE(c().classes.RollCallUnsaved);
+    EXPECT_TRUE(c().seats.SeatInfo[2].Selected);
+    EXPECT_TRUE(c().classes.RollCallRunning);
+    EXPECT_TRUE(c().seats.controls.isLoaded(SeatControlSet::CallIcons));
+    EXPECT_TRUE(c().placeholders.called(QStringLiteral("ShowSeatAttendance")));
+    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("SetSourceButtonMode")), QStringList{"SetSourceButtonMode(3)"});
+    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("ShowStatusHint")), QStringList{"ShowStatusHint(16)"});
+    // The boxes' call keys are enabled last.
+    const auto sent = lab.frames();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), frame("D0000"));
+}
+
+TEST_F(DataAdItems, LeavingTheFunctionEndsTheRollCallWithoutOfferingAnother)
+{
+    windowConfirms(1, 1);
+    press(1, true);
+    lab.frames();
+    c().placeholders.clear();
+    c().modes.ItemModeClosing = true;
+    HandleDataAdButton(c(), 1, false);
+    c().modes.ItemModeClosing = false;
+    EXPECT_FALSE(itemOn(1));
+    EXPECT_EQ(calls("ShowCallingEnterForm"), 0);
+    EXPECT_EQ(calls("WriteSeatAllocationRecord"), 1);
+    EXPECT_FALSE(c().seats.controls.isLoaded(SeatControlSet::CallIcons));
+    // The next roll call of the class is a spot check.
+    EXPECT_EQ(c().classes.RollCallKind, 3);
+    const auto sent = lab.frames();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), frame("d0000"));
+    EXPECT_FALSE(c().modes.DataAdButtonPressed);
+}
+
+TEST_F(DataAdItems, PressingTheLitButtonEvaluatesAndOffersTheNextRollCall)
+{
+    windowConfirms(1, 1);
+    press(1, true);
+    c().placeholders.clear();
+    // The spot check offered next does not clear the attendance.
+    windowConfirms(1, 3);
+    press(1, false);
+    EXPECT_EQ(calls("EvaluateRollCall"), 1);
+    EXPECT_EQ(calls("ShowCallingEnterForm"), 1);
+    EXPECT_EQ(calls("ClearAttendance"), 0);
+    EXPECT_TRUE(itemOn(1));
+    EXPECT_EQ(c().modes.CurrentFunctionItem, 1);
+    EXPECT_TRUE(c().classes.RollCallRunning);
+    EXPECT_FALSE(c().modes.DataAdButtonPressed);
+}
+
+TEST_F(DataAdItems, AViewOnlyRollCallNeitherClearsNorSelects)
+{
+    windowConfirms(2, 1);
+    c().seats.SeatInfo[2].Selected = false;
+    press(1, true);
+    EXPECT_EQ(calls("ClearAttendance"), 0);
+    EXPECT_FALSE(c().seats.SeatInfo[2].Selected);
+    EXPECT_TRUE(c().classes.RollCallRunning);
+    EXPECT_TRUE(c().seats.controls.isLoaded(SeatControlSet::CallIcons));
+    // Ending a viewed first roll call keeps its kind.
+    press(1, false);
+    EXPECT_EQ(c().classes.RollCallKind, 1);
+}
+
+TEST_F(DataAdItems, AWindowClosedWithoutOkReleasesTheItem)
+{
+    c().runtime.dialogs.DialogConfirmed = false;
+    press(1, true);
+    EXPECT_FALSE(itemOn(1));
+    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_FALSE(c().classes.RollCallRunning);
+    EXPECT_FALSE(c().classes.RollCallUnsaved);
+}
+
+TEST_F(DataAdItems, WindowItemsAreOffAgainWhenTheirWindowCloses)
+{
+    const std::pair<int, const char *> windows[] = {{2, "ShowAddScoreForm"},    {3, "ShowCallEmbodyForm"},
+                                                    {4, "ShowAddEmbodyForm"},   {5, "ShowReportEmbodyForm"},
+                                                    {6, "ShowWorkRatingForm"},  {8, "ShowUsbControlForm"}};
+    for (const auto &[item, window] : windows) {
+        press(item, true);
+        EXPECT_EQ(calls(window), 1) << item;
+        EXPECT_FALSE(itemOn(item)) << item;
+        EXPECT_EQ(c().modes.CurrentFunctionItem, 0) << item;
+        press(item, false);
+        EXPECT_EQ(calls(window), 1) << "off only unmarks " << item;
+    }
+}
+
+TEST_F(DataAdItems, VideoOnDemandOpensTheTeachersPageInTheBrowser)
+{
+    c().classes.CurrentTeacher = QStringLiteral(" Lee & Ann ");
+    press(7, true);
+    c().classes.CurrentTeacher.clear();
+    press(7, true);
+    press(7, false);
+    EXPECT_EQ(lab.app.launcher->started,
+              QStringList({"xdg-open http://127.0.0.1/index.php?form_key=0&row_u_id=Lee%20%26%20Ann",
+                           "xdg-open http://127.0.0.1/index.php?form_key=0&row_u_id="}));
+    EXPECT_FALSE(itemOn(7));
+    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The instant roll call hides the call button while student data runs;
+// leaving the function gives it back, unless the student PCs take the roll.
+TEST(DataAdFunction, LeavingGivesTheCallButtonBackWithoutStudentPcs)
+{
+    struct Case {
+        bool instantCall;
+        bool studentPcs;
+        bool visibleAfter;
+    };
+    for (const Case test : {Case{true, false, true}, Case{true, true, false}, Case{false, false, true}}) {
+        ModesLab lab;
+        ASSERT_TRUE(lab.start());
+        Console &c = lab.console();
+        c.options.OptInstantCall = test.instantCall;
+        c.options.OptStPc = test.studentPcs;
+        c.modes.CurrentFunction = 1;
+        EnterItemMode(c, 1);
+        EXPECT_EQ(c.classes.CallButtonVisible, !test.instantCall);
+        CloseItemMode(c, 1);
+        EXPECT_EQ(c.classes.CallButtonVisible, test.visibleAfter)
+            << "instant call " << test.instantCall << ", student PCs " << test.studentPcs;
+        EXPECT_EQ(c.classes.CallButtonOn, test.visibleAfter);
+    }
+}
+
+} // namespace

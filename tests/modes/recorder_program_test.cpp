@@ -1,0 +1,190 @@
+// The recorder program: the external sound recorder (a stand-in program
+// that runs until it is asked to close) started from the stored paths,
+// watched, closed, and its own end releasing the item; the recorder
+// windows without the option.
+#include "modes_lab.h"
+
+#include "modes/function_modes.h"
+#include "platform/process_launcher.h"
+#include "support/qt_printers.h"
+#include "support/run_events.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecorderProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        lab.options().OptWinRecorder = true;
+        ASSERT_TRUE(lab.start());
+        log = lab.app.folder() + QStringLiteral("/recorder.log");
+        qputenv("VOQ_FAKE_RECORDER_LOG", log.toLocal8Bit());
+        c().runtime.launcher = std::make_shared<QtProcessLauncher>();
+        // The control PC is source button 2.
+        c().panel.SourceButtonCount = 2;
+        c().panel.SourceButtonSlots[1] = {true, 1, 2};
+        c().panel.SourceButtonSlots[2] = {true, 2, 3};
+    }
+    void TearDown() override
+    {
+        if (c().runtime.RecorderProgram)
+            c().runtime.RecorderProgram->requestClose();
+        qunsetenv("VOQ_FAKE_RECORDER_LOG");
+    }
+    Console &c() { return lab.console(); }
+    // The stand-in installed where a stored Windows path points (drive C:
+    // is a folder of the test).
+    void install(const char *windowsPath)
+    {
+        const QString local = c().folders.drives.toLocalPath(QLatin1String(windowsPath));
+        QDir().mkpath(QFileInfo(local).absolutePath());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VOQ_FAKE_RECORDER), local));
+        QFile(local).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QStringList logLines()
+    {
+        QFile file(log);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    bool logShows(const char *line)
+    {
+        return runEventsUntil([&] { return logLines().contains(QLatin1String(line)); }, 5000);
+    }
+    QTimer &watch() { return c().mainwin.timers[QStringLiteral("WaitRecCloseTimer")]; }
+    bool itemOn(int function, int item) { return c().panel.ItemButtonOn[size_t(function)][size_t(item)]; }
+    void press(int function, int item, bool on)
+    {
+        c().modes.CurrentFunction = function;
+        c().panel.ItemButtonOn[size_t(function)][size_t(item)] = on;
+        if (function == 2)
+            HandleTuitionButton(c(), item, on);
+        else if (function == 3)
+            ToggleRecorderProgramExercise(c(), on);
+        else
+            ToggleRecorderProgramPhone(c(), on);
+    }
+
+    ModesLab lab;
+    QString log;
+};
+
+TEST_F(RecorderProgram, TheTeachingRecorderIsStartedWatchedAndClosed)
+{
+    install("C:\\WINDOWS\\SNDREC32.EXE");
+    press(2, 4, true);
+    ASSERT_TRUE(logShows("started"));
+    EXPECT_TRUE(c().panel.RecButtonOn);
+    EXPECT_TRUE(watch().isActive());
+    EXPECT_EQ(watch().interval(), 100);
+    // The control PC is heard on the earphones while it records.
+    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("SelectSourceTeaching")), QStringList{"SelectSourceTeaching(2)"});
+    EXPECT_TRUE(c().placeholders.called(QStringLiteral("MOutButton_Click")));
+
+    // A look while it runs changes nothing.
+    WatchRecorderProgram(c());
+    EXPECT_TRUE(watch().isActive());
+    EXPECT_TRUE(itemOn(2, 4));
+
+    // Off: the recorder is asked to close and the watch sees it go.
+    press(2, 4, false);
+    ASSERT_TRUE(logShows("closed"));
+    EXPECT_FALSE(c().panel.RecButtonOn);
+    EXPECT_TRUE(runEventsUntil([&] { return !watch().isActive(); }, 5000));
+    EXPECT_FALSE(c().runtime.RecorderProgram);
+}
+
+TEST_F(RecorderProgram, ARecorderThatEndsByItselfReleasesTheItem)
+{
+    install("C:\\WINDOWS\\SNDREC32.EXE");
+    c().panel.MusicButtonOn[2] = true;
+    c().panel.MOutButtonOn = true;
+    press(2, 4, true);
+    ASSERT_TRUE(logShows("started"));
+    c().placeholders.clear();
+    QFile quit(log + QStringLiteral(".quit"));
+    ASSERT_TRUE(quit.open(QIODevice::WriteOnly));
+    quit.close();
+    ASSERT_TRUE(runEventsUntil([&] { return !watch().isActive(); }, 5000));
+    EXPECT_FALSE(itemOn(2, 4));
+    EXPECT_FALSE(c().panel.RecButtonOn);
+    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("SelectSourceTeaching")), QStringList{"SelectSourceTeaching(2)"});
+    EXPECT_TRUE(c().placeholders.called(QStringLiteral("MOutButton_Click")));
+}
+
+TEST_F(RecorderProgram, ThePhoneItemIsReleasedTooAndOtherFunctionsAreLeftAlone)
+{
+    install("C:\\WINDOWS\\SYSTEM32\\SNDREC32.EXE");
+    press(8, 3, true);
+    ASSERT_TRUE(logShows("started"));
+    EXPECT_FALSE(c().panel.RecButtonOn) << "the record button belongs to teaching";
+    EXPECT_FALSE(c().placeholders.called(QStringLiteral("SelectSourceTeaching")));
+    QFile quit(log + QStringLiteral(".quit"));
+    ASSERT_TRUE(quit.open(QIODevice::WriteOnly));
+    quit.close();
+    ASSERT_TRUE(runEventsUntil([&] { return !watch().isActive(); }, 5000));
+    EXPECT_FALSE(itemOn(8, 3));
+
+    // Started in group exercise, ended after the teacher went on to the
+    // phone: the phone's item stays.
+    QFile::remove(log + QStringLiteral(".quit"));
+    QFile::remove(log);
+    press(3, 5, true);
+    ASSERT_TRUE(logShows("started"));
+    c().modes.CurrentFunction = 8;
+    c().panel.ItemButtonOn[8][3] = true;
+    QFile again(log + QStringLiteral(".quit"));
+    ASSERT_TRUE(again.open(QIODevice::WriteOnly));
+    again.close();
+    ASSERT_TRUE(runEventsUntil([&] { return !watch().isActive(); }, 5000));
+    EXPECT_TRUE(itemOn(8, 3));
+    EXPECT_TRUE(itemOn(3, 5));
+}
+
+TEST_F(RecorderProgram, TheFirstStoredPathThatExistsIsTakenAsStored)
+{
+    install("C:\\WINDOWS\\SYSTEM32\\SNDREC32.EXE");
+    EXPECT_EQ(FindRecorderProgram(c()), QStringLiteral("C:\\WINDOWS\\SYSTEM32\\SNDREC32.EXE"));
+    c().runtime.RecorderPrograms[1] = QStringLiteral("   ");
+    c().runtime.RecorderPrograms[3] = QStringLiteral(" C:\\WINDOWS\\SYSTEM32\\SNDREC32.EXE ");
+    c().runtime.RecorderPrograms[2] = QStringLiteral("C:\\nowhere.exe");
+    EXPECT_EQ(FindRecorderProgram(c()), QStringLiteral(" C:\\WINDOWS\\SYSTEM32\\SNDREC32.EXE "));
+    c().runtime.RecorderPrograms.fill(QString());
+    EXPECT_EQ(FindRecorderProgram(c()), QString());
+}
+
+TEST_F(RecorderProgram, NoRecorderFoundReleasesTheItemAndWhatItSwitchedOn)
+{
+    // The earphones were on already: only the control PC is switched back.
+    c().panel.MOutButtonOn = true;
+    press(2, 4, true);
+    EXPECT_EQ(lab.app.messages, QStringList{"Searching system recorder program failure."});
+    EXPECT_FALSE(itemOn(2, 4));
+    EXPECT_FALSE(c().panel.RecButtonOn);
+    EXPECT_FALSE(watch().isActive());
+    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("SelectSourceTeaching")),
+              QStringList({"SelectSourceTeaching(2)", "SelectSourceTeaching(2)"}));
+    EXPECT_FALSE(c().placeholders.called(QStringLiteral("MOutButton_Click")));
+}
+
+TEST_F(RecorderProgram, WithoutTheExternalRecorderTheRecorderWindowsOpen)
+{
+    c().options.OptWinRecorder = false;
+    press(3, 5, true);
+    press(3, 5, false);
+    c().runtime.SoundRecorderPartsPresent = true;
+    press(8, 3, true);
+    press(8, 3, false);
+    EXPECT_EQ(c().placeholders.calls(), QStringList({"ShowRecorderForm", "UnloadRecorderForm", "ShowRecorderForm_V2",
+                                                     "UnloadRecorderForm_V2"}));
+    EXPECT_TRUE(lab.app.messages.isEmpty());
+}
+
+} // namespace

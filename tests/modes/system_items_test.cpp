@@ -1,0 +1,214 @@
+// The twenty system-settings buttons on the started console: windows that
+// close within one press, pages that stay until pressed again, the items
+// refused while box codes are missing, and the IP setting.
+#include "modes_lab.h"
+
+#include "core/settings_files.h"
+#include "modes/function_modes.h"
+#include "support/qt_printers.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Closes the console's own modal windows with Cancel as soon as they are
+// open, keeping the names of their classes.
+class WindowCanceller {
+public:
+    WindowCanceller()
+    {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                closed << QString::fromLatin1(dialog->metaObject()->className());
+                dialog->reject();
+            }
+        });
+        timer.start();
+    }
+    QStringList closed;
+
+private:
+    QTimer timer;
+};
+
+class SystemItems : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(lab.start());
+        c().modes.CurrentFunction = 99;
+    }
+    Console &c() { return lab.console(); }
+    bool marked(int item) { return c().panel.SystemButtonOn[size_t(item)]; }
+    bool loaded(SeatControlSet set) { return c().seats.controls.isLoaded(set); }
+    // A press as the click hands it over.
+    bool press(int item, bool on)
+    {
+        c().modes.CurrentFunctionItem = on ? item : 0;
+        const bool done = HandleSystemButton(c(), item, on);
+        if (!done)
+            c().modes.CurrentFunctionItem = 0;
+        return done;
+    }
+    ModesLab lab;
+};
+
+struct WindowItem {
+    int item;
+    const char *window;
+};
+
+TEST_F(SystemItems, WindowItemsCloseWithinThePress)
+{
+    const WindowItem windows[] = {{1, "ShowPartOptionForm"},  {2, "ShowMusicConnectForm"}, {10, "ShowMp3FormatForm"},
+                                  {11, "ShowUsbConnectForm"},  {13, "ShowMoveCcdForm"},      {16, "ShowNetworkLinkForm"},
+                                  {18, "ShowVoiceChTestForm"}, {20, "ShowIpDownloadForm"}};
+    for (const WindowItem &w : windows) {
+        c().placeholders.clear();
+        EXPECT_TRUE(press(w.item, true)) << w.item;
+        EXPECT_TRUE(c().placeholders.called(QLatin1String(w.window))) << w.item;
+        EXPECT_FALSE(marked(w.item)) << w.item;
+        EXPECT_EQ(c().modes.CurrentFunctionItem, 0) << w.item;
+        // Off does nothing for a window.
+        c().placeholders.clear();
+        EXPECT_TRUE(press(w.item, false));
+        EXPECT_FALSE(c().placeholders.called(QLatin1String(w.window))) << w.item;
+    }
+    // The reference colours and, with the login's rights, the full options
+    // dialog are the console's own windows.
+    WindowCanceller canceller;
+    EXPECT_TRUE(press(8, true));
+    EXPECT_FALSE(marked(8));
+    c().mainwin.AdvancedRights = true;
+    EXPECT_TRUE(press(1, true));
+    EXPECT_FALSE(marked(1));
+    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(canceller.closed, QStringList({"RefColorForm", "AdvanceOptionForm"}));
+}
+
+struct PageItem {
+    int item;
+    SeatControlSet set;
+};
+
+TEST_F(SystemItems, PageItemsStayOpenUntilPressedAgain)
+{
+    const PageItem pages[] = {{3, SeatControlSet::BoxCodePanel},      {4, SeatControlSet::ConnectPanel},
+                              {5, SeatControlSet::DeskCodePanel},     {6, SeatControlSet::DividerPanel},
+                              {7, SeatControlSet::PcNoPanel},         {12, SeatControlSet::VideoChannelPanel},
+                              {14, SeatControlSet::BoothPanel},       {15, SeatControlSet::BoothCodePanel},
+                              {17, SeatControlSet::HubPanel}};
+    for (const PageItem &p : pages) {
+        EXPECT_TRUE(press(p.item, true)) << p.item;
+        EXPECT_TRUE(marked(p.item)) << p.item;
+        EXPECT_TRUE(loaded(p.set)) << p.item;
+        EXPECT_EQ(c().modes.CurrentFunctionItem, p.item);
+        EXPECT_TRUE(press(p.item, false)) << p.item;
+        EXPECT_FALSE(marked(p.item)) << p.item;
+        EXPECT_FALSE(loaded(p.set)) << p.item;
+    }
+}
+
+TEST_F(SystemItems, LeavingTheBoxLinkPageEndsTheLinkTest)
+{
+    press(4, true);
+    lab.frames();
+    press(4, false);
+    EXPECT_EQ(lab.frames(), std::vector<QByteArray>{frame("w0000")});
+    EXPECT_TRUE(c().placeholders.called(QStringLiteral("SendBoxCommandIAll")));
+}
+
+TEST_F(SystemItems, TheSeatAllocationPageRebuildsTheSeatsOnlyWhenSaved)
+{
+    // A seat taken out by hand comes back only from a rebuild.
+    press(5, true);
+    c().seats.SeatInfo[2].Active = false;
+    press(5, false);
+    EXPECT_FALSE(c().seats.SeatInfo[2].Active);
+    press(5, true);
+    c().settings.SettingsSaved = true;
+    press(5, false);
+    EXPECT_TRUE(c().seats.SeatInfo[2].Active);
+    EXPECT_FALSE(c().settings.SettingsSaved);
+    // The booth page rebuilds whenever it closes.
+    press(14, true);
+    c().seats.SeatInfo[3].Active = false;
+    press(14, false);
+    EXPECT_TRUE(c().seats.SeatInfo[3].Active);
+}
+
+TEST_F(SystemItems, ItemsNeedingBoxCodesAreRefusedWhileTheyAreIncomplete)
+{
+    // A seat with a desk position and no box code.
+    c().seats.SeatLocate[6] = {QStringLiteral("1"), QStringLiteral("6")};
+    for (int item : {7, 10, 11, 12, 13, 14}) {
+        lab.app.messages.clear();
+        EXPECT_FALSE(press(item, true)) << item;
+        EXPECT_FALSE(marked(item)) << item;
+        EXPECT_EQ(lab.app.messages, QStringList{"Internal code of box failure."}) << item;
+    }
+    // No box code at all.
+    for (int seat = 1; seat <= 80; ++seat)
+        c().seats.BoxCodes[seat] = {};
+    lab.app.messages.clear();
+    EXPECT_FALSE(press(12, true));
+    EXPECT_EQ(lab.app.messages, QStringList{"Please set up box's internal code in advance."});
+    EXPECT_FALSE(c().seats.controls.isLoaded(SeatControlSet::VideoChannelPanel));
+    // The others open anyway.
+    EXPECT_TRUE(press(6, true));
+    EXPECT_TRUE(marked(6));
+}
+
+TEST_F(SystemItems, OptionsWindowWarnsOfSeatCodesAndColoursTheLabelsOfVoqBoxes)
+{
+    c().seats.SeatLocate[2] = {QStringLiteral("?"), QStringLiteral("2")};
+    press(1, true);
+    EXPECT_EQ(lab.app.messages, QStringList{"Seat location set up not completely."});
+    for (int seat = 1; seat <= 4; ++seat) {
+        EXPECT_EQ(c().seats.controls.at(SeatElement::StdNoLabel, seat).ForeColor, 0xC00000) << seat;
+        EXPECT_EQ(c().seats.controls.at(SeatElement::SiteLocateLabel, seat).ForeColor, 0xC00000) << seat;
+    }
+    // Network boxes keep their labels' colours.
+    c().seats.controls.edit(SeatElement::StdNoLabel, 1).ForeColor = 0x123456;
+    c().options.OptBoxType = 5;
+    press(1, true);
+    EXPECT_EQ(c().seats.controls.at(SeatElement::StdNoLabel, 1).ForeColor, 0x123456);
+}
+
+TEST_F(SystemItems, IpSettingOpensItsPageUnlessCancelledAndSavesOnClose)
+{
+    // Cancelled: no page, the button off.
+    c().runtime.dialogs.DialogResult = 2;
+    EXPECT_TRUE(press(19, true));
+    EXPECT_FALSE(marked(19));
+    EXPECT_FALSE(loaded(SeatControlSet::IpPanel));
+    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+
+    // Confirmed (the IP window leaves DialogResult 1): the page opens and
+    // the button stays on.
+    c().runtime.dialogs.DialogResult = 1;
+    EXPECT_TRUE(press(19, true));
+    EXPECT_TRUE(marked(19));
+    ASSERT_TRUE(loaded(SeatControlSet::IpPanel));
+    c().seats.controls.edit(SeatElement::IpText, 2).Caption = QStringLiteral(" 42 ");
+    EXPECT_TRUE(press(19, false));
+    EXPECT_FALSE(marked(19));
+    EXPECT_FALSE(loaded(SeatControlSet::IpPanel));
+    EXPECT_EQ(c().settings.IpTable[2][3], QStringLiteral("42"));
+    // Saved: the stored table reads back the same.
+    c().settings.IpTable[2][3].clear();
+    LoadBoxIP(c());
+    EXPECT_EQ(c().settings.IpTable[2][3], QStringLiteral("42"));
+
+    // Closed without its page (never opened): nothing typed, nothing stored.
+    c().settings.IpTable[2][3] = QStringLiteral("42");
+    EXPECT_TRUE(press(19, false));
+    EXPECT_EQ(c().settings.IpTable[2][3], QStringLiteral("42"));
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+// The image-monitoring button by function and camera options, its reset,
+// and the stage-area buttons over the first seat of each area.
+#include "modes/function_modes.h"
+#include "support/test_console_app.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VideoSpyButton : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(t.start(), StartupResult::Running); }
+    Console &c() { return t.console(); }
+    TestConsoleApp t;
+};
+
+struct Case {
+    int function;
+    bool mother;
+    bool posCamera;
+    bool studentMove;
+    bool studentFixed;
+    bool shown;
+};
+
+TEST_F(VideoSpyButton, OfferedInTeachingAndWithTheIntegratorInGroupExerciseWhenACameraIsThere)
+{
+    const Case cases[] = {
+        {2, false, false, false, false, false}, {2, false, true, false, false, true},
+        {2, false, false, true, false, true},   {2, false, false, false, true, true},
+        {3, false, true, false, false, false},  {3, true, false, false, true, true},
+        {3, true, false, false, false, false},  {0, true, true, true, true, false},
+        {6, true, true, true, true, false},
+    };
+    for (const Case &k : cases) {
+        AdvanceOptions &o = c().options;
+        o.OptKindMother = k.mother;
+        o.OptPosMoveCcd = k.posCamera;
+        o.OptStudentMoveCcd = k.studentMove;
+        o.OptStudentFixCcd = k.studentFixed;
+        ShowVideoSpyButton(c(), k.function);
+        EXPECT_EQ(c().panel.VideoSpyButtonVisible, k.shown) << k.function << k.mother << k.posCamera;
+    }
+}
+
+TEST_F(VideoSpyButton, TheResetEndsImageMonitoringAndSelectsTheDefaultInput)
+{
+    c().mainwin.VideoSpyOn = true;
+    c().panel.VideoSpyButtonOn = true;
+    c().placeholders.clear();
+    ResetVideoSpyButton(c());
+    EXPECT_FALSE(c().mainwin.VideoSpyOn);
+    EXPECT_FALSE(c().panel.VideoSpyButtonOn);
+    EXPECT_EQ(c().placeholders.calls(), QStringList{"SelectDefaultVideoInput"});
+}
+
+TEST_F(VideoSpyButton, StageAreaButtonsSitOnTheFirstSeatOfEachArea)
+{
+    MainWinState &w = c().mainwin;
+    c().options.OptPosMoveCcd = true;
+    // No seat in an area: no button.
+    ShowVideoSpyButton(c(), 2);
+    EXPECT_FALSE(w.AreaButtonVisible[1] || w.AreaButtonVisible[2]);
+
+    c().seats.SeatAreaTable[12] = 1;
+    c().seats.SeatAreaTable[30] = 1;
+    c().seats.SeatAreaTable[7] = 2;
+    c().seats.PlayAreaColor = 0x00AA00;
+    ShowVideoSpyButton(c(), 2);
+    const QRect seat12 = c().seats.SeatPos[12];
+    ASSERT_TRUE(w.AreaButtonVisible[1]);
+    EXPECT_EQ(w.AreaButtonBounds[1], QRect(seat12.left() + 18, seat12.top() + 16, 48, 46));
+    EXPECT_TRUE(w.AreaButtonVisible[2]);
+    EXPECT_EQ(w.AreaButtonBounds[2].topLeft(), c().seats.SeatPos[7].topLeft() + QPoint(18, 16));
+    EXPECT_EQ(c().seats.controls.at(SeatElement::BackColorShap, 12).BackColor, 0x00AA00);
+    EXPECT_NE(c().seats.controls.at(SeatElement::BackColorShap, 30).BackColor, 0x00AA00);
+
+    // Another function hides them and gives the seats their colour back.
+    ShowVideoSpyButton(c(), 4);
+    EXPECT_FALSE(w.AreaButtonVisible[1] || w.AreaButtonVisible[2]);
+    EXPECT_EQ(c().seats.controls.at(SeatElement::BackColorShap, 12).BackColor, c().colors.SeatNormalColor);
+    // Without the stage camera, none in teaching either.
+    c().options.OptPosMoveCcd = false;
+    c().options.OptStudentFixCcd = true;
+    ShowVideoSpyButton(c(), 2);
+    EXPECT_TRUE(c().panel.VideoSpyButtonVisible);
+    EXPECT_FALSE(w.AreaButtonVisible[1]);
+}
+
+} // namespace
