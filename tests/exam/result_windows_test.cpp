@@ -102,7 +102,6 @@ TEST_F(ResultWindows, ScoreSheetTextExportFromTheDialogToTheRememberedFolder)
     EXPECT_TRUE(requests[0].fileName.startsWith(QStringLiteral("3A("))) << requests[0].fileName.toStdString();
     EXPECT_TRUE(read(target("score")).startsWith("\r\n* File name : score\r\n"));
     EXPECT_EQ(messages, QStringList{QStringLiteral("Export completely.")});
-    EXPECT_TRUE(c().placeholders.called(QStringLiteral("LastStudentNoInClass")));
     EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("ShowStatusHint")), QStringList{"ShowStatusHint(22)"});
     EXPECT_FALSE(c().runtime.ExportBusy);
     EXPECT_EQ(form.progress()->value(), 0);

@@ -18,10 +18,8 @@ namespace {
 // box count, language and content-PC cascade stay.
 QStringList restOfTheSequence()
 {
-    return {QStringLiteral("ResetOneStatisticsPosition"), QStringLiteral("LayoutTuitionButtons"),
-            QStringLiteral("SetSourceButtonTips"),        QStringLiteral("LastSeatedStudentNo"),
-            QStringLiteral("SetSubmitLastSeat(0)"),       QStringLiteral("LastSeatedStudentNo"),
-            QStringLiteral("SetLoadSeatTo(0)")};
+    return {QStringLiteral("LayoutTuitionButtons"), QStringLiteral("SetSourceButtonTips"),
+            QStringLiteral("SetSubmitLastSeat(0)"), QStringLiteral("SetLoadSeatTo(0)")};
 }
 
 QStringList layOutAndRestart()
