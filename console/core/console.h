@@ -13,6 +13,7 @@
 #include "core/settings_tables.h"
 #include "core/window_responders.h"
 #include "exam/exam_state.h"
+#include "exam/results_state.h"
 #include "hostlink/hostlink_state.h"
 #include "interpreter/interpreter_state.h"
 #include "mainwin/mainwin_state.h"
@@ -54,6 +55,7 @@ public:
     PanelState panel;
     SeatFacesState faces;
     ExamState exam;
+    ExamResultsState results;
     MainWinState mainwin;
     HostLinkState hostlink;
     RecordersState recorders;

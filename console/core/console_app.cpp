@@ -11,6 +11,7 @@
 #include "platform/color_dialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 
 ConsoleApp::ConsoleApp(const QString &programFolder, std::unique_ptr<Clock> clock)
@@ -24,8 +25,10 @@ ConsoleApp::ConsoleApp(const QString &programFolder, std::unique_ptr<Clock> cloc
     console.windows.colorDialog = [](Console &, qint32 current) {
         return ChooseColor(QApplication::activeWindow(), current);
     };
-    console.windows.saveFile = [](Console &, const QString &folder, const QString &filter) {
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), folder, filter);
+    console.windows.saveFile = [](Console &, const QString &folder, const QString &filter, const QString &fileName) {
+        // A start path that names a file offers that name in the folder.
+        const QString start = fileName.isEmpty() ? folder : QDir(folder).filePath(fileName);
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), start, filter);
     };
     console.windows.spyTime = [](Console &c, const TwoListChoice &choice) { return SpyTimeForm::ask(c, choice); };
     console.windows.askPeople = [](Console &c, const TwoListChoice &choice) { return AskPeopleForm::ask(c, choice); };

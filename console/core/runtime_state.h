@@ -100,6 +100,13 @@ struct RuntimeState {
     bool ConsoleReady = false;
     bool CursorControlOn = false;
 
+    // An export or import handler runs: a second click and the window's
+    // Close wait for it.
+    bool ExportBusy = false;
+    // Export windows offer the spreadsheet format; off for the rest of the
+    // run once a spreadsheet export failed.
+    bool ExcelAvailable = true;
+
     MessageBoxGlobals msgBox;
     DialogGlobals dialogs;
     // The shared progress window while it is shown.

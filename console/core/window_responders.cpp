@@ -24,9 +24,9 @@ qint32 ShowColorDialog(Console &console, qint32 current)
     return console.windows.colorDialog ? console.windows.colorDialog(console, current) : -1;
 }
 
-QString AskSaveFileName(Console &console, const QString &folder, const QString &filter)
+QString AskSaveFileName(Console &console, const QString &folder, const QString &filter, const QString &fileName)
 {
-    return console.windows.saveFile ? console.windows.saveFile(console, folder, filter) : QString();
+    return console.windows.saveFile ? console.windows.saveFile(console, folder, filter, fileName) : QString();
 }
 
 std::optional<std::pair<int, int>> AskTwoLists(Console &console, const TwoListResponder &window,

@@ -27,10 +27,12 @@ using CopyWindowResponder = std::function<bool(Console &, CopyRequest &)>;
 // colour): the colour picked, or -1 when nothing was picked.
 using ColorPickResponder = std::function<qint32(Console &, int kind)>;
 using ColorDialogResponder = std::function<qint32(Console &, qint32 current)>;
-// The save-file dialog, starting in a folder, or at a proposed file path,
-// with a filter ("Text Files (*.txt);;All Files (*.*)"): the chosen path,
-// or empty when cancelled.
-using SaveFileResponder = std::function<QString(Console &, const QString &folder, const QString &filter)>;
+// The save-file dialog, starting in a folder with a filter ("Text Files
+// (*.txt);;All Files (*.*)") and a name offered (may be empty): the chosen
+// path, or empty when cancelled. It asks before a file is replaced and
+// adds no extension to the name.
+using SaveFileResponder =
+    std::function<QString(Console &, const QString &folder, const QString &filter, const QString &fileName)>;
 
 // A small dialog of two drop-down lists (the monitoring cycle's start
 // student and seconds, the random pick's count and speed): the entries and
@@ -62,7 +64,8 @@ BackupChoice AskBackupWindow(Console &console);
 bool RunCopyWindow(Console &console, CopyRequest &request);
 qint32 ShowSelectColorForm(Console &console, int kind);
 qint32 ShowColorDialog(Console &console, qint32 current);
-QString AskSaveFileName(Console &console, const QString &folder, const QString &filter);
+QString AskSaveFileName(Console &console, const QString &folder, const QString &filter,
+                        const QString &fileName = QString());
 // The rows chosen in SpyTimeForm or AskPeopleForm, nothing when cancelled
 // (or when no window answers).
 std::optional<std::pair<int, int>> AskTwoLists(Console &console, const TwoListResponder &window,

@@ -2,20 +2,34 @@
 
 class Console;
 
-// The exam results and statistics as the rest of the console calls them.
+// The exam results: the score sheet, the statistics chart window, the
+// fixed-team scores and the live single-question window, with their text
+// and spreadsheet exports.
+
+// The exam function's items open these windows modally (the score sheet,
+// the chart window, the team scores); each recomputes its figures from
+// the exam tables when it opens.
+void ShowSchoolReportForm(Console &console);
+void ShowGraphForm(Console &console);
+void ShowTeamScoreForm(Console &console);
+
+// F5 in the exam function: opens the live window beside the seat map, or
+// closes it when it is open.
+void ToggleOneStatisticsForm(Console &console);
+// Closes the live window when it is open (the end of the exam function,
+// shutdown).
+void UnloadOneStatisticsForm(Console &console);
+// The options dialogs' OK: the live window forgets its place and opens
+// centred next time.
+void ResetOneStatisticsPosition(Console &console);
+
+// The live window counts the answers of the current question again, and
+// marks the standard answer in it. Both do nothing while it is closed, so
+// the host link, the keys and the exam item call them whenever answers or
+// the question change.
+void RefreshLiveQuestionStats(Console &console);
+void MarkLiveStatsAnswer(Console &console);
 
 // Where the other box types send an exam frame, the soft variant of box
 // type 5 and the data-management apply run this procedure; it does nothing.
 void EmptyExamHook(Console &console);
-
-// Not built yet.
-// The live single-question window counts the answers of the current
-// question again, and marks the standard answer in it.
-void RefreshLiveQuestionStats(Console &console);
-void MarkLiveStatsAnswer(Console &console);
-void UnloadOneStatisticsForm(Console &console);
-// F5 in the exam function: the per-question statistics window opens, or
-// closes when it is open.
-void ToggleOneStatisticsForm(Console &console);
-// The single-question window forgets its place and opens centred next time.
-void ResetOneStatisticsPosition(Console &console);

@@ -12,15 +12,15 @@ QString twoDigits(qint64 value)
     return QString::number(value).rightJustified(2, u'0');
 }
 
-bool takesPart(const Console &console, int seat)
+} // namespace
+
+bool SeatTakesPart(const Console &console, int seat)
 {
-    if (!console.seats.SeatInfo[seat].Active)
+    if (!isSeatNumber(seat) || !console.seats.SeatInfo[seat].Active)
         return false;
     const int state = console.classes.Presence[seat].State;
     return !console.classes.RollCallTaken || state == 1 || state == 2;
 }
-
-} // namespace
 
 void SetExamAnswerBox(Console &console, int seat, const QString &text, const QColor &color, const QString &tooltip)
 {
@@ -54,7 +54,7 @@ void StoreSeatAnswers(Console &console)
     const bool nine = console.options.OptMaxAnswer;
     const int last = std::min(console.core.SeatCount2, MaxSeats);
     for (int seat = 1; seat <= last; ++seat) {
-        if (!takesPart(console, seat))
+        if (!SeatTakesPart(console, seat))
             continue;
         const int student = GetSeatStudentNo(console, seat);
         if (!isSeatNumber(student))

@@ -15,6 +15,10 @@ inline const QColor RightAnswerColor(192, 255, 192); // also the current box
 inline const QColor WrongAnswerColor(255, 128, 128); // wrong, missing or "?"
 inline const QColor EmptyAnswerColor(Qt::white);
 
+// An active seat that takes part in answers and scores: after a roll call
+// only the present and late ones.
+bool SeatTakesPart(const Console &console, int seat);
+
 // The answer box of a seat: its text, back colour and tooltip.
 void SetExamAnswerBox(Console &console, int seat, const QString &text, const QColor &color, const QString &tooltip);
 // The back colour of one seat's answer box, or of seats 1 to SeatCount for 0.

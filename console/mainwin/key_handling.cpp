@@ -573,3 +573,18 @@ bool ShowHelpKeyword(Console &console, const QString &text)
     help.exec();
     return true;
 }
+
+void MainForm_KeyDown(Console &console, int keyCode, int shift)
+{
+    Form_KeyDown(console, keyCode, shift);
+}
+
+void MainForm_KeyUp(Console &console, int keyCode, int shift)
+{
+    Form_KeyUp(console, keyCode, shift);
+}
+
+void MainForm_KeyPress(Console &console, int keyAscii)
+{
+    Form_KeyPress(console, keyAscii);
+}

@@ -151,6 +151,12 @@ void MusicButton_MouseDown(Console &console, int index, int button);
 // standard-answer summary in the status bar; loads AnswerGroups with the
 // options of the question to issue.
 void ShowAnswerSummary(Console &console);
+// The console's key handling, to which other windows forward their keys:
+// key codes and the shift mask (1 Shift, 2 Ctrl, 4 Alt) of a key going
+// down or up, and the character of a key press.
+void MainForm_KeyDown(Console &console, int keyCode, int shift);
+void MainForm_KeyUp(Console &console, int keyCode, int shift);
+void MainForm_KeyPress(Console &console, int keyAscii);
 // The public buttons of image monitoring and of the earphone feed.
 void VideoSpyButton_Click(Console &console);
 void MOutButton_Click(Console &console);

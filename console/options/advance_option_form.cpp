@@ -48,25 +48,11 @@ QRect checkPlace(const OptionControlRow &row)
     return rectFromTwips(4200, top, width, 240);
 }
 
-void setBackColor(QWidget *widget, qint32 stored)
-{
-    QPalette palette = widget->palette();
-    const QColor color = storedToQColor(stored);
-    palette.setColor(QPalette::Base, color);
-    palette.setColor(QPalette::Button, color);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 AdvanceOptionForm::AdvanceOptionForm(Console &console)
-    : QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), console_(console),
-      model_(console)
+    : OptionRecordForm(console, QStringLiteral("AdvanceOptionForm"), FormWidth, FormHeight), model_(console)
 {
-    // The title and the captions come with the texts (mirror).
-    tempText_ = SetUpOptionWindow(this, console, QStringLiteral("AdvanceOptionForm"), QString(), FormWidth,
-                                  FormHeight);
-
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("SSTab"));
     tabs_->setGeometry(rectFromTwips(TabLeft, TabTop, TabWidth, TabHeight));
@@ -80,17 +66,8 @@ AdvanceOptionForm::AdvanceOptionForm(Console &console)
     }
     tabs_->setCurrentIndex(qBound(0, model_.tab, 4));
 
-    setButton_ = MakeOptionButton(this, QStringLiteral("SetButton"), QString(), rectFromTwips(7116, 6084, 1095, 375), 0);
-    setButton_->installEventFilter(this);
-    connect(setButton_, &QPushButton::clicked, this, &AdvanceOptionForm::confirm);
-    cancelButton_ = MakeOptionButton(this, QStringLiteral("CancelButton"), QString(),
-                                     rectFromTwips(8412, 6084, 1095, 375), 0);
-    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
-
-    lastLabel_ = new QLabel(this);
-    lastLabel_->setObjectName(QStringLiteral("LastLabel"));
-    lastLabel_->setGeometry(rectFromTwips(756, 6156, 5292, 252));
-    lastLabel_->installEventFilter(this);
+    addButtons(rectFromTwips(7116, 6084, 1095, 375), rectFromTwips(8412, 6084, 1095, 375),
+               rectFromTwips(756, 6156, 5292, 252));
 
     mirror();
     CenterForm(this);
@@ -98,8 +75,17 @@ AdvanceOptionForm::AdvanceOptionForm(Console &console)
 
 AdvanceOptionForm::~AdvanceOptionForm()
 {
-    if (!unloaded_)
-        model_.unload(tabs_->currentIndex());
+    unloadOnce();
+}
+
+void AdvanceOptionForm::runOk()
+{
+    AdvanceOptionOk(model_);
+}
+
+int AdvanceOptionForm::shownTab() const
+{
+    return tabs_->currentIndex();
 }
 
 void AdvanceOptionForm::buildPage(int tab, QWidget *frame)
@@ -107,127 +93,13 @@ void AdvanceOptionForm::buildPage(int tab, QWidget *frame)
     for (const OptionControlRow &row : AdvanceOptionRows) {
         if (row.tab != tab)
             continue;
-        const QString name = QString::fromLatin1(row.control);
         if (row.label) {
-            auto *label = new QLabel(frame);
-            label->setObjectName(QString::fromLatin1(row.label));
-            label->setGeometry(labelPlace(row.column, row.row));
-            label->setVisible((row.design & DesignHidden) == 0);
-            auto *list = new QComboBox(frame);
-            list->setObjectName(name);
-            list->setGeometry(row.row == 0 ? listPlace(1, 8) : listPlace(row.column, row.row));
-            connect(list, &QComboBox::activated, this, [this, name](int index) {
-                model_.pick(name, index);
-                mirror();
-            });
-            widgets_.insert(name, list);
+            addControl(frame, row, row.row == 0 ? listPlace(1, 8) : listPlace(row.column, row.row),
+                       labelPlace(row.column, row.row));
         } else {
-            auto *box = new QCheckBox(frame);
-            box->setObjectName(name);
-            box->setGeometry(checkPlace(row));
-            box->setTristate(false);
-            if (row.design & DesignRedCaption) {
-                QPalette palette = box->palette();
-                palette.setColor(QPalette::WindowText, storedToQColor(0x0000FF));
-                box->setPalette(palette);
-            }
-            connect(box, &QCheckBox::clicked, this, [this, name] {
-                model_.click(name);
-                mirror();
-            });
-            widgets_.insert(name, box);
+            addControl(frame, row, checkPlace(row), QRect());
         }
     }
-}
-
-void AdvanceOptionForm::mirror()
-{
-    if (textsShown_ != model_.textsRevision) {
-        textsShown_ = model_.textsRevision;
-        setFont(LanguageFont(console_));
-        ApplyOptionTextsToForm(this, console_.texts, console_.optionDialogs.OptionSiteArrange);
-    }
-    for (const OptionControl &control : model_.controls.all()) {
-        QWidget *widget = widgets_.value(control.name);
-        if (!widget)
-            continue;
-        widget->setEnabled(control.enabled);
-        widget->setVisible(control.visible);
-        widget->setToolTip(control.tooltip);
-        if (auto *box = qobject_cast<QCheckBox *>(widget)) {
-            box->setTristate(control.value == 2);
-            box->setCheckState(control.value == 1   ? Qt::Checked
-                               : control.value == 2 ? Qt::PartiallyChecked
-                                                    : Qt::Unchecked);
-        } else if (auto *list = qobject_cast<QComboBox *>(widget)) {
-            QStringList shown;
-            for (int i = 0; i < list->count(); ++i)
-                shown << list->itemText(i);
-            if (shown != control.items) {
-                list->clear();
-                list->addItems(control.items);
-            }
-            list->setCurrentIndex(control.value);
-            setBackColor(list, control.backColor);
-        }
-    }
-    lastLabel_->setText(model_.lastLabelCaption);
-    lastLabel_->setVisible(model_.lastLabelVisible);
-    QWidget *focus = model_.focus == QLatin1String(FocusSink) ? tempText_ : widgets_.value(model_.focus);
-    if (focus && isVisible())
-        focus->setFocus();
-}
-
-void AdvanceOptionForm::activate()
-{
-    model_.activate();
-    mirror();
-}
-
-void AdvanceOptionForm::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (model_.loading)
-        activate();
-}
-
-void AdvanceOptionForm::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
-        activate();
-}
-
-bool AdvanceOptionForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == setButton_ && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-        model_.rightClickOk();
-        mirror();
-        return true;
-    }
-    if (watched == lastLabel_ && event->type() == QEvent::MouseButtonDblClick) {
-        model_.exportOptionNote();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void AdvanceOptionForm::confirm()
-{
-    hide();
-    PumpMessages();
-    AdvanceOptionOk(model_);
-    accept();
-}
-
-void AdvanceOptionForm::done(int result)
-{
-    if (!unloaded_) {
-        unloaded_ = true;
-        model_.unload(tabs_->currentIndex());
-    }
-    QDialog::done(result);
 }
 
 void ShowAdvanceOptionForm(Console &console)

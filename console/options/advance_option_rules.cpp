@@ -2,25 +2,9 @@
 
 #include "core/console.h"
 #include "options/advance_option_table.h"
-#include "options/option_texts.h"
-#include "panel/button_panel.h"
-#include "seatmap/seat_checks.h"
+#include "options/option_rule_calls.h"
 
 namespace {
-
-// ---- what the rules read besides the controls ------------------------------
-
-bool locateCodesAre(const OptionDialogModel &model, int result)
-{
-    return CheckSiteLocateCodes(model.console()) == result;
-}
-
-// Seat-locate labels need complete seat-locate codes and box codes.
-bool seatLocateUnusable(const OptionDialogModel &model, int)
-{
-    const Console &console = model.console();
-    return CheckSiteLocateCodes(console) != 1 || !HasAnyBoxCode(console);
-}
 
 // The counts stay fixed unless a backup is owed or the login allows more.
 bool countsLocked(const OptionDialogModel &model, int)
@@ -28,53 +12,6 @@ bool countsLocked(const OptionDialogModel &model, int)
     const Console &console = model.console();
     const int level = console.mainwin.SettingsLoginLevel;
     return !console.options.OptBackupPending && level != 1 && level != 2;
-}
-
-// ---- what the rules do besides enabling, checking and picking -------------
-
-void markChanged(OptionDialogModel &model, const char *list, bool changed)
-{
-    model.controls.at(QString::fromLatin1(list)).backColor = changed ? ChangedMarkColor : SysWindowColor;
-}
-
-void markBoxNumber(OptionDialogModel &model)
-{
-    markChanged(model, "BoxNumberCombo",
-                model.listNumber(QStringLiteral("BoxNumberCombo")) != model.console().options.OptBoxNumber);
-}
-
-void markSiteNumber(OptionDialogModel &model)
-{
-    const bool eight = model.controls.text(QStringLiteral("SiteNumberCombo")).trimmed() == QLatin1String("8x8");
-    markChanged(model, "SiteNumberCombo", (eight ? 64 : 80) != model.console().options.OptSiteNumber);
-}
-
-void storeSiteArrange(OptionDialogModel &model)
-{
-    model.console().optionDialogs.OptionSiteArrange = model.controls.selected(QStringLiteral("SiteArrangeCombo")) + 1;
-}
-
-// The language code the picked item carries; 0 for any other.
-int pickedLanguage(const OptionDialogModel &model)
-{
-    const OptionControl &list = model.controls.at(QStringLiteral("LangCombo"));
-    const int code = list.value >= 0 && list.value < list.itemData.size() ? list.itemData.at(list.value) : 0;
-    return code >= 1 && code <= 9 ? code : 0;
-}
-
-void pickLanguage(OptionDialogModel &model)
-{
-    const int code = pickedLanguage(model);
-    const QString form = QStringLiteral("LangFormCheck");
-    // The language window at start-up is offered only with Chinese.
-    if (code == 1) {
-        model.setEnabled(form, true);
-    } else if (code >= 2) {
-        model.setEnabled(form, false);
-        model.setValue(form, 0);
-    }
-    PreviewLanguage(model, code);
-    model.foreignLangPicked = code != 1;
 }
 
 // ---- conditions ------------------------------------------------------------
@@ -105,7 +42,7 @@ constexpr Effect BoxNumberRule[] = {
     enable("BgSelfCheck").when(!boxesAbove1),
     enable("RecTeamNoCheck").when(!boxesAbove1),
 
-    call(markBoxNumber),
+    call(MarkBoxNumber),
 };
 
 constexpr Effect RefLocateRule[] = {
@@ -140,7 +77,7 @@ constexpr Effect TeamScoreRule[] = {
     disableClear("ExamFixCheck").when(unchecked("TeamScoreCheck")),
 };
 
-constexpr Effect LanguageRule[] = {call(pickLanguage)};
+constexpr Effect LanguageRule[] = {call(PickLanguage)};
 
 // The student recording module needs the display module: it cannot be
 // unchecked while that is on.
@@ -210,15 +147,15 @@ constexpr Effect TeacherDigRecorderRule[] = {
     clear("StudentLcdDispCheck").when(unchecked("TeacherDigRecorderCheck")),
 };
 
-constexpr Effect SiteNumberRule[] = {call(markSiteNumber)};
-constexpr Effect SiteArrangeRule[] = {call(storeSiteArrange)};
+constexpr Effect SiteNumberRule[] = {call(MarkSiteNumber)};
+constexpr Effect SiteArrangeRule[] = {call(StoreSiteArrange)};
 
 constexpr Cond autoNextOn = checked("AutoNextCheck");
 constexpr Effect AutoNextRule[] = {
-    message("MStr_SiteLocateSetNoFinish").when(autoNextOn).when(custom(locateCodesAre, 2)),
-    clear("AutoNextCheck").when(autoNextOn).when(custom(locateCodesAre, 2)),
-    message("MStr_NoSetSiteLocate").when(autoNextOn).when(custom(locateCodesAre, 3)),
-    clear("AutoNextCheck").when(autoNextOn).when(custom(locateCodesAre, 3)),
+    message("MStr_SiteLocateSetNoFinish").when(autoNextOn).when(custom(LocateCodesAre, 2)),
+    clear("AutoNextCheck").when(autoNextOn).when(custom(LocateCodesAre, 2)),
+    message("MStr_NoSetSiteLocate").when(autoNextOn).when(custom(LocateCodesAre, 3)),
+    clear("AutoNextCheck").when(autoNextOn).when(custom(LocateCodesAre, 3)),
 };
 
 constexpr Effect WinRecorderRule[] = {
@@ -427,7 +364,7 @@ constexpr Effect ValueRules[] = {
     clearDisable("SpyTalkCheck").when(!type346),
 };
 
-constexpr Cond locateUnusable = custom(seatLocateUnusable);
+constexpr Cond locateUnusable = custom(SeatLocateUnusable);
 constexpr Effect LoadRules[] = {
     // 8
     disableClear("DispSiteLocateCheck").when(locateUnusable),

@@ -22,19 +22,12 @@ int portNumber(const QString &text)
     return text.right(2).trimmed().toInt();
 }
 
-const OptionMember &memberOf(const OptionControlRow &row)
+// Rows name their options in the record (or among those kept for the run).
+OptionMember memberOf(const OptionControlRow &row)
 {
-    static const std::map<std::string, OptionMember> members = [] {
-        std::map<std::string, OptionMember> all;
-        for (const OptionControlRow &r : AdvanceOptionRows) {
-            const std::optional<OptionMember> member = FindOptionMember(r.option);
-            Q_ASSERT_X(member, "AdvanceOptionRows", r.option);
-            if (member)
-                all.emplace(r.option, *member);
-        }
-        return all;
-    }();
-    return members.at(row.option);
+    const std::optional<OptionMember> member = FindOptionMember(row.option);
+    Q_ASSERT_X(member, "option row", row.option);
+    return member ? *member : OptionMember(&AdvanceOptions::OptBoxCall);
 }
 
 int storedNumber(const AdvanceOptions &options, const OptionControlRow &row)
@@ -44,7 +37,8 @@ int storedNumber(const AdvanceOptions &options, const OptionControlRow &row)
 
 QString storedText(const AdvanceOptions &options, const OptionControlRow &row)
 {
-    const auto *text = std::get_if<QString AdvanceOptions::*>(&memberOf(row));
+    const OptionMember member = memberOf(row);
+    const auto *text = std::get_if<QString AdvanceOptions::*>(&member);
     return text ? options.*(*text) : QString();
 }
 
@@ -65,8 +59,9 @@ void storeNumber(AdvanceOptions &options, const OptionControlRow &row, int value
 
 void storeText(AdvanceOptions &options, const OptionControlRow &row, const QString &text)
 {
-    if (const auto *member = std::get_if<QString AdvanceOptions::*>(&memberOf(row)))
-        options.*(*member) = text;
+    const OptionMember member = memberOf(row);
+    if (const auto *field = std::get_if<QString AdvanceOptions::*>(&member))
+        options.*(*field) = text;
 }
 
 // The fixed disks in drive-letter order up to the first empty entry; the
@@ -133,7 +128,12 @@ QStringList FixedListItems(const char *control)
 
 const OptionControlRow *OptionRowOf(const char *control)
 {
-    for (const OptionControlRow &row : AdvanceOptionRows) {
+    return OptionRowIn(AdvanceOptionRows, control);
+}
+
+const OptionControlRow *OptionRowIn(std::span<const OptionControlRow> rows, const char *control)
+{
+    for (const OptionControlRow &row : rows) {
         if (std::strcmp(row.control, control) == 0)
             return &row;
     }

@@ -14,8 +14,12 @@ void ShowRefColorForm(Console &console);
 // (core/window_responders.h), which the program answers with
 // SelectColorForm (options/select_color_form.h).
 
-// Not built yet.
+// Start-up with the ask option on: the teaching type of the run, modal.
 void ShowTeachTypeSelectForm(Console &console);
-// The reduced options dialog and the web-link editor, modal.
-void ShowPartOptionForm(Console &console);
+
+// System button 16: the web-link editor, modal.
 void ShowNetworkLinkForm(Console &console);
+
+// The options item without advanced rights: the options dialog of the
+// room's hardware and main modules, modal. OK applies it to the console.
+void ShowPartOptionForm(Console &console);

@@ -2,6 +2,7 @@
 #include "core/shutdown.h"
 #include "core/startup.h"
 #include "core/utilities.h"
+#include "exam/exam_results.h"
 #include "mainwin/main_form.h"
 #include "support/test_console_app.h"
 
@@ -51,8 +52,11 @@ TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
     MainForm &form = *t->mainwin.MainWindow;
     t->seats.SeatInfo[5].Talk = true;
     t->seats.PendingTalk[5].New = true;
+    ToggleOneStatisticsForm(t.console());
+    ASSERT_TRUE(t->results.OneStatisticsOpen);
 
     EXPECT_TRUE(form.close());
+    EXPECT_FALSE(t->results.OneStatisticsOpen) << "the live window is closed";
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(t->core.AppClosingFlag);
@@ -62,7 +66,7 @@ TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
     EXPECT_EQ(t->placeholders.calls(),
               QStringList({"RatingUnsaved", "CloseBoxConnections", "UnloadBoxSockets", "StopWinsock", "ResetPictureLayout",
                            "SelectDefaultVideoInput", "ClearSourceButtons",
-                           "UnloadOneStatisticsForm", "UnloadRecorderForm", "UnloadRecorderForm_V2",
+                           "UnloadRecorderForm", "UnloadRecorderForm_V2",
                            "UnloadTeacherDigRecForm", "UnloadTeacherForm", "UnloadHandBoxForm",
                            "UnloadStuffMakeRecordForm", "UnloadAssignPlayForm", "UnloadTapeRecForm"}));
     // The seats' operation flags were cleared before the boxes stopped.

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -310,8 +311,23 @@ TEST_F(Startup, OptionalWindowsAndTheHistoryWindowFollowTheirOptions)
     t->options.OptHistory = true;
     t->options.OptSaleDemo = true;
     ASSERT_TRUE(SaveAdvanceOptions(t.console()));
+    // The teaching type is asked after the texts and before the hand-box
+    // window; OK as it stands keeps global-purpose teaching.
+    bool asked = false;
+    answerNextModal([&](QWidget *modal) {
+        ASSERT_EQ(modal->objectName(), QStringLiteral("TeachTypeSelectForm"));
+        asked = true;
+        EXPECT_TRUE(inOrder({"BuildRecQualityList"}));
+        EXPECT_FALSE(t->placeholders.called(QStringLiteral("LoadHandBoxForm")));
+        EXPECT_EQ(modal->windowTitle(), t->texts.value("MStr_TeachSelect"));
+        auto *ok = modal->findChild<QPushButton *>(QStringLiteral("SetButton"));
+        ASSERT_TRUE(ok);
+        ok->click();
+    });
     ASSERT_EQ(t.start(), StartupResult::Running);
-    EXPECT_TRUE(inOrder({"BuildRecQualityList", "ShowTeachTypeSelectForm", "LoadHandBoxForm"}));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(t->runtime.TeachType, 1);
+    EXPECT_TRUE(inOrder({"BuildRecQualityList", "LoadHandBoxForm"}));
     EXPECT_TRUE(t->hostlink.HistoryForm) << "the history window is loaded";
     EXPECT_TRUE(t->hostlink.HistoryWindowTag.isEmpty()); // emptied at the end of the start
     // The lock's marker is its message without the closing dot.

@@ -21,8 +21,6 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
       "SetTuitionButtonTip"}},
     // classes, roll call
     {10, {"UnloadTeacherForm"}},
-    // exam results
-    {14, {"UnloadOneStatisticsForm"}},
     // box recorders
     {15,
      {"ClearAbPointTable", "SendBoxModeMBySelection", "UnloadAssignPlayForm", "UnloadStuffMakeRecordForm",

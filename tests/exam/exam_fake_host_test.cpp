@@ -8,6 +8,10 @@
 #include "core/startup.h"
 #include "exam/exam_engine.h"
 #include "exam/exam_results.h"
+#include "exam/one_statistics_form.h"
+#include "exam/report_grid_view.h"
+#include "exam/school_report_form.h"
+#include "exam/score_sheet.h"
 #include "exam/tog_prog_form.h"
 #include "exam/tog_total_form.h"
 #include "hostlink/command_frame.h"
@@ -22,6 +26,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTimer>
 
@@ -256,4 +264,71 @@ TEST_F(ExamFakeHost, UnifiedCollectionOnVoqKdWithTheDisplayModule)
                                                       routed("F0000"), routed("S0070"), routed("S8102"), routed("S0070"),
                                                       frame("L0000"), frame("y0000"), frame("G0000"), frame("N0600"),
                                                       frame("l0000"), routed("S0070"), frame("L0000"), frame("G0000")}));
+}
+
+TEST_F(ExamFakeHost, AnswersFromTheBoxesReachTheLiveWindowTheScoreSheetAndItsRecord)
+{
+    start(2, 4, false);
+    ExamState &e = c().exam;
+    e.ExamQuestionCount = 2;
+    e.StdAnswers[1] = QStringLiteral("2");
+    e.StdAnswers[2] = QStringLiteral("3");
+    e.ExamStdAnswerConfirm = false;
+    ToggleOneStatisticsForm(c());
+    OneStatisticsForm *live = c().results.OneStatisticsWindow;
+    ASSERT_NE(live, nullptr);
+
+    // Two questions, each issued, keyed on the boxes and collected as the
+    // exam item handler does it.
+    const std::vector<std::vector<const char *>> keys{{"2", "2", "1"}, {"3", "1", ""}};
+    ClearStudentAnswers(c());
+    for (int q = 1; q <= 2; ++q) {
+        e.ExamIssueQuestion = q;
+        e.ClearExamAnswerFlag = true;
+        DrawSeatsExam(c(), 0, false);
+        e.ExamRunState = 1;
+        ConnectSub::IssueExamQuestion(c(), q);
+        RefreshLiveQuestionStats(c());
+        for (int seat = 1; seat <= 3; ++seat)
+            if (*keys[size_t(q - 1)][size_t(seat - 1)])
+                host.send(FakeHostUnit::replyFrame(seat, keys[size_t(q - 1)][size_t(seat - 1)]));
+        // Each question has one key of option 1, the last of its keys.
+        ASSERT_TRUE(runEventsUntil([&] { return live->countBox(1)->text() == QStringLiteral("1"); }));
+        if (q == 1) {
+            // The live window counted each key as it came.
+            EXPECT_EQ(live->countBox(2)->text(), QStringLiteral("2"));
+            EXPECT_EQ(live->shareBox(2)->text(), QStringLiteral("66.7 %"));
+            EXPECT_EQ(live->shareBox(1)->text(), QStringLiteral("33.3 %"));
+        }
+        e.ExamQuestionsCollected = q;
+        ConnectSub::CollectExamAnswers(c(), q);
+        StoreSeatAnswers(c());
+        e.ExamRunState = 2;
+        host.clearFrames();
+    }
+    e.ExamIssueQuestion = 1;
+    UnloadOneStatisticsForm(c());
+    EXPECT_FALSE(c().results.OneStatisticsOpen);
+
+    // The score sheet opened as its exam item opens it, exported as text.
+    QTemporaryDir out;
+    const QString path = QDir(out.path()).filePath(QStringLiteral("scores.txt"));
+    c().windows.saveFile = [&](Console &, const QString &, const QString &, const QString &) { return path; };
+    QStringList scores;
+    QTimer::singleShot(0, [&] {
+        auto *sheet = qobject_cast<SchoolReportForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(sheet, nullptr);
+        for (int r = 1; r <= 4; ++r)
+            scores << sheet->reportGrid()->grid().text(r, SheetScoreColumn);
+        sheet->outButton()->click();
+        sheet->setButton()->click();
+    });
+    ShowSchoolReportForm(c());
+    EXPECT_EQ(scores, (QStringList{"100", " 50", "  0", ""}));
+    QFile record(path);
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    const QByteArray bytes = record.readAll();
+    EXPECT_TRUE(bytes.contains("* Questions : 2\r\n"));
+    EXPECT_TRUE(bytes.contains(QByteArray(50, ' ') + "2 3 \r\n"));
+    EXPECT_EQ(messages.last(), QStringLiteral("Export completely."));
 }

@@ -3,7 +3,12 @@
 // standard-answer checks, Abort and Finish.
 #include "exam_fixture.h"
 
+#include "exam/exam_dialog_style.h"
 #include "exam/exam_layout_model.h"
+#include "exam/exam_results.h"
+#include "exam/one_statistics_form.h"
+
+#include <QLineEdit>
 
 #include <QDir>
 #include <QFile>
@@ -204,6 +209,11 @@ TEST_F(SetupDialog, AnswerBoxesTakeOneKeyAndStepOn)
 TEST_F(SetupDialog, OkStoresThePaperInTheExamsAlphabet)
 {
     c().exam.ExamQuestionCount = 10;
+    // The live window shows a mark left from before: OK marks it again.
+    ToggleOneStatisticsForm(c());
+    OneStatisticsForm *live = c().results.OneStatisticsWindow;
+    ASSERT_NE(live, nullptr);
+    SetBoxColor(live->countBox(2), QColor(192, 255, 192));
     ExamLayoutModel &m = open();
     m.chooseScoringRule(1);
     type({"B", "2", "", "C", "", "?"});
@@ -219,7 +229,9 @@ TEST_F(SetupDialog, OkStoresThePaperInTheExamsAlphabet)
     EXPECT_EQ(c().runtime.dialogs.DialogResult, 1);
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(placeholderCalls("ShowAnswerSummary"), 1);
-    EXPECT_EQ(placeholderCalls("MarkLiveStatsAnswer"), 1);
+    EXPECT_NE(live->countBox(2)->palette().color(QPalette::Base), QColor(192, 255, 192))
+        << "no question out: nothing marked";
+    UnloadOneStatisticsForm(c());
 }
 
 TEST_F(SetupDialog, OpenAnswersRefuseOkAndStoreNothing)

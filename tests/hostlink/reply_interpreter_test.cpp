@@ -1,10 +1,14 @@
 #include "hostlink_fixture.h"
 
+#include "exam/exam_results.h"
+#include "exam/one_statistics_form.h"
 #include "hostlink/reply_interpreter.h"
 #include "platform/stored_color.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -223,14 +227,24 @@ TEST_F(ReplyTest, MultipleChoiceAnswersAreCountedSortedAndMarked)
     c().exam.ExamRunState = 1;
     c().exam.AnswerGroups[1].Answer = QStringLiteral("A");
     c().exam.AnswerGroups[2].Answer = QStringLiteral("C");
+    for (int seat = 3; seat <= 5; ++seat)
+        c().seats.controls.edit(SeatElement::ExamAnswerText, seat).Visible = true;
+    ToggleOneStatisticsForm(c());
+    OneStatisticsForm *live = c().results.OneStatisticsWindow;
+    ASSERT_NE(live, nullptr);
     frame("03", "CA");
+    EXPECT_EQ(live->countBox(1)->text(), QStringLiteral("1")) << "recounted at once";
     frame("04", "A");
     frame("05", "");
     EXPECT_EQ(answerBox(3), QStringLiteral("2 #c0ffc0  A , C "));
     EXPECT_EQ(answerBox(4), QStringLiteral("1 #ff8080  A "));
     EXPECT_EQ(answerBox(5), QStringLiteral("0 #ffffff "));
-    // The live statistics recount after each answer that has options.
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("RefreshLiveQuestionStats")).size(), 2);
+    // The live statistics count the options of every answer shown.
+    EXPECT_EQ(live->countBox(1)->text(), QStringLiteral("2"));
+    EXPECT_EQ(live->shareBox(1)->text(), QStringLiteral("66.7 %"));
+    EXPECT_EQ(live->countBox(3)->text(), QStringLiteral("1"));
+    EXPECT_EQ(live->shareBox(3)->text(), QStringLiteral("33.3 %"));
+    UnloadOneStatisticsForm(c());
 }
 
 TEST_F(ReplyTest, RushAnswerFirstHelpKeyTakesTheTalkChannel)

@@ -73,7 +73,7 @@ TEST_F(HistoryTest, SavedFileHoldsTheLinesWithoutColour)
 {
     sendP();
     const QString path = t.folder() + QStringLiteral("/history.txt");
-    c().windows.saveFile = [&](Console &, const QString &, const QString &) { return path; };
+    c().windows.saveFile = [&](Console &, const QString &, const QString &, const QString &) { return path; };
     form().pressSave();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -3,6 +3,7 @@
 // video-on-demand page in the browser.
 #include "modes_lab.h"
 
+#include "classes/roll_call.h"
 #include "modes/function_modes.h"
 #include "support/qt_printers.h"
 
@@ -45,15 +46,15 @@ TEST_F(DataAdItems, TheFirstRollCallOfAClassClearsTheAttendanceAndSelectsTheSeat
 {
     windowConfirms(1, 1);
     c().seats.SeatInfo[2].Selected = false;
+    c().classes.SeatCallMark[3] = 2;
     press(1, true);
     EXPECT_TRUE(itemOn(1));
     EXPECT_EQ(calls("ShowCallingEnterForm"), 1);
-    EXPECT_EQ(calls("ClearAttendance"), 1);
+    EXPECT_EQ(c().classes.SeatCallMark[3], 0) << "the attendance is cleared";
     EXPECT_TRUE(c().classes.RollCallUnsaved);
     EXPECT_TRUE(c().seats.SeatInfo[2].Selected);
     EXPECT_TRUE(c().classes.RollCallRunning);
     EXPECT_TRUE(c().seats.controls.isLoaded(SeatControlSet::CallIcons));
-    EXPECT_TRUE(c().placeholders.called(QStringLiteral("ShowSeatAttendance")));
     EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("SetSourceButtonMode")), QStringList{"SetSourceButtonMode(3)"});
     EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("ShowStatusHint")), QStringList{"ShowStatusHint(16)"});
     // The boxes' call keys are enabled last.
@@ -73,7 +74,6 @@ TEST_F(DataAdItems, LeavingTheFunctionEndsTheRollCallWithoutOfferingAnother)
     c().modes.ItemModeClosing = false;
     EXPECT_FALSE(itemOn(1));
     EXPECT_EQ(calls("ShowCallingEnterForm"), 0);
-    EXPECT_EQ(calls("WriteSeatAllocationRecord"), 1);
     EXPECT_FALSE(c().seats.controls.isLoaded(SeatControlSet::CallIcons));
     // The next roll call of the class is a spot check.
     EXPECT_EQ(c().classes.RollCallKind, 3);
@@ -90,10 +90,11 @@ TEST_F(DataAdItems, PressingTheLitButtonEvaluatesAndOffersTheNextRollCall)
     c().placeholders.clear();
     // The spot check offered next does not clear the attendance.
     windowConfirms(1, 3);
+    c().classes.Presence[2].BoxAnswer = BoxAnswered;
     press(1, false);
-    EXPECT_EQ(calls("EvaluateRollCall"), 1);
+    EXPECT_EQ(c().classes.Presence[2].BoxAnswer, 0) << "the answers are evaluated";
+    EXPECT_NE(c().classes.Presence[2].State, 0) << "and kept: the spot check clears nothing";
     EXPECT_EQ(calls("ShowCallingEnterForm"), 1);
-    EXPECT_EQ(calls("ClearAttendance"), 0);
     EXPECT_TRUE(itemOn(1));
     EXPECT_EQ(c().modes.CurrentFunctionItem, 1);
     EXPECT_TRUE(c().classes.RollCallRunning);

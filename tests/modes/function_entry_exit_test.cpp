@@ -5,6 +5,7 @@
 #include "modes_lab.h"
 
 #include "boxcmd/connect_sub.h"
+#include "exam/exam_results.h"
 #include "modes/function_modes.h"
 #include "support/qt_printers.h"
 
@@ -212,10 +213,13 @@ TEST_F(FunctionEntryExit, TheExitTableCallsTheOffHandlersInOrder)
     EXPECT_EQ(calls("HandleFreeMusicButton"),
               QStringList({"HandleFreeMusicButton(1, false)", "HandleFreeMusicButton(2, false)",
                            "HandleFreeMusicButton(3, false)"}));
+    ToggleOneStatisticsForm(c());
+    ASSERT_TRUE(c().results.OneStatisticsOpen);
+    c().placeholders.clear();
     close(6);
-    EXPECT_EQ(c().placeholders.calls().mid(0, 4),
-              QStringList({"ClearSourceButtons", "UnloadOneStatisticsForm", "UnloadTapeRecForm",
-                           "UnloadAssignRecPlayForm"}));
+    EXPECT_FALSE(c().results.OneStatisticsOpen) << "the live exam window closes with the exam";
+    EXPECT_EQ(c().placeholders.calls().mid(0, 3),
+              QStringList({"ClearSourceButtons", "UnloadTapeRecForm", "UnloadAssignRecPlayForm"}));
     close(8);
     EXPECT_EQ(calls("HandleNetPhoneButton"), QStringList{"HandleNetPhoneButton(3, false)"});
     close(9);

@@ -65,9 +65,8 @@ struct WindowItem {
 
 TEST_F(SystemItems, WindowItemsCloseWithinThePress)
 {
-    const WindowItem windows[] = {{1, "ShowPartOptionForm"},  {2, "ShowMusicConnectForm"}, {10, "ShowMp3FormatForm"},
-                                  {11, "ShowUsbConnectForm"},  {13, "ShowMoveCcdForm"},      {16, "ShowNetworkLinkForm"},
-                                  {18, "ShowVoiceChTestForm"}, {20, "ShowIpDownloadForm"}};
+    const WindowItem windows[] = {{2, "ShowMusicConnectForm"}, {10, "ShowMp3FormatForm"}, {11, "ShowUsbConnectForm"},
+                                  {13, "ShowMoveCcdForm"},      {18, "ShowVoiceChTestForm"}, {20, "ShowIpDownloadForm"}};
     for (const WindowItem &w : windows) {
         c().placeholders.clear();
         EXPECT_TRUE(press(w.item, true)) << w.item;
@@ -79,16 +78,23 @@ TEST_F(SystemItems, WindowItemsCloseWithinThePress)
         EXPECT_TRUE(press(w.item, false));
         EXPECT_FALSE(c().placeholders.called(QLatin1String(w.window))) << w.item;
     }
-    // The reference colours and, with the login's rights, the full options
-    // dialog are the console's own windows.
+    // The reference colours, the web link and the options dialog (the full
+    // one with the login's rights) are the console's own windows.
     WindowCanceller canceller;
     EXPECT_TRUE(press(8, true));
     EXPECT_FALSE(marked(8));
+    EXPECT_TRUE(press(16, true));
+    EXPECT_FALSE(marked(16));
+    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    c().mainwin.AdvancedRights = false;
+    EXPECT_TRUE(press(1, true));
+    EXPECT_FALSE(marked(1));
     c().mainwin.AdvancedRights = true;
     EXPECT_TRUE(press(1, true));
     EXPECT_FALSE(marked(1));
     EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
-    EXPECT_EQ(canceller.closed, QStringList({"RefColorForm", "AdvanceOptionForm"}));
+    EXPECT_EQ(canceller.closed,
+              QStringList({"RefColorForm", "NetworkLinkForm", "PartOptionForm", "AdvanceOptionForm"}));
 }
 
 struct PageItem {
@@ -167,6 +173,7 @@ TEST_F(SystemItems, ItemsNeedingBoxCodesAreRefusedWhileTheyAreIncomplete)
 TEST_F(SystemItems, OptionsWindowWarnsOfSeatCodesAndColoursTheLabelsOfVoqBoxes)
 {
     c().seats.SeatLocate[2] = {QStringLiteral("?"), QStringLiteral("2")};
+    WindowCanceller canceller; // the options dialog opens after the warning
     press(1, true);
     EXPECT_EQ(lab.app.messages, QStringList{"Seat location set up not completely."});
     for (int seat = 1; seat <= 4; ++seat) {

@@ -18,8 +18,7 @@ namespace {
 // seat count, box count, language and content-PC cascade stay.
 QStringList tailCalls()
 {
-    return {QStringLiteral("ResetOneStatisticsPosition"),
-            QStringLiteral("LayoutTuitionButtons"),
+    return {QStringLiteral("LayoutTuitionButtons"),
             QStringLiteral("SetSourceButtonTips"),
             QStringLiteral("SetSubmitLastSeat(0)"),
             QStringLiteral("SetLoadSeatTo(0)")};
@@ -52,8 +51,13 @@ TEST(OptionOk, NothingChangedStillStoresLaysOutSavesAndRestartsEverything)
     const QByteArray record = lab.parFile("AdvanceOption.Par");
     const QByteArray colours = lab.parFile("RefColor.Par");
     c.hostlink.History.append(QStringLiteral("an old line"));
+    c.results.OneStatisticsTop = 1200;
+    c.results.OneStatisticsLeft = 2400;
     lab.open();
     lab.ok();
+    // The live exam window opens centred again.
+    EXPECT_EQ(c.results.OneStatisticsTop, -1);
+    EXPECT_EQ(c.results.OneStatisticsLeft, -1);
 
     EXPECT_EQ(lab.sequenceCalls(), unchangedCalls());
     // The status bar is back to the system settings' hint of the login level.

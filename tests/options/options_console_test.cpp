@@ -9,7 +9,9 @@
 #include "core/option_record.h"
 #include "options/advance_option_form.h"
 #include "options/options_dialogs.h"
+#include "options/part_option_form.h"
 #include "options/ref_color_form.h"
+#include "window_input.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,45 +27,6 @@
 #include <functional>
 
 namespace {
-
-// A left click as the mouse gives it, near the left edge of the control
-// (where a check box has its box).
-void mouseClick(QWidget *widget)
-{
-    ASSERT_TRUE(widget);
-    ASSERT_TRUE(widget->isVisible());
-    const QPointF at(8, widget->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
-}
-
-void pressKey(QWidget *widget, int key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
-}
-
-// Opens a modal window as its system button does and lets the teacher
-// work in it once it is up.
-template <class Form>
-void withWindow(void (*open)(Console &), Console &console, const std::function<void(Form &)> &teacher)
-{
-    bool reached = false;
-    QTimer::singleShot(0, [&] {
-        auto *form = qobject_cast<Form *>(QApplication::activeModalWidget());
-        ASSERT_TRUE(form);
-        reached = true;
-        teacher(*form);
-    });
-    open(console);
-    EXPECT_TRUE(reached);
-}
 
 QCheckBox *checkBox(const AdvanceOptionForm &form, const char *name)
 {
@@ -146,6 +109,35 @@ TEST(OptionsOnTheStartedConsole, TheColourEditorsDefaultAndOkWriteTheBuiltInColo
     });
     EXPECT_EQ(lab.parFile("RefColor.Par"), BuiltInRefColorFile("16777215", "8355711", "8388863"));
     EXPECT_EQ(c.colors.RandomPickColor, c.colors.SelectColor);
+}
+
+// Without advanced rights: one frame, the hidden options carried along,
+// what the teacher clicks stored on disk.
+TEST(OptionsOnTheStartedConsole, TheReducedDialogStoresTheClicksAndKeepsTheHiddenOptions)
+{
+    OptionsLab lab([](Console &c) {
+        c.options.OptSpeaker = true;
+        c.options.OptTalkSpeaker = true;
+        c.options.OptHandleSend = true;
+    });
+    ASSERT_TRUE(lab.started);
+    Console &c = lab.console();
+    withWindow<PartOptionForm>(ShowPartOptionForm, c, [](PartOptionForm &form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("VOQ option"));
+        EXPECT_EQ(form.control(QStringLiteral("HandleSendCheck")), nullptr);
+        EXPECT_FALSE(form.control(QStringLiteral("BoxNumberCombo"))->isEnabled());
+        auto *speaker = qobject_cast<QCheckBox *>(form.control(QStringLiteral("SpeakerCheck")));
+        mouseClick(speaker);
+        EXPECT_FALSE(speaker->isChecked());
+        EXPECT_FALSE(form.model().controls.checked(QStringLiteral("TalkSpeakerCheck")));
+        mouseClick(form.SetButton());
+    });
+    EXPECT_FALSE(c.options.OptSpeaker);
+    EXPECT_FALSE(c.options.OptTalkSpeaker) << "a hidden option follows its rule";
+    c.options = AdvanceOptions{};
+    LoadAdvanceOptions(c);
+    EXPECT_FALSE(c.options.OptSpeaker);
+    EXPECT_TRUE(c.options.OptHandleSend) << "a hidden option keeps its value";
 }
 
 } // namespace

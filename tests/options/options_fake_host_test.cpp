@@ -9,9 +9,11 @@
 #include "hostlink/host_port.h"
 #include "options/advance_option_form.h"
 #include "options/options_dialogs.h"
+#include "options/part_option_form.h"
 #include "platform/serial_port.h"
 #include "support/fake_host_unit.h"
 #include "support/test_console_app.h"
+#include "window_input.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -173,6 +175,22 @@ TEST_F(OptionsOnTheHost, ANewSeatArrangementSendsEveryActiveSeatItsDisplaySetUp)
     ASSERT_GE(all.size(), setUps.size());
     EXPECT_EQ(std::vector<QByteArray>(all.begin(), all.begin() + std::ptrdiff_t(setUps.size())), setUps);
     EXPECT_EQ(std::vector<QByteArray>(all.begin() + std::ptrdiff_t(setUps.size()), all.end()), BoxStartupFrames());
+}
+
+// The options dialog without advanced rights ends its OK the same way.
+TEST_F(OptionsOnTheHost, TheReducedDialogsOkAlsoRestartsTheHostLink)
+{
+    host.clearFrames();
+    notes->clear();
+    withWindow<PartOptionForm>(ShowPartOptionForm, app.console(), [](PartOptionForm &form) {
+        EXPECT_EQ(form.control(QStringLiteral("HistoryCheck")), nullptr) << "the tab strip is not shown";
+        mouseClick(form.SetButton());
+    });
+    EXPECT_TRUE(HostPortOpen(app.console()));
+    EXPECT_EQ(notes->first(), QStringLiteral("close"));
+    ASSERT_TRUE(host.waitForFrames(BoxStartupFrames().size()));
+    host.waitForFrames(BoxStartupFrames().size() + 1, 300);
+    EXPECT_EQ(frames(), BoxStartupFrames());
 }
 
 } // namespace

@@ -29,7 +29,16 @@ AdvanceOptionDialog &OptionsBench::open(bool activate)
     return *dialog_;
 }
 
-std::string Shown(const AdvanceOptionDialog &dialog, const char *control)
+PartOptionDialog &OptionsBench::openPart(bool activate)
+{
+    partDialog_.reset();
+    partDialog_ = std::make_unique<PartOptionDialog>(console());
+    if (activate)
+        partDialog_->activate();
+    return *partDialog_;
+}
+
+std::string Shown(const OptionDialogModel &dialog, const char *control)
 {
     const OptionControl *c = dialog.controls.find(QString::fromLatin1(control));
     if (!c)

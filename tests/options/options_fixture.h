@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "options/advance_option_dialog.h"
+#include "options/part_option_dialog.h"
 #include "support/test_console.h"
 
 #include <QByteArray>
@@ -24,12 +25,15 @@ public:
     // asked otherwise (the first activation runs the host-version rule).
     AdvanceOptionDialog &open(bool activate = true);
     AdvanceOptionDialog &dialog() { return *dialog_; }
+    // The options dialog without advanced rights, likewise.
+    PartOptionDialog &openPart(bool activate = true);
 
     TestConsole t;
     QStringList messages;
 
 private:
     std::unique_ptr<AdvanceOptionDialog> dialog_;
+    std::unique_ptr<PartOptionDialog> partDialog_;
 };
 
 // RefColor.Par as the built-in colours write it, with the frame and button
@@ -40,4 +44,4 @@ QByteArray BuiltInRefColorFile(const char *light, const char *dark, const char *
 // box (a greyed value reads "grey"), the selected item's text in quotes
 // for a list ("-" none), followed by " disabled" when it cannot be changed
 // and " hidden" when it is not shown.
-std::string Shown(const AdvanceOptionDialog &dialog, const char *control);
+std::string Shown(const OptionDialogModel &dialog, const char *control);

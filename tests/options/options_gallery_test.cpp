@@ -1,16 +1,22 @@
-// The options dialog's five pages, the reference colour editor and the
-// colour picker as the teacher sees them, in English and Chinese: the real
+// The options dialog's five pages, the reduced options dialog, the reference
+// colour editor, the colour picker, the teaching-type question and the
+// web-link editor as the teacher
+// sees them, in English and Chinese: the real
 // windows, shown offscreen and grabbed.
 //
 // With VOQ_SCREENSHOT_DIR set the pictures are written there; the
-// docs/options_*.png, docs/ref_color_*.png and docs/select_color_*.png
+// docs/options_*.png, docs/ref_color_*.png, docs/select_color_*.png,
+// docs/teach_type_*.png, docs/network_link_*.png and docs/part_options_*.png
 // files come from this test:
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/options_tests --gtest_filter='OptionsGallery.*'
 #include "options_fixture.h"
 
 #include "options/advance_option_form.h"
+#include "options/network_link_form.h"
+#include "options/part_option_form.h"
 #include "options/ref_color_form.h"
 #include "options/select_color_form.h"
+#include "options/teach_type_select_form.h"
 #include "support/window_shots.h"
 
 #include <QApplication>
@@ -76,6 +82,23 @@ TEST(OptionsGallery, EveryPageAndTheColourWindowsInEnglishAndChinese)
             bench->optionDialogs.ColorPickKind = 1;
             SelectColorForm form(bench.console());
             keep(ShootWindow(form), QStringLiteral("select_color_%1.png").arg(QLatin1String(language.suffix)));
+            form.reject();
+        }
+        {
+            PartOptionForm form(bench.console());
+            keep(ShootWindow(form), QStringLiteral("part_options_%1.png").arg(QLatin1String(language.suffix)));
+            form.reject();
+        }
+        {
+            TeachTypeSelectForm form(bench.console());
+            keep(ShootWindow(form), QStringLiteral("teach_type_%1.png").arg(QLatin1String(language.suffix)));
+            form.reject();
+        }
+        {
+            bench->settings.WebLinkAddress = QStringLiteral("http://www.voq-lab.example/");
+            bench->settings.SupplierTitle = QStringLiteral("VOQ Language Laboratory");
+            NetworkLinkForm form(bench.console());
+            keep(ShootWindow(form), QStringLiteral("network_link_%1.png").arg(QLatin1String(language.suffix)));
             form.reject();
         }
     }

@@ -36,10 +36,22 @@ OptionsLab::~OptionsLab() = default;
 
 AdvanceOptionDialog &OptionsLab::open()
 {
-    dialog_ = std::make_unique<AdvanceOptionDialog>(console());
+    auto dialog = std::make_unique<AdvanceOptionDialog>(console());
+    AdvanceOptionDialog &opened = *dialog;
+    dialog_ = std::move(dialog);
     dialog_->activate();
     console().placeholders.clear();
-    return *dialog_;
+    return opened;
+}
+
+PartOptionDialog &OptionsLab::openPart()
+{
+    auto dialog = std::make_unique<PartOptionDialog>(console());
+    PartOptionDialog &opened = *dialog;
+    dialog_ = std::move(dialog);
+    dialog_->activate();
+    console().placeholders.clear();
+    return opened;
 }
 
 void OptionsLab::click(const char *control)
@@ -54,7 +66,10 @@ void OptionsLab::pick(const char *control, int index)
 
 void OptionsLab::ok()
 {
-    AdvanceOptionOk(*dialog_);
+    if (auto *part = dynamic_cast<PartOptionDialog *>(dialog_.get()))
+        PartOptionOk(*part);
+    else
+        AdvanceOptionOk(static_cast<AdvanceOptionDialog &>(*dialog_));
     dialog_->unload(0);
 }
 
@@ -86,7 +101,6 @@ QStringList OptionsLab::sequenceCalls()
         QStringLiteral("BuildRecQualityList"),
         QStringLiteral("BuildSourceButtonTable"), QStringLiteral("LayoutSourceButtons"),
         QStringLiteral("BuildSourceChannelOrder"), QStringLiteral("InitTranChannels"),
-        QStringLiteral("ResetOneStatisticsPosition"),
         QStringLiteral("SetSubmitLastSeat"), QStringLiteral("SetLoadSeatTo"),
         QStringLiteral("SetUsbConnectFrom"), QStringLiteral("UsbLinkOn"), QStringLiteral("SetUsbLinkOn"),
         QStringLiteral("SendBoxUsbLink"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "options/advance_option_dialog.h"
+#include "options/part_option_dialog.h"
 #include "support/test_console_app.h"
 
 #include <QByteArray>
@@ -25,6 +26,8 @@ public:
     Console *operator->() { return &app.console(); }
 
     AdvanceOptionDialog &open();
+    // The options dialog without advanced rights in its place.
+    PartOptionDialog &openPart();
     void click(const char *control);
     void pick(const char *control, int index);
     // OK as the window runs it: the sequence, then the unload.
@@ -40,7 +43,7 @@ public:
     bool started = false;
 
 private:
-    std::unique_ptr<AdvanceOptionDialog> dialog_;
+    std::unique_ptr<OptionRecordDialog> dialog_;
 };
 
 // The eight settings files of the seats that a new box count or seat

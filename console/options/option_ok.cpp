@@ -1,10 +1,11 @@
-// The OK button of the options dialog with all pages: every control goes
+// The OK button of the options dialogs: every control goes
 // into the option record at its step, each step followed by what its
 // options carry with them, then the record is saved and compared, the
 // console laid out again and the hardware started afresh. Steps run in
 // this fixed order; a layout called in between sees the options stored
 // before it with their new values and the later ones still with the old.
-#include "options/advance_option_dialog.h"
+#include "options/option_ok.h"
+
 
 #include "boxcmd/connect_sub.h"
 #include "classes/classes.h"
@@ -25,6 +26,7 @@
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "options/advance_option_table.h"
+#include "options/option_record_dialog.h"
 #include "panel/button_panel.h"
 #include "recorders/box_recorders.h"
 #include "seatmap/seat_controls.h"
@@ -81,8 +83,8 @@ private:
 
 class OkSequence {
 public:
-    explicit OkSequence(AdvanceOptionDialog &dialog)
-        : d(dialog), c(dialog.console()), o(dialog.console().options)
+    OkSequence(OptionRecordDialog &dialog, const OptionOkSteps &steps)
+        : d(dialog), c(dialog.console()), o(dialog.console().options), steps(steps)
     {
     }
 
@@ -92,7 +94,7 @@ private:
     void store(std::initializer_list<const char *> controls)
     {
         for (const char *control : controls)
-            StoreOptionControl(c, d.controls, *OptionRowOf(control));
+            StoreOptionControl(c, d.controls, *d.row(control));
     }
     bool on(const char *control) const { return d.controls.checked(QString::fromLatin1(control)); }
 
@@ -109,9 +111,10 @@ private:
     void layOutConsole();
     void hardware();
 
-    AdvanceOptionDialog &d;
+    OptionRecordDialog &d;
     Console &c;
     AdvanceOptions &o;
+    const OptionOkSteps &steps;
     bool reloadSeatFiles = false;
     std::optional<SeatDrawingPause> seatDrawingPause;
 };
@@ -201,9 +204,11 @@ void OkSequence::seatCount()
     }
     // The colours go back to their defaults in memory only; the saved ones
     // return at the next start.
-    LoadRefColor(c, true);
+    if (steps.seatCountResetsColours)
+        LoadRefColor(c, true);
     ChangeSeatCount(c, seats);
-    ApplyColorScheme(c);
+    if (steps.seatCountResetsColours)
+        ApplyColorScheme(c);
 }
 
 void OkSequence::history()
@@ -357,7 +362,11 @@ void OkSequence::run()
     seatArrangement();
     store({"LangFormCheck", "DispSiteLocateCheck"});
     c.seats.ShowLocateCodeFlag = o.OptDispSiteLocate;
-    store({"FailureAllPasswordCheck", "SkipHardwareCheck"});
+    if (steps.storesSelfDefBlock) {
+        store({"SelfDefBlockCheck"});
+        LayoutExerciseButtons(c);
+    }
+    store({steps.ignorePasswordControl, "SkipHardwareCheck"});
     ApplySkipHardwareFlags(c);
     zylBoxes();
     store({"StudentDigRecorderCheck"});
@@ -429,12 +438,13 @@ void OkSequence::run()
     wait.reset();
     c.hostlink.HistoryWindowMayClose = true;
     UnloadHistoryWindow(c);
-    LoadHistoryWindow(c);
+    if (steps.historyReopenedAlways || o.OptHistory)
+        LoadHistoryWindow(c);
 }
 
 } // namespace
 
-void AdvanceOptionOk(AdvanceOptionDialog &dialog)
+void RunOptionOk(OptionRecordDialog &dialog, const OptionOkSteps &steps)
 {
-    OkSequence(dialog).run();
+    OkSequence(dialog, steps).run();
 }

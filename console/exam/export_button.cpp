@@ -1,0 +1,53 @@
+#include "exam/export_button.h"
+
+#include "core/console.h"
+#include "core/message_box.h"
+#include "core/utilities.h"
+#include "mainwin/main_window.h"
+#include "core/window_responders.h"
+
+#include <QWidget>
+
+namespace {
+
+// Status hint 22: "The scoring list is releasing".
+constexpr int ExportingHint = 22;
+
+void say(Console &console, const char *key)
+{
+    ShowMessage(console, console.texts.value(key), 64, console.texts.value("MStr_Message"));
+}
+
+} // namespace
+
+void RunExportClick(Console &console, QWidget *window, ExportFormat format, const QString &defaultName,
+                    const std::function<void(const ExportTarget &target)> &runExport)
+{
+    if (console.runtime.ExportBusy)
+        return;
+    if (format == ExportFormat::None) {
+        say(console, "MStr_SelectExportFormat");
+        return;
+    }
+    const QString path = AskSaveFileName(console, console.folders.ScoreOutFolder,
+                                         ExportFilters(format).join(QStringLiteral(";;")), defaultName);
+    console.WaitMs(500);
+    if (path.trimmed().isEmpty())
+        return;
+    const ExportTarget target = SplitExportPath(path);
+    // The file is replaced only once the new one is complete; a file that
+    // may not be replaced is left alone.
+    if (TargetRefusesReplace(target.path)) {
+        say(console, "MStr_FileNowOpening");
+        return;
+    }
+    window->setCursor(Qt::WaitCursor);
+    CenterMouseCursor(console);
+    LockMouseCursor(console);
+    ShowStatusHint(console, ExportingHint);
+    console.runtime.ExportBusy = true;
+    runExport(target);
+    console.runtime.ExportBusy = false;
+    ShowAnswerSummary(console);
+    RememberExportFolder(console, target);
+}

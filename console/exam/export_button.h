@@ -1,0 +1,16 @@
+#pragma once
+
+#include "exam/result_exports.h"
+
+#include <functional>
+
+class Console;
+class QWidget;
+
+// The Export button of the score sheet and of the chart window: the format
+// check, the save dialog in ScoreOutFolder with the default name, the
+// check that the target may be replaced, then the export itself with the
+// hourglass, ExportBusy set and the status hint, and at last the folder
+// memory. A click while an export runs does nothing.
+void RunExportClick(Console &console, QWidget *window, ExportFormat format, const QString &defaultName,
+                    const std::function<void(const ExportTarget &target)> &runExport);

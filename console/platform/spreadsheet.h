@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// Spreadsheet workbooks as the exports build them: worksheets whose cells
+// are given by row and column (1-based) with their value and look, and
+// chart sheets with one column or pie chart over a block of a worksheet.
+// The book is kept in memory and written as an .xlsx file whole at the end,
+// so cells can be filled and formatted in any order, and a failed save
+// leaves whatever file was at the target before.
+
+// Column letters of a 1-based column number, 1 to 702: 1 "A", 26 "Z",
+// 27 "AA", 702 "ZZ"; empty outside that range.
+QString GetSheetColumnName(int column);
+
+// The spreadsheet's default 56-colour palette by index (1 to 56); an
+// invalid colour for any other index.
+QColor SheetPaletteColor(int index);
+
+enum class SheetAlign { General, Left, Center };
+
+// The look of a cell; unset parts keep the spreadsheet's default.
+struct SheetCellStyle {
+    QColor fill;          // solid interior colour; invalid: none
+    SheetAlign align = SheetAlign::General;
+    QString fontName;     // empty: the default font
+    QString numberFormat; // empty: General
+
+    bool operator<(const SheetCellStyle &other) const;
+};
+
+class SheetWorksheet {
+public:
+    explicit SheetWorksheet(QString name) : name_(std::move(name)) {}
+
+    const QString &name() const { return name_; }
+
+    // A text cell (kept as text, however it reads).
+    void setText(int row, int column, const QString &text);
+    void setNumber(int row, int column, double value);
+    // What a typed entry becomes: a plain decimal number (blanks around it
+    // allowed) is a number, anything else text; blank text leaves the cell
+    // without a value.
+    void setValue(int row, int column, const QString &text);
+
+    // Look of one cell or of the block from (row1, column1) to (row2,
+    // column2); empty cells of a block take it too.
+    void setFill(int row1, int column1, int row2, int column2, const QColor &color);
+    void setAlign(int row1, int column1, int row2, int column2, SheetAlign align);
+    void setFontName(int row1, int column1, int row2, int column2, const QString &name);
+    void setNumberFormat(int row, int column, const QString &format);
+    // Width in the spreadsheet's character units.
+    void setColumnWidth(int column, double width);
+
+    struct Cell {
+        std::optional<QString> text;
+        std::optional<double> number;
+        SheetCellStyle style;
+    };
+    // Cells by (row, column), rows and columns from 1.
+    const std::map<std::pair<int, int>, Cell> &cells() const { return cells_; }
+    const std::map<int, double> &columnWidths() const { return widths_; }
+
+private:
+    Cell &cell(int row, int column) { return cells_[{row, column}]; }
+    template <typename F>
+    void forBlock(int row1, int column1, int row2, int column2, F f);
+
+    QString name_;
+    std::map<std::pair<int, int>, Cell> cells_;
+    std::map<int, double> widths_;
+};
+
+// One chart on a chart sheet, over rows firstRow..lastRow of a worksheet:
+// the labels in labelColumn, the values in valueColumn.
+struct SheetChart {
+    enum class Kind { Column, Pie };
+    Kind kind = Kind::Column;
+    QString dataSheet;
+    int firstRow = 1, lastRow = 1;
+    int labelColumn = 1, valueColumn = 2;
+    // Column chart: one series per data row (named by its label), each of
+    // one value. Pie: one series, one slice per data row.
+    // Fill of series i (column) or slice i (pie), from 1; an invalid
+    // colour (or none given) keeps the spreadsheet's own.
+    std::vector<QColor> fills;
+
+    QString title;
+    double titleSize = 0;
+
+    // Column chart only.
+    QString valueAxisTitle;
+    double valueAxisTitleSize = 0;
+    std::optional<double> valueMin, valueMax, valueMajorUnit;
+    QString valueAxisNumberFormat;
+    bool categoryAxisOff = false;
+    std::optional<int> overlap;
+
+    // Pie only: no border and no fill of the plot area.
+    bool plotAreaPlain = false;
+};
+
+// A chart sheet; without a chart it stays empty.
+struct SheetChartSheet {
+    QString name;
+    std::optional<SheetChart> chart;
+};
+
+class SheetWorkbook {
+public:
+    // The sheet takes the name as the spreadsheet accepts it: characters
+    // it refuses become blanks, at most 31 characters, "Sheet" for a blank
+    // one, and a name already in the book (in any case) gets " (2)", " (3)"
+    // and so on. The sheet's name() is that final name.
+    SheetWorksheet &addWorksheet(const QString &name);
+    SheetChartSheet &addChartSheet(const QString &name);
+
+    // Writes the book to path: built in a temporary folder and then put in
+    // place whole, so a failure at any step leaves the previous file. False
+    // with a reason in error when it could not be written.
+    bool save(const QString &path, QString *error = nullptr) const;
+
+    // Sheet names in the book's order (chart sheets where they were added).
+    QStringList sheetNames() const;
+
+private:
+    // In the order added; exactly one of each pair is set.
+    struct Sheet {
+        std::unique_ptr<SheetWorksheet> worksheet;
+        std::unique_ptr<SheetChartSheet> chartSheet;
+    };
+    std::vector<Sheet> sheets_;
+
+    QString uniqueSheetName(const QString &wanted) const;
+};

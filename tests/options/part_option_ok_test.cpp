@@ -1,0 +1,155 @@
+// OK of the options dialog without advanced rights on a started console:
+// the same sequence as the dialog with all pages where it agrees, and its
+// own steps (the block-team option, the colours kept on a new seat count,
+// the history window only with its option).
+#include "options_fixture.h"
+#include "options_lab.h"
+
+#include "core/settings_files.h"
+#include "seatmap/seat_controls.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// From the tips of step 23 to the end, for a console whose seat count,
+// box count, language and content-PC cascade stay.
+QStringList restOfTheSequence()
+{
+    return {QStringLiteral("LayoutTuitionButtons"), QStringLiteral("SetSourceButtonTips"),
+            QStringLiteral("SetSubmitLastSeat(0)"), QStringLiteral("SetLoadSeatTo(0)")};
+}
+
+QStringList layOutAndRestart()
+{
+    return {QStringLiteral("InitTranChannels(false)"), QStringLiteral("BuildSourceButtonTable"),
+            QStringLiteral("SetFunctionButtonTips"),   QStringLiteral("SetItemButtonTips"),
+            QStringLiteral("LayoutSystemButtons"),     QStringLiteral("LayoutNullButtons"),
+            QStringLiteral("LayoutDataAdButtons"),     QStringLiteral("LayoutTuitionButtons"),
+            QStringLiteral("LayoutExerciseButtons"),   QStringLiteral("LayoutBroadcastButtons"),
+            QStringLiteral("LayoutNetPhoneButtons"),   QStringLiteral("LayoutExamButtons"),
+            QStringLiteral("LayoutTranSysButtons"),    QStringLiteral("LayoutStuffMakeButtons"),
+            QStringLiteral("LayoutFreeMusicButtons"),  QStringLiteral("ShowStatusHint(17, 1)"),
+            QStringLiteral("SetPublicButtonTips"),     QStringLiteral("SetUsbConnectFrom(0)"),
+            QStringLiteral("UsbLinkOn")};
+}
+
+TEST(PartOptionOk, NothingChangedStillStoresLaysOutAndSavesAndLeavesNoHistoryWindow)
+{
+    OptionsLab lab([](Console &c) { c.options.OptHistory = false; });
+    ASSERT_TRUE(lab.started);
+    Console &c = lab.console();
+    const QByteArray record = lab.parFile("AdvanceOption.Par");
+    const QByteArray colours = lab.parFile("RefColor.Par");
+    QFile::remove(lab.app.folder() + QStringLiteral("/ParFile/WorkDriver.Par"));
+    lab.openPart();
+    lab.ok();
+
+    QStringList expected{QStringLiteral("LayoutExerciseButtons"), QStringLiteral("LayoutTuitionButtons"),
+                         QStringLiteral("LayoutExamButtons")};
+    expected << restOfTheSequence() << QStringLiteral("BuildRecQualityList") << layOutAndRestart();
+    EXPECT_EQ(lab.sequenceCalls(), expected);
+    EXPECT_EQ(lab.parFile("AdvanceOption.Par"), record) << "every field stored back as loaded";
+    EXPECT_TRUE(lab.parExists("WorkDriver.Par"));
+    EXPECT_TRUE(lab.app.messages.isEmpty()) << lab.app.messages.join(QLatin1Char('|')).toStdString();
+    for (const char *file : SeatSettingsFiles)
+        EXPECT_EQ(lab.parFile(file), QByteArray("\"kept\"\r\n")) << file;
+    EXPECT_EQ(lab.parFile("RefColor.Par"), colours);
+    EXPECT_FALSE(c.hostlink.HistoryForm) << "no history window without its option";
+    EXPECT_FALSE(c.hostlink.HistoryWindowOpen);
+}
+
+TEST(PartOptionOk, WithTheHistoryOptionTheWindowComesBackEmpty)
+{
+    OptionsLab lab([](Console &c) { c.options.OptHistory = true; });
+    ASSERT_TRUE(lab.started);
+    Console &c = lab.console();
+    c.hostlink.History.append(QStringLiteral("an old line"));
+    lab.openPart();
+    lab.ok();
+    ASSERT_TRUE(c.hostlink.HistoryForm);
+    EXPECT_TRUE(c.hostlink.HistoryWindowOpen);
+    EXPECT_TRUE(c.hostlink.History.text().isEmpty());
+}
+
+TEST(PartOptionOk, ANewSeatCountRebuildsTheGridAndKeepsTheColoursInUse)
+{
+    OptionsLab lab([](Console &c) {
+        c.colors.SelectColor = 0x123456;
+        SaveRefColor(c, 1);
+    });
+    ASSERT_TRUE(lab.started);
+    Console &c = lab.console();
+    const QByteArray colours = lab.parFile("RefColor.Par");
+    lab.openPart();
+    lab.pick("SiteNumberCombo", 1);
+    lab.ok();
+    EXPECT_EQ(c.options.OptSiteNumber, 80);
+    EXPECT_EQ(c.core.GridCols, 10);
+    EXPECT_EQ(c.core.SeatCount, 80);
+    EXPECT_TRUE(c.seats.controls.exists(SeatElement::BackColorShap, 80));
+    EXPECT_EQ(c.colors.SelectColor, 0x123456);
+    EXPECT_EQ(lab.parFile("RefColor.Par"), colours);
+    EXPECT_FALSE(c.seats.RedrawLock);
+    for (const char *file : SeatSettingsFiles)
+        EXPECT_FALSE(lab.parExists(file)) << file;
+    EXPECT_TRUE(c.seats.BoxCodes[1].Voq1.isEmpty());
+    const QStringList calls = lab.sequenceCalls();
+    EXPECT_FALSE(calls.contains(QStringLiteral("ApplyColorScheme")));
+    EXPECT_TRUE(calls.contains(QStringLiteral("ShowConsoleWindowDocked")));
+    EXPECT_EQ(lab.app.messages, QStringList{QStringLiteral("Force to backup system file for parameter modified.")});
+    EXPECT_TRUE(c.options.OptSysFileBackup);
+}
+
+TEST(PartOptionOk, TheZylBoxesSwitchedOffLoseTheirCodes)
+{
+    OptionsLab lab([](Console &c) {
+        c.options.OptZylBox = true;
+        c.options.OptFailureParModify = true;
+        c.seats.BoxCodes[3].Zyl1 = QStringLiteral("Z3");
+    });
+    ASSERT_TRUE(lab.started);
+    Console &c = lab.console();
+    ASSERT_TRUE(SaveBoxCodes(c, PageSaveForced));
+    lab.openPart();
+    lab.click("ZylBoxCheck");
+    lab.ok();
+    EXPECT_FALSE(c.options.OptZylBox);
+    EXPECT_TRUE(c.seats.BoxCodes[3].Zyl1.isEmpty());
+    EXPECT_FALSE(lab.parFile("BoxCode.Par").contains("Z3"));
+    EXPECT_TRUE(lab.app.messages.isEmpty()) << "no comparison with the check off";
+}
+
+TEST(PartOptionOk, TheContentPcCascadeSwitchedOnClearsTheCascadedChannels)
+{
+    OptionsLab lab([](Console &c) {
+        c.options.OptStuffCascade = false;
+        c.settings.ChannelSetup[5] = {1, 3};
+    });
+    ASSERT_TRUE(lab.started);
+    Console &c = lab.console();
+    c.settings.ChannelSetup[5] = {1, 3};
+    PartOptionDialog &d = lab.openPart();
+    d.setValue(QStringLiteral("StuffCascadeCheck"), 1);
+    lab.ok();
+    EXPECT_TRUE(c.options.OptStuffCascade);
+    EXPECT_EQ(c.settings.ChannelSetup[5].Type, 0);
+    EXPECT_TRUE(lab.sequenceCalls().contains(QStringLiteral("BuildSourceChannelOrder")));
+}
+
+TEST(PartOptionOk, TheBlockTeamOptionIsTakenOver)
+{
+    OptionsLab lab([](Console &c) {
+        c.options.OptBoxNumber = 1;
+        c.options.OptSelfDefBlock = false;
+    });
+    ASSERT_TRUE(lab.started);
+    PartOptionDialog &d = lab.openPart();
+    d.setValue(QStringLiteral("SelfDefBlockCheck"), 1);
+    lab.ok();
+    EXPECT_TRUE(lab->options.OptSelfDefBlock);
+}
+
+} // namespace
