@@ -1,6 +1,7 @@
 // The item-button clicks of both consoles: direction, the item switched
 // off first, what is checked or dropped before and redrawn after, and the
-// item handlers called (recorded while the function modes are not built).
+// item handlers called: the built ones seen by the buttons they mark on or
+// off, the unbuilt ones by their recorded calls.
 #include "mainwin_fixture.h"
 
 #include "core/settings_tables.h"
@@ -22,6 +23,14 @@ protected:
             console().panel.SystemButtonOn[size_t(item)] = on;
         else
             console().panel.ItemButtonOn[size_t(family)][size_t(item)] = on;
+    }
+    bool isOn(int family, int item)
+    {
+        if (family == 0)
+            return console().modes.NullButtonOn[size_t(item)];
+        if (family == SystemSettingsFunction)
+            return console().panel.SystemButtonOn[size_t(item)];
+        return console().panel.ItemButtonOn[size_t(family)][size_t(item)];
     }
     // Redrawn since the last clear: every seat's display state is set again.
     void clearDrawn() { console().seats.DisplayState.fill(-1); }
@@ -51,56 +60,56 @@ struct ClickCase {
     int item;
     std::vector<int> onBefore; // item buttons of the family that are on
     int activeBefore;          // CurrentFunctionItem
-    QStringList handlers;
+    QStringList handlers;      // calls of the item handlers not built yet
+    std::vector<std::pair<int, bool>> marks; // item buttons of the family after the click
     int activeAfter;
     bool redraws;
 };
 
 const ClickCase ClickCases[] = {
-    {"teaching 1 on switches the screen monitor off first", ConsoleWindow::Main, 2, 1, {12}, 3,
-     {"HandleTuitionButton(12, false)", "HandleTuitionButton(1, true)"}, 3, true},
+    {"teaching 1 on switches the screen monitor off first", ConsoleWindow::Main, 2, 1, {12}, 16,
+     {}, {{12, false}, {1, true}}, 16, true},
     {"teaching 1 off leaves 11 to 15 alone", ConsoleWindow::Main, 2, 1, {1, 12}, 0,
-     {"HandleTuitionButton(1, false)"}, 0, true},
-    {"teaching 6 while 3 is active", ConsoleWindow::Main, 2, 6, {3}, 3,
-     {"HandleTuitionButton(3, false)", "HandleTuitionButton(6, true)"}, 6, true},
-    {"teaching 6 again only goes off", ConsoleWindow::Main, 2, 6, {6}, 6, {"HandleTuitionButton(6, false)"}, 0, false},
+     {}, {{1, false}}, 0, true},
+    {"teaching 16 while 3 is active", ConsoleWindow::Main, 2, 16, {3}, 3,
+     {}, {{3, false}, {16, true}}, 16, true},
+    {"teaching 6 again only goes off", ConsoleWindow::Main, 2, 6, {6}, 6, {}, {{6, false}}, 0, false},
     {"teaching 4 off asks about the recording", ConsoleWindow::Main, 2, 4, {4}, 0,
-     {"ConfirmModeChange(2)", "HandleTuitionButton(4, false)"}, 0, false},
-    {"teaching 18 toggles", ConsoleWindow::Main, 2, 18, {}, 5, {"HandleTuitionButton(18, true)"}, 5, false},
-    {"monitoring 3 needs the pause", ConsoleWindow::Main, 0, 3, {1}, 1, {}, 1, false},
+     {"ConfirmModeChange(2)"}, {{4, false}}, 0, false},
+    {"teaching 18 toggles", ConsoleWindow::Main, 2, 18, {}, 5, {}, {{18, true}}, 5, false},
+    {"monitoring 3 needs the pause", ConsoleWindow::Main, 0, 3, {1}, 1, {}, {}, 1, false},
     {"monitoring 3 with monitor and pause keeps 1", ConsoleWindow::Main, 0, 3, {1, 2}, 1,
-     {"HandleNullButton(3, true)"}, 3, false},
-    {"monitoring 4 off", ConsoleWindow::Main, 0, 4, {1, 2, 4}, 4, {"HandleNullButton(4, false)"}, 0, false},
-    {"monitoring 5 toggles", ConsoleWindow::Main, 0, 5, {}, 1, {"HandleNullButton(5, true)"}, 1, false},
+     {}, {{3, true}}, 3, false},
+    {"monitoring 4 off", ConsoleWindow::Main, 0, 4, {1, 2, 4}, 4, {}, {{4, false}}, 0, false},
+    {"monitoring 5 toggles", ConsoleWindow::Main, 0, 5, {}, 1, {}, {{5, true}}, 1, false},
     {"broadcast 3 keeps the plan item", ConsoleWindow::Main, 4, 3, {1}, 1,
-     {"HandleBroadcastButton(3, true)"}, 3, false},
-    {"broadcast 2 toggles and redraws", ConsoleWindow::Main, 4, 2, {}, 1, {"HandleBroadcastButton(2, true)"}, 1, true},
+     {"HandleBroadcastButton(3, true, 0)"}, {}, 3, false},
+    {"broadcast 2 toggles and redraws", ConsoleWindow::Main, 4, 2, {}, 1,
+     {"HandleBroadcastButton(2, true, 0)"}, {}, 1, true},
     {"free source 1 toggles on the main window", ConsoleWindow::Main, 5, 1, {}, 2,
-     {"HandleFreeMusicButton(1, true)"}, 2, true},
+     {"HandleFreeMusicButton(1, true)"}, {}, 2, true},
     {"free source 1 is exclusive on the floating console", ConsoleWindow::HandBox, 5, 1, {}, 2,
-     {"HandleFreeMusicButton(1, true)"}, 1, false},
+     {"HandleFreeMusicButton(1, true)"}, {}, 1, false},
     {"exam 1 on switches 11 to 13 off first", ConsoleWindow::Main, 6, 1, {11, 13}, 0,
-     {"HandleExamButton(11, false)", "HandleExamButton(13, false)", "HandleExamButton(1, true)"}, 0, true},
+     {"HandleExamButton(11, false)", "HandleExamButton(13, false)", "HandleExamButton(1, true)"}, {}, 0, true},
     {"exam 1 on the floating console switches 13 off after", ConsoleWindow::HandBox, 6, 1, {11, 13}, 0,
-     {"HandleExamButton(1, true)", "HandleExamButton(13, false)"}, 0, true},
+     {"HandleExamButton(1, true)", "HandleExamButton(13, false)"}, {}, 0, true},
     {"exam 5 is exclusive on the main window", ConsoleWindow::Main, 6, 5, {3}, 3,
-     {"HandleExamButton(3, false)", "HandleExamButton(5, true)"}, 5, true},
+     {"HandleExamButton(3, false)", "HandleExamButton(5, true)"}, {}, 5, true},
     {"exam 5 switches on as a toggle on the floating console", ConsoleWindow::HandBox, 6, 5, {3}, 3,
-     {"HandleExamButton(5, true)"}, 3, false},
+     {"HandleExamButton(5, true)"}, {}, 3, false},
     {"exam 3 off is exclusive on the floating console", ConsoleWindow::HandBox, 6, 3, {3}, 3,
-     {"HandleExamButton(3, false)"}, 0, false},
+     {"HandleExamButton(3, false)"}, {}, 0, false},
     {"exercise 5 off asks about the recording", ConsoleWindow::Main, 3, 5, {5}, 1,
-     {"ConfirmModeChange(3)", "HandleExerciseButton(5, false)"}, 1, false},
+     {"ConfirmModeChange(3)", "HandleExerciseButton(5, false, 0)"}, {}, 1, false},
     {"exercise 2 clears the monitoring marks", ConsoleWindow::Main, 3, 2, {1}, 1,
-     {"HandleExerciseButton(1, false)", "HandleExerciseButton(2, true)", "ClearSeatFlagSetA",
-      "ClearSeatFlagSetB"},
-     2, true},
+     {"HandleExerciseButton(1, false, 0)", "HandleExerciseButton(2, true, 0)"}, {}, 2, true},
     {"phone 3 off asks about the recording", ConsoleWindow::Main, 8, 3, {3}, 0,
-     {"ConfirmModeChange(8)", "HandleNetPhoneButton(3, false)"}, 0, false},
+     {"ConfirmModeChange(8)", "HandleNetPhoneButton(3, false)"}, {}, 0, false},
     {"interpreter 12 sits in the console frame", ConsoleWindow::Main, 10, 12, {}, 0,
-     {"HandleTranSysButton(12, true)"}, 12, false},
+     {"HandleTranSysButton(12, true)"}, {}, 12, false},
     {"console 2", ConsoleWindow::Main, 11, 2, {1}, 1,
-     {"HandleConsoleButton(1, false)", "HandleConsoleButton(2, true)"}, 2, false},
+     {}, {{1, false}, {2, true}}, 2, false},
 };
 
 } // namespace
@@ -112,16 +121,24 @@ TEST_F(ItemClicks, PatternsOfEveryFamily)
         SCOPED_TRACE(c.name);
         console().panel.ItemButtonOn = {};
         console().modes.NullButtonOn = {};
+        console().seats.PendingFlag10[4].Committed = console().seats.PendingFlag11[4].Committed = true;
         for (int item : c.onBefore)
             setOn(c.family, item);
         console().modes.CurrentFunction = c.family;
         console().modes.CurrentFunctionItem = c.activeBefore;
         click(c.family, c.item, c.window);
         EXPECT_EQ(handlerCalls(), c.handlers);
+        for (const auto &[item, on] : c.marks)
+            EXPECT_EQ(isOn(c.family, item), on) << "item " << item;
         EXPECT_EQ(console().modes.CurrentFunctionItem, c.activeAfter);
         EXPECT_EQ(redrawn(), c.redraws);
+        if (c.family == 3 && c.item == 2) { // the monitoring and join marks cleared
+            EXPECT_FALSE(console().seats.PendingFlag10[4].Committed);
+            EXPECT_FALSE(console().seats.PendingFlag11[4].Committed);
+        }
     }
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    // Only the content view's own notice.
+    EXPECT_EQ(messages, QStringList{text("MStr_StudentViewContextPc")});
 }
 
 TEST_F(ItemClicks, RefusalsChangeNothing)
@@ -158,7 +175,7 @@ TEST_F(ItemClicks, AnExclusiveTeachingItemDropsThePendingSelection)
     click(2, 8);
     EXPECT_FALSE(console().mainwin.UndoButtonEnabled);
     EXPECT_EQ(fill(7), Normal) << "Undo gave the seat its colour back";
-    EXPECT_EQ(handlerCalls(), QStringList{QStringLiteral("HandleTuitionButton(8, true)")});
+    EXPECT_TRUE(console().panel.ItemButtonOn[2][8]) << "the cassette item switched on";
 }
 
 TEST_F(ItemClicks, StudentDataOffMarksTheButtonPressed)
@@ -167,7 +184,7 @@ TEST_F(ItemClicks, StudentDataOffMarksTheButtonPressed)
     setOn(1, 3);
     click(1, 3);
     EXPECT_TRUE(console().modes.DataAdButtonPressed);
-    EXPECT_EQ(handlerCalls(), QStringList{QStringLiteral("HandleDataAdButton(3, false)")});
+    EXPECT_FALSE(console().panel.ItemButtonOn[1][3]) << "the item switched off";
 }
 
 TEST_F(ItemClicks, JoiningTheMonitoredTeamOrCallGroup)
@@ -192,9 +209,13 @@ TEST_F(ItemClicks, JoiningTheMonitoredTeamOrCallGroup)
     click(3, 4);
     EXPECT_TRUE(messages.isEmpty());
 
+    // The exclusive click cleared the monitoring marks.
+    EXPECT_FALSE(c.seats.PendingFlag10[10].Committed);
+
     // The phone: from item 1 to item 2 with the call group of the seat.
     c.modes.CurrentFunction = 8;
     c.seats.SeatInfo[10].GroupNo = 2;
+    c.seats.PendingFlag10[10].Committed = true;
     c.modes.CurrentFunctionItem = 1;
     click(8, 2);
     EXPECT_EQ(messages, QStringList{text("MStr_PleaseSelectOperFunction")});
@@ -216,18 +237,23 @@ TEST_F(ItemClicks, SystemItemsRedirectToTheBoxCodePage)
     c.modes.CurrentFunctionItem = SeatAllocationPage;
     setOn(SystemSettingsFunction, SeatAllocationPage);
     click(SystemSettingsFunction, 8);
-    EXPECT_EQ(handlerCalls(), (QStringList{QStringLiteral("HandleSystemButton(5, false)"),
-                                           QStringLiteral("HandleSystemButton(3, true)")}));
+    // The allocation page closed and the box-code page opened in its place.
+    EXPECT_FALSE(c.panel.SystemButtonOn[SeatAllocationPage]);
+    EXPECT_TRUE(c.panel.SystemButtonOn[BoxCodesPage]);
+    EXPECT_FALSE(c.panel.SystemButtonOn[8]);
+    EXPECT_EQ(c.modes.CurrentFunctionItem, int(BoxCodesPage));
     EXPECT_EQ(c.seats.ChangedSettingsPage, int(ChangedPageBoxCodes));
     EXPECT_TRUE(c.core.UiIdle);
     EXPECT_EQ(c.runtime.ConsoleReady, true);
 
     // Closing the allocation page itself opens the box-code page too.
     c.seats.ChangedSettingsPage = 0;
+    c.panel.SystemButtonOn = {};
     c.modes.CurrentFunctionItem = SeatAllocationPage;
+    setOn(SystemSettingsFunction, SeatAllocationPage);
     click(SystemSettingsFunction, SeatAllocationPage);
-    EXPECT_EQ(handlerCalls(), (QStringList{QStringLiteral("HandleSystemButton(5, false)"),
-                                           QStringLiteral("HandleSystemButton(3, true)")}));
+    EXPECT_FALSE(c.panel.SystemButtonOn[SeatAllocationPage]);
+    EXPECT_TRUE(c.panel.SystemButtonOn[BoxCodesPage]);
     EXPECT_EQ(c.modes.CurrentFunctionItem, int(BoxCodesPage));
     EXPECT_EQ(c.seats.ChangedSettingsPage, int(ChangedPageBoxCodes));
 }
@@ -238,14 +264,16 @@ TEST_F(ItemClicks, SystemItemsWaitForTheConsole)
     c.modes.CurrentFunction = SystemSettingsFunction;
     c.core.UiIdle = false;
     click(SystemSettingsFunction, 2);
-    EXPECT_TRUE(handlerCalls().isEmpty());
+    EXPECT_TRUE(callsOf("ShowMusicConnectForm").isEmpty());
     c.core.UiIdle = true;
     c.mainwin.HandBoxBusyPointer = true;
     click(SystemSettingsFunction, 2, ConsoleWindow::HandBox);
-    EXPECT_TRUE(handlerCalls().isEmpty()) << "the floating console's hourglass drops the click";
+    EXPECT_TRUE(callsOf("ShowMusicConnectForm").isEmpty()) << "the floating console's hourglass drops the click";
     c.mainwin.HandBoxBusyPointer = false;
     click(SystemSettingsFunction, 2, ConsoleWindow::HandBox);
-    EXPECT_EQ(handlerCalls(), QStringList{QStringLiteral("HandleSystemButton(2, true)")});
+    EXPECT_EQ(callsOf("ShowMusicConnectForm"), QStringList{QStringLiteral("ShowMusicConnectForm")})
+        << "item 2 opens its window";
+    EXPECT_FALSE(c.panel.SystemButtonOn[2]) << "a window's item is off once the window is gone";
     EXPECT_EQ(c.modes.CurrentFunctionItem, 0) << "an item that did not open leaves none active";
     EXPECT_FALSE(c.mainwin.HandBoxBusyPointer);
 }

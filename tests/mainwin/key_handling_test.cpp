@@ -4,7 +4,10 @@
 // Qt's key events into those codes.
 #include "mainwin_fixture.h"
 
+#include "classes/roll_call.h"
 #include "core/help_message_form.h"
+#include "exam/exam_results.h"
+#include "exam/one_statistics_form.h"
 #include "hostlink/serial_history_form.h"
 #include "mainwin/key_handling.h"
 #include "mainwin/main_form.h"
@@ -199,7 +202,8 @@ TEST_F(Keys, ShiftEntryInRollCallAndPaging)
     c.classes.CallButtonOn = true;
     c.classes.Presence[6].State = 4;
     enterSeat(K::Shift, "6");
-    EXPECT_EQ(callsOf("MarkSeatPresent"), QStringList{QStringLiteral("MarkSeatPresent(6)")});
+    EXPECT_EQ(c.classes.Presence[6].State, Present) << "the left seat is marked present again";
+    EXPECT_EQ(c.classes.Presence[6].BoxAnswer, Present);
 }
 
 TEST_F(Keys, SimulatedSourceKeys)
@@ -354,11 +358,17 @@ TEST_F(Keys, FunctionKeys)
     keyFunction(10);
     EXPECT_TRUE(calls().isEmpty());
 
+    // F5 in the exam opens the live statistics window; without the option
+    // it leaves the window as it is.
     c.modes.CurrentFunction = 6;
     keyFunction(5);
-    EXPECT_EQ(calls(), QStringList{QStringLiteral("ToggleOneStatisticsForm")});
+    ASSERT_TRUE(c.results.OneStatisticsOpen);
+    ASSERT_NE(c.results.OneStatisticsWindow, nullptr);
+    EXPECT_TRUE(c.results.OneStatisticsWindow->isVisible());
     c.options.OptExamOneSta = false;
     keyFunction(5);
+    EXPECT_TRUE(c.results.OneStatisticsOpen);
+    UnloadOneStatisticsForm(c);
     EXPECT_TRUE(calls().isEmpty());
 
     // F8 turns the calling icons dark and switches the seat labels.
@@ -370,11 +380,14 @@ TEST_F(Keys, FunctionKeys)
     c.modes.CurrentFunction = 0;
     c.modes.NullButtonOn[1] = true;
     keyFunction(9);
-    EXPECT_EQ(calls(), (QStringList{QStringLiteral("HandleNullButton(1, false)"), QStringLiteral("EnterSystemSettings")}));
+    EXPECT_FALSE(c.modes.NullButtonOn[1]) << "the monitoring cycle stopped";
+    EXPECT_EQ(calls(), QStringList{QStringLiteral("EnterSystemSettings")});
     c.modes.CurrentFunction = SystemSettingsFunction;
+    c.panel.VideoSpyButtonVisible = true;
     keyFunction(9);
     EXPECT_EQ(calls(), (QStringList{QStringLiteral("LeaveSystemSettings"), QStringLiteral("LayoutFunctionButtons"),
-                                    QStringLiteral("LayoutNullButtons"), QStringLiteral("ShowVideoSpyButton(0)")}));
+                                    QStringLiteral("LayoutNullButtons")}));
+    EXPECT_FALSE(c.panel.VideoSpyButtonVisible) << "no function: no image-monitoring button";
     c.modes.CurrentFunctionItem = 4;
     keyFunction(9);
     EXPECT_EQ(messages.last(), text("MStr_PleaseCancelAllFunction"));
