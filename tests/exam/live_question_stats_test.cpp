@@ -132,11 +132,16 @@ TEST_F(LiveStatsTest, ClosingKeepsThePlaceUntilTheOptionsAreConfirmed)
     w = open();
     EXPECT_EQ(w->pos(), QPoint(240, 120)) << "reopened where it was";
 
-    // Esc closes; other keys go to the console's key handling.
+    // Esc closes; other keys go to the console's key handling, where F5 of
+    // the exam with the single-question option switches the window off.
+    c().modes.CurrentFunction = 6;
+    c().options.OptExamOneSta = true;
     QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &f5);
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("MainForm_KeyDown")).value(0),
-              QStringLiteral("MainForm_KeyDown(116, 0)"));
+    EXPECT_FALSE(c().results.OneStatisticsOpen) << "F5 reached the console's key handling";
+    w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(c().results.OneStatisticsOpen);
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &esc);
     EXPECT_FALSE(c().results.OneStatisticsOpen);

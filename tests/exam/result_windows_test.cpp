@@ -11,6 +11,7 @@
 #include "exam/report_grid_view.h"
 #include "exam/school_report_form.h"
 #include "exam/team_score_form.h"
+#include "mainwin/status_bar.h"
 #include "support/xlsx_reader.h"
 
 #include <QAbstractBarSeries>
@@ -94,6 +95,7 @@ TEST_F(ResultWindows, ScoreSheetTextExportFromTheDialogToTheRememberedFolder)
     SchoolReportForm form(c());
     form.activate();
     nextPath = target("score"); // the dialog adds no extension
+    c().mainwin.StatusPanelText[1].clear();
     form.outButton()->click();
 
     ASSERT_EQ(requests.size(), 1);
@@ -102,7 +104,8 @@ TEST_F(ResultWindows, ScoreSheetTextExportFromTheDialogToTheRememberedFolder)
     EXPECT_TRUE(requests[0].fileName.startsWith(QStringLiteral("3A("))) << requests[0].fileName.toStdString();
     EXPECT_TRUE(read(target("score")).startsWith("\r\n* File name : score\r\n"));
     EXPECT_EQ(messages, QStringList{QStringLiteral("Export completely.")});
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("ShowStatusHint")), QStringList{"ShowStatusHint(22)"});
+    ASSERT_FALSE(StatusHintText(c(), 22).isEmpty());
+    EXPECT_EQ(c().mainwin.StatusPanelText[1], QStringLiteral("  ") + StatusHintText(c(), 22)) << "the export hint";
     EXPECT_FALSE(c().runtime.ExportBusy);
     EXPECT_EQ(form.progress()->value(), 0);
     EXPECT_EQ(c().classes.Teachers[1][19].toText(), out.path()) << "the teacher's folder";

@@ -4,6 +4,7 @@
 #include "modes_lab.h"
 
 #include "classes/roll_call.h"
+#include "mainwin/status_bar.h"
 #include "modes/function_modes.h"
 #include "support/qt_printers.h"
 
@@ -47,6 +48,7 @@ TEST_F(DataAdItems, TheFirstRollCallOfAClassClearsTheAttendanceAndSelectsTheSeat
     windowConfirms(1, 1);
     c().seats.SeatInfo[2].Selected = false;
     c().classes.SeatCallMark[3] = 2;
+    c().mainwin.StatusPanelText[1] = QStringLiteral("  before");
     press(1, true);
     EXPECT_TRUE(itemOn(1));
     EXPECT_EQ(calls("ShowCallingEnterForm"), 1);
@@ -56,7 +58,8 @@ TEST_F(DataAdItems, TheFirstRollCallOfAClassClearsTheAttendanceAndSelectsTheSeat
     EXPECT_TRUE(c().classes.RollCallRunning);
     EXPECT_TRUE(c().seats.controls.isLoaded(SeatControlSet::CallIcons));
     EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("SetSourceButtonMode")), QStringList{"SetSourceButtonMode(3)"});
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("ShowStatusHint")), QStringList{"ShowStatusHint(16)"});
+    // The roll-call hint stands in the status bar's first panel.
+    EXPECT_EQ(c().mainwin.StatusPanelText[1], QStringLiteral("  ") + StatusHintText(c(), 16));
     // The boxes' call keys are enabled last.
     const auto sent = lab.frames();
     ASSERT_FALSE(sent.empty());

@@ -164,7 +164,11 @@ TEST_F(FunctionEntryExit, ACancelledPlanRefusesTheEntryWithTheStepsDoneLeftDone)
     c().runtime.dialogs.DialogResult = 2;
     EXPECT_FALSE(enter(4));
     EXPECT_EQ(bytes(), functionModeOn);
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("BroadcastButton_Click")), QStringList{"BroadcastButton_Click(1)"});
+    // The plan is asked for by clicking the first broadcast item, whose
+    // handler opens the plan window.
+    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("HandleBroadcastButton")),
+              QStringList{"HandleBroadcastButton(1, true, 0)"});
+    EXPECT_EQ(c().modes.CurrentFunctionItem, 1);
 
     // Group exercise: the plans were reset and the recorders still go idle.
     c().runtime.dialogs.DialogResult = 2;

@@ -87,7 +87,13 @@ TEST_F(MonitoringItems, OneStudentIsMonitoredAtOnceWithoutDialogOrTimer)
     EXPECT_FALSE(c().modes.NullButtonVisible[3] || c().modes.NullButtonVisible[4]);
     EXPECT_TRUE(timerRuns());
     EXPECT_EQ(timerInterval(), 3000);
-    EXPECT_TRUE(c().placeholders.called(QStringLiteral("ZylSpyTimer_Timer")));
+    // The resumed cycle steps at once: the only student present is listened
+    // to again, after the boxes were set back to idle.
+    const Frames resumed = lab.frames();
+    ASSERT_GE(resumed.size(), 3U);
+    EXPECT_EQ(Frames(resumed.end() - 3, resumed.end()), (Frames{zyl(ZylReset, 0), select(3), monitor(3)}));
+    EXPECT_EQ(c().modes.SpyCycle[1], 3);
+    EXPECT_EQ(c().modes.SpyCycle[2], 3);
 }
 
 TEST_F(MonitoringItems, NobodyPresentRefusesTheCycle)
@@ -116,16 +122,16 @@ TEST_F(MonitoringItems, SeveralStudentsAskForTheStartAndTheTime)
     EXPECT_EQ(asked.secondIndex, 0);
 
     // OK with student 3 and 7 seconds: the cycle starts with one step at
-    // once and ticks every 7 s.
+    // once, which lands on student 3, and ticks every 7 s.
     answer = std::make_pair(1, 4);
     press(1, true);
     EXPECT_TRUE(on(1));
     EXPECT_EQ(c().modes.SpyCycle[2], 3);
-    EXPECT_EQ(c().modes.SpyCycle[1], 2);
+    EXPECT_EQ(c().modes.SpyCycle[1], 3);
     EXPECT_EQ(c().modes.SpyIntervalSec, 7);
     EXPECT_TRUE(timerRuns());
     EXPECT_EQ(timerInterval(), 7000);
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("ZylSpyTimer_Timer")).size(), 1);
+    EXPECT_EQ(lab.frames(), (Frames{zyl(ZylReset, 0), select(3), monitor(3)})) << "one step, not more";
     EXPECT_EQ(c().runtime.dialogs.DialogResult, 1);
 }
 
@@ -156,7 +162,8 @@ TEST_F(MonitoringItems, PausedItemsActOnTheMonitoredStudentAndEndFourThenThree)
     press(2, false);
     EXPECT_EQ(lab.frames(), (Frames{zyl(ZylReleaseSeat, 0), zyl(ZylTeacherControl, 0), select(2),
                                     zyl(ZylContentView, 0), select(2), zyl(ZylMonitorSeat, 0), select(2),
-                                    monitor(2)}));
+                                    monitor(2), zyl(ZylReset, 0), select(2), monitor(2)}))
+        << "the resumed cycle's first step listens to the only student again";
     EXPECT_FALSE(on(3) || on(4));
     EXPECT_TRUE(timerRuns());
 

@@ -6,6 +6,7 @@
 #include "options_lab.h"
 
 #include "core/settings_files.h"
+#include "mainwin/status_bar.h"
 #include "seatmap/seat_controls.h"
 
 #include <QFile>
@@ -31,8 +32,8 @@ QStringList layOutAndRestart()
             QStringLiteral("LayoutExerciseButtons"),   QStringLiteral("LayoutBroadcastButtons"),
             QStringLiteral("LayoutNetPhoneButtons"),   QStringLiteral("LayoutExamButtons"),
             QStringLiteral("LayoutTranSysButtons"),    QStringLiteral("LayoutStuffMakeButtons"),
-            QStringLiteral("LayoutFreeMusicButtons"),  QStringLiteral("ShowStatusHint(17, 1)"),
-            QStringLiteral("SetPublicButtonTips"),     QStringLiteral("SetUsbConnectFrom(0)"),
+            QStringLiteral("LayoutFreeMusicButtons"),  QStringLiteral("SetPublicButtonTips"),
+            QStringLiteral("SetUsbConnectFrom(0)"),
             QStringLiteral("UsbLinkOn")};
 }
 
@@ -44,6 +45,7 @@ TEST(PartOptionOk, NothingChangedStillStoresLaysOutAndSavesAndLeavesNoHistoryWin
     const QByteArray record = lab.parFile("AdvanceOption.Par");
     const QByteArray colours = lab.parFile("RefColor.Par");
     QFile::remove(lab.app.folder() + QStringLiteral("/ParFile/WorkDriver.Par"));
+    c.mainwin.StatusPanelText[1] = QStringLiteral("  before");
     lab.openPart();
     lab.ok();
 
@@ -51,6 +53,9 @@ TEST(PartOptionOk, NothingChangedStillStoresLaysOutAndSavesAndLeavesNoHistoryWin
                          QStringLiteral("LayoutExamButtons")};
     expected << restOfTheSequence() << QStringLiteral("BuildRecQualityList") << layOutAndRestart();
     EXPECT_EQ(lab.sequenceCalls(), expected);
+    // The system hint of the first access level is shown again.
+    ASSERT_FALSE(StatusHintText(c, SystemHint, 1).isEmpty());
+    EXPECT_EQ(c.mainwin.StatusPanelText[1], QStringLiteral("  ") + StatusHintText(c, SystemHint, 1));
     EXPECT_EQ(lab.parFile("AdvanceOption.Par"), record) << "every field stored back as loaded";
     EXPECT_TRUE(lab.parExists("WorkDriver.Par"));
     EXPECT_TRUE(lab.app.messages.isEmpty()) << lab.app.messages.join(QLatin1Char('|')).toStdString();
