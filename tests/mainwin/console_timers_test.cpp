@@ -162,7 +162,7 @@ TEST_F(ConsoleTimers, RandomPickShowsItsDrawsBySpeedThenCommitsTheLast)
     EXPECT_TRUE(timer("CallFlashTimer").isActive());
     EXPECT_EQ(timer("CallFlashTimer").interval(), 5500);
     EXPECT_FALSE(c.mainwin.UndoButtonEnabled);
-    EXPECT_EQ(callsOf("HandleTuitionButton").last(), QStringLiteral("HandleTuitionButton(6, false)"));
+    EXPECT_FALSE(c.panel.ItemButtonOn[2][6]) << "the item ends with the pick";
     EXPECT_EQ(callsOf("MusicButton_MouseDown").last(), QStringLiteral("MusicButton_MouseDown(1, 0)"));
     c.hostlink.CallFlashFlags.fill(false);
 }
