@@ -137,10 +137,12 @@ int drawPicks(Console &console)
 // Enter, and their call lamps flash.
 void finishRandomPick(Console &console)
 {
+    // Switching the item off gives the lit seats their colours back and
+    // empties the slots: the draw to commit is taken first.
+    const auto drawn = console.modes.RandomPickSeats;
     TuitionButton_Click(console, 6);
-    ModeState &modes = console.modes;
-    for (size_t slot = 1; slot < modes.RandomPickSeats.size(); ++slot) {
-        const int seat = modes.RandomPickSeats[slot];
+    for (size_t slot = 1; slot < drawn.size(); ++slot) {
+        const int seat = drawn[slot];
         if (seat <= 0)
             continue;
         if (console.seats.controls.exists(E::BackColorShap, seat))
