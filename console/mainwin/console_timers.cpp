@@ -137,8 +137,8 @@ int drawPicks(Console &console)
 // Enter, and their call lamps flash.
 void finishRandomPick(Console &console)
 {
-    // Switching the item off gives the drawn seats their colours back and
-    // empties the draw: take the seats of the last draw first.
+    // Switching the item off gives the lit seats their colours back and
+    // empties the slots: the draw to commit is taken first.
     const auto drawn = console.modes.RandomPickSeats;
     TuitionButton_Click(console, 6);
     for (size_t slot = 1; slot < drawn.size(); ++slot) {

@@ -19,6 +19,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 
@@ -66,8 +69,11 @@ TEST_F(ConsoleEndToEnd, SwitchDragEnterAndSwitchOff)
     EXPECT_EQ(c().modes.CurrentFunction, 2);
     EXPECT_TRUE(teaching->isEnabled()) << "the busy state ended with the switch";
     EXPECT_EQ(teaching->property("tag").toString(), QStringLiteral("1"));
-    EXPECT_THAT(lab.frames(12), ElementsAre("z 00 00", "l 00 00", "s 00 00", "F 00 00 {}", "T 00 00", "H 81 00",
-                                            "L 00 00", "B 81 00", "l 00 00", "D 00 00", "L 00 00", "y 00 00"));
+    // The quieting, then teaching's entry: its box mode and item mode, the
+    // recorders' idle audio path; the boxes free and the batch closed.
+    EXPECT_THAT(lab.frames(15), ElementsAre("z 00 00", "l 00 00", "s 00 00", "F 00 00 {}", "T 00 00", "H 81 00",
+                                            "L 00 00", "B 81 00", "l 00 00", "P0J00", "P0E00", "L 00 00", "P 01 00",
+                                            "D 00 00", "y 00 00"));
 
     // A drag from seat 3 to seat 12 marks 3, 4, 11 and 12; teaching commits
     // the rectangle through Enter at once, which routes the talk group.
@@ -85,8 +91,19 @@ TEST_F(ConsoleEndToEnd, SwitchDragEnterAndSwitchOff)
     mouseClick(teaching);
     EXPECT_EQ(c().modes.CurrentFunction, 0);
     EXPECT_TRUE(teaching->property("tag").toString().isEmpty());
-    EXPECT_THAT(lab.frames(10), ElementsAre("z 00 00", "l 00 00", "s 00 00", "F 00 00 {}", "T 00 00", "H 81 00",
-                                            "L 00 00", "B 81 00", "D 00 00", "y 00 00"));
+    // The quieting, then teaching's exit: the recorders quieted ("P" 2),
+    // every teaching item switched off with its own routes, the teacher's
+    // talk released ("t", "P0B"); the boxes free and the batch closed.
+    const std::vector<std::string> leaving{
+        "z 00 00", "l 00 00", "s 00 00", "F 00 00 {}", "T 00 00",    "H 81 00", "L 00 00",    "B 81 00",
+        "l 00 00", "P 02 00", "K0B00",   "M 00 00",    "z 00 00",    "F 00 00 {}", "L 00 00", "l 00 00",
+        "t 81 00", "P0B00",   "L 00 00", "y 00 00",    "l 00 00",    "z 00 00",    "F 00 00 {}", "S 81 02 {}",
+        "y 00 00", "L 00 00", "l 00 00", "F 00 00 {}", "T 00 00",    "H 81 00",    "L 00 00",    "l 00 00",
+        "F 00 00 {}", "T 00 00", "H 81 00", "L 00 00", "l 00 00",    "z 00 00",    "F 00 00 {}", "S 81 02 {}",
+        "y 00 00", "L 00 00", "l 00 00", "z 00 00",    "F 00 00 {}", "S 81 02 {}", "y 00 00",    "L 00 00",
+        "l 00 00", "z 00 00", "F 00 00 {}", "S 81 02 {}", "y 00 00", "L 00 00",    "t 81 00",    "P0B00",
+        "D 00 00", "y 00 00"};
+    EXPECT_THAT(lab.frames(leaving.size()), ::testing::ElementsAreArray(leaving));
 
     // Start-up, the switches and Enter reached the window's own operations,
     // none of them a stand-in.

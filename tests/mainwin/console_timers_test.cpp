@@ -162,7 +162,7 @@ TEST_F(ConsoleTimers, RandomPickShowsItsDrawsBySpeedThenCommitsTheLast)
     EXPECT_TRUE(timer("CallFlashTimer").isActive());
     EXPECT_EQ(timer("CallFlashTimer").interval(), 5500);
     EXPECT_FALSE(c.mainwin.UndoButtonEnabled);
-    EXPECT_FALSE(c.panel.ItemButtonOn[2][6]) << "the item ends with the pick";
+    EXPECT_FALSE(c.panel.ItemButtonOn[2][6]) << "the item switched itself off";
     EXPECT_EQ(callsOf("MusicButton_MouseDown").last(), QStringLiteral("MusicButton_MouseDown(1, 0)"));
     c.hostlink.CallFlashFlags.fill(false);
 }
@@ -201,7 +201,7 @@ TEST_F(ConsoleTimers, RandomPickNeverTakesUnsuitableSeatsAndEndsWhenTooFewQualif
     RandomGetTimer_Timer(c);
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_EQ(messages.last(), text("MStr_AvailSiteNumberNoEnough"));
-    EXPECT_EQ(callsOf("HandleTuitionButton"), QStringList{QStringLiteral("HandleTuitionButton(6, false)")});
+    EXPECT_FALSE(c.panel.ItemButtonOn[2][6]) << "the item switched itself off";
     EXPECT_FALSE(pick.isActive());
 }
 
@@ -229,13 +229,14 @@ TEST_F(ConsoleTimers, MonitoringCycleWrapsAndSkipsAbsentSeats)
     c.modes.NullButtonOn[2] = false;
     spy.start(3000);
     c.modes.CurrentFunctionItem = 1;
+    c.modes.NullButtonOn[1] = true;
     for (int seat = 1; seat <= 64; ++seat)
         c.classes.Presence[size_t(seat)].State = 3;
-    clearCalls();
     ZylSpyTimer_Timer(c);
     EXPECT_FALSE(spy.isActive());
     EXPECT_EQ(c.modes.CurrentFunctionItem, 0);
-    EXPECT_EQ(callsOf("HandleNullButton"), QStringList{QStringLiteral("HandleNullButton(1, false)")});
+    EXPECT_FALSE(c.modes.NullButtonOn[1]) << "the monitoring item is off";
+    EXPECT_EQ(c.modes.SpyCycle[1], 0) << "no student is watched any more";
 }
 
 TEST_F(ConsoleTimers, UnansweredCallEndsAtTenSeconds)

@@ -40,16 +40,23 @@ TEST_F(FunctionSwitch, SwitchOnQuietsTheHardwareThenEntersTheFunction)
     Console &c = console();
     c.mainwin.HintSeat = 7;
     c.mainwin.StatusPanelText[3] = QStringLiteral("2");
+    c.mainwin.VideoSpyOn = true;
+    c.options.OptStudentFixCcd = true;
+    c.seats.SeatInfo[4].Talk = true;
     click(2);
-    const QStringList expected{"ConfirmModeChange", "ResetVideoSpyButton", "SelectDefaultVideoInput",
+    // The first video input is the image monitoring's reset, the second the
+    // quieting of the hardware.
+    const QStringList expected{"ConfirmModeChange", "SelectDefaultVideoInput", "SelectDefaultVideoInput",
                                "ResetPictureLayout", "ClearStageButtons", "StopAllListening",
                                "RemoveAllTalkDestinations", "StopVoiceTalk", "SendPeerControl",
-                               "ClearSeatOperFlags", "EnterItemMode", "ShowVideoSpyButton", "RestoreBoxAudioPath"};
+                               "RestoreBoxAudioPath"};
     QStringList reached = names();
     reached.removeIf([&](const QString &name) { return !expected.contains(name); });
     EXPECT_EQ(reached, expected);
     EXPECT_EQ(callsOf("SendPeerControl"), QStringList{QStringLiteral("SendPeerControl([StopIpTalk])")});
-    EXPECT_EQ(callsOf("EnterItemMode"), QStringList{QStringLiteral("EnterItemMode(2)")});
+    EXPECT_FALSE(c.mainwin.VideoSpyOn) << "image monitoring reset";
+    EXPECT_FALSE(c.seats.SeatInfo[4].Talk) << "the seats' operation flags cleared";
+    EXPECT_TRUE(c.panel.VideoSpyButtonVisible) << "teaching with a camera offers image monitoring";
     EXPECT_EQ(c.modes.CurrentFunction, 2);
     EXPECT_EQ(c.modes.CurrentFunctionItem, 0);
     EXPECT_TRUE(view().FunctionButtonOn[2]);
@@ -72,18 +79,29 @@ TEST_F(FunctionSwitch, AnotherFunctionClosesTheOldOneFirstAndTheSameButtonSwitch
     Console &c = console();
     click(2);
     c.modes.NullButtonOn[5] = true;
+    c.modes.ExercisePlan = 4;
     click(3);
-    const QStringList order = calls().filter(QRegularExpression(QStringLiteral("^(CloseItemMode|EnterItemMode)")));
-    EXPECT_EQ(order, (QStringList{QStringLiteral("CloseItemMode(2)"), QStringLiteral("EnterItemMode(3)")}));
+    // Leaving teaching clears the source buttons before the exercise's
+    // entry asks for its team plan.
+    const QStringList order =
+        names().filter(QRegularExpression(QStringLiteral("^(ClearSourceButtons|HandleExerciseButton)$")));
+    EXPECT_EQ(order, (QStringList{QStringLiteral("ClearSourceButtons"), QStringLiteral("HandleExerciseButton")}));
+    EXPECT_EQ(callsOf("HandleExerciseButton"), QStringList{QStringLiteral("HandleExerciseButton(2, true, 0)")});
+    EXPECT_EQ(c.modes.CurrentFunction, 3);
     EXPECT_FALSE(view().FunctionButtonOn[2]);
     EXPECT_TRUE(view().FunctionButtonOn[3]);
     EXPECT_FALSE(c.modes.NullButtonOn[5]);
 
     view().ClassComboCount = 0;
+    c.modes.ExercisePlan = 4;
+    c.modes.ExerciseAssigning = true;
     click(3);
-    EXPECT_EQ(calls().filter(QRegularExpression(QStringLiteral("^(SetSourceButtonMode|CloseItemMode|EnterItemMode)"))),
-              (QStringList{QStringLiteral("SetSourceButtonMode(2)"), QStringLiteral("CloseItemMode(3)"),
-                           QStringLiteral("EnterItemMode(0)")}));
+    // The source buttons go to "none" before the exercise is closed.
+    EXPECT_EQ(names().filter(QRegularExpression(QStringLiteral("^(SetSourceButtonMode|ClearSourceButtons)$"))),
+              (QStringList{QStringLiteral("SetSourceButtonMode"), QStringLiteral("ClearSourceButtons")}));
+    EXPECT_EQ(callsOf("SetSourceButtonMode").value(0), QStringLiteral("SetSourceButtonMode(2)"));
+    EXPECT_EQ(c.modes.ExercisePlan, 0) << "the exercise was closed";
+    EXPECT_FALSE(c.modes.ExerciseAssigning);
     EXPECT_EQ(c.modes.CurrentFunction, 0);
     EXPECT_FALSE(view().FunctionButtonOn[3]);
     EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::Main, 0));
@@ -97,9 +115,13 @@ TEST_F(FunctionSwitch, AnotherFunctionClosesTheOldOneFirstAndTheSameButtonSwitch
 
 TEST_F(FunctionSwitch, ARunningMonitoringCycleIsClosedOnSwitchOn)
 {
-    console().modes.NullButtonOn[1] = true;
+    Console &c = console();
+    c.modes.NullButtonOn[1] = true;
+    c.modes.SpyCycle[1] = 5;
     click(6);
-    EXPECT_EQ(callsOf("CloseItemMode"), QStringList{QStringLiteral("CloseItemMode(0)")});
+    EXPECT_FALSE(c.modes.NullButtonOn[1]);
+    EXPECT_EQ(c.modes.SpyCycle[1], 0) << "no student is watched any more";
+    EXPECT_EQ(c.modes.CurrentFunction, 6);
 }
 
 TEST_F(FunctionSwitch, ClicksDuringASwitchAreDeferredOnceAndReplayed)
@@ -133,8 +155,10 @@ TEST_F(FunctionSwitch, BusyPointerDropsTheClickAndFixedTeamsRefuseFreeSource)
     EXPECT_EQ(c.mainwin.DeferredFunction, 0) << "dropped, not deferred";
     c.mainwin.MainBusyPointer = false;
 
-    click(3);
+    // Several boxes on a channel: the exercise's teams are the channels.
     c.options.OptBoxNumber = 2;
+    click(3);
+    ASSERT_EQ(c.modes.CurrentFunction, 3);
     click(5);
     EXPECT_EQ(messages, QStringList{text("MStr_FixModeNoSupplyThisFunction")});
     EXPECT_EQ(c.modes.CurrentFunction, 3) << "the active function stays";
@@ -159,7 +183,10 @@ TEST_F(FunctionSwitch, OneBoxPerChannelRebuildsTheSeatTableButForTheGroupFunctio
     Console &c = console();
     c.options.OptBoxNumber = 1;
     c.seats.SeatInfo[5].TeamNo = 3;
+    // The broadcast's group plan is confirmed with OK.
+    c.runtime.dialogs.DialogResult = 1;
     click(4);
+    ASSERT_EQ(c.modes.CurrentFunction, 4);
     EXPECT_EQ(c.seats.SeatInfo[5].TeamNo, 3) << "group broadcast keeps the teams";
     click(2);
     EXPECT_EQ(c.seats.SeatInfo[5].TeamNo, 0) << "teaching rebuilt the seat table";
@@ -172,7 +199,7 @@ TEST_F(FunctionSwitch, TheLockKeepsTheVideoInputAndThePendingSelectionIsDropped)
     mark(9);
     c.mainwin.UndoButtonEnabled = c.mainwin.EnterButtonEnabled = true;
     click(2);
-    EXPECT_TRUE(callsOf("SelectDefaultVideoInput").isEmpty());
+    EXPECT_EQ(callsOf("SelectDefaultVideoInput").size(), 1) << "only the image monitoring's reset";
     EXPECT_FALSE(c.mainwin.UndoButtonEnabled) << "no flash needed: Undo dropped the selection";
     EXPECT_EQ(fill(9), Normal);
 }
