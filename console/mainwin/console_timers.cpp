@@ -99,18 +99,6 @@ void takePick(Console &console, int slot, int seat)
     shape.BackColor = console.colors.RandomPickColor;
 }
 
-void restorePickedColors(Console &console)
-{
-    ModeState &modes = console.modes;
-    for (size_t slot = 1; slot < modes.RandomPickSeats.size(); ++slot) {
-        const int seat = modes.RandomPickSeats[slot];
-        if (seat > 0 && console.seats.controls.exists(E::BackColorShap, seat))
-            console.seats.controls.edit(E::BackColorShap, seat).BackColor = modes.RandomPickSavedColors[slot];
-    }
-    modes.RandomPickSeats.fill(-1);
-    modes.RandomPickSavedColors.fill(-1);
-}
-
 // One draw of RandomPickCount seats: random student numbers first, then,
 // when those do not yield enough, the qualifying seats in seat order.
 // Returns the number of seats picked.
@@ -330,7 +318,7 @@ void RandomGetTimer_Timer(Console &console)
         finishRandomPick(console);
         return;
     }
-    restorePickedColors(console);
+    RestoreRandomPickColors(console);
     const int picked = drawPicks(console);
     if (picked == 0) {
         ShowMessage(console, console.texts.value("MStr_AvailSiteNumberNoEnough"), 64,

@@ -100,6 +100,9 @@ void WatchRecorderProgram(Console &console);
 // Teaching item 6: the dialog, then the draw runs in the random-pick timer
 // (on); the timer stopped and the lit seats' colours given back (off).
 void ToggleRandomPick(Console &console, bool on);
+// The seats of the draw shown get their colours back and the draw empties,
+// so that a later stop never paints the colours of an old pick.
+void RestoreRandomPickColors(Console &console);
 
 // Not built yet.
 void ApplyExerciseTeamPlan(Console &console, bool reapply);

@@ -29,9 +29,9 @@ int rowValue(const QStringList &entries, int row, int otherwise)
     return row >= 0 && row < entries.size() ? textValue(entries[row]) : otherwise;
 }
 
-// The lit seats get their colours back; the slots empty, so that a later
-// stop never paints colours of an old pick.
-void restoreLitSeats(Console &c)
+} // namespace
+
+void RestoreRandomPickColors(Console &c)
 {
     ModeState &m = c.modes;
     for (int slot = 1; slot <= 10; ++slot) {
@@ -42,8 +42,6 @@ void restoreLitSeats(Console &c)
     m.RandomPickSeats.fill(-1);
     m.RandomPickSavedColors.fill(-1);
 }
-
-} // namespace
 
 TwoListChoice LoadAskPeopleChoice(Console &console)
 {
@@ -96,5 +94,5 @@ void ToggleRandomPick(Console &console, bool on)
         console.modes.CurrentFunctionItem = 0;
     }
     SetWindowTimer(console, QStringLiteral("RandomGetTimer"), false);
-    restoreLitSeats(console);
+    RestoreRandomPickColors(console);
 }
