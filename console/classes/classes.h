@@ -47,12 +47,24 @@ class Console;
 void ShowClassForm(Console &console);
 void UnloadClassForm(Console &console);
 
-// Not built yet: these record their call in the placeholder log and do
-// nothing.
 // The roll-call windows: the roll-call window of student-data item 1
-// (DialogConfirmed after OK) and the roll-call report.
+// (DialogConfirmed, RollCallType, RollCallKind and RollCallTaken after
+// Call) and the roll-call report with the seats' final pictures.
 void ShowCallingEnterForm(Console &console);
 void ShowCallingExitForm(Console &console);
-// The exercise-team editor (GroupModifyForm) for a seat, shown modally.
-void ShowGroupModifyForm(Console &console, int seat);
+// The help-request switch with the help-queue clear; the same with the
+// roll-call paging switch and the attendance clear on a second tab (opened
+// instead when instant roll call and student PCs are both on); the paging
+// switch on its own. Each modal.
+void ShowBoxHelpForm(Console &console);
+void ShowHelpCallForm(Console &console);
+void ShowPublicCallForm(Console &console);
+// The teacher editor, modeless (raised when open already), and its unload
+// at shutdown (TeacherInfo.Par saved when changed).
+void ShowTeacherForm(Console &console);
 void UnloadTeacherForm(Console &console);
+// The size of hand-made broadcast groups: DialogResult 1 and DialogText
+// ("  0", "  2" ... " 20") on OK, 2 and "" otherwise.
+void ShowAskSelfPeopleForm(Console &console);
+// A seat's attendance and exercise team during group exercise, modal.
+void ShowGroupModifyForm(Console &console, int seat);

@@ -9,4 +9,9 @@ constexpr int Classes = 10;
 void ShowCallingEnterForm(Console &c) { RecordPlaceholder(c, Classes, "ShowCallingEnterForm"); }
 void ShowCallingExitForm(Console &c) { RecordPlaceholder(c, Classes, "ShowCallingExitForm"); }
 void ShowGroupModifyForm(Console &c, int seat) { RecordPlaceholder(c, Classes, "ShowGroupModifyForm", seat); }
+void ShowBoxHelpForm(Console &c) { RecordPlaceholder(c, Classes, "ShowBoxHelpForm"); }
+void ShowHelpCallForm(Console &c) { RecordPlaceholder(c, Classes, "ShowHelpCallForm"); }
+void ShowPublicCallForm(Console &c) { RecordPlaceholder(c, Classes, "ShowPublicCallForm"); }
+void ShowTeacherForm(Console &c) { RecordPlaceholder(c, Classes, "ShowTeacherForm"); }
 void UnloadTeacherForm(Console &c) { RecordPlaceholder(c, Classes, "UnloadTeacherForm"); }
+void ShowAskSelfPeopleForm(Console &c) { RecordPlaceholder(c, Classes, "ShowAskSelfPeopleForm"); }
