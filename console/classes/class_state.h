@@ -10,6 +10,7 @@
 #include <vector>
 
 class ClassForm;
+class TeacherForm;
 
 // One student of the loaded class, by student number 1 to 80.
 struct StudentRow {
@@ -62,6 +63,8 @@ struct ClassState {
     quint8 RollCallType = 0; // 1 take the roll, 2 view only
     quint8 RollCallKind = 0; // 1 new roll call, 2 continuous roll call, 3 spot check
     bool CallButtonOn = true;
+    // The tab the two-tab help and roll-call window showed when it closed.
+    int HelpCallLastTab = 0;
     // The instant roll call hides the call button in student data.
     bool CallButtonVisible = true;
     // True as the start-up leaves it (help calls accepted).
@@ -76,6 +79,8 @@ struct ClassState {
     bool CellValueAccepted = false;
     // The class roster window while it is open.
     std::shared_ptr<ClassForm> ClassFormWindow;
+    // The teacher editor while it is open.
+    std::shared_ptr<TeacherForm> TeacherFormWindow;
 
     // Grouping: the answers of the group and team dialogs and the highest
     // group or team number opened so far.

@@ -19,25 +19,9 @@ void CheckOneOption(std::span<QRadioButton *const> options, int selected)
 }
 
 GroupFormBase::GroupFormBase(Console &console, const char *captionKey, int widthTwips, int heightTwips)
-    : QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), console_(console)
+    : SmallDialog(console, console.texts.value(captionKey).trimmed(), widthTwips, heightTwips, Qt::Tool)
 {
-    setWindowTitle(console.texts.value(captionKey).trimmed());
-    setFont(LanguageFont(console));
-    SetFormZOrder(this);
-    // It only takes the focus: shown, so that it can, but of no size.
-    tempText_ = new QLineEdit(this);
-    tempText_->setObjectName(QStringLiteral("TempText"));
-    tempText_->setGeometry(twipsToPixels(288), twipsToPixels(324), 0, 0);
-    finishLayout(widthTwips, heightTwips);
-}
-
-QPushButton *GroupFormBase::makeButton(const char *captionKey, const char *name, int left, int top)
-{
-    auto *button = new QPushButton(console_.texts.value(captionKey), this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(rectFromTwips(left, top, 1095, 375));
-    button->setAutoDefault(false);
-    return button;
+    TempText()->move(twipsToPixels(288), twipsToPixels(324));
 }
 
 void GroupFormBase::placeButtons(int okLeft, int cancelLeft, int top)
@@ -60,16 +44,4 @@ void GroupFormBase::finishLayout(int widthTwips, int heightTwips)
 {
     setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
     CenterForm(this);
-}
-
-void GroupFormBase::parkFocus()
-{
-    tempText_->setFocus();
-}
-
-void GroupFormBase::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    loading_ = false;
-    parkFocus();
 }

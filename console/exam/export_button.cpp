@@ -23,13 +23,20 @@ void say(Console &console, const char *key)
 void RunExportClick(Console &console, QWidget *window, ExportFormat format, const QString &defaultName,
                     const std::function<void(const ExportTarget &target)> &runExport)
 {
+    const ExportPlace scores{&FolderState::ScoreOutFolder, 19, ExportingHint, ShowAnswerSummary};
+    RunExportClick(console, window, format, defaultName, scores, runExport);
+}
+
+void RunExportClick(Console &console, QWidget *window, ExportFormat format, const QString &defaultName,
+                    const ExportPlace &place, const std::function<void(const ExportTarget &target)> &runExport)
+{
     if (console.runtime.ExportBusy)
         return;
     if (format == ExportFormat::None) {
         say(console, "MStr_SelectExportFormat");
         return;
     }
-    const QString path = AskSaveFileName(console, console.folders.ScoreOutFolder,
+    const QString path = AskSaveFileName(console, console.folders.*place.folder,
                                          ExportFilters(format).join(QStringLiteral(";;")), defaultName);
     console.WaitMs(500);
     if (path.trimmed().isEmpty())
@@ -41,13 +48,14 @@ void RunExportClick(Console &console, QWidget *window, ExportFormat format, cons
         say(console, "MStr_FileNowOpening");
         return;
     }
-    window->setCursor(Qt::WaitCursor);
+    if (window)
+        window->setCursor(Qt::WaitCursor);
     CenterMouseCursor(console);
     LockMouseCursor(console);
-    ShowStatusHint(console, ExportingHint);
+    ShowStatusHint(console, place.hint);
     console.runtime.ExportBusy = true;
     runExport(target);
     console.runtime.ExportBusy = false;
-    ShowAnswerSummary(console);
-    RememberExportFolder(console, target);
+    place.afterExport(console);
+    RememberExportFolder(console, target, place.folder, place.teacherColumn);
 }

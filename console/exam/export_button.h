@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/folder_state.h"
 #include "exam/result_exports.h"
 
 #include <functional>
@@ -14,3 +15,15 @@ class QWidget;
 // memory. A click while an export runs does nothing.
 void RunExportClick(Console &console, QWidget *window, ExportFormat format, const QString &defaultName,
                     const std::function<void(const ExportTarget &target)> &runExport);
+
+// Where another export's click keeps its folder: the current folder, the
+// teacher column that remembers it, the status hint while it runs and what
+// the status bar shows afterwards.
+struct ExportPlace {
+    QString FolderState::*folder = nullptr;
+    int teacherColumn = 0;
+    int hint = 0;
+    void (*afterExport)(Console &) = nullptr;
+};
+void RunExportClick(Console &console, QWidget *window, ExportFormat format, const QString &defaultName,
+                    const ExportPlace &place, const std::function<void(const ExportTarget &target)> &runExport);

@@ -53,15 +53,21 @@ bool TargetRefusesReplace(const QString &path)
 
 void RememberExportFolder(Console &console, const ExportTarget &target)
 {
+    RememberExportFolder(console, target, &FolderState::ScoreOutFolder, 19);
+}
+
+void RememberExportFolder(Console &console, const ExportTarget &target, QString FolderState::*folder,
+                          int teacherColumn)
+{
     const QString floppy = console.folders.drives.root(QLatin1Char('A'));
     if (target.path.startsWith(QLatin1String("A:"), Qt::CaseInsensitive)
         || (!floppy.isEmpty() && (target.folder == floppy || target.folder.startsWith(floppy + QLatin1Char('/')))))
         return;
-    console.folders.ScoreOutFolder = target.folder;
+    console.folders.*folder = target.folder;
     const int row = console.classes.CurrentTeacherRow;
     if (!console.options.OptRecLastPath || row < 1 || row > TeacherRows)
         return;
-    console.classes.Teachers[size_t(row)][19] = SettingsCell::text(target.folder);
+    console.classes.Teachers[size_t(row)][size_t(teacherColumn)] = SettingsCell::text(target.folder);
     SaveTeacherInfo(console);
 }
 

@@ -50,6 +50,10 @@ bool TargetRefusesReplace(const QString &path);
 // The folder of the export becomes ScoreOutFolder, and with remembered
 // folders the current teacher's, unless it lies on drive A.
 void RememberExportFolder(Console &console, const ExportTarget &target);
+// The same for another export's folder and teacher column.
+struct FolderState;
+void RememberExportFolder(Console &console, const ExportTarget &target, QString FolderState::*folder,
+                          int teacherColumn);
 
 // The end of an export: the progress full and a short wait, the pointer
 // and the cursor released, then "Export completely." when the file was

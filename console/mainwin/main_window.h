@@ -120,6 +120,9 @@ void DispHandBoxTimer_Timer(Console &console, int screenX);
 void SetWindowTimer(Console &console, const QString &name, bool enabled, int interval = 0);
 
 // Not built yet.
+// The teacher selectors of both consoles refilled (a blank entry, then the
+// teachers in use), the blank chosen and no teacher current.
+void FillTeacherCombos(Console &console);
 void LoadHandBoxForm(Console &console);
 void UnloadHandBoxForm(Console &console);
 void SetTeacherClassTips(Console &console);

@@ -25,3 +25,11 @@ void ShowAddScoreForm(Console &console);
 void ShowCallEmbodyForm(Console &console);
 void ShowAddEmbodyForm(Console &console);
 void ShowReportEmbodyForm(Console &console);
+// The roll-call record of the loaded class as a text file or a workbook
+// (colourCells: the attendance cells coloured) at the path, written whole
+// and atomically, so that a failed export leaves the file that was there;
+// the file name goes into the record's heading. The progress is reported
+// to the caller's window; a workbook that cannot be written turns
+// ExcelAvailable off. True when the file was written.
+bool ExportRollCallText(Console &console, const QString &path, const QString &fileName);
+bool ExportRollCallExcel(Console &console, const QString &path, const QString &fileName, bool colourCells);

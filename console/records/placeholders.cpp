@@ -34,3 +34,13 @@ void ShowAddScoreForm(Console &c) { RecordPlaceholder(c, ClassRecords, "ShowAddS
 void ShowCallEmbodyForm(Console &c) { RecordPlaceholder(c, ClassRecords, "ShowCallEmbodyForm"); }
 void ShowAddEmbodyForm(Console &c) { RecordPlaceholder(c, ClassRecords, "ShowAddEmbodyForm"); }
 void ShowReportEmbodyForm(Console &c) { RecordPlaceholder(c, ClassRecords, "ShowReportEmbodyForm"); }
+bool ExportRollCallText(Console &c, const QString &path, const QString &fileName)
+{
+    RecordPlaceholder(c, ClassRecords, "ExportRollCallText", path, fileName);
+    return false;
+}
+bool ExportRollCallExcel(Console &c, const QString &path, const QString &fileName, bool colourCells)
+{
+    RecordPlaceholder(c, ClassRecords, "ExportRollCallExcel", path, fileName, colourCells);
+    return false;
+}

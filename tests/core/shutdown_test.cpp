@@ -67,7 +67,7 @@ TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
               QStringList({"RatingUnsaved", "CloseBoxConnections", "UnloadBoxSockets", "StopWinsock", "ResetPictureLayout",
                            "SelectDefaultVideoInput", "ClearSourceButtons",
                            "UnloadRecorderForm", "UnloadRecorderForm_V2",
-                           "UnloadTeacherDigRecForm", "UnloadTeacherForm", "UnloadHandBoxForm",
+                           "UnloadTeacherDigRecForm", "UnloadHandBoxForm",
                            "UnloadStuffMakeRecordForm", "UnloadAssignPlayForm", "UnloadTapeRecForm"}));
     // The seats' operation flags were cleared before the boxes stopped.
     EXPECT_FALSE(t->seats.SeatInfo[5].Talk);

@@ -19,8 +19,6 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
      {"BuildRecQualityList", "BuildSourceButtonTable", "BuildSourceChannelOrder", "ClearSourceButtons",
       "SetFunctionButtonTips", "SetItemButtonTips", "SetPublicButtonTips", "SetSourceButtonTips",
       "SetTuitionButtonTip"}},
-    // classes, roll call
-    {10, {"UnloadTeacherForm"}},
     // box recorders
     {15,
      {"ClearAbPointTable", "SendBoxModeMBySelection", "UnloadAssignPlayForm", "UnloadStuffMakeRecordForm",

@@ -4,11 +4,16 @@
 // console.
 #include "mainwin_fixture.h"
 
+#include "classes/group_seat_forms.h"
 #include "core/startup.h"
 #include "mainwin/seat_mouse.h"
 #include "platform/display_metrics.h"
 #include "seatmap/seat_pages.h"
 
+#include "support/modal_windows.h"
+
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -147,20 +152,27 @@ TEST_F(SeatMouse, RightPressOpensTheTeamEditorInGroupExercise)
     c.runtime.GroupSeatClickOn = true;
     c.modes.CurrentFunction = 3;
     c.modes.CurrentFunctionItem = 1;
-    SeatMap_MouseDown(c, at(centre(7)), RightButton);
-    EXPECT_TRUE(callsOf("ShowGroupModifyForm").isEmpty()) << "on the form the seat's label must show";
+    for (int seat : {7, 8}) {
+        c.seats.SeatInfo[seat].Active = true;
+        c.seats.SeatInfo[seat].SeatText = qint16(seat);
+    }
+    // The seat of the dialog that opens, by its name label ("7.  ").
+    const auto editorOf = [&](const QPoint &point) {
+        QString label;
+        workInModal<GroupModifyForm>([&] { SeatMap_MouseDown(c, at(point), RightButton); },
+                                     [&](GroupModifyForm &form) {
+                                         label = form.NameLabel()->text().section(QLatin1Char('.'), 0, 0);
+                                         form.CloseButton()->click();
+                                     });
+        return label;
+    };
+    EXPECT_TRUE(editorOf(centre(7)).isEmpty()) << "on the form the seat's label must show";
     control(E::StdNoLabel, 7).Visible = true;
-    SeatMap_MouseDown(c, at(centre(7)), RightButton);
-    EXPECT_EQ(callsOf("ShowGroupModifyForm"), QStringList{QStringLiteral("ShowGroupModifyForm(7)")});
-    clearCalls();
-    SeatMap_MouseDown(c, at(showControl(E::TalkPointImage, 8)), RightButton);
-    EXPECT_EQ(callsOf("ShowGroupModifyForm"), QStringList{QStringLiteral("ShowGroupModifyForm(8)")});
-    clearCalls();
-    SeatMap_MouseDown(c, at(showControl(E::SiteLocateLabel, 9)), RightButton);
-    EXPECT_TRUE(callsOf("ShowGroupModifyForm").isEmpty()) << "the seat-locate label has no team editor";
+    EXPECT_EQ(editorOf(centre(7)), QStringLiteral("7"));
+    EXPECT_EQ(editorOf(showControl(E::TalkPointImage, 8)), QStringLiteral("8"));
+    EXPECT_TRUE(editorOf(showControl(E::SiteLocateLabel, 9)).isEmpty()) << "the seat-locate label has no team editor";
     c.modes.CurrentFunctionItem = 2;
-    SeatMap_MouseDown(c, at(showControl(E::TalkPointImage, 8)), RightButton);
-    EXPECT_TRUE(callsOf("ShowGroupModifyForm").isEmpty()) << "not while teams are defined";
+    EXPECT_TRUE(editorOf(showControl(E::TalkPointImage, 8)).isEmpty()) << "not while teams are defined";
 }
 
 TEST_F(SeatMouse, RightPressOnTheSettingsPages)

@@ -4,9 +4,14 @@
 #include "modes_lab.h"
 
 #include "classes/roll_call.h"
+#include "classes/roll_call_forms.h"
 #include "mainwin/status_bar.h"
 #include "modes/function_modes.h"
+#include "support/modal_windows.h"
 #include "support/qt_printers.h"
+
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -23,13 +28,12 @@ protected:
     }
     Console &c() { return lab.console(); }
     bool itemOn(int item) { return c().panel.ItemButtonOn[1][size_t(item)]; }
-    // The roll-call window confirmed with a type and kind (1 take the roll,
-    // 2 view only; 1 new, 3 spot check), as it leaves them.
+    // The teacher's choice in the roll-call window the next press opens: a
+    // type and kind (1 take the roll, 2 view only; 1 new, 3 spot check)
+    // and Call; or Close when type is 0.
     void windowConfirms(int type, int kind)
     {
-        c().runtime.dialogs.DialogConfirmed = true;
-        c().classes.RollCallType = quint8(type);
-        c().classes.RollCallKind = quint8(kind);
+        choice = {type, kind};
     }
     // A press as the click hands it over.
     void press(int item, bool on)
@@ -37,10 +41,28 @@ protected:
         if (!on)
             c().modes.DataAdButtonPressed = true;
         c().modes.CurrentFunctionItem = on ? item : 0;
-        HandleDataAdButton(c(), item, on);
+        const bool opened = workInModal<CallingEnterForm>(
+            [&] { HandleDataAdButton(c(), item, on); },
+            [&](CallingEnterForm &form) {
+                if (choice.first == 0) {
+                    form.CancelButton()->click();
+                    return;
+                }
+                form.TypeOption(choice.first)->click();
+                form.ItemOption(choice.second)->click();
+                form.SetButton()->click();
+            });
+        rollCallWindows += opened ? 1 : 0;
     }
-    int calls(const char *name) { return int(c().placeholders.callsOf(QLatin1String(name)).size()); }
+    int calls(const char *name)
+    {
+        if (QLatin1String(name) == QLatin1String("ShowCallingEnterForm"))
+            return rollCallWindows;
+        return int(c().placeholders.callsOf(QLatin1String(name)).size());
+    }
     ModesLab lab;
+    std::pair<int, int> choice{0, 0};
+    int rollCallWindows = 0;
 };
 
 TEST_F(DataAdItems, TheFirstRollCallOfAClassClearsTheAttendanceAndSelectsTheSeats)
@@ -72,6 +94,7 @@ TEST_F(DataAdItems, LeavingTheFunctionEndsTheRollCallWithoutOfferingAnother)
     press(1, true);
     lab.frames();
     c().placeholders.clear();
+    rollCallWindows = 0;
     c().modes.ItemModeClosing = true;
     HandleDataAdButton(c(), 1, false);
     c().modes.ItemModeClosing = false;
@@ -91,6 +114,7 @@ TEST_F(DataAdItems, PressingTheLitButtonEvaluatesAndOffersTheNextRollCall)
     windowConfirms(1, 1);
     press(1, true);
     c().placeholders.clear();
+    rollCallWindows = 0;
     // The spot check offered next does not clear the attendance.
     windowConfirms(1, 3);
     c().classes.Presence[2].BoxAnswer = BoxAnswered;
@@ -106,6 +130,8 @@ TEST_F(DataAdItems, PressingTheLitButtonEvaluatesAndOffersTheNextRollCall)
 
 TEST_F(DataAdItems, AViewOnlyRollCallNeitherClearsNorSelects)
 {
+    // Viewing is offered once there are results.
+    c().classes.RollCallUnsaved = true;
     windowConfirms(2, 1);
     c().seats.SeatInfo[2].Selected = false;
     press(1, true);
@@ -120,7 +146,7 @@ TEST_F(DataAdItems, AViewOnlyRollCallNeitherClearsNorSelects)
 
 TEST_F(DataAdItems, AWindowClosedWithoutOkReleasesTheItem)
 {
-    c().runtime.dialogs.DialogConfirmed = false;
+    windowConfirms(0, 0);
     press(1, true);
     EXPECT_FALSE(itemOn(1));
     EXPECT_EQ(c().modes.CurrentFunctionItem, 0);

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "support/modal_windows.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -167,17 +169,16 @@ TEST_F(SettingsPages, LeavingARunningRollCallEvaluatesIt)
     t->seats.SeatInfo[4].Active = true;
     t->classes.Presence[4].BoxAnswer = 5;
     t->seats.SeatInfo[6].Active = true;
-    EXPECT_TRUE(ConfirmSettingsPage(console()));
+    bool confirmed = false;
+    EXPECT_EQ(modalOpenedBy([&] { confirmed = ConfirmSettingsPage(console()); }), QStringLiteral("CallingExitForm"));
+    EXPECT_TRUE(confirmed);
     EXPECT_FALSE(t->classes.RollCallRunning);
     EXPECT_EQ(t->classes.Presence[4].State, 1) << "the answer became presence";
     EXPECT_EQ(t->classes.Presence[6].State, 3);
-    EXPECT_TRUE(placeholderCalled("ShowCallingExitForm"));
 
-    clearLog();
     t->classes.RollCallRunning = true;
     t->classes.RollCallType = 2;
-    ConfirmSettingsPage(console());
-    EXPECT_FALSE(placeholderCalled("ShowCallingExitForm"));
+    EXPECT_TRUE(modalOpenedBy([&] { ConfirmSettingsPage(console()); }).isEmpty()) << "a view has no report";
 }
 
 TEST_F(SettingsPages, LocatePageMarksQuestionMarksAndFlagsThePage)

@@ -1,0 +1,40 @@
+#include "classes/help_switches.h"
+
+#include "boxcmd/connect_sub.h"
+#include "classes/roll_call.h"
+#include "core/console.h"
+#include "seatmap/help_queue.h"
+
+void ApplyHelpSwitch(Console &console, SwitchWindow window, bool on)
+{
+    SetBoxHelpMode(console, on);
+    if (window == SwitchWindow::HelpCall && !console.classes.BoxHelpMode)
+        console.classes.CallButtonOn = false;
+}
+
+void ClearHelpRequests(Console &console)
+{
+    ClearHelpQueue(console);
+    ConnectSub::ClearBoxCall(console, 0);
+}
+
+void ApplyPagingSwitch(Console &console, SwitchWindow window, bool on)
+{
+    ClassState &c = console.classes;
+    c.CallButtonOn = on;
+    if (on) {
+        for (int seat = 1; seat <= qBound(0, console.core.SeatCount, MaxSeats); ++seat) {
+            const int state = c.Presence[seat].State;
+            if (c.RollCallTaken && console.seats.SeatInfo[seat].Active && (state == Absent || state == LeftEarly))
+                ConnectSub::ClearBoxCall(console, seat);
+        }
+        if (window == SwitchWindow::HelpCall && !c.BoxHelpMode)
+            SetBoxHelpMode(console, true);
+    }
+    if (window == SwitchWindow::HelpCall)
+        MarkCallButtons(console, c.CallButtonOn);
+}
+
+void MarkCallButtons([[maybe_unused]] Console &console, [[maybe_unused]] bool on)
+{
+}
