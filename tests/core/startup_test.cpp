@@ -1,6 +1,7 @@
 #include "core/startup.h"
 #include "core/disp_info_form.h"
 #include "core/option_record.h"
+#include "core/save_sys_file_form.h"
 #include "core/settings_files.h"
 #include "core/shutdown.h"
 #include "mainwin/main_form.h"
@@ -8,6 +9,7 @@
 #include "platform/instance_lock.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
+#include "support/modal_answerer.h"
 #include "support/read_only_folder.h"
 #include "support/test_console.h"
 #include "support/test_console_app.h"
@@ -144,13 +146,9 @@ TEST_F(Startup, BoxCodesStartTheHardwareAndRunTheOwedBackup)
     giveSeatOneABoxCode();
     t->options.OptBoxType = 5;
     ASSERT_TRUE(SaveAdvanceOptions(t.console())); // OptBackupPending stays owed
-    bool backupAsked = false;
-    t->windows.backupWindow = [&](Console &) {
-        backupAsked = true;
-        return BackupChoice{};
-    };
+    ModalAnswerer<SaveSysFileForm> backupWindow([](SaveSysFileForm &form) { form.closeButton()->click(); });
     ASSERT_EQ(t.start(), StartupResult::Running);
-    EXPECT_TRUE(backupAsked);
+    EXPECT_EQ(backupWindow.shown(), 1);
     EXPECT_EQ(t->seats.BoxCodes[1].Voq1, QStringLiteral("1"));
     EXPECT_TRUE(inOrder({"SendBoxModeMBySelection(true)", "ResetPictureLayout", "ApplySourceVolumes",
                          "StartBoxListeners", "StartVodServer"}));

@@ -7,13 +7,16 @@
 #include "classes/group_seat_forms.h"
 #include "core/startup.h"
 #include "mainwin/seat_mouse.h"
+#include "options/select_color_form.h"
 #include "platform/display_metrics.h"
 #include "seatmap/seat_pages.h"
+#include "support/modal_answerer.h"
 
 #include "support/modal_windows.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -219,23 +222,32 @@ TEST_F(SeatMouse, BoothAndStageAreaPagesPickTheirColour)
 {
     Console &c = console();
     c.modes.CurrentFunction = SystemSettingsFunction;
-    qint32 picked = -1;
-    int kind = 0;
-    c.windows.colorPick = [&](Console &, int k) {
-        kind = k;
-        return picked;
-    };
+    // The picker's first group colour, or Cancel.
+    c.colors.GroupPalette[1] = {0x00AA00, true};
+    c.colors.GroupPalette[2] = {0x0000BB, true};
+    int row = 0;
+    bool ownColourOffered = false;
+    ModalAnswerer<SelectColorForm> picker([&](SelectColorForm &form) {
+        ownColourOffered = form.SelfButton()->isEnabled();
+        if (row == 0) {
+            form.CancelButton()->click();
+            return;
+        }
+        form.SelectOption(row)->click();
+        form.SetButton()->click();
+    });
     c.modes.CurrentFunctionItem = BoothPage;
     SeatMap_MouseDown(c, at(centre(3)), RightButton);
-    EXPECT_EQ(kind, 1) << "custom colours allowed";
+    EXPECT_EQ(picker.shown(), 1);
+    EXPECT_TRUE(ownColourOffered) << "custom colours allowed";
     EXPECT_EQ(c.settings.BoothColor, -1) << "cancelled: nothing changes";
     EXPECT_EQ(c.seats.ChangedSettingsPage, 0);
-    picked = 0x00AA00;
+    row = 1;
     SeatMap_MouseDown(c, at(showControl(E::SiteLocateLabel, 3)), RightButton);
     EXPECT_EQ(c.settings.BoothColor, 0x00AA00);
     EXPECT_EQ(c.seats.ChangedSettingsPage, int(ChangedPageBooths));
     c.modes.CurrentFunctionItem = StageAreaPage;
-    picked = 0x0000BB;
+    row = 2;
     SeatMap_MouseDown(c, at(centre(3)), RightButton);
     EXPECT_EQ(c.seats.PlayAreaColor, 0x0000BB);
     EXPECT_EQ(c.seats.ChangedSettingsPage, int(ChangedPageStageAreas));

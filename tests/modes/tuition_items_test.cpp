@@ -4,7 +4,9 @@
 #include "modes_lab.h"
 
 #include "modes/function_modes.h"
+#include "support/modal_answerer.h"
 #include "support/qt_printers.h"
+#include "two_list_answer.h"
 
 #include <QTimer>
 
@@ -223,7 +225,7 @@ TEST_F(TuitionItems, RandomPickNeedsTwoSelectableSeats)
 
     // Enough seats, the dialog confirmed: the draw's timer starts at 1 ms.
     c().seats.SeatInfo[2].Selected = true;
-    c().windows.askPeople = [](Console &, const TwoListChoice &) { return std::make_optional(std::make_pair(0, 3)); };
+    ModalAnswerer<AskPeopleForm> askPeople([](AskPeopleForm &form) { answerTwoLists(form, std::make_pair(0, 3)); });
     press(6, true);
     QTimer &timer = c().mainwin.timers[QStringLiteral("RandomGetTimer")];
     EXPECT_TRUE(timer.isActive());
