@@ -25,6 +25,8 @@
 #include "classes/locate_lines.h"
 #include "classes/team_patterns.h"
 
+#include <QString>
+
 class Console;
 
 // Not built yet: these record their call in the placeholder log and do
@@ -41,3 +43,6 @@ bool MarkSeatPresent(Console &console, int seat);
 bool IsStudentSeatedElsewhere(Console &console, int student, int seat);
 void UnloadTeacherForm(Console &console);
 void UnloadClassForm(Console &console);
+// Lists the class files of a teacher's folder in the class combos (target
+// -1: both consoles').
+void FillClassCombos(Console &console, const QString &teacher, int target);

@@ -29,3 +29,7 @@ bool IsStudentSeatedElsewhere(Console &c, int student, int seat)
 }
 void UnloadTeacherForm(Console &c) { RecordPlaceholder(c, Classes, "UnloadTeacherForm"); }
 void UnloadClassForm(Console &c) { RecordPlaceholder(c, Classes, "UnloadClassForm"); }
+void FillClassCombos(Console &c, const QString &teacher, int target)
+{
+    RecordPlaceholder(c, Classes, "FillClassCombos", teacher, target);
+}

@@ -21,6 +21,7 @@
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
 #include "platform/file_dialog.h"
+#include "rating/rating_state.h"
 #include "recorders/recorders_state.h"
 #include "seatfaces/seatfaces_state.h"
 #include "seatmap/seatmap_state.h"
@@ -61,6 +62,7 @@ public:
     FolderState folders;
     BoxCmdState boxcmd;
     InterpreterState interpreter;
+    RatingState rating;
 
     // Calls that reached operations of subsystems not built yet.
     PlaceholderLog placeholders;

@@ -41,6 +41,14 @@ void EnterFlashTimer_Timer(Console &console);
 // an interval, or stopped.
 void SetWindowTimer(Console &console, const QString &name, bool enabled, int interval = 0);
 
+// Lays out every console panel (selectors, public, function, item and
+// source buttons) for the seat layout in OptSiteNumber.
+void LayoutConsolePanels(Console &console);
+// Makes the main window (64) or the floating console (80) the console;
+// with relayout the panels are laid out for that layout first. The
+// floating console is shown (tag "*") or hidden as show says.
+void ShowConsoleWindow(Console &console, int layout, bool relayout, bool show, bool home);
+
 // Not built yet.
 void LoadHandBoxForm(Console &console);
 void UnloadHandBoxForm(Console &console);
@@ -49,7 +57,11 @@ void SetStatusBarTips(Console &console);
 void ApplyColorScheme(Console &console);
 void EnterSystemSettings(Console &console);
 void ShowStatusHint(Console &console, int hint);
-void ShowConsoleWindow(Console &console, int layout, bool relayout, bool show, bool place);
+void LayoutTeacherClassFrame(Console &console);
+void FillTeacherCombos(Console &console);
+// Sizes the floating console and places its frames for its arrangement;
+// next steps to the next arrangement, home moves it to its home place.
+void LayoutConsoleWindow(Console &console, bool next, bool home);
 void ReleaseRushAnswerButton(Console &console);
 void BroadcastButton_Click(Console &console, int item);
 void ExerciseButton_Click(Console &console, int item);

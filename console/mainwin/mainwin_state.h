@@ -22,6 +22,8 @@ struct MainWinState {
     QString HandBoxCaption;
     QString HandBoxTag;           // "*" while the floating console is shown
     bool HandBoxBusyPointer = false;
+    // The page the floating console's tab strips show (layouts 1 to 3).
+    int ConsolePage = 1;
 
     bool ConsolePanelsEnabled = true;
     // Teacher and class pictures and combos on both consoles (hidden on a first run).
@@ -62,4 +64,7 @@ struct MainWinState {
 
     // The seat whose hover hint the status bar shows; -1 none.
     int HintSeat = -1;
+
+    // The system-settings login gave access level 1 or 2.
+    bool AdvancedRights = false;
 };

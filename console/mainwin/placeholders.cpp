@@ -13,9 +13,11 @@ void SetStatusBarTips(Console &c) { RecordPlaceholder(c, MainWindow, "SetStatusB
 void ApplyColorScheme(Console &c) { RecordPlaceholder(c, MainWindow, "ApplyColorScheme"); }
 void EnterSystemSettings(Console &c) { RecordPlaceholder(c, MainWindow, "EnterSystemSettings"); }
 void ShowStatusHint(Console &c, int hint) { RecordPlaceholder(c, MainWindow, "ShowStatusHint", hint); }
-void ShowConsoleWindow(Console &c, int layout, bool relayout, bool show, bool place)
+void LayoutTeacherClassFrame(Console &c) { RecordPlaceholder(c, MainWindow, "LayoutTeacherClassFrame"); }
+void FillTeacherCombos(Console &c) { RecordPlaceholder(c, MainWindow, "FillTeacherCombos"); }
+void LayoutConsoleWindow(Console &c, bool next, bool home)
 {
-    RecordPlaceholder(c, MainWindow, "ShowConsoleWindow", layout, relayout, show, place);
+    RecordPlaceholder(c, MainWindow, "LayoutConsoleWindow", next, home);
 }
 void ReleaseRushAnswerButton(Console &c) { RecordPlaceholder(c, MainWindow, "ReleaseRushAnswerButton"); }
 void BroadcastButton_Click(Console &c, int item) { RecordPlaceholder(c, MainWindow, "BroadcastButton_Click", item); }

@@ -24,3 +24,19 @@ void ListenToSwitchedSeats(Console &console, bool allOff);
 QString SeatIpAddress(Console &console, int seat);
 // Colours the seat labels by the seat's network link.
 void ShowSeatLinkState(Console &console, int seat);
+
+// The teacher's voice talk to the network terminals (box type 5 with the
+// voice-talk control): the terminals that hear the teacher, and the talk
+// itself.
+namespace ConnectSub_VOQKDSoft {
+void AddTalkDestination(Console &console, const QString &address);
+void RemoveTalkDestination(Console &console, const QString &address);
+void RemoveAllTalkDestinations(Console &console);
+void StartVoiceTalk(Console &console);
+void StopVoiceTalk(Console &console);
+} // namespace ConnectSub_VOQKDSoft
+
+// A control tag ("[StopIpTalk]", ...) to every network box online.
+namespace ConnectSub_VOQKDCard {
+void SendPeerControl(Console &console, const QString &tag);
+} // namespace ConnectSub_VOQKDCard

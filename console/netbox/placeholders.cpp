@@ -23,3 +23,21 @@ QString SeatIpAddress(Console &c, int seat)
     return QString();
 }
 void ShowSeatLinkState(Console &c, int seat) { RecordPlaceholder(c, NetworkBoxes, "ShowSeatLinkState", seat); }
+
+namespace ConnectSub_VOQKDSoft {
+void AddTalkDestination(Console &c, const QString &address)
+{
+    RecordPlaceholder(c, NetworkBoxes, "AddTalkDestination", address);
+}
+void RemoveTalkDestination(Console &c, const QString &address)
+{
+    RecordPlaceholder(c, NetworkBoxes, "RemoveTalkDestination", address);
+}
+void RemoveAllTalkDestinations(Console &c) { RecordPlaceholder(c, NetworkBoxes, "RemoveAllTalkDestinations"); }
+void StartVoiceTalk(Console &c) { RecordPlaceholder(c, NetworkBoxes, "StartVoiceTalk"); }
+void StopVoiceTalk(Console &c) { RecordPlaceholder(c, NetworkBoxes, "StopVoiceTalk"); }
+} // namespace ConnectSub_VOQKDSoft
+
+namespace ConnectSub_VOQKDCard {
+void SendPeerControl(Console &c, const QString &tag) { RecordPlaceholder(c, NetworkBoxes, "SendPeerControl", tag); }
+} // namespace ConnectSub_VOQKDCard

@@ -166,7 +166,9 @@ TEST(OptionRecord, LoadDerivesTheGlobals)
     EXPECT_EQ(run.PanelBandTop, 23);
     EXPECT_EQ(run.PanelBandBottom, 1001);
     EXPECT_EQ(t->options.OptSpeakerChannel, 0);
-    EXPECT_TRUE(t->placeholders.called(QStringLiteral("BuildRecQualityList")));
+    // The record-quality list is rebuilt: the default 12 is offered.
+    EXPECT_EQ(t->options.OptRecQuality, 12);
+    EXPECT_TRUE(t->panel.RecQualityTable[12].Enabled);
 }
 
 TEST(OptionRecord, FileCutAfterLine18TakesTheSeatCountFromIt)

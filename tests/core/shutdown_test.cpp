@@ -59,7 +59,7 @@ TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
     // The steps of the subsystems not built yet, in the order of the shutdown.
     EXPECT_EQ(t->placeholders.calls(),
               QStringList({"RollCallUnsaved", "RatingUnsaved", "CloseBoxConnections", "UnloadBoxSockets", "StopWinsock", "ResetPictureLayout",
-                           "SelectDefaultVideoInput", "ClearSourceButtons", "ClearSeatOperFlags",
+                           "SelectDefaultVideoInput", "ClearSeatOperFlags",
                            "UnloadOneStatisticsForm", "UnloadRecorderForm", "UnloadRecorderForm_V2",
                            "UnloadTeacherDigRecForm", "UnloadTeacherForm", "UnloadClassForm", "UnloadHandBoxForm",
                            "UnloadStuffMakeRecordForm", "UnloadAssignPlayForm", "UnloadTapeRecForm"}));

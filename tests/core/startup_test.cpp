@@ -86,20 +86,34 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     ASSERT_EQ(t.start(), StartupResult::Running);
     // The steps of the subsystems not built yet, in the start-up's order.
     EXPECT_EQ(placeholderSteps(),
-              QStringList({"BuildRecQualityList", "LoadHandBoxForm", "SetTeacherClassTips", "SetPublicButtonTips",
-                           "SetFunctionButtonTips", "SetItemButtonTips", "BuildSourceButtonTable",
-                           "SetSourceButtonTips", "ShowStatusHint(1)", "ResetWorkRatingTable",
+              QStringList({"LoadHandBoxForm", "SetTeacherClassTips", "ShowStatusHint(1)", "ResetWorkRatingTable",
                            "ResetRatingState", "ResetBoothChannels", "ClearAttendance", "ClearBonusTable",
-                           "ClearRollCallTotals", "ClearScoreTotals", "ClearBonusTotals",
-                           "SetTuitionButtonTip(10,  VOQ Language Laboratory )", "ClearAbPointTable",
-                           "ResetAccSegments", "LoadUsbReportIndex", "InitVoiceLink", "BuildSourceChannelOrder",
-                           "ApplyCameraSpeed", "RestoreSeatAttendance", "SetStatusBarTips", "ApplyColorScheme",
+                           "ClearRollCallTotals", "ClearScoreTotals", "ClearBonusTotals", "ClearAbPointTable",
+                           "ResetAccSegments", "LoadUsbReportIndex", "InitVoiceLink", "ApplyCameraSpeed",
+                           "RestoreSeatAttendance", "SetStatusBarTips", "ApplyColorScheme",
                            "InitTranChannels(false)", "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
-                           "SetBoxHelpMode(true)", "ShowConsoleWindow(64, true, false, false)",
-                           "ShowConsoleWindow(80, true, false, false)", "ShowConsoleWindow(64, false, false, true)",
-                           "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)",
-                           "ResetTeacherDigRec", "EnterItemMode(0)", "ShowVideoSpyButton(0)", "EnterSystemSettings",
+                           "SetBoxHelpMode(true)", "LayoutTeacherClassFrame", "FillTeacherCombos",
+                           "FillClassCombos(, -1)", "LayoutConsoleWindow(false, false)", "SendUsbLinkMode(false)",
+                           "ResetLoadTables(false)", "ResetAccJobTable(false)", "ResetTeacherDigRec",
+                           "EnterItemMode(0)", "ShowVideoSpyButton(0)", "EnterSystemSettings",
                            "ApplySourceVolumes", "StartVodServer"}));
+    // The console panels are laid out: no box code yet, so the public
+    // buttons are hidden and no teacher or class can be chosen; the
+    // function buttons follow the default options; the tooltips are the
+    // English ones.
+    const PanelState &panel = t->panel;
+    for (PanelWindow w : BothWindows) {
+        EXPECT_FALSE(panel.window(w).BoxHelpButton.Visible);
+        EXPECT_FALSE(panel.window(w).TeacherComboEnabled);
+    }
+    EXPECT_EQ(panel.FunctionButton[1].Slot, 1);
+    EXPECT_TRUE(panel.FunctionButton[2].Visible);
+    EXPECT_FALSE(panel.FunctionButton[7].Visible);
+    EXPECT_EQ(panel.FunctionButton[2].ToolTip, t->texts.value("MStr_Tuition"));
+    EXPECT_EQ(panel.ItemFamilies[SystemFamilyIndex].Buttons[1].ToolTip, t->texts.item("MStr_SystemItem", 1));
+    EXPECT_TRUE(panel.window(PanelWindow::Main).FunctionFrame.Visible);
+    EXPECT_EQ(t->options.OptRecQuality, 12); // the default options record better quality
+    EXPECT_EQ(t->rating.RecSampleRate, 22050);
     EXPECT_EQ(t->exam.ExamQuestionCount, 1);
     EXPECT_EQ(t->exam.StdAnswers[3], QString());
     EXPECT_EQ(t->exam.StudentAnswers[2][1], QString());
@@ -164,8 +178,11 @@ TEST_F(Startup, SkipHardwareLeavesTheHostPortClosed)
     EXPECT_FALSE(t->placeholders.called(QStringLiteral("SendBoxModeMBySelection")));
     EXPECT_FALSE(t->placeholders.called(QStringLiteral("EnterSystemSettings")));
     EXPECT_FALSE(t->placeholders.called(QStringLiteral("StartBoxListeners")));
-    EXPECT_FALSE(t->placeholders.calls().contains("ShowConsoleWindow(64, false, false, true)"));
-    EXPECT_EQ(t->placeholders.calls().last(), QStringLiteral("ShowConsoleWindow(80, false, true, true)"));
+    EXPECT_FALSE(t->panel.window(PanelWindow::Main).MusicFrame.Visible) << "no 64-seat console";
+    // The floating console carries the console at the end of the start.
+    EXPECT_EQ(t->placeholders.calls().last(), QStringLiteral("LayoutConsoleWindow(false, true)"));
+    EXPECT_EQ(t->mainwin.HandBoxTag, QStringLiteral("*"));
+    EXPECT_FALSE(t->panel.window(PanelWindow::Main).FunctionFrame.Visible);
     EXPECT_TRUE(t->runtime.SimHelpSeatKey);
 }
 
@@ -302,7 +319,7 @@ TEST_F(Startup, OptionalWindowsAndTheHistoryWindowFollowTheirOptions)
     t->options.OptSaleDemo = true;
     ASSERT_TRUE(SaveAdvanceOptions(t.console()));
     ASSERT_EQ(t.start(), StartupResult::Running);
-    EXPECT_TRUE(inOrder({"BuildRecQualityList", "ShowTeachTypeSelectForm", "LoadHandBoxForm"}));
+    EXPECT_TRUE(inOrder({"ShowTeachTypeSelectForm", "LoadHandBoxForm"}));
     EXPECT_TRUE(t->hostlink.HistoryForm) << "the history window is loaded";
     EXPECT_TRUE(t->hostlink.HistoryWindowTag.isEmpty()); // emptied at the end of the start
     EXPECT_TRUE(t->mainwin.MainWindow->windowTitle().endsWith(
