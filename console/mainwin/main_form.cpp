@@ -8,6 +8,7 @@
 #include "hostlink/service_commands.h"
 #include "mainwin/main_window.h"
 #include "mainwin/seat_area_drag.h"
+#include "panel/console_panel_view.h"
 #include "seatfaces/face_pictures.h"
 #include "seatmap/seat_map_widget.h"
 
@@ -49,6 +50,8 @@ MainForm::MainForm(Console &console) : console_(console)
     });
     seatMap_->setGeometry(QRect(QPoint(0, 0), seatMap_->sizeHint()));
     seatDrag_ = new SeatAreaDrag(console, seatMap_, [this](const QPoint &point) { return seatMap_->seatAt(point); });
+    // The console column of the 64-seat layout, over the seat map's right side.
+    consolePanel_ = new ConsolePanelView(console, PanelWindow::Main, central);
     statusBar();
 
     // The window's timers run their handlers while the window exists.

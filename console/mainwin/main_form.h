@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class Console;
+class ConsolePanelView;
 class QLineEdit;
 class QStatusBar;
 class QTimer;
@@ -24,6 +25,8 @@ public:
     QLineEdit *TempText() const { return tempText_; }
     QStatusBar *StatusBar() const { return statusBar(); }
     SeatMapWidget *SeatMap() const { return seatMap_; }
+    // The console column: public, function, item and source buttons.
+    ConsolePanelView *ConsolePanel() const { return consolePanel_; }
 
     void setBusyPointer(bool busy);
 
@@ -36,5 +39,6 @@ private:
     QLineEdit *tempText_ = nullptr;
     SeatMapWidget *seatMap_ = nullptr;
     SeatAreaDrag *seatDrag_ = nullptr;
+    ConsolePanelView *consolePanel_ = nullptr;
     bool unloaded_ = false;
 };

@@ -12,6 +12,7 @@ constexpr int ItemFrameHeight = 170;
 constexpr int SystemFrameHeight = 350;
 constexpr int MainItemFrameLeft = 792;
 constexpr int MainItemFrameTop = 362;
+constexpr int ContentMarginTwips = 96;
 
 bool itemOn(const Console &console, int function, int item)
 {
@@ -90,9 +91,9 @@ int ItemFrameContentHeight(const Console &console, PanelWindow window, int famil
     const int highest = panel.ItemFamilies[size_t(index)].HighestSlot;
     if (highest < 1 || highest > GridSlotCount)
         return frameHeight;
-    // The last used row, with the grid's top margin below it as well.
-    const ButtonSlot &first = console.runtime.ButtonGrid[1];
+    // The last used row and a margin below it: three rows fit a standard
+    // frame, six the system frame.
     const ButtonSlot &lastRow = console.runtime.ButtonGrid[size_t(highest)];
-    const int bottom = lastRow.Top + panel.FunctionButton[1].Height + first.Top;
+    const int bottom = lastRow.Top + panel.FunctionButton[1].Height + ContentMarginTwips;
     return std::max(frameHeight, twipsToPixels(bottom));
 }

@@ -312,8 +312,8 @@ TEST(ItemFrames, TheTeachingFrameScrollsToItsLastRow)
     t->runtime.PellarPresent = true;
     on({&O::OptSpyTalk, &O::OptTuitionTrl, &O::OptTuitionRandom, &O::OptTuitionRec, &O::OptDigTapeRec}, t);
     LayoutItemButtons(t.console(), 2);
-    // Slot 13 is in row 5: 2640 + 540 twips and the top margin of 132 below.
-    EXPECT_EQ(ItemFrameContentHeight(t.console(), PanelWindow::Main, 2), 276);
+    // Slot 13 is in row 5: 2640 + 540 twips and a margin of 96 below.
+    EXPECT_EQ(ItemFrameContentHeight(t.console(), PanelWindow::Main, 2), 273);
     ShowItemFrame(t.console(), 99, true);
     LayoutItemButtons(t.console(), 99);
     EXPECT_EQ(ItemFrameContentHeight(t.console(), PanelWindow::Main, 99), 350) << "the system frame holds six rows";
