@@ -1,5 +1,6 @@
 #include "core/console.h"
 #include "core/console_app.h"
+#include "core/shutdown.h"
 #include "mainwin/main_form.h"
 #include "platform/close_request.h"
 #include "platform/display_setup.h"
@@ -7,7 +8,6 @@
 
 #include <QApplication>
 #include <QTemporaryFile>
-#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -18,22 +18,12 @@ int main(int argc, char *argv[])
     ConsoleApp voq(defaultProgramFolder());
     Console &console = voq.console();
 
-    // A termination request closes the main window like its close box; one
-    // that comes while the console starts waits for the start to finish.
-    bool closeRequested = false;
-    const auto closeMainWindow = [&console] {
-        if (console.mainwin.MainWindow)
-            console.mainwin.MainWindow->close();
-    };
-    CloseRequestWatcher closeRequests([&] {
-        closeRequested = true;
-        if (console.core.StartupDone)
-            closeMainWindow();
-    });
+    // A termination request ends the console through its ordered shutdown,
+    // whatever window is open; one that comes while the console starts
+    // closes the start's windows and waits for the start to finish.
+    CloseRequestWatcher closeRequests([&console] { RequestConsoleEnd(console); });
 
     if (voq.start() == StartupResult::EndProgram)
         return 0;
-    if (closeRequested)
-        QTimer::singleShot(0, &app, closeMainWindow);
     return app.exec();
 }

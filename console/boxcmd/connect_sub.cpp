@@ -27,7 +27,7 @@ BoxModel resolve(Console &c, BoxOp op)
 template <typename Fn>
 void dispatch(Console &c, BoxOp op, Fn &&run)
 {
-    // A sequence of frames is never interleaved with the reply handling.
+    // The replies handled during the operation's waits leave its frame as it was.
     CommandSequence sequence(c);
     const auto column = columnFor(c.options.OptBoxType, c.options.OptPellar);
     const bool redirect = dispatchRow(op).recordSwitch && c.boxcmd.RecordSwitchFlag

@@ -65,6 +65,7 @@ void pollAnswers(Console &c)
             }
             if (elapsed > limit)
                 break;
+            SetProgressWindowValue(c, int(elapsed));
             // Short waits keep the receive timer running without spinning.
             c.WaitMs(10);
         }

@@ -57,6 +57,7 @@ struct ClassState {
     quint8 RollCallType = 0; // 2: view only
     quint8 RollCallKind = 0; // 3: continued roll call
     bool CallButtonOn = true;
+    // True as the start-up leaves it (help calls accepted).
     bool BoxHelpMode = true;
     // The last seat-code check found its seat.
     bool CellValueAccepted = false;

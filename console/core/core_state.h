@@ -1,6 +1,18 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+// A settings or people file kept beside itself: one that a load could not
+// read completely (cause empty), or one set aside because the file named in
+// cause was missing or short. kept is the copy's path, empty while none
+// could be made.
+struct KeptFile {
+    QString file;
+    QString kept;
+    QString cause;
+};
 
 // Run-time scalars of the core: seat geometry derived from the option
 // record, the folders, and the flags that guard re-entry.
@@ -18,6 +30,9 @@ struct CoreState {
 
     // Life cycle and re-entry guards.
     bool StartupDone = false;
+    // The program was asked to end (SIGTERM, a log-off): it ends whatever
+    // window is open, without questions.
+    bool EndRequested = false;
     bool AppClosingFlag = false;
     bool ShuttingDown = false;
     bool MessageBoxOpen = false;
@@ -25,4 +40,10 @@ struct CoreState {
     bool RoutingBusy = false;
     // The screen-broadcast lock (Ctrl+A): ZYL resets are held back while on.
     bool ScreenBroadcastLock = false;
+
+    // Files kept beside themselves that the teacher has not been told of.
+    QList<KeptFile> KeptFileNotices;
+    // Damaged originals no copy could be made of: their next save first
+    // moves them aside, or writes nothing.
+    QStringList UnkeptDamagedFiles;
 };

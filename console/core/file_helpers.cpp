@@ -1,6 +1,7 @@
 #include "file_helpers.h"
 
 #include "console.h"
+#include "platform/atomic_file.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -139,6 +140,19 @@ bool DeleteFolderTree(const QString &path)
     return dir.removeRecursively();
 }
 
+void RemoveStaleSaveFiles(const Console &console)
+{
+    QStringList folders = {console.core.ParFolder, console.folders.ClassFolder, console.core.LanguageFolder,
+                           console.folders.WorkTempFolder};
+    const QDir classes(console.folders.ClassFolder);
+    for (const QString &teacher : classes.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        folders.append(classes.filePath(teacher));
+    for (const QString &folder : std::as_const(folders)) {
+        if (!folder.isEmpty())
+            removeAtomicTempFiles(folder);
+    }
+}
+
 void MakeFileWritable(const QString &path)
 {
     if (!QFileInfo::exists(path))
@@ -208,10 +222,12 @@ void SplitPathFileName(const QString &path, QString &base, QString &extension)
 
 bool IsSafeFileNamePart(const QString &name)
 {
-    if (name.trimmed().isEmpty() || name.contains(QLatin1String("..")))
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty() || trimmed == QLatin1String(".") || name.contains(QLatin1String("..")))
         return false;
     for (QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32
+            || c.unicode() == 127)
             return false;
     }
     return true;

@@ -24,6 +24,11 @@ void ShellDeleteFile(const QString &path, bool toRecycleBin = false);
 // Deletes the folder with everything in it; True when done or when the
 // folder did not exist.
 bool DeleteFolderTree(const QString &path);
+// Removes what interrupted saves left behind: the temporary files of atomic
+// writes in the settings, class (and each teacher's), language and work
+// temporary folders. Run once the instance lock is held, so no other
+// console is saving.
+void RemoveStaleSaveFiles(const Console &console);
 // Clears the read-only attribute; a missing file is ignored.
 void MakeFileWritable(const QString &path);
 // Empties (or creates) the file after a 50 ms wait; false when it cannot be

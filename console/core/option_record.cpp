@@ -1,6 +1,7 @@
 #include "option_record.h"
 
 #include "console.h"
+#include "damaged_files.h"
 #include "panel/button_panel.h"
 #include "platform/program_folder.h"
 #include "platform/settings_text.h"
@@ -73,7 +74,8 @@ void keepIndexesInRange(AdvanceOptions &options)
     }
 }
 
-void readOptionFile(Console &console)
+// False when the reading stopped before the record's last field.
+bool readOptionFile(Console &console)
 {
     AdvanceOptions &options = console.options;
     options = AdvanceOptions{};
@@ -84,6 +86,7 @@ void readOptionFile(Console &console)
             break;
     }
     keepIndexesInRange(options);
+    return reader.ok();
 }
 
 } // namespace
@@ -104,12 +107,14 @@ void LoadAdvanceOptions(Console &console)
     // The record was written in the code page of its own language: when that
     // is not the one in use, the language's code page takes over and the
     // texts are read again in it (and so is every settings file after it).
-    readOptionFile(console);
+    bool complete = readOptionFile(console);
     const QByteArray codePage = AnsiCodec::nameForLanguage(options.OptTextLang);
     if (codePage != console.codec.name()) {
         console.codec.setName(codePage);
-        readOptionFile(console);
+        complete = readOptionFile(console);
     }
+    if (!complete)
+        NoteIncompleteRead(console, console.parPath(AdvanceOptionFile));
 
     DeriveSeatGeometry(console);
     if (options.OptBoxNumber > 1) {
@@ -151,7 +156,8 @@ bool SaveAdvanceOptions(Console &console)
     SettingsTextWriter writer(console.codec);
     for (const OptionField &field : OptionFields)
         writeField(writer, options, field);
-    const bool written = writer.commit(console.parPath(AdvanceOptionFile));
+    const QString path = console.parPath(AdvanceOptionFile);
+    const bool written = KeepDamagedOriginal(console, path) && writer.commit(path);
     if (!written)
         qWarning("AdvanceOption.Par not saved, the previous file is kept: %s",
                  qPrintable(writer.errorText()));

@@ -1,6 +1,8 @@
 #include "program_folders.h"
 
 #include "console.h"
+#include "damaged_files.h"
+#include "file_helpers.h"
 #include "platform/program_folder.h"
 #include "platform/settings_text.h"
 
@@ -111,6 +113,8 @@ void LoadWorkDriver(Console &console)
     QString stored;
     if (reader.readString(stored))
         options.OptWorkDriver = stored;
+    else
+        NoteIncompleteRead(console, console.parPath(WorkDriverFile));
     bool fixed = false;
     for (size_t i = 1; i < console.folders.FixedDrives.size(); ++i)
         fixed = fixed || console.folders.FixedDrives[i] == options.OptWorkDriver;
@@ -137,7 +141,8 @@ bool SaveWorkDriver(Console &console)
 {
     SettingsTextWriter writer(console.codec);
     writer.writeString(console.options.OptWorkDriver);
-    return writer.commit(console.parPath(WorkDriverFile));
+    const QString path = console.parPath(WorkDriverFile);
+    return KeepDamagedOriginal(console, path) && writer.commit(path);
 }
 
 void SetTeacherFolders(Console &console, const QString &teacher)
@@ -150,14 +155,17 @@ void SetTeacherFolders(Console &console, const QString &teacher)
     QString name = teacher.trimmed();
     if (name.isEmpty())
         name = QStringLiteral("Public");
-    EnsureFolderPath(console, joinPath(f.ClassFolder, name));
+    // A name that would leave its folder ("..", "a/b", ".") never becomes a
+    // path: such a teacher works in the "Public" folders.
+    const QString folderName = IsSafeFileNamePart(name) ? name : QStringLiteral("Public");
+    EnsureFolderPath(console, joinPath(f.ClassFolder, folderName));
 
     f.DefClassListFolder = f.DefaultExportFolder;
     f.DefExportFolder2 = f.DefaultExportFolder;
     f.DefDownloadFolder = f.DefaultExportFolder;
     f.ExImTempFolder = joinPath(f.ExImFolder, QStringLiteral("Temp"));
 
-    const QString exportFolder = joinPath(f.ExImFolder, name);
+    const QString exportFolder = joinPath(f.ExImFolder, folderName);
     for (const TeacherSubFolder &sub : TeacherSubFolders)
         f.*sub.variable = joinPath(exportFolder, QLatin1String(sub.name));
     for (const TeacherSubFolder &sub : TeacherSubFolders)

@@ -8,13 +8,13 @@
 #include "core/utilities.h"
 #include "mainwin/main_form.h"
 #include "panel/button_panel.h"
+#include "platform/atomic_file.h"
 #include "platform/program_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -79,14 +79,11 @@ int progressPercent(int i, int n)
     return std::clamp(percent, 1, 100);
 }
 
+// The previous copy stays until the new one is complete, so a stop or a
+// kill in the middle never leaves the backup without the file.
 bool copyOneFile(const QString &source, const QString &dest)
 {
-    if (QFileInfo::exists(dest)) {
-        MakeFileWritable(dest);
-        if (!QFile::remove(dest))
-            return false;
-    }
-    if (!QFile::copy(source, dest))
+    if (!copyFileAtomically(source, dest))
         return false;
     MakeFileWritable(dest);
     return true;
@@ -119,7 +116,9 @@ bool copyTree(Console &console, CopyRequest &request, CopyProgressView *view,
     const QDir dir(source);
     const QStringList folders =
         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
-    const QStringList files = dir.entryList(QDir::Files | QDir::NoSymLinks, QDir::Name);
+    QStringList files = dir.entryList(QDir::Files | QDir::NoSymLinks, QDir::Name);
+    // A save's temporary file is no settings file of its own.
+    files.removeIf(isAtomicTempName);
 
     if (request.CopySubFolders) {
         for (const QString &name : folders) {
@@ -290,10 +289,7 @@ bool WriteBackupReport(Console &console, const QString &folder, const QDateTime 
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += console.codec.fromUnicode(line) + "\r\n";
-    const QString path = joinPath(folder, QLatin1String(BackupReportFile));
-    MakeFileWritable(path);
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return writeFileAtomically(joinPath(folder, QLatin1String(BackupReportFile)), bytes);
 }
 
 void RunSettingsBackup(Console &console)

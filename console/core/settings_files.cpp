@@ -260,8 +260,9 @@ void LoadChannelInfo(Console &console)
                                   [&](ParLoad &io) { channelInfoLayout(io, t); });
     BuildSourceButtonTable(console);
     if (!complete) {
-        // The video combination follows the channels back to its defaults.
-        ShellDeleteFile(console.parPath(VideoCombFile));
+        // The video combination follows the channels back to its defaults;
+        // the file is set aside rather than lost.
+        MoveSettingsFileAside(console, console.parPath(VideoCombFile), console.parPath(ChannelInfoFile));
         LoadVideoComb(console);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console.h"
+#include "core/damaged_files.h"
 #include "core/file_helpers.h"
 #include "platform/settings_text.h"
 
@@ -50,20 +51,24 @@ private:
     SettingsTextWriter writer_;
 };
 
-// Loads a file through its layout; true when every value was read.
+// Loads a file through its layout; true when every value was read. A file
+// that was there but not read to its last value keeps its original.
 template <typename Layout>
 bool loadPar(Console &console, const QString &path, Layout layout)
 {
     ParLoad io(console, path);
     layout(io);
+    if (!io.ok())
+        NoteIncompleteRead(console, path);
     return io.ok();
 }
 
-// Writes a file through its layout; true when the file was written.
+// Writes a file through its layout; true when the file was written. A
+// damaged original that could not be kept is never written over.
 template <typename Layout>
 bool savePar(Console &console, const QString &path, Layout layout)
 {
     ParSave io(console);
     layout(io);
-    return io.commit(path);
+    return KeepDamagedOriginal(console, path) && io.commit(path);
 }

@@ -10,9 +10,11 @@
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "hostlink/serial_history_form.h"
+#include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "netbox/network_boxes.h"
 #include "panel/button_panel.h"
+#include "platform/close_request.h"
 #include "platform/process_launcher.h"
 #include "platform/program_folder.h"
 #include "rating/console_recording.h"
@@ -23,9 +25,9 @@
 #include "seatmap/seat_grid.h"
 #include "utilities.h"
 
-#include <QTimer>
-
+#include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
 
 namespace {
 
@@ -36,10 +38,43 @@ QString dataAdItem(const Console &console, int i)
 
 } // namespace
 
+namespace {
+
+bool consoleBusy(const Console &console)
+{
+    return console.mainwin.MainBusyPointer || console.mainwin.HandBoxBusyPointer || !console.core.UiIdle;
+}
+
+constexpr int EndRetryMs = 200;
+
+void endWhenIdle(Console &console)
+{
+    MainForm *main = console.mainwin.MainWindow.get();
+    if (!main || !console.core.StartupDone || consoleBusy(console)) {
+        // The start, or a hardware batch, is still under way; its windows
+        // close as they show, so it comes to its end soon.
+        QTimer::singleShot(EndRetryMs, qApp, [&console] { endWhenIdle(console); });
+        return;
+    }
+    main->close();
+}
+
+} // namespace
+
+void RequestConsoleEnd(Console &console)
+{
+    console.core.EndRequested = true;
+    CloseModalWindowsFromNowOn();
+    endWhenIdle(console);
+}
+
 bool QueryUnloadMainForm(Console &console)
 {
-    if (console.mainwin.MainBusyPointer || console.mainwin.HandBoxBusyPointer || !console.core.UiIdle)
+    if (consoleBusy(console))
         return false;
+    // Nobody is there to answer a question when the program is told to end.
+    if (console.core.EndRequested)
+        return true;
     if (!console.options.OptSkipHardware && console.modes.CurrentFunction != 0) {
         ShowMessage(console, console.texts.value("MStr_PleaseCancelAllFunction"), 64,
                     console.texts.value("MStr_Message"));

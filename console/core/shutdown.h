@@ -29,12 +29,19 @@ QString BuildPendingWorkText(Console &console);
 // True when nothing is pending or the teacher gave the pending work up.
 bool ConfirmExitPending(Console &console);
 
+// An end asked of the program (SIGTERM, a log-off): every open window
+// closes with its Cancel, and once the start is done and the console idle
+// the main window closes without the close test's questions, through the
+// ordered shutdown. Until then the request waits, asking again every 200 ms.
+void RequestConsoleEnd(Console &console);
+
 // The main window's unload, once the close is accepted; never cancels.
 void UnloadMainForm(Console &console);
 // The ordered shutdown the unload runs.
 void ShutDownConsole(Console &console);
 
-// A process's window stand-in: the process id while it runs, 0 otherwise.
+// The window of a started process, as far as the console can tell: the
+// process id while it runs, 0 otherwise.
 qint64 FindProcessWindow(Console &console, qint64 processId);
 // Tells the companion program to stop ("Dravel /stop") when it is present.
 void StopPellar(Console &console);

@@ -4,6 +4,8 @@
 #include "camera/camera_video.h"
 #include "classes/classes.h"
 #include "console.h"
+#include "core/damaged_files.h"
+#include "core/file_helpers.h"
 #include "core/program_folders.h"
 #include "core/settings_backup.h"
 #include "core/settings_files.h"
@@ -28,8 +30,8 @@
 #include "platform/program_folder.h"
 #include "platform/twips.h"
 #include "rating/console_recording.h"
-#include "records/class_records.h"
 #include "recorders/box_recorders.h"
+#include "records/class_records.h"
 #include "seatmap/label_mode.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
@@ -43,6 +45,7 @@
 #include "utilities.h"
 #include "wait_adm_form.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -84,6 +87,19 @@ void OpenCameraPortAtStart(Console &console)
     wait.show();
     PumpMessages();
     console.WaitMs(2000);
+}
+
+// Settings cannot be kept in a program folder that cannot be written; the
+// teacher learns which folder it is, and the console runs on its defaults.
+void CheckProgramFolderWritable(Console &console)
+{
+    const QString folder = console.core.ProgramFolder;
+    if (InstanceLock::folderWritable(folder))
+        return;
+    ShowMessage(console,
+                console.texts.value("MStr_NoOperLevel") + QStringLiteral("\r\n( ")
+                    + QDir::toNativeSeparators(folder) + QStringLiteral(" )"),
+                64, console.texts.value("MStr_Message"));
 }
 
 } // namespace
@@ -334,12 +350,14 @@ StartupResult Main(Console &console)
 
     if (!run.instanceLock)
         run.instanceLock = std::make_unique<InstanceLock>(console.core.ProgramFolder);
-    if (!run.instanceLock->tryLock()) {
+    if (run.instanceLock->tryLock() == InstanceLock::Result::HeldByOther) {
         CenterMouseCursor(console);
         ShowMessage(console, console.texts.value("MStr_ExeFileDoubleRun"), 64,
                     console.texts.value("MStr_Message"));
         return StartupResult::EndProgram;
     }
+    CheckProgramFolderWritable(console);
+    RemoveStaleSaveFiles(console);
 
     if (!keyFilePresent && GetTaskBarState(console) == 1 && opt.OptCheckTaskBar)
         ShowMessage(console, console.texts.value("MStr_SetBarAutoHide"), 64, console.texts.value("MStr_Message"));
@@ -430,6 +448,8 @@ StartupResult Main(Console &console)
     const QRect geometry = MainWindowPixels(run.DisplayDpiLow);
     mainForm.move(geometry.topLeft());
     mainForm.resize(geometry.size());
+
+    ShowKeptFileNotices(console);
 
     if (!opt.OptSkipHardware && opt.OptStudentMoveCcd)
         OpenCameraPortAtStart(console);

@@ -159,6 +159,17 @@ QFont LanguageFont(const Console &console)
     return UiFont(console.texts);
 }
 
+void ShowStatusText(Console &console, const QString &text)
+{
+    MainForm *main = console.mainwin.MainWindow.get();
+    if (!main)
+        return;
+    if (text.isEmpty())
+        main->StatusBar()->clearMessage();
+    else
+        main->StatusBar()->showMessage(text);
+}
+
 void SetStatusBarFont(Console &console)
 {
     MainForm *main = console.mainwin.MainWindow.get();

@@ -39,6 +39,9 @@ void DisableMinimizeMenuItem(QWidget *window);
 
 // The status bar takes the current language's reference font size.
 void SetStatusBarFont(Console &console);
+// Shows a text on the main window's status bar until it is replaced; an
+// empty text clears what this showed.
+void ShowStatusText(Console &console, const QString &text);
 
 // count beeps, a second apart.
 void BeepTimes(Console &console, int count);

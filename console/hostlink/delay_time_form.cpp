@@ -1,6 +1,7 @@
 #include "delay_time_form.h"
 
 #include "core/console.h"
+#include "core/utilities.h"
 #include "hostlink/link_delays.h"
 
 #include <QCheckBox>
@@ -55,6 +56,7 @@ QString BoxModelName(int boxType)
 DelayTimeForm::DelayTimeForm(Console &console, QWidget *parent) : QDialog(parent), console_(console)
 {
     const TextVariables &t = console.texts;
+    setFont(LanguageFont(console)); // the language's face at its reference size
     setWindowTitle(t.value(QStringLiteral("MStr_SystemItem(9)")).trimmed());
     setWindowFlag(Qt::WindowStaysOnTopHint);
 

@@ -1,6 +1,7 @@
 #include "handle_send_form.h"
 
 #include "core/console.h"
+#include "core/utilities.h"
 #include "core/message_box.h"
 #include "core/settings_files.h"
 #include "hostlink/host_port.h"
@@ -29,6 +30,7 @@ const QColor FilledLineColor(192, 255, 192);
 HandleSendForm::HandleSendForm(Console &console, QWidget *parent) : QDialog(parent), console_(console)
 {
     const TextVariables &t = console.texts;
+    setFont(LanguageFont(console)); // the language's face at its reference size
     setWindowTitle(t.value("MStr_HandleSendFormCaption"));
     setFixedSize(7008 / TwipsPerPixel, 7128 / TwipsPerPixel);
     CloseHostLink(console);

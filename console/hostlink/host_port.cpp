@@ -1,7 +1,7 @@
 #include "host_port.h"
 
 #include "core/console.h"
-#include "core/message_box.h"
+#include "core/utilities.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/receive_poll.h"
 #include "panel/button_panel.h"
@@ -48,6 +48,37 @@ void openZylNetPort(Console &console)
     const int port = console.options.OptZylNetCom;
     if (port >= 1 && port <= 20)
         h.ContextPcCom->open(port);
+}
+
+QString portFailureText(const Console &console)
+{
+    return console.texts.value("MStr_OpenComPortFail") + QStringLiteral("  ( COM %1 )").arg(console.options.OptCom);
+}
+
+// The port opens again, or the link is closed on purpose: the notice goes.
+void clearPortLost(Console &console)
+{
+    HostLinkState &h = console.hostlink;
+    if (!h.HostPortLost)
+        return;
+    h.HostPortLost = false;
+    ShowStatusText(console, QString());
+}
+
+// The port failed to open or went away: the teacher reads it once on the
+// status bar, and the poll timer comes back every 2 s to open it again.
+void reportPortLost(Console &console)
+{
+    HostLinkState &h = console.hostlink;
+    if (!h.HostPortLost) {
+        h.HostPortLost = true;
+        ShowStatusText(console, portFailureText(console));
+    }
+    h.LastPortOpenAttempt.start();
+    QTimer &timer = receiveTimer(console);
+    timer.setInterval(PortRetryInterval);
+    if (!timer.isActive())
+        timer.start();
 }
 
 } // namespace
@@ -100,27 +131,29 @@ void SetLinkMode(Console &console, int mode, bool force)
 void CloseHostLink(Console &console)
 {
     HostLinkState &h = console.hostlink;
+    h.HostLinkWanted = false;
     if (h.ReceiveTimer)
         h.ReceiveTimer->stop();
     if (h.ControlPcCom && h.ControlPcCom->isOpen())
         h.ControlPcCom->close();
+    clearPortLost(console);
     WaitLinkDelay(console, PortCloseDelay);
 }
 
-void OpenHostLink(Console &console, bool force)
+namespace {
+
+// Steps 3 to 5 of opening the link: the port in VOQ link mode, a fresh
+// receive side and polling, the open delay and the ZYL-NET port.
+bool startHostLink(Console &console)
 {
     HostLinkState &h = console.hostlink;
-    CloseHostLink(console);
-    if ((!HasAnyBoxCode(console) || console.options.OptSkipHardware) && !force)
-        return;
     if (!HostPortOpen(console)) {
         SetLinkMode(console, VoqLinkMode, true);
         if (!OpenControlPort(console, console.options.OptCom)) {
-            const QString text = console.texts.value("MStr_OpenComPortFail")
-                + QStringLiteral("  ( COM %1 )").arg(console.options.OptCom);
-            ShowMessage(console, text, 64, console.texts.value("MStr_Message"));
-            return;
+            reportPortLost(console);
+            return false;
         }
+        clearPortLost(console);
         ClearHostReceiveBuffer(console);
         QTimer &timer = receiveTimer(console);
         timer.setInterval(ReceivePollInterval);
@@ -130,4 +163,39 @@ void OpenHostLink(Console &console, bool force)
     }
     WaitLinkDelay(console, PortOpenDelay);
     openZylNetPort(console);
+    return true;
+}
+
+} // namespace
+
+void OpenHostLink(Console &console, bool force)
+{
+    HostLinkState &h = console.hostlink;
+    CloseHostLink(console);
+    if ((!HasAnyBoxCode(console) || console.options.OptSkipHardware) && !force)
+        return;
+    h.HostLinkWanted = true;
+    startHostLink(console);
+}
+
+bool ReopenLostHostPort(Console &console)
+{
+    HostLinkState &h = console.hostlink;
+    if (HostPortOpen(console))
+        return true;
+    if (!h.HostLinkWanted)
+        return false;
+    if (!h.HostPortLost) {
+        // Found closed: its device went away since the last poll.
+        reportPortLost(console);
+        return false;
+    }
+    // The timer paces the tries; this keeps other callers of the poll from
+    // trying more often (a coarse timer may come up to 5 % early).
+    if (h.LastPortOpenAttempt.isValid() && h.LastPortOpenAttempt.elapsed() < PortRetryInterval * 95 / 100)
+        return false;
+    // Counted from its start: the opening waits its delays, and a poll that
+    // comes in one of them does not try again.
+    h.LastPortOpenAttempt.start();
+    return startHostLink(console) && HostPortOpen(console);
 }

@@ -8,11 +8,19 @@ class Console;
 const char *VoqLinkSettings(int hostVersion);
 inline constexpr const char *ZylLinkSettings = "9600,n,8,1";
 inline constexpr int ReceivePollInterval = 350;
+// How often a lost host port is tried again.
+inline constexpr int PortRetryInterval = 2000;
 
 // (Re)opens the host port in VOQ link mode and starts polling; opens the
 // ZYL-NET port. Without box codes or with hardware skipped it only closes,
-// unless forced. A port that cannot be opened is reported to the teacher.
+// unless forced. A port that cannot be opened is reported to the teacher
+// once, on the status bar (no box that blocks), and the poll timer tries
+// it again every 2 s until it opens.
 void OpenHostLink(Console &console, bool force);
+// What the poll timer does while the link is meant to be open but its port
+// is not (it failed to open, or its device went away): at most every 2 s,
+// the opening steps of OpenHostLink once more. True when the port is open.
+bool ReopenLostHostPort(Console &console);
 // Stops polling and closes the host port; the ZYL-NET port stays open.
 void CloseHostLink(Console &console);
 // Stores the link mode and, when forced or with ZYL boxes, reprograms the

@@ -6,6 +6,7 @@
 #include "platform/serial_port.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QtGlobal>
 
 #include <array>
@@ -41,8 +42,15 @@ struct HostLinkState {
     SerialPortFactory makePort = makeQtSerialPort;
     std::unique_ptr<SerialPort> ControlPcCom; // the host port
     std::unique_ptr<SerialPort> ContextPcCom; // the ZYL-NET copy port
-    // Polls the host port every 350 ms while the link is open.
+    // Polls the host port every 350 ms while the link is open, and tries to
+    // open a lost port again every 2 s.
     std::unique_ptr<QTimer> ReceiveTimer;
+    // True from an OpenHostLink that went past its gate to the next
+    // CloseHostLink: a host port found closed in between was lost.
+    bool HostLinkWanted = false;
+    // The loss (or a failed open) has been reported; cleared when it opens.
+    bool HostPortLost = false;
+    QElapsedTimer LastPortOpenAttempt;
 
     quint8 LinkMode = VoqLinkMode;
 

@@ -1,6 +1,7 @@
 #include "link_delays.h"
 
 #include "core/console.h"
+#include "core/damaged_files.h"
 #include "platform/settings_text.h"
 
 void SetDefaultLinkDelays(Console &console, bool portDelays, int boxType, int zylVersion)
@@ -43,12 +44,14 @@ void LoadLinkDelays(Console &console)
     SettingsTextReader in = SettingsTextReader::fromFile(console.parPath(QLatin1String(DelayTimeFile)),
                                                          console.codec);
     // Each read stops the rest once one value is missing or malformed.
-    in.readInteger(d.OpenComDelay) && in.readInteger(d.CloseComDelay) && in.readInteger(d.VoqModeDelay)
+    const bool complete = in.readInteger(d.OpenComDelay) && in.readInteger(d.CloseComDelay) && in.readInteger(d.VoqModeDelay)
         && in.readInteger(d.VoqSendDelay) && in.readInteger(d.ZylModeDelay) && in.readInteger(d.ZylSendDelay)
         && in.readInteger(d.AnswerCollectDelay) && in.readLong(d.UsbDriveWait) && in.readLong(d.UsbFileDelay)
         && in.readLong(d.UsbConvertDelay) && in.readLong(d.UsbCollectDelay) && in.readLong(d.UsbSettleDelay)
         && in.readByte(d.UsbStepTips) && in.readLong(d.UsbUnlinkDelay) && in.readLong(d.UsbCopyDelay)
         && in.readLong(d.HubResetWait1) && in.readLong(d.HubResetWait2) && in.readInteger(d.UsbRetryPasses);
+    if (!complete)
+        NoteIncompleteRead(console, console.parPath(QLatin1String(DelayTimeFile)));
 }
 
 bool SaveLinkDelays(Console &console)
@@ -62,7 +65,8 @@ bool SaveLinkDelays(Console &console)
           qint64(d.UsbStepTips), qint64(d.UsbUnlinkDelay), qint64(d.UsbCopyDelay), qint64(d.HubResetWait1),
           qint64(d.HubResetWait2), qint64(d.UsbRetryPasses)})
         out.writeNumber(value);
-    return out.commit(console.parPath(QLatin1String(DelayTimeFile)));
+    const QString path = console.parPath(QLatin1String(DelayTimeFile));
+    return KeepDamagedOriginal(console, path) && out.commit(path);
 }
 
 int LinkDelayFor(const Console &console, int kind)

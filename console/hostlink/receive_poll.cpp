@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "hostlink/command_frame.h"
+#include "hostlink/host_port.h"
 #include "hostlink/reply_interpreter.h"
 
 #include <cstring>
@@ -169,7 +170,8 @@ void PollHostPort(Console &console)
     // again, and that poll waits for the next tick.
     if (console.options.OptSkipHardware || h.PollActive)
         return;
-    if (!HostPortOpen(console))
+    // A port that went away is not read until it opens again.
+    if (!ReopenLostHostPort(console))
         return;
     const QByteArray bytes = h.ControlPcCom->readAll();
     if (bytes.isEmpty())

@@ -1,6 +1,7 @@
 #include "serial_history_form.h"
 
 #include "core/console.h"
+#include "core/utilities.h"
 #include "hostlink/transmission_log.h"
 #include "platform/settings_text.h"
 
@@ -47,8 +48,9 @@ SerialHistoryForm::SerialHistoryForm(Console &console, QWidget *parent)
                           | Qt::WindowCloseButtonHint),
       console_(console)
 {
-    const TextVariables &t = console.texts;
-    setWindowTitle(t.value("MStr_SerialHistoryFormCaption"));
+    // The language's font face at load; the texts follow the language each
+    // time the window comes up.
+    setFont(LanguageFont(console));
     const bool wide = console.options.OptVoqHostVer >= 3;
     setFixedSize((wide ? 13100 : 11100) / TwipsPerPixel, 6108 / TwipsPerPixel);
 
@@ -60,19 +62,20 @@ SerialHistoryForm::SerialHistoryForm(Console &console, QWidget *parent)
     tempText_->setFixedSize(1, 1);
     tempText_->installEventFilter(this);
 
-    auto *save = new QPushButton(t.value("MStr_Save"), this);
-    auto *clear = new QPushButton(t.value("MStr_Clear"), this);
-    auto *close = new QPushButton(t.value("MStr_Close"), this);
-    connect(save, &QPushButton::clicked, this, &SerialHistoryForm::pressSave);
-    connect(clear, &QPushButton::clicked, this, &SerialHistoryForm::pressClear);
-    connect(close, &QPushButton::clicked, this, &SerialHistoryForm::hideToConsole);
+    saveButton_ = new QPushButton(this);
+    clearButton_ = new QPushButton(this);
+    closeButton_ = new QPushButton(this);
+    connect(saveButton_, &QPushButton::clicked, this, &SerialHistoryForm::pressSave);
+    connect(clearButton_, &QPushButton::clicked, this, &SerialHistoryForm::pressClear);
+    connect(closeButton_, &QPushButton::clicked, this, &SerialHistoryForm::hideToConsole);
+    applyLanguageTexts();
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(tempText_);
     buttons->addStretch();
-    buttons->addWidget(save);
-    buttons->addWidget(clear);
-    buttons->addWidget(close);
+    buttons->addWidget(saveButton_);
+    buttons->addWidget(clearButton_);
+    buttons->addWidget(closeButton_);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(log_);
     layout->addLayout(buttons);
@@ -83,6 +86,20 @@ SerialHistoryForm::SerialHistoryForm(Console &console, QWidget *parent)
 }
 
 SerialHistoryForm::~SerialHistoryForm() = default;
+
+void SerialHistoryForm::applyLanguageTexts()
+{
+    const TextVariables &t = console_.texts;
+    setWindowTitle(t.value("MStr_SerialHistoryFormCaption"));
+    const std::pair<QPushButton *, const char *> buttons[] = {
+        {saveButton_, "MStr_Save"}, {clearButton_, "MStr_Clear"}, {closeButton_, "MStr_Close"}};
+    for (const auto &[button, key] : buttons) {
+        button->setText(t.value(key));
+        QFont font = button->font();
+        font.setPointSize(RefFontSize(console_));
+        button->setFont(font);
+    }
+}
 
 void SerialHistoryForm::refresh()
 {
@@ -157,6 +174,7 @@ bool SerialHistoryForm::eventFilter(QObject *watched, QEvent *event)
 
 void SerialHistoryForm::showEvent(QShowEvent *event)
 {
+    applyLanguageTexts();
     refresh();
     refreshTimer_->start();
     QWidget::showEvent(event);

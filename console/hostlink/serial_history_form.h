@@ -37,11 +37,16 @@ protected:
 
 private:
     void hideToConsole();
+    // Caption, button captions and their font size in the current language.
+    void applyLanguageTexts();
 
     Console &console_;
     QTextEdit *log_ = nullptr;
     QLineEdit *tempText_ = nullptr;
     QTimer *refreshTimer_ = nullptr;
+    QPushButton *saveButton_ = nullptr;
+    QPushButton *clearButton_ = nullptr;
+    QPushButton *closeButton_ = nullptr;
     quint64 shownRevision_ = ~quint64(0);
     quint64 shownCuts_ = ~quint64(0);
     qsizetype shownSize_ = 0;

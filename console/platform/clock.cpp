@@ -1,16 +1,18 @@
 #include "clock.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
-RealClock::RealClock() : start_(QDateTime::currentMSecsSinceEpoch()) {}
+RealClock::RealClock()
+{
+    elapsed_.start();
+}
 
 qint64 RealClock::tickCount() const
 {
-    return QDateTime::currentMSecsSinceEpoch() - start_;
+    return elapsed_.elapsed();
 }
 
 void RealClock::WaitMs(int ms)
@@ -19,9 +21,19 @@ void RealClock::WaitMs(int ms)
         QCoreApplication::processEvents();
         return;
     }
+    // A precise timer, and the wait goes on until the whole time has passed:
+    // a long coarse timer may fire a few percent early.
+    QElapsedTimer waited;
+    waited.start();
     QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    for (qint64 left = ms; left > 0; left = ms - waited.elapsed()) {
+        timer.start(int(left));
+        loop.exec();
+    }
 }
 
 void TestClock::WaitMs(int ms)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QtGlobal>
 
 #include <vector>
@@ -22,7 +23,7 @@ public:
     void WaitMs(int ms) override;
 
 private:
-    qint64 start_;
+    QElapsedTimer elapsed_; // monotonic: the tick count never jumps with the date
 };
 
 class TestClock : public Clock {

@@ -1,6 +1,9 @@
 #include "close_request.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QSocketNotifier>
+#include <QWidget>
 
 #include <csignal>
 #include <fcntl.h>
@@ -52,4 +55,50 @@ void CloseRequestWatcher::readSignal()
     [[maybe_unused]] const ssize_t got = ::read(signalFds[1], &byte, 1);
     if (onCloseRequest_)
         onCloseRequest_();
+}
+
+namespace {
+
+bool isModalWindow(const QWidget *widget)
+{
+    return widget->isWindow() && widget->isVisible() && widget->windowModality() != Qt::NonModal;
+}
+
+// Closes a modal window once the event that showed it has been handled.
+void closeLater(QWidget *window)
+{
+    QMetaObject::invokeMethod(window, [window] { window->close(); }, Qt::QueuedConnection);
+}
+
+class ModalWindowCloser : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (isModalWindow(widget))
+                closeLater(widget);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void CloseModalWindowsFromNowOn()
+{
+    if (!qApp)
+        return;
+    static ModalWindowCloser *closer = nullptr;
+    if (!closer) {
+        closer = new ModalWindowCloser(qApp);
+        qApp->installEventFilter(closer);
+    }
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (isModalWindow(window))
+            closeLater(window);
+    }
 }

@@ -21,3 +21,8 @@ private:
     std::function<void()> onCloseRequest_;
     QSocketNotifier *notifier_ = nullptr;
 };
+
+// From now on every modal window of the program closes as soon as it shows,
+// and those open now close at once, each as if its close box were pressed:
+// the program was asked to end, and nobody is there to answer.
+void CloseModalWindowsFromNowOn();

@@ -2,27 +2,38 @@
 
 #include <QString>
 
-#include <memory>
-
-class QLockFile;
-
-// One running console per program folder: a lock file there. The lock of a
-// process that died is stale and taken over; a live holder keeps it for as
-// long as it runs.
+// One running console per program folder: an exclusive lock that the
+// kernel holds on the file "voq.lock" there for as long as the process
+// lives, and releases when it ends in whatever way. The file's content is
+// never read, so nothing a crash, a power cut or another program leaves in
+// it can refuse a start; only a live holder does.
 class InstanceLock {
 public:
+    enum class Result {
+        Locked,     // this process holds the lock
+        HeldByOther // another running console holds it
+    };
+
     explicit InstanceLock(const QString &programFolder);
     ~InstanceLock();
     InstanceLock(const InstanceLock &) = delete;
     InstanceLock &operator=(const InstanceLock &) = delete;
 
-    // True when this process now holds the lock.
-    bool tryLock();
-    QString path() const { return path_; }
+    Result tryLock();
+    bool isLocked() const { return fd_ >= 0; }
+    // Lets the lock go and removes the file (the process's end does the same).
+    void unlock();
 
+    QString path() const { return path_; }
+    QString programFolder() const { return folder_; }
     static QString lockFileName() { return QStringLiteral("voq.lock"); }
 
+    // True when files can be created in the program folder.
+    static bool folderWritable(const QString &programFolder);
+
 private:
+    QString folder_;
     QString path_;
-    std::unique_ptr<QLockFile> lock_;
+    int fd_ = -1;
+    bool ownFile_ = false; // the lock is on voq.lock itself (not on the folder)
 };

@@ -21,9 +21,10 @@ QString trimBlanks(const QString &text)
     return text.mid(first, last - first);
 }
 
-bool sameName(const QString &a, const QString &b)
+// Section and key names match without regard to case.
+QString foldedName(const QString &name)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return trimBlanks(name).toCaseFolded();
 }
 
 QString stripOneQuotePair(const QString &value)
@@ -59,10 +60,7 @@ void ProfileFile::parse(const QString &content)
         const QString trimmed = trimBlanks(raw);
         if (trimmed.startsWith(u'[')) {
             const qsizetype close = trimmed.indexOf(u']');
-            Section section;
-            section.name = trimBlanks(trimmed.mid(1, close < 0 ? -1 : close - 1));
-            section.header = raw;
-            sections_.append(section);
+            addSection(trimBlanks(trimmed.mid(1, close < 0 ? -1 : close - 1)), raw);
             continue;
         }
         Line line;
@@ -75,17 +73,38 @@ void ProfileFile::parse(const QString &content)
         if (sections_.isEmpty())
             prologue_.append(line);
         else
-            sections_.back().lines.append(line);
+            addLine(sections_.back(), line);
     }
+}
+
+ProfileFile::Section &ProfileFile::addSection(const QString &name, const QString &header)
+{
+    Section section;
+    section.name = name;
+    section.header = header;
+    sections_.append(section);
+    // The first of two equal sections wins.
+    const QString folded = foldedName(name);
+    if (!sectionIndex_.contains(folded))
+        sectionIndex_.insert(folded, sections_.size() - 1);
+    return sections_.back();
+}
+
+void ProfileFile::addLine(Section &section, const Line &line)
+{
+    section.lines.append(line);
+    if (!line.isKey)
+        return;
+    // The first of two equal keys wins.
+    const QString folded = foldedName(line.key);
+    if (!section.keyLines.contains(folded))
+        section.keyLines.insert(folded, section.lines.size() - 1);
 }
 
 const ProfileFile::Section *ProfileFile::findSection(const QString &name) const
 {
-    const QString wanted = trimBlanks(name);
-    for (const Section &section : sections_)
-        if (sameName(section.name, wanted))
-            return &section;
-    return nullptr;
+    const auto found = sectionIndex_.constFind(foldedName(name));
+    return found == sectionIndex_.constEnd() ? nullptr : &sections_.at(*found);
 }
 
 ProfileFile::Section *ProfileFile::findSection(const QString &name)
@@ -95,11 +114,7 @@ ProfileFile::Section *ProfileFile::findSection(const QString &name)
 
 qsizetype ProfileFile::findKey(const Section &section, const QString &key)
 {
-    const QString wanted = trimBlanks(key);
-    for (qsizetype i = 0; i < section.lines.size(); ++i)
-        if (section.lines.at(i).isKey && sameName(section.lines.at(i).key, wanted))
-            return i;
-    return -1;
+    return section.keyLines.value(foldedName(key), -1);
 }
 
 QString ProfileFile::readString(const QString &section, const QString &key,
@@ -123,11 +138,8 @@ void ProfileFile::writeString(const QString &section, const QString &key, const 
 {
     Section *found = findSection(section);
     if (!found) {
-        Section added;
-        added.name = trimBlanks(section);
-        added.header = u'[' + added.name + u']';
-        sections_.append(added);
-        found = &sections_.back();
+        const QString name = trimBlanks(section);
+        found = &addSection(name, u'[' + name + u']');
     }
     const qsizetype index = findKey(*found, key);
     if (index >= 0) {
@@ -140,11 +152,13 @@ void ProfileFile::writeString(const QString &section, const QString &key, const 
     line.isKey = true;
     line.text = line.key + u'=' + value;
     // After the section's last key, so that blank lines before the next
-    // section stay where they are.
+    // section stay where they are. Only blank lines follow that place, so
+    // no key line moves.
     qsizetype at = found->lines.size();
     while (at > 0 && !found->lines.at(at - 1).isKey && trimBlanks(found->lines.at(at - 1).text).isEmpty())
         --at;
     found->lines.insert(at, line);
+    found->keyLines.insert(foldedName(line.key), at);
 }
 
 QByteArray ProfileFile::bytes() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -48,9 +49,14 @@ private:
         QString name;
         QString header; // the header line as it stands
         QList<Line> lines;
+        // The first line of each key, by its case-folded name: a look-up
+        // costs the same in a file of 900 keys and in one of 200,000.
+        QHash<QString, qsizetype> keyLines;
     };
 
     void parse(const QString &content);
+    Section &addSection(const QString &name, const QString &header);
+    static void addLine(Section &section, const Line &line);
     const Section *findSection(const QString &name) const;
     Section *findSection(const QString &name);
     static qsizetype findKey(const Section &section, const QString &key);
@@ -60,6 +66,7 @@ private:
     bool existed_ = false;
     QList<Line> prologue_; // lines before the first section
     QList<Section> sections_;
+    QHash<QString, qsizetype> sectionIndex_; // the first section of each folded name
 };
 
 // One look-up or one write, as the single-call profile functions do it.

@@ -48,8 +48,29 @@ QSerialPort::Parity toQtParity(char parity)
     }
 }
 
+// Errors that mean the device is gone (a USB adapter pulled, a
+// pseudo-terminal closed): its descriptor then reads as ready for ever, so
+// the port is closed rather than polled in a busy loop.
+bool deviceLost(QSerialPort::SerialPortError error)
+{
+    return error == QSerialPort::ResourceError || error == QSerialPort::ReadError
+        || error == QSerialPort::WriteError || error == QSerialPort::DeviceNotFoundError;
+}
+
 class QtSerialPort final : public SerialPort {
 public:
+    QtSerialPort()
+    {
+        // The error arrives from inside the port's own read notification;
+        // the close waits until that has returned.
+        QObject::connect(&port_, &QSerialPort::errorOccurred, &port_, [this](QSerialPort::SerialPortError error) {
+            if (!deviceLost(error) || !port_.isOpen())
+                return;
+            qCInfo(lcSerial) << port_.portName() << "lost:" << port_.errorString();
+            QMetaObject::invokeMethod(&port_, [this] { closeLost(); }, Qt::QueuedConnection);
+        });
+    }
+
     bool open(int portNumber) override
     {
         close();
@@ -102,13 +123,16 @@ public:
     {
         if (!port_.isOpen())
             return false;
-        if (port_.write(bytes) != bytes.size())
+        if (port_.write(bytes) != bytes.size()) {
+            closeLost();
             return false;
+        }
         // Polled use: push the bytes out now rather than at the next event.
         port_.flush();
         if (port_.bytesToWrite() > 0)
             port_.waitForBytesWritten(100);
-        return true;
+        closeLost();
+        return port_.isOpen();
     }
 
     QByteArray readAll() override
@@ -117,10 +141,21 @@ public:
             return {};
         // Take in what the device holds without waiting for the event loop.
         port_.waitForReadyRead(0);
-        return port_.readAll();
+        const QByteArray bytes = port_.readAll();
+        closeLost();
+        return bytes;
     }
 
 private:
+    // Closes the port when its device has gone; the owner sees it closed.
+    void closeLost()
+    {
+        if (port_.isOpen() && deviceLost(port_.error())) {
+            port_.clearError();
+            port_.close();
+        }
+    }
+
     // A pseudo-terminal has no modem lines: that is logged, never fatal.
     bool applyDtr()
     {

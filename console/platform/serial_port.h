@@ -46,6 +46,8 @@ public:
     virtual bool write(const QByteArray &bytes) = 0;
     // Everything received since the last read, removed from the port.
     virtual QByteArray readAll() = 0;
+    // A port whose device goes away (unplugged, hung up) closes itself:
+    // isOpen() turns false without a call of close().
 };
 
 using SerialPortFactory = std::function<std::unique_ptr<SerialPort>()>;

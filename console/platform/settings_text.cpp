@@ -2,10 +2,7 @@
 
 #include "ansi_codec.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <limits>
 
@@ -248,33 +245,4 @@ void SettingsTextWriter::writeLine(const QByteArray &line)
 bool SettingsTextWriter::commit(const QString &path, bool clearReadOnly)
 {
     return writeFileAtomically(path, bytes_, &error_, clearReadOnly);
-}
-
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error,
-                         bool clearReadOnly)
-{
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath())) {
-        if (error)
-            *error = QStringLiteral("cannot create folder %1").arg(info.absolutePath());
-        return false;
-    }
-    if (info.exists()) {
-        if (clearReadOnly)
-            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
-        else if (!info.isWritable()) {
-            if (error)
-                *error = QStringLiteral("%1 is read-only").arg(path);
-            return false;
-        }
-    }
-    QSaveFile file(path);
-    // A read-only file must stay unwritten when the caller keeps the attribute.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "atomic_file.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -92,7 +94,3 @@ private:
     const AnsiCodec &codec_;
     QString error_;
 };
-
-// Writes bytes to path whole and atomically (the old file stays on failure).
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr,
-                         bool clearReadOnly = true);

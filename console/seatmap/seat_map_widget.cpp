@@ -292,8 +292,11 @@ void SeatMapWidget::showSeatMenu(int seat, const QPoint &globalPos)
         MenuLocateMap_Click(console_);
         return;
     case SeatMenu::BoxCall:
-        add("MStr_MenuLocateMap", MenuLocateMap_Click);
-        menu.addSeparator();
+        // The locate mapping and its separator only where ZYL boxes are.
+        if (console_.mainwin.MenuLocateMapVisible) {
+            add("MStr_MenuLocateMap", MenuLocateMap_Click);
+            menu.addSeparator();
+        }
         add("MStr_MenuDefGroupTeamColor", MenuDefGroupTeamColor_Click);
         add("MStr_MenuClearGroupTeamColor", MenuClearGroupTeamColor_Click);
         break;

@@ -72,6 +72,7 @@ struct BoxCodeRow {
     QString Voq2;
     QString Zyl1;
     QString Zyl2;
+    bool operator==(const BoxCodeRow &) const = default;
 };
 using BoxCodeTable = PerSeat<BoxCodeRow>;
 

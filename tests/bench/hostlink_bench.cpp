@@ -7,7 +7,6 @@
 #include "hostlink/receive_poll.h"
 #include "platform/clock.h"
 
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -81,12 +80,3 @@ void SplitFullBufferTypeOne(benchmark::State &state)
 BENCHMARK(SplitFullBufferTypeOne);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

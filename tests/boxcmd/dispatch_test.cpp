@@ -255,3 +255,34 @@ TEST(DispatchTable, UnknownBoxTypesSelectNoColumn)
     EXPECT_EQ(columnFor(5, true), BoxColumn::Soft5);
     EXPECT_EQ(columnFor(6, false), BoxColumn::Type46);
 }
+
+// The three applies marked (R): while an intercom click waits, box types 3,
+// 4 and 6 run the record-switch apply of VOQ-KD instead; the other columns
+// stay as they are.
+TEST(DispatchTable, RecordSwitchRedirectsTheMarkedAppliesOnTypesThreeFourAndSix)
+{
+    const std::map<BoxOp, std::string> marked = {
+        {BoxOp::ApplyNullSeats, "KA KB KD KD Card Soft"},
+        {BoxOp::ApplyTuitionSeats, "KA KB KD KD Card Soft"},
+        {BoxOp::ApplyExamSeats, "KA KB KD KD Card Soft"},
+        {BoxOp::ApplyExerciseSeats, "KA KB KC KD Card Soft"}, // not marked
+    };
+    for (const auto &[op, cells] : marked) {
+        const QStringList columns = QString::fromStdString(cells).split(QLatin1Char(' '));
+        for (const BoxConfig &config : Configs) {
+            SCOPED_TRACE(dispatchRow(op).name + std::string(" on box type ") + std::to_string(config.boxType));
+            BoxCmdRig rig;
+            rig.configure(config.boxType, 3);
+            rig.activeSeats({1, 2});
+            rig.c().boxcmd.RecordSwitchFlag = true;
+            std::vector<std::string> seen;
+            rig.c().boxcmd.onDispatch = [&](BoxOp seenOp, BoxModel model) {
+                if (seenOp == op)
+                    seen.push_back(boxModelName(model));
+            };
+            invokerFor(op)(rig.c());
+            ASSERT_FALSE(seen.empty());
+            EXPECT_EQ(seen.front(), columns.at(config.column).toStdString());
+        }
+    }
+}

@@ -255,6 +255,25 @@ TEST_F(RoutingTest, ExamVideoBroadcastSwitchesTheZylSeatsOnceOnVoqKa)
     }
 }
 
+TEST_F(RoutingTest, ExamRecorderItemsLetTheTeacherHearTheOperatedSeat)
+{
+    // Exam items 9 and 10 with the teacher's source button on and seat 4
+    // newly picked for the recorder: the teacher's box hears seat 4 and
+    // itself, and the recorder takes seat 4.
+    configure(4, 3);
+    c().panel.MusicButtonOn[1] = true;
+    c().modes.CurrentFunction = 6;
+    for (int item : {9, 10}) {
+        SCOPED_TRACE(item);
+        c().modes.CurrentFunctionItem = item;
+        c().seats.PendingFlag10[4] = {true, false};
+        clearFrames();
+        ConnectSub::ApplyExamSeats(c());
+        EXPECT_THAT(frames(), ElementsAre("S 81 40 {4,40}", "x 04 00"));
+        EXPECT_EQ(c().hostlink.RecorderSeatIndex, 4);
+    }
+}
+
 TEST_F(RoutingTest, TranslationItemStartsOnlyTheFirstSeat)
 {
     configure(4, 3);

@@ -8,10 +8,12 @@
 #include "platform/instance_lock.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
+#include "support/read_only_folder.h"
 #include "support/test_console.h"
 #include "support/test_console_app.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
@@ -189,7 +191,7 @@ TEST_F(Startup, SkipHardwareLeavesTheHostPortClosed)
 TEST_F(Startup, SecondInstanceIsRefusedWithTheMessage)
 {
     InstanceLock running(t.folder());
-    ASSERT_TRUE(running.tryLock());
+    ASSERT_EQ(running.tryLock(), InstanceLock::Result::Locked);
     EXPECT_EQ(t.start(), StartupResult::EndProgram);
     EXPECT_EQ(messages, QStringList{t->texts.value("MStr_ExeFileDoubleRun")});
     EXPECT_FALSE(messages.first().isEmpty());
@@ -347,4 +349,128 @@ TEST_F(Startup, CameraPortOfTheFirstCameraEntryOrNoneAndTheStartGoesOn)
     EXPECT_EQ(second->placeholders.callsOf(QStringLiteral("OpenCameraPort")), QStringList{"OpenCameraPort(1, 3)"});
     EXPECT_EQ(second.messages, QStringList{second->texts.value("MStr_CcdPortOpenNg") + QStringLiteral("  ( COM3 )")});
     EXPECT_TRUE(second->core.StartupDone);
+}
+
+TEST_F(Startup, ChineseLabKeepsItsNamesThroughTheStartAndASave)
+{
+    // A lab that runs in traditional Chinese: its option record and backup
+    // names were written in Big5 (北區 a5 5f b0 cf, 語言室 bb 79 a8 a5 ab c7,
+    // 王小明 a4 fd a4 70 a9 fa). The console starts in the Western code page.
+    const QByteArray north = QByteArray::fromHex("a55fb0cf");
+    const QByteArray room = QByteArray::fromHex("bb79a8a5abc7");
+    const QByteArray wang = QByteArray::fromHex("a4fda470a9fa");
+    t->options.OptTextLang = 1;
+    t->options.OptLastUpdateText = QStringLiteral("語言室");
+    t->codec.setName("Big5");
+    ASSERT_TRUE(SaveAdvanceOptions(t.console()));
+    t->codec.setName("windows-1252");
+    const QByteArray backupInfo = "\"" + north + "\"\r\n\"" + room + "\"\r\n\"" + wang + "\"\r\n";
+    t.writeFile(QStringLiteral("ParFile/SysFileBackupInfo.Par"), backupInfo);
+    ASSERT_TRUE(t.readFile(QStringLiteral("ParFile/AdvanceOption.Par")).contains(room));
+
+    ASSERT_EQ(t.start(), StartupResult::Running);
+    EXPECT_EQ(t->codec.name(), QByteArray("Big5"));
+    EXPECT_EQ(t->options.OptLastUpdateText, QStringLiteral("語言室"));
+    EXPECT_EQ(t->settings.BackupSchool, QStringLiteral("北區"));
+    EXPECT_EQ(t->settings.BackupRoom, QStringLiteral("語言室"));
+    EXPECT_EQ(t->settings.BackupPeople, QStringLiteral("王小明"));
+
+    // Saved again, the files hold the same bytes.
+    ASSERT_TRUE(SaveSysFileBackupInfo(t.console()));
+    ASSERT_TRUE(SaveAdvanceOptions(t.console()));
+    EXPECT_EQ(t.readFile(QStringLiteral("ParFile/SysFileBackupInfo.Par")), backupInfo);
+    const QByteArray options = t.readFile(QStringLiteral("ParFile/AdvanceOption.Par"));
+    EXPECT_TRUE(options.contains("\r\n\"" + room + "\"\r\n"));
+    EXPECT_FALSE(options.contains('?'));
+}
+
+TEST_F(Startup, SeatLabelsFollowTheLocateOptionWhenEveryDeskHasItsCode)
+{
+    // Every desk of the 64 has its seat-locate code, seat 1 its box, and the
+    // option asks for the codes on the seats; desk 5 may still be unset.
+    auto prepare = [](TestConsoleApp &lab, bool finished) {
+        for (int seat = 1; seat <= 64; ++seat)
+            lab->seats.SeatLocate[seat] = {QString::number((seat - 1) / 8 + 1), QString::number((seat - 1) % 8 + 1)};
+        if (!finished)
+            lab->seats.SeatLocate[5].Col = QStringLiteral("?");
+        ASSERT_TRUE(SaveSiteLocate(lab.console(), PageSaveForced));
+        lab->seats.BoxCodes[1].Voq1 = QStringLiteral("1");
+        ASSERT_TRUE(SaveBoxCodes(lab.console(), PageSaveForced));
+        lab->options.OptDispSiteLocate = 1;
+        lab->options.OptSkipHardware = true;
+        lab->options.OptBackupPending = false;
+        ASSERT_TRUE(SaveAdvanceOptions(lab.console()));
+        ASSERT_EQ(lab.start(), StartupResult::Running);
+    };
+    prepare(t, true);
+    EXPECT_EQ(t->seats.ShowLocateCodeFlag, 1);
+    EXPECT_TRUE(t->seats.controls.at(SeatElement::SiteLocateLabel, 1).Visible);
+    EXPECT_FALSE(t->seats.controls.at(SeatElement::StdNoLabel, 1).Visible);
+
+    // A desk still marked "?" turns the option off: the seats show numbers.
+    TestConsoleApp unfinished;
+    prepare(unfinished, false);
+    EXPECT_EQ(unfinished->seats.ShowLocateCodeFlag, 0);
+    EXPECT_EQ(unfinished->options.OptDispSiteLocate, 0);
+    EXPECT_FALSE(unfinished->seats.controls.at(SeatElement::SiteLocateLabel, 1).Visible);
+    EXPECT_TRUE(unfinished->seats.controls.at(SeatElement::StdNoLabel, 1).Visible);
+}
+
+TEST_F(Startup, SeatBackgroundsStartBehindTheFacesInTheSeatColour)
+{
+    giveSeatOneABoxCode();
+    t->options.OptSkipHardware = true;
+    t->options.OptBackupPending = false;
+    ASSERT_TRUE(SaveAdvanceOptions(t.console()));
+    ASSERT_EQ(t.start(), StartupResult::Running);
+    const SeatControlModel &controls = t->seats.controls;
+    for (int seat : {1, 2, 64}) {
+        SCOPED_TRACE(seat);
+        EXPECT_EQ(controls.at(SeatElement::BackColorShap, seat).ZOrder, SeatZOrder::Back);
+        EXPECT_EQ(controls.at(SeatElement::BackColorShap, seat).BackColor, t->colors.SeatNormalColor);
+    }
+}
+
+TEST_F(Startup, CompanionProgramIsFoundWhereDriveCStands)
+{
+    t->options.OptZdbSystem = true;
+    ASSERT_TRUE(SaveAdvanceOptions(t.console()));
+    t.writeFile(QStringLiteral("C/Program Files/Pellar System/Pellar System/Dravel.exe"), QByteArray());
+    ASSERT_EQ(t.start(), StartupResult::Running);
+    EXPECT_TRUE(t->runtime.PellarPresent);
+}
+
+// Temporary files that a killed save left behind go at the next start, once
+// the start holds the instance lock; everything else stays.
+TEST_F(Startup, TemporaryFilesOfKilledSavesAreRemoved)
+{
+    for (const char *left : {"ParFile/BoxCode.Par.4711.voq-tmp", "Class/TeacherInfo.Par.12.voq-tmp",
+                             "Class/Ann/3A.Class.99.voq-tmp", "Language/German1.Lng.5.voq-tmp"})
+        t.writeFile(QLatin1String(left), "half a file");
+    t.writeFile(QStringLiteral("Class/TeacherInfo.Par.backup"), "the teacher's own");
+    ASSERT_EQ(t.start(), StartupResult::Running);
+    for (const char *left : {"ParFile/BoxCode.Par.4711.voq-tmp", "Class/TeacherInfo.Par.12.voq-tmp",
+                             "Class/Ann/3A.Class.99.voq-tmp", "Language/German1.Lng.5.voq-tmp"})
+        EXPECT_FALSE(QFileInfo::exists(t.folder() + QLatin1Char('/') + QLatin1String(left))) << left;
+    EXPECT_EQ(t.readFile(QStringLiteral("Class/TeacherInfo.Par.backup")), QByteArray("the teacher's own"));
+}
+
+// A program folder that cannot be written is named in a message of its own;
+// the start goes on, and a second console is still kept out.
+TEST_F(Startup, AProgramFolderThatCannotBeWrittenIsNamed)
+{
+    t->options.OptBackupPending = false;
+    ASSERT_TRUE(SaveAdvanceOptions(t.console()));
+    for (const char *folder : {"Class/Public", "Avi", "Language", "Report", "C"})
+        QDir().mkpath(t.folder() + QLatin1Char('/') + QLatin1String(folder));
+    ReadOnlyFolder readOnly(t.folder());
+    if (!readOnly.active())
+        GTEST_SKIP() << "this user can write into any folder";
+    ASSERT_EQ(t.start(), StartupResult::Running);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.first(), t->texts.value("MStr_NoOperLevel") + QStringLiteral("\r\n( ")
+                                    + QDir::toNativeSeparators(t.folder()) + QStringLiteral(" )"));
+    EXPECT_FALSE(messages.contains(t->texts.value("MStr_ExeFileDoubleRun")));
+    InstanceLock second(t.folder());
+    EXPECT_EQ(second.tryLock(), InstanceLock::Result::HeldByOther);
 }

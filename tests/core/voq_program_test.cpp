@@ -12,7 +12,8 @@
 
 // The built program on an empty folder without a display: it creates its
 // folders and default settings, and a termination request ends it through
-// its close and shutdown with exit code 0, leaving no instance lock.
+// its close and shutdown with exit code 0, leaving no instance lock. It
+// runs with a home folder and drive C: of its own.
 TEST(VoqProgram, StartsOnAnEmptyFolderAndEndsCleanlyWhenAskedToClose)
 {
     const QString voq = QCoreApplication::applicationDirPath() + QStringLiteral("/../console/voq");
@@ -22,6 +23,15 @@ TEST(VoqProgram, StartsOnAnEmptyFolderAndEndsCleanlyWhenAskedToClose)
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VOQ_HOME"), home.path());
+    // Drive C: and the user's home inside the test's folder: the program
+    // writes nothing into the real home folder.
+    QTemporaryDir user;
+    QDir(user.path()).mkpath(QStringLiteral("C"));
+    env.insert(QStringLiteral("HOME"), user.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), user.filePath(QStringLiteral("share")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), user.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), user.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("VOQ_DRIVES"), QStringLiteral("C=") + user.filePath(QStringLiteral("C")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(env);
     process.start(voq, {});

@@ -17,7 +17,7 @@
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_views.h"
 #include "support/fake_host_unit.h"
-#include "support/poll_host.h"
+#include "support/run_events.h"
 #include "support/test_console_app.h"
 
 #include <QApplication>
@@ -146,7 +146,10 @@ TEST_F(ExamFakeHost, OneQuestionIssuedAndCollectedOnVoqKb)
     host.send(FakeHostUnit::replyFrame(1, "2"));
     host.send(FakeHostUnit::replyFrame(2, "3"));
     host.send(FakeHostUnit::replyFrame(4, "1"));
-    ASSERT_TRUE(pollHostUntil(c(), [&] { return c().seats.controls.at(SeatElement::ExamAnswerText, 4).Caption == "1"; }));
+    ASSERT_TRUE(runEventsUntil([&] {
+        PollHostPort(c());
+        return c().seats.controls.at(SeatElement::ExamAnswerText, 4).Caption == "1";
+    }));
     EXPECT_EQ(c().seats.controls.at(SeatElement::ExamAnswerText, 1).Caption, QStringLiteral("2"));
     EXPECT_EQ(boxColor(1), packRgb(192, 255, 192));
     EXPECT_EQ(boxColor(2), packRgb(255, 128, 128));

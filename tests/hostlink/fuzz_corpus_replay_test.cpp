@@ -1,8 +1,5 @@
 #include "fuzz/hostlink_fuzz_driver.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "support/fuzz_corpus.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +7,11 @@
 // target, so CI catches a crash or a broken buffer bound without clang.
 TEST(HostLinkFuzzCorpus, EveryInputRunsWithinTheBufferBounds)
 {
-    const QDir corpus(QStringLiteral(VOQ_TESTS_DIR "/fuzz/corpus/hostlink"));
-    const QStringList names = corpus.entryList(QDir::Files, QDir::Name);
-    ASSERT_FALSE(names.isEmpty()) << corpus.path().toStdString();
     auto console = hostlink_fuzz::makeConsole();
-    for (const QString &name : names) {
-        QFile file(corpus.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray data = file.readAll();
-        console->hostlink.HostReceiveCount = 0;
-        EXPECT_TRUE(hostlink_fuzz::run(*console, reinterpret_cast<const uint8_t *>(data.constData()), size_t(data.size())))
-            << name.toStdString();
-    }
+    EXPECT_EQ(failedCorpusInputs(QStringLiteral("hostlink"),
+                                 [&](const uint8_t *data, size_t size) {
+                                     console->hostlink.HostReceiveCount = 0;
+                                     return hostlink_fuzz::run(*console, data, size);
+                                 }),
+              QStringList());
 }

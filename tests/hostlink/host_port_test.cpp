@@ -1,7 +1,9 @@
 #include "hostlink_fixture.h"
 
 #include "hostlink/receive_poll.h"
+#include "mainwin/main_form.h"
 
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -70,24 +72,93 @@ TEST(HostPort, OpenWaitsTheModeAndOpenDelaysAndResetsTheReceiveSide)
     EXPECT_FALSE(t->core.RoutingBusy);
 }
 
-TEST(HostPort, FailedOpenTellsThePortAndLeavesPollingOff)
+// A port that cannot be opened is told on the status bar, not in a box
+// that holds the console; the poll timer comes back every 2 s to try again.
+TEST(HostPort, FailedOpenTellsThePortOnceAndTriesAgainEveryTwoSeconds)
 {
     TestConsole t;
+    t->mainwin.MainWindow = std::make_shared<MainForm>(t.console());
+    QStatusBar &status = *t->mainwin.MainWindow->StatusBar();
+    int statusChanges = 0;
+    QObject::connect(&status, &QStatusBar::messageChanged, [&](const QString &text) {
+        statusChanges += text.isEmpty() ? 0 : 1;
+    });
     MemoryPorts ports = installMemoryPorts(t.console());
     ports.host->failOpen = true;
     t->texts.set(QStringLiteral("MStr_OpenComPortFail"), QStringLiteral("Open RS-232 port failure."));
     t->options.OptCom = 3;
     t->options.OptZylNetCom = 2;
-    MessageRequest shown;
+    QStringList boxes;
     t->messageResponder = [&](const MessageRequest &r) {
-        shown = r;
+        boxes << r.text;
         return int(MsgOk);
     };
     OpenHostLink(t.console(), true);
-    EXPECT_EQ(shown.text, QStringLiteral("Open RS-232 port failure.  ( COM 3 )"));
-    EXPECT_EQ(shown.style, 64);
-    EXPECT_FALSE(t->hostlink.ReceiveTimer && t->hostlink.ReceiveTimer->isActive());
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(status.currentMessage(), QStringLiteral("Open RS-232 port failure.  ( COM 3 )"));
+    ASSERT_TRUE(t->hostlink.ReceiveTimer->isActive());
+    EXPECT_EQ(t->hostlink.ReceiveTimer->interval(), 2000);
     EXPECT_EQ(ports.zylNet->opens, 0);
+    EXPECT_EQ(ports.host->openAttempts, 1);
+
+    // Polls within the 2 s try nothing; each one after tries once and says
+    // nothing more.
+    PollHostPort(t.console());
+    EXPECT_EQ(ports.host->openAttempts, 1);
+    for (int attempt = 2; attempt <= 3; ++attempt) {
+        t->hostlink.LastPortOpenAttempt.invalidate(); // 2 s have passed
+        PollHostPort(t.console());
+        EXPECT_EQ(ports.host->openAttempts, attempt);
+    }
+    EXPECT_EQ(statusChanges, 1);
+    EXPECT_TRUE(boxes.isEmpty());
+
+    // The port is back: polling at 350 ms, the notice gone, the ZYL-NET port
+    // opened with it.
+    ports.host->failOpen = false;
+    t->hostlink.LastPortOpenAttempt.invalidate();
+    PollHostPort(t.console());
+    EXPECT_TRUE(HostPortOpen(t.console()));
+    EXPECT_EQ(t->hostlink.ReceiveTimer->interval(), 350);
+    EXPECT_TRUE(status.currentMessage().isEmpty());
+    EXPECT_EQ(ports.zylNet->opens, 1);
+}
+
+// A port whose device went away is closed, not read; the link resumes with
+// a fresh receive side once it opens again.
+TEST(HostPort, ALostPortIsNotReadAndResumesWhenItOpensAgain)
+{
+    TestConsole t;
+    MemoryPorts ports = installMemoryPorts(t.console());
+    t->options.OptBoxType = 1;
+    OpenHostLink(t.console(), true);
+    ASSERT_TRUE(HostPortOpen(t.console()));
+    t->hostlink.ExpectedReplyMode = 5;
+    t->hostlink.HostReceiveCount = 2;
+
+    ports.host->open = false; // unplugged
+    ports.host->incoming = "05A\r";
+    PollHostPort(t.console());
+    EXPECT_TRUE(t->hostlink.HostPortLost);
+    EXPECT_EQ(t->hostlink.ReceiveTimer->interval(), 2000);
+    EXPECT_EQ(ports.host->incoming, QByteArray("05A\r")) << "nothing read from a port that is gone";
+    const int attempts = ports.host->openAttempts;
+    PollHostPort(t.console());
+    EXPECT_EQ(ports.host->openAttempts, attempts) << "no try within 2 s of the loss";
+
+    t->hostlink.LastPortOpenAttempt.invalidate();
+    PollHostPort(t.console());
+    EXPECT_TRUE(HostPortOpen(t.console()));
+    EXPECT_FALSE(t->hostlink.HostPortLost);
+    EXPECT_EQ(t->hostlink.ExpectedReplyMode, 0);
+    EXPECT_EQ(t->hostlink.HostReceiveCount, 0);
+    EXPECT_EQ(ports.host->settings, QStringLiteral("9600,n,8,1"));
+
+    // Closed on purpose, the port is not tried again.
+    CloseHostLink(t.console());
+    t->hostlink.LastPortOpenAttempt.invalidate();
+    PollHostPort(t.console());
+    EXPECT_FALSE(HostPortOpen(t.console()));
 }
 
 TEST(HostPort, ZylNetPortOpensWithTheLinkWhenConfigured)

@@ -1,12 +1,18 @@
 #include "hostlink_fixture.h"
 
+#include "core/utilities.h"
+#include "hostlink/delay_time_form.h"
+#include "hostlink/handle_send_form.h"
 #include "hostlink/serial_history_form.h"
 #include "hostlink/transmission_log.h"
+#include "texts/language_loading.h"
+#include "texts/text_sets.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextEdit>
 
 namespace {
@@ -74,4 +80,36 @@ TEST_F(HistoryTest, SavedFileHoldsTheLinesWithoutColour)
     EXPECT_EQ(file.readAll(), QByteArray("VOQ> 50[P] 30[0] 31[1] 30[0] 30[0] 0D[ ] \r\n"));
     c().windows.saveFile = nullptr; // a dialog cancelled
     form().pressSave(); // cancelled: nothing happens
+}
+
+TEST_F(HistoryTest, TheHostLinkWindowsFollowTheLanguage)
+{
+    // Loaded in English, then the teacher switches to Chinese: the history
+    // window takes the Chinese captions and size when it comes up next; the
+    // dialogs take the Chinese font when they open.
+    LoadLanguage(c(), 2);
+    ApplyMessageTexts(c(), 2);
+    UnloadHistoryWindow(c());
+    LoadHistoryWindow(c());
+    LoadLanguage(c(), 1);
+    ApplyMessageTexts(c(), 1);
+    const TextVariables &t = c().texts;
+    ASSERT_NE(t.value("MStr_Save"), QStringLiteral("Save"));
+    ToggleHistoryWindow(c());
+    EXPECT_EQ(form().windowTitle(), t.value("MStr_SerialHistoryFormCaption"));
+    QStringList captions;
+    for (const QPushButton *button : form().findChildren<QPushButton *>()) {
+        captions << button->text();
+        EXPECT_EQ(button->font().pointSize(), 11);
+    }
+    EXPECT_EQ(captions, (QStringList{t.value("MStr_Save"), t.value("MStr_Clear"), t.value("MStr_Close")}));
+
+    const QFont chinese = LanguageFont(c());
+    DelayTimeForm delays(c());
+    EXPECT_EQ(delays.font().family(), chinese.family());
+    EXPECT_EQ(delays.font().pointSize(), 11);
+    EXPECT_EQ(delays.windowTitle(), t.value("MStr_SystemItem(9)").trimmed());
+    HandleSendForm manual(c());
+    EXPECT_EQ(manual.font().family(), chinese.family());
+    EXPECT_EQ(manual.windowTitle(), t.value("MStr_HandleSendFormCaption"));
 }

@@ -152,3 +152,44 @@ TEST_F(ProfileFileTest, ReadOnlyFileOrMissingFolderIsNotWritten)
                                            QStringLiteral("2"),
                                            dir.filePath(QStringLiteral("none/File1.Lng")), codec));
 }
+
+// Keys and sections are looked up by their folded names; the look-up keeps
+// up with writes into the same file and with a section that comes twice.
+TEST_F(ProfileFileTest, LookUpsFollowWritesAndRepeatedSections)
+{
+    const QString path = write("[Message]\r\n"
+                               "A=first\r\n"
+                               "; a note between keys\r\n"
+                               "B=second\r\n"
+                               "\r\n"
+                               "[MESSAGE]\r\n"
+                               "A=from the repeated section\r\n"
+                               "C=only in the repeated section\r\n");
+    ProfileFile file(path, codec);
+    const auto read = [&](const char *section, const char *key) {
+        return file.readString(QLatin1String(section), QLatin1String(key), QStringLiteral("-"));
+    };
+    EXPECT_EQ(read("message", "a"), QStringLiteral("first"));
+    EXPECT_EQ(read("Message", "C"), QStringLiteral("-")) << "the first of two equal sections is read";
+    file.writeString(QStringLiteral("Message"), QStringLiteral("D"), QStringLiteral("added"));
+    file.writeString(QStringLiteral("message"), QStringLiteral("b"), QStringLiteral("replaced"));
+    file.writeString(QStringLiteral("Message"), QStringLiteral("E"), QStringLiteral("added too"));
+    file.writeString(QStringLiteral("New"), QStringLiteral("K"), QStringLiteral("v"));
+    EXPECT_EQ(read("Message", "D"), QStringLiteral("added"));
+    EXPECT_EQ(read("Message", "E"), QStringLiteral("added too"));
+    EXPECT_EQ(read("Message", "B"), QStringLiteral("replaced"));
+    EXPECT_EQ(read("Message", "A"), QStringLiteral("first"));
+    EXPECT_EQ(read("new", "k"), QStringLiteral("v"));
+    EXPECT_EQ(file.bytes(), QByteArray("[Message]\r\n"
+                                       "A=first\r\n"
+                                       "; a note between keys\r\n"
+                                       "B=replaced\r\n"
+                                       "D=added\r\n"
+                                       "E=added too\r\n"
+                                       "\r\n"
+                                       "[MESSAGE]\r\n"
+                                       "A=from the repeated section\r\n"
+                                       "C=only in the repeated section\r\n"
+                                       "[New]\r\n"
+                                       "K=v\r\n"));
+}

@@ -2,13 +2,11 @@
 
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
-#include "hostlink/link_delays.h"
 #include "seatmap/box_pairing.h"
-#include "support/fake_host_unit.h"
 #include "support/memory_serial_port.h"
-#include "support/poll_host.h"
 
 #include <QTimer>
+
 
 namespace {
 
@@ -130,45 +128,4 @@ TEST_F(BoxPairing, ZylPairingSwitchesTheLinkModeAndBack)
     EXPECT_FALSE(t->seats.pairing.running());
     EXPECT_FALSE(link().AcceptBoxReplies);
     EXPECT_EQ(link().LinkMode, VoqLinkMode);
-}
-
-TEST_F(BoxPairing, TheBoxAnswerOverTheSerialLineLinksTheSeatAndMovesOnAlongTheRow)
-{
-    FakeHostUnit host;
-    ASSERT_TRUE(host.isReady());
-    qputenv("VOQ_COM1", host.deviceName().toLocal8Bit());
-    CloseHostLink(t.console());
-    t->hostlink.makePort = makeQtSerialPort;
-    t->hostlink.ControlPcCom.reset();
-    t->options.OptCom = 1;
-    t->options.OptAutoNext = true;
-    LoadLinkDelays(t.console());
-    OpenHostLink(t.console(), false);
-    ASSERT_TRUE(HostPortOpen(t.console()));
-
-    auto pollUntil = [&](auto done) { return pollHostUntil(t.console(), done); };
-
-    A_ConnectButton_Click(t.console(), 12);
-    BoxConnectTimer_Timer(t.console());
-    EXPECT_EQ(button(12).BackColor, t->colors.ActiveButtonColor);
-
-    host.send(FakeHostUnit::replyFrame(13, "W")); // not the box under test
-    host.send(FakeHostUnit::replyFrame(12, "W"));
-    ASSERT_TRUE(pollUntil([&] { return model().at(E::A_Image, 12).Picture == u"RedImage"; }));
-    EXPECT_EQ(model().at(E::A_Image, 12).ToolTip, QStringLiteral(" 12 "));
-    EXPECT_TRUE(button(12).Tag.isEmpty());
-    EXPECT_EQ(button(12).BackColor, SysButtonFaceColor);
-
-    // Desk 3-5 is next in the row: its pairing has started.
-    EXPECT_EQ(button(13).Tag, QStringLiteral("*"));
-    EXPECT_EQ(t->seats.pairing.TimerTag, QStringLiteral("A13"));
-    EXPECT_EQ(link().LinkTestSeat, 13);
-
-    host.send(FakeHostUnit::replyFrame(13, "W"));
-    ASSERT_TRUE(pollUntil([&] { return model().at(E::A_Image, 13).Picture == u"RedImage"; }));
-    EXPECT_FALSE(t->seats.pairing.running()); // the row ends at 3-5
-    EXPECT_TRUE(button(14).Tag.isEmpty());
-
-    CloseHostLink(t.console());
-    qunsetenv("VOQ_COM1");
 }

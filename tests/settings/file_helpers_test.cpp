@@ -125,7 +125,7 @@ TEST(FileHelpers, SafeFileNameParts)
 {
     for (const char *good : {"1A", "Class 1(2)", "\xE7\x8E\x8B"})
         EXPECT_TRUE(IsSafeFileNamePart(QString::fromUtf8(good))) << good;
-    for (const char *bad : {"", "  ", "..", "a/b", "a\\b", "x..y", "C:", "a\nb"})
+    for (const char *bad : {"", "  ", ".", " . ", "..", "a/b", "a\\b", "x..y", "C:", "a\nb", "a\x7f"})
         EXPECT_FALSE(IsSafeFileNamePart(QString::fromUtf8(bad))) << bad;
 }
 

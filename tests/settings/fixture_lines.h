@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
+
 #include <QByteArray>
 #include <QList>
 
@@ -43,3 +46,38 @@ inline const QByteArray Big5Wang = QByteArray("\xA4\xFD");   // 王
 inline const QByteArray Big5Xiao = QByteArray("\xA4\x70");   // 小
 inline const QByteArray Big5Ming = QByteArray("\xA9\xFA");   // 明
 inline const QByteArray Big5Xu = QByteArray("\xB3\x5C");     // 許: trail byte is a backslash
+
+// One teacher row as the file holds it: the in-use mark, names, the
+// console position, four unused numbers, folders, label mode and the two
+// "?" texts (or empty cells).
+inline void teacherRow(FixtureLines &f, int row, bool inUse)
+{
+    if (!inUse) {
+        f.str("").str("").str("").str("").str("");
+        for (int col = 6; col <= 12; ++col)
+            f.num(0);
+        for (int col = 13; col <= 22; ++col)
+            f.str("");
+        f.num(0).num(0);
+        for (int col = 25; col <= 28; ++col)
+            f.str("");
+        f.blank().blank();
+        return;
+    }
+    f.str("*").str(row == 7 ? Big5Wang + Big5Xu : "T" + QByteArray::number(row)).str("English").str("memo").str("pw" + QByteArray::number(row));
+    f.num(2).num(120).num(-40).num(1).num(1).num(1).num(1);
+    for (int col = 13; col <= 22; ++col)
+        f.str("D:\\Voq\\ExIm\\T\\Col" + QByteArray::number(col) + "\\");
+    f.num(1).flag(true);
+    for (int col = 25; col <= 28; ++col)
+        f.str(col == 25 ? QByteArray("?(0)") : "D:/Voq/" + QByteArray::number(col));
+    f.str("?(1)").str("?(2)");
+}
+
+inline QByteArray teacherFile(std::initializer_list<int> inUse)
+{
+    FixtureLines f;
+    for (int row = 1; row <= 100; ++row)
+        teacherRow(f, row, std::find(inUse.begin(), inUse.end(), row) != inUse.end());
+    return f.bytes();
+}

@@ -1,9 +1,11 @@
+#include "core/damaged_files.h"
 #include "core/settings_files.h"
 #include "seatmap/seat_controls.h"
 #include "fixture_lines.h"
 #include "seatmap/seat_grid.h"
 #include "support/test_console.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -461,6 +463,12 @@ TEST(ParFiles, MissingChannelInfoAlsoResetsTheVideoCombination)
     LoadChannelInfo(t.console());
     EXPECT_FALSE(QFileInfo::exists(t->parPath(QStringLiteral("VideoComb.Par"))));
     EXPECT_EQ(t->settings.VideoCombChoice, -1);
+    // Set aside, not deleted: the combination can be had back.
+    const QString aside = KeptFilePath(t->parPath(QStringLiteral("VideoComb.Par")), QStringLiteral("reset"),
+                                       QDate::currentDate(), 1);
+    EXPECT_EQ(t.readFile(QStringLiteral("ParFile/") + QFileInfo(aside).fileName()), videoComb());
+    ASSERT_EQ(t->core.KeptFileNotices.size(), 1);
+    EXPECT_EQ(t->core.KeptFileNotices.first().cause, t->parPath(QStringLiteral("ChannelInfo.Par")));
     // The source buttons follow the default channels: teacher, control PC,
     // content PC on channels 2 to 4 (host version 1 or 2).
     EXPECT_EQ(t->panel.SourceButtonCount, 3);

@@ -6,45 +6,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// One teacher row as the file holds it: the in-use mark, names, the
-// console position, four unused numbers, folders, label mode and the two
-// "?" texts (or empty cells).
-void teacherRow(FixtureLines &f, int row, bool inUse)
-{
-    if (!inUse) {
-        f.str("").str("").str("").str("").str("");
-        for (int col = 6; col <= 12; ++col)
-            f.num(0);
-        for (int col = 13; col <= 22; ++col)
-            f.str("");
-        f.num(0).num(0);
-        for (int col = 25; col <= 28; ++col)
-            f.str("");
-        f.blank().blank();
-        return;
-    }
-    f.str("*").str(row == 7 ? Big5Wang + Big5Xu : "T" + QByteArray::number(row)).str("English").str("memo").str("pw" + QByteArray::number(row));
-    f.num(2).num(120).num(-40).num(1).num(1).num(1).num(1);
-    for (int col = 13; col <= 22; ++col)
-        f.str("D:\\Voq\\ExIm\\T\\Col" + QByteArray::number(col) + "\\");
-    f.num(1).flag(true);
-    for (int col = 25; col <= 28; ++col)
-        f.str(col == 25 ? QByteArray("?(0)") : "D:/Voq/" + QByteArray::number(col));
-    f.str("?(1)").str("?(2)");
-}
-
-QByteArray teacherFile(std::initializer_list<int> inUse)
-{
-    FixtureLines f;
-    for (int row = 1; row <= 100; ++row)
-        teacherRow(f, row, std::find(inUse.begin(), inUse.end(), row) != inUse.end());
-    return f.bytes();
-}
-
-} // namespace
-
 TEST(TeacherFiles, TeacherListRoundTripsAndCountsRowsInUse)
 {
     TestConsole t;

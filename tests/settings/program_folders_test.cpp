@@ -4,6 +4,7 @@
 #include "support/test_console.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -136,4 +137,39 @@ TEST(ProgramFolders, TeacherFoldersFromTheRowOrTheDefaults)
     EXPECT_EQ(t->folders.ClassListFolder, t->folders.DefExportFolder2);
     SetTeacherFolders(t.console(), QString());
     EXPECT_EQ(t->folders.ClassListFolder, c + QStringLiteral("/Saved/14"));
+}
+
+// A teacher name never leads a folder out of its place: names that would
+// nest, climb or stay in the class folder itself get the "Public" folders.
+TEST(ProgramFolders, TeacherNamesThatWouldLeaveTheirFolderAreRefused)
+{
+    TestConsole t;
+    ScanFixedDrives(t.console());
+    LoadWorkDriver(t.console());
+    const QString c = t->folders.drives.root(QLatin1Char('C'));
+    const auto listing = [](const QString &folder) {
+        QStringList names;
+        QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            names << it.next();
+        return names;
+    };
+    const QStringList classBefore = listing(t->folders.ClassFolder);
+    const QStringList voqBefore = listing(c + QStringLiteral("/Voq"));
+    for (const char *name : {".", "..", "a/b", "../x", "..\\x", "a\\b", "x\ty", "x\x7fy", "C:"}) {
+        SCOPED_TRACE(name);
+        SetTeacherFolders(t.console(), QString::fromLatin1(name));
+        EXPECT_EQ(t->folders.DefWorkFolder, c + QStringLiteral("/Voq/ExIm/Public/Work"));
+        EXPECT_EQ(t->folders.DefRollCallOutFolder, c + QStringLiteral("/Voq/ExIm/Public/Call"));
+    }
+    EXPECT_EQ(listing(t->folders.ClassFolder), classBefore);
+    EXPECT_EQ(listing(c + QStringLiteral("/Voq")), voqBefore);
+    EXPECT_FALSE(isDir(t->folders.ClassFolder + QStringLiteral("/a")));
+    EXPECT_FALSE(isDir(c + QStringLiteral("/Voq/x")));
+    EXPECT_FALSE(isDir(t->folders.ClassFolder + QStringLiteral("/../x")));
+
+    // A name of its own still gets folders of its own.
+    SetTeacherFolders(t.console(), QStringLiteral("Ann"));
+    EXPECT_EQ(t->folders.DefWorkFolder, c + QStringLiteral("/Voq/ExIm/Ann/Work"));
+    EXPECT_TRUE(isDir(t->folders.ClassFolder + QStringLiteral("/Ann")));
 }

@@ -1,5 +1,6 @@
 #include "fake_host_unit.h"
 
+#include <QFile>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -10,10 +11,27 @@
 
 FakeHostUnit::FakeHostUnit()
 {
+    openTerminal();
+    clock_.start();
+}
+
+FakeHostUnit::FakeHostUnit(const QString &linkPath) : linkPath_(linkPath)
+{
+    reopen();
+    clock_.start();
+}
+
+FakeHostUnit::~FakeHostUnit()
+{
+    hangUp();
+}
+
+bool FakeHostUnit::openTerminal()
+{
     char name[256] = {};
     if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0) {
         master_ = slave_ = -1;
-        return;
+        return false;
     }
     // Raw line: no echo, no CR/LF translation, bytes 0 to 255 as they are.
     termios settings{};
@@ -22,15 +40,35 @@ FakeHostUnit::FakeHostUnit()
     tcsetattr(slave_, TCSANOW, &settings);
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
     deviceName_ = QString::fromLocal8Bit(name);
-    clock_.start();
+    return true;
 }
 
-FakeHostUnit::~FakeHostUnit()
+void FakeHostUnit::hangUp()
 {
     if (slave_ >= 0)
         ::close(slave_);
     if (master_ >= 0)
         ::close(master_);
+    master_ = slave_ = -1;
+    pending_.clear();
+    if (!linkPath_.isEmpty())
+        ::unlink(QFile::encodeName(linkPath_).constData());
+}
+
+bool FakeHostUnit::reopen()
+{
+    hangUp();
+    if (!openTerminal())
+        return false;
+    if (linkPath_.isEmpty())
+        return true;
+    const QByteArray terminal = QFile::encodeName(deviceName_);
+    const QByteArray link = QFile::encodeName(linkPath_);
+    ::unlink(link.constData());
+    if (::symlink(terminal.constData(), link.constData()) != 0)
+        return false;
+    deviceName_ = linkPath_;
+    return true;
 }
 
 qsizetype FakeHostUnit::frameLength(const QByteArray &bytes) const

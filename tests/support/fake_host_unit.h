@@ -21,6 +21,9 @@ public:
     };
 
     FakeHostUnit();
+    // The device under a stable name of its own (a symbolic link to the
+    // pseudo-terminal), as a udev name stays when an adapter is re-plugged.
+    explicit FakeHostUnit(const QString &linkPath);
     ~FakeHostUnit();
     FakeHostUnit(const FakeHostUnit &) = delete;
     FakeHostUnit &operator=(const FakeHostUnit &) = delete;
@@ -43,6 +46,13 @@ public:
     // Writes reply bytes to the console.
     void send(const QByteArray &bytes);
 
+    // The device goes away (the adapter pulled): the pseudo-terminal is
+    // closed and its name leads nowhere.
+    void hangUp();
+    // The device comes back under the same name: a new pseudo-terminal,
+    // the link pointed at it. False when no terminal could be opened.
+    bool reopen();
+
     // The speed the console set on the line (from the terminal settings).
     int baudRate() const;
 
@@ -55,6 +65,9 @@ public:
     qsizetype frameLength(const QByteArray &bytes) const;
 
 private:
+    bool openTerminal();
+
+    QString linkPath_;
     int master_ = -1;
     int slave_ = -1;
     QString deviceName_;

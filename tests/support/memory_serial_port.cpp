@@ -14,6 +14,7 @@ QByteArray MemoryPortRecord::allWritten() const
 bool MemorySerialPort::open(int portNumber)
 {
     record_->portNumber = portNumber;
+    ++record_->openAttempts;
     if (record_->failOpen)
         return false;
     record_->open = true;

@@ -10,7 +10,8 @@
 
 // An in-memory serial port for unit tests: what the console writes is kept
 // in `written` (one entry per write), `incoming` is what the next read
-// returns, and the line settings and lines are recorded.
+// returns, and the line settings and lines are recorded. Setting `open` to
+// false stands for a device that went away.
 struct MemoryPortRecord {
     bool open = false;
     int portNumber = 0;
@@ -20,7 +21,8 @@ struct MemoryPortRecord {
     bool rts = false;
     std::vector<QByteArray> written;
     QByteArray incoming;
-    int opens = 0;
+    int opens = 0;        // successful opens
+    int openAttempts = 0; // every open asked for
 
     QByteArray allWritten() const;
     void clearWritten() { written.clear(); }

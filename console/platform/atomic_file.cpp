@@ -1,0 +1,151 @@
+#include "atomic_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+// The file a write lands in: a symbolic link is followed, so the link stays.
+QString targetOf(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+}
+
+QString tempNameFor(const QString &target)
+{
+    return target + QLatin1Char('.') + QString::number(QCoreApplication::applicationPid())
+        + QLatin1String(AtomicTempSuffix);
+}
+
+// Writes the temporary file through to the disk, then renames it over the
+// target; the temporary file is gone afterwards in every case.
+bool commitTemp(QFile &temp, const QString &target, std::optional<QFileDevice::Permissions> permissions,
+                QString *error)
+{
+    bool ok = temp.flush() && ::fsync(temp.handle()) == 0;
+    temp.close();
+    ok = ok && temp.error() == QFileDevice::NoError;
+    if (ok && permissions)
+        QFile::setPermissions(temp.fileName(), *permissions);
+    if (ok && std::rename(QFile::encodeName(temp.fileName()).constData(),
+                          QFile::encodeName(target).constData()) != 0) {
+        setError(error, QStringLiteral("cannot replace %1: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+        ok = false;
+    } else if (!ok) {
+        setError(error, temp.errorString());
+    }
+    if (!ok)
+        QFile::remove(temp.fileName());
+    return ok;
+}
+
+// Opens the temporary file beside target, creating the folder when needed.
+bool openTemp(QFile &temp, const QString &target, QString *error)
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        setError(error, QStringLiteral("cannot create folder %1").arg(folder));
+        return false;
+    }
+    if (QFileInfo(target).isDir()) {
+        setError(error, QStringLiteral("%1 is a folder").arg(target));
+        return false;
+    }
+    temp.setFileName(tempNameFor(target));
+    if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        setError(error, temp.errorString());
+        return false;
+    }
+    return true;
+}
+
+// A replaced file keeps its permissions (made writable when asked); a new
+// one keeps what its creation gave it.
+std::optional<QFileDevice::Permissions> permissionsFor(const QString &target, bool clearReadOnly)
+{
+    if (!QFileInfo::exists(target))
+        return std::nullopt;
+    const QFileDevice::Permissions kept = QFile::permissions(target);
+    return clearReadOnly ? kept | QFileDevice::WriteOwner | QFileDevice::ReadOwner : kept;
+}
+
+} // namespace
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error, bool clearReadOnly)
+{
+    const QString target = targetOf(path);
+    const QFileInfo info(target);
+    if (info.exists() && !clearReadOnly && !info.isWritable()) {
+        setError(error, QStringLiteral("%1 is read-only").arg(path));
+        return false;
+    }
+    QFile temp;
+    if (!openTemp(temp, target, error))
+        return false;
+    if (temp.write(bytes) != bytes.size()) {
+        setError(error, temp.errorString());
+        temp.close();
+        QFile::remove(temp.fileName());
+        return false;
+    }
+    return commitTemp(temp, target, permissionsFor(target, clearReadOnly), error);
+}
+
+bool copyFileAtomically(const QString &source, const QString &dest, QString *error)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        setError(error, in.errorString());
+        return false;
+    }
+    const QString target = targetOf(dest);
+    QFile temp;
+    if (!openTemp(temp, target, error))
+        return false;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0 || temp.write(buffer, n) != n) {
+            setError(error, n < 0 ? in.errorString() : temp.errorString());
+            temp.close();
+            QFile::remove(temp.fileName());
+            return false;
+        }
+    }
+    return commitTemp(temp, target, permissionsFor(source, true), error);
+}
+
+bool isAtomicTempName(const QString &fileName)
+{
+    return fileName.endsWith(QLatin1String(AtomicTempSuffix));
+}
+
+int removeAtomicTempFiles(const QString &folder)
+{
+    int removed = 0;
+    const QDir dir(folder);
+    const QStringList names = dir.entryList({QLatin1Char('*') + QLatin1String(AtomicTempSuffix)},
+                                            QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (isAtomicTempName(name) && QFile::remove(dir.filePath(name)))
+            ++removed;
+    }
+    return removed;
+}

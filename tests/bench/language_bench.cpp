@@ -1,0 +1,62 @@
+// Loading a language file: a translator's file may carry many keys the
+// console does not ask for (notes, old texts, a merged glossary). Loading
+// must take time in proportion to the file's size, not to the product of
+// its keys and the console's 900 look-ups.
+
+#include "core/console.h"
+#include "platform/clock.h"
+#include "platform/program_folder.h"
+#include "texts/language_loading.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// German1.Lng as the console writes its template, with extra keys in front
+// of the console's own in its Message section.
+QString prepareLanguageFile(const QTemporaryDir &dir, int extraKeys)
+{
+    Console console(dir.path(), std::make_unique<TestClock>());
+    console.core.LanguageFolder = dir.filePath(QStringLiteral("Language"));
+    QDir().mkpath(console.core.LanguageFolder);
+    LoadLanguage(console, 4); // no file yet: the template is written
+    const QString path = LanguageTextFilePath(console, 4);
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QByteArray bytes = file.readAll();
+    file.close();
+    QByteArray extra;
+    extra.reserve(qsizetype(extraKeys) * 32);
+    for (int i = 0; i < extraKeys; ++i)
+        extra += "MStr_Glossary" + QByteArray::number(i) + "=Entry " + QByteArray::number(i) + "\r\n";
+    const qsizetype message = bytes.indexOf("[Message]\r\n") + qsizetype(sizeof("[Message]\r\n") - 1);
+    bytes.insert(message, extra);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+    return path;
+}
+
+void LoadLanguageFile(benchmark::State &state)
+{
+    const int extraKeys = int(state.range(0));
+    QTemporaryDir dir;
+    const QString path = prepareLanguageFile(dir, extraKeys);
+    Console console(dir.path(), std::make_unique<TestClock>());
+    console.core.LanguageFolder = dir.filePath(QStringLiteral("Language"));
+    for (auto _ : state)
+        LoadLanguage(console, 4);
+    if (console.texts.value("MStr_Ok").isEmpty())
+        state.SkipWithError("the texts were not read");
+    state.counters["keys"] = double(extraKeys + 901);
+    state.SetBytesProcessed(int64_t(state.iterations()) * QFile(path).size());
+}
+BENCHMARK(LoadLanguageFile)->Arg(0)->Arg(200000)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+// The operations of subsystems not built yet that the program reaches in the
+// runs of the placeholder-list test (start-ups, the scenarios of the seat
+// map and the box command set, shutdown), by subsystem. Building a subsystem
+// removes its entry; an operation newly reached, or one no longer reached,
+// changes its list here.
+inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
+    // main window
+    {7,
+     {"ApplyColorScheme", "EnterSystemSettings", "FillTeacherCombos", "LayoutConsoleWindow",
+      "LayoutTeacherClassFrame", "LoadHandBoxForm", "SetStatusBarTips", "SetTeacherClassTips", "ShowStatusHint",
+      "UnloadHandBoxForm"}},
+    // function modes
+    {9, {"EnterItemMode", "ResetTeacherDigRec", "ShowVideoSpyButton"}},
+    // classes, roll call
+    {10,
+     {"ClearAttendance", "ClearSeatOperFlags", "FillClassCombos", "RestoreSeatAttendance", "RollCallUnsaved", "SetBoxHelpMode",
+      "UnloadClassForm", "UnloadTeacherForm"}},
+    // exam results
+    {14, {"UnloadOneStatisticsForm"}},
+    // box recorders
+    {15,
+     {"ClearAbPointTable", "SendBoxModeMBySelection", "UnloadAssignPlayForm", "UnloadStuffMakeRecordForm",
+      "UnloadTapeRecForm", "UnloadTeacherDigRecForm"}},
+    // USB transfer
+    {16, {"LoadUsbReportIndex", "ResetLoadTables", "ResetSubmitState", "SendUsbLinkMode"}},
+    // recording, rating
+    {17,
+     {"RatingUnsaved", "ResetRatingState", "ResetWorkRatingTable", "UnloadRecorderForm",
+      "UnloadRecorderForm_V2"}},
+    // audio routing, interpreter
+    {18, {"InitTranChannels", "IsSeatInBoothList", "ResetBoothChannels"}},
+    // network boxes
+    {20,
+     {"CloseBoxConnections", "InitVoiceLink", "ShowSeatLinkState", "StartVodServer", "StopWinsock",
+      "UnloadBoxSockets"}},
+    // course-work audio
+    {21, {"ResetAccJobTable", "ResetAccSegments", "ResetAccTurnInTable"}},
+    // camera, video
+    {22, {"ApplyCameraSpeed", "ApplySourceVolumes", "ResetPictureLayout", "SelectDefaultVideoInput"}},
+    // class records
+    {23, {"ClearBonusTable", "ClearBonusTotals", "ClearRollCallTotals", "ClearScoreTotals"}},
+};
