@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwin/mainwin_state.h"
+
 #include <QString>
 
 class Console;
@@ -69,3 +71,19 @@ void ExerciseButton_Click(Console &console, int item);
 // standard-answer summary in the status bar; loads AnswerGroups with the
 // options of the question to issue.
 void ShowAnswerSummary(Console &console);
+// A function button (1 to 11) clicked on a window.
+void FunctionButton_Click(Console &console, ConsoleWindow window, int function);
+// The item-button families. family is the function (0 to 11) or 99 for the
+// system settings; the click decides the direction from the button's mark.
+void ItemButton_Click(Console &console, ConsoleWindow window, int family, int item);
+// The buttons that work in every function: the public buttons and the
+// source panel's. A source button's press carries the mouse button (1
+// left, 2 right: the source's volume).
+void MusicButton_MouseDown(Console &console, int index, int button);
+void MOutButton_Click(Console &console);
+void SpeakerButton_MouseDown(Console &console, int button);
+void RecButton_Click(Console &console);
+void CallButton_Click(Console &console);
+void EarMSourceButton_Click(Console &console);
+void BoxHelpButton_Click(Console &console);
+void VideoSpyButton_Click(Console &console);

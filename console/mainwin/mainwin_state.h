@@ -3,11 +3,17 @@
 #include "mainwin/window_timers.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <array>
 #include <memory>
 
 class MainForm;
+
+// The two windows that carry the console's controls: the main window
+// (64 seats) and the floating console (80 seats). Handlers take the window
+// they run for; both windows draw from the same model.
+enum class ConsoleWindow : quint8 { Main = 0, HandBox = 1 };
 
 // The console windows as the rest of the console sees them. The floating
 // console is kept as state (loaded, shown tag, busy pointer) until its

@@ -23,3 +23,22 @@ void ReleaseRushAnswerButton(Console &c) { RecordPlaceholder(c, MainWindow, "Rel
 void BroadcastButton_Click(Console &c, int item) { RecordPlaceholder(c, MainWindow, "BroadcastButton_Click", item); }
 void ExerciseButton_Click(Console &c, int item) { RecordPlaceholder(c, MainWindow, "ExerciseButton_Click", item); }
 void ShowAnswerSummary(Console &c) { RecordPlaceholder(c, MainWindow, "ShowAnswerSummary"); }
+void FunctionButton_Click(Console &c, ConsoleWindow window, int function)
+{
+    RecordPlaceholder(c, MainWindow, "FunctionButton_Click", int(window), function);
+}
+void ItemButton_Click(Console &c, ConsoleWindow window, int family, int item)
+{
+    RecordPlaceholder(c, MainWindow, "ItemButton_Click", int(window), family, item);
+}
+void MusicButton_MouseDown(Console &c, int index, int button)
+{
+    RecordPlaceholder(c, MainWindow, "MusicButton_MouseDown", index, button);
+}
+void MOutButton_Click(Console &c) { RecordPlaceholder(c, MainWindow, "MOutButton_Click"); }
+void SpeakerButton_MouseDown(Console &c, int button) { RecordPlaceholder(c, MainWindow, "SpeakerButton_MouseDown", button); }
+void RecButton_Click(Console &c) { RecordPlaceholder(c, MainWindow, "RecButton_Click"); }
+void CallButton_Click(Console &c) { RecordPlaceholder(c, MainWindow, "CallButton_Click"); }
+void EarMSourceButton_Click(Console &c) { RecordPlaceholder(c, MainWindow, "EarMSourceButton_Click"); }
+void BoxHelpButton_Click(Console &c) { RecordPlaceholder(c, MainWindow, "BoxHelpButton_Click"); }
+void VideoSpyButton_Click(Console &c) { RecordPlaceholder(c, MainWindow, "VideoSpyButton_Click"); }

@@ -86,10 +86,11 @@ protected:
 
     void mousePressEvent(QMouseEvent *e) override
     {
-        if (e->button() != Qt::LeftButton)
+        const int mouseButton = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 0;
+        if (mouseButton == 0)
             return;
         if (const DrawnButton *b = hit(e->position().toPoint()); b && b->Enabled)
-            emit view_->buttonPressed(kind_, family_, b->Index);
+            view_->press(kind_, family_, b->Index, mouseButton);
     }
 
 private:
@@ -181,6 +182,14 @@ ConsolePanelView::ConsolePanelView(Console &console, PanelWindow window, QWidget
 }
 
 ConsolePanelView::~ConsolePanelView() = default;
+
+void ConsolePanelView::press(PanelFrameKind kind, int family, int index, int mouseButton)
+{
+    emit buttonPressed(kind, family, index);
+    PressPanelButton(console_, window_, kind, family, index, mouseButton);
+    // The handler may have switched buttons or frames: show it at once.
+    sync();
+}
 
 void ConsolePanelView::sync()
 {

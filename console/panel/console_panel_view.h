@@ -29,9 +29,13 @@ public:
     // A frame's widget, to grab it; family names the item frame.
     QWidget *frameWidget(PanelFrameKind kind, int family = 0) const;
 
+    // A press on a shown, enabled button: handed to the window's handler.
+    void press(PanelFrameKind kind, int family, int index, int mouseButton);
+
 signals:
-    // A left press on a shown button: its frame, the item family (item
-    // frames) and its index (PanelButtonIndex for the unnumbered ones).
+    // A press on a shown button, before its handler runs: its frame, the
+    // item family (item frames) and its index (PanelButtonIndex for the
+    // unnumbered ones).
     void buttonPressed(PanelFrameKind kind, int family, int index);
 
 private:
