@@ -120,6 +120,9 @@ public:
     {
         setFrameShape(QFrame::Panel);
         setFrameShadow(QFrame::Sunken);
+        // A press leaves the keyboard focus where the console keeps it, so
+        // the window's keys go on working.
+        setFocusPolicy(Qt::NoFocus);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         verticalScrollBar()->setFixedWidth(8);
