@@ -46,3 +46,5 @@ void UnloadClassForm(Console &console);
 // Lists the class files of a teacher's folder in the class combos (target
 // -1: both consoles').
 void FillClassCombos(Console &console, const QString &teacher, int target);
+// The highest student number of the loaded class that has a seat; 0 none.
+int LastSeatedStudentNo(Console &console);

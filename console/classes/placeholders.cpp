@@ -33,3 +33,8 @@ void FillClassCombos(Console &c, const QString &teacher, int target)
 {
     RecordPlaceholder(c, Classes, "FillClassCombos", teacher, target);
 }
+int LastSeatedStudentNo(Console &c)
+{
+    RecordPlaceholder(c, Classes, "LastSeatedStudentNo");
+    return 0;
+}

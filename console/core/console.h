@@ -17,6 +17,7 @@
 #include "interpreter/interpreter_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
+#include "options/options_state.h"
 #include "panel/panel_state.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
@@ -63,6 +64,7 @@ public:
     BoxCmdState boxcmd;
     InterpreterState interpreter;
     RatingState rating;
+    OptionsState optionDialogs;
 
     // Calls that reached operations of subsystems not built yet.
     PlaceholderLog placeholders;

@@ -5,24 +5,12 @@
 #include "core/msg_box_form.h"
 #include "core/save_sys_file_form.h"
 #include "mainwin/main_form.h"
+#include "options/select_color_form.h"
 #include "platform/clock.h"
-#include "platform/stored_color.h"
+#include "platform/color_dialog.h"
 
 #include <QApplication>
-#include <QColorDialog>
 #include <QFileDialog>
-
-namespace {
-
-// The colour dialog, starting at a colour (black when there is none).
-qint32 pickColor(Console &console, qint32 current, QColorDialog::ColorDialogOptions options)
-{
-    const QColor start = current == -1 ? QColor(Qt::black) : storedToQColor(current);
-    const QColor picked = QColorDialog::getColor(start, console.mainwin.MainWindow.get(), QString(), options);
-    return picked.isValid() ? qColorToStored(picked) : -1;
-}
-
-} // namespace
 
 ConsoleApp::ConsoleApp(const QString &programFolder, std::unique_ptr<Clock> clock)
     : console_(std::make_unique<Console>(programFolder, std::move(clock)))
@@ -31,12 +19,9 @@ ConsoleApp::ConsoleApp(const QString &programFolder, std::unique_ptr<Clock> cloc
     InstallMessageBoxWindow(console);
     console.windows.backupWindow = [](Console &c) { return SaveSysFileForm::ask(c); };
     console.windows.copyWindow = [](Console &c, CopyRequest &request) { return FileCopyForm::run(c, request); };
-    // Kind 1 of the console's picker lets the teacher mix a colour of his own.
-    console.windows.colorPick = [](Console &c, int kind) {
-        return pickColor(c, -1, kind == 1 ? QColorDialog::ColorDialogOptions() : QColorDialog::NoButtons);
-    };
-    console.windows.colorDialog = [](Console &c, qint32 current) {
-        return pickColor(c, current, QColorDialog::ColorDialogOptions());
+    console.windows.colorPick = [](Console &c, int kind) { return SelectColorForm::pick(c, kind); };
+    console.windows.colorDialog = [](Console &, qint32 current) {
+        return ChooseColor(QApplication::activeWindow(), current);
     };
     console.windows.saveFile = [](Console &, const QString &folder, const QString &filter) {
         return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), folder, filter);

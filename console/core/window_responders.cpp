@@ -14,7 +14,7 @@ bool RunCopyWindow(Console &console, CopyRequest &request)
     return RunCopyWindowCopy(console, request, nullptr);
 }
 
-qint32 SelectColorForm(Console &console, int kind)
+qint32 ShowSelectColorForm(Console &console, int kind)
 {
     return console.windows.colorPick ? console.windows.colorPick(console, kind) : -1;
 }

@@ -18,9 +18,9 @@ class Console;
 using BackupWindowResponder = std::function<BackupChoice(Console &)>;
 // The copy window (FileCopyForm): runs the copy and returns its result.
 using CopyWindowResponder = std::function<bool(Console &, CopyRequest &)>;
-// The console's colour picker (kind 1 allows custom colours) and the
-// standard colour dialog (starting at a colour): the colour picked, or -1
-// when nothing was picked.
+// The console's colour picker, SelectColorForm (kind 1 allows a colour of
+// the teacher's own), and the system's colour dialog (starting at a
+// colour): the colour picked, or -1 when nothing was picked.
 using ColorPickResponder = std::function<qint32(Console &, int kind)>;
 using ColorDialogResponder = std::function<qint32(Console &, qint32 current)>;
 // The save-file dialog, starting in a folder with a filter ("Text Files
@@ -39,6 +39,6 @@ struct WindowResponders {
 // at once.
 BackupChoice AskBackupWindow(Console &console);
 bool RunCopyWindow(Console &console, CopyRequest &request);
-qint32 SelectColorForm(Console &console, int kind);
+qint32 ShowSelectColorForm(Console &console, int kind);
 qint32 ShowColorDialog(Console &console, qint32 current);
 QString AskSaveFileName(Console &console, const QString &folder, const QString &filter);

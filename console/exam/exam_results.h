@@ -14,3 +14,5 @@ void EmptyExamHook(Console &console);
 void RefreshLiveQuestionStats(Console &console);
 void MarkLiveStatsAnswer(Console &console);
 void UnloadOneStatisticsForm(Console &console);
+// The single-question window forgets its place and opens centred next time.
+void ResetOneStatisticsPosition(Console &console);

@@ -58,7 +58,18 @@ void SetTeacherClassTips(Console &console);
 void SetStatusBarTips(Console &console);
 void ApplyColorScheme(Console &console);
 void EnterSystemSettings(Console &console);
-void ShowStatusHint(Console &console, int hint);
+// The numbered operator hint in panel 1 of the status bar; hint 17 names
+// the login level.
+void ShowStatusHint(Console &console, int hint, int level = 0);
+// The floating console at its default place, shown, with only its system
+// items.
+void ShowConsoleWindowDocked(Console &console);
+// Hides the console frames of the main window (teacher and class,
+// public-function, function, source and no-source frames, item frames 0
+// to 11 and 99) once the floating console carries them.
+void HideConsoleFrames(Console &console);
+// Hides the function buttons 1 to 11, Undo and Enter on both consoles.
+void HideFunctionButtons(Console &console);
 void LayoutTeacherClassFrame(Console &console);
 void FillTeacherCombos(Console &console);
 // Sizes the floating console and places its frames for its arrangement;

@@ -71,6 +71,8 @@ struct MainWinState {
     // The seat whose hover hint the status bar shows; -1 none.
     int HintSeat = -1;
 
-    // The system-settings login gave access level 1 or 2.
+    // The level the system-settings login granted (1 to 3; 0 none) and
+    // whether it opens the options dialog with all pages.
+    int SettingsLoginLevel = 0;
     bool AdvancedRights = false;
 };

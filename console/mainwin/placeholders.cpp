@@ -12,7 +12,16 @@ void SetTeacherClassTips(Console &c) { RecordPlaceholder(c, MainWindow, "SetTeac
 void SetStatusBarTips(Console &c) { RecordPlaceholder(c, MainWindow, "SetStatusBarTips"); }
 void ApplyColorScheme(Console &c) { RecordPlaceholder(c, MainWindow, "ApplyColorScheme"); }
 void EnterSystemSettings(Console &c) { RecordPlaceholder(c, MainWindow, "EnterSystemSettings"); }
-void ShowStatusHint(Console &c, int hint) { RecordPlaceholder(c, MainWindow, "ShowStatusHint", hint); }
+void ShowStatusHint(Console &c, int hint, int level)
+{
+    if (level != 0)
+        RecordPlaceholder(c, MainWindow, "ShowStatusHint", hint, level);
+    else
+        RecordPlaceholder(c, MainWindow, "ShowStatusHint", hint);
+}
+void ShowConsoleWindowDocked(Console &c) { RecordPlaceholder(c, MainWindow, "ShowConsoleWindowDocked"); }
+void HideConsoleFrames(Console &c) { RecordPlaceholder(c, MainWindow, "HideConsoleFrames"); }
+void HideFunctionButtons(Console &c) { RecordPlaceholder(c, MainWindow, "HideFunctionButtons"); }
 void LayoutTeacherClassFrame(Console &c) { RecordPlaceholder(c, MainWindow, "LayoutTeacherClassFrame"); }
 void FillTeacherCombos(Console &c) { RecordPlaceholder(c, MainWindow, "FillTeacherCombos"); }
 void LayoutConsoleWindow(Console &c, bool next, bool home)

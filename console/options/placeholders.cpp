@@ -3,3 +3,5 @@
 #include "core/placeholder_log.h"
 
 void ShowTeachTypeSelectForm(Console &c) { RecordPlaceholder(c, 12, "ShowTeachTypeSelectForm"); }
+void ShowPartOptionForm(Console &c) { RecordPlaceholder(c, 12, "ShowPartOptionForm"); }
+void ShowNetworkLinkForm(Console &c) { RecordPlaceholder(c, 12, "ShowNetworkLinkForm"); }

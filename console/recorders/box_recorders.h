@@ -26,3 +26,6 @@ void UnloadTeacherDigRecForm(Console &console);
 void UnloadStuffMakeRecordForm(Console &console);
 void UnloadAssignPlayForm(Console &console);
 void UnloadTapeRecForm(Console &console);
+// The USB link command for a range of boxes: mode 1 links the box storage
+// to the PC, 2 unlinks; (-1, -1) the teacher's box, (0, 0) every seat.
+void SendBoxUsbLink(Console &console, int mode, int first, int last);

@@ -28,3 +28,7 @@ void UnloadTeacherDigRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "U
 void UnloadStuffMakeRecordForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadStuffMakeRecordForm"); }
 void UnloadAssignPlayForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadAssignPlayForm"); }
 void UnloadTapeRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadTapeRecForm"); }
+void SendBoxUsbLink(Console &c, int mode, int first, int last)
+{
+    RecordPlaceholder(c, BoxRecorders, "SendBoxUsbLink", mode, first, last);
+}

@@ -26,7 +26,7 @@ void fillSeat(Console &console, int seat, qint32 color)
 // The console's colour picker with custom colours; -1 when nothing is picked.
 qint32 pickColor(Console &console)
 {
-    const qint32 picked = SelectColorForm(console, 1);
+    const qint32 picked = ShowSelectColorForm(console, 1);
     console.seats.controls.setFocusToKeyBox();
     return picked;
 }

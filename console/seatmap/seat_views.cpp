@@ -222,7 +222,7 @@ SeatViewResult SeatViewState(SeatView view, quint32 facts, bool hasStudent)
 
 void RefreshSeatMap(Console &console, int group, int item)
 {
-    if (console.modes.ItemModeClosing || console.core.AppClosingFlag)
+    if (console.modes.ItemModeClosing || console.core.AppClosingFlag || console.seats.RedrawLock)
         return;
     switch (group) {
     case 0: DrawSeatsIdle(console, 0, false); break;

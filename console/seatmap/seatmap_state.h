@@ -130,4 +130,7 @@ struct SeatMapState {
     int PairLocateRow = 0;
     int PairLocateCol = 0;
     BoxPairingState pairing;
+
+    // Held while the seat grid is rebuilt: the seat map is not redrawn.
+    bool RedrawLock = false;
 };

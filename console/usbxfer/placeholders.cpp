@@ -12,3 +12,12 @@ void ResetSubmitState(Console &c, bool keep) { RecordPlaceholder(c, UsbTransfer,
 void LoadUsbReportIndex(Console &c) { RecordPlaceholder(c, UsbTransfer, "LoadUsbReportIndex"); }
 void HideDownloadWindow(Console &c) { RecordPlaceholder(c, UsbTransfer, "HideDownloadWindow"); }
 void ShowDownloadWindow(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowDownloadWindow"); }
+bool UsbLinkOn(Console &c)
+{
+    RecordPlaceholder(c, UsbTransfer, "UsbLinkOn");
+    return false;
+}
+void SetUsbLinkOn(Console &c, bool on) { RecordPlaceholder(c, UsbTransfer, "SetUsbLinkOn", on); }
+void SetUsbConnectFrom(Console &c, int index) { RecordPlaceholder(c, UsbTransfer, "SetUsbConnectFrom", index); }
+void SetSubmitLastSeat(Console &c, int seat) { RecordPlaceholder(c, UsbTransfer, "SetSubmitLastSeat", seat); }
+void SetLoadSeatTo(Console &c, int seat) { RecordPlaceholder(c, UsbTransfer, "SetLoadSeatTo", seat); }

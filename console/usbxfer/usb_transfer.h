@@ -12,3 +12,11 @@ void LoadUsbReportIndex(Console &console);
 // The material download window that asked for the recorder-module update.
 void HideDownloadWindow(Console &console);
 void ShowDownloadWindow(Console &console);
+// A USB link to a box is switched on.
+bool UsbLinkOn(Console &console);
+void SetUsbLinkOn(Console &console, bool on);
+// The start index chosen in the USB link window.
+void SetUsbConnectFrom(Console &console, int index);
+// The last seat of a work submission run and of a material download run.
+void SetSubmitLastSeat(Console &console, int seat);
+void SetLoadSeatTo(Console &console, int seat);

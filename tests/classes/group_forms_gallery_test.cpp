@@ -10,8 +10,7 @@
 #include "classes/broadcast_group_form.h"
 #include "classes/exercise_team_form.h"
 #include "classes/set_block_team_form.h"
-#include "texts/language_loading.h"
-#include "texts/text_sets.h"
+#include "support/window_shots.h"
 
 #include <gtest/gtest.h>
 
@@ -23,19 +22,6 @@
 #include <memory>
 
 namespace {
-
-struct Language {
-    int code;
-    const char *suffix;
-};
-
-void useLanguage(Console &c, int code)
-{
-    c.options.OptTextLang = quint8(code);
-    LoadLanguage(c, code);
-    ApplyOptionTexts(c, code);
-    ApplyMessageTexts(c, code);
-}
 
 // A lab in the middle of a lesson: patterns in force, block plans of 4 and
 // 6 stored, groups and teams made by hand.
@@ -52,14 +38,6 @@ void dressConsole(Console &c)
     c.classes.ExerciseTeamsMade = 5;
 }
 
-QImage shoot(QWidget &form)
-{
-    form.show();
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-    return form.grab().toImage();
-}
-
 } // namespace
 
 TEST(GroupFormsGallery, EveryDialogInEnglishAndChinese)
@@ -74,13 +52,13 @@ TEST(GroupFormsGallery, EveryDialogInEnglishAndChinese)
     };
     for (const auto &[name, make] : forms) {
         QString englishTitle;
-        for (const Language &language : {Language{2, "en"}, Language{1, "zh"}}) {
+        for (const ShotLanguage &language : ShotLanguages) {
             Room room;
             room.desksByGrid();
-            useLanguage(room.console(), language.code);
+            UseLanguage(room.console(), language.code);
             dressConsole(room.console());
             const std::unique_ptr<QWidget> form = make(room.console());
-            const QImage shot = shoot(*form);
+            const QImage shot = ShootWindow(*form);
             EXPECT_FALSE(shot.isNull()) << name;
             EXPECT_FALSE(form->windowTitle().isEmpty()) << name;
             if (language.code == 2)

@@ -1,0 +1,127 @@
+#include "options/advance_option_dialog.h"
+
+#include "core/console.h"
+#include "core/window_responders.h"
+#include "options/advance_option_rules.h"
+#include "options/advance_option_table.h"
+#include "options/option_texts.h"
+#include "platform/atomic_file.h"
+#include "platform/program_folder.h"
+#include "texts/text_sets.h"
+#include "texts/window_texts.h"
+
+#include <QFile>
+
+namespace {
+
+QString captionKeyOf(const char *control)
+{
+    for (const ControlText &label : OptionFormLabels) {
+        if (qstrcmp(label.control, control) == 0)
+            return QString::fromLatin1(label.key);
+    }
+    return qstrcmp(control, "LangLabel") == 0 ? QStringLiteral("MStr_Language") : QString();
+}
+
+void buildControls(OptionControls &controls)
+{
+    for (const OptionControlRow &row : AdvanceOptionRows) {
+        const bool list = row.label != nullptr;
+        OptionControl &control =
+            controls.add(QString::fromLatin1(row.control), list ? ControlKind::List : ControlKind::Check);
+        control.captionKey = captionKeyOf(list ? row.label : row.control);
+        control.enabled = (row.design & DesignDisabled) == 0;
+        control.visible = (row.design & DesignHidden) == 0;
+        if (list)
+            control.items = FixedListItems(row.control);
+    }
+}
+
+} // namespace
+
+AdvanceOptionDialog::AdvanceOptionDialog(Console &console) : OptionDialogModel(console, AdvanceOptionRules())
+{
+    buildControls(controls);
+    loading = true;
+    OptionsState &state = console.optionDialogs;
+    state.OptionSiteArrange = console.options.OptSiteArrange;
+    tab = state.OptionLastTab;
+
+    // Nine empty items that carry the language codes; the texts name them.
+    QStringList empty;
+    QList<int> codes;
+    for (int code = 1; code <= 9; ++code) {
+        empty << QString();
+        codes << code;
+    }
+    controls.setItems(QStringLiteral("LangCombo"), empty, codes);
+    LoadOptionControl(console, controls, *OptionRowOf("LangCombo"));
+    ApplyOptionTexts(console, console.options.OptTextLang);
+    ApplyOptionFormTexts(*this);
+    foreignLangPicked = false;
+
+    for (const OptionControlRow &row : AdvanceOptionRows)
+        LoadOptionControl(console, controls, row);
+    apply(AdvanceOptionValueRules());
+    apply(AdvanceOptionLoadRules());
+
+    const AdvanceOptions &o = console.options;
+    OldSiteNumber = o.OptSiteNumber;
+    OldBoxType = o.OptBoxType;
+    OldZylVer = o.OptZylVer;
+    OldSystem = o.OptSystem;
+    OldStuffCascade = o.OptStuffCascade;
+    OldTeacherDigRecorder = o.OptTeacherDigRecorder;
+    OldStudentDigRecorder = o.OptStudentDigRecorder;
+    OldVoqHostVer = o.OptVoqHostVer;
+    BoxTypeTip(*this);
+}
+
+void AdvanceOptionDialog::activate()
+{
+    loading = false;
+    runRule(QStringLiteral("VoqHostVerCombo"));
+}
+
+void AdvanceOptionDialog::unload(int shownTab)
+{
+    RestoreStoredLanguage(console());
+    console().optionDialogs.OptionLastTab = shownTab;
+}
+
+void AdvanceOptionDialog::rightClickOk()
+{
+    const Console &c = console();
+    if (lastLabelVisible || c.options.OptTextLang != 1)
+        return;
+    // An account outside the built-in ones reads as none.
+    const int user = c.options.OptLastUpdateUser;
+    if (user >= 1 && user < int(c.runtime.StaffAccountTable.size()))
+        lastLabelCaption += c.runtime.StaffAccountTable[std::size_t(user)] + c.options.OptLastUpdateText;
+    else
+        lastLabelCaption += QStringLiteral("?");
+    lastLabelVisible = true;
+}
+
+bool AdvanceOptionDialog::exportOptionNote()
+{
+    Console &c = console();
+    const QString target = AskSaveFileName(c, c.folders.ClassListFolder,
+                                           QStringLiteral("All Files (*.*);;Text Files (*.txt)"));
+    bool written = false;
+    QFile source(joinPath(c.folders.AviFolder, QLatin1String(AdvanceOperFile)));
+    if (!target.isEmpty() && source.open(QIODevice::ReadOnly)) {
+        // Line by line as the file holds them (both sides ANSI), each line
+        // ended by CR LF; the copy is written whole or not at all.
+        QByteArray copy;
+        while (!source.atEnd()) {
+            QByteArray line = source.readLine();
+            while (line.endsWith('\n') || line.endsWith('\r'))
+                line.chop(1);
+            copy += line + "\r\n";
+        }
+        written = writeFileAtomically(target, copy);
+    }
+    c.WaitMs(500);
+    return written;
+}

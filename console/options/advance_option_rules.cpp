@@ -1,0 +1,544 @@
+#include "options/advance_option_rules.h"
+
+#include "core/console.h"
+#include "options/advance_option_table.h"
+#include "options/option_texts.h"
+#include "panel/button_panel.h"
+#include "seatmap/seat_checks.h"
+
+namespace {
+
+// ---- what the rules read besides the controls ------------------------------
+
+bool locateCodesAre(const OptionDialogModel &model, int result)
+{
+    return CheckSiteLocateCodes(model.console()) == result;
+}
+
+// Seat-locate labels need complete seat-locate codes and box codes.
+bool seatLocateUnusable(const OptionDialogModel &model, int)
+{
+    const Console &console = model.console();
+    return CheckSiteLocateCodes(console) != 1 || !HasAnyBoxCode(console);
+}
+
+// The counts stay fixed unless a backup is owed or the login allows more.
+bool countsLocked(const OptionDialogModel &model, int)
+{
+    const Console &console = model.console();
+    const int level = console.mainwin.SettingsLoginLevel;
+    return !console.options.OptBackupPending && level != 1 && level != 2;
+}
+
+// ---- what the rules do besides enabling, checking and picking -------------
+
+void markChanged(OptionDialogModel &model, const char *list, bool changed)
+{
+    model.controls.at(QString::fromLatin1(list)).backColor = changed ? ChangedMarkColor : SysWindowColor;
+}
+
+void markBoxNumber(OptionDialogModel &model)
+{
+    markChanged(model, "BoxNumberCombo",
+                model.listNumber(QStringLiteral("BoxNumberCombo")) != model.console().options.OptBoxNumber);
+}
+
+void markSiteNumber(OptionDialogModel &model)
+{
+    const bool eight = model.controls.text(QStringLiteral("SiteNumberCombo")).trimmed() == QLatin1String("8x8");
+    markChanged(model, "SiteNumberCombo", (eight ? 64 : 80) != model.console().options.OptSiteNumber);
+}
+
+void storeSiteArrange(OptionDialogModel &model)
+{
+    model.console().optionDialogs.OptionSiteArrange = model.controls.selected(QStringLiteral("SiteArrangeCombo")) + 1;
+}
+
+// The language code the picked item carries; 0 for any other.
+int pickedLanguage(const OptionDialogModel &model)
+{
+    const OptionControl &list = model.controls.at(QStringLiteral("LangCombo"));
+    const int code = list.value >= 0 && list.value < list.itemData.size() ? list.itemData.at(list.value) : 0;
+    return code >= 1 && code <= 9 ? code : 0;
+}
+
+void pickLanguage(OptionDialogModel &model)
+{
+    const int code = pickedLanguage(model);
+    const QString form = QStringLiteral("LangFormCheck");
+    // The language window at start-up is offered only with Chinese.
+    if (code == 1) {
+        model.setEnabled(form, true);
+    } else if (code >= 2) {
+        model.setEnabled(form, false);
+        model.setValue(form, 0);
+    }
+    PreviewLanguage(model, code);
+    model.foreignLangPicked = code != 1;
+}
+
+// ---- conditions ------------------------------------------------------------
+
+constexpr Cond Always{};
+constexpr Cond boxesAbove1 = listNumberAbove("BoxNumberCombo", 1);
+constexpr Cond storedBoxesAbove1 = optionAtLeast("OptBoxNumber", 2);
+constexpr Cond foreign = foreignLanguagePicked();
+
+// ---- the rules of the controls ---------------------------------------------
+
+constexpr Effect BoxNumberRule[] = {
+    disableClear("EtSelfCheck").when(boxesAbove1),
+    disableClear("BgSelfCheck").when(boxesAbove1),
+    enable("ExamFixCheck").when(boxesAbove1),
+    enable("FixColorCheck").when(boxesAbove1),
+    disableClear("NetPhoneCheck").when(boxesAbove1),
+    enable("TeamScoreCheck").when(boxesAbove1),
+    check("TeamScoreCheck").when(boxesAbove1).when(foreign),
+    disableClear("RecTeamNoCheck").when(boxesAbove1),
+
+    disableClear("ExamFixCheck").when(!boxesAbove1),
+    disableClear("FixColorCheck").when(!boxesAbove1),
+    disableClear("TeamScoreCheck").when(!boxesAbove1),
+    enable("NetPhoneCheck").when(!boxesAbove1),
+    check("NetPhoneCheck").when(!boxesAbove1).when(foreign),
+    enable("EtSelfCheck").when(!boxesAbove1),
+    enable("BgSelfCheck").when(!boxesAbove1),
+    enable("RecTeamNoCheck").when(!boxesAbove1),
+
+    call(markBoxNumber),
+};
+
+constexpr Effect RefLocateRule[] = {
+    clear("PcNoLimitCheck").when(checked("RefLocateCheck")),
+    clear("SchoolNoCallCheck").when(checked("RefLocateCheck")),
+};
+constexpr Effect PcNoLimitRule[] = {
+    clear("RefLocateCheck").when(checked("PcNoLimitCheck")),
+    clear("SchoolNoCallCheck").when(checked("PcNoLimitCheck")),
+};
+constexpr Effect SchoolNoCallRule[] = {
+    clear("RefLocateCheck").when(checked("SchoolNoCallCheck")),
+    clear("PcNoLimitCheck").when(checked("SchoolNoCallCheck")),
+};
+
+constexpr Effect SpeakerRule[] = {
+    enableCheck("TalkSpeakerCheck").when(checked("SpeakerCheck")),
+    enableCheck("TrSpeakerCheck").when(checked("SpeakerCheck")),
+    disableClear("TalkSpeakerCheck").when(unchecked("SpeakerCheck")),
+    disableClear("TrSpeakerCheck").when(unchecked("SpeakerCheck")),
+};
+
+constexpr Effect StuffCascadeRule[] = {
+    disable("DispControlPcCheck").when(checked("StuffCascadeCheck")),
+    check("DispControlPcCheck").when(checked("StuffCascadeCheck")),
+    enable("DispControlPcCheck").when(unchecked("StuffCascadeCheck")),
+    clear("DispControlPcCheck").when(unchecked("StuffCascadeCheck")),
+};
+
+constexpr Effect TeamScoreRule[] = {
+    enable("ExamFixCheck").when(checked("TeamScoreCheck")),
+    disableClear("ExamFixCheck").when(unchecked("TeamScoreCheck")),
+};
+
+constexpr Effect LanguageRule[] = {call(pickLanguage)};
+
+// The student recording module needs the display module: it cannot be
+// unchecked while that is on.
+constexpr Effect StudentLcdDispRule[] = {
+    check("StudentLcdDispCheck").when(checked("StudentDigRecorderCheck")),
+    enable("EarExamCheck").when(checked("StudentLcdDispCheck")),
+    disableClear("EarExamCheck").when(unchecked("StudentLcdDispCheck")),
+};
+
+constexpr Effect OneBoxDemoRule[] = {clear("SaleDemoCheck").when(checked("OneBoxDemoCheck"))};
+constexpr Effect SaleDemoRule[] = {clear("OneBoxDemoCheck").when(checked("SaleDemoCheck"))};
+
+constexpr Effect TranSysRule[] = {
+    enable("MultiMeetCheck").when(checked("TranSysCheck")),
+    disableClear("MultiMeetCheck").when(unchecked("TranSysCheck")),
+};
+
+constexpr Effect AnonExamRule[] = {
+    clear("EarExamCheck").when(checked("AnonExamCheck")),
+    enable("ExamOneStaCheck").when(checked("AnonExamCheck")),
+    enable("SiteLocateColorPartitionCheck").when(checked("AnonExamCheck")),
+    enable("TeamScoreCheck").when(checked("AnonExamCheck")).when(storedBoxesAbove1),
+};
+
+constexpr Effect EarExamRule[] = {
+    clear("AnonExamCheck").when(checked("EarExamCheck")),
+    disableClear("ExamOneStaCheck").when(checked("EarExamCheck")),
+    disableClear("SiteLocateColorPartitionCheck").when(checked("EarExamCheck")),
+    disableClear("TeamScoreCheck").when(checked("EarExamCheck")),
+    enable("ExamOneStaCheck").when(unchecked("EarExamCheck")),
+    enable("SiteLocateColorPartitionCheck").when(unchecked("EarExamCheck")),
+    enable("TeamScoreCheck").when(unchecked("EarExamCheck")).when(storedBoxesAbove1),
+};
+
+constexpr Effect VideoCombRule[] = {
+    enable("SelVideoSurCheck").when(checked("VideoCombCheck")),
+    disableClear("SelVideoSurCheck").when(unchecked("VideoCombCheck")),
+};
+
+// Answering on race needs a camera at the students: either kind.
+constexpr Effect StudentFixCcdRule[] = {
+    enable("RobCheck").when(checked("StudentFixCcdCheck")),
+    disableClear("RobCheck").when(unchecked("StudentFixCcdCheck")).when(unchecked("StudentMoveCcdCheck")),
+};
+constexpr Effect StudentMoveCcdRule[] = {
+    enable("RobCheck").when(checked("StudentMoveCcdCheck")),
+    disableClear("RobCheck").when(unchecked("StudentMoveCcdCheck")).when(unchecked("StudentFixCcdCheck")),
+};
+
+constexpr Effect TranVoiceRule[] = {
+    enable("TranHearPanelCheck").when(checked("TranVoiceCheck")),
+    disableClear("TranHearPanelCheck").when(unchecked("TranVoiceCheck")),
+};
+
+constexpr Effect CallRule[] = {
+    enable("InstantCallCheck").when(checked("CallCheck")),
+    enable("SchoolNoCallCheck").when(checked("CallCheck")),
+    disableClear("InstantCallCheck").when(unchecked("CallCheck")),
+    disableClear("SchoolNoCallCheck").when(unchecked("CallCheck")),
+};
+
+constexpr Effect NetPhoneRule[] = {clear("CallCenterCheck").when(checked("NetPhoneCheck"))};
+constexpr Effect CallCenterRule[] = {clear("NetPhoneCheck").when(checked("CallCenterCheck"))};
+
+constexpr Effect TeacherDigRecorderRule[] = {
+    clear("StudentDigRecorderCheck").when(unchecked("TeacherDigRecorderCheck")),
+    clear("StudentLcdDispCheck").when(unchecked("TeacherDigRecorderCheck")),
+};
+
+constexpr Effect SiteNumberRule[] = {call(markSiteNumber)};
+constexpr Effect SiteArrangeRule[] = {call(storeSiteArrange)};
+
+constexpr Cond autoNextOn = checked("AutoNextCheck");
+constexpr Effect AutoNextRule[] = {
+    message("MStr_SiteLocateSetNoFinish").when(autoNextOn).when(custom(locateCodesAre, 2)),
+    clear("AutoNextCheck").when(autoNextOn).when(custom(locateCodesAre, 2)),
+    message("MStr_NoSetSiteLocate").when(autoNextOn).when(custom(locateCodesAre, 3)),
+    clear("AutoNextCheck").when(autoNextOn).when(custom(locateCodesAre, 3)),
+};
+
+constexpr Effect WinRecorderRule[] = {
+    clearDisable("BetterRecCheck").when(checked("WinRecorderCheck")),
+    enable("BetterRecCheck").when(unchecked("WinRecorderCheck")),
+};
+
+constexpr Cond studentRecOn = checked("StudentDigRecorderCheck");
+constexpr Effect StudentDigRecorderRule[] = {
+    check("StudentLcdDispCheck").when(studentRecOn),
+    enableCheck("AssignPlayCheck").when(studentRecOn),
+    check("TeacherDigRecorderCheck").when(studentRecOn),
+    enable("ForceExamOneGetCheck").when(studentRecOn),
+    enable("StudentLcdDispCheck").when(!studentRecOn),
+    disableClear("AssignPlayCheck").when(!studentRecOn),
+    enable("TeacherDigRecorderCheck").when(!studentRecOn),
+    disableClear("ForceExamOneGetCheck").when(!studentRecOn),
+};
+
+constexpr Cond skipOn = checked("SkipHardwareCheck");
+constexpr Effect SkipHardwareRule[] = {
+    disableClear("HistoryCheck").when(skipOn),
+    disableClear("OneBoxDemoCheck").when(skipOn),
+    disableClear("SaleDemoCheck").when(skipOn),
+    enable("ExamAnsSimCheck").when(skipOn),
+    enable("HistoryCheck").when(!skipOn),
+    enable("OneBoxDemoCheck").when(!skipOn),
+    enable("SaleDemoCheck").when(!skipOn),
+    disableClear("ExamAnsSimCheck").when(!skipOn),
+};
+
+// The host version bounds the box types that can go with it.
+constexpr Effect HostVersionRule[] = {
+    select("BoxTypeCombo", 0).when(listIs("VoqHostVerCombo", 1)),
+    select("BoxTypeCombo", 1).when(listIs("VoqHostVerCombo", 2)).when(listIs("BoxTypeCombo", 1)),
+    select("BoxTypeCombo", 3).when(listIn("VoqHostVerCombo", {3, 4})).when(listIn("BoxTypeCombo", {0, 1, 2, 3})),
+};
+
+// Each effect reads the box type anew: picking type 3 with host V1 selects
+// V4, whose rule moves the box type on to 4 before the rest reads it.
+constexpr Cond type1 = listIs("BoxTypeCombo", 1);
+constexpr Cond type2 = listIs("BoxTypeCombo", 2);
+constexpr Cond type3to6 = listIn("BoxTypeCombo", {3, 4, 5, 6});
+constexpr Cond type4or6 = listIn("BoxTypeCombo", {4, 6});
+constexpr Cond type4to6 = listIn("BoxTypeCombo", {4, 5, 6});
+constexpr Cond type5 = listIs("BoxTypeCombo", 5);
+constexpr Cond type346 = listIn("BoxTypeCombo", {3, 4, 6});
+constexpr Effect BoxTypeRule[] = {
+    select("VoqHostVerCombo", 0).when(type1),
+    disableClear("BoxCallCheck").when(type1),
+    disableClear("StudentDigRecorderCheck").when(type1),
+    disableClear("StudentLcdDispCheck").when(type1),
+    disableClear("TeacherDigRecorderCheck").when(type1),
+    disableClear("MaxAnswerCheck").when(type1),
+    disableClear("ClassicTapeRecCheck").when(type1),
+    disableClear("DigTapeRecCheck").when(type1),
+    disableClear("NetPhoneCheck").when(type1),
+    disableClear("CallCenterCheck").when(type1),
+    disableClear("TuitionTrlCheck").when(type1),
+    disableClear("AssignPlayCheck").when(type1),
+    disableClear("TranSysCheck").when(type1),
+    disableClear("SchoolNoCallCheck").when(type1),
+
+    enable("BoxCallCheck").when(type2),
+    enable("StudentDigRecorderCheck").when(type2),
+    enable("StudentLcdDispCheck").when(type2),
+    enable("TeacherDigRecorderCheck").when(type2),
+    enable("ClassicTapeRecCheck").when(type2),
+    enable("NetPhoneCheck").when(type2),
+    enable("CallCenterCheck").when(type2),
+    enable("TuitionTrlCheck").when(type2),
+    enable("TranSysCheck").when(type2),
+    enableCheck("MaxAnswerCheck").when(type2),
+    disableClear("DigTapeRecCheck").when(type2),
+    disableClear("SchoolNoCallCheck").when(type2),
+
+    select("VoqHostVerCombo", 3).when(type3to6).when(listIs("VoqHostVerCombo", 1)),
+    enable("BoxCallCheck").when(type3to6),
+    enable("StudentDigRecorderCheck").when(type3to6),
+    enable("StudentLcdDispCheck").when(type3to6),
+    enable("TeacherDigRecorderCheck").when(type3to6),
+    enable("DigTapeRecCheck").when(type3to6),
+    enable("NetPhoneCheck").when(type3to6),
+    enable("CallCenterCheck").when(type3to6),
+    enable("TuitionTrlCheck").when(type3to6),
+    enable("AssignPlayCheck").when(type3to6),
+    enable("TranSysCheck").when(type3to6),
+    enable("SchoolNoCallCheck").when(type3to6),
+    enableCheck("MaxAnswerCheck").when(type3to6),
+    disableClear("ClassicTapeRecCheck").when(type3to6),
+
+    enable("UsbControlCheck").when(type4or6),
+    disableClear("UsbControlCheck").when(!type4or6),
+
+    clearDisable("DigTapeRecCheck").when(type4to6),
+    clearDisable("ClassicTapeRecCheck").when(type4to6),
+    enable("DigTapeRecCheck").when(!type4to6),
+    enable("ClassicTapeRecCheck").when(!type4to6),
+
+    clearDisable("ZylBoxCheck").when(type5),
+    runRule("ZylBoxCheck").when(type5),
+    clearDisable("SelVideoSurCheck").when(type5),
+    clear("NetworkLinkCheck").when(type5),
+    clear("RobCheck").when(type5),
+    clear("AssignPlayCheck").when(type5),
+    clear("TuitionTrlCheck").when(type5),
+    clear("TuitionRandomCheck").when(type5),
+    enable("PellarCheck").when(type5),
+    enable("ZylBoxCheck").when(!type5),
+    enable("SelVideoSurCheck").when(!type5),
+    clearDisable("PellarCheck").when(!type5),
+
+    enable("SpyTalkCheck").when(type346),
+    clearDisable("SpyTalkCheck").when(!type346),
+
+    call(BoxTypeTip),
+};
+
+constexpr Cond zylWithPcs = bothChecked("ZylBoxCheck", "StPcCheck");
+constexpr Effect ZylBoxRule[] = {
+    disable("ZylVerCombo"),
+    enable("DispTuitionExCheck").when(zylWithPcs),
+    check("DispTuitionExCheck").when(zylWithPcs).when(foreign),
+    enableCheck("ZylBeepCheck").when(zylWithPcs),
+    check("StudentOperCheck").when(zylWithPcs),
+    enable("StudentOperCheck").when(zylWithPcs),
+    enable("NullModeTeachingCheck").when(zylWithPcs),
+    clearDisable("DispTuitionExCheck").when(!zylWithPcs),
+    clearDisable("ZylBeepCheck").when(!zylWithPcs),
+    clearDisable("StudentOperCheck").when(!zylWithPcs),
+    clearDisable("NullModeTeachingCheck").when(!zylWithPcs),
+};
+
+constexpr Effect StPcRule[] = {
+    enable("NullModeTeachingCheck").when(zylWithPcs),
+    clearDisable("NullModeTeachingCheck").when(!zylWithPcs),
+};
+
+constexpr ControlRule Rules[] = {
+    {"BoxNumberCombo", BoxNumberRule},
+    {"RefLocateCheck", RefLocateRule},
+    {"PcNoLimitCheck", PcNoLimitRule},
+    {"SchoolNoCallCheck", SchoolNoCallRule},
+    {"SpeakerCheck", SpeakerRule},
+    {"StuffCascadeCheck", StuffCascadeRule},
+    {"TeamScoreCheck", TeamScoreRule},
+    {"LangCombo", LanguageRule, true},
+    {"StudentLcdDispCheck", StudentLcdDispRule},
+    {"OneBoxDemoCheck", OneBoxDemoRule},
+    {"SaleDemoCheck", SaleDemoRule},
+    {"TranSysCheck", TranSysRule},
+    {"AnonExamCheck", AnonExamRule},
+    {"EarExamCheck", EarExamRule},
+    {"VideoCombCheck", VideoCombRule},
+    {"StudentFixCcdCheck", StudentFixCcdRule},
+    {"StudentMoveCcdCheck", StudentMoveCcdRule},
+    {"TranVoiceCheck", TranVoiceRule},
+    {"CallCheck", CallRule},
+    {"NetPhoneCheck", NetPhoneRule},
+    {"CallCenterCheck", CallCenterRule},
+    {"TeacherDigRecorderCheck", TeacherDigRecorderRule},
+    {"SiteNumberCombo", SiteNumberRule},
+    {"SiteArrangeCombo", SiteArrangeRule},
+    {"AutoNextCheck", AutoNextRule},
+    {"WinRecorderCheck", WinRecorderRule},
+    {"StudentDigRecorderCheck", StudentDigRecorderRule},
+    {"SkipHardwareCheck", SkipHardwareRule},
+    {"VoqHostVerCombo", HostVersionRule},
+    {"BoxTypeCombo", BoxTypeRule},
+    {"ZylBoxCheck", ZylBoxRule, true},
+    {"StPcCheck", StPcRule},
+    // These two only toggle; the focus stays on them.
+    {"ZylBeepCheck", {}, true},
+    {"StudentOperCheck", {}, true},
+};
+
+// ---- the load ---------------------------------------------------------------
+
+// While the stored values go in (read from the stored options; the box
+// type and language from their lists, which show the stored values or,
+// for a value out of range, the defaults).
+constexpr Cond typeAtLeast4 = listIn("BoxTypeCombo", {4, 5, 6});
+constexpr Effect ValueRules[] = {
+    // The forced collection by hand needs the student recording module.
+    clear("ForceExamOneGetCheck").when(!optionIs("OptStudentDigRecorder", 1)),
+    // 1
+    check("SysFileBackupCheck").when(optionIs("OptBackupPending", 1)),
+    disable("SysFileBackupCheck").when(optionIs("OptBackupPending", 1)),
+    // 2
+    enable("LangFormCheck").when(listIs("LangCombo", 1)),
+    clearDisable("LangFormCheck").when(!listIs("LangCombo", 1)),
+    // 3
+    disableClear("NullModeTeachingCheck").when(!optionIs("OptZylBox", 1)),
+    // 4
+    clearDisable("ClassicTapeRecCheck").when(typeAtLeast4),
+    clearDisable("DigTapeRecCheck").when(typeAtLeast4),
+    // 5
+    disableClear("MultiMeetCheck").when(!optionIs("OptTranSys", 1)),
+    disableClear("ExcludeTranSiteCheck").when(!optionIs("OptTranSys", 1)),
+    // 6
+    disableClear("TranHearPanelCheck").when(!optionIs("OptTranVoice", 1)),
+    // 7
+    enable("UsbControlCheck").when(type4or6),
+    clearDisable("UsbControlCheck").when(!type4or6),
+    enable("SpyTalkCheck").when(type346),
+    clearDisable("SpyTalkCheck").when(!type346),
+};
+
+constexpr Cond locateUnusable = custom(seatLocateUnusable);
+constexpr Effect LoadRules[] = {
+    // 8
+    disableClear("DispSiteLocateCheck").when(locateUnusable),
+    disableClear("SiteLocateColorPartitionCheck").when(locateUnusable),
+    // 9
+    disableClear("BoxCallCheck").when(type1),
+    disableClear("TeacherDigRecorderCheck").when(type1),
+    disableClear("StudentDigRecorderCheck").when(type1),
+    disableClear("StudentLcdDispCheck").when(type1),
+    disableClear("MaxAnswerCheck").when(type1),
+    disableClear("ClassicTapeRecCheck").when(type1),
+    disableClear("DigTapeRecCheck").when(type1),
+    disableClear("NetPhoneCheck").when(type1),
+    disableClear("CallCenterCheck").when(type1),
+    disableClear("TuitionTrlCheck").when(type1),
+    disableClear("AssignPlayCheck").when(type1),
+    disableClear("EarExamCheck").when(type1),
+    disableClear("TranSysCheck").when(type1),
+    disableClear("SchoolNoCallCheck").when(type1),
+    disableClear("DigTapeRecCheck").when(type2),
+    disableClear("SchoolNoCallCheck").when(type2),
+    disableClear("ClassicTapeRecCheck").when(type3to6),
+    // 10
+    disable("ZylVerCombo").when(unchecked("ZylBoxCheck")),
+    clearDisable("DispTuitionExCheck").when(unchecked("ZylBoxCheck")),
+    clearDisable("ZylBeepCheck").when(unchecked("ZylBoxCheck")),
+    clearDisable("StudentOperCheck").when(unchecked("ZylBoxCheck")),
+    clearDisable("NullModeTeachingCheck").when(unchecked("ZylBoxCheck")),
+    // 11
+    clearDisable("NullModeTeachingCheck").when(unchecked("StPcCheck")),
+    // 12
+    clearDisable("HistoryCheck").when(skipOn),
+    clearDisable("OneBoxDemoCheck").when(skipOn),
+    clearDisable("SaleDemoCheck").when(skipOn),
+    disableClear("ExamAnsSimCheck").when(!skipOn),
+    // 13
+    clearDisable("BetterRecCheck").when(checked("WinRecorderCheck")),
+    // 14
+    disableClear("ExamFixCheck").when(!boxesAbove1),
+    disableClear("FixColorCheck").when(!boxesAbove1),
+    disableClear("TeamScoreCheck").when(!boxesAbove1),
+    disable("EtSelfCheck").when(boxesAbove1),
+    disable("BgSelfCheck").when(boxesAbove1),
+    disableClear("NetPhoneCheck").when(boxesAbove1),
+    disableClear("RecTeamNoCheck").when(boxesAbove1),
+    // 15
+    disableClear("TalkSpeakerCheck").when(unchecked("SpeakerCheck")),
+    disableClear("TrSpeakerCheck").when(unchecked("SpeakerCheck")),
+    // 16
+    disableClear("ExamFixCheck").when(unchecked("TeamScoreCheck")),
+    // 17
+    check("StudentLcdDispCheck").when(studentRecOn),
+    check("TeacherDigRecorderCheck").when(studentRecOn),
+    disableClear("AssignPlayCheck").when(!studentRecOn),
+    // 18
+    disableClear("EarExamCheck").when(unchecked("StudentLcdDispCheck")),
+    // 19
+    disable("DispControlPcCheck").when(checked("StuffCascadeCheck")),
+    check("DispControlPcCheck").when(checked("StuffCascadeCheck")),
+    // 20
+    clear("EarExamCheck").when(checked("AnonExamCheck")),
+    // 21
+    clearDisable("ExamOneStaCheck").when(checked("EarExamCheck")),
+    clearDisable("SiteLocateColorPartitionCheck").when(checked("EarExamCheck")),
+    clearDisable("TeamScoreCheck").when(checked("EarExamCheck")),
+    // 22
+    disableClear("SelVideoSurCheck").when(unchecked("VideoCombCheck")),
+    // 23
+    disableClear("RobCheck").when(unchecked("StudentMoveCcdCheck")).when(unchecked("StudentFixCcdCheck")),
+    // 24
+    disableClear("InstantCallCheck").when(unchecked("CallCheck")),
+    disableClear("SchoolNoCallCheck").when(unchecked("CallCheck")),
+    // 25
+    clearDisable("ZylBoxCheck").when(type5),
+    clearDisable("SelVideoSurCheck").when(type5),
+    enable("PellarCheck").when(type5),
+    enable("ZylBoxCheck").when(!type5),
+    enable("SelVideoSurCheck").when(!type5),
+    clearDisable("PellarCheck").when(!type5),
+    // Box type 5 excludes ZYL boxes: what depends on them goes as the ZYL
+    // box rule would take it, so OK stores no ZYL option for this type.
+    disable("ZylVerCombo").when(type5),
+    clearDisable("DispTuitionExCheck").when(type5),
+    clearDisable("ZylBeepCheck").when(type5),
+    clearDisable("StudentOperCheck").when(type5),
+    clearDisable("NullModeTeachingCheck").when(type5),
+    // 26
+    disable("BoxNumberCombo").when(custom(countsLocked)),
+    disable("SiteNumberCombo").when(custom(countsLocked)),
+};
+
+} // namespace
+
+std::span<const ControlRule> AdvanceOptionRules()
+{
+    return Rules;
+}
+
+std::span<const Effect> AdvanceOptionValueRules()
+{
+    return ValueRules;
+}
+
+std::span<const Effect> AdvanceOptionLoadRules()
+{
+    return LoadRules;
+}
+
+void BoxTypeTip(OptionDialogModel &model)
+{
+    OptionControl &list = model.controls.at(QStringLiteral("BoxTypeCombo"));
+    if (list.value >= 0 && list.value < int(BoxTypeTips.size()))
+        list.tooltip = QString::fromUtf8(BoxTypeTips[std::size_t(list.value)]);
+}

@@ -1,0 +1,42 @@
+#include "options/color_picker.h"
+
+#include "core/console.h"
+#include "core/window_responders.h"
+
+ColorPicker::ColorPicker(Console &console) : console_(console)
+{
+    OptionsState &state = console.optionDialogs;
+    state.PickedColor = -1;
+    selfEnabled_ = state.ColorPickKind == 1 || console.options.OptUserDefineColor;
+    for (int row = 1; row <= PaletteSize; ++row) {
+        const PaletteEntry &entry = console.colors.GroupPalette[std::size_t(row)];
+        const bool offered = entry.Color != 0 && entry.InUse;
+        enabled_[std::size_t(row)] = offered;
+        colors_[std::size_t(row)] = offered ? entry.Color : SysButtonFaceColor;
+    }
+}
+
+void ColorPicker::select(int row)
+{
+    if (row < 1 || row > PaletteSize || !enabled_[std::size_t(row)])
+        return;
+    selected_ = row;
+    okEnabled_ = true;
+}
+
+void ColorPicker::confirm()
+{
+    if (selected_ >= 1 && selected_ <= PaletteSize)
+        console_.optionDialogs.PickedColor = colors_[std::size_t(selected_)];
+}
+
+bool ColorPicker::chooseOwnColor()
+{
+    if (!selfEnabled_)
+        return false;
+    const qint32 picked = ShowColorDialog(console_, -1);
+    if (picked == -1)
+        return false;
+    console_.optionDialogs.PickedColor = picked;
+    return true;
+}

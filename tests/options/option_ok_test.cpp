@@ -1,0 +1,345 @@
+// OK of the options dialog on a started console: what it stores, which
+// layouts and resets it runs in which order, which files it saves, deletes
+// or leaves, and what it tells the teacher.
+#include "options_fixture.h"
+#include "options_lab.h"
+
+#include "core/settings_files.h"
+#include "hostlink/serial_history_form.h"
+#include "mainwin/main_form.h"
+
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What every OK runs, from the tips of step 23 on, for a console whose
+// seat count, box count, language and content-PC cascade stay.
+QStringList tailCalls()
+{
+    return {QStringLiteral("ResetOneStatisticsPosition"),
+            QStringLiteral("LastSeatedStudentNo"),
+            QStringLiteral("SetSubmitLastSeat(0)"),
+            QStringLiteral("LastSeatedStudentNo"),
+            QStringLiteral("SetLoadSeatTo(0)")};
+}
+
+QStringList layoutCalls()
+{
+    return {QStringLiteral("InitTranChannels(false)"), QStringLiteral("ShowStatusHint(17, 1)"),
+            QStringLiteral("SetUsbConnectFrom(0)"), QStringLiteral("UsbLinkOn")};
+}
+
+QStringList unchangedCalls()
+{
+    return tailCalls() + layoutCalls();
+}
+
+TEST(OptionOk, NothingChangedStillStoresLaysOutSavesAndRestartsEverything)
+{
+    OptionsLab lab;
+    ASSERT_TRUE(lab.started);
+    Console &c = lab.console();
+    const QByteArray record = lab.parFile("AdvanceOption.Par");
+    const QByteArray colours = lab.parFile("RefColor.Par");
+    c.hostlink.History.append(QStringLiteral("an old line"));
+    lab.open();
+    lab.ok();
+
+    EXPECT_EQ(lab.sequenceCalls(), unchangedCalls());
+    const QList<QByteArray> before = record.split('\n');
+    const QList<QByteArray> after = lab.parFile("AdvanceOption.Par").split('\n');
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < before.size(); ++i)
+        EXPECT_EQ(after[i], before[i]) << "field " << i + 1 << " stored back as loaded";
+    EXPECT_TRUE(lab.app.messages.isEmpty()) << lab.app.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(c.options.OptSysFileBackup);
+    // Saved and compared: the record before the OK was copied for the comparison.
+    EXPECT_TRUE(QFile::exists(c.folders.WorkTempFolder + QStringLiteral("/AdvanceOption.Par")));
+    for (const char *file : SeatSettingsFiles)
+        EXPECT_EQ(lab.parFile(file), QByteArray("\"kept\"\r\n")) << file;
+    EXPECT_FALSE(lab.parExists("DelayTime.Par")) << "link delays stay";
+    EXPECT_EQ(lab.parFile("RefColor.Par"), colours);
+    // The history window is loaded again, hidden and empty.
+    ASSERT_TRUE(c.hostlink.HistoryForm);
+    EXPECT_TRUE(c.hostlink.HistoryWindowOpen);
+    EXPECT_FALSE(c.hostlink.HistoryWindowMayClose);
+    EXPECT_FALSE(c.hostlink.HistoryForm->isVisible());
+    EXPECT_TRUE(c.hostlink.History.text().isEmpty());
+    EXPECT_TRUE(c.hostlink.HistoryForm->logView()->toPlainText().isEmpty());
+    EXPECT_EQ(c.core.SeatCount, 64);
+}
+
+TEST(OptionOk, TheHistoryWindowIsLoadedAgainEvenWithTheOptionOff)
+{
+    OptionsLab lab([](Console &c) { c.options.OptHistory = true; });
+    ASSERT_TRUE(lab.started);
+    lab.open();
+    lab.click("HistoryCheck");
+    lab.ok();
+    EXPECT_FALSE(lab->options.OptHistory);
+    EXPECT_TRUE(lab->hostlink.HistoryForm);
+    EXPECT_TRUE(lab->hostlink.HistoryWindowOpen);
+}
+
+struct BoxCountCase {
+    int from, to;
+    const char *message; // nullptr: none
+};
+
+class OptionOkBoxCount : public ::testing::TestWithParam<BoxCountCase> {};
+
+TEST_P(OptionOkBoxCount, TellsTheTeamModeAndResetsTheSeatFiles)
+{
+    const BoxCountCase &bc = GetParam();
+    OptionsLab lab([&](Console &c) { c.options.OptBoxNumber = quint8(bc.from); });
+    ASSERT_TRUE(lab.started);
+    lab.open();
+    lab.pick("BoxNumberCombo", bc.to - 1);
+    lab.ok();
+
+    EXPECT_EQ(lab->options.OptBoxNumber, bc.to);
+    // The new count is a changed record as well.
+    QStringList messages;
+    if (bc.message)
+        messages << QString::fromLatin1(bc.message);
+    messages << QStringLiteral("Force to backup system file for parameter modified.");
+    EXPECT_EQ(lab.app.messages, messages);
+    for (const char *file : SeatSettingsFiles)
+        EXPECT_FALSE(lab.parExists(file)) << file;
+    QStringList expected;
+    expected << tailCalls() << QStringLiteral("ShowStatusHint(13)") << QStringLiteral("ShowStatusHint(1)")
+             << layoutCalls();
+    EXPECT_EQ(lab.sequenceCalls(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OptionOkBoxCount,
+                         ::testing::Values(BoxCountCase{2, 1, "The current mode is random team type."},
+                                           BoxCountCase{1, 3, "The current mode is fixed team type."},
+                                           BoxCountCase{3, 2, "The current mode is fixed team type."},
+                                           BoxCountCase{2, 4, nullptr}));
+
+TEST(OptionOk, ANewSeatCountRebuildsTheGridWithDefaultColoursInMemory)
+{
+    OptionsLab lab([](Console &c) {
+        c.colors.SelectColor = 0x123456;
+        SaveRefColor(c, 1);
+    });
+    ASSERT_TRUE(lab.started);
+    Console &c = lab.console();
+    const QByteArray colours = lab.parFile("RefColor.Par");
+    ASSERT_EQ(c.colors.SelectColor, 0x123456);
+
+    lab.open();
+    lab.pick("SiteNumberCombo", 1);
+    lab.ok();
+    EXPECT_EQ(c.options.OptSiteNumber, 80);
+    EXPECT_EQ(c.core.GridCols, 10);
+    EXPECT_EQ(c.core.SeatCount, 80);
+    EXPECT_EQ(c.core.SeatCount2, 80);
+    EXPECT_TRUE(c.seats.controls.exists(SeatElement::BackColorShap, 80));
+    EXPECT_EQ(c.colors.SelectColor, 0xFFFEE8);
+    EXPECT_EQ(lab.parFile("RefColor.Par"), colours);
+    EXPECT_FALSE(c.seats.RedrawLock);
+    for (const char *file : SeatSettingsFiles)
+        EXPECT_FALSE(lab.parExists(file)) << file;
+    QStringList expected{QStringLiteral("ShowConsoleWindowDocked"), QStringLiteral("HideConsoleFrames"),
+                         QStringLiteral("ApplyColorScheme")};
+    expected << tailCalls() << QStringLiteral("ShowStatusHint(13)") << QStringLiteral("ShowStatusHint(1)")
+             << layoutCalls();
+    EXPECT_EQ(lab.sequenceCalls(), expected);
+
+    lab.open();
+    lab.pick("SiteNumberCombo", 0);
+    lab.ok();
+    EXPECT_EQ(c.core.SeatCount, 64);
+    EXPECT_EQ(c.core.GridCols, 8);
+    EXPECT_FALSE(c.seats.controls.exists(SeatElement::BackColorShap, 65));
+    const QStringList calls = lab.sequenceCalls();
+    const qsizetype at = calls.indexOf(QStringLiteral("HideFunctionButtons"));
+    ASSERT_GE(at, 0) << calls.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(calls.mid(at, 2), (QStringList{QStringLiteral("HideFunctionButtons"), QStringLiteral("ApplyColorScheme")}));
+    // The console is back in the main window, the floating one hidden.
+    EXPECT_TRUE(c.panel.window(PanelWindow::Main).FunctionFrame.Visible);
+    EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty());
+}
+
+TEST(OptionOk, ANewOperatingSystemRewritesTheReferenceColours)
+{
+    OptionsLab lab([](Console &c) {
+        c.options.OptSystem = 6;
+        c.colors.SelectColor = 0x123456;
+        SaveRefColor(c, 1);
+    });
+    ASSERT_TRUE(lab.started);
+    lab.open();
+    lab.pick("SystemCombo", 4);
+    lab.ok();
+    EXPECT_EQ(lab->options.OptSystem, 5);
+    const QByteArray expected = BuiltInRefColorFile("16777215", "8355711", "14483196");
+    EXPECT_EQ(lab.parFile("RefColor.Par"), expected);
+    EXPECT_TRUE(lab.sequenceCalls().contains(QStringLiteral("ApplyColorScheme")));
+    EXPECT_TRUE(lab.parExists("DelayTime.Par")) << "a new operating system resets the link delays";
+}
+
+TEST(OptionOk, ZylBoxesSwitchedOffLoseTheirCodes)
+{
+    for (bool storedOn : {true, false}) {
+        SCOPED_TRACE(storedOn);
+        OptionsLab lab([&](Console &c) {
+            c.options.OptZylBox = storedOn;
+            c.options.OptSkipHardware = true;
+            c.seats.BoxCodes[3] = {QStringLiteral("3"), QString(), QStringLiteral("12"), QStringLiteral("34")};
+            SaveBoxCodes(c, PageSaveForced);
+        });
+        ASSERT_TRUE(lab.started);
+        ASSERT_EQ(lab->seats.BoxCodes[3].Zyl1, QStringLiteral("12"));
+        lab.open();
+        if (storedOn)
+            lab.click("ZylBoxCheck");
+        lab.ok();
+        EXPECT_FALSE(lab->options.OptZylBox);
+        LoadBoxCodes(lab.console());
+        EXPECT_EQ(lab->seats.BoxCodes[3].Voq1, QStringLiteral("3"));
+        EXPECT_EQ(lab->seats.BoxCodes[3].Zyl1, storedOn ? QString() : QStringLiteral("12"));
+        EXPECT_EQ(lab->seats.BoxCodes[3].Zyl2, storedOn ? QString() : QStringLiteral("34"));
+    }
+}
+
+TEST(OptionOk, CascadingTheContentPcsTakesTheirChannelsOutOfTheSources)
+{
+    OptionsLab lab([](Console &c) {
+        c.options.OptVoqHostVer = 2;
+        LoadChannelInfo(c);
+        c.settings.ChannelSetup[9] = {1, 3};
+        c.settings.ChannelSetup[10] = {0, 3};
+        SaveChannelInfo(c);
+    });
+    ASSERT_TRUE(lab.started);
+    ASSERT_EQ(lab->settings.ChannelSetup[4].Type, 3);
+    lab.open();
+    lab.click("StuffCascadeCheck");
+    lab.ok();
+    LoadChannelInfo(lab.console());
+    const SettingsTables &t = lab->settings;
+    EXPECT_EQ(t.ChannelSetup[4].Enabled, 0);
+    EXPECT_EQ(t.ChannelSetup[4].Type, 0);
+    EXPECT_EQ(t.ChannelSetup[9].Type, 0);
+    EXPECT_EQ(t.ChannelSetup[10].Type, 3) << "a disabled channel stays";
+    EXPECT_EQ(t.ChannelSetup[3].Type, 2);
+    // The source panel follows at once: the channels taken out are no
+    // source button's any more.
+    for (int b = 1; b <= lab->panel.SourceButtonCount; ++b) {
+        EXPECT_NE(lab->panel.SourceButtons[size_t(b)].Channel, 4) << b;
+        EXPECT_NE(lab->panel.SourceButtons[size_t(b)].Channel, 9) << b;
+    }
+}
+
+TEST(OptionOk, ANewHostVersionResetsTheDelaysAndTheChannelTables)
+{
+    OptionsLab lab([](Console &c) {
+        c.options.OptVoqHostVer = 3;
+        c.options.OptBoxType = 4;
+    });
+    ASSERT_TRUE(lab.started);
+    for (const char *file : {"ChannelInfo.Par", "VideoComb.Par", "MusicComb.Par"})
+        lab.app.writeFile(QStringLiteral("ParFile/") + QLatin1String(file), "\"old\"\r\n");
+    lab->hostlink.Delays.VoqSendDelay = 99;
+    lab.open();
+    lab.pick("VoqHostVerCombo", 3);
+    lab.ok();
+    EXPECT_EQ(lab->options.OptVoqHostVer, 4);
+    EXPECT_EQ(lab->hostlink.Delays.VoqSendDelay, 35);
+    EXPECT_TRUE(lab.parExists("DelayTime.Par"));
+    for (const char *file : {"ChannelInfo.Par", "VideoComb.Par", "MusicComb.Par"})
+        EXPECT_NE(lab.parFile(file), QByteArray("\"old\"\r\n")) << file;
+    EXPECT_EQ(lab->settings.ChannelSetup[5].Type, 2);
+    EXPECT_EQ(lab->settings.ChannelSetup[6].Type, 3);
+}
+
+TEST(OptionOk, AChangedRecordForcesABackupAtTheNextStart)
+{
+    OptionsLab lab;
+    ASSERT_TRUE(lab.started);
+    lab.open();
+    lab.click("AddCheck");
+    lab.ok();
+    EXPECT_TRUE(lab->options.OptAdd);
+    EXPECT_EQ(lab.app.messages, QStringList{QStringLiteral("Force to backup system file for parameter modified.")});
+    EXPECT_TRUE(lab->options.OptSysFileBackup);
+    const QList<QByteArray> lines = lab.parFile("AdvanceOption.Par").split('\n');
+    ASSERT_GT(lines.size(), 5);
+    EXPECT_EQ(lines[4], QByteArray("#TRUE#\r")) << "the second save carries the backup flag";
+}
+
+TEST(OptionOk, NoComparisonWhileChangesAreIgnored)
+{
+    OptionsLab lab([](Console &c) { c.options.OptFailureParModify = true; });
+    ASSERT_TRUE(lab.started);
+    lab.open();
+    lab.click("AddCheck");
+    lab.ok();
+    EXPECT_TRUE(lab.app.messages.isEmpty());
+    EXPECT_FALSE(lab->options.OptSysFileBackup);
+}
+
+TEST(OptionOk, StoresWhatIsNotAPlainCopy)
+{
+    OptionsLab lab([](Console &c) {
+        c.options.OptBoxType = 9;
+        c.options.OptAdd = true;
+        c.options.OptCom = 3;
+    });
+    ASSERT_TRUE(lab.started);
+    AdvanceOptionDialog &d = lab.open();
+    lab.pick("ComCombo", 11);
+    lab.pick("ZylNetComCombo", 0);
+    lab.pick("UsbDriverCombo", 23);
+    lab.click("SaleDemoCheck");
+    lab.click("RecEarSpyCheck");
+    d.controls.at(QStringLiteral("AddCheck")).value = 2;
+    lab.ok();
+    const AdvanceOptions &o = lab->options;
+    EXPECT_EQ(o.OptCom, 12);
+    EXPECT_EQ(o.OptZylNetCom, 0);
+    EXPECT_EQ(o.OptBoxType, 3) << "a box type out of range is stored as the default shown";
+    EXPECT_FALSE(o.OptAdd) << "a greyed box is off";
+    EXPECT_EQ(o.OptRecEarSpy, QStringLiteral("True"));
+    EXPECT_TRUE(o.OptUsbDriver.isEmpty()) << "stored, then emptied by the save";
+    EXPECT_TRUE(o.OptSaleDemo);
+    EXPECT_TRUE(lab->core.ScreenBroadcastLock);
+    EXPECT_TRUE(lab->mainwin.MainWindow->windowTitle().endsWith(QStringLiteral(" (Lock the broadcasting screen)")));
+    EXPECT_FALSE(o.OptZdbSystem);
+}
+
+TEST(OptionOk, ANewLanguageRetextsTheConsole)
+{
+    OptionsLab lab;
+    ASSERT_TRUE(lab.started);
+    lab.open();
+    lab.pick("LangCombo", 0);
+    lab.ok();
+    EXPECT_EQ(lab->options.OptTextLang, 1);
+    EXPECT_FALSE(lab->runtime.ExamLetterMode);
+    EXPECT_EQ(lab->texts.value("MStr_Message"), QString::fromUtf8("訊息"));
+    const QStringList calls = lab.sequenceCalls();
+    EXPECT_EQ(calls.mid(0, 2),
+              (QStringList{QStringLiteral("SetTeacherClassTips"), QStringLiteral("SetStatusBarTips")}));
+    // The console's buttons speak the new language at once.
+    EXPECT_EQ(lab->panel.FunctionButton[2].ToolTip, lab->texts.value("MStr_Tuition"));
+}
+
+TEST(OptionOk, ADemonstrationOnASingleBoxHasNoSeatRanges)
+{
+    OptionsLab lab;
+    ASSERT_TRUE(lab.started);
+    lab.open();
+    lab.click("OneBoxDemoCheck");
+    lab.ok();
+    const QStringList calls = lab.sequenceCalls();
+    EXPECT_TRUE(calls.contains(QStringLiteral("SetSubmitLastSeat(0)")));
+    EXPECT_FALSE(calls.contains(QStringLiteral("LastSeatedStudentNo")));
+}
+
+} // namespace

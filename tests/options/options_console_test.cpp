@@ -1,0 +1,151 @@
+// The options dialog and the reference colour editor on the console started
+// as the program starts it, opened as the system buttons open them and
+// worked with the mouse and the keyboard: what the teacher clicks reaches
+// the option record on disk, Esc drops the changes and the previewed
+// language, and the editor's Default and OK write the built-in colours.
+#include "options_fixture.h"
+#include "options_lab.h"
+
+#include "core/option_record.h"
+#include "options/advance_option_form.h"
+#include "options/options_dialogs.h"
+#include "options/ref_color_form.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// A left click as the mouse gives it, near the left edge of the control
+// (where a check box has its box).
+void mouseClick(QWidget *widget)
+{
+    ASSERT_TRUE(widget);
+    ASSERT_TRUE(widget->isVisible());
+    const QPointF at(8, widget->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+void pressKey(QWidget *widget, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+// Opens a modal window as its system button does and lets the teacher
+// work in it once it is up.
+template <class Form>
+void withWindow(void (*open)(Console &), Console &console, const std::function<void(Form &)> &teacher)
+{
+    bool reached = false;
+    QTimer::singleShot(0, [&] {
+        auto *form = qobject_cast<Form *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(form);
+        reached = true;
+        teacher(*form);
+    });
+    open(console);
+    EXPECT_TRUE(reached);
+}
+
+QCheckBox *checkBox(const AdvanceOptionForm &form, const char *name)
+{
+    return qobject_cast<QCheckBox *>(form.control(QString::fromLatin1(name)));
+}
+
+TEST(OptionsOnTheStartedConsole, TheTeachersClicksAndOkReachTheRecordOnDisk)
+{
+    OptionsLab lab([](Console &c) {
+        c.options.OptSpeaker = true;
+        c.options.OptTalkSpeaker = true;
+        c.options.OptTrSpeaker = true;
+    });
+    ASSERT_TRUE(lab.started);
+    Console &c = lab.console();
+    c.optionDialogs.OptionLastTab = 1; // the page with the amplifier, as left last time
+    withWindow<AdvanceOptionForm>(ShowAdvanceOptionForm, c, [](AdvanceOptionForm &form) {
+        EXPECT_EQ(form.SSTab()->currentIndex(), 1);
+        mouseClick(checkBox(form, "SpeakerCheck"));
+        EXPECT_FALSE(checkBox(form, "SpeakerCheck")->isChecked());
+        EXPECT_FALSE(checkBox(form, "TalkSpeakerCheck")->isEnabled());
+        EXPECT_FALSE(checkBox(form, "TalkSpeakerCheck")->isChecked());
+        EXPECT_FALSE(checkBox(form, "TrSpeakerCheck")->isChecked());
+        form.SSTab()->setCurrentIndex(3);
+        mouseClick(form.SetButton());
+    });
+
+    EXPECT_FALSE(c.options.OptSpeaker);
+    EXPECT_EQ(c.optionDialogs.OptionLastTab, 3);
+    // What the record holds on disk, read back as the next start reads it.
+    c.options.OptSpeaker = true;
+    c.options.OptTalkSpeaker = true;
+    c.options.OptTrSpeaker = true;
+    LoadAdvanceOptions(c);
+    EXPECT_FALSE(c.options.OptSpeaker);
+    EXPECT_FALSE(c.options.OptTalkSpeaker);
+    EXPECT_FALSE(c.options.OptTrSpeaker);
+}
+
+TEST(OptionsOnTheStartedConsole, EscDropsTheChangesAndThePreviewedLanguage)
+{
+    OptionsLab lab([](Console &c) { c.options.OptSpeaker = true; });
+    ASSERT_TRUE(lab.started);
+    Console &c = lab.console();
+    ASSERT_EQ(c.options.OptTextLang, 2);
+    const QByteArray record = lab.parFile("AdvanceOption.Par");
+    withWindow<AdvanceOptionForm>(ShowAdvanceOptionForm, c, [&c](AdvanceOptionForm &form) {
+        // Up from English in the language list: Chinese, shown at once.
+        auto *languages = qobject_cast<QComboBox *>(form.control(QStringLiteral("LangCombo")));
+        ASSERT_TRUE(languages);
+        languages->setFocus();
+        pressKey(languages, Qt::Key_Up);
+        EXPECT_EQ(languages->currentIndex(), 0);
+        EXPECT_EQ(form.windowTitle(), QString::fromUtf8("進階選項"));
+        EXPECT_EQ(c.texts.value("MStr_Ok"), QString::fromUtf8("確定"));
+        form.SSTab()->setCurrentIndex(1);
+        mouseClick(checkBox(form, "SpeakerCheck"));
+        EXPECT_FALSE(checkBox(form, "SpeakerCheck")->isChecked());
+        pressKey(form.focusWidget() ? form.focusWidget() : &form, Qt::Key_Escape);
+        EXPECT_FALSE(form.isVisible());
+    });
+
+    EXPECT_EQ(c.options.OptTextLang, 2);
+    EXPECT_EQ(c.texts.value("MStr_Ok"), QStringLiteral("OK"));
+    EXPECT_TRUE(c.options.OptSpeaker);
+    EXPECT_EQ(lab.parFile("AdvanceOption.Par"), record) << "nothing stored";
+}
+
+TEST(OptionsOnTheStartedConsole, TheColourEditorsDefaultAndOkWriteTheBuiltInColours)
+{
+    OptionsLab lab([](Console &c) { c.options.OptSystem = 3; });
+    ASSERT_TRUE(lab.started);
+    Console &c = lab.console();
+    c.colors.SelectColor = 0x010203;
+    c.colors.GroupPalette[2] = {0x445566, false};
+    withWindow<RefColorForm>(ShowRefColorForm, c, [](RefColorForm &form) {
+        mouseClick(form.PreSetButton());
+        mouseClick(form.SetButton());
+        EXPECT_FALSE(form.isVisible());
+    });
+    EXPECT_EQ(lab.parFile("RefColor.Par"), BuiltInRefColorFile("16777215", "8355711", "8388863"));
+    EXPECT_EQ(c.colors.RandomPickColor, c.colors.SelectColor);
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+#include "options_lab.h"
+
+#include "core/option_record.h"
+#include "core/settings_files.h"
+
+#include <QFile>
+#include <QSet>
+
+OptionsLab::OptionsLab(const std::function<void(Console &)> &prepare)
+{
+    Console &c = console();
+    AdvanceOptions &o = c.options;
+    // What the dialog keeps of a record as it loads it.
+    o.OptBackupPending = false;
+    o.OptTranHearPanel = false;
+    o.OptNoDelay = true;
+    if (prepare)
+        prepare(c);
+    if (!SaveAdvanceOptions(c))
+        return;
+    // Seat settings files that a reset would delete.
+    for (const char *file : SeatSettingsFiles) {
+        if (!parExists(file))
+            app.writeFile(QStringLiteral("ParFile/") + QLatin1String(file), QByteArrayLiteral("\"kept\"\r\n"));
+    }
+    started = app.start() == StartupResult::Running;
+    // The record as the start-up left it in memory, as a lab has it on disk
+    // after its first OK.
+    SaveAdvanceOptions(c);
+    c.mainwin.SettingsLoginLevel = 1;
+    c.placeholders.clear();
+    app.messages.clear();
+}
+
+OptionsLab::~OptionsLab() = default;
+
+AdvanceOptionDialog &OptionsLab::open()
+{
+    dialog_ = std::make_unique<AdvanceOptionDialog>(console());
+    dialog_->activate();
+    console().placeholders.clear();
+    return *dialog_;
+}
+
+void OptionsLab::click(const char *control)
+{
+    dialog_->click(QString::fromLatin1(control));
+}
+
+void OptionsLab::pick(const char *control, int index)
+{
+    dialog_->pick(QString::fromLatin1(control), index);
+}
+
+void OptionsLab::ok()
+{
+    AdvanceOptionOk(*dialog_);
+    dialog_->unload(0);
+}
+
+QByteArray OptionsLab::parFile(const char *name) const
+{
+    return app.readFile(QStringLiteral("ParFile/") + QLatin1String(name));
+}
+
+bool OptionsLab::parExists(const char *name) const
+{
+    return QFile::exists(app.folder() + QStringLiteral("/ParFile/") + QLatin1String(name));
+}
+
+QStringList OptionsLab::sequenceCalls()
+{
+    static const QSet<QString> called = {
+        QStringLiteral("SetTeacherClassTips"), QStringLiteral("SetPublicButtonTips"),
+        QStringLiteral("SetItemButtonTips"), QStringLiteral("SetSourceButtonTips"),
+        QStringLiteral("SetStatusBarTips"), QStringLiteral("SetFunctionButtonTips"),
+        QStringLiteral("LayoutItemButtons"), QStringLiteral("LayoutSystemButtons"),
+        QStringLiteral("LayoutNullButtons"), QStringLiteral("LayoutDataAdButtons"),
+        QStringLiteral("LayoutTuitionButtons"), QStringLiteral("LayoutExerciseButtons"),
+        QStringLiteral("LayoutBroadcastButtons"), QStringLiteral("LayoutNetPhoneButtons"),
+        QStringLiteral("LayoutExamButtons"), QStringLiteral("LayoutTranSysButtons"),
+        QStringLiteral("LayoutStuffMakeButtons"), QStringLiteral("LayoutFreeMusicButtons"),
+        QStringLiteral("HidePublicButtons"), QStringLiteral("ShowConsoleWindow"),
+        QStringLiteral("ShowConsoleWindowDocked"), QStringLiteral("HideConsoleFrames"),
+        QStringLiteral("HideFunctionButtons"), QStringLiteral("ApplyColorScheme"),
+        QStringLiteral("ShowStatusHint"), QStringLiteral("BuildRecQualityList"),
+        QStringLiteral("BuildSourceButtonTable"), QStringLiteral("LayoutSourceButtons"),
+        QStringLiteral("BuildSourceChannelOrder"), QStringLiteral("InitTranChannels"),
+        QStringLiteral("ResetOneStatisticsPosition"), QStringLiteral("LastSeatedStudentNo"),
+        QStringLiteral("SetSubmitLastSeat"), QStringLiteral("SetLoadSeatTo"),
+        QStringLiteral("SetUsbConnectFrom"), QStringLiteral("UsbLinkOn"), QStringLiteral("SetUsbLinkOn"),
+        QStringLiteral("SendBoxUsbLink"),
+    };
+    QStringList calls;
+    for (const QString &call : app.console().placeholders.calls()) {
+        if (called.contains(call.section(QLatin1Char('('), 0, 0)))
+            calls << call;
+    }
+    return calls;
+}

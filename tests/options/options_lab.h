@@ -1,0 +1,50 @@
+#pragma once
+
+#include "options/advance_option_dialog.h"
+#include "support/test_console_app.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// A console started as the program starts it (TestConsoleApp), on an option
+// record the options dialog keeps as it is, for the OK sequence: the record
+// and the seats' settings files on disk, the login level 1, and the
+// placeholder log and messages emptied once the start-up is done.
+class OptionsLab {
+public:
+    // prepare changes the options and tables before they are saved and
+    // the console starts.
+    explicit OptionsLab(const std::function<void(Console &)> &prepare = {});
+    ~OptionsLab();
+
+    Console &console() { return app.console(); }
+    Console *operator->() { return &app.console(); }
+
+    AdvanceOptionDialog &open();
+    void click(const char *control);
+    void pick(const char *control, int index);
+    // OK as the window runs it: the sequence, then the unload.
+    void ok();
+
+    QByteArray parFile(const char *name) const;
+    bool parExists(const char *name) const;
+    // The calls of the OK that reach operations of subsystems not built
+    // yet, in order, among those the sequence calls itself.
+    QStringList sequenceCalls();
+
+    TestConsoleApp app;
+    bool started = false;
+
+private:
+    std::unique_ptr<AdvanceOptionDialog> dialog_;
+};
+
+// The eight settings files of the seats that a new box count or seat
+// count deletes.
+inline const char *const SeatSettingsFiles[] = {"BoxCode.Par",     "PcNo.Par",         "VideoChannel.Par",
+                                                "MoveCcdInfo.Par", "MoveCcdPos.Par",   "SiteLocate.Par",
+                                                "SelfDefBlockTeam.Par", "SiteLineColor.Par"};

@@ -1,0 +1,112 @@
+// Starts the console offscreen on prepared program folders and saves what
+// the teacher sees: the main window with 64 and with 80 seats, the seats
+// labelled by number and by seat-locate code, a class in its seats.
+//   build/tools/console_shots/console_shots docs
+// Every folder is a new one: the options, the box codes and the seat-locate
+// codes are written as the setup pages write them, then the console starts
+// as the program starts it. No host unit is attached (hardware is skipped).
+#include "core/console.h"
+#include "core/console_app.h"
+#include "core/option_record.h"
+#include "core/settings_files.h"
+#include "mainwin/main_form.h"
+#include "platform/display_metrics.h"
+#include "seatmap/seat_views.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <iterator>
+
+namespace {
+
+const char *const Names[] = {"Ann",   "Ben",  "Carla", "Dario", "Elena", "Fabio", "Gina", "Hugo", "Ida",
+                             "Jonas", "Kira", "Luca",  "Mia",   "Nico",  "Olga",  "Piet", "Rosa", "Sven"};
+
+struct Shot {
+    const char *file;
+    int seats;
+    bool locateCodes;
+};
+constexpr Shot Shots[] = {
+    {"console_64_seats_numbers.png", 64, false},
+    {"console_64_seats_locate_codes.png", 64, true},
+    {"console_80_seats_numbers.png", 80, false},
+    {"console_80_seats_locate_codes.png", 80, true},
+};
+
+// The setup a lab has after its installation: options, a box for every
+// seat, the desks' row and position codes.
+bool prepareFolder(Console &c, const Shot &shot)
+{
+    c.options.OptBoxType = 4;
+    c.options.OptSkipHardware = true;
+    c.options.OptBackupPending = false;
+    c.options.OptSysFileBackup = false;
+    c.options.OptSiteNumber = quint8(shot.seats);
+    c.options.OptDispSiteLocate = shot.locateCodes ? 1 : 0;
+    if (!SaveAdvanceOptions(c))
+        return false;
+    DeriveSeatGeometry(c);
+    const int columns = c.core.GridCols;
+    for (int seat = 1; seat <= shot.seats; ++seat) {
+        c.seats.BoxCodes[seat].Voq1 = QString::number(seat);
+        c.seats.SeatLocate[seat] = {QString(QLatin1Char(char('A' + (seat - 1) / columns))),
+                                    QString::number((seat - 1) % columns + 1)};
+    }
+    return SaveBoxCodes(c, PageSaveForced) && SaveSiteLocate(c, PageSaveForced);
+}
+
+// A class sitting in the lab: a student's name and number on every seat.
+void seatClass(Console &c, int seats)
+{
+    for (int seat = 1; seat <= seats; ++seat) {
+        c.classes.Students[seat].Name = QString::fromLatin1(Names[(seat - 1) % std::size(Names)]);
+        c.seats.SeatInfo[seat].StudentNo = qint16(seat);
+    }
+    RefreshSeatMap(c, 0, 0);
+}
+
+bool take(const Shot &shot, const QDir &out)
+{
+    QTemporaryDir programFolder;
+    ConsoleApp app(programFolder.path());
+    Console &c = app.console();
+    c.runtime.display = std::make_shared<FixedDisplayMetrics>(QSize(1024, 768), 32, 120, true);
+    c.messageResponder = [](const MessageRequest &request) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(request.text));
+        return 1;
+    };
+    if (!prepareFolder(c, shot) || app.start() != StartupResult::Running || !c.mainwin.MainWindow) {
+        std::fprintf(stderr, "%s: the console did not start\n", shot.file);
+        return false;
+    }
+    seatClass(c, shot.seats);
+    QWidget &window = *c.mainwin.MainWindow;
+    window.resize(1024, 768);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    const QString path = out.filePath(QLatin1String(shot.file));
+    const bool saved = window.grab().save(path);
+    if (!saved)
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    window.close();
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
+    bool ok = true;
+    for (const Shot &shot : Shots)
+        ok = take(shot, out) && ok;
+    return ok ? 0 : 1;
+}
