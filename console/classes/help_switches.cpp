@@ -3,6 +3,7 @@
 #include "boxcmd/connect_sub.h"
 #include "classes/roll_call.h"
 #include "core/console.h"
+#include "mainwin/main_window.h"
 #include "seatmap/help_queue.h"
 
 void ApplyHelpSwitch(Console &console, SwitchWindow window, bool on)
@@ -35,6 +36,12 @@ void ApplyPagingSwitch(Console &console, SwitchWindow window, bool on)
         MarkCallButtons(console, c.CallButtonOn);
 }
 
-void MarkCallButtons([[maybe_unused]] Console &console, [[maybe_unused]] bool on)
+void MarkCallButtons(Console &console, bool on)
 {
+    for (const PanelWindow window : BothWindows) {
+        MarkedButton &button = console.panel.window(window).CallButton;
+        button.Tag = on ? QStringLiteral("1") : QString();
+        button.BackColor = on ? console.colors.ActiveButtonColor : SysButtonFaceColor;
+    }
+    RefreshConsoleWindows(console);
 }

@@ -288,20 +288,21 @@ TEST_F(SeatMouseEighty, ScreenEdgesCallUpTheFloatingConsoleOnce)
     EXPECT_EQ(c.runtime.PanelBandBottom, 1279) << "the right band follows the screen";
     QTimer &watch = c.mainwin.timers[QStringLiteral("DispHandBoxTimer")];
     SeatMap_MouseMove(c, at(QPoint(1, 700)), 1);
-    EXPECT_EQ(calls(), QStringList{QStringLiteral("ShowConsoleWindow(80, false, true, false)")});
+    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*")) << "the floating console is shown";
     EXPECT_TRUE(watch.isActive());
     EXPECT_EQ(watch.interval(), 100);
-    clearCalls();
+    c.mainwin.HandBoxTag.clear();
     SeatMap_MouseMove(c, at(QPoint(1, 700)), 1);
-    EXPECT_TRUE(calls().isEmpty()) << "latched until the pointer is back inside";
+    EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty()) << "latched until the pointer is back inside";
     DispHandBoxTimer_Timer(c, 6);
     EXPECT_TRUE(watch.isActive());
     DispHandBoxTimer_Timer(c, 7);
     EXPECT_FALSE(watch.isActive());
     SeatMap_MouseMove(c, at(QPoint(1, 700)), 1279);
-    EXPECT_EQ(calls(), QStringList{QStringLiteral("ShowConsoleWindow(80, false, true, false)")}) << "right edge";
+    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*")) << "right edge";
 
     // In the system settings the edge shows and hides the window itself.
+    c.mainwin.HandBoxTag.clear();
     DispHandBoxTimer_Timer(c, 600);
     c.modes.CurrentFunction = SystemSettingsFunction;
     SeatMap_MouseMove(c, at(QPoint(1, 700)), 0);

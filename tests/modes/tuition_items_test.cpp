@@ -142,7 +142,7 @@ TEST_F(TuitionItems, InterpretationMakesTheTeacherTheOnlySource)
     EXPECT_FALSE(c().panel.MusicButtonOn[2]);
     EXPECT_TRUE(c().panel.MusicButtonOn[1]) << "the teacher is the source";
     EXPECT_FALSE(c().panel.MOutButtonOn);
-    EXPECT_TRUE(c().panel.MOutButtonHidden && c().panel.SpeakerButtonHidden);
+    EXPECT_FALSE(c().panel.MOutButton.Visible || c().panel.SpeakerButton.Visible);
 
     // Leaving the function does not show the buttons again; a press does.
     c().seats.PendingFlag25[2] = {true, true};
@@ -151,9 +151,9 @@ TEST_F(TuitionItems, InterpretationMakesTheTeacherTheOnlySource)
     HandleTuitionButton(c(), 5, false);
     c().modes.ItemModeClosing = false;
     EXPECT_FALSE(c().seats.SeatInfo[2].Translate);
-    EXPECT_TRUE(c().panel.MOutButtonHidden);
+    EXPECT_FALSE(c().panel.MOutButton.Visible);
     press(5, false);
-    EXPECT_FALSE(c().panel.MOutButtonHidden || c().panel.SpeakerButtonHidden);
+    EXPECT_TRUE(c().panel.MOutButton.Visible && c().panel.SpeakerButton.Visible);
     EXPECT_EQ(c().boxcmd.SourceSeat, -1);
 }
 
