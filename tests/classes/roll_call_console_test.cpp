@@ -168,6 +168,8 @@ TEST_F(RollCallConsole, PagingClearsTheLampsOfTheSeatsStillMissing)
     EXPECT_THAT(raw(), ElementsAre(QByteArray("D0000\r")));
     EXPECT_TRUE(c().classes.CallButtonOn);
     EXPECT_EQ(c().classes.HelpCallLastTab, 1);
+    for (const PanelWindow window : BothWindows)
+        EXPECT_EQ(c().panel.window(window).CallButton.Tag, QStringLiteral("1")) << "both Call buttons marked";
 
     c().classes.RollCallTaken = true;
     ASSERT_TRUE(pagingOn(1));
@@ -183,6 +185,7 @@ TEST_F(RollCallConsole, PagingClearsTheLampsOfTheSeatsStillMissing)
                                           }));
     EXPECT_THAT(raw(), ElementsAre(QByteArray("d0000\r")));
     EXPECT_FALSE(c().classes.CallButtonOn) << "help off ends the paging";
+    EXPECT_EQ(c().panel.window(PanelWindow::Main).CallButton.Tag, QStringLiteral("1")) << "but leaves the buttons";
 
     // Esc in the paging window applies its switch.
     ASSERT_TRUE(workInModal<PublicCallForm>([&] { ShowPublicCallForm(c()); },
