@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwin/color_scheme.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/status_bar.h"
 
@@ -123,7 +124,6 @@ void SetWindowTimer(Console &console, const QString &name, bool enabled, int int
 void LoadHandBoxForm(Console &console);
 void UnloadHandBoxForm(Console &console);
 void SetTeacherClassTips(Console &console);
-void ApplyColorScheme(Console &console);
 void EnterSystemSettings(Console &console);
 void LeaveSystemSettings(Console &console);
 void ShowConsoleWindow(Console &console, int layout, bool relayout, bool show, bool place);

@@ -96,7 +96,7 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
                            "ClearRollCallTotals", "ClearScoreTotals", "ClearBonusTotals",
                            "SetTuitionButtonTip(10,  VOQ Language Laboratory )", "ClearAbPointTable",
                            "ResetAccSegments", "LoadUsbReportIndex", "InitVoiceLink", "BuildSourceChannelOrder",
-                           "ApplyCameraSpeed", "ApplyColorScheme",
+                           "ApplyCameraSpeed",
                            "InitTranChannels(false)", "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
                            "ShowConsoleWindow(64, true, false, false)",
                            "ShowConsoleWindow(80, true, false, false)", "ShowConsoleWindow(64, false, false, true)",

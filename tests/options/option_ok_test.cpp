@@ -163,10 +163,13 @@ TEST(OptionOk, ANewSeatCountRebuildsTheGridWithDefaultColoursInMemory)
     for (const char *file : SeatSettingsFiles)
         EXPECT_FALSE(lab.parExists(file)) << file;
     QStringList expected{QStringLiteral("LayoutTuitionButtons"), QStringLiteral("LayoutExamButtons"),
-                         QStringLiteral("ShowConsoleWindowDocked"), QStringLiteral("HideConsoleFrames"),
-                         QStringLiteral("ApplyColorScheme")};
+                         QStringLiteral("ShowConsoleWindowDocked"), QStringLiteral("HideConsoleFrames")};
     expected << tailCalls() << QStringLiteral("BuildRecQualityList") << layoutCalls();
     EXPECT_EQ(lab.sequenceCalls(), expected);
+    // The rebuilt grid's cells carry the default colours' lines.
+    EXPECT_EQ(c.seats.controls.at(SeatElement::U_Line_Out, 80).BorderColor, c.colors.DarkLineColor);
+    EXPECT_EQ(c.seats.controls.at(SeatElement::R_Line_Out, 80).BorderColor, c.colors.LightLineColor);
+    EXPECT_EQ(c.mainwin.FrameDarkLineColor, c.colors.DarkLineColor);
 
     lab.open();
     lab.pick("SiteNumberCombo", 0);
@@ -177,10 +180,10 @@ TEST(OptionOk, ANewSeatCountRebuildsTheGridWithDefaultColoursInMemory)
     const QStringList calls = lab.sequenceCalls();
     const qsizetype at = calls.indexOf(QStringLiteral("ShowConsoleWindow(64, false, true, true)"));
     ASSERT_GE(at, 0) << calls.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(calls.mid(at, 4), (QStringList{QStringLiteral("ShowConsoleWindow(64, false, true, true)"),
+    EXPECT_EQ(calls.mid(at, 3), (QStringList{QStringLiteral("ShowConsoleWindow(64, false, true, true)"),
                                              QStringLiteral("HidePublicButtons"),
-                                             QStringLiteral("HideFunctionButtons"),
-                                             QStringLiteral("ApplyColorScheme")}));
+                                             QStringLiteral("HideFunctionButtons")}));
+    EXPECT_EQ(c.seats.controls.at(SeatElement::D_Line_In, 64).BorderColor, c.colors.DarkLineColor);
 }
 
 TEST(OptionOk, ANewOperatingSystemRewritesTheReferenceColours)
@@ -197,7 +200,10 @@ TEST(OptionOk, ANewOperatingSystemRewritesTheReferenceColours)
     EXPECT_EQ(lab->options.OptSystem, 5);
     const QByteArray expected = BuiltInRefColorFile("16777215", "8355711", "14483196");
     EXPECT_EQ(lab.parFile("RefColor.Par"), expected);
-    EXPECT_TRUE(lab.sequenceCalls().contains(QStringLiteral("ApplyColorScheme")));
+    // Every line of the console takes the new system's colours.
+    EXPECT_EQ(lab->mainwin.FrameLightLineColor, 0xFFFFFF);
+    EXPECT_EQ(lab->mainwin.FrameDarkLineColor, 0x7F7F7F);
+    EXPECT_EQ(lab->seats.controls.at(SeatElement::L_Line_Out, 1).BorderColor, 0x7F7F7F);
     EXPECT_TRUE(lab.parExists("DelayTime.Par")) << "a new operating system resets the link delays";
 }
 

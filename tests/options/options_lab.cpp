@@ -97,7 +97,7 @@ QStringList OptionsLab::sequenceCalls()
         QStringLiteral("LayoutStuffMakeButtons"), QStringLiteral("LayoutFreeMusicButtons"),
         QStringLiteral("HidePublicButtons"), QStringLiteral("ShowConsoleWindow"),
         QStringLiteral("ShowConsoleWindowDocked"), QStringLiteral("HideConsoleFrames"),
-        QStringLiteral("HideFunctionButtons"), QStringLiteral("ApplyColorScheme"),
+        QStringLiteral("HideFunctionButtons"),
         QStringLiteral("BuildRecQualityList"),
         QStringLiteral("BuildSourceButtonTable"), QStringLiteral("LayoutSourceButtons"),
         QStringLiteral("BuildSourceChannelOrder"), QStringLiteral("InitTranChannels"),
