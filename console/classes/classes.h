@@ -56,3 +56,8 @@ void ShowCallingExitForm(Console &console);
 // The exercise-team editor (GroupModifyForm) for a seat, shown modally.
 void ShowGroupModifyForm(Console &console, int seat);
 void UnloadTeacherForm(Console &console);
+// The help-request window (BoxHelpForm) and the combined help and roll-call
+// window of instant roll call with student PCs (HelpCallForm), both modal;
+// they may change BoxHelpMode and CallButtonOn.
+void ShowBoxHelpForm(Console &console);
+void ShowHelpCallForm(Console &console);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
@@ -11,6 +12,12 @@ struct InterpreterState {
     InterpreterState() { SeatBoothMap.fill(-1); }
 
     std::array<qint16, 82> SeatBoothMap{};
+
+    // What the volume dialog sets: the row of MusicCombTable (1 to 8 a
+    // source, 9 the amplifier, 0 none), the audio channel and the caption.
+    int VolumeButton = 0;
+    qint16 VolumeChannel = 0;
+    QString VolumeCaption;
 
     // The segment chosen in the examinee list window (its list index, 0 to
     // 19); readers of the examinee list take segment ExamineeSegment + 1.
