@@ -5,13 +5,14 @@
 #include <array>
 
 class Console;
-class ConsolePanel;
+class ConsolePanelView;
 class QLabel;
 class QLineEdit;
 class QStatusBar;
 class QTimer;
 class SeatAreaDrag;
 class SeatMapWidget;
+class StageAreaButtons;
 
 // The console's main window: the seat map, the console's buttons (with 64
 // seats), the status bar with its six panels, the window timers and the
@@ -32,7 +33,8 @@ public:
     // Panels 1 to 6 of the status bar.
     QLabel *StatusPanel(int panel) const;
     SeatMapWidget *SeatMap() const { return seatMap_; }
-    ConsolePanel *Panel() const { return panel_; }
+    // The console column: public, function, item and source buttons.
+    ConsolePanelView *ConsolePanel() const { return consolePanel_; }
 
     void setBusyPointer(bool busy);
     // The controls, the pointer and the status bar follow the model.
@@ -52,7 +54,8 @@ private:
     QLineEdit *tempText_ = nullptr;
     SeatMapWidget *seatMap_ = nullptr;
     SeatAreaDrag *seatDrag_ = nullptr;
-    ConsolePanel *panel_ = nullptr;
+    StageAreaButtons *stageAreas_ = nullptr;
+    ConsolePanelView *consolePanel_ = nullptr;
     std::array<QLabel *, 7> statusPanels_{};
     QTimer *clockTimer_ = nullptr;
     bool unloaded_ = false;
