@@ -8,6 +8,7 @@
 #include "mainwin/color_scheme.h"
 #include "mainwin/main_form.h"
 #include "mainwin/public_button_clicks.h"
+#include "panel/button_panel.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_frames.h"
 #include "seatmap/seat_controls.h"
@@ -91,6 +92,16 @@ protected:
 QByteArray frame(const char *text)
 {
     return QByteArray(text) + '\r';
+}
+
+// A routing frame with the nine bitmap bytes of host version 2: channel c
+// is bit c mod 8 of byte c div 8.
+QByteArray routed(const char *text, std::initializer_list<int> channels = {})
+{
+    QByteArray bitmap(9, '\0');
+    for (int channel : channels)
+        bitmap[channel / 8] = char(bitmap[channel / 8] | (1 << (channel % 8)));
+    return QByteArray(text) + bitmap + '\r';
 }
 
 TEST_F(PublicAudioButtons, RollCallPagingClearsTheCallLampsOfAbsentSeats)
@@ -227,6 +238,29 @@ TEST_F(PublicAudioButtons, ReadingABoxCodeOneSeatAtATime)
     EXPECT_EQ(controls.at(SeatElement::ReadA_CodeText2, 5).BackColor, 0x8080FF);
     EXPECT_FALSE(c().hostlink.AcceptBoxReplies);
     EXPECT_FALSE(c().mainwin.timers[QStringLiteral("BoxCallTimer")].isActive());
+}
+
+TEST_F(PublicAudioButtons, AmplifierAndMonitorOutputThroughTheAudioFrame)
+{
+    start();
+    PanelState &p = c().panel;
+    // The source panel as teaching shows it, with its side buttons.
+    c().modes.CurrentFunction = 2;
+    SetSourceButtonMode(c(), 1);
+    c().panel.window(PanelWindow::Main).MusicFrame.Visible = true;
+
+    // The amplifier: switched on and fed with the sources that are on (none
+    // yet), the boxes held busy meanwhile.
+    ASSERT_TRUE(press(PanelFrameKind::Music, SourceSpeaker));
+    EXPECT_TRUE(p.SpeakerButtonOn);
+    EXPECT_EQ(received(3), (std::vector<QByteArray>{frame("l0000"), routed("S0070"), frame("L0000")}));
+
+    // The monitor output: switched on, the seats and sources routed again.
+    ASSERT_TRUE(press(PanelFrameKind::Music, SourceMOut));
+    EXPECT_TRUE(p.MOutButtonOn);
+    const std::vector<QByteArray> routing = received(1);
+    ASSERT_FALSE(routing.empty());
+    EXPECT_EQ(routing.front(), frame("z0000")) << "the routing goes out as one batch";
 }
 
 } // namespace
