@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
@@ -10,4 +11,6 @@ struct CameraState {
     // Byte 1: preset set (1 seats); byte 2: button state (1 seat pick).
     std::array<quint8, 3> CameraPresetKind{};
     int CameraPresetSeat = 0;
+    // The stage area ("A" or "B") the camera window aims at.
+    QString SpyArea;
 };

@@ -18,3 +18,8 @@ void MoveCcd_RefreshButtonImg(Console &console, bool flag);
 void ShowMoveCcdForm(Console &console);
 // The stage-area buttons A and B off, with the stage state.
 void ClearStageButtons(Console &console);
+// Remembers up to 4 active seats whose flag of the column (2: the
+// committed talk flags) is set, in seat order; their count, 5 for more.
+int PickQuadSeats(Console &console, int column);
+// The camera window (VideoSpyForm, modal) aimed at the stage area SpyArea.
+void ShowVideoSpyForm(Console &console);

@@ -22,3 +22,9 @@ void SelectPreviewPicture(Console &c, int function, int item, int mode)
 void MoveCcd_RefreshButtonImg(Console &c, bool flag) { RecordPlaceholder(c, CameraVideo, "MoveCcd_RefreshButtonImg", flag); }
 void ShowMoveCcdForm(Console &c) { RecordPlaceholder(c, CameraVideo, "ShowMoveCcdForm"); }
 void ClearStageButtons(Console &c) { RecordPlaceholder(c, CameraVideo, "ClearStageButtons"); }
+int PickQuadSeats(Console &c, int column)
+{
+    RecordPlaceholder(c, CameraVideo, "PickQuadSeats", column);
+    return 0;
+}
+void ShowVideoSpyForm(Console &c) { RecordPlaceholder(c, CameraVideo, "ShowVideoSpyForm"); }

@@ -31,3 +31,9 @@ void MusicConnect_VoqButton_Click(Console &console);
 void ShowMusicConnectForm(Console &console);
 // The ten speaking assignments of the interpreter system cleared.
 void ResetSpeakList(Console &console);
+// The volume dialog (VolForm, modal) of VolumeChannel, captioned
+// VolumeCaption, starting at the stored volume of MusicCombTable row
+// VolumeButton.
+void ShowVolForm(Console &console);
+// The earphone-source dialog (EarSourceForm, modal).
+void ShowEarSourceForm(Console &console);

@@ -13,6 +13,12 @@ struct InterpreterState {
 
     std::array<qint16, 82> SeatBoothMap{};
 
+    // What the volume dialog sets: the row of MusicCombTable (1 to 8 a
+    // source, 9 the amplifier, 0 none), the audio channel and the caption.
+    int VolumeButton = 0;
+    qint16 VolumeChannel = 0;
+    QString VolumeCaption;
+
     // The segment chosen in the examinee list window (its list index, 0 to
     // 19); readers of the examinee list take segment ExamineeSegment + 1.
     qint16 ExamineeSegment = 0;

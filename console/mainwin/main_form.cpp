@@ -8,7 +8,9 @@
 #include "hostlink/service_commands.h"
 #include "mainwin/key_handling.h"
 #include "mainwin/main_window.h"
+#include "mainwin/public_button_clicks.h"
 #include "mainwin/seat_area_drag.h"
+#include "mainwin/stage_area_buttons.h"
 #include "mainwin/seat_mouse.h"
 #include "modes/function_modes.h"
 #include "panel/console_panel_view.h"
@@ -76,6 +78,11 @@ MainForm::MainForm(Console &console) : console_(console)
     });
     seatMap_->setGeometry(QRect(QPoint(0, 0), seatMap_->sizeHint()));
     seatDrag_ = new SeatAreaDrag(console, seatMap_);
+    // The buttons of the settings pages that read a box's code or set a
+    // hub position, and the stage-area buttons over the seats.
+    connect(seatMap_, &SeatMapWidget::seatButtonClicked, this,
+            [this](SeatElement element, int seat) { SeatButton_Click(console_, element, seat); });
+    stageAreas_ = new StageAreaButtons(console, seatMap_);
 
     // The console column of the 64-seat layout, over the seat map's right
     // side; with 80 seats the model hides its frames and the floating
@@ -185,6 +192,7 @@ void MainForm::syncWithModel()
     for (int panel = 1; panel <= 6; ++panel)
         statusPanels_[size_t(panel)]->setToolTip(state.StatusPanelTip[size_t(panel)]);
     consolePanel_->sync();
+    stageAreas_->sync();
     syncing_ = false;
 }
 

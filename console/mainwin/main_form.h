@@ -12,6 +12,7 @@ class QStatusBar;
 class QTimer;
 class SeatAreaDrag;
 class SeatMapWidget;
+class StageAreaButtons;
 
 // The console's main window: the seat map, the console's buttons (with 64
 // seats), the status bar with its six panels, the window timers and the
@@ -53,6 +54,7 @@ private:
     QLineEdit *tempText_ = nullptr;
     SeatMapWidget *seatMap_ = nullptr;
     SeatAreaDrag *seatDrag_ = nullptr;
+    StageAreaButtons *stageAreas_ = nullptr;
     ConsolePanelView *consolePanel_ = nullptr;
     std::array<QLabel *, 7> statusPanels_{};
     QTimer *clockTimer_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwin/color_scheme.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/status_bar.h"
 #include "panel/panel_state.h"
@@ -134,7 +135,6 @@ void ShowConsoleWindow(Console &console, int layout, bool relayout, bool show, b
 void LoadHandBoxForm(Console &console);
 void UnloadHandBoxForm(Console &console);
 void SetTeacherClassTips(Console &console);
-void ApplyColorScheme(Console &console);
 void EnterSystemSettings(Console &console);
 void LeaveSystemSettings(Console &console);
 // Selects a tab of one of the floating console's tab strips (2 SSTab2,

@@ -98,6 +98,12 @@ struct MainWinState {
     // Video monitoring of a seat is running.
     bool VideoSpyOn = false;
 
+    // The line colours the colour scheme last gave the console frames of
+    // both windows; until it first runs the frames keep their own border.
+    bool FrameBordersApplied = false;
+    qint32 FrameDarkLineColor = 0;
+    qint32 FrameLightLineColor = 0;
+
     // Texts of the status-bar panels 1 to 6 as the logic writes them (panel
     // 1 the hints and the exam countdown); the window shows them.
     std::array<QString, 7> StatusPanelText;

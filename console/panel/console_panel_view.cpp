@@ -1,6 +1,7 @@
 #include "panel/console_panel_view.h"
 
 #include "core/console.h"
+#include "mainwin/color_scheme.h"
 #include "mainwin/seat_mouse.h"
 #include "panel/button_panel.h"
 #include "platform/stored_color.h"
@@ -52,6 +53,50 @@ void paintButton(QPainter &p, const DrawnButton &b, const QPalette &palette)
     p.drawText(r.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, b.Caption);
 }
 
+// The border kind of a frame: its lines come from the colour scheme.
+BorderFrame borderFrameOf(PanelFrameKind kind, int family)
+{
+    switch (kind) {
+    case PanelFrameKind::Public: return BorderFrame::Public;
+    case PanelFrameKind::Function: return BorderFrame::Function;
+    case PanelFrameKind::Item: return ItemBorderFrame(family);
+    case PanelFrameKind::Music: break;
+    }
+    return BorderFrame::Music;
+}
+
+// The frame of the source panel without sources: only its border.
+class NoMusicFrame : public QFrame {
+public:
+    NoMusicFrame(Console &console, PanelWindow window, QWidget *parent)
+        : QFrame(parent), console_(console), window_(window)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter p(this);
+        if (!PaintFrameBorder(p, console_, ConsoleWindow(window_), BorderFrame::Music)) {
+            p.end();
+            QFrame::paintEvent(event);
+        }
+    }
+
+private:
+    Console &console_;
+    PanelWindow window_;
+};
+
+// Once the colour scheme has given the frames their two-tone border they
+// draw no border of their own.
+void takeSchemeBorder(const Console &console, QFrame *frame)
+{
+    const QFrame::Shape shape = console.mainwin.FrameBordersApplied ? QFrame::NoFrame : QFrame::Panel;
+    if (frame->frameShape() != shape)
+        frame->setFrameShape(shape);
+}
+
 } // namespace
 
 QImage EnterPicture(bool highlighted)
@@ -94,6 +139,7 @@ protected:
         QPainter p(this);
         for (const DrawnButton &b : buttons())
             paintButton(p, b, palette());
+        PaintFrameBorder(p, console_, ConsoleWindow(window_), borderFrameOf(kind_, family_));
     }
 
     bool event(QEvent *e) override
@@ -165,6 +211,7 @@ public:
     void sync()
     {
         const PanelFrame &frame = FrameOf(console_, window_, kind_, family_);
+        takeSchemeBorder(console_, this);
         setGeometry(frame.Left, frame.Top, frame.Width, frame.Height);
         const int content = kind_ == PanelFrameKind::Item ? ItemFrameContentHeight(console_, window_, family_)
                                                            : frame.Height;
@@ -200,7 +247,7 @@ ConsolePanelView::ConsolePanelView(Console &console, PanelWindow window, QWidget
         addFrame(PanelFrameKind::Item, family);
     addFrame(PanelFrameKind::Item, 99);
     addFrame(PanelFrameKind::Music, 0);
-    noMusicFrame_ = new QFrame(host);
+    noMusicFrame_ = new NoMusicFrame(console, window, host);
     noMusicFrame_->setFrameShape(QFrame::Panel);
     noMusicFrame_->setFrameShadow(QFrame::Sunken);
     noMusicFrame_->setAutoFillBackground(true);
@@ -230,6 +277,7 @@ void ConsolePanelView::sync()
     for (PanelFrameWidget *frame : frames_)
         frame->sync();
     const PanelFrame &none = console_.panel.window(window_).NoMusicFrame;
+    takeSchemeBorder(console_, noMusicFrame_);
     noMusicFrame_->setGeometry(none.Left, none.Top, none.Width, none.Height);
     noMusicFrame_->setVisible(none.Visible);
 }

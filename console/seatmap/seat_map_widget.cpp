@@ -308,6 +308,13 @@ bool SeatMapWidget::eventFilter(QObject *watched, QEvent *event)
         if (key.element != E::TranRoomCombo)
             SeatSetupLostFocus(console_, key.element, key.seat);
         break;
+    case QEvent::MouseButtonPress:
+        // A right press on a divider button picks the colour of the next
+        // divider clicks.
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton &&
+            (key.element == E::V_DivideButton || key.element == E::H_DivideButton))
+            MenuSelectSiteLineColor_Click(console_);
+        break;
     case QEvent::KeyPress:
         if (qobject_cast<QLineEdit *>(static_cast<QWidget *>(watched)))
             return handleKey(static_cast<QWidget *>(watched), key, static_cast<QKeyEvent *>(event));

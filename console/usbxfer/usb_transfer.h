@@ -25,3 +25,6 @@ void SetUsbConnectFrom(Console &console, int index);
 // The last seat of a work submission run and of a material download run.
 void SetSubmitLastSeat(Console &console, int seat);
 void SetLoadSeatTo(Console &console, int seat);
+// The hub-position dialog (HubPosForm, modal) of a seat (HubButtonIndex);
+// it edits the seat's HubPosTable entry.
+void ShowHubPosForm(Console &console, int seat);

@@ -12,7 +12,7 @@
 inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     // main window
     {7,
-     {"ApplyColorScheme", "EnterOnRightClick", "EnterSystemSettings", "FillTeacherCombos", "LayoutConsoleWindow",
+     {"EnterOnRightClick", "EnterSystemSettings", "FillTeacherCombos", "LayoutConsoleWindow",
       "LayoutTeacherClassFrame", "LoadHandBoxForm", "SetTeacherClassTips", "ToggleConsoleOnRightClick",
       "UnloadHandBoxForm"}},
     // box recorders

@@ -2,6 +2,7 @@
 // blink, the timed answer collection, the random pick, the monitoring
 // cycle, the phone time-out, the tape-deck wait, the recorder watch.
 #include "mainwin_fixture.h"
+#include "panel/button_panel.h"
 
 #include "support/recording_launcher.h"
 
@@ -163,7 +164,8 @@ TEST_F(ConsoleTimers, RandomPickShowsItsDrawsBySpeedThenCommitsTheLast)
     EXPECT_EQ(timer("CallFlashTimer").interval(), 5500);
     EXPECT_FALSE(c.mainwin.UndoButtonEnabled);
     EXPECT_FALSE(c.panel.ItemButtonOn[2][6]) << "the item switched itself off";
-    EXPECT_EQ(callsOf("MusicButton_MouseDown").last(), QStringLiteral("MusicButton_MouseDown(1, 0)"));
+    // The teacher's source button was pressed: its source is on.
+    EXPECT_TRUE(MusicButtonOn(c, 1));
     c.hostlink.CallFlashFlags.fill(false);
 }
 

@@ -86,7 +86,7 @@ TEST_F(RecorderProgram, TheTeachingRecorderIsStartedWatchedAndClosed)
     EXPECT_EQ(watch().interval(), 100);
     // The control PC is heard on the earphones while it records.
     EXPECT_TRUE(c().panel.MusicButtonOn[2]);
-    EXPECT_TRUE(c().placeholders.called(QStringLiteral("MOutButton_Click")));
+    EXPECT_TRUE(c().panel.MOutButtonOn);
 
     // A look while it runs changes nothing.
     WatchRecorderProgram(c());
@@ -118,7 +118,7 @@ TEST_F(RecorderProgram, ARecorderThatEndsByItselfReleasesTheItem)
     EXPECT_FALSE(itemOn(2, 4));
     EXPECT_FALSE(c().panel.RecButtonOn);
     EXPECT_FALSE(c().panel.MusicButtonOn[2]) << "the control PC switched back";
-    EXPECT_TRUE(c().placeholders.called(QStringLiteral("MOutButton_Click")));
+    EXPECT_FALSE(c().panel.MOutButtonOn) << "the earphone feed switched off again";
 }
 
 TEST_F(RecorderProgram, ThePhoneItemIsReleasedTooAndOtherFunctionsAreLeftAlone)

@@ -178,8 +178,10 @@ TEST_F(TuitionItems, BoxOperationAndCassetteOpenAndUnloadTheirWindows)
 TEST_F(TuitionItems, TheContestNeedsImageMonitoringAndIsDisarmedWithoutIt)
 {
     c().seats.SeatInfo[3].HelpRequested = true;
+    // Monitoring runs, so the item's press of the monitoring button ends it.
+    c().panel.window(PanelWindow::Main).VideoSpyButton.Tag = QStringLiteral("1");
     press(9, true);
-    EXPECT_TRUE(c().placeholders.called(QStringLiteral("VideoSpyButton_Click")));
+    EXPECT_FALSE(c().mainwin.VideoSpyOn);
     EXPECT_FALSE(itemOn(9));
     EXPECT_FALSE(c().modes.RushAnswerOn) << "no contest the console does not show";
     EXPECT_EQ(c().modes.CurrentFunctionItem, 0);

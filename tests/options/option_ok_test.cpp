@@ -153,10 +153,13 @@ TEST(OptionOk, ANewSeatCountRebuildsTheGridWithDefaultColoursInMemory)
     EXPECT_FALSE(c.seats.RedrawLock);
     for (const char *file : SeatSettingsFiles)
         EXPECT_FALSE(lab.parExists(file)) << file;
-    QStringList expected{QStringLiteral("ShowConsoleWindowDocked"), QStringLiteral("HideConsoleFrames"),
-                         QStringLiteral("ApplyColorScheme")};
+    QStringList expected{QStringLiteral("ShowConsoleWindowDocked"), QStringLiteral("HideConsoleFrames")};
     expected << tailCalls() << layoutCalls();
     EXPECT_EQ(lab.sequenceCalls(), expected);
+    // The rebuilt grid's cells carry the default colours' lines.
+    EXPECT_EQ(c.seats.controls.at(SeatElement::U_Line_Out, 80).BorderColor, c.colors.DarkLineColor);
+    EXPECT_EQ(c.seats.controls.at(SeatElement::R_Line_Out, 80).BorderColor, c.colors.LightLineColor);
+    EXPECT_EQ(c.mainwin.FrameDarkLineColor, c.colors.DarkLineColor);
 
     lab.open();
     lab.pick("SiteNumberCombo", 0);
@@ -167,7 +170,8 @@ TEST(OptionOk, ANewSeatCountRebuildsTheGridWithDefaultColoursInMemory)
     const QStringList calls = lab.sequenceCalls();
     const qsizetype at = calls.indexOf(QStringLiteral("HideFunctionButtons"));
     ASSERT_GE(at, 0) << calls.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(calls.mid(at, 2), (QStringList{QStringLiteral("HideFunctionButtons"), QStringLiteral("ApplyColorScheme")}));
+    EXPECT_EQ(calls.mid(at, 1), (QStringList{QStringLiteral("HideFunctionButtons")}));
+    EXPECT_EQ(c.seats.controls.at(SeatElement::D_Line_In, 64).BorderColor, c.colors.DarkLineColor);
     // The console is back in the main window, the floating one hidden.
     EXPECT_TRUE(c.panel.window(PanelWindow::Main).FunctionFrame.Visible);
     EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty());
@@ -187,7 +191,10 @@ TEST(OptionOk, ANewOperatingSystemRewritesTheReferenceColours)
     EXPECT_EQ(lab->options.OptSystem, 5);
     const QByteArray expected = BuiltInRefColorFile("16777215", "8355711", "14483196");
     EXPECT_EQ(lab.parFile("RefColor.Par"), expected);
-    EXPECT_TRUE(lab.sequenceCalls().contains(QStringLiteral("ApplyColorScheme")));
+    // Every line of the console takes the new system's colours.
+    EXPECT_EQ(lab->mainwin.FrameLightLineColor, 0xFFFFFF);
+    EXPECT_EQ(lab->mainwin.FrameDarkLineColor, 0x7F7F7F);
+    EXPECT_EQ(lab->seats.controls.at(SeatElement::L_Line_Out, 1).BorderColor, 0x7F7F7F);
     EXPECT_TRUE(lab.parExists("DelayTime.Par")) << "a new operating system resets the link delays";
 }
 

@@ -88,7 +88,7 @@ QStringList OptionsLab::sequenceCalls()
     static const QSet<QString> called = {
         QStringLiteral("SetTeacherClassTips"),
         QStringLiteral("ShowConsoleWindowDocked"), QStringLiteral("HideConsoleFrames"),
-        QStringLiteral("HideFunctionButtons"), QStringLiteral("ApplyColorScheme"),
+        QStringLiteral("HideFunctionButtons"),
         QStringLiteral("InitTranChannels"),
         QStringLiteral("SetSubmitLastSeat"), QStringLiteral("SetLoadSeatTo"),
         QStringLiteral("SetUsbConnectFrom"), QStringLiteral("UsbLinkOn"), QStringLiteral("SetUsbLinkOn"),

@@ -98,7 +98,11 @@ TEST(PartOptionOk, ANewSeatCountRebuildsTheGridAndKeepsTheColoursInUse)
         EXPECT_FALSE(lab.parExists(file)) << file;
     EXPECT_TRUE(c.seats.BoxCodes[1].Voq1.isEmpty());
     const QStringList calls = lab.sequenceCalls();
-    EXPECT_FALSE(calls.contains(QStringLiteral("ApplyColorScheme")));
+    // The colours are not applied again: the new cells' lines keep their
+    // template's colour.
+    EXPECT_EQ(c.seats.controls.at(SeatElement::U_Line_Out, 80).BorderColor,
+              c.seats.controls.templateOf(SeatElement::U_Line_Out).BorderColor);
+    EXPECT_NE(c.seats.controls.at(SeatElement::U_Line_Out, 80).BorderColor, c.colors.DarkLineColor);
     EXPECT_TRUE(calls.contains(QStringLiteral("ShowConsoleWindowDocked")));
     EXPECT_EQ(lab.app.messages, QStringList{QStringLiteral("Force to backup system file for parameter modified.")});
     EXPECT_TRUE(c.options.OptSysFileBackup);

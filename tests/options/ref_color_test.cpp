@@ -49,7 +49,10 @@ TEST_F(RefColors, DefaultThenOkWritesTheBuiltInColoursOfTheOperatingSystem)
     const QByteArray expected = BuiltInRefColorFile("16777215", "8355711", "8388863");
     EXPECT_EQ(file(), expected);
     EXPECT_EQ(bench->colors.RandomPickColor, bench->colors.SelectColor);
-    EXPECT_TRUE(bench->placeholders.called(QStringLiteral("ApplyColorScheme")));
+    // The console frames take the new line colours.
+    EXPECT_TRUE(bench->mainwin.FrameBordersApplied);
+    EXPECT_EQ(bench->mainwin.FrameLightLineColor, 0xFFFFFF);
+    EXPECT_EQ(bench->mainwin.FrameDarkLineColor, 0x7F7F7F);
 }
 
 TEST_F(RefColors, OkNeedsTwoEnabledGroupColours)

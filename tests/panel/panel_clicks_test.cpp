@@ -106,23 +106,29 @@ TEST(PanelClicks, EachButtonReachesItsHandler)
     EXPECT_EQ(c.modes.CurrentFunction, firstFunction);
     EXPECT_TRUE(c.panel.window(PanelWindow::Main).FunctionButtonOn[size_t(firstFunction)]);
 
-    struct Case {
-        PanelFrameKind kind;
-        int family, index;
-        Qt::MouseButton button;
-        QString call;
-    } cases[] = {
-        {PanelFrameKind::Public, 0, PublicCall, Qt::LeftButton, QStringLiteral("CallButton_Click")},
-        {PanelFrameKind::Music, 0, 1, Qt::LeftButton, QStringLiteral("MusicButton_MouseDown(1, 1)")},
-        {PanelFrameKind::Music, 0, 3, Qt::RightButton, QStringLiteral("MusicButton_MouseDown(3, 2)")},
-    };
-    // The source buttons show once a function sets its source mode.
+    // The public and source buttons reach their handlers: paging switches,
+    // the teacher's source comes on, a right press asks for a volume.
     SetSourceButtonMode(c, 1);
-    for (const Case &k : cases) {
-        c.placeholders.clear();
-        ASSERT_TRUE(pressButton(c, k.kind, k.family, k.index, k.button)) << qPrintable(k.call);
-        EXPECT_EQ(c.placeholders.calls(), QStringList{k.call});
-    }
+    const bool paging = c.classes.CallButtonOn;
+    ASSERT_TRUE(pressButton(c, PanelFrameKind::Public, 0, PublicCall));
+    EXPECT_EQ(c.classes.CallButtonOn, !paging);
+    // In free source a press routes the tape and marks its button; a right
+    // press opens the tape's volume dialog.
+    c.settings.ChannelSetup[9] = {1, 4};
+    BuildSourceButtonTable(c);
+    LayoutSourceButtons(c, 0, 0);
+    SetSourceButtonMode(c, 1);
+    int tape = 0;
+    for (int i = 1; i <= 9; ++i)
+        if (c.panel.SourceButtons[size_t(i)].SourceType == 4)
+            tape = i;
+    ASSERT_GT(tape, 0);
+    c.modes.CurrentFunction = 5;
+    ASSERT_TRUE(pressButton(c, PanelFrameKind::Music, 0, tape));
+    EXPECT_TRUE(MusicButtonOn(c, tape));
+    c.settings.MusicCombTable[1].SourceCode = SettingsCell::number(c.panel.SourceButtons[size_t(tape)].Channel);
+    ASSERT_TRUE(pressButton(c, PanelFrameKind::Music, 0, tape, Qt::RightButton));
+    EXPECT_EQ(c.interpreter.VolumeButton, 1);
 }
 
 TEST(PanelClicks, HandlersForEveryButtonOfTheFrames)
@@ -134,24 +140,31 @@ TEST(PanelClicks, HandlersForEveryButtonOfTheFrames)
     struct Case {
         PanelFrameKind kind;
         int index, mouseButton;
-        const char *call;
+        const char *dialog; // the dialog the handler opens, or none
     } cases[] = {
-        {PanelFrameKind::Public, PublicHelp, 1, "BoxHelpButton_Click"},
-        {PanelFrameKind::Public, PublicEarSource, 1, "EarMSourceButton_Click"},
-        {PanelFrameKind::Public, PublicVideoSpy, 1, "VideoSpyButton_Click"},
+        {PanelFrameKind::Public, PublicHelp, 1, "ShowBoxHelpForm"},
+        {PanelFrameKind::Public, PublicEarSource, 1, "ShowEarSourceForm"},
         {PanelFrameKind::Public, PublicVideoSpy, 2, nullptr},
-        {PanelFrameKind::Music, SourceMOut, 1, "MOutButton_Click"},
         {PanelFrameKind::Music, SourceMOut, 2, nullptr},
-        {PanelFrameKind::Music, SourceSpeaker, 2, "SpeakerButton_MouseDown(2)"},
-        {PanelFrameKind::Music, SourceRec, 1, "RecButton_Click"},
+        {PanelFrameKind::Music, SourceRec, 1, nullptr},
     };
     for (const Case &k : cases) {
         c.placeholders.clear();
-        PressPanelButton(c, k.kind == PanelFrameKind::Item ? PanelWindow::HandBox : PanelWindow::Main, k.kind,
-                         k.kind == PanelFrameKind::Item ? 99 : 0, k.index, k.mouseButton);
-        EXPECT_EQ(c.placeholders.calls(), k.call ? QStringList{QString::fromLatin1(k.call)} : QStringList())
+        PressPanelButton(c, PanelWindow::Main, k.kind, 0, k.index, k.mouseButton);
+        EXPECT_EQ(c.placeholders.called(QString::fromLatin1(k.dialog ? k.dialog : "")), k.dialog != nullptr)
             << int(k.kind) << " " << k.index;
     }
+    // Image monitoring and the monitor output switch on.
+    PressPanelButton(c, PanelWindow::Main, PanelFrameKind::Public, 0, PublicVideoSpy, 1);
+    EXPECT_TRUE(c.mainwin.VideoSpyOn);
+    PressPanelButton(c, PanelWindow::Main, PanelFrameKind::Music, 0, SourceMOut, 1);
+    EXPECT_TRUE(c.panel.MOutButtonOn);
+    // The amplifier's right press: its volume dialog once it has a channel.
+    c.settings.MusicCombTable[9].VolumeChannel = SettingsCell::number(50);
+    c.placeholders.clear();
+    PressPanelButton(c, PanelWindow::Main, PanelFrameKind::Music, 0, SourceSpeaker, 2);
+    EXPECT_TRUE(c.placeholders.called(QStringLiteral("ShowVolForm")));
+    EXPECT_EQ(c.interpreter.VolumeButton, 9);
     // A system item of the floating console reaches the main window's item
     // handler: its button is on.
     ASSERT_FALSE(ItemButtonOn(c, 99, 5));

@@ -1,0 +1,272 @@
+#include "mainwin/public_button_clicks.h"
+
+#include "boxcmd/connect_sub.h"
+#include "camera/camera_video.h"
+#include "classes/classes.h"
+#include "core/console.h"
+#include "core/message_box.h"
+#include "core/utilities.h"
+#include "hostlink/transmission_log.h"
+#include "interpreter/audio_routing.h"
+#include "mainwin/main_form.h"
+#include "mainwin/main_window.h"
+#include "modes/function_modes.h"
+#include "panel/button_panel.h"
+#include "usbxfer/usb_transfer.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+using E = SeatElement;
+using PublicButton = MarkedButton ConsoleWindowPanel::*;
+
+constexpr int TeachingFunction = 2;
+constexpr int CommittedTalk = 2;
+constexpr qint32 White = 0xFFFFFF;
+const QString Unread = QStringLiteral("?");
+
+// A public button switched on (tag "1", the active button colour) or off
+// on both consoles.
+void markOnBothConsoles(Console &console, PublicButton button, bool on)
+{
+    for (PanelWindow window : BothWindows) {
+        MarkedButton &b = console.panel.window(window).*button;
+        b.Tag = on ? QStringLiteral("1") : QString();
+        b.BackColor = on ? console.colors.ActiveButtonColor : SysButtonFaceColor;
+    }
+    RefreshConsoleWindows(console);
+}
+
+bool taggedOnEitherConsole(const Console &console, PublicButton button)
+{
+    for (PanelWindow window : BothWindows) {
+        if (!(console.panel.window(window).*button).Tag.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// The main window's key box takes the focus, so the keys keep working.
+void focusTempText(Console &console)
+{
+    if (MainForm *main = console.mainwin.MainWindow.get())
+        main->TempText()->setFocus();
+}
+
+void setMainFormEnabled(Console &console, bool enabled)
+{
+    if (MainForm *main = console.mainwin.MainWindow.get())
+        main->setEnabled(enabled);
+}
+
+void showInformation(Console &console, const QString &text)
+{
+    ShowMessage(console, text, 64, console.texts.value("MStr_Message"));
+}
+
+// The seat whose box code is being read: its button carries the tag "*".
+int readingSeat(const Console &console)
+{
+    const SeatControlModel &controls = console.seats.controls;
+    for (int seat = 1; seat <= MaxSeats; ++seat) {
+        if (controls.exists(E::BoxCallButton, seat) && !controls.at(E::BoxCallButton, seat).Tag.isEmpty())
+            return seat;
+    }
+    return 0;
+}
+
+QTimer &boxCallTimer(Console &console)
+{
+    return console.mainwin.timers[QStringLiteral("BoxCallTimer")];
+}
+
+void startReading(Console &console, int seat)
+{
+    SeatControlModel &controls = console.seats.controls;
+    SeatControl &button = controls.edit(E::BoxCallButton, seat);
+    button.BackColor = SysButtonFaceColor;
+    button.Tag = QStringLiteral("*");
+    QTimer &blink = boxCallTimer(console);
+    WindowTimers::setTag(blink, QString::number(seat));
+    blink.start(BoxCallBlinkMs);
+    for (E code : {E::ReadA_CodeText1, E::ReadA_CodeText2}) {
+        if (!controls.exists(code, seat))
+            continue;
+        SeatControl &box = controls.edit(code, seat);
+        box.Caption = Unread;
+        box.BackColor = White;
+        box.ToolTip = QStringLiteral(" Count : 0 ");
+    }
+    HostLinkState &link = console.hostlink;
+    link.BoxCallSeat = seat;
+    link.ExpectedReplyMode = 8;
+    link.BoxCallReplyCount = 0;
+    link.AcceptBoxReplies = true;
+    ConnectSub::QueryBoxCallMode(console, seat);
+}
+
+void endReading(Console &console, int seat)
+{
+    SeatControlModel &controls = console.seats.controls;
+    SeatControl &button = controls.edit(E::BoxCallButton, seat);
+    button.BackColor = SysButtonFaceColor;
+    button.Tag.clear();
+    QTimer &blink = boxCallTimer(console);
+    WindowTimers::setTag(blink, QString());
+    blink.stop();
+    for (E code : {E::ReadA_CodeText1, E::ReadA_CodeText2}) {
+        if (controls.exists(code, seat) && controls.at(code, seat).Caption == Unread)
+            controls.edit(code, seat).BackColor = UnreadCodeColor;
+    }
+    HostLinkState &link = console.hostlink;
+    link.ExpectedReplyMode = 0;
+    link.AcceptBoxReplies = false;
+    ConnectSub::QueryBoxCallMode(console, 0);
+}
+
+// Image monitoring can show no more seats than the cameras allow: the
+// limit that n committed talk seats (5 for more than four) exceed, 0 none.
+int spySeatLimitExceeded(const AdvanceOptions &o, int seats)
+{
+    if (o.OptStudentFixCcd && o.OptKindMother && seats > FixedCameraSpyMax)
+        return FixedCameraSpyMax;
+    if (o.OptStudentMoveCcd && seats > MovableCameraSpyMax)
+        return MovableCameraSpyMax;
+    return 0;
+}
+
+} // namespace
+
+void CallButton_Click(Console &console)
+{
+    RestoreKeyFocus(console);
+    ClassState &classes = console.classes;
+    const bool wasOn = classes.CallButtonOn;
+    classes.CallButtonOn = !wasOn;
+    if (wasOn) {
+        markOnBothConsoles(console, &ConsoleWindowPanel::CallButton, false);
+        return;
+    }
+    if (!classes.BoxHelpMode)
+        SetBoxHelpMode(console, true);
+    markOnBothConsoles(console, &ConsoleWindowPanel::CallButton, true);
+    if (!classes.RollCallTaken)
+        return;
+    // The call lamps of the seats counted absent or gone go out, so their
+    // boxes can call again.
+    for (int seat = 1; seat <= MaxSeats; ++seat) {
+        const quint8 state = classes.Presence[seat].State;
+        if (console.seats.SeatInfo[seat].Active && (state == 3 || state == 4))
+            ConnectSub::ClearBoxCall(console, seat);
+    }
+}
+
+void EarMSourceButton_Click(Console &console)
+{
+    RestoreKeyFocus(console);
+    // The dialog is open already.
+    if (!console.panel.window(PanelWindow::Main).EarMSourceButton.Tag.isEmpty())
+        return;
+    markOnBothConsoles(console, &ConsoleWindowPanel::EarMSourceButton, true);
+    ShowEarSourceForm(console);
+    markOnBothConsoles(console, &ConsoleWindowPanel::EarMSourceButton, false);
+}
+
+void BoxHelpButton_Click(Console &console)
+{
+    RestoreKeyFocus(console);
+    if (console.options.OptInstantCall && console.options.OptStPc) {
+        ShowHelpCallForm(console);
+    } else {
+        ShowBoxHelpForm(console);
+        if (!console.classes.BoxHelpMode) {
+            markOnBothConsoles(console, &ConsoleWindowPanel::CallButton, false);
+            console.classes.CallButtonOn = false;
+        }
+    }
+    focusTempText(console);
+}
+
+void VideoSpyButton_Click(Console &console)
+{
+    RestoreKeyFocus(console);
+    MainWinState &window = console.mainwin;
+    if (taggedOnEitherConsole(console, &ConsoleWindowPanel::VideoSpyButton)) {
+        window.VideoSpyOn = false;
+        markOnBothConsoles(console, &ConsoleWindowPanel::VideoSpyButton, false);
+        ResetPictureLayout(console);
+    } else {
+        const int seats = PickQuadSeats(console, CommittedTalk);
+        if (const int limit = spySeatLimitExceeded(console.options, seats)) {
+            showInformation(console, console.texts.value("MStr_VodeoSpyMax_1") + QString::number(limit) +
+                                         console.texts.value("MStr_VodeoSpyMax_2"));
+            return;
+        }
+        window.VideoSpyOn = true;
+        markOnBothConsoles(console, &ConsoleWindowPanel::VideoSpyButton, true);
+    }
+    // The preview follows; the main window takes no clicks while the
+    // cameras turn to the seats.
+    setMainFormEnabled(console, false);
+    SelectPreviewPicture(console, console.modes.CurrentFunction, console.modes.CurrentFunctionItem, 0);
+    if (window.VideoSpyOn)
+        console.WaitMs(CameraSettleMs);
+    setMainFormEnabled(console, true);
+}
+
+void AreaButtonSub(Console &console, const QString &area)
+{
+    ModeState &modes = console.modes;
+    if (modes.CurrentFunctionItem != 0) {
+        if (modes.CurrentFunction == TeachingFunction)
+            HandleTuitionButton(console, modes.CurrentFunctionItem, false);
+        modes.CurrentFunctionItem = 0;
+    }
+    console.camera.SpyArea = area;
+    ShowVideoSpyForm(console);
+    focusTempText(console);
+    console.core.UiIdle = false;
+    SetBusyState(console, false);
+    console.WaitMs(CameraSettleMs);
+    console.core.UiIdle = true;
+    SetBusyState(console, true);
+    SelectPreviewPicture(console, modes.CurrentFunction, modes.CurrentFunctionItem, 0);
+    if (modes.CurrentFunction == TeachingFunction)
+        ConnectSub::ApplyTuitionSeats(console);
+    EndLogLine(console);
+}
+
+void BoxCallButton_Click(Console &console, int seat)
+{
+    if (console.seats.controls.exists(E::BoxCallButton, seat)) {
+        const int reading = readingSeat(console);
+        if (reading == seat)
+            endReading(console, seat);
+        else if (reading == 0)
+            startReading(console, seat);
+    }
+    focusTempText(console);
+}
+
+void HubButton_Click(Console &console, int seat)
+{
+    focusTempText(console);
+    SeatControlModel &controls = console.seats.controls;
+    if (!controls.exists(E::HubButton, seat))
+        return;
+    controls.edit(E::HubButton, seat).BackColor = console.colors.ActiveButtonColor;
+    console.seats.ChangedSettingsPage = ChangedPageHubs;
+    ShowHubPosForm(console, seat);
+    const bool placed = !console.settings.HubPosTable[seat].Edit.trimmed().isEmpty();
+    controls.edit(E::HubButton, seat).BackColor = placed ? console.colors.ActiveButtonColor : SysButtonFaceColor;
+}
+
+void SeatButton_Click(Console &console, SeatElement element, int seat)
+{
+    if (element == E::BoxCallButton)
+        BoxCallButton_Click(console, seat);
+    else if (element == E::HubButton)
+        HubButton_Click(console, seat);
+}
