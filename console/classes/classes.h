@@ -55,4 +55,7 @@ void ShowCallingEnterForm(Console &console);
 void ShowCallingExitForm(Console &console);
 // The exercise-team editor (GroupModifyForm) for a seat, shown modally.
 void ShowGroupModifyForm(Console &console, int seat);
+// The teacher editor, modeless (raised when open already), and its unload
+// at shutdown (TeacherInfo.Par saved when changed).
+void ShowTeacherForm(Console &console);
 void UnloadTeacherForm(Console &console);

@@ -1,5 +1,6 @@
 #include "core/console_app.h"
 
+#include "core/ask_form.h"
 #include "core/console.h"
 #include "core/file_copy_form.h"
 #include "core/msg_box_form.h"
@@ -32,6 +33,7 @@ ConsoleApp::ConsoleApp(const QString &programFolder, std::unique_ptr<Clock> cloc
     };
     console.windows.spyTime = [](Console &c, const TwoListChoice &choice) { return SpyTimeForm::ask(c, choice); };
     console.windows.askPeople = [](Console &c, const TwoListChoice &choice) { return AskPeopleForm::ask(c, choice); };
+    console.windows.password = [](Console &c) { return AskForm::askPassword(c); };
 }
 
 ConsoleApp::~ConsoleApp() = default;

@@ -47,6 +47,10 @@ struct TwoListChoice {
 using TwoListResponder =
     std::function<std::optional<std::pair<int, int>>(Console &, const TwoListChoice &)>;
 
+// The password prompt (AskForm with a masked entry): the entry as typed on
+// OK, nothing when it was cancelled or closed.
+using PasswordResponder = std::function<std::optional<QString>(Console &)>;
+
 struct WindowResponders {
     BackupWindowResponder backupWindow;
     CopyWindowResponder copyWindow;
@@ -56,6 +60,7 @@ struct WindowResponders {
     // SpyTimeForm and AskPeopleForm.
     TwoListResponder spyTime;
     TwoListResponder askPeople;
+    PasswordResponder password;
 };
 
 // The answers of the windows: the responder's, or that of a window closed

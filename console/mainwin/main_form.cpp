@@ -11,6 +11,7 @@
 #include "mainwin/main_window.h"
 #include "mainwin/seat_area_drag.h"
 #include "mainwin/seat_mouse.h"
+#include "mainwin/teacher_class_frame.h"
 #include "modes/function_modes.h"
 #include "seatfaces/face_pictures.h"
 #include "seatmap/seat_map_widget.h"
@@ -32,6 +33,8 @@ namespace {
 // in hundredths of a millimetre at 120 dpi).
 constexpr std::array<int, 7> StatusPanelWidths{0, 440, 50, 50, 250, 110, 110};
 constexpr int ConsolePanelLeft = 792;
+constexpr int TeacherClassFrameLeft = 792;
+constexpr int TeacherClassFrameTop = 6;
 
 int buttonCode(Qt::MouseButton button)
 {
@@ -47,6 +50,7 @@ int buttonCode(Qt::MouseButton button)
 MainForm::MainForm(Console &console) : console_(console)
 {
     setObjectName(QStringLiteral("MainForm"));
+    console.mainwin.selectors.MainFormLoading = true;
     // At start-up the window loads before the language; it takes the
     // built-in font, and the language's font serves every later window.
     if (console.texts.value("SysFontName").isEmpty() || console.texts.value("SysCharSet").isEmpty()) {
@@ -83,6 +87,10 @@ MainForm::MainForm(Console &console) : console_(console)
     panel_ = new ConsolePanel(console, ConsoleWindow::Main, central);
     panel_->move(ConsolePanelLeft, 0);
     panel_->setVisible(console.options.OptSiteNumber == 64);
+    // The teacher and class selectors at the top of the console.
+    teacherClass_ = new TeacherClassFrame(console, ConsoleWindow::Main, central);
+    teacherClass_->move(TeacherClassFrameLeft, TeacherClassFrameTop);
+    teacherClass_->raise();
 
     buildStatusBar();
     connectTimers();
@@ -188,6 +196,8 @@ void MainForm::syncWithModel()
         statusPanels_[size_t(panel)]->setToolTip(state.StatusPanelTip[size_t(panel)]);
     panel_->setVisible(console_.options.OptSiteNumber == 64);
     panel_->syncWithModel();
+    teacherClass_->setVisible(console_.options.OptSiteNumber == 64);
+    teacherClass_->sync();
     syncing_ = false;
 }
 
@@ -223,6 +233,7 @@ void MainForm::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
+    console_.mainwin.selectors.MainFormLoading = false;
     DisableRestoreMenuItem(this);
     if (console_.options.OptTwoScreen)
         DisableMinimizeMenuItem(this);

@@ -12,6 +12,7 @@ class QStatusBar;
 class QTimer;
 class SeatAreaDrag;
 class SeatMapWidget;
+class TeacherClassFrame;
 
 // The console's main window: the seat map, the console's buttons (with 64
 // seats), the status bar with its six panels, the window timers and the
@@ -33,6 +34,7 @@ public:
     QLabel *StatusPanel(int panel) const;
     SeatMapWidget *SeatMap() const { return seatMap_; }
     ConsolePanel *Panel() const { return panel_; }
+    TeacherClassFrame *TeacherClass() const { return teacherClass_; }
 
     void setBusyPointer(bool busy);
     // The controls, the pointer and the status bar follow the model.
@@ -53,6 +55,7 @@ private:
     SeatMapWidget *seatMap_ = nullptr;
     SeatAreaDrag *seatDrag_ = nullptr;
     ConsolePanel *panel_ = nullptr;
+    TeacherClassFrame *teacherClass_ = nullptr;
     std::array<QLabel *, 7> statusPanels_{};
     QTimer *clockTimer_ = nullptr;
     bool unloaded_ = false;

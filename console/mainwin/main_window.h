@@ -1,6 +1,9 @@
 #pragma once
 
+#include "mainwin/answer_summary.h"
 #include "mainwin/mainwin_state.h"
+#include "mainwin/settings_login.h"
+#include "mainwin/teacher_class_change.h"
 #include "mainwin/status_bar.h"
 
 #include <QString>
@@ -122,13 +125,13 @@ void SetWindowTimer(Console &console, const QString &name, bool enabled, int int
 // Not built yet.
 void LoadHandBoxForm(Console &console);
 void UnloadHandBoxForm(Console &console);
-void SetTeacherClassTips(Console &console);
 void ApplyColorScheme(Console &console);
-void EnterSystemSettings(Console &console);
-void LeaveSystemSettings(Console &console);
 void ShowConsoleWindow(Console &console, int layout, bool relayout, bool show, bool place);
 // The floating console's next layout at its home place (F3).
 void LayoutConsoleWindow(Console &console, bool next, bool home);
+// The floating console hidden, moved to a place (twips of the screen) and
+// shown again.
+void MoveHandBoxForm(Console &console, int left, int top);
 // Selects a tab of one of the floating console's tab strips (2 SSTab2,
 // 4 SSTab4), which shows that page.
 void SelectConsoleTab(Console &console, int strip, int tab);
@@ -147,10 +150,6 @@ void HideConsoleFrames(Console &console);
 // Hides the function buttons 1 to 11, Undo and Enter on both consoles.
 void HideFunctionButtons(Console &console);
 void MusicButton_MouseDown(Console &console, int index, int button);
-// The exam hint, the question count, the question to issue and the
-// standard-answer summary in the status bar; loads AnswerGroups with the
-// options of the question to issue.
-void ShowAnswerSummary(Console &console);
 // The console's key handling, to which other windows forward their keys:
 // key codes and the shift mask (1 Shift, 2 Ctrl, 4 Alt) of a key going
 // down or up, and the character of a key press.

@@ -8,10 +8,7 @@ constexpr int MainWindow = 7;
 
 void LoadHandBoxForm(Console &c) { RecordPlaceholder(c, MainWindow, "LoadHandBoxForm"); }
 void UnloadHandBoxForm(Console &c) { RecordPlaceholder(c, MainWindow, "UnloadHandBoxForm"); }
-void SetTeacherClassTips(Console &c) { RecordPlaceholder(c, MainWindow, "SetTeacherClassTips"); }
 void ApplyColorScheme(Console &c) { RecordPlaceholder(c, MainWindow, "ApplyColorScheme"); }
-void EnterSystemSettings(Console &c) { RecordPlaceholder(c, MainWindow, "EnterSystemSettings"); }
-void LeaveSystemSettings(Console &c) { RecordPlaceholder(c, MainWindow, "LeaveSystemSettings"); }
 void ShowConsoleWindowDocked(Console &c) { RecordPlaceholder(c, MainWindow, "ShowConsoleWindowDocked"); }
 void HideConsoleFrames(Console &c) { RecordPlaceholder(c, MainWindow, "HideConsoleFrames"); }
 void HideFunctionButtons(Console &c) { RecordPlaceholder(c, MainWindow, "HideFunctionButtons"); }
@@ -23,6 +20,7 @@ void LayoutConsoleWindow(Console &c, bool next, bool home)
 {
     RecordPlaceholder(c, MainWindow, "LayoutConsoleWindow", next, home);
 }
+void MoveHandBoxForm(Console &c, int left, int top) { RecordPlaceholder(c, MainWindow, "MoveHandBoxForm", left, top); }
 void SelectConsoleTab(Console &c, int strip, int tab) { RecordPlaceholder(c, MainWindow, "SelectConsoleTab", strip, tab); }
 bool EnterOnRightClick(Console &c, int button, int seat)
 {
@@ -38,5 +36,4 @@ void MusicButton_MouseDown(Console &c, int index, int button)
 {
     RecordPlaceholder(c, MainWindow, "MusicButton_MouseDown", index, button);
 }
-void ShowAnswerSummary(Console &c) { RecordPlaceholder(c, MainWindow, "ShowAnswerSummary"); }
 void VideoSpyButton_Click(Console &c) { RecordPlaceholder(c, MainWindow, "VideoSpyButton_Click"); }

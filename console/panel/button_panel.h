@@ -62,3 +62,9 @@ void LayoutStuffMakeButtons(Console &console);
 void LayoutFreeMusicButtons(Console &console);
 // Hides the four public buttons.
 void HidePublicButtons(Console &console);
+void LayoutPublicButtons(Console &console);
+// The hover frame of the active console's pictures: action 1 hides it, 2
+// draws it raised, 3 pressed; picture 2 the teacher's, 3 the class's.
+void DrawImageHoverFrame(Console &console, int action, int picture);
+// Empties the texts the audio-list window keeps between its openings.
+void ClearAudioListText(Console &console);

@@ -43,3 +43,9 @@ void LayoutTranSysButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "Layou
 void LayoutStuffMakeButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "LayoutStuffMakeButtons"); }
 void LayoutFreeMusicButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "LayoutFreeMusicButtons"); }
 void HidePublicButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "HidePublicButtons"); }
+void LayoutPublicButtons(Console &c) { RecordPlaceholder(c, ButtonPanel, "LayoutPublicButtons"); }
+void DrawImageHoverFrame(Console &c, int action, int picture)
+{
+    RecordPlaceholder(c, ButtonPanel, "DrawImageHoverFrame", action, picture);
+}
+void ClearAudioListText(Console &c) { RecordPlaceholder(c, ButtonPanel, "ClearAudioListText"); }

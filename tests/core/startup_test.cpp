@@ -86,7 +86,14 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     t->exam.ExamQuestionCount = 7;
     t->exam.StdAnswers[3] = QStringLiteral("B");
     t->exam.StudentAnswers[2][1] = QStringLiteral("4");
+    // The system settings ask for their login; it is cancelled here.
+    bool loginAsked = false;
+    t->windows.password = [&](Console &) {
+        loginAsked = true;
+        return std::optional<QString>();
+    };
     ASSERT_EQ(t.start(), StartupResult::Running);
+    EXPECT_TRUE(loginAsked);
     // The steps of the subsystems not built yet, in the start-up's order.
     EXPECT_EQ(placeholderSteps(),
               QStringList({"BuildRecQualityList", "LoadHandBoxForm", "SetTeacherClassTips", "SetPublicButtonTips",
@@ -101,7 +108,6 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
                            "ShowConsoleWindow(64, true, false, false)",
                            "ShowConsoleWindow(80, true, false, false)", "ShowConsoleWindow(64, false, false, true)",
                            "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)",
-                           "EnterSystemSettings",
                            "ApplySourceVolumes", "StartVodServer"}));
     // The status bar starts with the empty hint and the panels' tooltips.
     EXPECT_EQ(t->mainwin.StatusPanelText[1], QStringLiteral("  "));
@@ -144,6 +150,11 @@ TEST_F(Startup, BoxCodesStartTheHardwareAndRunTheOwedBackup)
     giveSeatOneABoxCode();
     t->options.OptBoxType = 5;
     ASSERT_TRUE(SaveAdvanceOptions(t.console())); // OptBackupPending stays owed
+    bool loginAsked = false;
+    t->windows.password = [&](Console &) {
+        loginAsked = true;
+        return std::optional<QString>();
+    };
     bool backupAsked = false;
     t->windows.backupWindow = [&](Console &) {
         backupAsked = true;
@@ -154,7 +165,7 @@ TEST_F(Startup, BoxCodesStartTheHardwareAndRunTheOwedBackup)
     EXPECT_EQ(t->seats.BoxCodes[1].Voq1, QStringLiteral("1"));
     EXPECT_TRUE(inOrder({"SendBoxModeMBySelection(true)", "ResetPictureLayout", "ApplySourceVolumes",
                          "StartBoxListeners", "StartVodServer"}));
-    EXPECT_FALSE(t->placeholders.called(QStringLiteral("EnterSystemSettings")));
+    EXPECT_FALSE(loginAsked) << "box codes: the system settings stay closed";
     EXPECT_NE(std::find(t.clock().waits().begin(), t.clock().waits().end(), 500), t.clock().waits().end());
     EXPECT_TRUE(t->runtime.TcpEnabled);
     EXPECT_TRUE(t->runtime.ConsoleReady);
@@ -169,10 +180,15 @@ TEST_F(Startup, SkipHardwareLeavesTheHostPortClosed)
     t->options.OptBackupPending = false;
     t->options.OptSiteNumber = 80;
     ASSERT_TRUE(SaveAdvanceOptions(t.console()));
+    bool loginAsked = false;
+    t->windows.password = [&](Console &) {
+        loginAsked = true;
+        return std::optional<QString>();
+    };
     ASSERT_EQ(t.start(), StartupResult::Running);
     EXPECT_FALSE(t->hostlink.ControlPcCom && t->hostlink.ControlPcCom->isOpen());
     EXPECT_FALSE(t->placeholders.called(QStringLiteral("SendBoxModeMBySelection")));
-    EXPECT_FALSE(t->placeholders.called(QStringLiteral("EnterSystemSettings")));
+    EXPECT_FALSE(loginAsked);
     EXPECT_FALSE(t->placeholders.called(QStringLiteral("StartBoxListeners")));
     EXPECT_FALSE(t->placeholders.calls().contains("ShowConsoleWindow(64, false, false, true)"));
     EXPECT_EQ(t->placeholders.calls().last(), QStringLiteral("ShowConsoleWindow(80, false, true, true)"));

@@ -12,7 +12,7 @@
 inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     // main window
     {7,
-     {"ApplyColorScheme", "EnterOnRightClick", "EnterSystemSettings", "LoadHandBoxForm", "SetTeacherClassTips",
+     {"ApplyColorScheme", "EnterOnRightClick", "LoadHandBoxForm",
       "ShowConsoleWindow", "ToggleConsoleOnRightClick", "UnloadHandBoxForm"}},
     // button panel
     {8,

@@ -379,15 +379,21 @@ TEST_F(Keys, FunctionKeys)
     // F9: from no function into the system settings, stopping the cycle.
     c.modes.CurrentFunction = 0;
     c.modes.NullButtonOn[1] = true;
+    c.mainwin.selectors.SettingsLoginRemembered = true;
     keyFunction(9);
     EXPECT_FALSE(c.modes.NullButtonOn[1]) << "the monitoring cycle stopped";
-    EXPECT_EQ(calls(), QStringList{QStringLiteral("EnterSystemSettings")});
-    c.modes.CurrentFunction = SystemSettingsFunction;
+    EXPECT_EQ(c.modes.CurrentFunction, SystemSettingsFunction);
+    EXPECT_TRUE(c.mainwin.ItemFrame99Visible);
     c.panel.VideoSpyButtonVisible = true;
     keyFunction(9);
-    EXPECT_EQ(calls(), (QStringList{QStringLiteral("LeaveSystemSettings"), QStringLiteral("LayoutFunctionButtons"),
-                                    QStringLiteral("LayoutNullButtons")}));
+    EXPECT_EQ(c.modes.CurrentFunction, 0);
+    EXPECT_FALSE(c.mainwin.ItemFrame99Visible);
+    const QStringList left = calls();
+    ASSERT_GE(left.size(), 2);
+    EXPECT_EQ(left.mid(left.size() - 2), (QStringList{QStringLiteral("LayoutFunctionButtons"),
+                                                       QStringLiteral("LayoutNullButtons")}));
     EXPECT_FALSE(c.panel.VideoSpyButtonVisible) << "no function: no image-monitoring button";
+    c.modes.CurrentFunction = SystemSettingsFunction;
     c.modes.CurrentFunctionItem = 4;
     keyFunction(9);
     EXPECT_EQ(messages.last(), text("MStr_PleaseCancelAllFunction"));
