@@ -12,10 +12,6 @@ void ApplyColorScheme(Console &c) { RecordPlaceholder(c, MainWindow, "ApplyColor
 void ShowConsoleWindowDocked(Console &c) { RecordPlaceholder(c, MainWindow, "ShowConsoleWindowDocked"); }
 void HideConsoleFrames(Console &c) { RecordPlaceholder(c, MainWindow, "HideConsoleFrames"); }
 void HideFunctionButtons(Console &c) { RecordPlaceholder(c, MainWindow, "HideFunctionButtons"); }
-void ShowConsoleWindow(Console &c, int layout, bool relayout, bool show, bool place)
-{
-    RecordPlaceholder(c, MainWindow, "ShowConsoleWindow", layout, relayout, show, place);
-}
 void LayoutConsoleWindow(Console &c, bool next, bool home)
 {
     RecordPlaceholder(c, MainWindow, "LayoutConsoleWindow", next, home);
@@ -36,4 +32,9 @@ void MusicButton_MouseDown(Console &c, int index, int button)
 {
     RecordPlaceholder(c, MainWindow, "MusicButton_MouseDown", index, button);
 }
+void SpeakerButton_MouseDown(Console &c, int button) { RecordPlaceholder(c, MainWindow, "SpeakerButton_MouseDown", button); }
+void RecButton_Click(Console &c) { RecordPlaceholder(c, MainWindow, "RecButton_Click"); }
+void CallButton_Click(Console &c) { RecordPlaceholder(c, MainWindow, "CallButton_Click"); }
+void EarMSourceButton_Click(Console &c) { RecordPlaceholder(c, MainWindow, "EarMSourceButton_Click"); }
+void BoxHelpButton_Click(Console &c) { RecordPlaceholder(c, MainWindow, "BoxHelpButton_Click"); }
 void VideoSpyButton_Click(Console &c) { RecordPlaceholder(c, MainWindow, "VideoSpyButton_Click"); }

@@ -13,11 +13,9 @@ struct TeacherEntry {
     int Row = 0;
 };
 
-// Where the four controls sit in the teacher and class frame (twips of the
-// frame, the same on both consoles).
+// Where the two selectors sit in the teacher and class frame (twips of the
+// frame, the same on both consoles); the pictures' places are the panel's.
 struct TeacherClassFrameLayout {
-    int TeacherImageLeft = 264, TeacherImageTop = 192;
-    int ClassImageLeft = 264, ClassImageTop = 733;
     int TeacherComboLeft = 990, TeacherComboTop = 240;
     int ClassComboLeft = 990, ClassComboTop = 790;
 };

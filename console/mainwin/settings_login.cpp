@@ -3,6 +3,7 @@
 #include "mainwin/settings_login.h"
 
 #include "boxcmd/connect_sub.h"
+#include "core/ask_form.h"
 #include "classes/classes.h"
 #include "core/console.h"
 #include "core/message_box.h"
@@ -128,12 +129,7 @@ int SettingsLoginLevelFor(const QString &entry, const QDate &date, bool intensif
     return 0;
 }
 
-std::optional<QString> AskPassword(Console &console)
-{
-    if (!console.windows.password)
-        return std::nullopt;
-    return console.windows.password(console);
-}
+std::optional<QString> AskPassword(Console &console) { return AskForm::askPassword(console); }
 
 void EnterSystemSettings(Console &console)
 {
@@ -182,10 +178,12 @@ void LeaveSystemSettings(Console &console)
     ResetSeatColors(console);
 
     if (HasAnyBoxCode(console)) {
+        console.panel.UndoButton.Visible = true;
+        console.panel.EnterButton.Visible = true;
         window.TeacherClassPanelsVisible = true;
-        for (ConsoleView &view : window.Views) {
-            view.TeacherComboEnabled = true;
-            view.ClassComboEnabled = true;
+        for (PanelWindow w : BothWindows) {
+            console.panel.window(w).TeacherComboEnabled = true;
+            console.panel.window(w).ClassComboEnabled = true;
         }
     }
     LayoutPublicButtons(console);

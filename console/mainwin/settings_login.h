@@ -30,8 +30,8 @@ QString SettingsLoginCode(const char *word, const QDate &date, bool intensifyFil
 // trimmed and compared without regard to letter case.
 int SettingsLoginLevelFor(const QString &entry, const QDate &date, bool intensifyFilePresent);
 
-// The password prompt (the window the console's responders name): the
-// entry as typed, or nothing when it was cancelled or closed.
+// The password prompt: the entry as typed, or nothing when it was
+// cancelled or closed.
 std::optional<QString> AskPassword(Console &console);
 
 // Enters the system settings (F9, or a first start without box codes):

@@ -469,11 +469,21 @@ void Picture_MouseUp(Console &console, int picture)
 
 void LayoutTeacherClassFrame(Console &console)
 {
+    for (PanelWindow window : BothWindows) {
+        ConsoleWindowPanel &panel = console.panel.window(window);
+        panel.TeacherClassFrame.Caption.clear();
+        panel.TeacherClassFrame.Width = 224;
+        panel.TeacherClassFrame.Height = 107;
+        panel.TeacherImageLeft = 264;
+        panel.TeacherImageTop = 192;
+        panel.ClassImageLeft = 264;
+        panel.ClassImageTop = 733;
+    }
+    // The floating console places its frame itself.
+    PanelFrame &main = console.panel.window(PanelWindow::Main).TeacherClassFrame;
+    main.Left = 792;
+    main.Top = 6;
     TeacherClassFrameLayout &layout = selectors(console).FrameLayout;
-    layout.TeacherImageLeft = 264;
-    layout.TeacherImageTop = 192;
-    layout.ClassImageLeft = 264;
-    layout.ClassImageTop = 733;
     layout.TeacherComboLeft = 990;
     layout.TeacherComboTop = 240;
     layout.ClassComboLeft = layout.TeacherComboLeft;

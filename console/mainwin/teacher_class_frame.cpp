@@ -14,8 +14,6 @@ namespace {
 
 constexpr int PictureTwips = 528;
 constexpr int ComboWidthTwips = 1560;
-constexpr int FrameWidth = 224;
-constexpr int FrameHeight = 107;
 
 // The pictures: a head and shoulders for the teacher, three of them for
 // the class.
@@ -49,7 +47,6 @@ TeacherClassFrame::TeacherClassFrame(Console &console, ConsoleWindow window, QWi
 {
     setObjectName(QStringLiteral("TeacherClassFrame"));
     setFrameShape(QFrame::StyledPanel);
-    resize(FrameWidth, FrameHeight);
 
     teacherImage_ = new QLabel(this);
     teacherImage_->setObjectName(QStringLiteral("TeacherImage"));
@@ -80,8 +77,13 @@ void TeacherClassFrame::sync()
 {
     const SelectorState &sel = console_.mainwin.selectors;
     const TeacherClassFrameLayout &layout = sel.FrameLayout;
-    teacherImage_->move(twipsToPixels(layout.TeacherImageLeft), twipsToPixels(layout.TeacherImageTop));
-    classImage_->move(twipsToPixels(layout.ClassImageLeft), twipsToPixels(layout.ClassImageTop));
+    const PanelFrame &frame = console_.panel.window(PanelWindow(window_)).TeacherClassFrame;
+    setGeometry(frame.Left, frame.Top, frame.Width, frame.Height);
+    setVisible(frame.Visible);
+    raise();
+    const ConsoleWindowPanel &panel = console_.panel.window(PanelWindow(window_));
+    teacherImage_->move(twipsToPixels(panel.TeacherImageLeft), twipsToPixels(panel.TeacherImageTop));
+    classImage_->move(twipsToPixels(panel.ClassImageLeft), twipsToPixels(panel.ClassImageTop));
     teacherCombo_->move(twipsToPixels(layout.TeacherComboLeft), twipsToPixels(layout.TeacherComboTop));
     classCombo_->move(twipsToPixels(layout.ClassComboLeft), twipsToPixels(layout.ClassComboTop));
     teacherImage_->setToolTip(sel.TeacherImageTip);
@@ -114,6 +116,8 @@ void TeacherClassFrame::sync()
         }
         classCombo_->setCurrentIndex(sel.ClassComboIndex[w]);
     }
+    teacherCombo_->setEnabled(panel.TeacherComboEnabled);
+    classCombo_->setEnabled(panel.ClassComboEnabled);
     const bool shown = console_.mainwin.TeacherClassPanelsVisible;
     for (QWidget *control : std::initializer_list<QWidget *>{teacherImage_, classImage_, teacherCombo_, classCombo_})
         control->setVisible(shown);

@@ -12,13 +12,8 @@
 inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     // main window
     {7,
-     {"ApplyColorScheme", "EnterOnRightClick", "LoadHandBoxForm",
-      "ShowConsoleWindow", "ToggleConsoleOnRightClick", "UnloadHandBoxForm"}},
-    // button panel
-    {8,
-     {"BuildRecQualityList", "BuildSourceButtonTable", "BuildSourceChannelOrder", "ClearSourceButtons",
-      "SetFunctionButtonTips", "SetItemButtonTips", "SetPublicButtonTips", "SetSourceButtonTips",
-      "SetTuitionButtonTip"}},
+     {"ApplyColorScheme", "EnterOnRightClick", "LayoutConsoleWindow", "LoadHandBoxForm", "ToggleConsoleOnRightClick",
+      "UnloadHandBoxForm"}},
     // classes, roll call
     {10, {"UnloadTeacherForm"}},
     // box recorders

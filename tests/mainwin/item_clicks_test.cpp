@@ -39,8 +39,7 @@ protected:
     {
         QStringList out;
         for (const QString &call : calls()) {
-            if (call.startsWith(QLatin1String("Handle")) || call.startsWith(QLatin1String("ConfirmModeChange"))
-                || call.startsWith(QLatin1String("ClearSeatFlagSet")))
+            if (call.startsWith(QLatin1String("Handle")) || call.startsWith(QLatin1String("ClearSeatFlagSet")))
                 out << call;
         }
         return out;
@@ -60,7 +59,9 @@ struct ClickCase {
     int item;
     std::vector<int> onBefore; // item buttons of the family that are on
     int activeBefore;          // CurrentFunctionItem
-    QStringList handlers;      // calls of the item handlers not built yet
+    // Calls of the item handlers not built yet; "ConfirmModeChange(f)" first
+    // where the click asks about the console's unsaved recording.
+    QStringList handlers;
     std::vector<std::pair<int, bool>> marks; // item buttons of the family after the click
     int activeAfter;
     bool redraws;
@@ -117,6 +118,7 @@ const ClickCase ClickCases[] = {
 TEST_F(ItemClicks, PatternsOfEveryFamily)
 {
     console().classes.BoxHelpMode = true;
+    QStringList notices;
     for (const ClickCase &c : ClickCases) {
         SCOPED_TRACE(c.name);
         console().panel.ItemButtonOn = {};
@@ -126,8 +128,15 @@ TEST_F(ItemClicks, PatternsOfEveryFamily)
             setOn(c.family, item);
         console().modes.CurrentFunction = c.family;
         console().modes.CurrentFunctionItem = c.activeBefore;
+        // An unsaved recording: the clicks that guard it ask about it.
+        console().rating.RecordingUnsaved = true;
+        messages.clear();
         click(c.family, c.item, c.window);
-        EXPECT_EQ(handlerCalls(), c.handlers);
+        QStringList reached = handlerCalls();
+        if (messages.removeAll(text("MStr_AbandonRecData")) > 0)
+            reached.prepend(QStringLiteral("ConfirmModeChange(%1)").arg(c.family));
+        notices << messages;
+        EXPECT_EQ(reached, c.handlers);
         for (const auto &[item, on] : c.marks)
             EXPECT_EQ(isOn(c.family, item), on) << "item " << item;
         EXPECT_EQ(console().modes.CurrentFunctionItem, c.activeAfter);
@@ -138,7 +147,7 @@ TEST_F(ItemClicks, PatternsOfEveryFamily)
         }
     }
     // Only the content view's own notice.
-    EXPECT_EQ(messages, QStringList{text("MStr_StudentViewContextPc")});
+    EXPECT_EQ(notices, QStringList{text("MStr_StudentViewContextPc")});
 }
 
 TEST_F(ItemClicks, RefusalsChangeNothing)

@@ -198,7 +198,7 @@ TEST_F(Keys, ShiftEntryInRollCallAndPaging)
     EXPECT_EQ(control(E::Call_Image, 4).ToolTip, QLatin1Char(' ') + text("MStr_NowAttend") + QLatin1Char(' '));
 
     c.modes.CurrentFunction = 2;
-    c.panel.CallButtonTagged = true;
+    c.panel.window(PanelWindow::Main).CallButton.Tag = QStringLiteral("1");
     c.classes.CallButtonOn = true;
     c.classes.Presence[6].State = 4;
     enterSeat(K::Shift, "6");
@@ -383,16 +383,18 @@ TEST_F(Keys, FunctionKeys)
     keyFunction(9);
     EXPECT_FALSE(c.modes.NullButtonOn[1]) << "the monitoring cycle stopped";
     EXPECT_EQ(c.modes.CurrentFunction, SystemSettingsFunction);
-    EXPECT_TRUE(c.mainwin.ItemFrame99Visible);
-    c.panel.VideoSpyButtonVisible = true;
+    EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::Main, SystemSettingsFunction));
+    c.panel.window(PanelWindow::Main).VideoSpyButton.Visible = true;
+    c.panel.FunctionButton[1].Slot = 0;
+    // Monitoring button 1 shown, which the options do not offer.
+    c.panel.ItemFamilies[0].Buttons[1].Visible = true;
     keyFunction(9);
     EXPECT_EQ(c.modes.CurrentFunction, 0);
-    EXPECT_FALSE(c.mainwin.ItemFrame99Visible);
-    const QStringList left = calls();
-    ASSERT_GE(left.size(), 2);
-    EXPECT_EQ(left.mid(left.size() - 2), (QStringList{QStringLiteral("LayoutFunctionButtons"),
-                                                       QStringLiteral("LayoutNullButtons")}));
-    EXPECT_FALSE(c.panel.VideoSpyButtonVisible) << "no function: no image-monitoring button";
+    EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::Main, SystemSettingsFunction));
+    // The function and monitoring buttons are laid out again.
+    EXPECT_EQ(c.panel.FunctionButton[1].Slot, 1);
+    EXPECT_FALSE(c.panel.ItemFamilies[0].Buttons[1].Visible);
+    EXPECT_FALSE(c.panel.window(PanelWindow::Main).VideoSpyButton.Visible) << "no function: no image-monitoring button";
     c.modes.CurrentFunction = SystemSettingsFunction;
     c.modes.CurrentFunctionItem = 4;
     keyFunction(9);
@@ -413,7 +415,8 @@ TEST_F(Keys, FunctionKeysOfTheFloatingConsole)
         Form_KeyDown(c, code, shift);
     };
     key(2);
-    EXPECT_EQ(eighty.calls(), QStringList{QStringLiteral("ShowConsoleWindow(80, false, true, false)")});
+    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*")) << "F2 shows the floating console";
+    c.mainwin.HandBoxTag.clear();
     eighty.clearCalls();
     key(3);
     EXPECT_TRUE(eighty.calls().isEmpty()) << "the console is not shown";

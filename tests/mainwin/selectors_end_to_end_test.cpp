@@ -6,7 +6,6 @@
 #include "core/ask_form.h"
 #include "core/console.h"
 #include "core/teacher_files.h"
-#include "mainwin/console_panel.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "mainwin/teacher_class_frame.h"
@@ -39,24 +38,17 @@ void key(QWidget *widget, int code)
     QApplication::sendEvent(widget, &release);
 }
 
-// Types an entry into the password prompt once it is up and presses Enter;
-// the flag tells whether it came up.
-std::shared_ptr<bool> typeIntoPrompt(const QString &entry)
+// The teacher types an entry into the password prompt and presses Enter.
+std::function<void(AskForm &)> typing(const QString &entry)
 {
-    auto shown = std::make_shared<bool>(false);
-    QTimer::singleShot(0, [shown, entry] {
-        auto *ask = qobject_cast<AskForm *>(QApplication::activeModalWidget());
-        if (!ask)
-            return;
-        *shown = true;
-        QLineEdit *line = ask->PasswordText();
+    return [entry](AskForm &ask) {
+        QLineEdit *line = ask.PasswordText();
         for (const QChar ch : entry) {
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
             QApplication::sendEvent(line, &press);
         }
         key(line, Qt::Key_Return);
-    });
-    return shown;
+    };
 }
 
 class SelectorsEndToEnd : public ::testing::Test {
@@ -66,8 +58,6 @@ protected:
         ASSERT_TRUE(lab.host.isReady());
         lab.writeLab(4, 2, {1, 2, 3, 4, 5, 6, 7, 8});
         ASSERT_EQ(lab.start(), StartupResult::Running);
-        // The program's password prompt, as the program installs it.
-        c().windows.password = [](Console &console) { return AskForm::askPassword(console); };
         main().show();
         lab.framesWithin(300);
     }
@@ -100,9 +90,9 @@ TEST_F(SelectorsEndToEnd, ATeacherAndAClassPickedPutTheRosterOnTheSeats)
     QComboBox *teachers = selectors().TeacherCombo();
     ASSERT_TRUE(teachers->isVisible());
     ASSERT_EQ(teachers->count(), 2);
-    const std::shared_ptr<bool> asked = typeIntoPrompt(QStringLiteral("pw1"));
+    lab.app.login.answerWith(typing(QStringLiteral("pw1")));
     key(teachers, Qt::Key_Down);
-    EXPECT_TRUE(*asked);
+    EXPECT_EQ(lab.app.login.shown(), 1);
     EXPECT_EQ(c().classes.CurrentTeacher, QStringLiteral("Mara"));
     EXPECT_EQ(teachers->currentText(), QStringLiteral("Mara"));
     // The boxes' help calls on, the teacher's earphones on the boxes at the
@@ -125,9 +115,9 @@ TEST_F(SelectorsEndToEnd, ATeacherAndAClassPickedPutTheRosterOnTheSeats)
 TEST_F(SelectorsEndToEnd, F9AsksForTheLoginOpensTheSettingsAndLeavesThemRebuilt)
 {
     QLineEdit *keys = main().TempText();
-    const std::shared_ptr<bool> asked = typeIntoPrompt(QStringLiteral(" Quintel "));
+    lab.app.login.answerWith(typing(QStringLiteral(" Quintel ")));
     key(keys, Qt::Key_F9);
-    EXPECT_TRUE(*asked);
+    EXPECT_EQ(lab.app.login.shown(), 1);
     EXPECT_EQ(c().modes.CurrentFunction, SystemSettingsFunction);
     EXPECT_EQ(c().mainwin.SettingsLoginLevel, 1);
     EXPECT_EQ(main().StatusPanel(1)->text(), QStringLiteral("  ") + c().texts.value("MStr_DesignType")
@@ -144,10 +134,8 @@ TEST_F(SelectorsEndToEnd, F9AsksForTheLoginOpensTheSettingsAndLeavesThemRebuilt)
     key(keys, Qt::Key_F9);
     EXPECT_EQ(c().modes.CurrentFunction, 0);
     EXPECT_TRUE(selectors().TeacherCombo()->isVisible());
-    const std::shared_ptr<bool> again = typeIntoPrompt(QStringLiteral("x"));
     key(keys, Qt::Key_F9);
-    QApplication::processEvents();
-    EXPECT_FALSE(*again);
+    EXPECT_EQ(lab.app.login.shown(), 1) << "a level-1 login is remembered";
     EXPECT_EQ(c().modes.CurrentFunction, SystemSettingsFunction);
 }
 

@@ -64,7 +64,11 @@ TEST(SettingsLogin, TheCodeOfAWordCarriesTheDateOnlyWithTheFlagFile)
 
 #include "mainwin_fixture.h"
 
+#include "core/ask_form.h"
 #include "mainwin/status_bar.h"
+#include "support/modal_answerer.h"
+
+#include <QLineEdit>
 #include "mainwin/teacher_class_change.h"
 
 namespace {
@@ -77,13 +81,17 @@ protected:
     // The prompt answers `entry` (nullptr: Cancel) and counts its showings.
     void answer(const char *entry)
     {
-        console().windows.password = [this, entry](Console &) -> std::optional<QString> {
+        prompt.answerWith([this, entry](AskForm &form) {
             ++asked;
-            if (!entry)
-                return std::nullopt;
-            return QString::fromLatin1(entry);
-        };
+            if (!entry) {
+                form.reject();
+                return;
+            }
+            form.PasswordText()->setText(QString::fromLatin1(entry));
+            emit form.PasswordText()->returnPressed();
+        });
     }
+    ModalAnswerer<AskForm> prompt;
     void enterAndLeave()
     {
         EnterSystemSettings(console());
@@ -132,7 +140,7 @@ TEST_F(SystemSettingsEntry, AWrongOrCancelledEntryChangesNothing)
         EnterSystemSettings(c);
         EXPECT_EQ(c.modes.CurrentFunction, 0);
         EXPECT_EQ(c.mainwin.SettingsLoginLevel, 0);
-        EXPECT_FALSE(c.mainwin.ItemFrame99Visible);
+        EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::Main, SystemSettingsFunction));
         EXPECT_EQ(messages, entry ? QStringList{text("MStr_PasswordErr")} : QStringList());
     }
     answer("owl35");
@@ -168,8 +176,8 @@ TEST_F(SystemSettingsEntry, EnteringLeavesTheFunctionAndTheTeacherAndShowsOnlyTh
 
     EnterSystemSettings(c);
     EXPECT_EQ(c.modes.CurrentFunction, SystemSettingsFunction);
-    EXPECT_TRUE(c.mainwin.ItemFrame99Visible);
-    EXPECT_FALSE(c.mainwin.HandBoxItemFrame99Visible);
+    EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::Main, SystemSettingsFunction));
+    EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::HandBox, SystemSettingsFunction));
     for (int frame = 0; frame <= 11; ++frame)
         EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::Main, frame)) << frame;
     EXPECT_FALSE(c.mainwin.TeacherClassPanelsVisible);
@@ -182,7 +190,7 @@ TEST_F(SystemSettingsEntry, EnteringLeavesTheFunctionAndTheTeacherAndShowsOnlyTh
     LeaveSystemSettings(c);
     EXPECT_EQ(c.modes.CurrentFunction, 0);
     EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::Main, 0));
-    EXPECT_FALSE(c.mainwin.ItemFrame99Visible);
+    EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::Main, SystemSettingsFunction));
     EXPECT_TRUE(c.mainwin.selectors.ItemFrame99Tag.isEmpty());
     EXPECT_TRUE(c.mainwin.TeacherClassPanelsVisible);
 

@@ -4,9 +4,11 @@
 #include "mainwin_fixture.h"
 
 #include "classes/class_lists.h"
+#include "core/ask_form.h"
 #include "core/program_folders.h"
 #include "core/teacher_files.h"
 #include "mainwin/teacher_class_change.h"
+#include "support/modal_answerer.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -40,14 +42,18 @@ protected:
     // (nullptr); asked tells whether it was shown.
     void answerPassword(const char *entry, bool *asked = nullptr)
     {
-        console().windows.password = [entry, asked](Console &) -> std::optional<QString> {
+        prompt.answerWith([entry, asked](AskForm &form) {
             if (asked)
                 *asked = true;
-            if (!entry)
-                return std::nullopt;
-            return QString::fromLatin1(entry);
-        };
+            if (!entry) {
+                form.reject();
+                return;
+            }
+            form.PasswordText()->setText(QString::fromLatin1(entry));
+            emit form.PasswordText()->returnPressed();
+        });
     }
+    ModalAnswerer<AskForm> prompt;
     void teacher(int row, const char *name, const char *password)
     {
         TeacherRow &r = console().classes.Teachers[size_t(row)];
@@ -91,7 +97,7 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     answerPassword("");
     ChooseTeacherEntry(console(), W::Main, 2);
     EXPECT_EQ(console().classes.CurrentTeacher, QStringLiteral("Bob"));
-    EXPECT_EQ(resets(), QStringList({"ClearAudioListText", "ResetLoadTables", "InitTranChannels", "ResetRatingState",
+    EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "InitTranChannels", "ResetRatingState",
                                      "ResetSubmitState", "ResetAccTurnInTable"})
                             + tail);
 
@@ -100,14 +106,14 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     console().options.OptBoxType = 6;
     answerPassword("");
     ChooseTeacherEntry(console(), W::HandBox, 2);
-    EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "ResetAccJobTable", "ClearAudioListText", "InitTranChannels",
+    EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "ResetAccJobTable", "InitTranChannels",
                                      "ResetRatingState", "ResetTcpTransferTable"})
                             + tail);
 
     clearCalls();
     FillClassCombos(console(), console().classes.CurrentTeacher, ClassCombosOfConsoles);
     ChooseClassEntry(console(), W::HandBox, 0);
-    EXPECT_EQ(resets(), QStringList({"ClearAudioListText", "InitTranChannels", "ResetRatingState",
+    EXPECT_EQ(resets(), QStringList({"InitTranChannels", "ResetRatingState",
                                      "ResetTcpTransferTable"})
                             + tail);
 }
@@ -273,11 +279,14 @@ TEST_F(TeacherClassChange, AClassChangeLoadsTheRosterOntoTheSeats)
 TEST_F(TeacherClassChange, ThePicturesOpenTheirEditorsOnceTheSeatMapIsUsable)
 {
     Console &c = console();
+    const ConsoleWindowPanel &panel = c.panel.window(PanelWindow::Main);
     Picture_MouseMove(c, TeacherPicture, true);
+    EXPECT_TRUE(panel.FlatShapeVisible);
+    EXPECT_EQ(c.panel.HoverFramePicture, TeacherPicture);
     Picture_MouseDown(c, TeacherPicture);
     Picture_MouseUp(c, TeacherPicture);
-    EXPECT_EQ(calls(), (QStringList{"DrawImageHoverFrame(2, 2)", "DrawImageHoverFrame(3, 2)",
-                                    "DrawImageHoverFrame(1, 0)", "ShowTeacherForm"}));
+    EXPECT_FALSE(panel.FlatShapeVisible);
+    EXPECT_EQ(calls(), QStringList{"ShowTeacherForm"});
 
     // The class picture asks for a teacher first.
     clearCalls();
@@ -285,12 +294,13 @@ TEST_F(TeacherClassChange, ThePicturesOpenTheirEditorsOnceTheSeatMapIsUsable)
     EXPECT_EQ(messages, QStringList{text("MStr_SelectTeacher")});
     EXPECT_FALSE(c.classes.ClassFormWindow);
 
-    // While the system settings show, nothing but the frame's hiding.
+    // While the system settings show, the pictures do nothing.
     clearCalls();
-    c.mainwin.ItemFrame99Visible = true;
+    SetItemFrameVisible(c, ConsoleWindow::Main, SystemSettingsFunction, true);
     Picture_MouseMove(c, ClassPicture, true);
+    EXPECT_FALSE(panel.FlatShapeVisible);
     Picture_MouseUp(c, TeacherPicture);
-    EXPECT_EQ(calls(), QStringList{"DrawImageHoverFrame(1, 0)"});
+    EXPECT_TRUE(calls().isEmpty());
 }
 
 } // namespace
