@@ -53,3 +53,14 @@ void AskForm::acceptEntry()
     g.DialogResult = 1;
     accept();
 }
+
+std::optional<QString> AskForm::askPassword(Console &console)
+{
+    DialogGlobals &g = console.runtime.dialogs;
+    g.AskKind = 1;
+    AskForm ask(console);
+    ask.exec();
+    if (g.DialogResult != 1)
+        return std::nullopt;
+    return g.DialogText;
+}

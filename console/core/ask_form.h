@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class Console;
 class QLineEdit;
 
@@ -13,6 +15,10 @@ class AskForm : public QDialog {
     Q_OBJECT
 public:
     explicit AskForm(Console &console);
+
+    // Shows the prompt for a password modally: the entry on OK, nothing on
+    // Cancel or close.
+    static std::optional<QString> askPassword(Console &console);
 
     QLineEdit *PasswordText() const { return entry_; }
 

@@ -117,6 +117,8 @@ void LoadAdvanceOptions(Console &console)
         NoteIncompleteRead(console, console.parPath(AdvanceOptionFile));
 
     DeriveSeatGeometry(console);
+    // A remembered login of the system settings lasts until the record is loaded again.
+    console.mainwin.selectors.SettingsLoginRemembered = false;
     if (options.OptBoxNumber > 1) {
         options.OptBgSelf = false;
         options.OptEtSelf = false;

@@ -12,6 +12,7 @@
 #include "mainwin/seat_area_drag.h"
 #include "mainwin/stage_area_buttons.h"
 #include "mainwin/seat_mouse.h"
+#include "mainwin/teacher_class_frame.h"
 #include "modes/function_modes.h"
 #include "panel/console_panel_view.h"
 #include "seatfaces/face_pictures.h"
@@ -48,6 +49,7 @@ int buttonCode(Qt::MouseButton button)
 MainForm::MainForm(Console &console) : console_(console)
 {
     setObjectName(QStringLiteral("MainForm"));
+    console.mainwin.selectors.MainFormLoading = true;
     // At start-up the window loads before the language; it takes the
     // built-in font, and the language's font serves every later window.
     if (console.texts.value("SysFontName").isEmpty() || console.texts.value("SysCharSet").isEmpty()) {
@@ -88,6 +90,8 @@ MainForm::MainForm(Console &console) : console_(console)
     // side; with 80 seats the model hides its frames and the floating
     // console carries them.
     consolePanel_ = new ConsolePanelView(console, PanelWindow::Main, central);
+    // The teacher and class selectors at the column's top, placed by the model.
+    teacherClass_ = new TeacherClassFrame(console, ConsoleWindow::Main, central);
 
     buildStatusBar();
     connectTimers();
@@ -193,6 +197,7 @@ void MainForm::syncWithModel()
         statusPanels_[size_t(panel)]->setToolTip(state.StatusPanelTip[size_t(panel)]);
     consolePanel_->sync();
     stageAreas_->sync();
+    teacherClass_->sync();
     syncing_ = false;
 }
 
@@ -228,6 +233,7 @@ void MainForm::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
+    console_.mainwin.selectors.MainFormLoading = false;
     DisableRestoreMenuItem(this);
     if (console_.options.OptTwoScreen)
         DisableMinimizeMenuItem(this);

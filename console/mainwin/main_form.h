@@ -13,6 +13,7 @@ class QTimer;
 class SeatAreaDrag;
 class SeatMapWidget;
 class StageAreaButtons;
+class TeacherClassFrame;
 
 // The console's main window: the seat map, the console's buttons (with 64
 // seats), the status bar with its six panels, the window timers and the
@@ -35,6 +36,8 @@ public:
     SeatMapWidget *SeatMap() const { return seatMap_; }
     // The console column: public, function, item and source buttons.
     ConsolePanelView *ConsolePanel() const { return consolePanel_; }
+    // The teacher and class selectors with their pictures.
+    TeacherClassFrame *TeacherClass() const { return teacherClass_; }
 
     void setBusyPointer(bool busy);
     // The controls, the pointer and the status bar follow the model.
@@ -56,6 +59,7 @@ private:
     SeatAreaDrag *seatDrag_ = nullptr;
     StageAreaButtons *stageAreas_ = nullptr;
     ConsolePanelView *consolePanel_ = nullptr;
+    TeacherClassFrame *teacherClass_ = nullptr;
     std::array<QLabel *, 7> statusPanels_{};
     QTimer *clockTimer_ = nullptr;
     bool unloaded_ = false;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "mainwin/answer_summary.h"
 #include "mainwin/color_scheme.h"
 #include "mainwin/mainwin_state.h"
+#include "mainwin/settings_login.h"
+#include "mainwin/teacher_class_change.h"
 #include "mainwin/status_bar.h"
 #include "panel/panel_state.h"
 
@@ -134,9 +137,9 @@ void ShowConsoleWindow(Console &console, int layout, bool relayout, bool show, b
 // Not built yet.
 void LoadHandBoxForm(Console &console);
 void UnloadHandBoxForm(Console &console);
-void SetTeacherClassTips(Console &console);
-void EnterSystemSettings(Console &console);
-void LeaveSystemSettings(Console &console);
+// The floating console hidden, moved to a place (twips of the screen) and
+// shown again.
+void MoveHandBoxForm(Console &console, int left, int top);
 // Selects a tab of one of the floating console's tab strips (2 SSTab2,
 // 4 SSTab4), which shows that page.
 void SelectConsoleTab(Console &console, int strip, int tab);
@@ -154,15 +157,9 @@ void ShowConsoleWindowDocked(Console &console);
 void HideConsoleFrames(Console &console);
 // Hides the function buttons 1 to 11, Undo and Enter on both consoles.
 void HideFunctionButtons(Console &console);
-void LayoutTeacherClassFrame(Console &console);
-void FillTeacherCombos(Console &console);
 // Sizes the floating console and places its frames for its arrangement;
 // next steps to the next arrangement, home moves it to its home place (F3).
 void LayoutConsoleWindow(Console &console, bool next, bool home);
-// The exam hint, the question count, the question to issue and the
-// standard-answer summary in the status bar; loads AnswerGroups with the
-// options of the question to issue.
-void ShowAnswerSummary(Console &console);
 // The console's key handling, to which other windows forward their keys:
 // key codes and the shift mask (1 Shift, 2 Ctrl, 4 Alt) of a key going
 // down or up, and the character of a key press.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwin/selector_state.h"
 #include "mainwin/window_timers.h"
 
 #include <QRect>
@@ -122,4 +123,6 @@ struct MainWinState {
     // whether it opens the options dialog with all pages.
     int SettingsLoginLevel = 0;
     bool AdvancedRights = false;
+
+    SelectorState selectors;
 };

@@ -8,18 +8,14 @@ constexpr int MainWindow = 7;
 
 void LoadHandBoxForm(Console &c) { RecordPlaceholder(c, MainWindow, "LoadHandBoxForm"); }
 void UnloadHandBoxForm(Console &c) { RecordPlaceholder(c, MainWindow, "UnloadHandBoxForm"); }
-void SetTeacherClassTips(Console &c) { RecordPlaceholder(c, MainWindow, "SetTeacherClassTips"); }
-void EnterSystemSettings(Console &c) { RecordPlaceholder(c, MainWindow, "EnterSystemSettings"); }
-void LeaveSystemSettings(Console &c) { RecordPlaceholder(c, MainWindow, "LeaveSystemSettings"); }
 void ShowConsoleWindowDocked(Console &c) { RecordPlaceholder(c, MainWindow, "ShowConsoleWindowDocked"); }
 void HideConsoleFrames(Console &c) { RecordPlaceholder(c, MainWindow, "HideConsoleFrames"); }
 void HideFunctionButtons(Console &c) { RecordPlaceholder(c, MainWindow, "HideFunctionButtons"); }
-void LayoutTeacherClassFrame(Console &c) { RecordPlaceholder(c, MainWindow, "LayoutTeacherClassFrame"); }
-void FillTeacherCombos(Console &c) { RecordPlaceholder(c, MainWindow, "FillTeacherCombos"); }
 void LayoutConsoleWindow(Console &c, bool next, bool home)
 {
     RecordPlaceholder(c, MainWindow, "LayoutConsoleWindow", next, home);
 }
+void MoveHandBoxForm(Console &c, int left, int top) { RecordPlaceholder(c, MainWindow, "MoveHandBoxForm", left, top); }
 void SelectConsoleTab(Console &c, int strip, int tab) { RecordPlaceholder(c, MainWindow, "SelectConsoleTab", strip, tab); }
 bool EnterOnRightClick(Console &c, int button, int seat)
 {
@@ -30,4 +26,3 @@ void ToggleConsoleOnRightClick(Console &c, int button)
 {
     RecordPlaceholder(c, MainWindow, "ToggleConsoleOnRightClick", button);
 }
-void ShowAnswerSummary(Console &c) { RecordPlaceholder(c, MainWindow, "ShowAnswerSummary"); }

@@ -29,4 +29,11 @@ struct RecordersState {
     // The seat whose box recorder or cassette the teacher operates (0 or
     // less none).
     int OperSeat = 0;
+
+    // The last segment and window place of the box recorder windows (-1
+    // none, centred) and the tape side chosen in the tape window.
+    int AssignSegment = -1;
+    int AssignWindowTop = -1;
+    int AssignWindowLeft = -1;
+    int TapeDirection = 1;
 };

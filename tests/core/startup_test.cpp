@@ -89,6 +89,7 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     t->exam.StdAnswers[3] = QStringLiteral("B");
     t->exam.StudentAnswers[2][1] = QStringLiteral("4");
     ASSERT_EQ(t.start(), StartupResult::Running);
+    EXPECT_EQ(t.login.shown(), 1) << "the system settings ask for their login (cancelled here)";
     // The steps of the subsystems not built yet, in the start-up's order.
     EXPECT_EQ(placeholderSteps(),
               QStringList({"LoadHandBoxForm", "SetTeacherClassTips", "ResetWorkRatingTable",
@@ -99,7 +100,6 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
                            "InitTranChannels(false)", "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
                            "LayoutTeacherClassFrame", "FillTeacherCombos", "LayoutConsoleWindow(false, false)",
                            "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)",
-                           "EnterSystemSettings",
                            "ApplySourceVolumes", "StartVodServer"}));
     // The status bar starts with the empty hint and the panels' tooltips.
     EXPECT_EQ(t->mainwin.StatusPanelText[1], QStringLiteral("  "));
@@ -167,7 +167,7 @@ TEST_F(Startup, BoxCodesStartTheHardwareAndRunTheOwedBackup)
     EXPECT_EQ(t->seats.BoxCodes[1].Voq1, QStringLiteral("1"));
     EXPECT_TRUE(inOrder({"SendBoxModeMBySelection(true)", "ResetPictureLayout", "ApplySourceVolumes",
                          "StartBoxListeners", "StartVodServer"}));
-    EXPECT_FALSE(t->placeholders.called(QStringLiteral("EnterSystemSettings")));
+    EXPECT_EQ(t.login.shown(), 0) << "box codes: the system settings stay closed";
     EXPECT_NE(std::find(t.clock().waits().begin(), t.clock().waits().end(), 500), t.clock().waits().end());
     EXPECT_TRUE(t->runtime.TcpEnabled);
     EXPECT_TRUE(t->runtime.ConsoleReady);
@@ -185,7 +185,7 @@ TEST_F(Startup, SkipHardwareLeavesTheHostPortClosed)
     ASSERT_EQ(t.start(), StartupResult::Running);
     EXPECT_FALSE(t->hostlink.ControlPcCom && t->hostlink.ControlPcCom->isOpen());
     EXPECT_FALSE(t->placeholders.called(QStringLiteral("SendBoxModeMBySelection")));
-    EXPECT_FALSE(t->placeholders.called(QStringLiteral("EnterSystemSettings")));
+    EXPECT_EQ(t.login.shown(), 0);
     EXPECT_FALSE(t->placeholders.called(QStringLiteral("StartBoxListeners")));
     EXPECT_FALSE(t->panel.window(PanelWindow::Main).MusicFrame.Visible) << "no 64-seat console";
     // The floating console carries the console at the end of the start.

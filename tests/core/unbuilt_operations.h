@@ -12,8 +12,7 @@
 inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     // main window
     {7,
-     {"EnterOnRightClick", "EnterSystemSettings", "FillTeacherCombos", "LayoutConsoleWindow",
-      "LayoutTeacherClassFrame", "LoadHandBoxForm", "SetTeacherClassTips", "ToggleConsoleOnRightClick",
+     {"EnterOnRightClick", "LayoutConsoleWindow", "LoadHandBoxForm", "ToggleConsoleOnRightClick",
       "UnloadHandBoxForm"}},
     // box recorders
     {15,

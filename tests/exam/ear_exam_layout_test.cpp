@@ -116,12 +116,14 @@ TEST_F(Listening, TheSeatPatternRegroupsOnlyWhenItChanges)
     EXPECT_TRUE(m.ok());
     EXPECT_EQ(c().seats.SeatInfo[4].GroupNo, 1) << "unchanged: no seat touched";
     open().chooseSeatPattern(0);
+    c().mainwin.StatusPanelText[2] = QStringLiteral("-");
     EXPECT_TRUE(model->ok());
     EXPECT_EQ(c().modes.BroadcastPlan, 0);
     EXPECT_EQ(c().seats.SeatInfo[4].GroupNo, 0);
     EXPECT_EQ(c().seats.SeatInfo[4].GroupColor, -1);
     EXPECT_EQ(c().seats.GroupState[4].New, 0);
-    EXPECT_TRUE(c().placeholders.called(QStringLiteral("ShowAnswerSummary")));
+    EXPECT_EQ(c().mainwin.StatusPanelText[2], QString::number(c().exam.ExamQuestionCount))
+        << "the status bar's exam summary shown again";
 
     // A plan of the group broadcast shows as none.
     c().modes.BroadcastPlan = 3;

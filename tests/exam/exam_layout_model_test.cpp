@@ -228,7 +228,9 @@ TEST_F(SetupDialog, OkStoresThePaperInTheExamsAlphabet)
     EXPECT_EQ(c().exam.ExamQuestionCount, 10);
     EXPECT_EQ(c().runtime.dialogs.DialogResult, 1);
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(placeholderCalls("ShowAnswerSummary"), 1);
+    EXPECT_EQ(c().mainwin.StatusPanelText[2], QStringLiteral("10"));
+    EXPECT_TRUE(c().mainwin.StatusPanelText[4].startsWith(QStringLiteral("( B )   B  ?  C  ?  ?  ")))
+        << c().mainwin.StatusPanelText[4].toStdString();
     EXPECT_NE(live->countBox(2)->palette().color(QPalette::Base), QColor(192, 255, 192))
         << "no question out: nothing marked";
     UnloadOneStatisticsForm(c());

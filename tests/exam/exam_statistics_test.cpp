@@ -51,7 +51,8 @@ TEST_F(StatisticsTest, DemonstrationSingleChoiceExam)
     demo(SingleChoice);
     EXPECT_EQ(c().exam.ExamQuestionsCollected, 6);
     EXPECT_EQ(c().exam.ExamScoringMode, 1);
-    EXPECT_TRUE(c().placeholders.called(QStringLiteral("ShowAnswerSummary")));
+    EXPECT_EQ(c().mainwin.StatusPanelText[2], QString::number(c().exam.ExamQuestionCount))
+        << "the status bar's exam summary put back";
 
     const ScoreBands bands = DrawScoreBandChart(c(), 10);
     const int expected[] = {0, 0, 67, 67, 67, 33, 33, 33, 33, 33, 33, 33, 33, 33, 17};

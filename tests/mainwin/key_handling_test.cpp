@@ -379,20 +379,23 @@ TEST_F(Keys, FunctionKeys)
     // F9: from no function into the system settings, stopping the cycle.
     c.modes.CurrentFunction = 0;
     c.modes.NullButtonOn[1] = true;
+    c.mainwin.selectors.SettingsLoginRemembered = true;
     keyFunction(9);
     EXPECT_FALSE(c.modes.NullButtonOn[1]) << "the monitoring cycle stopped";
-    EXPECT_EQ(calls(), QStringList{QStringLiteral("EnterSystemSettings")});
-    c.modes.CurrentFunction = SystemSettingsFunction;
+    EXPECT_EQ(c.modes.CurrentFunction, SystemSettingsFunction);
+    EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::Main, SystemSettingsFunction));
     c.panel.window(PanelWindow::Main).VideoSpyButton.Visible = true;
     c.panel.FunctionButton[1].Slot = 0;
     // Monitoring button 1 shown, which the options do not offer.
     c.panel.ItemFamilies[0].Buttons[1].Visible = true;
     keyFunction(9);
-    EXPECT_EQ(calls(), QStringList{QStringLiteral("LeaveSystemSettings")});
+    EXPECT_EQ(c.modes.CurrentFunction, 0);
+    EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::Main, SystemSettingsFunction));
     // The function and monitoring buttons are laid out again.
     EXPECT_EQ(c.panel.FunctionButton[1].Slot, 1);
     EXPECT_FALSE(c.panel.ItemFamilies[0].Buttons[1].Visible);
     EXPECT_FALSE(c.panel.window(PanelWindow::Main).VideoSpyButton.Visible) << "no function: no image-monitoring button";
+    c.modes.CurrentFunction = SystemSettingsFunction;
     c.modes.CurrentFunctionItem = 4;
     keyFunction(9);
     EXPECT_EQ(messages.last(), text("MStr_PleaseCancelAllFunction"));

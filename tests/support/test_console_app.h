@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/ask_form.h"
 #include "core/console.h"
 #include "core/console_app.h"
 #include "platform/clock.h"
 #include "support/qt_printers.h"
+#include "support/modal_answerer.h"
 #include "support/recording_launcher.h"
 
 #include <QByteArray>
@@ -41,6 +43,9 @@ public:
     std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
     QStringList messages;
     int answer = 1;
+    // The password prompts (the system-settings login, a teacher's
+    // password): Cancel unless a test answers them otherwise.
+    ModalAnswerer<AskForm> login;
 
 private:
     QTemporaryDir dir_;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "mainwin/mainwin_state.h"
+
+#include <QFrame>
+
+class Console;
+class QComboBox;
+class QLabel;
+
+// The teacher and class frame of a console window: the two pictures and
+// the two selectors, drawn from the selector model. A teacher's choice in a
+// selector and the pointer over a picture go to the selector logic.
+class TeacherClassFrame : public QFrame {
+    Q_OBJECT
+public:
+    TeacherClassFrame(Console &console, ConsoleWindow window, QWidget *parent);
+
+    QComboBox *TeacherCombo() const { return teacherCombo_; }
+    QComboBox *ClassCombo() const { return classCombo_; }
+    QLabel *TeacherImage() const { return teacherImage_; }
+    QLabel *ClassImage() const { return classImage_; }
+
+    // Places the controls and shows the entries, the choices and the
+    // tooltips of the model.
+    void sync();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Console &console_;
+    ConsoleWindow window_;
+    QLabel *teacherImage_ = nullptr;
+    QLabel *classImage_ = nullptr;
+    QComboBox *teacherCombo_ = nullptr;
+    QComboBox *classCombo_ = nullptr;
+};

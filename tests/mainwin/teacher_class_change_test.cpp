@@ -1,0 +1,306 @@
+// The teacher and class selectors of both consoles: the guards of a choice
+// (skip byte, loading, hidden floating console, pending work, password),
+// the ordered resets that follow it, and the pictures.
+#include "mainwin_fixture.h"
+
+#include "classes/class_lists.h"
+#include "core/ask_form.h"
+#include "core/program_folders.h"
+#include "core/teacher_files.h"
+#include "mainwin/teacher_class_change.h"
+#include "support/modal_answerer.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using W = ConsoleWindow;
+
+
+class TeacherClassChange : public ::testing::Test, protected MainWinFixture {
+protected:
+    void SetUp() override
+    {
+        Console &c = console();
+        SetProgramFolders(c);
+        // Rows 3 and 7 in use: "Ann" with a password, "Bob" without one.
+        teacher(3, "Ann ", "sesame");
+        teacher(7, "Bob", "");
+        c.classes.Teachers[7][6] = SettingsCell::number(2);
+        c.classes.Teachers[7][7] = SettingsCell::number(1200);
+        c.classes.Teachers[7][8] = SettingsCell::number(900);
+        FillTeacherCombos(c);
+        c.mainwin.selectors.MainFormLoading = false;
+        c.mainwin.HandBoxTag = QStringLiteral("*");
+        clearCalls();
+    }
+    // The password prompt answers the entry typed and OK, or Cancel
+    // (nullptr); asked tells whether it was shown.
+    void answerPassword(const char *entry, bool *asked = nullptr)
+    {
+        prompt.answerWith([entry, asked](AskForm &form) {
+            if (asked)
+                *asked = true;
+            if (!entry) {
+                form.reject();
+                return;
+            }
+            form.PasswordText()->setText(QString::fromLatin1(entry));
+            emit form.PasswordText()->returnPressed();
+        });
+    }
+    ModalAnswerer<AskForm> prompt;
+    void teacher(int row, const char *name, const char *password)
+    {
+        TeacherRow &r = console().classes.Teachers[size_t(row)];
+        r[1] = SettingsCell::text(QStringLiteral("*"));
+        r[2] = SettingsCell::text(QString::fromLatin1(name));
+        r[5] = SettingsCell::text(QString::fromLatin1(password));
+    }
+    SelectorState &sel() { return console().mainwin.selectors; }
+    // The resets of subsystems still to come, in the order they ran.
+    QStringList resets()
+    {
+        QStringList names;
+        for (const QString &call : calls()) {
+            const QString name = call.section(QLatin1Char('('), 0, 0);
+            if (name.startsWith(QLatin1String("Reset")) || name.startsWith(QLatin1String("Clear"))
+                || name.startsWith(QLatin1String("Init")))
+                names << name;
+        }
+        return names;
+    }
+};
+
+TEST_F(TeacherClassChange, BothSelectorsListTheTeachersInUseAfterAnEmptyEntry)
+{
+    ASSERT_EQ(sel().TeacherEntries.size(), 3);
+    EXPECT_EQ(sel().TeacherEntries[0].Name, QString());
+    EXPECT_EQ(sel().TeacherEntries[1].Name, QStringLiteral("Ann ")) << "the name as stored";
+    EXPECT_EQ(sel().TeacherEntries[1].Row, 3);
+    EXPECT_EQ(sel().TeacherEntries[2].Row, 7);
+    EXPECT_EQ(sel().TeacherComboIndex, (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(console().runtime.TeacherIndex, 0);
+    EXPECT_TRUE(console().classes.CurrentTeacher.isEmpty());
+}
+
+// The main window's teacher change and the floating console's run the
+// same resets in their own orders; a class change runs fewer.
+TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
+{
+    const QStringList tail{"ResetWorkRatingTable", "ResetBoothChannels", "ClearBonusTable", "ClearRollCallTotals",
+                           "ClearScoreTotals", "ClearBonusTotals"};
+    answerPassword("");
+    ChooseTeacherEntry(console(), W::Main, 2);
+    EXPECT_EQ(console().classes.CurrentTeacher, QStringLiteral("Bob"));
+    EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "InitTranChannels", "ResetRatingState",
+                                     "ResetSubmitState", "ResetAccTurnInTable"})
+                            + tail);
+
+    clearCalls();
+    console().options.OptSiteNumber = 80;
+    console().options.OptBoxType = 6;
+    answerPassword("");
+    ChooseTeacherEntry(console(), W::HandBox, 2);
+    EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "ResetAccJobTable", "InitTranChannels",
+                                     "ResetRatingState", "ResetTcpTransferTable"})
+                            + tail);
+
+    clearCalls();
+    FillClassCombos(console(), console().classes.CurrentTeacher, ClassCombosOfConsoles);
+    ChooseClassEntry(console(), W::HandBox, 0);
+    EXPECT_EQ(resets(), QStringList({"InitTranChannels", "ResetRatingState",
+                                     "ResetTcpTransferTable"})
+                            + tail);
+}
+
+TEST_F(TeacherClassChange, ATeacherChangeMakesTheTeacherCurrentAndEverythingIdle)
+{
+    Console &c = console();
+    c.runtime.ClassIndex = 2;
+    c.classes.CurrentClass = QStringLiteral("7A");
+    c.classes.Students[4].Name = QStringLiteral("Zoe");
+    c.classes.RollCallTaken = true;
+    c.recorders.AssignSegment = 4;
+    c.recorders.TapeDirection = 2;
+    c.modes.SpyCycle[2] = 9;
+    c.runtime.EarSourceType = 1;
+    c.exam.ExamQuestionCount = 12;
+    c.classes.Teachers[7][9] = SettingsCell::number(77);
+
+    answerPassword("");
+    ChooseTeacherEntry(c, W::Main, 2);
+    EXPECT_EQ(c.runtime.TeacherIndex, 2);
+    EXPECT_EQ(c.runtime.ClassIndex, -1);
+    EXPECT_EQ(c.classes.CurrentTeacherRow, 7);
+    EXPECT_TRUE(c.classes.CurrentClass.isEmpty());
+    EXPECT_TRUE(c.classes.Students[4].Name.isEmpty()) << "the roster emptied";
+    EXPECT_FALSE(c.classes.RollCallTaken);
+    EXPECT_EQ(c.recorders.AssignSegment, -1);
+    EXPECT_EQ(c.recorders.TapeDirection, 1);
+    EXPECT_EQ(c.modes.SpyCycle[2], 0);
+    EXPECT_EQ(c.runtime.EarSourceType, 2);
+    EXPECT_EQ(c.runtime.EarSourceVolume, 3);
+    EXPECT_EQ(c.exam.ExamQuestionCount, 1) << "the exam settings reset";
+    EXPECT_TRUE(c.folders.WorkFolder.contains(QStringLiteral("Bob"))) << c.folders.WorkFolder.toStdString();
+    // The teacher table was written.
+    TeacherRow saved = c.classes.Teachers[7];
+    c.classes.Teachers[7][9] = SettingsCell::number(0);
+    LoadTeacherInfo(c);
+    EXPECT_EQ(c.classes.Teachers[7][9].toNumber(), 77);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(TeacherClassChange, TheFloatingConsoleTakesTheTeachersLayoutAndPlace)
+{
+    Console &c = console();
+    c.options.OptSiteNumber = 80;
+    answerPassword("");
+    ChooseTeacherEntry(c, W::HandBox, 2);
+    EXPECT_EQ(c.runtime.ConsoleLayout, 2);
+    EXPECT_EQ(c.classes.CurrentTeacherRow, 7);
+    EXPECT_EQ(callsOf("MoveHandBoxForm"), QStringList{QStringLiteral("MoveHandBoxForm(1200, 900)")});
+
+    // A teacher without a layout gets the default place and no row, so the
+    // place is not stored.
+    clearCalls();
+    answerPassword("sesame");
+    ChooseTeacherEntry(c, W::HandBox, 1);
+    EXPECT_EQ(c.classes.CurrentTeacher, QStringLiteral("Ann"));
+    EXPECT_EQ(c.runtime.ConsoleLayout, 4);
+    EXPECT_EQ(c.classes.CurrentTeacherRow, 0);
+    EXPECT_EQ(callsOf("MoveHandBoxForm"), QStringList{QStringLiteral("MoveHandBoxForm(4635, 200)")});
+}
+
+// Cancel, a wrong password and pending work put the choice back through
+// the skip byte; the next genuine choice is handled.
+TEST_F(TeacherClassChange, PasswordsAndPendingWorkGuardTheChoice)
+{
+    Console &c = console();
+    struct Case {
+        const char *entry; // nullptr: Cancel
+        bool ignorePasswords;
+        bool taken;
+    };
+    const Case cases[] = {
+        {nullptr, false, false}, {"wrong", false, false}, {"sesame", false, true}, {"GoRidge", false, true},
+        {"goridge", false, false}, {" GoRidge", false, false}, {"sesame ", false, false}, {nullptr, true, true},
+    };
+    for (const Case &k : cases) {
+        c.options.OptIgnorePassword = k.ignorePasswords;
+        SelectTeacherEntry(c, W::Main, 0);
+        messages.clear();
+        bool asked = false;
+        answerPassword(k.entry, &asked);
+        ChooseTeacherEntry(c, W::Main, 1);
+        const std::string label = k.entry ? k.entry : "(cancel)";
+        EXPECT_EQ(asked, !k.ignorePasswords) << label;
+        EXPECT_EQ(c.classes.CurrentTeacher, k.taken ? QStringLiteral("Ann") : QString()) << label;
+        EXPECT_EQ(sel().TeacherComboIndex[0], k.taken ? 1 : 0) << label << ": the selector shows the choice in force";
+        EXPECT_EQ(c.runtime.TeacherIndex, k.taken ? 1 : 0) << label;
+        EXPECT_EQ(sel().SkipTeacherComboClick, 0) << label << ": the put-back used up its skip byte";
+        const bool wrong = k.entry && !k.taken;
+        EXPECT_EQ(messages, wrong ? QStringList{text("MStr_PasswordErr")} : QStringList()) << label;
+    }
+
+    // An empty stored password takes an empty entry.
+    c.options.OptIgnorePassword = false;
+    answerPassword("");
+    ChooseTeacherEntry(c, W::Main, 2);
+    EXPECT_EQ(c.classes.CurrentTeacher, QStringLiteral("Bob")) << messages.join(QLatin1Char('|')).toStdString();
+
+    // Work not saved yet, and the teacher keeps it: nothing changes.
+    c.exam.ExamQuestionsCollected = 3;
+    c.exam.ExamIssueQuestion = 1;
+    answer = MsgCancel;
+    messages.clear();
+    clearCalls();
+    ChooseTeacherEntry(c, W::Main, 0);
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(c.classes.CurrentTeacher, QStringLiteral("Bob"));
+    EXPECT_EQ(sel().TeacherComboIndex[0], 2);
+    EXPECT_TRUE(resets().isEmpty());
+}
+
+TEST_F(TeacherClassChange, SkippedLoadingAndHiddenSelectionsChangeNothing)
+{
+    Console &c = console();
+    sel().SkipTeacherComboClick = 255;
+    ChooseTeacherEntry(c, W::Main, 2);
+    EXPECT_EQ(sel().SkipTeacherComboClick, 0);
+    EXPECT_TRUE(c.classes.CurrentTeacher.isEmpty());
+
+    sel().MainFormLoading = true;
+    ChooseTeacherEntry(c, W::Main, 2);
+    EXPECT_TRUE(c.classes.CurrentTeacher.isEmpty());
+
+    c.mainwin.HandBoxTag.clear();
+    ChooseTeacherEntry(c, W::HandBox, 2);
+    EXPECT_TRUE(c.classes.CurrentTeacher.isEmpty()) << "the floating console is hidden";
+
+    sel().SkipClassComboClick = 255;
+    c.classes.CurrentClass = QStringLiteral("old");
+    ChooseClassEntry(c, W::Main, 0);
+    EXPECT_EQ(sel().SkipClassComboClick, 0);
+    EXPECT_EQ(c.classes.CurrentClass, QStringLiteral("old"));
+    EXPECT_TRUE(resets().isEmpty());
+}
+
+TEST_F(TeacherClassChange, AClassChangeLoadsTheRosterOntoTheSeats)
+{
+    Console &c = console();
+    answerPassword("");
+    ChooseTeacherEntry(c, W::Main, 2);
+    Roster roster{};
+    roster[1].Name = QStringLiteral("Ada");
+    roster[2].Name = QStringLiteral("Ben");
+    ASSERT_TRUE(WriteClassFile(c, QStringLiteral("Bob"), QStringLiteral("8C"), roster));
+    FillClassCombos(c, c.classes.CurrentTeacher, ClassCombosOfConsoles);
+    const int index = int(c.mainwin.ClassComboItems.indexOf(QStringLiteral("8C")));
+    ASSERT_GE(index, 0) << c.mainwin.ClassComboItems.join(QLatin1Char(',')).toStdString();
+    c.classes.RollCallTaken = true;
+    c.recorders.TapeDirection = 2;
+
+    clearCalls();
+    ChooseClassEntry(c, W::Main, index);
+    EXPECT_EQ(c.classes.CurrentClass, QStringLiteral("8C"));
+    EXPECT_EQ(c.runtime.ClassIndex, index);
+    EXPECT_EQ(c.classes.Students[1].Name, QStringLiteral("Ada"));
+    EXPECT_EQ(c.classes.Students[2].Name, QStringLiteral("Ben"));
+    EXPECT_FALSE(c.classes.RollCallTaken);
+    EXPECT_EQ(c.recorders.TapeDirection, 2) << "a class change leaves the tape side";
+    EXPECT_FALSE(c.placeholders.called(QStringLiteral("ResetLoadTables")));
+}
+
+TEST_F(TeacherClassChange, ThePicturesOpenTheirEditorsOnceTheSeatMapIsUsable)
+{
+    Console &c = console();
+    const ConsoleWindowPanel &panel = c.panel.window(PanelWindow::Main);
+    Picture_MouseMove(c, TeacherPicture, true);
+    EXPECT_TRUE(panel.FlatShapeVisible);
+    EXPECT_EQ(c.panel.HoverFramePicture, TeacherPicture);
+    Picture_MouseDown(c, TeacherPicture);
+    Picture_MouseUp(c, TeacherPicture);
+    EXPECT_FALSE(panel.FlatShapeVisible);
+    EXPECT_EQ(calls(), QStringList{"ShowTeacherForm"});
+
+    // The class picture asks for a teacher first.
+    clearCalls();
+    Picture_MouseUp(c, ClassPicture);
+    EXPECT_EQ(messages, QStringList{text("MStr_SelectTeacher")});
+    EXPECT_FALSE(c.classes.ClassFormWindow);
+
+    // While the system settings show, the pictures do nothing.
+    clearCalls();
+    SetItemFrameVisible(c, ConsoleWindow::Main, SystemSettingsFunction, true);
+    Picture_MouseMove(c, ClassPicture, true);
+    EXPECT_FALSE(panel.FlatShapeVisible);
+    Picture_MouseUp(c, TeacherPicture);
+    EXPECT_TRUE(calls().isEmpty());
+}
+
+} // namespace
