@@ -32,3 +32,5 @@ void ConnectSub_VOQKDSoft::RemoveAllTalkDestinations(Console &c)
     RecordPlaceholder(c, NetworkBoxes, "RemoveAllTalkDestinations");
 }
 void ConnectSub_VOQKDSoft::StopVoiceTalk(Console &c) { RecordPlaceholder(c, NetworkBoxes, "StopVoiceTalk"); }
+void ShowSubmitWorkTcpIpForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowSubmitWorkTcpIpForm"); }
+void ShowStuffMakeLoadTcpIpForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowStuffMakeLoadTcpIpForm"); }

@@ -25,3 +25,8 @@ void SetUsbConnectFrom(Console &console, int index);
 // The last seat of a work submission run and of a material download run.
 void SetSubmitLastSeat(Console &console, int seat);
 void SetLoadSeatTo(Console &console, int seat);
+// Modal windows: homework collected from the boxes' storage, audio files
+// downloaded to it, the box diagnosis.
+void ShowSubmitWorkForm(Console &console);
+void ShowStuffMakeLoadForm(Console &console);
+void ShowBoxDoctorForm(Console &console);
