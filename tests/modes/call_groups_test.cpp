@@ -6,6 +6,7 @@
 
 #include "hostlink/receive_poll.h"
 #include "modes/function_modes.h"
+#include "seatmap/rect_selection.h"
 #include "seatmap/seat_controls.h"
 #include "support/qt_printers.h"
 #include "support/run_events.h"
@@ -244,4 +245,33 @@ TEST_F(CallGroups, DialAnswerAndHangUpKeysFromTheBoxesFormTheGroups)
     ASSERT_TRUE(settle([&] { return seat(9).GroupNo == 0; }));
     EXPECT_EQ(seat(7).GroupNo, 0);
     EXPECT_FALSE(busy(1));
+}
+
+// The teacher listening to a call group keeps listening to it as seats
+// join and hang up.
+TEST_F(CallGroups, TheTeachersListeningFollowsTheGroup)
+{
+    JoinCallGroup(c(), 3, 7);
+    HandleNetPhoneButton(c(), 1, true);
+    EXPECT_TRUE(lab.frames().empty()) << "switching monitoring on sends nothing";
+    SelectRectNetPhone(c(), SeatRangeToRect(c(), 3, 3), false);
+    ASSERT_TRUE(c().seats.PendingFlag10[7].Committed);
+    ASSERT_TRUE(seat(3).ListenIn);
+    lab.frames();
+
+    JoinCallGroup(c(), 9, 7);
+    for (int s : {3, 7, 9}) {
+        EXPECT_TRUE(seat(s).ListenIn) << s;
+        EXPECT_TRUE(c().seats.PendingFlag10[size_t(s)].Committed) << s;
+    }
+    EXPECT_FALSE(lab.frames().empty()) << "the listening is routed again";
+
+    LeaveCallGroup(c(), 3);
+    EXPECT_FALSE(seat(3).ListenIn);
+    EXPECT_FALSE(c().seats.PendingFlag10[3].Committed);
+
+    // Monitoring off ends the listening.
+    HandleNetPhoneButton(c(), 1, false);
+    EXPECT_FALSE(c().panel.ItemButtonOn[8][1]);
+    EXPECT_FALSE(lab.frames().empty());
 }

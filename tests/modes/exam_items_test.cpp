@@ -302,3 +302,34 @@ TEST_F(ExamItems, IntercomTurnsListeningSeatsIntoTalk)
     EXPECT_FALSE(c().seats.PendingFlag10[3].New);
     EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
 }
+
+// The dialog items open their window modally on and off alike (item 8 only
+// on) and go off when it closes.
+TEST_F(ExamItems, DialogItemsOpenTheirWindowModally)
+{
+    struct Case {
+        int item;
+        bool on;
+        const char *window; // "" when nothing opens
+    };
+    const Case cases[] = {
+        {2, true, "ExamLayoutForm"},   {2, false, "ExamLayoutForm"}, {4, true, "SchoolReportForm"},
+        {4, false, "SchoolReportForm"}, {5, true, "GraphForm"},       {6, false, "TeamScoreForm"},
+    };
+    for (const Case &k : cases) {
+        QString shown;
+        int itemWhileOpen = 0;
+        QTimer::singleShot(0, [&] {
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                shown = dialog->objectName();
+                itemWhileOpen = c().modes.CurrentFunctionItem;
+                dialog->close();
+            }
+        });
+        HandleExamButton(c(), k.item, k.on);
+        EXPECT_EQ(shown, QLatin1String(k.window)) << k.item;
+        EXPECT_EQ(itemWhileOpen, k.item);
+        EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+        EXPECT_FALSE(c().panel.ItemButtonOn[6][size_t(k.item)]) << k.item;
+    }
+}
