@@ -86,8 +86,7 @@ bool recorderButtonActive(const Console &c)
 
 void markSourceButton(Console &c, int button, bool on)
 {
-    if (validButton(button))
-        c.panel.MusicButtonOn[static_cast<std::size_t>(button)] = on;
+    MarkSourceButton(c, button, on);
 }
 
 bool monitorOutOn(const Console &c)

@@ -48,9 +48,12 @@ QStringList FillClassCombos(Console &console, const QString &teacher, int target
     if (teacher.trimmed().isEmpty())
         w.ClassComboItems.append(QString());
     w.ClassComboItems.append(names);
-    if (w.ClassComboItems.isEmpty())
-        w.ClassComboEnabled = false;
-    else if (console.modes.CurrentFunction == 0)
-        w.ClassComboEnabled = true;
+    for (PanelWindow window : BothWindows) {
+        bool &enabled = console.panel.window(window).ClassComboEnabled;
+        if (w.ClassComboItems.isEmpty())
+            enabled = false;
+        else if (console.modes.CurrentFunction == 0)
+            enabled = true;
+    }
     return w.ClassComboItems;
 }

@@ -23,6 +23,7 @@
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
 #include "platform/file_dialog.h"
+#include "rating/rating_state.h"
 #include "recorders/recorders_state.h"
 #include "seatfaces/seatfaces_state.h"
 #include "seatmap/seatmap_state.h"
@@ -64,6 +65,7 @@ public:
     FolderState folders;
     BoxCmdState boxcmd;
     InterpreterState interpreter;
+    RatingState rating;
     OptionsState optionDialogs;
 
     // Calls that reached operations of subsystems not built yet.

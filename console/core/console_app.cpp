@@ -1,12 +1,8 @@
 #include "core/console_app.h"
 
 #include "core/console.h"
-#include "core/file_copy_form.h"
 #include "core/msg_box_form.h"
-#include "core/save_sys_file_form.h"
 #include "mainwin/main_form.h"
-#include "modes/two_list_form.h"
-#include "options/select_color_form.h"
 #include "platform/clock.h"
 #include "platform/color_dialog.h"
 
@@ -19,9 +15,6 @@ ConsoleApp::ConsoleApp(const QString &programFolder, std::unique_ptr<Clock> cloc
 {
     Console &console = *console_;
     InstallMessageBoxWindow(console);
-    console.windows.backupWindow = [](Console &c) { return SaveSysFileForm::ask(c); };
-    console.windows.copyWindow = [](Console &c, CopyRequest &request) { return FileCopyForm::run(c, request); };
-    console.windows.colorPick = [](Console &c, int kind) { return SelectColorForm::pick(c, kind); };
     console.windows.colorDialog = [](Console &, qint32 current) {
         return ChooseColor(QApplication::activeWindow(), current);
     };
@@ -30,8 +23,6 @@ ConsoleApp::ConsoleApp(const QString &programFolder, std::unique_ptr<Clock> cloc
         const QString start = fileName.isEmpty() ? folder : QDir(folder).filePath(fileName);
         return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), start, filter);
     };
-    console.windows.spyTime = [](Console &c, const TwoListChoice &choice) { return SpyTimeForm::ask(c, choice); };
-    console.windows.askPeople = [](Console &c, const TwoListChoice &choice) { return AskPeopleForm::ask(c, choice); };
 }
 
 ConsoleApp::~ConsoleApp() = default;

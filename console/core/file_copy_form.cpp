@@ -35,6 +35,7 @@ FileCopyForm::FileCopyForm(Console &console, CopyRequest &request, QWidget *pare
     fileLabel_->setGeometry(rectFromTwips(996, 1332, 4000, 276));
 
     progressBar_ = new QProgressBar(this);
+    progressBar_->setObjectName(QStringLiteral("FolderProgress"));
     progressBar_->setGeometry(rectFromTwips(288, 1836, 4716, 192));
     progressBar_->setRange(0, 100);
     progressBar_->setValue(0);

@@ -58,13 +58,13 @@ SaveSysFileForm::SaveSysFileForm(Console &console, QWidget *parent)
     diskCombo_->setCurrentIndex(0);
     diskCombo_->setGeometry(rectFromTwips(console.options.OptTextLang == 1 ? 1080 : 800, 3610, 684, 276));
 
-    auto *setButton = new QPushButton(t.value("MStr_Ok"), this);
-    setButton->setObjectName(QStringLiteral("SetButton"));
-    setButton->setGeometry(rectFromTwips(2676, 3564, 1095, 375));
-    connect(setButton, &QPushButton::clicked, this, &SaveSysFileForm::onSet);
-    auto *cancelButton = new QPushButton(t.value("MStr_Close"), this);
-    cancelButton->setGeometry(rectFromTwips(3912, 3564, 1095, 375));
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    setButton_ = new QPushButton(t.value("MStr_Ok"), this);
+    setButton_->setObjectName(QStringLiteral("SetButton"));
+    setButton_->setGeometry(rectFromTwips(2676, 3564, 1095, 375));
+    connect(setButton_, &QPushButton::clicked, this, &SaveSysFileForm::onSet);
+    closeButton_ = new QPushButton(t.value("MStr_Close"), this);
+    closeButton_->setGeometry(rectFromTwips(3912, 3564, 1095, 375));
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     // Holds the focus so that no field or list does.
     tempText_ = new QLineEdit(this);

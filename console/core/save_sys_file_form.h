@@ -7,6 +7,7 @@
 class Console;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 
 // The settings backup window: school, classroom and installer names and
 // the drive to back up to.
@@ -18,6 +19,11 @@ public:
     // Shows the window modally; the choice is confirmed only by OK.
     static BackupChoice ask(Console &console);
     BackupChoice choice() const { return choice_; }
+    // School, classroom and installer.
+    QLineEdit *field(int i) const { return fields_[i]; }
+    QComboBox *diskList() const { return diskCombo_; }
+    QPushButton *setButton() const { return setButton_; }
+    QPushButton *closeButton() const { return closeButton_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -29,5 +35,7 @@ private:
     QLineEdit *fields_[3] = {};
     QComboBox *diskCombo_ = nullptr;
     QLineEdit *tempText_ = nullptr;
+    QPushButton *setButton_ = nullptr;
+    QPushButton *closeButton_ = nullptr;
     BackupChoice choice_;
 };

@@ -1,8 +1,10 @@
 #include "settings_backup.h"
 
 #include "console.h"
+#include "core/file_copy_form.h"
 #include "core/file_helpers.h"
 #include "core/option_record.h"
+#include "core/save_sys_file_form.h"
 #include "core/settings_files.h"
 #include "core/startup.h"
 #include "core/utilities.h"
@@ -206,7 +208,7 @@ bool RunCopyWindowCopy(Console &console, CopyRequest &request, CopyProgressView 
 bool ShowFileCopyWindow(Console &console, CopyRequest &request)
 {
     request.CopyResult = false;
-    return RunCopyWindow(console, request);
+    return FileCopyForm::run(console, request);
 }
 
 QStringList BackupDriveChoices()
@@ -297,7 +299,7 @@ void RunSettingsBackup(Console &console)
     AdvanceOptions &options = console.options;
     if (!HasAnyBoxCode(console) || !(options.OptBackupPending || options.OptSysFileBackup))
         return;
-    const BackupChoice choice = AskBackupWindow(console);
+    const BackupChoice choice = SaveSysFileForm::ask(console);
     RestoreKeyFocus(console);
     if (!choice.DialogConfirmed)
         return;

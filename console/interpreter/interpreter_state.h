@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
@@ -15,4 +16,8 @@ struct InterpreterState {
     // The segment chosen in the examinee list window (its list index, 0 to
     // 19); readers of the examinee list take segment ExamineeSegment + 1.
     qint16 ExamineeSegment = 0;
+
+    // The five texts the audio-list window keeps between its openings
+    // (entries 1 to 5).
+    std::array<QString, 6> MusicMapTexts{};
 };

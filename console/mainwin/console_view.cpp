@@ -5,41 +5,34 @@
 #include "core/console.h"
 #include "core/startup.h"
 #include "mainwin/main_form.h"
+#include "panel/button_panel.h"
 
 ConsoleWindow ActiveConsoleWindow(const Console &console)
 {
-    return console.options.OptSiteNumber == 64 ? ConsoleWindow::Main : ConsoleWindow::HandBox;
+    return static_cast<ConsoleWindow>(ActivePanelWindow(console));
 }
 
-ConsoleView &View(Console &console, ConsoleWindow window)
+ConsoleWindowPanel &View(Console &console, ConsoleWindow window)
 {
-    return console.mainwin.Views[size_t(window)];
+    return console.panel.window(static_cast<PanelWindow>(window));
 }
 
-const ConsoleView &View(const Console &console, ConsoleWindow window)
+const ConsoleWindowPanel &View(const Console &console, ConsoleWindow window)
 {
-    return console.mainwin.Views[size_t(window)];
+    return console.panel.window(static_cast<PanelWindow>(window));
 }
 
 bool ItemFrameVisible(const Console &console, ConsoleWindow window, int frame)
 {
-    if (frame == SystemSettingsFunction)
-        return window == ConsoleWindow::Main ? console.mainwin.ItemFrame99Visible
-                                             : console.mainwin.HandBoxItemFrame99Visible;
-    const auto &frames = View(console, window).ItemFrameVisible;
-    return frame >= 0 && frame < int(frames.size()) && frames[size_t(frame)];
+    const int index = familyIndex(frame);
+    return index >= 0 && View(console, window).ItemFrame[size_t(index)].Visible;
 }
 
 void SetItemFrameVisible(Console &console, ConsoleWindow window, int frame, bool visible)
 {
-    if (frame == SystemSettingsFunction) {
-        (window == ConsoleWindow::Main ? console.mainwin.ItemFrame99Visible
-                                       : console.mainwin.HandBoxItemFrame99Visible) = visible;
-        return;
-    }
-    auto &frames = View(console, window).ItemFrameVisible;
-    if (frame >= 0 && frame < int(frames.size()))
-        frames[size_t(frame)] = visible;
+    const int index = familyIndex(frame);
+    if (index >= 0)
+        View(console, window).ItemFrame[size_t(index)].Visible = visible;
 }
 
 int MainPointer(const Console &console)

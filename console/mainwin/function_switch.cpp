@@ -56,9 +56,9 @@ void resetFrames(Console &console, ConsoleWindow window)
     for (int frame = 0; frame <= 11; ++frame)
         SetItemFrameVisible(console, window, frame, false);
     SetItemFrameVisible(console, window, 0, true);
-    ConsoleView &view = View(console, window);
-    view.MusicFrameVisible = false;
-    view.NoMusicFrameVisible = true;
+    ConsoleWindowPanel &view = View(console, window);
+    view.MusicFrame.Visible = false;
+    view.NoMusicFrame.Visible = true;
 }
 
 // The hardware and the network peers back to a neutral state, in this
@@ -120,7 +120,7 @@ void switchOff(Console &console, ConsoleWindow window, int function)
 // cancelled): the console then has no function.
 bool switchOn(Console &console, ConsoleWindow window, int function)
 {
-    ConsoleView &view = View(console, window);
+    ConsoleWindowPanel &view = View(console, window);
     ModeState &modes = console.modes;
     view.FunctionButtonOn[size_t(function)] = true;
     if (framesDirect(console, window))
@@ -159,10 +159,10 @@ bool switchOn(Console &console, ConsoleWindow window, int function)
 void finishAcceptedSwitch(Console &console, ConsoleWindow window)
 {
     SendSeatShapesToBack(console);
-    ConsoleView &view = View(console, window);
+    ConsoleWindowPanel &view = View(console, window);
     const bool active = console.modes.CurrentFunction != 0;
     view.TeacherComboEnabled = !active;
-    view.ClassComboEnabled = !active && view.ClassComboCount > 0;
+    view.ClassComboEnabled = !active && !console.mainwin.ClassComboItems.isEmpty();
     ClearHelpQueue(console);
     ConnectSub::SetBoxCallEnable(console, IsBoxCallAllowed(console));
     SetStatusBarTips(console);
@@ -170,8 +170,8 @@ void finishAcceptedSwitch(Console &console, ConsoleWindow window)
     if (active)
         SetItemFrameVisible(console, window, 0, false);
     if (console.options.OptStEar) {
-        view.MusicFrameVisible = true;
-        view.NoMusicFrameVisible = false;
+        view.MusicFrame.Visible = true;
+        view.NoMusicFrame.Visible = false;
     }
 }
 

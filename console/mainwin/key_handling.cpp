@@ -298,7 +298,8 @@ void simulatedCheckIn(Console &console, int seat)
 
 bool callButtonOn(const Console &console)
 {
-    return console.classes.CallButtonOn && console.panel.CallButtonTagged;
+    return console.classes.CallButtonOn
+           && console.panel.window(ActivePanelWindow(console)).CallButton.Tag == QLatin1String("1");
 }
 
 // Step 3: acting on the resolved seat.

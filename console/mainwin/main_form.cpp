@@ -6,12 +6,12 @@
 #include "core/utilities.h"
 #include "hostlink/serial_history_form.h"
 #include "hostlink/service_commands.h"
-#include "mainwin/console_panel.h"
 #include "mainwin/key_handling.h"
 #include "mainwin/main_window.h"
 #include "mainwin/seat_area_drag.h"
 #include "mainwin/seat_mouse.h"
 #include "modes/function_modes.h"
+#include "panel/console_panel_view.h"
 #include "seatfaces/face_pictures.h"
 #include "seatmap/seat_map_widget.h"
 
@@ -31,7 +31,6 @@ namespace {
 // Widths of the status-bar panels 1 to 6 in pixels (their design widths
 // in hundredths of a millimetre at 120 dpi).
 constexpr std::array<int, 7> StatusPanelWidths{0, 440, 50, 50, 250, 110, 110};
-constexpr int ConsolePanelLeft = 792;
 
 int buttonCode(Qt::MouseButton button)
 {
@@ -78,11 +77,10 @@ MainForm::MainForm(Console &console) : console_(console)
     seatMap_->setGeometry(QRect(QPoint(0, 0), seatMap_->sizeHint()));
     seatDrag_ = new SeatAreaDrag(console, seatMap_);
 
-    // With 64 seats the console's buttons sit right of the seats; with 80
-    // the floating console carries them.
-    panel_ = new ConsolePanel(console, ConsoleWindow::Main, central);
-    panel_->move(ConsolePanelLeft, 0);
-    panel_->setVisible(console.options.OptSiteNumber == 64);
+    // The console column of the 64-seat layout, over the seat map's right
+    // side; with 80 seats the model hides its frames and the floating
+    // console carries them.
+    consolePanel_ = new ConsolePanelView(console, PanelWindow::Main, central);
 
     buildStatusBar();
     connectTimers();
@@ -186,8 +184,7 @@ void MainForm::syncWithModel()
     }
     for (int panel = 1; panel <= 6; ++panel)
         statusPanels_[size_t(panel)]->setToolTip(state.StatusPanelTip[size_t(panel)]);
-    panel_->setVisible(console_.options.OptSiteNumber == 64);
-    panel_->syncWithModel();
+    consolePanel_->sync();
     syncing_ = false;
 }
 

@@ -5,7 +5,7 @@
 #include <array>
 
 class Console;
-class ConsolePanel;
+class ConsolePanelView;
 class QLabel;
 class QLineEdit;
 class QStatusBar;
@@ -32,7 +32,8 @@ public:
     // Panels 1 to 6 of the status bar.
     QLabel *StatusPanel(int panel) const;
     SeatMapWidget *SeatMap() const { return seatMap_; }
-    ConsolePanel *Panel() const { return panel_; }
+    // The console column: public, function, item and source buttons.
+    ConsolePanelView *ConsolePanel() const { return consolePanel_; }
 
     void setBusyPointer(bool busy);
     // The controls, the pointer and the status bar follow the model.
@@ -52,7 +53,7 @@ private:
     QLineEdit *tempText_ = nullptr;
     SeatMapWidget *seatMap_ = nullptr;
     SeatAreaDrag *seatDrag_ = nullptr;
-    ConsolePanel *panel_ = nullptr;
+    ConsolePanelView *consolePanel_ = nullptr;
     std::array<QLabel *, 7> statusPanels_{};
     QTimer *clockTimer_ = nullptr;
     bool unloaded_ = false;

@@ -2,6 +2,7 @@
 
 #include "mainwin/mainwin_state.h"
 #include "mainwin/status_bar.h"
+#include "panel/panel_state.h"
 
 #include <QString>
 
@@ -21,8 +22,10 @@ class Console;
 // The window that acts for the console as a whole: the main window with
 // 64 seats, the floating console with 80.
 ConsoleWindow ActiveConsoleWindow(const Console &console);
-ConsoleView &View(Console &console, ConsoleWindow window);
-const ConsoleView &View(const Console &console, ConsoleWindow window);
+// A window's part of the panel model (its frames, function-button marks
+// and selectors).
+ConsoleWindowPanel &View(Console &console, ConsoleWindow window);
+const ConsoleWindowPanel &View(const Console &console, ConsoleWindow window);
 // Item frame 0 to 11 or 99 of a window.
 bool ItemFrameVisible(const Console &console, ConsoleWindow window, int frame);
 void SetItemFrameVisible(Console &console, ConsoleWindow window, int frame, bool visible);
@@ -119,6 +122,14 @@ void DispHandBoxTimer_Timer(Console &console, int screenX);
 // an interval, or stopped.
 void SetWindowTimer(Console &console, const QString &name, bool enabled, int interval = 0);
 
+// Lays out every console panel (selectors, public, function, item and
+// source buttons) for the seat layout in OptSiteNumber.
+void LayoutConsolePanels(Console &console);
+// Makes the main window (64) or the floating console (80) the console;
+// with relayout the panels are laid out for that layout first. The
+// floating console is shown (tag "*") or hidden as show says.
+void ShowConsoleWindow(Console &console, int layout, bool relayout, bool show, bool home);
+
 // Not built yet.
 void LoadHandBoxForm(Console &console);
 void UnloadHandBoxForm(Console &console);
@@ -126,9 +137,6 @@ void SetTeacherClassTips(Console &console);
 void ApplyColorScheme(Console &console);
 void EnterSystemSettings(Console &console);
 void LeaveSystemSettings(Console &console);
-void ShowConsoleWindow(Console &console, int layout, bool relayout, bool show, bool place);
-// The floating console's next layout at its home place (F3).
-void LayoutConsoleWindow(Console &console, bool next, bool home);
 // Selects a tab of one of the floating console's tab strips (2 SSTab2,
 // 4 SSTab4), which shows that page.
 void SelectConsoleTab(Console &console, int strip, int tab);
@@ -146,7 +154,11 @@ void ShowConsoleWindowDocked(Console &console);
 void HideConsoleFrames(Console &console);
 // Hides the function buttons 1 to 11, Undo and Enter on both consoles.
 void HideFunctionButtons(Console &console);
-void MusicButton_MouseDown(Console &console, int index, int button);
+void LayoutTeacherClassFrame(Console &console);
+void FillTeacherCombos(Console &console);
+// Sizes the floating console and places its frames for its arrangement;
+// next steps to the next arrangement, home moves it to its home place (F3).
+void LayoutConsoleWindow(Console &console, bool next, bool home);
 // The exam hint, the question count, the question to issue and the
 // standard-answer summary in the status bar; loads AnswerGroups with the
 // options of the question to issue.
@@ -157,9 +169,17 @@ void ShowAnswerSummary(Console &console);
 void MainForm_KeyDown(Console &console, int keyCode, int shift);
 void MainForm_KeyUp(Console &console, int keyCode, int shift);
 void MainForm_KeyPress(Console &console, int keyAscii);
-// The public buttons of image monitoring and of the earphone feed.
-void VideoSpyButton_Click(Console &console);
+// The buttons that work in every function: the public buttons and the
+// source panel's. A source button's press carries the mouse button (1
+// left, 2 right: the source's volume).
+void MusicButton_MouseDown(Console &console, int index, int button);
 void MOutButton_Click(Console &console);
+void SpeakerButton_MouseDown(Console &console, int button);
+void RecButton_Click(Console &console);
+void CallButton_Click(Console &console);
+void EarMSourceButton_Click(Console &console);
+void BoxHelpButton_Click(Console &console);
+void VideoSpyButton_Click(Console &console);
 // The status hints of the current broadcast-group (A) and exercise-team
 // (B) plan.
 void ShowModeHintA(Console &console);

@@ -17,25 +17,6 @@ class MainForm;
 // they run for; both windows draw from the same model.
 enum class ConsoleWindow : quint8 { Main = 0, HandBox = 1 };
 
-// The controls each console window keeps of its own: its function buttons
-// (on: tag "1" and the active button colour), its item frames 0 to 11 (frame
-// 99 is ItemFrame99Visible and HandBoxItemFrame99Visible below), the source
-// frame and its empty stand-in, and the teacher and class selectors.
-struct ConsoleView {
-    std::array<bool, 12> FunctionButtonOn{};
-    // Which function buttons the layout shows (1 to 11); the digital
-    // recorder's button is never shown.
-    std::array<bool, 12> FunctionButtonVisible{false, true, true, true, true, true,
-                                               true, false, true, true, true, true};
-    std::array<bool, 12> ItemFrameVisible{true};
-    bool MusicFrameVisible = false;
-    bool NoMusicFrameVisible = true;
-    bool TeacherComboEnabled = true;
-    bool ClassComboEnabled = true;
-    // Entries of the class selector (the class files of the teacher).
-    int ClassComboCount = 0;
-};
-
 // The seat-number entry of the keyboard (Shift or Ctrl held while digits
 // are typed) and the box keys the keyboard stands in for without hardware.
 struct KeyEntryState {
@@ -70,8 +51,6 @@ struct MainWinState {
     // the selection is applied or dropped.
     bool MainDragPointer = false;
 
-    // Per window: index ConsoleWindow::Main and ConsoleWindow::HandBox.
-    std::array<ConsoleView, 2> Views;
     // A function button clicked while a switch was running (0 none); the
     // switch-replay timer clicks it once the console is idle again.
     int DeferredFunction = 0;
@@ -85,6 +64,8 @@ struct MainWinState {
     QString HandBoxCaption;
     QString HandBoxTag;           // "*" while the floating console is shown
     bool HandBoxBusyPointer = false;
+    // The page the floating console's tab strips show (layouts 1 to 3).
+    int ConsolePage = 1;
 
     bool ConsolePanelsEnabled = true;
     // Teacher and class pictures and combos on both consoles (hidden on a first run).
@@ -97,11 +78,6 @@ struct MainWinState {
     bool UndoButtonEnabled = false;
     // Both Enter buttons show their picture at rest (not the flashing one).
     bool EnterPictureAtRest = true;
-
-    // Item panel 99 (the system-settings items) of MainForm and of the
-    // floating console.
-    bool ItemFrame99Visible = false;
-    bool HandBoxItemFrame99Visible = false;
 
     // The stage-area buttons A (1) and B (2) are on; shown over the first
     // seat of their area, in pixels of the seat map.
@@ -132,10 +108,9 @@ struct MainWinState {
     int HintSeat = -1;
 
     // ClassCombo of both consoles: the classes of the chosen teacher (with
-    // an empty entry first for the public classes) and whether it can be
-    // opened.
+    // an empty entry first for the public classes); whether each console's
+    // combo can be opened is in the panel model.
     QStringList ClassComboItems;
-    bool ClassComboEnabled = false;
 
     // The level the system-settings login granted (1 to 3; 0 none) and
     // whether it opens the options dialog with all pages.

@@ -15,10 +15,8 @@ void LeaveSystemSettings(Console &c) { RecordPlaceholder(c, MainWindow, "LeaveSy
 void ShowConsoleWindowDocked(Console &c) { RecordPlaceholder(c, MainWindow, "ShowConsoleWindowDocked"); }
 void HideConsoleFrames(Console &c) { RecordPlaceholder(c, MainWindow, "HideConsoleFrames"); }
 void HideFunctionButtons(Console &c) { RecordPlaceholder(c, MainWindow, "HideFunctionButtons"); }
-void ShowConsoleWindow(Console &c, int layout, bool relayout, bool show, bool place)
-{
-    RecordPlaceholder(c, MainWindow, "ShowConsoleWindow", layout, relayout, show, place);
-}
+void LayoutTeacherClassFrame(Console &c) { RecordPlaceholder(c, MainWindow, "LayoutTeacherClassFrame"); }
+void FillTeacherCombos(Console &c) { RecordPlaceholder(c, MainWindow, "FillTeacherCombos"); }
 void LayoutConsoleWindow(Console &c, bool next, bool home)
 {
     RecordPlaceholder(c, MainWindow, "LayoutConsoleWindow", next, home);
@@ -38,5 +36,10 @@ void MusicButton_MouseDown(Console &c, int index, int button)
 {
     RecordPlaceholder(c, MainWindow, "MusicButton_MouseDown", index, button);
 }
+void SpeakerButton_MouseDown(Console &c, int button) { RecordPlaceholder(c, MainWindow, "SpeakerButton_MouseDown", button); }
+void RecButton_Click(Console &c) { RecordPlaceholder(c, MainWindow, "RecButton_Click"); }
+void CallButton_Click(Console &c) { RecordPlaceholder(c, MainWindow, "CallButton_Click"); }
+void EarMSourceButton_Click(Console &c) { RecordPlaceholder(c, MainWindow, "EarMSourceButton_Click"); }
+void BoxHelpButton_Click(Console &c) { RecordPlaceholder(c, MainWindow, "BoxHelpButton_Click"); }
 void ShowAnswerSummary(Console &c) { RecordPlaceholder(c, MainWindow, "ShowAnswerSummary"); }
 void VideoSpyButton_Click(Console &c) { RecordPlaceholder(c, MainWindow, "VideoSpyButton_Click"); }

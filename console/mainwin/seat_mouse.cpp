@@ -6,7 +6,7 @@
 #include "classes/classes.h"
 #include "core/console.h"
 #include "core/utilities.h"
-#include "core/window_responders.h"
+#include "options/select_color_form.h"
 #include "mainwin/main_window.h"
 #include "seatmap/rect_selection.h"
 #include "seatmap/seat_colors.h"
@@ -99,7 +99,7 @@ void openTeamEditor(Console &console, int seat, bool needsLabel)
 // The booth and stage-area pages colour their seats with a picked colour.
 void pickPageColor(Console &console, int page)
 {
-    const qint32 picked = ShowSelectColorForm(console, 1);
+    const qint32 picked = SelectColorForm::pick(console, 1);
     RestoreKeyFocus(console);
     if (picked == -1)
         return;

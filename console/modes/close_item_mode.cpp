@@ -51,7 +51,7 @@ template <int Function, int First, int Last>
 void enableItems(Console &c)
 {
     for (int item = First; item <= Last; ++item)
-        c.panel.ItemButtonDisabled[size_t(Function)][size_t(item)] = false;
+        c.panel.ItemFamilies[size_t(Function)].Buttons[size_t(item)].Enabled = true;
 }
 
 void monitoringOff(Console &c) { HandleNullButton(c, 1, false); }

@@ -1,8 +1,18 @@
 #pragma once
 
-#include "core/window_responders.h"
+#include <QStringList>
 
 class Console;
+
+// A small dialog of two drop-down lists (the monitoring cycle's start
+// student and seconds, the random pick's count and speed): the entries and
+// the rows chosen when it opens (-1 none).
+struct TwoListChoice {
+    QStringList first;
+    int firstIndex = -1;
+    QStringList second;
+    int secondIndex = -1;
+};
 
 // The logic of the two small dialogs of the item actions, apart from their
 // windows: the lists and rows they open with, and what OK stores.

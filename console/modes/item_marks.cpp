@@ -19,9 +19,12 @@ void MarkItemButton(Console &console, int function, int item, bool on)
 
 void HideItemButtons(Console &console, int function, int first, int last, bool hidden)
 {
+    // A button the layout never placed stays hidden.
     for (int item = first; item <= last; ++item) {
-        if (validItem(function, item))
-            console.panel.ItemButtonHidden[size_t(function)][size_t(item)] = hidden;
+        if (!validItem(function, item) || item > MaxItemButtons)
+            continue;
+        PanelButton &button = console.panel.ItemFamilies[size_t(function)].Buttons[size_t(item)];
+        button.Visible = !hidden && button.Slot != 0;
     }
 }
 

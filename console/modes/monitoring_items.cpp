@@ -14,6 +14,7 @@
 #include "modes/intercom.h"
 #include "modes/item_dialogs.h"
 #include "modes/item_marks.h"
+#include "modes/two_list_form.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_views.h"
 
@@ -253,7 +254,7 @@ bool AskSpyTime(Console &console)
     console.runtime.dialogs.DialogText.clear();
     console.runtime.dialogs.DialogResult = 2;
     const TwoListChoice choice = LoadSpyTimeChoice(console);
-    const auto answer = AskTwoLists(console, console.windows.spyTime, choice);
+    const auto answer = SpyTimeForm::ask(console, choice);
     if (!answer)
         return false;
     AcceptSpyTime(console, choice, answer->first, answer->second);

@@ -7,6 +7,7 @@
 #include "mainwin/main_window.h"
 #include "modes/item_dialogs.h"
 #include "modes/item_marks.h"
+#include "modes/two_list_form.h"
 #include "seatmap/seat_checks.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ bool AskPeople(Console &console)
 {
     console.runtime.dialogs.DialogResult = 2;
     const TwoListChoice choice = LoadAskPeopleChoice(console);
-    const auto answer = AskTwoLists(console, console.windows.askPeople, choice);
+    const auto answer = AskPeopleForm::ask(console, choice);
     if (!answer)
         return false;
     AcceptAskPeople(console, choice, answer->first, answer->second);

@@ -152,8 +152,8 @@ void interpreter(Console &c, bool on)
         p.MOutButtonOn = false;
         p.SpeakerButtonOn = false;
         setSourcePanelOff(c);
-        p.MOutButtonHidden = true;
-        p.SpeakerButtonHidden = true;
+        p.MOutButton.Visible = false;
+        p.SpeakerButton.Visible = false;
         ConnectSub::SelectTeacherSource(c, 1);
         ConnectSub::RouteActiveSources(c, 0, true);
         return;
@@ -165,9 +165,9 @@ void interpreter(Console &c, bool on)
     }
     if (c.modes.ItemModeClosing)
         return;
-    p.MOutButtonHidden = false;
+    p.MOutButton.Visible = true;
     if (c.options.OptSpeaker)
-        p.SpeakerButtonHidden = false;
+        p.SpeakerButton.Visible = true;
     setSourcePanelOff(c);
 }
 

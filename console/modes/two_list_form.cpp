@@ -50,15 +50,15 @@ TwoListForm::TwoListForm(Console &console, const TwoListTexts &texts, const TwoL
     first_ = makeList(this, choice.first, choice.firstIndex, 240);
     second_ = makeList(this, choice.second, choice.secondIndex, 720);
 
-    auto *ok = new QPushButton(console.texts.value("MStr_Ok"), this);
-    ok->setGeometry(rectFromTwips(300, 1260, 1095, 372));
-    auto *cancel = new QPushButton(console.texts.value("MStr_Cancel"), this);
-    cancel->setGeometry(rectFromTwips(1600, 1260, 1095, 372));
-    for (QWidget *w : std::initializer_list<QWidget *>{firstLabel, secondLabel, ok, cancel})
+    ok_ = new QPushButton(console.texts.value("MStr_Ok"), this);
+    ok_->setGeometry(rectFromTwips(300, 1260, 1095, 372));
+    cancel_ = new QPushButton(console.texts.value("MStr_Cancel"), this);
+    cancel_->setGeometry(rectFromTwips(1600, 1260, 1095, 372));
+    for (QWidget *w : std::initializer_list<QWidget *>{firstLabel, secondLabel, ok_, cancel_})
         w->setFont(labelFont);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     CenterForm(this);
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
-#include "core/window_responders.h"
+#include "modes/item_dialogs.h"
 
 #include <QDialog>
 #include <QString>
 
+#include <optional>
+#include <utility>
+
 class Console;
 class QComboBox;
 class QLabel;
+class QPushButton;
 
 // The texts of a two-list dialog.
 struct TwoListTexts {
@@ -26,6 +30,8 @@ public:
 
     QComboBox *firstList() const { return first_; }
     QComboBox *secondList() const { return second_; }
+    QPushButton *okButton() const { return ok_; }
+    QPushButton *cancelButton() const { return cancel_; }
 
     // Shows the dialog modally: the rows chosen on OK, nothing on Cancel.
     std::optional<std::pair<int, int>> answer();
@@ -33,6 +39,8 @@ public:
 private:
     QComboBox *first_ = nullptr;
     QComboBox *second_ = nullptr;
+    QPushButton *ok_ = nullptr;
+    QPushButton *cancel_ = nullptr;
 };
 
 // The start student and seconds per student of the monitoring cycle.

@@ -4,6 +4,7 @@
 
 #include "camera/camera_video.h"
 #include "core/console.h"
+#include "panel/button_panel.h"
 
 namespace {
 
@@ -39,14 +40,16 @@ void ShowVideoSpyButton(Console &console, int function)
     bool shown = function == 2 || (function == 3 && o.OptKindMother);
     if (!anyCamera(o))
         shown = false;
-    console.panel.VideoSpyButtonVisible = shown;
+    console.panel.window(ActivePanelWindow(console)).VideoSpyButton.Visible = shown;
     ShowAreaButtons(console, shown);
 }
 
 void ResetVideoSpyButton(Console &console)
 {
     console.mainwin.VideoSpyOn = false;
-    console.panel.VideoSpyButtonOn = false;
+    MarkedButton &spy = console.panel.window(ActivePanelWindow(console)).VideoSpyButton;
+    spy.Tag.clear();
+    spy.BackColor = SysButtonFaceColor;
     SelectDefaultVideoInput(console);
 }
 

@@ -28,13 +28,19 @@ void ShowSeatLinkState(Console &console, int seat);
 // publish window, both modal.
 void ShowIpForm(Console &console);
 void ShowIpDownloadForm(Console &console);
-// A control tag ("[CloseControl]") to every network box that is online.
+// A control tag ("[CloseControl]", "[StopIpTalk]") to every network box
+// that is online.
 void SendPeerControl(Console &console, const QString &tag);
 
-// The software voice of box type 5: what a function switch ends.
+// The teacher's voice talk to the network terminals (box type 5 with the
+// voice-talk control): the terminals that hear the teacher, the talk
+// itself, and what a function switch ends.
 namespace ConnectSub_VOQKDSoft {
 void StopAllListening(Console &console);
+void AddTalkDestination(Console &console, const QString &address);
+void RemoveTalkDestination(Console &console, const QString &address);
 void RemoveAllTalkDestinations(Console &console);
+void StartVoiceTalk(Console &console);
 void StopVoiceTalk(Console &console);
 } // namespace ConnectSub_VOQKDSoft
 

@@ -26,11 +26,21 @@ void ShowSeatLinkState(Console &c, int seat) { RecordPlaceholder(c, NetworkBoxes
 void ShowIpForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowIpForm"); }
 void ShowIpDownloadForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowIpDownloadForm"); }
 void SendPeerControl(Console &c, const QString &tag) { RecordPlaceholder(c, NetworkBoxes, "SendPeerControl", tag); }
-void ConnectSub_VOQKDSoft::StopAllListening(Console &c) { RecordPlaceholder(c, NetworkBoxes, "StopAllListening"); }
-void ConnectSub_VOQKDSoft::RemoveAllTalkDestinations(Console &c)
+
+namespace ConnectSub_VOQKDSoft {
+void StopAllListening(Console &c) { RecordPlaceholder(c, NetworkBoxes, "StopAllListening"); }
+void AddTalkDestination(Console &c, const QString &address)
 {
-    RecordPlaceholder(c, NetworkBoxes, "RemoveAllTalkDestinations");
+    RecordPlaceholder(c, NetworkBoxes, "AddTalkDestination", address);
 }
-void ConnectSub_VOQKDSoft::StopVoiceTalk(Console &c) { RecordPlaceholder(c, NetworkBoxes, "StopVoiceTalk"); }
+void RemoveTalkDestination(Console &c, const QString &address)
+{
+    RecordPlaceholder(c, NetworkBoxes, "RemoveTalkDestination", address);
+}
+void RemoveAllTalkDestinations(Console &c) { RecordPlaceholder(c, NetworkBoxes, "RemoveAllTalkDestinations"); }
+void StartVoiceTalk(Console &c) { RecordPlaceholder(c, NetworkBoxes, "StartVoiceTalk"); }
+void StopVoiceTalk(Console &c) { RecordPlaceholder(c, NetworkBoxes, "StopVoiceTalk"); }
+} // namespace ConnectSub_VOQKDSoft
+
 void ShowSubmitWorkTcpIpForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowSubmitWorkTcpIpForm"); }
 void ShowStuffMakeLoadTcpIpForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowStuffMakeLoadTcpIpForm"); }

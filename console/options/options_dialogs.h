@@ -10,9 +10,8 @@ void ShowAdvanceOptionForm(Console &console);
 // System-parameter button 8: the reference colour editor, modal.
 void ShowRefColorForm(Console &console);
 
-// The colour picker is reached through ShowSelectColorForm
-// (core/window_responders.h), which the program answers with
-// SelectColorForm (options/select_color_form.h).
+// The colour picker of the seat-map menus and pages is
+// SelectColorForm::pick (options/select_color_form.h).
 
 // Start-up with the ask option on: the teaching type of the run, modal.
 void ShowTeachTypeSelectForm(Console &console);

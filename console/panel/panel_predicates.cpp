@@ -3,6 +3,8 @@
 #include "panel/button_panel.h"
 
 #include "core/console.h"
+#include "core/message_box.h"
+#include "core/utilities.h"
 #include "mainwin/main_window.h"
 
 #include <algorithm>
@@ -72,4 +74,27 @@ void CheckEnterUndoState(Console &console)
             return;
     }
     DisableEnterUndo(console);
+}
+
+bool ConfirmModeChange(Console &console, int /*function*/)
+{
+    RatingState &rating = console.rating;
+    const QString caption = console.texts.value("MStr_Message");
+    bool goOn = true;
+    if (rating.RecorderState == 5 && !console.options.OptWinRecorder) {
+        // Stopping the recording is the caller's business.
+        RestoreKeyFocus(console);
+        goOn = ShowMessage(console, console.texts.value("MStr_NowRecording"), 65, caption, true) == MsgOk;
+    } else if (rating.RecordingUnsaved) {
+        goOn = ShowMessage(console, console.texts.value("MStr_AbandonRecData"), 68, caption, true) == MsgOk;
+        if (goOn)
+            rating.RecordingUnsaved = false;
+    }
+    RestoreKeyFocus(console);
+    return goOn;
+}
+
+void ClearAudioListText(Console &console)
+{
+    console.interpreter.MusicMapTexts.fill(QString());
 }

@@ -359,7 +359,7 @@ private:
 bool boxCallFaceWanted(const Console &console)
 {
     return console.modes.CurrentFunctionItem == 0 && console.modes.CurrentFunction == 0 &&
-           console.seats.controls.isLoaded(SeatControlSet::BoxCallPanel) && !console.mainwin.ItemFrame99Visible;
+           console.seats.controls.isLoaded(SeatControlSet::BoxCallPanel) && !console.panel.window(PanelWindow::Main).ItemFrame[SystemFamilyIndex].Visible;
 }
 
 void drawFace(Console &console, int seat, int state, bool redFlag)

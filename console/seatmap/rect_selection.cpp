@@ -38,8 +38,7 @@ int seatRow(int seat, int cols)
 // The system-settings items hide the idle rectangle on the console in use.
 bool settingsItemsShown(const Console &console)
 {
-    return console.options.OptSiteNumber == 64 ? console.mainwin.ItemFrame99Visible
-                                               : console.mainwin.HandBoxItemFrame99Visible;
+    return console.panel.window(ActivePanelWindow(console)).ItemFrame[SystemFamilyIndex].Visible;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "core/console.h"
 #include "core/message_box.h"
-#include "core/window_responders.h"
+#include "options/select_color_form.h"
 #include "seatmap/box_code_page.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_pages.h"
@@ -26,7 +26,7 @@ void fillSeat(Console &console, int seat, qint32 color)
 // The console's colour picker with custom colours; -1 when nothing is picked.
 qint32 pickColor(Console &console)
 {
-    const qint32 picked = ShowSelectColorForm(console, 1);
+    const qint32 picked = SelectColorForm::pick(console, 1);
     console.seats.controls.setFocusToKeyBox();
     return picked;
 }

@@ -322,7 +322,7 @@ void DrawSeatsIdle(Console &console, int seat, bool pending)
     if (!console.seats.controls.isLoaded(IdleSpec.iconSet))
         return;
     if (console.modes.CurrentFunction == 0 && console.modes.CurrentFunctionItem == 0 &&
-        console.seats.controls.isLoaded(SeatControlSet::BoxCallPanel) && !console.mainwin.ItemFrame99Visible)
+        console.seats.controls.isLoaded(SeatControlSet::BoxCallPanel) && !console.panel.window(PanelWindow::Main).ItemFrame[SystemFamilyIndex].Visible)
         ShowStatusHint(console, BoxCallModeHint);
     struct IdleSeat {
         Console &console;

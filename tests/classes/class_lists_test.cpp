@@ -26,7 +26,7 @@ protected:
 
 TEST_F(ClassLists, CombosListTheTeachersClassFilesAndCreateAMissingFolder)
 {
-    MainWinState &w = t->mainwin;
+    ConsoleWindowPanel &w = t->panel.window(PanelWindow::Main);
     w.ClassComboEnabled = true;
     EXPECT_TRUE(FillClassCombos(t.console(), QStringLiteral(" Rossi "), ClassCombosOfConsoles).isEmpty());
     EXPECT_TRUE(QFileInfo(classFolder(QStringLiteral("Rossi"))).isDir());
@@ -40,6 +40,7 @@ TEST_F(ClassLists, CombosListTheTeachersClassFilesAndCreateAMissingFolder)
     EXPECT_EQ(FillClassCombos(t.console(), QStringLiteral("Rossi"), ClassCombosOfConsoles),
               (QStringList{"6a", "7B", "a"}));
     EXPECT_TRUE(w.ClassComboEnabled);
+    EXPECT_TRUE(t->panel.window(PanelWindow::HandBox).ClassComboEnabled) << "both consoles' combos";
     EXPECT_EQ(FillClassCombos(t.console(), QStringLiteral("Rossi"), 0), (QStringList{"6a", "7B", "a"}));
 
     // While a function runs the combos keep their state.
@@ -51,7 +52,7 @@ TEST_F(ClassLists, CombosListTheTeachersClassFilesAndCreateAMissingFolder)
 
 TEST_F(ClassLists, PublicClassesComeAfterAnEmptyEntry)
 {
-    MainWinState &w = t->mainwin;
+    ConsoleWindowPanel &w = t->panel.window(PanelWindow::Main);
     EXPECT_EQ(FillClassCombos(t.console(), QString(), ClassCombosOfConsoles), QStringList{QString()});
     EXPECT_TRUE(w.ClassComboEnabled);
     EXPECT_TRUE(QFileInfo(classFolder(QStringLiteral("Public"))).isDir());

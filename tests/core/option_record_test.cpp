@@ -168,7 +168,9 @@ TEST(OptionRecord, LoadDerivesTheGlobals)
     // The right band follows the screen's width, wider on a touch screen.
     EXPECT_EQ(run.PanelBandBottom, run.display->screenSize().width() - 23);
     EXPECT_EQ(t->options.OptSpeakerChannel, 0);
-    EXPECT_TRUE(t->placeholders.called(QStringLiteral("BuildRecQualityList")));
+    // The record-quality list is rebuilt: the default 12 is offered.
+    EXPECT_EQ(t->options.OptRecQuality, 12);
+    EXPECT_TRUE(t->panel.RecQualityTable[12].Enabled);
 }
 
 TEST(OptionRecord, FileCutAfterLine18TakesTheSeatCountFromIt)

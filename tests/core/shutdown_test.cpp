@@ -52,6 +52,8 @@ TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
     MainForm &form = *t->mainwin.MainWindow;
     t->seats.SeatInfo[5].Talk = true;
     t->seats.PendingTalk[5].New = true;
+    t->panel.MusicButtonOn[1] = true;
+    t->panel.MOutButtonOn = true;
     ToggleOneStatisticsForm(t.console());
     ASSERT_TRUE(t->results.OneStatisticsOpen);
 
@@ -65,10 +67,12 @@ TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
     // The steps of the subsystems not built yet, in the order of the shutdown.
     EXPECT_EQ(t->placeholders.calls(),
               QStringList({"RatingUnsaved", "CloseBoxConnections", "UnloadBoxSockets", "StopWinsock", "ResetPictureLayout",
-                           "SelectDefaultVideoInput", "ClearSourceButtons",
+                           "SelectDefaultVideoInput",
                            "UnloadRecorderForm", "UnloadRecorderForm_V2",
                            "UnloadTeacherDigRecForm", "UnloadTeacherForm", "UnloadHandBoxForm",
                            "UnloadStuffMakeRecordForm", "UnloadAssignPlayForm", "UnloadTapeRecForm"}));
+    // The source buttons were cleared.
+    EXPECT_FALSE(t->panel.MusicButtonOn[1] || t->panel.MOutButtonOn);
     // The seats' operation flags were cleared before the boxes stopped.
     EXPECT_FALSE(t->seats.SeatInfo[5].Talk);
     EXPECT_FALSE(t->seats.PendingTalk[5].New);

@@ -1,6 +1,7 @@
 #include "core/startup.h"
 #include "core/disp_info_form.h"
 #include "core/option_record.h"
+#include "core/save_sys_file_form.h"
 #include "core/settings_files.h"
 #include "core/shutdown.h"
 #include "mainwin/main_form.h"
@@ -8,6 +9,7 @@
 #include "platform/instance_lock.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
+#include "support/modal_answerer.h"
 #include "support/read_only_folder.h"
 #include "support/test_console.h"
 #include "support/test_console_app.h"
@@ -89,23 +91,38 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     ASSERT_EQ(t.start(), StartupResult::Running);
     // The steps of the subsystems not built yet, in the start-up's order.
     EXPECT_EQ(placeholderSteps(),
-              QStringList({"BuildRecQualityList", "LoadHandBoxForm", "SetTeacherClassTips", "SetPublicButtonTips",
-                           "SetFunctionButtonTips", "SetItemButtonTips", "BuildSourceButtonTable",
-                           "SetSourceButtonTips", "ResetWorkRatingTable",
+              QStringList({"LoadHandBoxForm", "SetTeacherClassTips", "ResetWorkRatingTable",
                            "ResetRatingState", "ResetBoothChannels", "ClearBonusTable",
                            "ClearRollCallTotals", "ClearScoreTotals", "ClearBonusTotals",
-                           "SetTuitionButtonTip(10,  VOQ Language Laboratory )", "ClearAbPointTable",
-                           "ResetAccSegments", "LoadUsbReportIndex", "InitVoiceLink", "BuildSourceChannelOrder",
-                           "ApplyCameraSpeed", "ApplyColorScheme",
+                           "ClearAbPointTable",
+                           "ResetAccSegments", "LoadUsbReportIndex", "InitVoiceLink", "ApplyCameraSpeed", "ApplyColorScheme",
                            "InitTranChannels(false)", "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
-                           "ShowConsoleWindow(64, true, false, false)",
-                           "ShowConsoleWindow(80, true, false, false)", "ShowConsoleWindow(64, false, false, true)",
+                           "LayoutTeacherClassFrame", "FillTeacherCombos", "LayoutConsoleWindow(false, false)",
                            "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)",
                            "EnterSystemSettings",
                            "ApplySourceVolumes", "StartVodServer"}));
     // The status bar starts with the empty hint and the panels' tooltips.
     EXPECT_EQ(t->mainwin.StatusPanelText[1], QStringLiteral("  "));
     EXPECT_EQ(t->mainwin.StatusPanelTip[1], t->texts.value("MStr_MessageField"));
+    // The console panels are laid out: no box code yet, so the public
+    // buttons are hidden and no teacher or class can be chosen; the
+    // function buttons follow the default options; the tooltips are the
+    // English ones.
+    const PanelState &panel = t->panel;
+    for (PanelWindow w : BothWindows) {
+        EXPECT_FALSE(panel.window(w).BoxHelpButton.Visible);
+        EXPECT_FALSE(panel.window(w).TeacherComboEnabled);
+    }
+    EXPECT_EQ(panel.FunctionButton[1].Slot, 1);
+    EXPECT_TRUE(panel.FunctionButton[2].Visible);
+    EXPECT_FALSE(panel.FunctionButton[7].Visible);
+    EXPECT_EQ(panel.FunctionButton[2].ToolTip, t->texts.value("MStr_Tuition"));
+    EXPECT_EQ(panel.ItemFamilies[SystemFamilyIndex].Buttons[1].ToolTip, t->texts.item("MStr_SystemItem", 1));
+    // Teaching's web-link button takes the link's title.
+    EXPECT_EQ(panel.ItemFamilies[2].Buttons[10].ToolTip, QStringLiteral(" VOQ Language Laboratory "));
+    EXPECT_TRUE(panel.window(PanelWindow::Main).FunctionFrame.Visible);
+    EXPECT_EQ(t->options.OptRecQuality, 12); // the default options record better quality
+    EXPECT_EQ(t->rating.RecSampleRate, 22050);
     EXPECT_EQ(t->exam.ExamQuestionCount, 1);
     EXPECT_EQ(t->exam.StdAnswers[3], QString());
     EXPECT_EQ(t->exam.StudentAnswers[2][1], QString());
@@ -144,13 +161,9 @@ TEST_F(Startup, BoxCodesStartTheHardwareAndRunTheOwedBackup)
     giveSeatOneABoxCode();
     t->options.OptBoxType = 5;
     ASSERT_TRUE(SaveAdvanceOptions(t.console())); // OptBackupPending stays owed
-    bool backupAsked = false;
-    t->windows.backupWindow = [&](Console &) {
-        backupAsked = true;
-        return BackupChoice{};
-    };
+    ModalAnswerer<SaveSysFileForm> backupWindow([](SaveSysFileForm &form) { form.closeButton()->click(); });
     ASSERT_EQ(t.start(), StartupResult::Running);
-    EXPECT_TRUE(backupAsked);
+    EXPECT_EQ(backupWindow.shown(), 1);
     EXPECT_EQ(t->seats.BoxCodes[1].Voq1, QStringLiteral("1"));
     EXPECT_TRUE(inOrder({"SendBoxModeMBySelection(true)", "ResetPictureLayout", "ApplySourceVolumes",
                          "StartBoxListeners", "StartVodServer"}));
@@ -174,8 +187,11 @@ TEST_F(Startup, SkipHardwareLeavesTheHostPortClosed)
     EXPECT_FALSE(t->placeholders.called(QStringLiteral("SendBoxModeMBySelection")));
     EXPECT_FALSE(t->placeholders.called(QStringLiteral("EnterSystemSettings")));
     EXPECT_FALSE(t->placeholders.called(QStringLiteral("StartBoxListeners")));
-    EXPECT_FALSE(t->placeholders.calls().contains("ShowConsoleWindow(64, false, false, true)"));
-    EXPECT_EQ(t->placeholders.calls().last(), QStringLiteral("ShowConsoleWindow(80, false, true, true)"));
+    EXPECT_FALSE(t->panel.window(PanelWindow::Main).MusicFrame.Visible) << "no 64-seat console";
+    // The floating console carries the console at the end of the start.
+    EXPECT_EQ(t->placeholders.calls().last(), QStringLiteral("LayoutConsoleWindow(false, true)"));
+    EXPECT_EQ(t->mainwin.HandBoxTag, QStringLiteral("*"));
+    EXPECT_FALSE(t->panel.window(PanelWindow::Main).FunctionFrame.Visible);
     EXPECT_TRUE(t->runtime.SimHelpSeatKey);
 }
 
@@ -317,7 +333,8 @@ TEST_F(Startup, OptionalWindowsAndTheHistoryWindowFollowTheirOptions)
     answerNextModal([&](QWidget *modal) {
         ASSERT_EQ(modal->objectName(), QStringLiteral("TeachTypeSelectForm"));
         asked = true;
-        EXPECT_TRUE(inOrder({"BuildRecQualityList"}));
+        // The record-quality list is built before the question.
+        EXPECT_TRUE(t->panel.RecQualityTable[12].Enabled);
         EXPECT_FALSE(t->placeholders.called(QStringLiteral("LoadHandBoxForm")));
         EXPECT_EQ(modal->windowTitle(), t->texts.value("MStr_TeachSelect"));
         auto *ok = modal->findChild<QPushButton *>(QStringLiteral("SetButton"));
@@ -327,7 +344,7 @@ TEST_F(Startup, OptionalWindowsAndTheHistoryWindowFollowTheirOptions)
     ASSERT_EQ(t.start(), StartupResult::Running);
     EXPECT_TRUE(asked);
     EXPECT_EQ(t->runtime.TeachType, 1);
-    EXPECT_TRUE(inOrder({"BuildRecQualityList", "LoadHandBoxForm"}));
+    EXPECT_TRUE(t->placeholders.called(QStringLiteral("LoadHandBoxForm")));
     EXPECT_TRUE(t->hostlink.HistoryForm) << "the history window is loaded";
     EXPECT_TRUE(t->hostlink.HistoryWindowTag.isEmpty()); // emptied at the end of the start
     // The lock's marker is its message without the closing dot.

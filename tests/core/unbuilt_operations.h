@@ -12,13 +12,9 @@
 inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     // main window
     {7,
-     {"ApplyColorScheme", "EnterOnRightClick", "EnterSystemSettings", "LoadHandBoxForm", "SetTeacherClassTips",
-      "ShowConsoleWindow", "ToggleConsoleOnRightClick", "UnloadHandBoxForm"}},
-    // button panel
-    {8,
-     {"BuildRecQualityList", "BuildSourceButtonTable", "BuildSourceChannelOrder", "ClearSourceButtons",
-      "SetFunctionButtonTips", "SetItemButtonTips", "SetPublicButtonTips", "SetSourceButtonTips",
-      "SetTuitionButtonTip"}},
+     {"ApplyColorScheme", "EnterOnRightClick", "EnterSystemSettings", "FillTeacherCombos", "LayoutConsoleWindow",
+      "LayoutTeacherClassFrame", "LoadHandBoxForm", "SetTeacherClassTips", "ToggleConsoleOnRightClick",
+      "UnloadHandBoxForm"}},
     // classes, roll call
     {10, {"UnloadTeacherForm"}},
     // box recorders

@@ -4,11 +4,12 @@
 // set's frames in order, byte for byte.
 #include "core/console.h"
 #include "hostlink/command_frame.h"
-#include "mainwin/console_panel.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "panel/console_panel_view.h"
 #include "seatmap/seat_map_widget.h"
 #include "support/fake_host_console.h"
+#include "support/panel_input.h"
 #include "support/run_events.h"
 
 #include "mouse_events.h"
@@ -41,6 +42,20 @@ protected:
     }
     Console &c() { return lab.console(); }
     MainForm &main() { return *c().mainwin.MainWindow; }
+    // A click on a function button of the main window's console panel.
+    void clickFunction(int function)
+    {
+        ASSERT_TRUE(pressPanelButton(*main().ConsolePanel(), c(), PanelWindow::Main, PanelFrameKind::Function, 0,
+                                     function));
+    }
+    // The function button is drawn lit (tag "1", the active button colour).
+    bool functionLit(int function)
+    {
+        return c().panel.window(PanelWindow::Main).FunctionButtonOn[size_t(function)]
+               && drawnPanelButton(c(), PanelWindow::Main, PanelFrameKind::Function, 0, function).BackColor
+                      == c().colors.ActiveButtonColor;
+    }
+    QWidget *functionFrame() { return main().ConsolePanel()->frameWidget(PanelFrameKind::Function); }
     QPoint centre(int seat) { return c().seats.SeatPos[size_t(seat)].center(); }
     void dragOverSeats(int from, int to)
     {
@@ -63,12 +78,12 @@ protected:
 // line.
 TEST_F(ConsoleEndToEnd, SwitchDragEnterAndSwitchOff)
 {
-    QPushButton *teaching = main().Panel()->functionButton(2);
-    ASSERT_TRUE(teaching && teaching->isEnabled());
-    mouseClick(teaching);
+    ASSERT_TRUE(functionFrame() && functionFrame()->isEnabled());
+    clickFunction(2);
     EXPECT_EQ(c().modes.CurrentFunction, 2);
-    EXPECT_TRUE(teaching->isEnabled()) << "the busy state ended with the switch";
-    EXPECT_EQ(teaching->property("tag").toString(), QStringLiteral("1"));
+    main().ConsolePanel()->sync();
+    EXPECT_TRUE(functionFrame()->isEnabled()) << "the busy state ended with the switch";
+    EXPECT_TRUE(functionLit(2));
     // The quieting, then teaching's entry: its box mode and item mode, the
     // recorders' idle audio path; the boxes free and the batch closed.
     EXPECT_THAT(lab.frames(15), ElementsAre("z 00 00", "l 00 00", "s 00 00", "F 00 00 {}", "T 00 00", "H 81 00",
@@ -88,21 +103,22 @@ TEST_F(ConsoleEndToEnd, SwitchDragEnterAndSwitchOff)
                             "S 81 02 {2,3,4,11,12}", "L 00 00", "y 00 00"));
 
     // The lit button again leaves the function.
-    mouseClick(teaching);
+    clickFunction(2);
     EXPECT_EQ(c().modes.CurrentFunction, 0);
-    EXPECT_TRUE(teaching->property("tag").toString().isEmpty());
-    // The quieting, then teaching's exit: the recorders quieted ("P" 2),
-    // every teaching item switched off with its own routes, the teacher's
-    // talk released ("t", "P0B"); the boxes free and the batch closed.
+    EXPECT_FALSE(functionLit(2));
+    // The quieting, then teaching's exit: the source buttons cleared with
+    // every route reset, the recorders quieted ("P" 2), every teaching item
+    // switched off with its own routes, the teacher's talk released ("t",
+    // "P0B"); the boxes free and the batch closed.
     const std::vector<std::string> leaving{
-        "z 00 00", "l 00 00", "s 00 00", "F 00 00 {}", "T 00 00",    "H 81 00", "L 00 00",    "B 81 00",
-        "l 00 00", "P 02 00", "K0B00",   "M 00 00",    "z 00 00",    "F 00 00 {}", "L 00 00", "l 00 00",
-        "t 81 00", "P0B00",   "L 00 00", "y 00 00",    "l 00 00",    "z 00 00",    "F 00 00 {}", "S 81 02 {}",
-        "y 00 00", "L 00 00", "l 00 00", "F 00 00 {}", "T 00 00",    "H 81 00",    "L 00 00",    "l 00 00",
-        "F 00 00 {}", "T 00 00", "H 81 00", "L 00 00", "l 00 00",    "z 00 00",    "F 00 00 {}", "S 81 02 {}",
-        "y 00 00", "L 00 00", "l 00 00", "z 00 00",    "F 00 00 {}", "S 81 02 {}", "y 00 00",    "L 00 00",
-        "l 00 00", "z 00 00", "F 00 00 {}", "S 81 02 {}", "y 00 00", "L 00 00",    "t 81 00",    "P0B00",
-        "D 00 00", "y 00 00"};
+        "z 00 00",    "l 00 00", "s 00 00",    "F 00 00 {}", "T 00 00",    "H 81 00", "L 00 00",    "B 81 00",
+        "l 00 00",    "F 00 00 {}", "T 00 00", "H 81 00",    "L 00 00",    "P 02 00", "K0B00",      "M 00 00",
+        "z 00 00",    "l 00 00", "F 00 00 {}", "L 00 00",    "l 00 00",    "t 81 00", "P0B00",      "L 00 00",
+        "y 00 00",    "l 00 00", "z 00 00",    "F 00 00 {}", "S 81 02 {}", "y 00 00", "L 00 00",    "l 00 00",
+        "F 00 00 {}", "T 00 00", "H 81 00",    "L 00 00",    "l 00 00",    "F 00 00 {}", "T 00 00", "H 81 00",
+        "L 00 00",    "l 00 00", "z 00 00",    "F 00 00 {}", "S 81 02 {}", "y 00 00", "L 00 00",    "l 00 00",
+        "z 00 00",    "F 00 00 {}", "S 81 02 {}", "y 00 00", "L 00 00",    "l 00 00", "z 00 00",    "F 00 00 {}",
+        "S 81 02 {}", "y 00 00", "L 00 00",    "t 81 00",    "P0B00",      "D 00 00", "y 00 00"};
     EXPECT_THAT(lab.frames(leaving.size()), ::testing::ElementsAreArray(leaving));
 
     // Start-up, the switches and Enter reached the window's own operations,
@@ -122,15 +138,15 @@ TEST_F(ConsoleEndToEnd, AClickDuringASwitchIsReplayedAfterIt)
         FunctionButton_Click(c(), ConsoleWindow::Main, 3);
         FunctionButton_Click(c(), ConsoleWindow::Main, 6);
     });
-    mouseClick(main().Panel()->functionButton(2));
+    clickFunction(2);
     EXPECT_EQ(c().mainwin.DeferredFunction, 3) << "the first click during the switch is kept";
     EXPECT_EQ(c().modes.CurrentFunction, 2);
     ASSERT_TRUE(runEventsUntil([&] { return c().modes.CurrentFunction == 3; }));
     EXPECT_EQ(c().mainwin.DeferredFunction, 0);
     runEventsUntil([] { return false; }, 300);
     EXPECT_EQ(c().modes.CurrentFunction, 3) << "the third click was dropped";
-    EXPECT_EQ(main().Panel()->functionButton(3)->property("tag").toString(), QStringLiteral("1"));
-    EXPECT_TRUE(main().Panel()->functionButton(2)->property("tag").toString().isEmpty());
+    EXPECT_TRUE(functionLit(3));
+    EXPECT_FALSE(functionLit(2));
 }
 
 // Keys reach the console through the main window's key preview, whichever

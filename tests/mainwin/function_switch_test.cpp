@@ -22,7 +22,7 @@ protected:
         clearCalls();
         FunctionButton_Click(console(), window, function);
     }
-    ConsoleView &view(ConsoleWindow window = ConsoleWindow::Main) { return View(console(), window); }
+    ConsoleWindowPanel &view(ConsoleWindow window = ConsoleWindow::Main) { return View(console(), window); }
     // The unbuilt operations reached, in order, without their arguments.
     QStringList names()
     {
@@ -43,10 +43,14 @@ TEST_F(FunctionSwitch, SwitchOnQuietsTheHardwareThenEntersTheFunction)
     c.mainwin.VideoSpyOn = true;
     c.options.OptStudentFixCcd = true;
     c.seats.SeatInfo[4].Talk = true;
+    c.rating.RecordingUnsaved = true;
     click(2);
+    // The console's unsaved recording is asked about first.
+    EXPECT_EQ(messages, QStringList{text("MStr_AbandonRecData")});
+    EXPECT_FALSE(c.rating.RecordingUnsaved);
     // The first video input is the image monitoring's reset, the second the
     // quieting of the hardware.
-    const QStringList expected{"ConfirmModeChange", "SelectDefaultVideoInput", "SelectDefaultVideoInput",
+    const QStringList expected{"SelectDefaultVideoInput", "SelectDefaultVideoInput",
                                "ResetPictureLayout", "ClearStageButtons", "StopAllListening",
                                "RemoveAllTalkDestinations", "StopVoiceTalk", "SendPeerControl",
                                "RestoreBoxAudioPath"};
@@ -56,7 +60,7 @@ TEST_F(FunctionSwitch, SwitchOnQuietsTheHardwareThenEntersTheFunction)
     EXPECT_EQ(callsOf("SendPeerControl"), QStringList{QStringLiteral("SendPeerControl([StopIpTalk])")});
     EXPECT_FALSE(c.mainwin.VideoSpyOn) << "image monitoring reset";
     EXPECT_FALSE(c.seats.SeatInfo[4].Talk) << "the seats' operation flags cleared";
-    EXPECT_TRUE(c.panel.VideoSpyButtonVisible) << "teaching with a camera offers image monitoring";
+    EXPECT_TRUE(c.panel.window(PanelWindow::Main).VideoSpyButton.Visible) << "teaching with a camera offers image monitoring";
     EXPECT_EQ(c.modes.CurrentFunction, 2);
     EXPECT_EQ(c.modes.CurrentFunctionItem, 0);
     EXPECT_TRUE(view().FunctionButtonOn[2]);
@@ -64,7 +68,7 @@ TEST_F(FunctionSwitch, SwitchOnQuietsTheHardwareThenEntersTheFunction)
     EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::Main, 0));
     EXPECT_FALSE(view().TeacherComboEnabled);
     EXPECT_FALSE(view().ClassComboEnabled);
-    EXPECT_TRUE(view().MusicFrameVisible) << "students have headphones";
+    EXPECT_TRUE(view().MusicFrame.Visible) << "students have headphones";
     EXPECT_EQ(c.mainwin.HintSeat, -1);
     EXPECT_TRUE(c.mainwin.StatusPanelText[3].isEmpty());
     EXPECT_EQ(c.mainwin.StatusPanelText[1], QStringLiteral("  "));
@@ -80,26 +84,26 @@ TEST_F(FunctionSwitch, AnotherFunctionClosesTheOldOneFirstAndTheSameButtonSwitch
     click(2);
     c.modes.NullButtonOn[5] = true;
     c.modes.ExercisePlan = 4;
+    c.panel.MusicButtonOn[2] = true;
+    c.panel.MOutButtonOn = true;
     click(3);
-    // Leaving teaching clears the source buttons before the exercise's
-    // entry asks for its team plan.
-    const QStringList order =
-        names().filter(QRegularExpression(QStringLiteral("^(ClearSourceButtons|HandleExerciseButton)$")));
-    EXPECT_EQ(order, (QStringList{QStringLiteral("ClearSourceButtons"), QStringLiteral("HandleExerciseButton")}));
+    // Leaving teaching cleared the source buttons; the exercise's entry
+    // asked for its team plan.
+    EXPECT_FALSE(c.panel.MusicButtonOn[2] || c.panel.MOutButtonOn);
     EXPECT_EQ(callsOf("HandleExerciseButton"), QStringList{QStringLiteral("HandleExerciseButton(2, true, 0)")});
     EXPECT_EQ(c.modes.CurrentFunction, 3);
     EXPECT_FALSE(view().FunctionButtonOn[2]);
     EXPECT_TRUE(view().FunctionButtonOn[3]);
     EXPECT_FALSE(c.modes.NullButtonOn[5]);
 
-    view().ClassComboCount = 0;
+    c.mainwin.ClassComboItems.clear();
     c.modes.ExercisePlan = 4;
     c.modes.ExerciseAssigning = true;
     click(3);
-    // The source buttons go to "none" before the exercise is closed.
-    EXPECT_EQ(names().filter(QRegularExpression(QStringLiteral("^(SetSourceButtonMode|ClearSourceButtons)$"))),
-              (QStringList{QStringLiteral("SetSourceButtonMode"), QStringLiteral("ClearSourceButtons")}));
-    EXPECT_EQ(callsOf("SetSourceButtonMode").value(0), QStringLiteral("SetSourceButtonMode(2)"));
+    // The source buttons go to "none" when the exercise is closed.
+    for (int b = 1; b <= 9; ++b)
+        EXPECT_FALSE(c.panel.MusicButton[size_t(b)].Visible) << b;
+    EXPECT_FALSE(c.panel.MOutButton.Visible);
     EXPECT_EQ(c.modes.ExercisePlan, 0) << "the exercise was closed";
     EXPECT_FALSE(c.modes.ExerciseAssigning);
     EXPECT_EQ(c.modes.CurrentFunction, 0);
@@ -107,7 +111,7 @@ TEST_F(FunctionSwitch, AnotherFunctionClosesTheOldOneFirstAndTheSameButtonSwitch
     EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::Main, 0));
     EXPECT_TRUE(view().TeacherComboEnabled);
     EXPECT_FALSE(view().ClassComboEnabled) << "no class to choose";
-    view().ClassComboCount = 2;
+    c.mainwin.ClassComboItems = QStringList{QStringLiteral("6a"), QStringLiteral("7b")};
     click(4);
     click(4);
     EXPECT_TRUE(view().ClassComboEnabled);
@@ -159,10 +163,11 @@ TEST_F(FunctionSwitch, BusyPointerDropsTheClickAndFixedTeamsRefuseFreeSource)
     c.options.OptBoxNumber = 2;
     click(3);
     ASSERT_EQ(c.modes.CurrentFunction, 3);
+    c.rating.RecordingUnsaved = true;
     click(5);
-    EXPECT_EQ(messages, QStringList{text("MStr_FixModeNoSupplyThisFunction")});
+    EXPECT_EQ(messages, QStringList{text("MStr_FixModeNoSupplyThisFunction")}) << "refused before the recording is asked about";
     EXPECT_EQ(c.modes.CurrentFunction, 3) << "the active function stays";
-    EXPECT_TRUE(calls().filter(QStringLiteral("ConfirmModeChange")).isEmpty());
+    EXPECT_TRUE(c.rating.RecordingUnsaved);
 }
 
 TEST_F(FunctionSwitch, InterpreterExcludesTheBoothsWhileItRuns)

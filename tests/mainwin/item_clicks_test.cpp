@@ -39,8 +39,7 @@ protected:
     {
         QStringList out;
         for (const QString &call : calls()) {
-            if (call.startsWith(QLatin1String("Handle")) || call.startsWith(QLatin1String("ConfirmModeChange"))
-                || call.startsWith(QLatin1String("ClearSeatFlagSet")))
+            if (call.startsWith(QLatin1String("Handle")) || call.startsWith(QLatin1String("ClearSeatFlagSet")))
                 out << call;
         }
         return out;
@@ -60,7 +59,9 @@ struct ClickCase {
     int item;
     std::vector<int> onBefore; // item buttons of the family that are on
     int activeBefore;          // CurrentFunctionItem
-    QStringList handlers;      // calls of the item handlers not built yet
+    // Calls of the item handlers not built yet; "ConfirmModeChange(f)" first
+    // where the click asks about the console's unsaved recording.
+    QStringList handlers;
     std::vector<std::pair<int, bool>> marks; // item buttons of the family after the click
     int activeAfter;
     bool redraws;
@@ -91,21 +92,21 @@ const ClickCase ClickCases[] = {
     {"free source 1 is exclusive on the floating console", ConsoleWindow::HandBox, 5, 1, {}, 2,
      {"HandleFreeMusicButton(1, true)"}, {}, 1, false},
     {"exam 1 on switches 11 to 13 off first", ConsoleWindow::Main, 6, 1, {11, 13}, 0,
-     {"HandleExamButton(11, false)", "HandleExamButton(13, false)", "HandleExamButton(1, true)"}, {}, 0, true},
+     {}, {{11, false}, {13, false}, {1, true}}, 0, true},
     {"exam 1 on the floating console switches 13 off after", ConsoleWindow::HandBox, 6, 1, {11, 13}, 0,
-     {"HandleExamButton(1, true)", "HandleExamButton(13, false)"}, {}, 0, true},
-    {"exam 5 is exclusive on the main window", ConsoleWindow::Main, 6, 5, {3}, 3,
-     {"HandleExamButton(3, false)", "HandleExamButton(5, true)"}, {}, 5, true},
-    {"exam 5 switches on as a toggle on the floating console", ConsoleWindow::HandBox, 6, 5, {3}, 3,
-     {"HandleExamButton(5, true)"}, {}, 3, false},
+     {}, {{11, true}, {13, false}, {1, true}}, 0, true},
+    {"exam 7 is exclusive on the main window", ConsoleWindow::Main, 6, 7, {3}, 3,
+     {}, {{3, false}, {7, false}}, 0, true},
+    {"exam 7 switches on as a toggle on the floating console", ConsoleWindow::HandBox, 6, 7, {3}, 3,
+     {}, {{3, true}, {7, false}}, 0, false},
     {"exam 3 off is exclusive on the floating console", ConsoleWindow::HandBox, 6, 3, {3}, 3,
-     {"HandleExamButton(3, false)"}, {}, 0, false},
+     {}, {{3, false}}, 0, false},
     {"exercise 5 off asks about the recording", ConsoleWindow::Main, 3, 5, {5}, 1,
      {"ConfirmModeChange(3)", "HandleExerciseButton(5, false, 0)"}, {}, 1, false},
     {"exercise 2 clears the monitoring marks", ConsoleWindow::Main, 3, 2, {1}, 1,
      {"HandleExerciseButton(1, false, 0)", "HandleExerciseButton(2, true, 0)"}, {}, 2, true},
     {"phone 3 off asks about the recording", ConsoleWindow::Main, 8, 3, {3}, 0,
-     {"ConfirmModeChange(8)", "HandleNetPhoneButton(3, false)"}, {}, 0, false},
+     {"ConfirmModeChange(8)"}, {{3, false}}, 0, false},
     {"interpreter 12 sits in the console frame", ConsoleWindow::Main, 10, 12, {}, 0,
      {"HandleTranSysButton(12, true)"}, {}, 12, false},
     {"console 2", ConsoleWindow::Main, 11, 2, {1}, 1,
@@ -117,6 +118,7 @@ const ClickCase ClickCases[] = {
 TEST_F(ItemClicks, PatternsOfEveryFamily)
 {
     console().classes.BoxHelpMode = true;
+    QStringList notices;
     for (const ClickCase &c : ClickCases) {
         SCOPED_TRACE(c.name);
         console().panel.ItemButtonOn = {};
@@ -126,8 +128,15 @@ TEST_F(ItemClicks, PatternsOfEveryFamily)
             setOn(c.family, item);
         console().modes.CurrentFunction = c.family;
         console().modes.CurrentFunctionItem = c.activeBefore;
+        // An unsaved recording: the clicks that guard it ask about it.
+        console().rating.RecordingUnsaved = true;
+        messages.clear();
         click(c.family, c.item, c.window);
-        EXPECT_EQ(handlerCalls(), c.handlers);
+        QStringList reached = handlerCalls();
+        if (messages.removeAll(text("MStr_AbandonRecData")) > 0)
+            reached.prepend(QStringLiteral("ConfirmModeChange(%1)").arg(c.family));
+        notices << messages;
+        EXPECT_EQ(reached, c.handlers);
         for (const auto &[item, on] : c.marks)
             EXPECT_EQ(isOn(c.family, item), on) << "item " << item;
         EXPECT_EQ(console().modes.CurrentFunctionItem, c.activeAfter);
@@ -138,7 +147,7 @@ TEST_F(ItemClicks, PatternsOfEveryFamily)
         }
     }
     // Only the content view's own notice.
-    EXPECT_EQ(messages, QStringList{text("MStr_StudentViewContextPc")});
+    EXPECT_EQ(notices, QStringList{text("MStr_StudentViewContextPc")});
 }
 
 TEST_F(ItemClicks, RefusalsChangeNothing)
@@ -218,7 +227,9 @@ TEST_F(ItemClicks, JoiningTheMonitoredTeamOrCallGroup)
     c.seats.PendingFlag10[10].Committed = true;
     c.modes.CurrentFunctionItem = 1;
     click(8, 2);
-    EXPECT_EQ(messages, QStringList{text("MStr_PleaseSelectOperFunction")});
+    // The join item is on: the group of the monitored seat is joined.
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(c.panel.ItemButtonOn[8][2]);
     // No seat monitored: no join.
     messages.clear();
     c.seats.PendingFlag10[10].Committed = false;

@@ -199,7 +199,7 @@ TEST_F(Keys, ShiftEntryInRollCallAndPaging)
     EXPECT_EQ(control(E::Call_Image, 4).ToolTip, QLatin1Char(' ') + text("MStr_NowAttend") + QLatin1Char(' '));
 
     c.modes.CurrentFunction = 2;
-    c.panel.CallButtonTagged = true;
+    c.panel.window(PanelWindow::Main).CallButton.Tag = QStringLiteral("1");
     c.classes.CallButtonOn = true;
     c.classes.Presence[6].State = 4;
     enterSeat(K::Shift, "6");
@@ -321,11 +321,14 @@ TEST_F(Keys, EnterEscAndSpace)
     mark(9);
     down(K::Enter);
     press(K::Enter);
-    EXPECT_EQ(callsOf("HandleExamButton"), QStringList{QStringLiteral("HandleExamButton(3, true)")});
+    // Item 3 pressed: the question out is collected.
+    EXPECT_EQ(c.exam.ExamRunState, 2);
+    EXPECT_EQ(c.exam.ExamQuestionsCollected, 1);
     EXPECT_TRUE(tag(9).isEmpty());
-    clearCalls();
+    c.exam.ExamRunState = 1;
+    c.exam.ExamQuestionsCollected = 0;
     down(K::Space);
-    EXPECT_EQ(callsOf("HandleExamButton").size(), 1);
+    EXPECT_EQ(c.exam.ExamQuestionsCollected, 1);
 
     // Busy: key downs do nothing.
     clearCalls();
@@ -388,11 +391,16 @@ TEST_F(Keys, FunctionKeys)
     EXPECT_FALSE(c.modes.NullButtonOn[1]) << "the monitoring cycle stopped";
     EXPECT_EQ(calls(), QStringList{QStringLiteral("EnterSystemSettings")});
     c.modes.CurrentFunction = SystemSettingsFunction;
-    c.panel.VideoSpyButtonVisible = true;
+    c.panel.window(PanelWindow::Main).VideoSpyButton.Visible = true;
+    c.panel.FunctionButton[1].Slot = 0;
+    // Monitoring button 1 shown, which the options do not offer.
+    c.panel.ItemFamilies[0].Buttons[1].Visible = true;
     keyFunction(9);
-    EXPECT_EQ(calls(), (QStringList{QStringLiteral("LeaveSystemSettings"), QStringLiteral("LayoutFunctionButtons"),
-                                    QStringLiteral("LayoutNullButtons")}));
-    EXPECT_FALSE(c.panel.VideoSpyButtonVisible) << "no function: no image-monitoring button";
+    EXPECT_EQ(calls(), QStringList{QStringLiteral("LeaveSystemSettings")});
+    // The function and monitoring buttons are laid out again.
+    EXPECT_EQ(c.panel.FunctionButton[1].Slot, 1);
+    EXPECT_FALSE(c.panel.ItemFamilies[0].Buttons[1].Visible);
+    EXPECT_FALSE(c.panel.window(PanelWindow::Main).VideoSpyButton.Visible) << "no function: no image-monitoring button";
     c.modes.CurrentFunctionItem = 4;
     keyFunction(9);
     EXPECT_EQ(messages.last(), text("MStr_PleaseCancelAllFunction"));
@@ -412,7 +420,8 @@ TEST_F(Keys, FunctionKeysOfTheFloatingConsole)
         Form_KeyDown(c, code, shift);
     };
     key(2);
-    EXPECT_EQ(eighty.calls(), QStringList{QStringLiteral("ShowConsoleWindow(80, false, true, false)")});
+    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*")) << "F2 shows the floating console";
+    c.mainwin.HandBoxTag.clear();
     eighty.clearCalls();
     key(3);
     EXPECT_TRUE(eighty.calls().isEmpty()) << "the console is not shown";

@@ -8,11 +8,13 @@
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/mainwin_tests --gtest_filter='MainFormGallery.*'
 #include "core/option_record.h"
 #include "core/settings_files.h"
-#include "mainwin/console_panel.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "panel/console_panel_view.h"
+#include "platform/twips.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_map_widget.h"
+#include "support/panel_input.h"
 #include "support/test_console_app.h"
 
 #include "mouse_events.h"
@@ -21,7 +23,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
-#include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 
 #include <gtest/gtest.h>
@@ -95,7 +97,9 @@ TEST_F(MainFormGallery, StatusBarWithATeamUnderTheMouse)
     save(grab(main().StatusBar()), "status_bar_team_hint.png");
 
     // Onto a console frame: the team's details go.
-    mouseMove(main().Panel()->functionFrame(), QPoint(3, 3));
+    auto *functions = qobject_cast<QScrollArea *>(main().ConsolePanel()->frameWidget(PanelFrameKind::Function));
+    ASSERT_TRUE(functions);
+    mouseMove(functions->widget(), QPoint(3, 3));
     QApplication::processEvents();
     EXPECT_TRUE(main().StatusPanel(4)->text().isEmpty());
 }
@@ -103,19 +107,29 @@ TEST_F(MainFormGallery, StatusBarWithATeamUnderTheMouse)
 TEST_F(MainFormGallery, TheTwoEnterPictures)
 {
     Console &con = c();
-    QPushButton *enter = main().Panel()->enterButton();
-    EXPECT_FALSE(enter->isVisible()) << "Enter stays hidden; its state marks a waiting selection";
-    const QImage atRest = grab(enter);
+    EXPECT_FALSE(con.panel.EnterButton.Visible) << "Enter stays hidden; its state marks a waiting selection";
+    // Shown here to picture it, where the layout placed it.
+    con.panel.EnterButton.Visible = true;
+    ConsolePanelView &view = *main().ConsolePanel();
+    auto *functions = qobject_cast<QScrollArea *>(view.frameWidget(PanelFrameKind::Function));
+    ASSERT_TRUE(functions);
+    const PanelButton &b = con.panel.EnterButton;
+    const QRect place = rectFromTwips(b.Left, b.Top, b.Width, b.Height);
+    const auto enter = [&] {
+        view.sync();
+        return grab(functions->widget()).copy(place);
+    };
+    const QImage atRest = enter();
     con.mainwin.UndoButtonEnabled = con.mainwin.EnterButtonEnabled = true;
     StartEnterFlash(con);
     EnterFlashTimer_Timer(con);
-    const QImage flashing = grab(enter);
-    EXPECT_TRUE(enter->isEnabled());
+    const QImage flashing = enter();
+    EXPECT_TRUE(drawnPanelButton(con, PanelWindow::Main, PanelFrameKind::Function, 0, FunctionEnter).Enabled);
     EXPECT_NE(atRest, flashing);
     EXPECT_EQ(EnterPicture(false).pixel(16, 4), QColor(Qt::white).rgba());
     EXPECT_EQ(EnterPicture(true).pixel(16, 4), QColor(255, 230, 0).rgba());
     save(atRest, "enter_button_at_rest.png");
     save(flashing, "enter_button_flashing.png");
     UndoButton_Click(con);
-    EXPECT_EQ(grab(enter), atRest);
+    EXPECT_EQ(enter(), atRest);
 }

@@ -6,9 +6,13 @@
 
 #include "core/startup.h"
 #include "mainwin/seat_mouse.h"
+#include "options/select_color_form.h"
 #include "platform/display_metrics.h"
 #include "seatmap/seat_pages.h"
+#include "support/modal_answerer.h"
 
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -207,23 +211,32 @@ TEST_F(SeatMouse, BoothAndStageAreaPagesPickTheirColour)
 {
     Console &c = console();
     c.modes.CurrentFunction = SystemSettingsFunction;
-    qint32 picked = -1;
-    int kind = 0;
-    c.windows.colorPick = [&](Console &, int k) {
-        kind = k;
-        return picked;
-    };
+    // The picker's first group colour, or Cancel.
+    c.colors.GroupPalette[1] = {0x00AA00, true};
+    c.colors.GroupPalette[2] = {0x0000BB, true};
+    int row = 0;
+    bool ownColourOffered = false;
+    ModalAnswerer<SelectColorForm> picker([&](SelectColorForm &form) {
+        ownColourOffered = form.SelfButton()->isEnabled();
+        if (row == 0) {
+            form.CancelButton()->click();
+            return;
+        }
+        form.SelectOption(row)->click();
+        form.SetButton()->click();
+    });
     c.modes.CurrentFunctionItem = BoothPage;
     SeatMap_MouseDown(c, at(centre(3)), RightButton);
-    EXPECT_EQ(kind, 1) << "custom colours allowed";
+    EXPECT_EQ(picker.shown(), 1);
+    EXPECT_TRUE(ownColourOffered) << "custom colours allowed";
     EXPECT_EQ(c.settings.BoothColor, -1) << "cancelled: nothing changes";
     EXPECT_EQ(c.seats.ChangedSettingsPage, 0);
-    picked = 0x00AA00;
+    row = 1;
     SeatMap_MouseDown(c, at(showControl(E::SiteLocateLabel, 3)), RightButton);
     EXPECT_EQ(c.settings.BoothColor, 0x00AA00);
     EXPECT_EQ(c.seats.ChangedSettingsPage, int(ChangedPageBooths));
     c.modes.CurrentFunctionItem = StageAreaPage;
-    picked = 0x0000BB;
+    row = 2;
     SeatMap_MouseDown(c, at(centre(3)), RightButton);
     EXPECT_EQ(c.seats.PlayAreaColor, 0x0000BB);
     EXPECT_EQ(c.seats.ChangedSettingsPage, int(ChangedPageStageAreas));
@@ -264,20 +277,21 @@ TEST_F(SeatMouseEighty, ScreenEdgesCallUpTheFloatingConsoleOnce)
     EXPECT_EQ(c.runtime.PanelBandBottom, 1279) << "the right band follows the screen";
     QTimer &watch = c.mainwin.timers[QStringLiteral("DispHandBoxTimer")];
     SeatMap_MouseMove(c, at(QPoint(1, 700)), 1);
-    EXPECT_EQ(calls(), QStringList{QStringLiteral("ShowConsoleWindow(80, false, true, false)")});
+    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*")) << "the floating console is shown";
     EXPECT_TRUE(watch.isActive());
     EXPECT_EQ(watch.interval(), 100);
-    clearCalls();
+    c.mainwin.HandBoxTag.clear();
     SeatMap_MouseMove(c, at(QPoint(1, 700)), 1);
-    EXPECT_TRUE(calls().isEmpty()) << "latched until the pointer is back inside";
+    EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty()) << "latched until the pointer is back inside";
     DispHandBoxTimer_Timer(c, 6);
     EXPECT_TRUE(watch.isActive());
     DispHandBoxTimer_Timer(c, 7);
     EXPECT_FALSE(watch.isActive());
     SeatMap_MouseMove(c, at(QPoint(1, 700)), 1279);
-    EXPECT_EQ(calls(), QStringList{QStringLiteral("ShowConsoleWindow(80, false, true, false)")}) << "right edge";
+    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*")) << "right edge";
 
     // In the system settings the edge shows and hides the window itself.
+    c.mainwin.HandBoxTag.clear();
     DispHandBoxTimer_Timer(c, 600);
     c.modes.CurrentFunction = SystemSettingsFunction;
     SeatMap_MouseMove(c, at(QPoint(1, 700)), 0);

@@ -57,7 +57,10 @@ TEST_F(DataAdItems, TheFirstRollCallOfAClassClearsTheAttendanceAndSelectsTheSeat
     EXPECT_TRUE(c().seats.SeatInfo[2].Selected);
     EXPECT_TRUE(c().classes.RollCallRunning);
     EXPECT_TRUE(c().seats.controls.isLoaded(SeatControlSet::CallIcons));
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("SetSourceButtonMode")), QStringList{"SetSourceButtonMode(3)"});
+    // The source panel offers the teacher's source alone.
+    EXPECT_TRUE(c().panel.MusicButton[1].Visible);
+    for (int b = 2; b <= 9; ++b)
+        EXPECT_FALSE(c().panel.MusicButton[size_t(b)].Visible) << b;
     // The roll-call hint stands in the status bar's first panel.
     EXPECT_EQ(c().mainwin.StatusPanelText[1], QStringLiteral("  ") + StatusHintText(c(), 16));
     // The boxes' call keys are enabled last.

@@ -7,14 +7,13 @@
 
 #include "exam/exam_engine.h"
 #include "hostlink/receive_poll.h"
-#include "mainwin/console_panel.h"
+#include "panel/console_panel_view.h"
 #include "mainwin/main_form.h"
 #include "modes/function_modes.h"
 #include "seatmap/seat_controls.h"
+#include "support/panel_input.h"
 #include "support/qt_printers.h"
 #include "support/run_events.h"
-
-#include "mainwin/mouse_events.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -46,7 +45,7 @@ protected:
         o.OptStudentDigRecorder = false;
         o.OptExamTime = false;
         ASSERT_TRUE(lab.start(4));
-        mouseClick(main().Panel()->functionButton(6));
+        clickFunction(6);
         ASSERT_EQ(c().modes.CurrentFunction, 6);
         lab.frames();
         c().placeholders.clear();
@@ -64,7 +63,12 @@ protected:
     Console &c() { return lab.console(); }
     MainForm &main() { return *c().mainwin.MainWindow; }
     ExamState &exam() { return c().exam; }
-    void pressIssue() { mouseClick(main().Panel()->itemButton(6, 3)); }
+    void pressIssue() { ASSERT_TRUE(press(PanelFrameKind::Item, 6, 3)); }
+    void clickFunction(int function) { ASSERT_TRUE(press(PanelFrameKind::Function, 0, function)); }
+    bool press(PanelFrameKind kind, int family, int index)
+    {
+        return pressPanelButton(*main().ConsolePanel(), c(), PanelWindow::Main, kind, family, index);
+    }
     QStringList &messages() { return lab.app.messages; }
     QString text(const char *key) { return c().texts.value(key); }
     QString answer(int student, int q) { return exam().StudentAnswers[size_t(student)][size_t(q)]; }
@@ -211,8 +215,8 @@ TEST_F(ExamItems, RefusalsAndCancelsIssueNothing)
 TEST_F(ExamItems, AListeningExamIssuesOnceAndClosesOnTheNextPress)
 {
     c().options.OptEarExam = true;
-    mouseClick(main().Panel()->functionButton(2)); // leave the exam
-    mouseClick(main().Panel()->functionButton(6)); // and enter it as a listening exam
+    clickFunction(2); // leave the exam
+    clickFunction(6); // and enter it as a listening exam
     ASSERT_EQ(c().modes.CurrentFunction, 6);
     EXPECT_TRUE(c().runtime.ExamLetterMode);
     exam().ListenStdAnswersA[1] = QStringLiteral("A");

@@ -95,10 +95,11 @@ TEST_F(FunctionEntryExit, EachEntrySendsItsFramesInOrder)
         // Group exercise with one box per channel and no stored teams: the
         // plan of item 2 is asked (and confirmed here).
         {3, sent({functionModeOn, functionModeOn})},
-        {4, sent({functionModeOn, frame("P0L00"), frame("P0E00"), busy, batch, routed("F0000", 0x01), free_, busy,
-                  routed("S8102", 0x05), free_, batchEnd})},
+        // Group broadcast offers every source but the teacher's.
+        {4, sent({functionModeOn, frame("P0L00"), frame("P0E00"), busy, batch, routed("F0000", 0x04), free_, busy,
+                  routed("S8102", 0x04), free_, batchEnd})},
         {5, sent({busy, batch, routed("F0000"), free_, busy, routed("S8102", 0x04), free_, batchEnd, busy, batch,
-                  frame("G0000"), QByteArray("H0\r"), routed("F0000", 0x04), routed("S8102", 0x04), playCodes,
+                  frame("G0000"), QByteArray("H0\x02" "00\r", 6), routed("F0000", 0x04), routed("S8102", 0x04), playCodes,
                   batchEnd, functionModeOn, free_})},
         {6, sent({busy, free_, frame("C9900"), frame("g0000"), frame("i0000"), frame("P0L00"), frame("P0E00"),
                   frame("X0000"), functionModeOn, functionModeOn})},
@@ -122,24 +123,25 @@ TEST_F(FunctionEntryExit, EachExitQuietsTheBoxesWithItsFramesInOrder)
     // Functions 5, 6, 8 and 10 stop on the boxes only what they started.
     for (int started : {5, 6, 8, 10})
         enter(started);
+    // Every exit first clears the source buttons, which resets every route.
     const std::vector<EntryCase> cases = {
-        {0, sent({busy, recordersQuiet})},
+        {0, sent({resetRouting, recordersQuiet})},
         // The roll call's end: call keys off, the sources' mask.
-        {1, sent({busy, recordersQuiet, frame("d0000"), routed("F0000"), free_})},
+        {1, sent({resetRouting, recordersQuiet, frame("d0000"), busy, routed("F0000"), free_})},
         // The call flash ends, remote control (2), interpretation (5), box
         // operation (7), demonstration, guidance and intercom (16 to 18)
         // each leave their routing, then the teacher's talk and "P" 0B.
-        {2, sent({busy, recordersQuiet, frame("K0B00"), frame("M0000"), monitorSeats.mid(6), resetRouting,
+        {2, sent({resetRouting, recordersQuiet, frame("K0B00"), frame("M0000"), monitorSeats, resetRouting,
                   resetRouting, monitorSeats, monitorSeats, monitorSeats, frame("t8100"), frame("P0B00")})},
-        {3, sent({busy, recordersQuiet, resetRouting.mid(6)})},
-        {4, sent({busy, recordersQuiet})},
-        {5, sent({busy, recordersQuiet, frame("h0000"), frame("g0000"), frame("i0000")})},
-        {6, sent({busy, recordersQuiet, frame("C9900"), frame("g0000"), frame("i0000"), frame("c0000")})},
-        {8, sent({busy, recordersQuiet, frame("K0B00")})},
-        {9, sent({busy, recordersQuiet})},
-        {10, sent({busy, recordersQuiet, frame("t8100"), frame("P0N00"), frame("h0000"), frame("g0000"),
+        {3, sent({resetRouting, recordersQuiet, resetRouting})},
+        {4, sent({resetRouting, recordersQuiet})},
+        {5, sent({resetRouting, recordersQuiet, frame("h0000"), frame("g0000"), frame("i0000")})},
+        {6, sent({resetRouting, recordersQuiet, frame("C9900"), frame("g0000"), frame("i0000"), frame("c0000")})},
+        {8, sent({resetRouting, recordersQuiet, frame("K0B00")})},
+        {9, sent({resetRouting, recordersQuiet})},
+        {10, sent({resetRouting, recordersQuiet, frame("t8100"), frame("P0N00"), frame("h0000"), frame("g0000"),
                    frame("i0000")})},
-        {11, sent({busy, recordersQuiet})},
+        {11, sent({resetRouting, recordersQuiet})},
     };
     for (const EntryCase &test : cases) {
         close(test.function);
@@ -155,7 +157,7 @@ TEST_F(FunctionEntryExit, TeachingLeftWithTheVoiceTalkSendsNoTeacherRelease)
     const QByteArray all = bytes();
     EXPECT_FALSE(all.contains(frame("t8100")));
     EXPECT_FALSE(all.contains(frame("P0B00")));
-    EXPECT_TRUE(all.startsWith(busy + recordersQuiet));
+    EXPECT_TRUE(all.startsWith(resetRouting + recordersQuiet));
 }
 
 TEST_F(FunctionEntryExit, ACancelledPlanRefusesTheEntryWithTheStepsDoneLeftDone)
@@ -184,10 +186,12 @@ TEST_F(FunctionEntryExit, TheStartUpEntersNoFunctionBeforeTheHostPortOpens)
     // With box codes and the cassette option the source buttons are laid
     // out for the teacher alone; the "P" 2 frame reached no box yet.
     const QStringList &start = lab.startupPlaceholders;
-    const qsizetype layout = start.indexOf(QStringLiteral("LayoutSourceButtons(0, 3)"));
-    ASSERT_GE(layout, 0) << start.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(start.mid(layout, 3), QStringList({"LayoutSourceButtons(0, 3)", "SetSourceButtonTips",
-                                                 "SetSourceButtonMode(3)"}));
+    const PanelState &panel = c().panel;
+    ASSERT_GE(panel.SourceButtonCount, 2);
+    EXPECT_TRUE(panel.MusicButton[1].Visible) << "the teacher's source";
+    EXPECT_FALSE(panel.MusicButton[1].ToolTip.isEmpty());
+    for (int b = 2; b <= 9; ++b)
+        EXPECT_FALSE(panel.MusicButton[size_t(b)].Visible) << b;
     EXPECT_FALSE(start.contains(QStringLiteral("EnterItemMode(0)")));
     EXPECT_EQ(c().recorders.TeacherRecSegment, 1);
     EXPECT_EQ(c().recorders.TeacherRecState, 3);
@@ -220,17 +224,22 @@ TEST_F(FunctionEntryExit, TheExitTableCallsTheOffHandlersInOrder)
     ToggleOneStatisticsForm(c());
     ASSERT_TRUE(c().results.OneStatisticsOpen);
     c().placeholders.clear();
+    c().panel.MusicButtonOn[2] = true;
     close(6);
     EXPECT_FALSE(c().results.OneStatisticsOpen) << "the live exam window closes with the exam";
-    EXPECT_EQ(c().placeholders.calls().mid(0, 3),
-              QStringList({"ClearSourceButtons", "UnloadTapeRecForm", "UnloadAssignRecPlayForm"}));
+    EXPECT_FALSE(c().panel.MusicButtonOn[2]) << "the source buttons are cleared";
+    EXPECT_EQ(c().placeholders.calls().mid(0, 2), QStringList({"UnloadTapeRecForm", "UnloadAssignRecPlayForm"}));
+    // The phone's recording program goes off; every material item goes
+    // off, the recording window unloaded.
+    c().panel.ItemButtonOn[8][3] = true;
     close(8);
-    EXPECT_EQ(calls("HandleNetPhoneButton"), QStringList{"HandleNetPhoneButton(3, false)"});
-    close(9);
-    QStringList stuff;
+    EXPECT_FALSE(c().panel.ItemButtonOn[8][3]);
     for (int item = 1; item <= 10; ++item)
-        stuff << QStringLiteral("HandleStuffMakeButton(%1, false)").arg(item);
-    EXPECT_EQ(calls("HandleStuffMakeButton"), stuff);
+        c().panel.ItemButtonOn[9][size_t(item)] = true;
+    close(9);
+    for (int item = 1; item <= 10; ++item)
+        EXPECT_FALSE(c().panel.ItemButtonOn[9][size_t(item)]) << item;
+    EXPECT_EQ(calls("UnloadStuffMakeRecordForm"), QStringList{"UnloadStuffMakeRecordForm"});
     close(10);
     QStringList tranSys;
     for (int item = 1; item <= 10; ++item)

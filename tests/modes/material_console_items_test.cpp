@@ -4,12 +4,12 @@
 // pressed on the main window's buttons.
 #include "modes_lab.h"
 
-#include "mainwin/console_panel.h"
+#include "panel/console_panel_view.h"
 #include "mainwin/main_form.h"
 #include "modes/function_modes.h"
+#include "mainwin/main_window.h"
+#include "support/panel_input.h"
 #include "support/qt_printers.h"
-
-#include "mainwin/mouse_events.h"
 
 #include <QPushButton>
 
@@ -89,12 +89,15 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(lab.start());
+        // The companion program found: the console items are laid out.
         c().runtime.PellarPresent = true;
         c().modes.CurrentFunction = 11;
         EnterItemMode(c(), 11);
     }
     Console &c() { return lab.console(); }
-    void press(int item) { mouseClick(c().mainwin.MainWindow->Panel()->itemButton(11, item)); }
+    // The main window's click on a console item (the lab's panel does not
+    // lay the family out).
+    void press(int item) { ItemButton_Click(c(), ConsoleWindow::Main, 11, item); }
     QStringList &started() { return lab.app.launcher->started; }
     ModesLab lab;
 };

@@ -6,7 +6,9 @@
 
 #include "modes/function_modes.h"
 #include "modes/item_dialogs.h"
+#include "support/modal_answerer.h"
 #include "support/qt_printers.h"
+#include "two_list_answer.h"
 
 #include <QTimer>
 
@@ -37,11 +39,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(lab.start(4, true));
-        c().windows.spyTime = [this](Console &, const TwoListChoice &choice) {
-            asked = choice;
+        spyTime.answerWith([this](SpyTimeForm &form) {
+            asked = shownChoice(form);
             ++dialogs;
-            return answer;
-        };
+            answerTwoLists(form, answer);
+        });
     }
     Console &c() { return lab.console(); }
     bool on(int item) { return c().modes.NullButtonOn[size_t(item)]; }
@@ -63,6 +65,7 @@ protected:
     std::optional<std::pair<int, int>> answer;
     TwoListChoice asked;
     int dialogs = 0;
+    ModalAnswerer<SpyTimeForm> spyTime;
     QStringList &messages = lab.app.messages;
 };
 

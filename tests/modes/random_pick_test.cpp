@@ -2,8 +2,10 @@
 // speed's limit; and the start and stop of the draw.
 #include "modes/function_modes.h"
 #include "modes/item_dialogs.h"
+#include "support/modal_answerer.h"
 #include "support/qt_printers.h"
 #include "support/test_console_app.h"
+#include "two_list_answer.h"
 
 #include <QTimer>
 
@@ -79,7 +81,9 @@ TEST_F(RandomPick, ACancelledDialogSwitchesTheItemOffAndLeavesTheColours)
     ToggleRandomPick(c(), false);
     EXPECT_EQ(c().seats.controls.at(SeatElement::BackColorShap, 2).BackColor, 0x445566);
     c().seats.controls.edit(SeatElement::BackColorShap, 2).BackColor = 0x112233;
-    ToggleRandomPick(c(), true); // no window answers: cancelled
+    ModalAnswerer<AskPeopleForm> askPeople([](AskPeopleForm &form) { answerTwoLists(form, std::nullopt); });
+    ToggleRandomPick(c(), true);
+    EXPECT_EQ(askPeople.shown(), 1);
     EXPECT_FALSE(c().panel.ItemButtonOn[2][6]);
     EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
     EXPECT_FALSE(timer().isActive());
@@ -89,10 +93,10 @@ TEST_F(RandomPick, ACancelledDialogSwitchesTheItemOffAndLeavesTheColours)
 TEST_F(RandomPick, StoppingTheDrawGivesTheLitSeatsTheirColoursBack)
 {
     selectable(6);
-    c().windows.askPeople = [](Console &, const TwoListChoice &choice) {
-        EXPECT_EQ(choice.first.size(), 5);
-        return std::make_optional(std::make_pair(1, 0));
-    };
+    ModalAnswerer<AskPeopleForm> askPeople([](AskPeopleForm &form) {
+        EXPECT_EQ(shownChoice(form).first.size(), 5);
+        answerTwoLists(form, std::make_pair(1, 0));
+    });
     ToggleRandomPick(c(), true);
     ASSERT_TRUE(timer().isActive());
     EXPECT_EQ(timer().interval(), 1);

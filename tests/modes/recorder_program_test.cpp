@@ -85,7 +85,7 @@ TEST_F(RecorderProgram, TheTeachingRecorderIsStartedWatchedAndClosed)
     EXPECT_TRUE(watch().isActive());
     EXPECT_EQ(watch().interval(), 100);
     // The control PC is heard on the earphones while it records.
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("SelectSourceTeaching")), QStringList{"SelectSourceTeaching(2)"});
+    EXPECT_TRUE(c().panel.MusicButtonOn[2]);
     EXPECT_TRUE(c().placeholders.called(QStringLiteral("MOutButton_Click")));
 
     // A look while it runs changes nothing.
@@ -104,10 +104,12 @@ TEST_F(RecorderProgram, TheTeachingRecorderIsStartedWatchedAndClosed)
 TEST_F(RecorderProgram, ARecorderThatEndsByItselfReleasesTheItem)
 {
     install("C:\\WINDOWS\\SNDREC32.EXE");
-    c().panel.MusicButtonOn[2] = true;
-    c().panel.MOutButtonOn = true;
     press(2, 4, true);
     ASSERT_TRUE(logShows("started"));
+    ASSERT_TRUE(c().panel.MusicButtonOn[2]) << "the control PC switched on for the recording";
+    // The earphone button's handler is not built yet: it is on as its click
+    // would have left it.
+    c().panel.MOutButtonOn = true;
     c().placeholders.clear();
     QFile quit(log + QStringLiteral(".quit"));
     ASSERT_TRUE(quit.open(QIODevice::WriteOnly));
@@ -115,7 +117,7 @@ TEST_F(RecorderProgram, ARecorderThatEndsByItselfReleasesTheItem)
     ASSERT_TRUE(runEventsUntil([&] { return !watch().isActive(); }, 5000));
     EXPECT_FALSE(itemOn(2, 4));
     EXPECT_FALSE(c().panel.RecButtonOn);
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("SelectSourceTeaching")), QStringList{"SelectSourceTeaching(2)"});
+    EXPECT_FALSE(c().panel.MusicButtonOn[2]) << "the control PC switched back";
     EXPECT_TRUE(c().placeholders.called(QStringLiteral("MOutButton_Click")));
 }
 
@@ -125,7 +127,7 @@ TEST_F(RecorderProgram, ThePhoneItemIsReleasedTooAndOtherFunctionsAreLeftAlone)
     press(8, 3, true);
     ASSERT_TRUE(logShows("started"));
     EXPECT_FALSE(c().panel.RecButtonOn) << "the record button belongs to teaching";
-    EXPECT_FALSE(c().placeholders.called(QStringLiteral("SelectSourceTeaching")));
+    EXPECT_FALSE(c().panel.MusicButtonOn[2]) << "the control PC stays off";
     QFile quit(log + QStringLiteral(".quit"));
     ASSERT_TRUE(quit.open(QIODevice::WriteOnly));
     quit.close();
@@ -169,8 +171,8 @@ TEST_F(RecorderProgram, NoRecorderFoundReleasesTheItemAndWhatItSwitchedOn)
     EXPECT_FALSE(itemOn(2, 4));
     EXPECT_FALSE(c().panel.RecButtonOn);
     EXPECT_FALSE(watch().isActive());
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("SelectSourceTeaching")),
-              QStringList({"SelectSourceTeaching(2)", "SelectSourceTeaching(2)"}));
+    EXPECT_FALSE(c().panel.MusicButtonOn[2]) << "the control PC switched on and back";
+    EXPECT_TRUE(c().panel.MOutButtonOn);
     EXPECT_FALSE(c().placeholders.called(QStringLiteral("MOutButton_Click")));
 }
 

@@ -4,7 +4,9 @@
 #include "modes_lab.h"
 
 #include "modes/function_modes.h"
+#include "support/modal_answerer.h"
 #include "support/qt_printers.h"
+#include "two_list_answer.h"
 
 #include <QTimer>
 
@@ -140,7 +142,7 @@ TEST_F(TuitionItems, InterpretationMakesTheTeacherTheOnlySource)
     EXPECT_FALSE(c().panel.MusicButtonOn[2]);
     EXPECT_TRUE(c().panel.MusicButtonOn[1]) << "the teacher is the source";
     EXPECT_FALSE(c().panel.MOutButtonOn);
-    EXPECT_TRUE(c().panel.MOutButtonHidden && c().panel.SpeakerButtonHidden);
+    EXPECT_FALSE(c().panel.MOutButton.Visible || c().panel.SpeakerButton.Visible);
 
     // Leaving the function does not show the buttons again; a press does.
     c().seats.PendingFlag25[2] = {true, true};
@@ -149,9 +151,9 @@ TEST_F(TuitionItems, InterpretationMakesTheTeacherTheOnlySource)
     HandleTuitionButton(c(), 5, false);
     c().modes.ItemModeClosing = false;
     EXPECT_FALSE(c().seats.SeatInfo[2].Translate);
-    EXPECT_TRUE(c().panel.MOutButtonHidden);
+    EXPECT_FALSE(c().panel.MOutButton.Visible);
     press(5, false);
-    EXPECT_FALSE(c().panel.MOutButtonHidden || c().panel.SpeakerButtonHidden);
+    EXPECT_TRUE(c().panel.MOutButton.Visible && c().panel.SpeakerButton.Visible);
     EXPECT_EQ(c().boxcmd.SourceSeat, -1);
 }
 
@@ -223,7 +225,7 @@ TEST_F(TuitionItems, RandomPickNeedsTwoSelectableSeats)
 
     // Enough seats, the dialog confirmed: the draw's timer starts at 1 ms.
     c().seats.SeatInfo[2].Selected = true;
-    c().windows.askPeople = [](Console &, const TwoListChoice &) { return std::make_optional(std::make_pair(0, 3)); };
+    ModalAnswerer<AskPeopleForm> askPeople([](AskPeopleForm &form) { answerTwoLists(form, std::make_pair(0, 3)); });
     press(6, true);
     QTimer &timer = c().mainwin.timers[QStringLiteral("RandomGetTimer")];
     EXPECT_TRUE(timer.isActive());

@@ -1,6 +1,7 @@
 // The image-monitoring button by function and camera options, its reset,
 // and the stage-area buttons over the first seat of each area.
 #include "modes/function_modes.h"
+#include "panel/button_panel.h"
 #include "support/test_console_app.h"
 
 #include <gtest/gtest.h>
@@ -39,18 +40,21 @@ TEST_F(VideoSpyButton, OfferedInTeachingAndWithTheIntegratorInGroupExerciseWhenA
         o.OptStudentMoveCcd = k.studentMove;
         o.OptStudentFixCcd = k.studentFixed;
         ShowVideoSpyButton(c(), k.function);
-        EXPECT_EQ(c().panel.VideoSpyButtonVisible, k.shown) << k.function << k.mother << k.posCamera;
+        EXPECT_EQ(c().panel.window(ActivePanelWindow(c())).VideoSpyButton.Visible, k.shown) << k.function << k.mother << k.posCamera;
     }
 }
 
 TEST_F(VideoSpyButton, TheResetEndsImageMonitoringAndSelectsTheDefaultInput)
 {
     c().mainwin.VideoSpyOn = true;
-    c().panel.VideoSpyButtonOn = true;
+    MarkedButton &spy = c().panel.window(ActivePanelWindow(c())).VideoSpyButton;
+    spy.Tag = QStringLiteral("1");
+    spy.BackColor = c().colors.ActiveButtonColor;
     c().placeholders.clear();
     ResetVideoSpyButton(c());
     EXPECT_FALSE(c().mainwin.VideoSpyOn);
-    EXPECT_FALSE(c().panel.VideoSpyButtonOn);
+    EXPECT_TRUE(spy.Tag.isEmpty());
+    EXPECT_EQ(spy.BackColor, SysButtonFaceColor);
     EXPECT_EQ(c().placeholders.calls(), QStringList{"SelectDefaultVideoInput"});
 }
 
@@ -83,7 +87,7 @@ TEST_F(VideoSpyButton, StageAreaButtonsSitOnTheFirstSeatOfEachArea)
     c().options.OptPosMoveCcd = false;
     c().options.OptStudentFixCcd = true;
     ShowVideoSpyButton(c(), 2);
-    EXPECT_TRUE(c().panel.VideoSpyButtonVisible);
+    EXPECT_TRUE(c().panel.window(ActivePanelWindow(c())).VideoSpyButton.Visible);
     EXPECT_FALSE(w.AreaButtonVisible[1]);
 }
 

@@ -17,16 +17,8 @@
 
 namespace {
 
-// The tooltip calls that reached the button panel.
-QStringList tips(Console &c)
-{
-    QStringList found;
-    for (const QString &call : c.placeholders.calls()) {
-        if (call.startsWith(QStringLiteral("SetTuitionButtonTip(")))
-            found << call;
-    }
-    return found;
-}
+// The tooltip of teaching's web-link button (10) on the consoles.
+QString linkTip(const Console &c) { return c.panel.ItemFamilies[2].Buttons[10].ToolTip; }
 
 struct OkCase {
     const char *title;
@@ -38,8 +30,8 @@ TEST(WebLinkEditor, OkWritesTheTrimmedAddressAndTitleAndSetsTheTooltip)
 {
     const OkCase cases[] = {
         {"  Caf\u00e9 lab  ", QByteArray("\"http://www.lab.example/\"\r\n\"Caf\xe9 lab\"\r\n"),
-         "SetTuitionButtonTip(10,  Caf\u00e9 lab )"},
-        {"   ", QByteArray("\"http://www.lab.example/\"\r\n\"\"\r\n"), "SetTuitionButtonTip(10,  ? )"},
+         " Caf\u00e9 lab "},
+        {"   ", QByteArray("\"http://www.lab.example/\"\r\n\"\"\r\n"), " ? "},
     };
     for (const OkCase &test : cases) {
         SCOPED_TRACE(test.title);
@@ -64,7 +56,7 @@ TEST(WebLinkEditor, OkWritesTheTrimmedAddressAndTitleAndSetsTheTooltip)
         EXPECT_EQ(c.settings.WebLinkAddress, QStringLiteral("http://www.lab.example/"));
         EXPECT_EQ(c.settings.SupplierTitle, QString::fromUtf8(test.title).trimmed());
         EXPECT_EQ(lab.parFile("Network.Par"), test.file);
-        EXPECT_EQ(tips(c), QStringList{QString::fromUtf8(test.tip)});
+        EXPECT_EQ(linkTip(c), QString::fromUtf8(test.tip));
         EXPECT_TRUE(lab.app.messages.isEmpty());
     }
 }
@@ -81,7 +73,7 @@ TEST(WebLinkEditor, CancelEscAndTheCloseBoxKeepEverything)
         const QByteArray before = lab.parFile("Network.Par");
         const QString address = c.settings.WebLinkAddress;
         const QString title = c.settings.SupplierTitle;
-        c.placeholders.clear();
+        const QString tip = linkTip(c);
         withWindow<NetworkLinkForm>(ShowNetworkLinkForm, c, [&](NetworkLinkForm &form) {
             form.UrlText()->setText(QStringLiteral("http://elsewhere/"));
             form.TipText()->setText(QStringLiteral("Elsewhere"));
@@ -96,7 +88,7 @@ TEST(WebLinkEditor, CancelEscAndTheCloseBoxKeepEverything)
         EXPECT_EQ(c.settings.WebLinkAddress, address);
         EXPECT_EQ(c.settings.SupplierTitle, title);
         EXPECT_EQ(lab.parFile("Network.Par"), before);
-        EXPECT_TRUE(tips(c).isEmpty());
+        EXPECT_EQ(linkTip(c), tip);
     }
 }
 
@@ -110,7 +102,7 @@ TEST(WebLinkEditor, TextsTheFileCannotHoldAreRefusedUntilMended)
     ASSERT_TRUE(SaveNetwork(c));
     const QByteArray before = lab.parFile("Network.Par");
     const QString title = c.settings.SupplierTitle;
-    c.placeholders.clear();
+    const QString tip = linkTip(c);
     withWindow<NetworkLinkForm>(ShowNetworkLinkForm, c, [&](NetworkLinkForm &form) {
         for (const char *address : {"http://a\"b/", "http://a\nb/"}) {
             form.UrlText()->setText(QString::fromLatin1(address));
@@ -125,7 +117,7 @@ TEST(WebLinkEditor, TextsTheFileCannotHoldAreRefusedUntilMended)
         EXPECT_EQ(lab.app.messages, QStringList(3, c.texts.value("MStr_NoIncludeErrChar")));
         EXPECT_EQ(c.settings.SupplierTitle, title);
         EXPECT_EQ(lab.parFile("Network.Par"), before);
-        EXPECT_TRUE(tips(c).isEmpty());
+        EXPECT_EQ(linkTip(c), tip);
         form.TipText()->setText(QStringLiteral("The lab"));
         mouseClick(form.SetButton());
         EXPECT_FALSE(form.isVisible());

@@ -18,29 +18,18 @@ namespace {
 // seat count, box count, language and content-PC cascade stay.
 QStringList tailCalls()
 {
-    return {QStringLiteral("LayoutTuitionButtons"),
-            QStringLiteral("SetSourceButtonTips"),
-            QStringLiteral("SetSubmitLastSeat(0)"),
-            QStringLiteral("SetLoadSeatTo(0)")};
+    return {QStringLiteral("SetSubmitLastSeat(0)"), QStringLiteral("SetLoadSeatTo(0)")};
 }
 
 QStringList layoutCalls()
 {
-    return {QStringLiteral("InitTranChannels(false)"), QStringLiteral("BuildSourceButtonTable"),
-            QStringLiteral("SetFunctionButtonTips"),   QStringLiteral("SetItemButtonTips"),
-            QStringLiteral("LayoutSystemButtons"),     QStringLiteral("LayoutNullButtons"),
-            QStringLiteral("LayoutDataAdButtons"),     QStringLiteral("LayoutTuitionButtons"),
-            QStringLiteral("LayoutExerciseButtons"),   QStringLiteral("LayoutBroadcastButtons"),
-            QStringLiteral("LayoutNetPhoneButtons"),   QStringLiteral("LayoutExamButtons"),
-            QStringLiteral("LayoutTranSysButtons"),    QStringLiteral("LayoutStuffMakeButtons"),
-            QStringLiteral("LayoutFreeMusicButtons"),  QStringLiteral("SetPublicButtonTips"),
-            QStringLiteral("SetUsbConnectFrom(0)"),    QStringLiteral("UsbLinkOn")};
+    return {QStringLiteral("InitTranChannels(false)"), QStringLiteral("SetUsbConnectFrom(0)"),
+            QStringLiteral("UsbLinkOn")};
 }
 
 QStringList unchangedCalls()
 {
-    return QStringList{QStringLiteral("LayoutTuitionButtons"), QStringLiteral("LayoutExamButtons")} + tailCalls() +
-           QStringList{QStringLiteral("BuildRecQualityList")} + layoutCalls();
+    return tailCalls() + layoutCalls();
 }
 
 TEST(OptionOk, NothingChangedStillStoresLaysOutSavesAndRestartsEverything)
@@ -112,6 +101,10 @@ TEST_P(OptionOkBoxCount, TellsTheTeamModeAndResetsTheSeatFiles)
     ASSERT_TRUE(lab.started);
     lab.open();
     lab.pick("BoxNumberCombo", bc.to - 1);
+    // Every family's layout forgotten: the OK lays the item buttons out
+    // again.
+    for (ItemFamilyButtons &family : lab->panel.ItemFamilies)
+        family.HighestSlot = -1;
     lab.ok();
 
     EXPECT_EQ(lab->options.OptBoxNumber, bc.to);
@@ -123,12 +116,10 @@ TEST_P(OptionOkBoxCount, TellsTheTeamModeAndResetsTheSeatFiles)
     EXPECT_EQ(lab.app.messages, messages);
     for (const char *file : SeatSettingsFiles)
         EXPECT_FALSE(lab.parExists(file)) << file;
+    for (int family : {1, 2, 3, 6, 99})
+        EXPECT_GE(lab->panel.ItemFamilies[size_t(familyIndex(family))].HighestSlot, 0) << family;
     QStringList expected;
-    for (int f = 1; f <= 11; ++f)
-        expected << QStringLiteral("LayoutItemButtons(%1)").arg(f);
-    expected << QStringLiteral("LayoutItemButtons(99)") << QStringLiteral("LayoutTuitionButtons")
-             << QStringLiteral("LayoutExamButtons") << tailCalls() << QStringLiteral("BuildRecQualityList")
-             << layoutCalls();
+    expected << tailCalls() << layoutCalls();
     EXPECT_EQ(lab.sequenceCalls(), expected);
 }
 
@@ -162,10 +153,9 @@ TEST(OptionOk, ANewSeatCountRebuildsTheGridWithDefaultColoursInMemory)
     EXPECT_FALSE(c.seats.RedrawLock);
     for (const char *file : SeatSettingsFiles)
         EXPECT_FALSE(lab.parExists(file)) << file;
-    QStringList expected{QStringLiteral("LayoutTuitionButtons"), QStringLiteral("LayoutExamButtons"),
-                         QStringLiteral("ShowConsoleWindowDocked"), QStringLiteral("HideConsoleFrames"),
+    QStringList expected{QStringLiteral("ShowConsoleWindowDocked"), QStringLiteral("HideConsoleFrames"),
                          QStringLiteral("ApplyColorScheme")};
-    expected << tailCalls() << QStringLiteral("BuildRecQualityList") << layoutCalls();
+    expected << tailCalls() << layoutCalls();
     EXPECT_EQ(lab.sequenceCalls(), expected);
 
     lab.open();
@@ -175,12 +165,12 @@ TEST(OptionOk, ANewSeatCountRebuildsTheGridWithDefaultColoursInMemory)
     EXPECT_EQ(c.core.GridCols, 8);
     EXPECT_FALSE(c.seats.controls.exists(SeatElement::BackColorShap, 65));
     const QStringList calls = lab.sequenceCalls();
-    const qsizetype at = calls.indexOf(QStringLiteral("ShowConsoleWindow(64, false, true, true)"));
+    const qsizetype at = calls.indexOf(QStringLiteral("HideFunctionButtons"));
     ASSERT_GE(at, 0) << calls.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(calls.mid(at, 4), (QStringList{QStringLiteral("ShowConsoleWindow(64, false, true, true)"),
-                                             QStringLiteral("HidePublicButtons"),
-                                             QStringLiteral("HideFunctionButtons"),
-                                             QStringLiteral("ApplyColorScheme")}));
+    EXPECT_EQ(calls.mid(at, 2), (QStringList{QStringLiteral("HideFunctionButtons"), QStringLiteral("ApplyColorScheme")}));
+    // The console is back in the main window, the floating one hidden.
+    EXPECT_TRUE(c.panel.window(PanelWindow::Main).FunctionFrame.Visible);
+    EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty());
 }
 
 TEST(OptionOk, ANewOperatingSystemRewritesTheReferenceColours)
@@ -246,17 +236,12 @@ TEST(OptionOk, CascadingTheContentPcsTakesTheirChannelsOutOfTheSources)
     EXPECT_EQ(t.ChannelSetup[9].Type, 0);
     EXPECT_EQ(t.ChannelSetup[10].Type, 3) << "a disabled channel stays";
     EXPECT_EQ(t.ChannelSetup[3].Type, 2);
-    const QStringList calls = lab.sequenceCalls();
-    const qsizetype at = calls.indexOf(QStringLiteral("LayoutSourceButtons(0, 0)"));
-    ASSERT_GE(at, 1) << calls.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(calls.mid(at - 1, 4),
-              (QStringList{QStringLiteral("BuildSourceButtonTable"), QStringLiteral("LayoutSourceButtons(0, 0)"),
-                           QStringLiteral("SetSourceButtonTips"), QStringLiteral("BuildSourceChannelOrder")}));
-
-    // Left on: no channel changes.
-    lab.open();
-    lab.ok();
-    EXPECT_FALSE(lab.sequenceCalls().contains(QStringLiteral("BuildSourceChannelOrder")));
+    // The source panel follows at once: the channels taken out are no
+    // source button's any more.
+    for (int b = 1; b <= lab->panel.SourceButtonCount; ++b) {
+        EXPECT_NE(lab->panel.SourceButtons[size_t(b)].Channel, 4) << b;
+        EXPECT_NE(lab->panel.SourceButtons[size_t(b)].Channel, 9) << b;
+    }
 }
 
 TEST(OptionOk, ANewHostVersionResetsTheDelaysAndTheChannelTables)
@@ -347,11 +332,12 @@ TEST(OptionOk, ANewLanguageRetextsTheConsole)
     EXPECT_FALSE(lab->runtime.ExamLetterMode);
     EXPECT_EQ(lab->texts.value("MStr_Message"), QString::fromUtf8("訊息"));
     const QStringList calls = lab.sequenceCalls();
-    EXPECT_EQ(calls.mid(0, 4), (QStringList{QStringLiteral("SetTeacherClassTips"), QStringLiteral("SetPublicButtonTips"),
-                                            QStringLiteral("SetItemButtonTips"), QStringLiteral("SetSourceButtonTips")}));
-    // The status bar's tooltips in the new language.
+    EXPECT_EQ(calls.mid(0, 1), (QStringList{QStringLiteral("SetTeacherClassTips")}));
+    // The status bar's tooltips and the console's buttons in the new
+    // language, at once.
     EXPECT_EQ(lab->mainwin.StatusPanelTip[1], lab->texts.value("MStr_MessageField"));
     EXPECT_EQ(lab->mainwin.StatusPanelTip[5], lab->texts.value("MStr_Date"));
+    EXPECT_EQ(lab->panel.FunctionButton[2].ToolTip, lab->texts.value("MStr_Tuition"));
 }
 
 TEST(OptionOk, ADemonstrationOnASingleBoxHasNoSeatRanges)

@@ -86,21 +86,10 @@ bool OptionsLab::parExists(const char *name) const
 QStringList OptionsLab::sequenceCalls()
 {
     static const QSet<QString> called = {
-        QStringLiteral("SetTeacherClassTips"), QStringLiteral("SetPublicButtonTips"),
-        QStringLiteral("SetItemButtonTips"), QStringLiteral("SetSourceButtonTips"),
-        QStringLiteral("SetFunctionButtonTips"),
-        QStringLiteral("LayoutItemButtons"), QStringLiteral("LayoutSystemButtons"),
-        QStringLiteral("LayoutNullButtons"), QStringLiteral("LayoutDataAdButtons"),
-        QStringLiteral("LayoutTuitionButtons"), QStringLiteral("LayoutExerciseButtons"),
-        QStringLiteral("LayoutBroadcastButtons"), QStringLiteral("LayoutNetPhoneButtons"),
-        QStringLiteral("LayoutExamButtons"), QStringLiteral("LayoutTranSysButtons"),
-        QStringLiteral("LayoutStuffMakeButtons"), QStringLiteral("LayoutFreeMusicButtons"),
-        QStringLiteral("HidePublicButtons"), QStringLiteral("ShowConsoleWindow"),
+        QStringLiteral("SetTeacherClassTips"),
         QStringLiteral("ShowConsoleWindowDocked"), QStringLiteral("HideConsoleFrames"),
         QStringLiteral("HideFunctionButtons"), QStringLiteral("ApplyColorScheme"),
-        QStringLiteral("BuildRecQualityList"),
-        QStringLiteral("BuildSourceButtonTable"), QStringLiteral("LayoutSourceButtons"),
-        QStringLiteral("BuildSourceChannelOrder"), QStringLiteral("InitTranChannels"),
+        QStringLiteral("InitTranChannels"),
         QStringLiteral("SetSubmitLastSeat"), QStringLiteral("SetLoadSeatTo"),
         QStringLiteral("SetUsbConnectFrom"), QStringLiteral("UsbLinkOn"), QStringLiteral("SetUsbLinkOn"),
         QStringLiteral("SendBoxUsbLink"),

@@ -19,21 +19,12 @@ namespace {
 // box count, language and content-PC cascade stay.
 QStringList restOfTheSequence()
 {
-    return {QStringLiteral("LayoutTuitionButtons"), QStringLiteral("SetSourceButtonTips"),
-            QStringLiteral("SetSubmitLastSeat(0)"), QStringLiteral("SetLoadSeatTo(0)")};
+    return {QStringLiteral("SetSubmitLastSeat(0)"), QStringLiteral("SetLoadSeatTo(0)")};
 }
 
 QStringList layOutAndRestart()
 {
-    return {QStringLiteral("InitTranChannels(false)"), QStringLiteral("BuildSourceButtonTable"),
-            QStringLiteral("SetFunctionButtonTips"),   QStringLiteral("SetItemButtonTips"),
-            QStringLiteral("LayoutSystemButtons"),     QStringLiteral("LayoutNullButtons"),
-            QStringLiteral("LayoutDataAdButtons"),     QStringLiteral("LayoutTuitionButtons"),
-            QStringLiteral("LayoutExerciseButtons"),   QStringLiteral("LayoutBroadcastButtons"),
-            QStringLiteral("LayoutNetPhoneButtons"),   QStringLiteral("LayoutExamButtons"),
-            QStringLiteral("LayoutTranSysButtons"),    QStringLiteral("LayoutStuffMakeButtons"),
-            QStringLiteral("LayoutFreeMusicButtons"),  QStringLiteral("SetPublicButtonTips"),
-            QStringLiteral("SetUsbConnectFrom(0)"),
+    return {QStringLiteral("InitTranChannels(false)"), QStringLiteral("SetUsbConnectFrom(0)"),
             QStringLiteral("UsbLinkOn")};
 }
 
@@ -46,13 +37,18 @@ TEST(PartOptionOk, NothingChangedStillStoresLaysOutAndSavesAndLeavesNoHistoryWin
     const QByteArray colours = lab.parFile("RefColor.Par");
     QFile::remove(lab.app.folder() + QStringLiteral("/ParFile/WorkDriver.Par"));
     c.mainwin.StatusPanelText[1] = QStringLiteral("  before");
+    // Layouts forgotten and the list emptied: the OK lays the item buttons
+    // out and builds the record-quality list again.
+    for (ItemFamilyButtons &family : c.panel.ItemFamilies)
+        family.HighestSlot = -1;
+    c.panel.RecQualityTable = {};
     lab.openPart();
     lab.ok();
 
-    QStringList expected{QStringLiteral("LayoutExerciseButtons"), QStringLiteral("LayoutTuitionButtons"),
-                         QStringLiteral("LayoutExamButtons")};
-    expected << restOfTheSequence() << QStringLiteral("BuildRecQualityList") << layOutAndRestart();
-    EXPECT_EQ(lab.sequenceCalls(), expected);
+    EXPECT_EQ(lab.sequenceCalls(), restOfTheSequence() + layOutAndRestart());
+    for (int family : {2, 3, 6, 99})
+        EXPECT_GE(c.panel.ItemFamilies[size_t(familyIndex(family))].HighestSlot, 0) << family;
+    EXPECT_TRUE(c.panel.RecQualityTable[12].Enabled);
     // The system hint of the first access level is shown again.
     ASSERT_FALSE(StatusHintText(c, SystemHint, 1).isEmpty());
     EXPECT_EQ(c.mainwin.StatusPanelText[1], QStringLiteral("  ") + StatusHintText(c, SystemHint, 1));
@@ -136,12 +132,16 @@ TEST(PartOptionOk, TheContentPcCascadeSwitchedOnClearsTheCascadedChannels)
     ASSERT_TRUE(lab.started);
     Console &c = lab.console();
     c.settings.ChannelSetup[5] = {1, 3};
+    c.panel.CascadeChannels = {};
     PartOptionDialog &d = lab.openPart();
     d.setValue(QStringLiteral("StuffCascadeCheck"), 1);
     lab.ok();
     EXPECT_TRUE(c.options.OptStuffCascade);
     EXPECT_EQ(c.settings.ChannelSetup[5].Type, 0);
-    EXPECT_TRUE(lab.sequenceCalls().contains(QStringLiteral("BuildSourceChannelOrder")));
+    // The cascaded channels are ordered again, without the cleared one.
+    EXPECT_NE(c.panel.CascadeChannels[1].Type, 0);
+    for (const SourceButtonRow &row : c.panel.CascadeChannels)
+        EXPECT_NE(row.Channel, 5);
 }
 
 TEST(PartOptionOk, TheBlockTeamOptionIsTakenOver)

@@ -226,7 +226,7 @@ TEST(ColorWindowsOfTheProgram, TheSeatMapsPickerIsSelectColorForm)
         form->SelectOption(4)->click();
         form->SetButton()->click();
     });
-    EXPECT_EQ(ShowSelectColorForm(app.console(), 1), 0x0A0B0C);
+    EXPECT_EQ(SelectColorForm::pick(app.console(), 1), 0x0A0B0C);
     EXPECT_EQ(app.console().optionDialogs.ColorPickKind, 1);
 }
 

@@ -311,7 +311,7 @@ TEST(SeatFaces, BoxCallFaceOfStateOne)
             LoadBoxCallPanel(f.console());
         f.console().modes.CurrentFunction = c.function;
         f.console().modes.CurrentFunctionItem = c.item;
-        f.console().mainwin.ItemFrame99Visible = c.settings;
+        f.console().panel.window(PanelWindow::Main).ItemFrame[SystemFamilyIndex].Visible = c.settings;
         f.hideAll();
         f.draw(1);
         EXPECT_EQ(f.at(E::BoxCallButton).Visible, c.boxCall);

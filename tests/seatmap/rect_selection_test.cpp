@@ -299,7 +299,7 @@ TEST_F(RectSelection, FreeSourceChangesNothingButEnterStillFollows)
 TEST_F(RectSelection, NoHandlerWhileTheSettingsItemsAreShown)
 {
     function(0);
-    t->mainwin.ItemFrame99Visible = true;
+    t->panel.window(PanelWindow::Main).ItemFrame[SystemFamilyIndex].Visible = true;
     ApplySeatRect(console(), 1, 2);
     EXPECT_FALSE(seats().PendingTalk[1].New);
     t->options.OptSiteNumber = 80; // the floating console's items count then

@@ -1,6 +1,11 @@
 #include "seat_page_fixture.h"
 
+#include "options/select_color_form.h"
 #include "seatmap/seat_menus.h"
+#include "support/modal_answerer.h"
+
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -8,13 +13,18 @@ using E = SeatElement;
 
 class SeatMenus : public SeatPageTest {
 protected:
+    // The teacher picks the colour in the picker from now on (until then
+    // the picker is closed at once).
     void pickNext(qint32 color)
     {
-        t->windows.colorPick = [this, color](Console &, int kind) {
-            picks.push_back(kind);
-            return color;
-        };
+        t->colors.GroupPalette[1] = {color, true};
+        picker.answerWith([this](SelectColorForm &form) {
+            picks.push_back(t->optionDialogs.ColorPickKind);
+            form.SelectOption(1)->click();
+            form.SetButton()->click();
+        });
     }
+    ModalAnswerer<SelectColorForm> picker;
     std::vector<int> picks;
 };
 

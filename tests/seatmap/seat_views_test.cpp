@@ -239,7 +239,7 @@ TEST_F(SeatViews, IdleViewShowsTheBoxCallHintOnlyOutsideTheSettings)
     DrawSeatsIdle(console(), 0, false);
     EXPECT_EQ(t->mainwin.StatusPanelText[1], boxCallHint);
     t->mainwin.StatusPanelText[1] = QStringLiteral("  ");
-    t->mainwin.ItemFrame99Visible = true;
+    t->panel.window(PanelWindow::Main).ItemFrame[SystemFamilyIndex].Visible = true;
     DrawSeatsIdle(console(), 0, false);
     EXPECT_EQ(t->mainwin.StatusPanelText[1], QStringLiteral("  "));
 }

@@ -4,12 +4,14 @@
 #include "core/damaged_files.h"
 #include "core/option_record.h"
 #include "core/program_folders.h"
+#include "core/save_sys_file_form.h"
 #include "core/settings_files.h"
 #include "core/startup.h"
 #include "core/teacher_files.h"
 #include "fixture_lines.h"
 #include "hostlink/link_delays.h"
 #include "mainwin/main_form.h"
+#include "support/modal_answerer.h"
 #include "support/test_console_app.h"
 
 #include <QDate>
@@ -132,6 +134,8 @@ public:
 
     TestConsoleApp t;
     QStringList &messages = t.messages;
+    // A damaged option record can owe a backup; the teacher closes its window.
+    ModalAnswerer<SaveSysFileForm> backupWindow;
 };
 
 class DamagedFiles : public ::testing::Test, public ProgramFolder {};

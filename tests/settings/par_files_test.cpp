@@ -469,7 +469,10 @@ TEST(ParFiles, MissingChannelInfoAlsoResetsTheVideoCombination)
     EXPECT_EQ(t.readFile(QStringLiteral("ParFile/") + QFileInfo(aside).fileName()), videoComb());
     ASSERT_EQ(t->core.KeptFileNotices.size(), 1);
     EXPECT_EQ(t->core.KeptFileNotices.first().cause, t->parPath(QStringLiteral("ChannelInfo.Par")));
-    EXPECT_TRUE(t->placeholders.called(QStringLiteral("BuildSourceButtonTable")));
+    // The source buttons follow the default channels: teacher, control PC,
+    // content PC on channels 2 to 4 (host version 1 or 2).
+    EXPECT_EQ(t->panel.SourceButtonCount, 3);
+    EXPECT_EQ(t->panel.SourceButtonSlots[3].Channel, 4);
 }
 
 TEST(ParFiles, RefColorDefaultsByOperatingSystem)
@@ -627,11 +630,12 @@ TEST(ParFiles, EditedChannelsLoseTheirSourceAfterTheBoxCodes)
     EXPECT_EQ(t->settings.ChannelSetup[3].Enabled, 0);
     EXPECT_EQ(t->options.OptSpeakerChannel, -1);
     EXPECT_TRUE(QFileInfo::exists(t->parPath(QStringLiteral("AdvanceOption.Par"))));
-    // The source buttons are laid out afresh (the button panel's part).
-    EXPECT_EQ(t->placeholders.calls(),
-              QStringList({QStringLiteral("BuildSourceButtonTable"),
-                           QStringLiteral("LayoutSourceButtons(0, 0)"), QStringLiteral("SetSourceButtonTips"),
-                           QStringLiteral("BuildSourceChannelOrder")}));
+    // The source buttons are laid out afresh without the control PC, and
+    // the cascade order loses it too.
+    EXPECT_EQ(t->panel.SourceButtonCount, 2);
+    EXPECT_EQ(t->panel.SourceButtons[2].SourceType, 3);
+    EXPECT_EQ(t->panel.SourceButtons[2].Channel, 4);
+    EXPECT_EQ(t->panel.CascadeChannels[1].Type, 3);
 }
 
 TEST(ParFiles, SeatFilesFollowTheCurrentSeatCount)
@@ -691,7 +695,7 @@ TEST(ParFiles, NetworkTipAndHubEditCopy)
     LoadNetwork(t.console());
     t->settings.SupplierTitle = QStringLiteral("  ");
     SaveNetwork(t.console());
-    EXPECT_EQ(t->placeholders.calls().last(), QStringLiteral("SetTuitionButtonTip(10,  ? )"));
+    EXPECT_EQ(t->panel.ItemFamilies[2].Buttons[10].ToolTip, QStringLiteral(" ? "));
 
     LoadHubPos(t.console());
     t->settings.HubPosTable[80].Edit = QStringLiteral("H9");

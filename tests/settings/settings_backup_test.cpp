@@ -5,12 +5,15 @@
 #include "core/settings_files.h"
 #include "fixture_lines.h"
 #include "mainwin/main_form.h"
+#include "support/modal_answerer.h"
 #include "support/test_console.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -74,16 +77,28 @@ public:
             messages.append(r);
             return answer;
         };
-        t->windows.backupWindow = [this](Console &c) {
-            ++windowsShown;
-            return ConfirmBackupChoice(c, QStringLiteral("North"), QStringLiteral("Lab 2"), QStringLiteral("Ann"),
-                                       QStringLiteral("A:"))
-                .choice;
-        };
-        t->windows.copyWindow = [this](Console &c, CopyRequest &request) {
-            lastRequest = request;
-            return RunCopyWindowCopy(c, request, &view);
-        };
+        backupWindow.answerWith([](SaveSysFileForm &form) { fillIn(form, "A:"); });
+        // The copy window closes itself when the copy ends; a hand on
+        // its progress bar can stop it.
+        copyWindow.answerWith([this](FileCopyForm &form) {
+            auto *bar = form.findChild<QProgressBar *>(QStringLiteral("FolderProgress"));
+            ASSERT_TRUE(bar);
+            QObject::connect(bar, &QProgressBar::valueChanged, &form, [this, &form](int percent) {
+                progress.append(percent);
+                if (percent == stopAt)
+                    form.findChild<QPushButton *>()->click(); // Cancel
+            });
+        });
+    }
+
+    // The teacher types the names, picks the drive and presses OK.
+    static void fillIn(SaveSysFileForm &form, const char *drive)
+    {
+        form.field(0)->setText(QStringLiteral("North"));
+        form.field(1)->setText(QStringLiteral("Lab 2"));
+        form.field(2)->setText(QStringLiteral("Ann"));
+        form.diskList()->setCurrentText(QLatin1String(drive));
+        form.setButton()->click();
     }
 
     QString backupFolder() const { return drive + QStringLiteral("/North - Lab 2"); }
@@ -92,17 +107,26 @@ public:
     QString drive;
     QList<MessageRequest> messages;
     int answer = MsgOk;
-    int windowsShown = 0;
+    ModalAnswerer<SaveSysFileForm> backupWindow;
+    ModalAnswerer<FileCopyForm> copyWindow;
+    // The copy window's progress as its bar showed it, and where the
+    // teacher presses Cancel (-1: never).
+    QList<int> progress;
+    int stopAt = -1;
     RecordingView view;
-    CopyRequest lastRequest;
-    CopyRequest *current = nullptr;
+
+    // The settings folder, sub-folders and all, to \\out\\ on drive A:.
+    CopyRequest copyToOut()
+    {
+        CopyRequest request;
+        request.CopySourceFolder = t->core.ParFolder;
+        request.CopyDestDrive = QStringLiteral("a");
+        request.CopyDestFolder = QStringLiteral("\\out\\");
+        request.CopySubFolders = true;
+        return request;
+    }
 
     void TestBody() override {}
-    void lastRequestCancel()
-    {
-        if (current)
-            current->CopyCancelFlag = true;
-    }
 };
 
 } // namespace
@@ -111,7 +135,8 @@ TEST_F(Backup, CopiesTheSettingsFolderAndWritesTheReport)
 {
     t->texts.set(QStringLiteral("MStr_MainFormTitle"), QStringLiteral("Console 3"));
     RunSettingsBackup(t.console());
-    ASSERT_EQ(windowsShown, 1);
+    ASSERT_EQ(backupWindow.shown(), 1);
+    ASSERT_EQ(copyWindow.shown(), 1);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].text, QStringLiteral("File backup finished."));
     EXPECT_EQ(messages[0].style, 64);
@@ -121,10 +146,9 @@ TEST_F(Backup, CopiesTheSettingsFolderAndWritesTheReport)
         EXPECT_TRUE(QFileInfo::exists(copy + QLatin1Char('/') + QLatin1String(file))) << file;
     EXPECT_FALSE(QFileInfo::exists(copy + QStringLiteral("/.hidden")));
     // Sub-folders before the folder's own files; progress per folder.
-    EXPECT_EQ(view.files, QStringList({QStringLiteral("Inner.Par"), QStringLiteral("AdvanceOption.Par"),
-                                       QStringLiteral("BoxCode.Par"), QStringLiteral("PcNo.Par"),
-                                       QStringLiteral("SiteLocate.Par")}));
-    EXPECT_EQ(view.progress, QList<int>({0, 0, 100, 25, 50, 75, 100}));
+    // Progress per folder as the bar moves: the sub-folder's one file, then
+    // the folder's four.
+    EXPECT_EQ(progress, QList<int>({100, 25, 50, 75, 100}));
     EXPECT_EQ(t.clock().waits(), std::vector<int>(5, 200));
 
     // The option record, here and in the copy, carries the service switches off.
@@ -146,6 +170,17 @@ TEST_F(Backup, CopiesTheSettingsFolderAndWritesTheReport)
     EXPECT_TRUE(lines[3].startsWith("Backup date : "));
     EXPECT_TRUE(lines[4].startsWith("Backup time : "));
     EXPECT_EQ(lines[6], "School: : North");
+}
+
+// What the copy window is shown: sub-folders before the folder's own
+// files, and the progress of each folder from its start.
+TEST_F(Backup, CopyShowsEachFileAndTheProgressPerFolder)
+{
+    CopyRequest request = copyToOut();
+    EXPECT_TRUE(CopyFolderTree(t.console(), request, &view));
+    EXPECT_EQ(view.files, QStringList({QStringLiteral("Inner.Par"), QStringLiteral("BoxCode.Par"),
+                                       QStringLiteral("PcNo.Par"), QStringLiteral("SiteLocate.Par")}));
+    EXPECT_EQ(view.progress, QList<int>({0, 0, 100, 33, 67, 100}));
 }
 
 TEST_F(Backup, ReportLineForLine)
@@ -177,19 +212,20 @@ TEST_F(Backup, NotOfferedWithoutBoxesOrWhenNotOwed)
     t->seats.BoxCodes[1].Voq1.clear();
     t->options.OptBackupPending = true;
     RunSettingsBackup(t.console());
-    EXPECT_EQ(windowsShown, 0);
+    EXPECT_EQ(backupWindow.shown(), 0);
 
     t->seats.BoxCodes[1].Voq2 = QStringLiteral("3"); // either VOQ code counts
     t->options.OptBackupPending = false;
     t->options.OptSysFileBackup = false;
     RunSettingsBackup(t.console());
-    EXPECT_EQ(windowsShown, 0);
+    EXPECT_EQ(backupWindow.shown(), 0);
 
     // Closed without OK: still owed, nothing saved.
     t->options.OptSysFileBackup = true;
-    t->windows.backupWindow = [this](Console &) { ++windowsShown; return BackupChoice{}; };
+    backupWindow.answerWith([](SaveSysFileForm &form) { form.closeButton()->click(); });
     RunSettingsBackup(t.console());
-    EXPECT_EQ(windowsShown, 1);
+    EXPECT_EQ(backupWindow.shown(), 1);
+    EXPECT_EQ(copyWindow.shown(), 0);
     EXPECT_TRUE(t->options.OptSysFileBackup);
     EXPECT_FALSE(QFileInfo::exists(t->parPath(QStringLiteral("AdvanceOption.Par"))));
 }
@@ -203,15 +239,13 @@ TEST_F(Backup, FailuresLeaveTheBackupOwed)
     };
     const Case cases[] = {
         {"destination gone", [](Backup &b) {
-             b.t->windows.backupWindow = [](Console &c) {
-                 const BackupChoice choice = ConfirmBackupChoice(c, QStringLiteral("North"), QStringLiteral("Lab 2"),
-                                                                 QStringLiteral("Ann"), QStringLiteral("A:")).choice;
-                 c.folders.drives.removeDrive(QLatin1Char('A'));
-                 return choice;
-             };
+             b.backupWindow.answerWith([&b](SaveSysFileForm &form) {
+                 fillIn(form, "A:");
+                 b.t->folders.drives.removeDrive(QLatin1Char('A'));
+             });
          },
          QStringLiteral("Disk destination ( A: ) is not ready.")},
-        {"stopped", [](Backup &b) { b.view.onProgress = [&b](int p) { if (p == 25) b.lastRequestCancel(); }; },
+        {"stopped", [](Backup &b) { b.stopAt = 25; },
          QStringLiteral("Stop file copy.")},
         {"file in the way", [](Backup &b) { QDir().mkpath(b.backupFolder() + QStringLiteral("/ParFile/PcNo.Par")); },
          QStringLiteral("File : PcNo.Par\r\nStop file copy.")},
@@ -222,10 +256,6 @@ TEST_F(Backup, FailuresLeaveTheBackupOwed)
         b.SetUp();
         b.answer = MsgOk;
         c.arrange(b);
-        b.t->windows.copyWindow = [&b](Console &console, CopyRequest &request) {
-            b.current = &request;
-            return RunCopyWindowCopy(console, request, &b.view);
-        };
         RunSettingsBackup(b.t.console());
         // The overwrite question of the folder in the way comes first.
         ASSERT_FALSE(b.messages.isEmpty());
@@ -252,11 +282,7 @@ TEST_F(Backup, ANewInstallWithoutTheCopyClipBacksUp)
 
 TEST_F(Backup, StopLetsTheCurrentFileThrough)
 {
-    CopyRequest request;
-    request.CopySourceFolder = t->core.ParFolder;
-    request.CopyDestDrive = QStringLiteral("a");
-    request.CopyDestFolder = QStringLiteral("\\out\\");
-    request.CopySubFolders = true;
+    CopyRequest request = copyToOut();
     // Cancel during the wait before the first file of the folder.
     view.onProgress = [&](int p) { if (p == 33) request.CopyCancelFlag = true; };
     EXPECT_FALSE(CopyFolderTree(t.console(), request, &view));

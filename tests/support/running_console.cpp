@@ -9,7 +9,9 @@
 
 #include <QApplication>
 
-RunningConsole::RunningConsole(int siteNumber)
+RunningConsole::RunningConsole(int siteNumber) : RunningConsole(siteNumber, nullptr) {}
+
+RunningConsole::RunningConsole(int siteNumber, const std::function<void(Console &)> &prepare)
 {
     if (!host.isReady())
         return;
@@ -22,13 +24,15 @@ RunningConsole::RunningConsole(int siteNumber)
     c.options.OptBackupPending = false;
     c.options.OptSysFileBackup = false;
     c.options.OptSiteNumber = quint8(siteNumber);
+    if (prepare)
+        prepare(c);
     if (!SaveAdvanceOptions(c))
         return;
     for (int seat = 1; seat <= MaxSeats; ++seat)
         c.seats.BoxCodes[seat].Voq1 = QString::number(seat);
     if (!SaveBoxCodes(c, -1))
         return;
-    host.setHostVersion(2);
+    host.setHostVersion(c.options.OptVoqHostVer);
     started_ = t.start() == StartupResult::Running && c.mainwin.MainWindow;
 }
 

@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include <functional>
+
 class SeatMapWidget;
 
 // The console built and started as the program starts it (TestConsoleApp):
@@ -14,6 +16,8 @@ class SeatMapWidget;
 class RunningConsole {
 public:
     explicit RunningConsole(int siteNumber = 64);
+    // With options of its own, set before the option record is saved.
+    RunningConsole(int siteNumber, const std::function<void(Console &)> &prepare);
     ~RunningConsole();
     RunningConsole(const RunningConsole &) = delete;
     RunningConsole &operator=(const RunningConsole &) = delete;

@@ -1,0 +1,243 @@
+#include "panel/console_panel_view.h"
+
+#include "core/console.h"
+#include "mainwin/seat_mouse.h"
+#include "panel/button_panel.h"
+#include "platform/stored_color.h"
+#include "platform/twips.h"
+
+#include <QEvent>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolTip>
+
+namespace {
+
+// How often the frames look at the model again: the item actions and the
+// routing of other subsystems switch buttons without telling the view.
+constexpr int RefreshMs = 200;
+
+QRect pixelsOf(const QRect &twips)
+{
+    return rectFromTwips(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+// A button as the console shows it: a raised face (sunken while on) with
+// its picture, here the name of what it does.
+void paintButton(QPainter &p, const DrawnButton &b, const QPalette &palette)
+{
+    const QRect r = pixelsOf(b.Twips);
+    const bool on = b.BackColor != SysButtonFaceColor;
+    QColor face = storedToQColor(b.BackColor);
+    if (!face.isValid())
+        face = palette.color(QPalette::Button);
+    p.fillRect(r, face);
+    const QColor light = palette.color(QPalette::Light);
+    const QColor dark = palette.color(QPalette::Dark);
+    p.setPen(on ? dark : light);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(on ? light : dark);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    if (b.Picture == EnterPictureAtRest || b.Picture == EnterPictureFlashing) {
+        const QImage picture = EnterPicture(b.Picture == EnterPictureFlashing);
+        p.drawImage(QPoint(r.center().x() - picture.width() / 2, r.center().y() - picture.height() / 2), picture);
+        return;
+    }
+    p.setPen(palette.color(b.Enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(r.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, b.Caption);
+}
+
+} // namespace
+
+QImage EnterPicture(bool highlighted)
+{
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.setBrush(highlighted ? QColor(255, 230, 0) : QColor(Qt::white));
+    painter.drawEllipse(QRectF(1.5, 1.5, 29, 29));
+    QFont font(QStringLiteral("Sans"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("OK"));
+    return image;
+}
+
+// The drawing surface of one frame, as high as its content.
+class PanelCanvas : public QWidget {
+public:
+    PanelCanvas(Console &console, PanelWindow window, PanelFrameKind kind, int family, ConsolePanelView *view)
+        : console_(console), window_(window), kind_(kind), family_(family), view_(view)
+    {
+        QFont small = font();
+        small.setPointSizeF(6.5);
+        setFont(small);
+        setAutoFillBackground(true);
+        // Moving over a frame clears the seat's team details.
+        setMouseTracking(true);
+    }
+
+    std::vector<DrawnButton> buttons() const { return FrameButtons(console_, window_, kind_, family_); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        for (const DrawnButton &b : buttons())
+            paintButton(p, b, palette());
+    }
+
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::ToolTip) {
+            auto *help = static_cast<QHelpEvent *>(e);
+            const DrawnButton *b = hit(help->pos());
+            if (b && !b->ToolTip.isEmpty())
+                QToolTip::showText(help->globalPos(), b->ToolTip, this);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return QWidget::event(e);
+    }
+
+    void mouseMoveEvent(QMouseEvent *) override { ConsoleFrame_MouseMove(console_); }
+
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        const int mouseButton = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 0;
+        if (mouseButton == 0)
+            return;
+        if (const DrawnButton *b = hit(e->position().toPoint()); b && b->Enabled)
+            view_->press(kind_, family_, b->Index, mouseButton);
+    }
+
+private:
+    const DrawnButton *hit(const QPoint &at)
+    {
+        hits_ = buttons();
+        for (const DrawnButton &b : hits_)
+            if (pixelsOf(b.Twips).contains(at))
+                return &b;
+        return nullptr;
+    }
+
+    Console &console_;
+    PanelWindow window_;
+    PanelFrameKind kind_;
+    int family_;
+    ConsolePanelView *view_;
+    std::vector<DrawnButton> hits_;
+};
+
+// A frame: a bordered area that scrolls when its buttons reach below it.
+class PanelFrameWidget : public QScrollArea {
+public:
+    PanelFrameWidget(Console &console, PanelWindow window, PanelFrameKind kind, int family, ConsolePanelView *view,
+                     QWidget *parent)
+        : QScrollArea(parent), console_(console), window_(window), kind_(kind), family_(family)
+    {
+        setFrameShape(QFrame::Panel);
+        setFrameShadow(QFrame::Sunken);
+        // A press leaves the keyboard focus where the console keeps it, so
+        // the window's keys go on working.
+        setFocusPolicy(Qt::NoFocus);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        verticalScrollBar()->setFixedWidth(8);
+        canvas_ = new PanelCanvas(console, window, kind, family, view);
+        setWidget(canvas_);
+        hide();
+    }
+
+    PanelFrameKind kind() const { return kind_; }
+    int family() const { return family_; }
+
+    void sync()
+    {
+        const PanelFrame &frame = FrameOf(console_, window_, kind_, family_);
+        setGeometry(frame.Left, frame.Top, frame.Width, frame.Height);
+        const int content = kind_ == PanelFrameKind::Item ? ItemFrameContentHeight(console_, window_, family_)
+                                                           : frame.Height;
+        const int border = 2 * frameWidth();
+        const bool scrolls = content > frame.Height;
+        canvas_->resize(frame.Width - border - (scrolls ? verticalScrollBar()->width() : 0),
+                        std::max(content, frame.Height) - border);
+        // The busy state disables the main window's frames but for the
+        // system items; the floating console only shows its hourglass.
+        setEnabled(window_ == PanelWindow::HandBox || console_.mainwin.ConsolePanelsEnabled
+                   || (kind_ == PanelFrameKind::Item && family_ == 99));
+        setVisible(frame.Visible);
+        canvas_->update();
+    }
+
+private:
+    Console &console_;
+    PanelWindow window_;
+    PanelFrameKind kind_;
+    int family_;
+    PanelCanvas *canvas_ = nullptr;
+};
+
+ConsolePanelView::ConsolePanelView(Console &console, PanelWindow window, QWidget *host)
+    : QObject(host), console_(console), window_(window)
+{
+    const auto addFrame = [&](PanelFrameKind kind, int family) {
+        frames_.push_back(new PanelFrameWidget(console, window, kind, family, this, host));
+    };
+    addFrame(PanelFrameKind::Public, 0);
+    addFrame(PanelFrameKind::Function, 0);
+    for (int family = 0; family <= 11; ++family)
+        addFrame(PanelFrameKind::Item, family);
+    addFrame(PanelFrameKind::Item, 99);
+    addFrame(PanelFrameKind::Music, 0);
+    noMusicFrame_ = new QFrame(host);
+    noMusicFrame_->setFrameShape(QFrame::Panel);
+    noMusicFrame_->setFrameShadow(QFrame::Sunken);
+    noMusicFrame_->setAutoFillBackground(true);
+    noMusicFrame_->hide();
+
+    // Above whatever the window drew before them (the seat map).
+    for (PanelFrameWidget *frame : frames_)
+        frame->raise();
+    noMusicFrame_->raise();
+    connect(&refresh_, &QTimer::timeout, this, &ConsolePanelView::sync);
+    refresh_.start(RefreshMs);
+    sync();
+}
+
+ConsolePanelView::~ConsolePanelView() = default;
+
+void ConsolePanelView::press(PanelFrameKind kind, int family, int index, int mouseButton)
+{
+    emit buttonPressed(kind, family, index);
+    PressPanelButton(console_, window_, kind, family, index, mouseButton);
+    // The handler may have switched buttons or frames: show it at once.
+    sync();
+}
+
+void ConsolePanelView::sync()
+{
+    for (PanelFrameWidget *frame : frames_)
+        frame->sync();
+    const PanelFrame &none = console_.panel.window(window_).NoMusicFrame;
+    noMusicFrame_->setGeometry(none.Left, none.Top, none.Width, none.Height);
+    noMusicFrame_->setVisible(none.Visible);
+}
+
+QWidget *ConsolePanelView::frameWidget(PanelFrameKind kind, int family) const
+{
+    for (PanelFrameWidget *frame : frames_)
+        if (frame->kind() == kind && (kind != PanelFrameKind::Item || frame->family() == family))
+            return frame;
+    return nullptr;
+}

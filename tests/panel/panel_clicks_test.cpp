@@ -1,0 +1,161 @@
+// The started console's panel: its buttons are where the layouts put them
+// and a press on one reaches the handler of that button.
+#include "core/placeholder_log.h"
+#include "mainwin/main_form.h"
+#include "mainwin/main_window.h"
+#include "panel/button_panel.h"
+#include "panel/console_panel_view.h"
+#include "panel/panel_frames.h"
+#include "platform/twips.h"
+#include "support/panel_input.h"
+#include "support/running_console.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollArea>
+
+namespace {
+
+ConsolePanelView &mainPanel(Console &c) { return *c.mainwin.MainWindow->ConsolePanel(); }
+
+// The drawn button of a frame of the main window, or an empty one.
+DrawnButton drawn(Console &c, PanelFrameKind kind, int family, int index)
+{
+    return drawnPanelButton(c, PanelWindow::Main, kind, family, index);
+}
+
+bool pressButton(Console &c, PanelFrameKind kind, int family, int index, Qt::MouseButton button = Qt::LeftButton)
+{
+    return pressPanelButton(mainPanel(c), c, PanelWindow::Main, kind, family, index, button);
+}
+
+// A lab whose source panel has a teacher, a control PC and a tape, with
+// the roll-call button and items in no function.
+void lab(Console &c)
+{
+    c.options.OptSpeaker = true;
+    c.options.OptSpeakerChannel = 70;
+    c.options.OptNullModeTeaching = QStringLiteral("True");
+    c.options.OptStEar = c.options.OptInstantCall = true;
+    auto &setup = c.settings.ChannelSetup;
+    setup.fill({});
+    setup[2] = {1, 1};
+    setup[3] = {1, 2};
+    setup[9] = {1, 4};
+}
+
+} // namespace
+
+TEST(PanelClicks, TheStartedConsoleShowsItsLaidOutFrames)
+{
+    RunningConsole console(64, lab);
+    ASSERT_TRUE(console.started());
+    Console &c = console.console();
+    ConsolePanelView &view = mainPanel(c);
+    view.sync();
+    for (PanelFrameKind kind : {PanelFrameKind::Public, PanelFrameKind::Function, PanelFrameKind::Music}) {
+        QWidget *frame = view.frameWidget(kind);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->isVisible()) << int(kind);
+        const PanelFrame &model = FrameOf(c, PanelWindow::Main, kind);
+        EXPECT_EQ(frame->geometry(), QRect(model.Left, model.Top, model.Width, model.Height)) << int(kind);
+    }
+    // The function buttons drawn are the ones the layout shows, with their
+    // tooltips; the source panel shows the three wired sources.
+    int shown = 0;
+    for (int n = 1; n <= 11; ++n)
+        shown += c.panel.FunctionButton[size_t(n)].Visible ? 1 : 0;
+    int drawnFunctions = 0;
+    for (const DrawnButton &b : FrameButtons(c, PanelWindow::Main, PanelFrameKind::Function))
+        if (b.Index <= 11) {
+            ++drawnFunctions;
+            EXPECT_EQ(b.ToolTip, c.panel.FunctionButton[size_t(b.Index)].ToolTip);
+            EXPECT_FALSE(b.ToolTip.isEmpty()) << b.Index;
+        }
+    EXPECT_GT(shown, 0);
+    EXPECT_EQ(drawnFunctions, shown);
+    EXPECT_EQ(c.panel.SourceButtonCount, 3);
+}
+
+TEST(PanelClicks, EachButtonReachesItsHandler)
+{
+    RunningConsole console(64, lab);
+    ASSERT_TRUE(console.started());
+    Console &c = console.console();
+    // The item frame of no function is shown at start-up; with the talk
+    // monitoring it shows its button 5, a plain toggle.
+    c.options.OptSpyTalk = true;
+    LayoutNullButtons(c);
+    const int firstItem = 5;
+    ASSERT_EQ(drawn(c, PanelFrameKind::Item, 0, firstItem).Index, firstItem);
+    int firstFunction = 0;
+    for (int n = 11; n >= 1; --n)
+        if (c.panel.FunctionButton[size_t(n)].Visible)
+            firstFunction = n;
+    ASSERT_GT(firstFunction, 0);
+
+    // The item and function handlers are the main window's own: the item of
+    // no function switches on, then the function is entered.
+    ASSERT_TRUE(pressButton(c, PanelFrameKind::Item, 0, firstItem));
+    EXPECT_TRUE(ItemButtonOn(c, 0, firstItem));
+    ASSERT_TRUE(pressButton(c, PanelFrameKind::Item, 0, firstItem));
+    EXPECT_FALSE(ItemButtonOn(c, 0, firstItem));
+    ASSERT_TRUE(pressButton(c, PanelFrameKind::Function, 0, firstFunction));
+    EXPECT_EQ(c.modes.CurrentFunction, firstFunction);
+    EXPECT_TRUE(c.panel.window(PanelWindow::Main).FunctionButtonOn[size_t(firstFunction)]);
+
+    struct Case {
+        PanelFrameKind kind;
+        int family, index;
+        Qt::MouseButton button;
+        QString call;
+    } cases[] = {
+        {PanelFrameKind::Public, 0, PublicCall, Qt::LeftButton, QStringLiteral("CallButton_Click")},
+        {PanelFrameKind::Music, 0, 1, Qt::LeftButton, QStringLiteral("MusicButton_MouseDown(1, 1)")},
+        {PanelFrameKind::Music, 0, 3, Qt::RightButton, QStringLiteral("MusicButton_MouseDown(3, 2)")},
+    };
+    // The source buttons show once a function sets its source mode.
+    SetSourceButtonMode(c, 1);
+    for (const Case &k : cases) {
+        c.placeholders.clear();
+        ASSERT_TRUE(pressButton(c, k.kind, k.family, k.index, k.button)) << qPrintable(k.call);
+        EXPECT_EQ(c.placeholders.calls(), QStringList{k.call});
+    }
+}
+
+TEST(PanelClicks, HandlersForEveryButtonOfTheFrames)
+{
+    // The dispatch of every button, including those a lab shows rarely.
+    RunningConsole console(64);
+    ASSERT_TRUE(console.started());
+    Console &c = console.console();
+    struct Case {
+        PanelFrameKind kind;
+        int index, mouseButton;
+        const char *call;
+    } cases[] = {
+        {PanelFrameKind::Public, PublicHelp, 1, "BoxHelpButton_Click"},
+        {PanelFrameKind::Public, PublicEarSource, 1, "EarMSourceButton_Click"},
+        {PanelFrameKind::Public, PublicVideoSpy, 1, "VideoSpyButton_Click"},
+        {PanelFrameKind::Public, PublicVideoSpy, 2, nullptr},
+        {PanelFrameKind::Music, SourceMOut, 1, "MOutButton_Click"},
+        {PanelFrameKind::Music, SourceMOut, 2, nullptr},
+        {PanelFrameKind::Music, SourceSpeaker, 2, "SpeakerButton_MouseDown(2)"},
+        {PanelFrameKind::Music, SourceRec, 1, "RecButton_Click"},
+    };
+    for (const Case &k : cases) {
+        c.placeholders.clear();
+        PressPanelButton(c, k.kind == PanelFrameKind::Item ? PanelWindow::HandBox : PanelWindow::Main, k.kind,
+                         k.kind == PanelFrameKind::Item ? 99 : 0, k.index, k.mouseButton);
+        EXPECT_EQ(c.placeholders.calls(), k.call ? QStringList{QString::fromLatin1(k.call)} : QStringList())
+            << int(k.kind) << " " << k.index;
+    }
+    // A system item of the floating console reaches the main window's item
+    // handler: its button is on.
+    ASSERT_FALSE(ItemButtonOn(c, 99, 5));
+    c.modes.CurrentFunction = 99;
+    PressPanelButton(c, PanelWindow::HandBox, PanelFrameKind::Item, 99, 5, 1);
+    EXPECT_TRUE(ItemButtonOn(c, 99, 5));
+}

@@ -1,0 +1,89 @@
+// The teacher's voice talk in team practice, free source and the exam, on
+// network boxes with the voice-talk control.
+#include "panel/button_panel.h"
+#include "panel/panel_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VoiceTalk : public ::testing::Test {
+protected:
+    VoiceTalk()
+    {
+        t->options.OptBoxType = 5;
+        t->options.OptPellar = true;
+    }
+    // The talk operations called, in order (the terminal look-ups left out).
+    QStringList talkCalls()
+    {
+        QStringList calls;
+        for (const QString &call : t->placeholders.calls())
+            if (!call.startsWith(QLatin1String("SeatIpAddress")))
+                calls << call;
+        t->placeholders.clear();
+        return calls;
+    }
+    PanelConsole t;
+};
+
+} // namespace
+
+TEST_F(VoiceTalk, TeamPracticeLeavesMonitoringAndJoinFirst)
+{
+    t->modes.CurrentFunction = 3;
+    t->panel.ItemButtonOn[3][3] = true;
+    t->panel.ItemButtonOn[3][4] = true;
+    SelectSourceTeam(t.console(), 4); // any button: the press is the teacher's talk
+    // Join (4) and monitoring (3) switched off through their buttons first.
+    EXPECT_EQ(talkCalls(), (QStringList{"HandleExerciseButton(4, false, 0)", "HandleExerciseButton(3, false, 0)",
+                                        "StartVoiceTalk"}));
+    EXPECT_TRUE(t->panel.MusicButtonOn[1]);
+    EXPECT_FALSE(t->panel.MusicButtonOn[4]);
+    // Off: the terminals go, the talk control keeps running.
+    SelectSourceTeam(t.console(), 1);
+    EXPECT_EQ(talkCalls(), QStringList());
+    EXPECT_FALSE(t->panel.MusicButtonOn[1]);
+}
+
+TEST_F(VoiceTalk, FreeSourceStopsTheTalkWhenSwitchedOff)
+{
+    t->modes.CurrentFunction = 5;
+    SelectSourceFree(t.console(), 1);
+    EXPECT_EQ(talkCalls(), QStringList{"StartVoiceTalk"});
+    SelectSourceFree(t.console(), 1);
+    EXPECT_EQ(talkCalls(), (QStringList{"RemoveAllTalkDestinations", "StopVoiceTalk"}));
+}
+
+TEST_F(VoiceTalk, ExamEndsTheSeatsTalkAndKeepsTheFloatingConsoleUnmarked)
+{
+    t->modes.CurrentFunction = 6;
+    t->seats.PendingTalk[7] = {true, false};
+    t->seats.SeatInfo[7].Active = true;
+    t->exam.ClearExamAnswerFlag = true;
+    SelectSourceExam(t.console(), 1);
+    EXPECT_FALSE(t->seats.PendingTalk[7].New);
+    EXPECT_FALSE(t->exam.ClearExamAnswerFlag);
+    EXPECT_EQ(talkCalls(), (QStringList{"RemoveAllTalkDestinations", "StopVoiceTalk", "SendPeerControl([StopIpTalk])",
+                                        "StartVoiceTalk"}));
+    // The floating console's mark, set by an earlier routing, stays as it
+    // was: the exam switches the main window's mark only.
+    t->panel.HandBoxMusicButtonOn[1] = true;
+    SelectSourceExam(t.console(), 1);
+    EXPECT_FALSE(t->panel.MusicButtonOn[1]);
+    EXPECT_TRUE(t->panel.HandBoxMusicButtonOn[1]);
+}
+
+TEST_F(VoiceTalk, WithoutTheControlTheSourcesAreRouted)
+{
+    t->options.OptPellar = false;
+    t->modes.CurrentFunction = 3;
+    t->panel.SourceButtonCount = 2;
+    t->panel.SourceButtonSlots[2] = {true, 2, 3};
+    SelectSourceTeam(t.console(), 2);
+    EXPECT_TRUE(t->panel.MusicButtonOn[2]) << "every button is a switch of its own in team practice";
+    EXPECT_FALSE(t->placeholders.called(QStringLiteral("StartVoiceTalk")));
+    SelectSourceTeam(t.console(), 2);
+    EXPECT_FALSE(t->panel.MusicButtonOn[2]);
+    EXPECT_TRUE(t->placeholders.called(QStringLiteral("ApplyExerciseTeamPlan")));
+}
