@@ -20,14 +20,6 @@ PhoneSeatRow *phoneRow(Console &c, int seat)
     return isSeatNumber(seat) ? &c.modes.PhoneSeatTable[seat] : nullptr;
 }
 
-int countCallPartners(const PhoneSeatRow &row)
-{
-    int n = 0;
-    while (n < 4 && row.Members[static_cast<std::size_t>(n + 1)] != 0)
-        ++n;
-    return n;
-}
-
 void setMembers(PhoneSeatRow &row, const std::vector<int> &members)
 {
     for (std::size_t k = 1; k <= 4; ++k)
@@ -85,8 +77,7 @@ void HandlePhoneDial(Console &c, BoxModel, int a, int b)
     PhoneSeatRow *rb = phoneRow(c, b);
     if (!ra || !rb || a == b)
         return;
-    const int limit = c.options.OptCallCenter ? 2 : 4;
-    const bool refused = ra->State != Idle || countCallPartners(*rb) >= limit
+    const bool refused = ra->State != Idle || CountCallPartners(c, b) >= CallGroupLimit(c)
                          || (rb->State != Idle && rb->State != InCall);
     if (refused) {
         sendUnmarked(c, 'j', a, a);
@@ -115,7 +106,7 @@ void HandlePhoneAnswer(Console &c, int a)
     if (caller == 0)
         return;
     std::vector<int> members{caller};
-    const int partners = countCallPartners(*ra);
+    const int partners = CountCallPartners(c, a);
     if (partners > 0) {
         for (int k = 1; k <= partners && members.size() < 4; ++k)
             members.push_back(ra->Members[static_cast<std::size_t>(k)]);
@@ -158,7 +149,7 @@ void HandlePhoneHangUp(Console &c, BoxModel m, int a)
     }
     if (ra->State != InCall)
         return;
-    const int partners = countCallPartners(*ra);
+    const int partners = CountCallPartners(c, a);
     if (partners == 2) {
         const int h = ra->Members[1];
         const int l = ra->Members[2];

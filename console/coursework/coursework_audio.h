@@ -8,3 +8,9 @@ class Console;
 void ResetAccSegments(Console &console);
 void ResetAccJobTable(Console &console, bool keep);
 void ResetAccTurnInTable(Console &console, bool keep);
+// The modal windows of the course-work audio files: segment setup,
+// download to the boxes, practice, turn-in.
+void ShowAccSetupForm(Console &console);
+void ShowAccDownloadForm(Console &console);
+void ShowAccPracticeForm(Console &console);
+void ShowAccTurnInForm(Console &console);

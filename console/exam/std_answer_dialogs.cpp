@@ -127,7 +127,10 @@ int AskStdAnswer(Console &console)
     ExamState &exam = console.exam;
     bool ask = exam.ExamStdAnswerConfirm;
     if (exam.ExamType == SingleChoice) {
-        ask = ask || isOpen(issuedAnswer(console));
+        // The stored answer as it stands: "?" or blank is open, a question
+        // mark between blanks is an answer.
+        const QString answer = issuedAnswer(console);
+        ask = ask || answer == u'?' || answer.trimmed().isEmpty();
     } else {
         for (int row = 1; row <= OptionsPerQuestion; ++row)
             ask = ask || exam.AnswerGroups[size_t(row)].Answer.trimmed() == u'?';

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modes/call_groups.h"
+
 #include <QString>
 
 class Console;
@@ -60,6 +62,12 @@ void HandleDataAdButton(Console &console, int item, bool on);
 void ToggleRollCall(Console &console, bool on);
 // The eighteen teaching buttons.
 void HandleTuitionButton(Console &console, int item, bool on);
+// The fourteen exam buttons; item 3 runs the question cycle.
+void HandleExamButton(Console &console, int item, bool on);
+// The in-class phone's monitoring, joining and recording program.
+void HandleNetPhoneButton(Console &console, int item, bool on);
+// The ten material-making buttons, each opening one window.
+void HandleStuffMakeButton(Console &console, int item, bool on);
 // The five buttons of the console function (the companion program).
 void HandleConsoleButton(Console &console, int item, bool on);
 
@@ -82,6 +90,11 @@ void ApplyScreenBroadcastExercise(Console &console, bool on);
 void ApplyScreenBroadcastExam(Console &console, bool on);
 void ApplyScreenBroadcastTranSys(Console &console, bool on);
 void ApplyScreenBroadcastFree(Console &console, bool on);
+// The screen broadcast item of a function: the teacher's preview picture
+// (a cancelled video-source question switches the item off and returns
+// false), then the companion program's broadcast when it is present, else
+// apply (one of the above).
+bool RunScreenBroadcastItem(Console &console, int function, int item, bool on, void (*apply)(Console &, bool));
 
 // The recorder program of teaching (item 4), group exercise (item 5) and
 // the in-class phone (item 3): the external sound recorder, the MP3
@@ -106,16 +119,8 @@ void RestoreRandomPickColors(Console &console);
 
 // Not built yet.
 void ApplyExerciseTeamPlan(Console &console, bool reapply);
-void JoinCallGroup(Console &console, int a, int b);
-void LeaveCallGroup(Console &console, int seat);
-void InitCallGroupColours(Console &console);
-void ClearCallGroups(Console &console);
-void ResetSeatCallTable(Console &console);
 // markOnly not 0: the grouping items change only their mark.
 void HandleExerciseButton(Console &console, int item, bool on, int markOnly);
 void HandleBroadcastButton(Console &console, int item, bool on, int markOnly);
 void HandleFreeMusicButton(Console &console, int item, bool on);
-void HandleExamButton(Console &console, int item, bool on);
-void HandleNetPhoneButton(Console &console, int item, bool on);
-void HandleStuffMakeButton(Console &console, int item, bool on);
 void HandleTranSysButton(Console &console, int item, bool on);

@@ -16,6 +16,13 @@ struct PhoneSeatRow {
     int Before = 0;
 };
 
+// One call group of the in-class phone: busy while it has members, and the
+// colour it was given when the function was entered.
+struct CallGroupRow {
+    bool Busy = false;
+    qint32 Color = -1;
+};
+
 // The active function and its pressed item button: 0 none, 1 student data,
 // 2 teaching, 3 group exercise, 4 group broadcast, 5 free audio source,
 // 6 exam, 7 digital recorder, 8 in-class phone, 9 material making,
@@ -88,6 +95,8 @@ struct ModeState {
     std::array<PhoneSeatRow, 81> PhoneSeatTable{};
     // Rows 1 to 40 (exercise team or call group) of channel flags 1 to 96.
     std::array<std::array<bool, 97>, 41> TeamChannelMarks{};
+    // Call groups 1 to 40 of the in-class phone (row 0 unused).
+    std::array<CallGroupRow, 41> CallGroupTable{};
 };
 
 inline constexpr int SystemSettingsFunction = 99;

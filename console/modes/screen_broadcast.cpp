@@ -5,8 +5,12 @@
 // remote-controlled seat is let go first, and the item of the commit.
 #include "modes/function_modes.h"
 
+#include "camera/camera_video.h"
 #include "core/console.h"
+#include "core/utilities.h"
 #include "mainwin/main_window.h"
+#include "modes/external_programs.h"
+#include "modes/item_marks.h"
 
 #include <algorithm>
 
@@ -67,3 +71,22 @@ void ApplyScreenBroadcastExercise(Console &console, bool on) { applyScreenBroadc
 void ApplyScreenBroadcastExam(Console &console, bool on) { applyScreenBroadcast(console, ActiveSeats, on); }
 void ApplyScreenBroadcastTranSys(Console &console, bool on) { applyScreenBroadcast(console, ActiveSeats, on); }
 void ApplyScreenBroadcastFree(Console &console, bool on) { applyScreenBroadcast(console, ActiveSeats, on); }
+
+bool RunScreenBroadcastItem(Console &console, int function, int item, bool on, void (*apply)(Console &, bool))
+{
+    // The preview picture may ask for the video input; a cancel abandons
+    // the broadcast.
+    console.runtime.dialogs.DialogResult = 1;
+    SelectPreviewPicture(console, console.modes.CurrentFunction, console.modes.CurrentFunctionItem, on ? 1 : 0);
+    if (console.runtime.dialogs.DialogResult == 2) {
+        MarkItemButton(console, function, item, false);
+        return false;
+    }
+    if (console.runtime.PellarPresent) {
+        RestoreKeyFocus(console);
+        StartCompanionCommand(console, {on ? QStringLiteral("/sbf") : QStringLiteral("/stop")});
+    } else {
+        apply(console, on);
+    }
+    return true;
+}

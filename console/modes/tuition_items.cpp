@@ -115,20 +115,8 @@ void screenBroadcast(Console &c, bool on)
     ModeState &m = c.modes;
     if (m.CurrentFunctionItem == ExcludeItem)
         endItem(c, ExcludeItem);
-    // The preview picture may ask for the video input; a cancel abandons
-    // the broadcast.
-    c.runtime.dialogs.DialogResult = 1;
-    SelectPreviewPicture(c, m.CurrentFunction, m.CurrentFunctionItem, on ? 1 : 0);
-    if (c.runtime.dialogs.DialogResult == 2) {
-        itemOff(c, ScreenBroadcastItem);
+    if (!RunScreenBroadcastItem(c, TuitionFunction, ScreenBroadcastItem, on, ApplyScreenBroadcastTuition))
         return;
-    }
-    if (c.runtime.PellarPresent) {
-        RestoreKeyFocus(c);
-        StartCompanionCommand(c, {on ? QStringLiteral("/sbf") : QStringLiteral("/stop")});
-    } else {
-        ApplyScreenBroadcastTuition(c, on);
-    }
     if (!on && m.CurrentFunctionItem == RemoteControlItem) {
         endItem(c, RemoteControlItem);
         remoteControl(c, false);

@@ -43,3 +43,8 @@ void RemoveAllTalkDestinations(Console &console);
 void StartVoiceTalk(Console &console);
 void StopVoiceTalk(Console &console);
 } // namespace ConnectSub_VOQKDSoft
+
+// Modal windows of box type 6: homework collected and files downloaded
+// over the network.
+void ShowSubmitWorkTcpIpForm(Console &console);
+void ShowStuffMakeLoadTcpIpForm(Console &console);

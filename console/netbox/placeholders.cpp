@@ -41,3 +41,6 @@ void RemoveAllTalkDestinations(Console &c) { RecordPlaceholder(c, NetworkBoxes, 
 void StartVoiceTalk(Console &c) { RecordPlaceholder(c, NetworkBoxes, "StartVoiceTalk"); }
 void StopVoiceTalk(Console &c) { RecordPlaceholder(c, NetworkBoxes, "StopVoiceTalk"); }
 } // namespace ConnectSub_VOQKDSoft
+
+void ShowSubmitWorkTcpIpForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowSubmitWorkTcpIpForm"); }
+void ShowStuffMakeLoadTcpIpForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowStuffMakeLoadTcpIpForm"); }

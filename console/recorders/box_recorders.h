@@ -40,3 +40,8 @@ void RestoreBoxAudioPath(Console &console);
 // The USB link command for a range of boxes: mode 1 links the box storage
 // to the PC, 2 unlinks; (-1, -1) the teacher's box, (0, 0) every seat.
 void SendBoxUsbLink(Console &console, int mode, int first, int last);
+// Material making: recording the current source into box segments
+// (modeless), the segment locks and the A-B repeat points (modal).
+void ShowStuffMakeRecordForm(Console &console);
+void ShowLockAdmForm(Console &console);
+void ShowABForm(Console &console);

@@ -38,3 +38,6 @@ void SendBoxUsbLink(Console &c, int mode, int first, int last)
 {
     RecordPlaceholder(c, BoxRecorders, "SendBoxUsbLink", mode, first, last);
 }
+void ShowStuffMakeRecordForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowStuffMakeRecordForm"); }
+void ShowLockAdmForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowLockAdmForm"); }
+void ShowABForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowABForm"); }

@@ -25,3 +25,6 @@ void SetUsbConnectFrom(Console &c, int index) { RecordPlaceholder(c, UsbTransfer
 void SetSubmitLastSeat(Console &c, int seat) { RecordPlaceholder(c, UsbTransfer, "SetSubmitLastSeat", seat); }
 void SetLoadSeatTo(Console &c, int seat) { RecordPlaceholder(c, UsbTransfer, "SetLoadSeatTo", seat); }
 void ShowHubPosForm(Console &c, int seat) { RecordPlaceholder(c, UsbTransfer, "ShowHubPosForm", seat); }
+void ShowSubmitWorkForm(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowSubmitWorkForm"); }
+void ShowStuffMakeLoadForm(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowStuffMakeLoadForm"); }
+void ShowBoxDoctorForm(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowBoxDoctorForm"); }

@@ -28,3 +28,8 @@ void SetLoadSeatTo(Console &console, int seat);
 // The hub-position dialog (HubPosForm, modal) of a seat (HubButtonIndex);
 // it edits the seat's HubPosTable entry.
 void ShowHubPosForm(Console &console, int seat);
+// Modal windows: homework collected from the boxes' storage, audio files
+// downloaded to it, the box diagnosis.
+void ShowSubmitWorkForm(Console &console);
+void ShowStuffMakeLoadForm(Console &console);
+void ShowBoxDoctorForm(Console &console);

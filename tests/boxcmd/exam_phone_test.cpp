@@ -237,7 +237,10 @@ TEST_F(PhoneTest, AnswerJoinsAllMembers)
     EXPECT_THAT(frames(), ElementsAre("S 05 05 {5,9,12}", "S 09 09 {5,9,12}", "S 12 12 {5,9,12}"));
     EXPECT_EQ(row(12).Members[3], 12);
     EXPECT_EQ(row(5).State, 3);
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("JoinCallGroup")), QStringList{"JoinCallGroup(5, 9)"});
+    // The caller and the answering seat form a call group.
+    EXPECT_EQ(c().seats.SeatInfo[5].GroupNo, 1);
+    EXPECT_EQ(c().seats.SeatInfo[9].GroupNo, 1);
+    EXPECT_TRUE(c().modes.CallGroupTable[1].Busy);
 }
 
 TEST_F(PhoneTest, CallLimitsWithAndWithoutTheCallCentre)
@@ -269,9 +272,14 @@ TEST_F(PhoneTest, HangUpOfATwoSeatCallStopsTheThirdSeatsDial)
 TEST_F(PhoneTest, HangUpOfALargerCallKeepsTheOthersTogether)
 {
     inCall({5, 9, 12});
+    for (int s : {5, 9, 12})
+        c().seats.SeatInfo[s].GroupNo = 1;
     ConnectSub::HandlePhoneHangUp(c(), 9);
     EXPECT_THAT(frames(), ElementsAre("R 09 09 {}", "t 09 00", "P0B00", "S 05 05 {5,12}", "S 12 12 {5,12}"));
     EXPECT_EQ(row(5).Members[2], 12);
     EXPECT_EQ(row(5).Members[3], 0);
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("LeaveCallGroup")), QStringList{"LeaveCallGroup(9)"});
+    // The seat leaves its call group; the others keep it.
+    EXPECT_EQ(c().seats.SeatInfo[9].GroupNo, 0);
+    EXPECT_EQ(c().seats.SeatInfo[5].GroupNo, 1);
+    EXPECT_EQ(c().seats.SeatInfo[12].GroupNo, 1);
 }

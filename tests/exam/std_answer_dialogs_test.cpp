@@ -145,6 +145,8 @@ TEST_F(StdAnswerDialogs, AnOpenAnswerIsAskedForAndCancelStopsTheQuestion)
 {
     c().exam.ExamStdAnswerConfirm = false;
     c().exam.StdAnswers[2] = QStringLiteral(" ? ");
+    EXPECT_EQ(AskStdAnswer(c()), 1) << "a question mark between blanks is taken as it stands";
+    c().exam.StdAnswers[2] = QStringLiteral("?");
     QString shown;
     QTimer::singleShot(0, [&] {
         QWidget *dialog = QApplication::activeModalWidget();

@@ -72,10 +72,12 @@ TEST_F(ConsoleTimers, TimedCollectionCollectsAtTheThreeHundredthCountedTick)
         }
     }
     EXPECT_EQ(c.exam.ForceGetTicks, 299);
-    EXPECT_TRUE(callsOf("HandleExamButton").isEmpty());
+    EXPECT_EQ(c.exam.ExamRunState, 1) << "not collected yet";
     EXPECT_EQ(c.mainwin.StatusPanelText[1].left(11), QStringLiteral("  [ 00 : 00"));
     ForceGetTimer_Timer(c);
-    EXPECT_EQ(callsOf("HandleExamButton"), QStringList{QStringLiteral("HandleExamButton(3, true)")});
+    // Item 3 pressed: the question's answers collected.
+    EXPECT_EQ(c.exam.ExamRunState, 2);
+    EXPECT_EQ(c.exam.ExamQuestionsCollected, 1);
     EXPECT_FALSE(collect.isActive());
     EXPECT_EQ(c.mainwin.StatusPanelText[1].left(13), QStringLiteral("  [ 00 : 00 ]"));
 }
@@ -91,25 +93,30 @@ TEST_F(ConsoleTimers, TimedCollectionCountdownAndAutomaticNextQuestion)
     ForceGetTimer_Timer(c);
     EXPECT_EQ(c.mainwin.StatusPanelText[1].left(14), QStringLiteral("  [ 01 : 00 ] ")) << "650 - 50 ticks left";
 
+    // The automatic next question: after question 1 of 3 the second press
+    // issues question 2; after the last one the paper has ended and nothing
+    // more is pressed.
     struct AutoCase {
-        int runState;
-        int issue;
-        int collects;
+        int question;
+        int runStateAfter;
+        int issueAfter;
     };
-    for (const AutoCase &a : {AutoCase{1, 1, 2}, AutoCase{2, 2, 2}, AutoCase{2, 1, 1}}) {
-        clearCalls();
+    c.runtime.ExamLetterMode = false;
+    c.exam.ExamQuestionCount = 3;
+    c.exam.ExamStdAnswerConfirm = false;
+    for (int q = 1; q <= 3; ++q)
+        c.exam.StdAnswers[size_t(q)] = QStringLiteral("1");
+    for (const AutoCase &a : {AutoCase{1, 1, 2}, AutoCase{3, 2, 1}}) {
         c.exam.ExamAutoNext = true;
         c.exam.ExamCollectMinutes = 0;
         c.exam.ExamCollectSeconds = 1;
         c.exam.ForceGetTicks = 9;
         c.exam.ExamRunState = 1;
+        c.exam.ExamIssueQuestion = a.question;
         timer("ForceGetTimer").start(100);
-        // The collection's own handler would change the state; set what it
-        // leaves before the second press is decided.
-        c.exam.ExamRunState = quint8(a.runState);
-        c.exam.ExamIssueQuestion = a.issue;
         ForceGetTimer_Timer(c);
-        EXPECT_EQ(callsOf("HandleExamButton").size(), a.collects) << a.runState << "/" << a.issue;
+        EXPECT_EQ(c.exam.ExamRunState, a.runStateAfter) << a.question;
+        EXPECT_EQ(c.exam.ExamIssueQuestion, a.issueAfter) << a.question;
     }
 
     // No time set: the first counted tick stops the timer.

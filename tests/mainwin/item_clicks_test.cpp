@@ -92,21 +92,21 @@ const ClickCase ClickCases[] = {
     {"free source 1 is exclusive on the floating console", ConsoleWindow::HandBox, 5, 1, {}, 2,
      {"HandleFreeMusicButton(1, true)"}, {}, 1, false},
     {"exam 1 on switches 11 to 13 off first", ConsoleWindow::Main, 6, 1, {11, 13}, 0,
-     {"HandleExamButton(11, false)", "HandleExamButton(13, false)", "HandleExamButton(1, true)"}, {}, 0, true},
+     {}, {{11, false}, {13, false}, {1, true}}, 0, true},
     {"exam 1 on the floating console switches 13 off after", ConsoleWindow::HandBox, 6, 1, {11, 13}, 0,
-     {"HandleExamButton(1, true)", "HandleExamButton(13, false)"}, {}, 0, true},
-    {"exam 5 is exclusive on the main window", ConsoleWindow::Main, 6, 5, {3}, 3,
-     {"HandleExamButton(3, false)", "HandleExamButton(5, true)"}, {}, 5, true},
-    {"exam 5 switches on as a toggle on the floating console", ConsoleWindow::HandBox, 6, 5, {3}, 3,
-     {"HandleExamButton(5, true)"}, {}, 3, false},
+     {}, {{11, true}, {13, false}, {1, true}}, 0, true},
+    {"exam 7 is exclusive on the main window", ConsoleWindow::Main, 6, 7, {3}, 3,
+     {}, {{3, false}, {7, false}}, 0, true},
+    {"exam 7 switches on as a toggle on the floating console", ConsoleWindow::HandBox, 6, 7, {3}, 3,
+     {}, {{3, true}, {7, false}}, 0, false},
     {"exam 3 off is exclusive on the floating console", ConsoleWindow::HandBox, 6, 3, {3}, 3,
-     {"HandleExamButton(3, false)"}, {}, 0, false},
+     {}, {{3, false}}, 0, false},
     {"exercise 5 off asks about the recording", ConsoleWindow::Main, 3, 5, {5}, 1,
      {"ConfirmModeChange(3)", "HandleExerciseButton(5, false, 0)"}, {}, 1, false},
     {"exercise 2 clears the monitoring marks", ConsoleWindow::Main, 3, 2, {1}, 1,
      {"HandleExerciseButton(1, false, 0)", "HandleExerciseButton(2, true, 0)"}, {}, 2, true},
     {"phone 3 off asks about the recording", ConsoleWindow::Main, 8, 3, {3}, 0,
-     {"ConfirmModeChange(8)", "HandleNetPhoneButton(3, false)"}, {}, 0, false},
+     {"ConfirmModeChange(8)"}, {{3, false}}, 0, false},
     {"interpreter 12 sits in the console frame", ConsoleWindow::Main, 10, 12, {}, 0,
      {"HandleTranSysButton(12, true)"}, {}, 12, false},
     {"console 2", ConsoleWindow::Main, 11, 2, {1}, 1,
@@ -227,7 +227,9 @@ TEST_F(ItemClicks, JoiningTheMonitoredTeamOrCallGroup)
     c.seats.PendingFlag10[10].Committed = true;
     c.modes.CurrentFunctionItem = 1;
     click(8, 2);
-    EXPECT_EQ(messages, QStringList{text("MStr_PleaseSelectOperFunction")});
+    // The join item is on: the group of the monitored seat is joined.
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(c.panel.ItemButtonOn[8][2]);
     // No seat monitored: no join.
     messages.clear();
     c.seats.PendingFlag10[10].Committed = false;

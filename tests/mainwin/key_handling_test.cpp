@@ -6,6 +6,7 @@
 
 #include "classes/roll_call.h"
 #include "core/help_message_form.h"
+#include "core/seat_lookups.h"
 #include "exam/exam_results.h"
 #include "exam/one_statistics_form.h"
 #include "hostlink/serial_history_form.h"
@@ -285,12 +286,16 @@ TEST_F(Keys, SimulatedTelephoneKeys)
     for (int digit : {'1', '4', '9'})
         down(digit);
     EXPECT_EQ(keys().SimPhoneDigits, QStringLiteral("14")) << "two digits at most";
-    clearCalls();
     down(K::Insert);
-    EXPECT_EQ(callsOf("JoinCallGroup"), QStringList{QStringLiteral("JoinCallGroup(2, 14)")});
+    // Seat 2 calls student 14's seat into a call group.
+    const int partner = FindSeatOfStudent(c, 14);
+    ASSERT_GT(partner, 0);
+    EXPECT_EQ(c.seats.SeatInfo[2].GroupNo, 1);
+    EXPECT_EQ(c.seats.SeatInfo[size_t(partner)].GroupNo, 1);
     EXPECT_TRUE(keys().SimPhoneDigits.isEmpty());
     down(K::Delete);
-    EXPECT_EQ(callsOf("LeaveCallGroup"), QStringList{QStringLiteral("LeaveCallGroup(2)")});
+    EXPECT_EQ(c.seats.SeatInfo[2].GroupNo, 0);
+    EXPECT_EQ(c.seats.SeatInfo[size_t(partner)].GroupNo, 0) << "a call of two ends for both";
 }
 
 TEST_F(Keys, EnterEscAndSpace)
@@ -316,11 +321,14 @@ TEST_F(Keys, EnterEscAndSpace)
     mark(9);
     down(K::Enter);
     press(K::Enter);
-    EXPECT_EQ(callsOf("HandleExamButton"), QStringList{QStringLiteral("HandleExamButton(3, true)")});
+    // Item 3 pressed: the question out is collected.
+    EXPECT_EQ(c.exam.ExamRunState, 2);
+    EXPECT_EQ(c.exam.ExamQuestionsCollected, 1);
     EXPECT_TRUE(tag(9).isEmpty());
-    clearCalls();
+    c.exam.ExamRunState = 1;
+    c.exam.ExamQuestionsCollected = 0;
     down(K::Space);
-    EXPECT_EQ(callsOf("HandleExamButton").size(), 1);
+    EXPECT_EQ(c.exam.ExamQuestionsCollected, 1);
 
     // Busy: key downs do nothing.
     clearCalls();

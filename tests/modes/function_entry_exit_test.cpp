@@ -229,13 +229,17 @@ TEST_F(FunctionEntryExit, TheExitTableCallsTheOffHandlersInOrder)
     EXPECT_FALSE(c().results.OneStatisticsOpen) << "the live exam window closes with the exam";
     EXPECT_FALSE(c().panel.MusicButtonOn[2]) << "the source buttons are cleared";
     EXPECT_EQ(c().placeholders.calls().mid(0, 2), QStringList({"UnloadTapeRecForm", "UnloadAssignRecPlayForm"}));
+    // The phone's recording program goes off; every material item goes
+    // off, the recording window unloaded.
+    c().panel.ItemButtonOn[8][3] = true;
     close(8);
-    EXPECT_EQ(calls("HandleNetPhoneButton"), QStringList{"HandleNetPhoneButton(3, false)"});
-    close(9);
-    QStringList stuff;
+    EXPECT_FALSE(c().panel.ItemButtonOn[8][3]);
     for (int item = 1; item <= 10; ++item)
-        stuff << QStringLiteral("HandleStuffMakeButton(%1, false)").arg(item);
-    EXPECT_EQ(calls("HandleStuffMakeButton"), stuff);
+        c().panel.ItemButtonOn[9][size_t(item)] = true;
+    close(9);
+    for (int item = 1; item <= 10; ++item)
+        EXPECT_FALSE(c().panel.ItemButtonOn[9][size_t(item)]) << item;
+    EXPECT_EQ(calls("UnloadStuffMakeRecordForm"), QStringList{"UnloadStuffMakeRecordForm"});
     close(10);
     QStringList tranSys;
     for (int item = 1; item <= 10; ++item)

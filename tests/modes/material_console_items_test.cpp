@@ -1,0 +1,142 @@
+// The material-making and console items on the started console: which
+// window each material item opens by box type, the recording window's on
+// and off, and the companion program's commands of the console items
+// pressed on the main window's buttons.
+#include "modes_lab.h"
+
+#include "panel/console_panel_view.h"
+#include "mainwin/main_form.h"
+#include "modes/function_modes.h"
+#include "mainwin/main_window.h"
+#include "support/panel_input.h"
+#include "support/qt_printers.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MaterialItems : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(lab.start());
+        c().modes.CurrentFunction = 9;
+        EnterItemMode(c(), 9);
+        lab.frames();
+        c().placeholders.clear();
+    }
+    Console &c() { return lab.console(); }
+    bool itemOn(int item) { return c().panel.ItemButtonOn[9][size_t(item)]; }
+    ModesLab lab;
+};
+
+} // namespace
+
+TEST_F(MaterialItems, EachItemOpensItsWindowForTheBoxType)
+{
+    struct Case {
+        int boxType;
+        int item;
+        const char *window; // "" when nothing opens
+    };
+    const Case cases[] = {
+        {4, 2, "ShowStuffMakeLoadForm"}, {6, 2, "ShowStuffMakeLoadTcpIpForm"}, {4, 3, "ShowLockAdmForm"},
+        {4, 4, "ShowBoxDoctorForm"},     {4, 5, "ShowABForm"},                 {4, 6, "ShowAccSetupForm"},
+        {6, 6, ""},                      {4, 7, "ShowAccDownloadForm"},        {6, 7, ""},
+        {4, 8, "ShowAccPracticeForm"},   {6, 8, "ShowAccPracticeForm"},        {4, 9, "ShowAccTurnInForm"},
+        {3, 9, ""},                      {4, 10, "ShowWorkRatingForm"},
+    };
+    for (const Case &k : cases) {
+        c().options.OptBoxType = quint8(k.boxType);
+        c().placeholders.clear();
+        c().modes.CurrentFunctionItem = k.item;
+        HandleStuffMakeButton(c(), k.item, true);
+        const QStringList calls = c().placeholders.calls();
+        if (*k.window)
+            EXPECT_EQ(calls, QStringList{QLatin1String(k.window)}) << k.boxType << " " << k.item;
+        else
+            EXPECT_TRUE(calls.isEmpty()) << k.boxType << " " << k.item;
+        EXPECT_FALSE(itemOn(k.item)) << k.item;
+        EXPECT_EQ(c().modes.CurrentFunctionItem, 0) << k.item;
+    }
+    // Off opens nothing.
+    c().placeholders.clear();
+    for (int item = 2; item <= 10; ++item)
+        HandleStuffMakeButton(c(), item, false);
+    EXPECT_TRUE(c().placeholders.calls().isEmpty());
+}
+
+TEST_F(MaterialItems, TheRecordingWindowStaysOpenUntilSwitchedOffOrTheFunctionIsLeft)
+{
+    HandleStuffMakeButton(c(), 1, true);
+    EXPECT_TRUE(itemOn(1));
+    EXPECT_EQ(c().modes.CurrentFunctionItem, 1);
+    EXPECT_EQ(c().placeholders.calls(), QStringList{"ShowStuffMakeRecordForm"});
+    c().placeholders.clear();
+    CloseItemMode(c(), 9);
+    EXPECT_FALSE(itemOn(1));
+    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("UnloadStuffMakeRecordForm")),
+              QStringList{"UnloadStuffMakeRecordForm"});
+    EXPECT_FALSE(c().placeholders.called(QStringLiteral("ShowLockAdmForm"))) << "leaving opens nothing";
+}
+
+namespace {
+
+class ConsoleItems : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(lab.start());
+        // The companion program found: the console items are laid out.
+        c().runtime.PellarPresent = true;
+        c().modes.CurrentFunction = 11;
+        EnterItemMode(c(), 11);
+    }
+    Console &c() { return lab.console(); }
+    // The main window's click on a console item (the lab's panel does not
+    // lay the family out).
+    void press(int item) { ItemButton_Click(c(), ConsoleWindow::Main, 11, item); }
+    QStringList &started() { return lab.app.launcher->started; }
+    ModesLab lab;
+};
+
+} // namespace
+
+TEST_F(ConsoleItems, EachItemStartsItsCommandAndASecondPressStopsIt)
+{
+    const std::pair<int, const char *> commands[] = {
+        {1, "Dravel /rcmd"}, {2, "Dravel /webc"}, {3, "Dravel /appc"}, {4, "Dravel /rcmd /shutdown"}, {5, "Dravel /fc"},
+    };
+    for (const auto &[item, command] : commands) {
+        started().clear();
+        press(item);
+        EXPECT_EQ(started().last(), QLatin1String(command)) << item;
+        EXPECT_TRUE(c().panel.ItemButtonOn[11][size_t(item)]) << "lit while its action runs";
+        EXPECT_EQ(c().modes.CurrentFunctionItem, item);
+    }
+    // Another item stops the running action first.
+    started().clear();
+    press(2);
+    EXPECT_EQ(started(), QStringList({"Dravel /stop", "Dravel /webc"}));
+    EXPECT_FALSE(c().panel.ItemButtonOn[11][5]);
+    // The lit item pressed again stops its action.
+    started().clear();
+    press(2);
+    EXPECT_EQ(started(), QStringList{"Dravel /stop"});
+    EXPECT_FALSE(c().panel.ItemButtonOn[11][2]);
+    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+}
+
+TEST_F(ConsoleItems, LeavingTheFunctionStopsTheProgramOncePerItem)
+{
+    press(3);
+    started().clear();
+    CloseItemMode(c(), 11);
+    // Once for the quieting of the switch, then once per item.
+    EXPECT_EQ(started(), QStringList(6, QStringLiteral("Dravel /stop")));
+    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    for (int item = 1; item <= 5; ++item)
+        EXPECT_FALSE(c().panel.ItemButtonOn[11][size_t(item)]) << item;
+}
