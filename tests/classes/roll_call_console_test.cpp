@@ -9,7 +9,8 @@
 #include "classes/switch_forms.h"
 #include "classes/teacher_form.h"
 #include "core/console.h"
-#include "mainwin/console_panel.h"
+#include "panel/console_panel_view.h"
+#include "support/panel_input.h"
 #include "mainwin/main_form.h"
 #include "seatmap/seat_map_widget.h"
 #include "support/fake_host_console.h"
@@ -74,7 +75,7 @@ protected:
 
 TEST_F(RollCallConsole, TheRollCallItemOpensTheWindowThatClearsAndCalls)
 {
-    mouseClick(main().Panel()->functionButton(1));
+    ASSERT_TRUE(pressPanelButton(*main().ConsolePanel(), c(), PanelWindow::Main, PanelFrameKind::Function, 0, 1));
     ASSERT_EQ(c().modes.CurrentFunction, 1);
     raw();
     // An earlier roll call left seat 3 absent and its results unsaved.
@@ -85,7 +86,7 @@ TEST_F(RollCallConsole, TheRollCallItemOpensTheWindowThatClearsAndCalls)
 
     QStringList before, after;
     const bool opened = workInModal<CallingEnterForm>(
-        [&] { mouseClick(main().Panel()->itemButton(1, 1)); },
+        [&] { EXPECT_TRUE(pressPanelButton(*main().ConsolePanel(), c(), PanelWindow::Main, PanelFrameKind::Item, 1, 1)); },
         [&](CallingEnterForm &form) {
             EXPECT_EQ(form.SSTab()->CountBox(2)->text(), QStringLiteral("1")) << "one absent";
             EXPECT_TRUE(form.ItemOption(3)->isChecked()) << "a spot check is proposed";
@@ -110,7 +111,7 @@ TEST_F(RollCallConsole, TheRollCallItemOpensTheWindowThatClearsAndCalls)
     lab.host.send(FakeHostUnit::replyFrame(4, "F"));
     ASSERT_TRUE(runEventsUntil([&] { return c().classes.Presence[4].BoxAnswer == BoxAnswered; }));
     QString present;
-    const bool reported = workInModal<CallingExitForm>([&] { mouseClick(main().Panel()->functionButton(2)); },
+    const bool reported = workInModal<CallingExitForm>([&] { ASSERT_TRUE(pressPanelButton(*main().ConsolePanel(), c(), PanelWindow::Main, PanelFrameKind::Function, 0, 2)); },
                                                        [&](CallingExitForm &form) {
                                                            present = form.SSTab()->CountBox(3)->text();
                                                            key(form.TempText(), Qt::Key_Escape);
@@ -202,7 +203,7 @@ TEST_F(RollCallConsole, ARightClickInGroupExerciseMovesTheSeatToAnotherTeam)
 {
     // Teams of the teacher's own block plans: the entry asks for no plan.
     c().options.OptSelfDefBlock = true;
-    mouseClick(main().Panel()->functionButton(3));
+    ASSERT_TRUE(pressPanelButton(*main().ConsolePanel(), c(), PanelWindow::Main, PanelFrameKind::Function, 0, 3));
     ASSERT_EQ(c().modes.CurrentFunction, 3);
     c().runtime.GroupSeatClickOn = true;
     c().modes.CurrentFunctionItem = 1;

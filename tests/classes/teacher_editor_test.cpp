@@ -5,6 +5,7 @@
 #include "core/console.h"
 #include "core/program_folders.h"
 #include "core/teacher_files.h"
+#include "mainwin/main_window.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
 
@@ -110,7 +111,9 @@ TEST_F(TeacherEditorTest, TheNewRowAndTheDeletedRowInTeacherInfoPar)
         expected += emptyRow;
     EXPECT_EQ(t.readFile(QStringLiteral("Class/TeacherInfo.Par")), expected);
     EXPECT_TRUE(QDir(exim(QStringLiteral("Lee/Call"))).exists());
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("FillTeacherCombos")).size(), 1) << "a teacher was added";
+    // A teacher was added: the teacher selectors list it.
+    ASSERT_EQ(c().mainwin.selectors.TeacherEntries.size(), 2);
+    EXPECT_EQ(c().mainwin.selectors.TeacherEntries[1].Name, QStringLiteral("Lee"));
 
     // Deleted: every cell emptied but the two spare folder cells.
     TeacherEditor again(c());

@@ -5,6 +5,7 @@
 #include "results_fixture.h"
 
 #include "core/file_helpers.h"
+#include "mainwin/answer_summary.h"
 #include "platform/program_folder.h"
 #include "exam/exam_results.h"
 #include "exam/graph_form.h"
@@ -105,7 +106,12 @@ TEST_F(ResultWindows, ScoreSheetTextExportFromTheDialogToTheRememberedFolder)
     EXPECT_TRUE(read(target("score")).startsWith("\r\n* File name : score\r\n"));
     EXPECT_EQ(messages, QStringList{QStringLiteral("Export completely.")});
     ASSERT_FALSE(StatusHintText(c(), 22).isEmpty());
-    EXPECT_EQ(c().mainwin.StatusPanelText[1], QStringLiteral("  ") + StatusHintText(c(), 22)) << "the export hint";
+    // After the export hint, the exam's answer summary is back in the
+    // status bar.
+    const QString shown = c().mainwin.StatusPanelText[1];
+    EXPECT_NE(shown, QStringLiteral("  ") + StatusHintText(c(), 22));
+    ShowAnswerSummary(c());
+    EXPECT_EQ(shown, c().mainwin.StatusPanelText[1]);
     EXPECT_FALSE(c().runtime.ExportBusy);
     EXPECT_EQ(form.progress()->value(), 0);
     EXPECT_EQ(c().classes.Teachers[1][19].toText(), out.path()) << "the teacher's folder";

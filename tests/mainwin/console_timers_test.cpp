@@ -2,6 +2,7 @@
 // blink, the timed answer collection, the random pick, the monitoring
 // cycle, the phone time-out, the tape-deck wait, the recorder watch.
 #include "mainwin_fixture.h"
+#include "mainwin/answer_summary.h"
 #include "panel/button_panel.h"
 
 #include "support/recording_launcher.h"
@@ -79,7 +80,11 @@ TEST_F(ConsoleTimers, TimedCollectionCollectsAtTheThreeHundredthCountedTick)
     EXPECT_EQ(c.exam.ExamRunState, 2);
     EXPECT_EQ(c.exam.ExamQuestionsCollected, 1);
     EXPECT_FALSE(collect.isActive());
-    EXPECT_EQ(c.mainwin.StatusPanelText[1].left(13), QStringLiteral("  [ 00 : 00 ]"));
+    // The countdown gives way to the exam's answer summary.
+    const QString shown = c.mainwin.StatusPanelText[1];
+    EXPECT_FALSE(shown.startsWith(QStringLiteral("  [ 00 : 00")));
+    ShowAnswerSummary(c);
+    EXPECT_EQ(shown, c.mainwin.StatusPanelText[1]);
 }
 
 TEST_F(ConsoleTimers, TimedCollectionCountdownAndAutomaticNextQuestion)

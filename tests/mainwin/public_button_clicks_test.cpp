@@ -1,10 +1,12 @@
 // The rules of the public and audio buttons: what a press refuses, which
 // dialog it opens and how the buttons of both consoles show the result.
+#include "classes/switch_forms.h"
 #include "core/placeholder_log.h"
 #include "mainwin/audio_button_clicks.h"
 #include "mainwin/public_button_clicks.h"
 
 #include "mainwin_fixture.h"
+#include "support/modal_answerer.h"
 
 #include <gtest/gtest.h>
 
@@ -153,9 +155,11 @@ TEST_F(PublicButtonClicks, HelpDialogsAndTheEndOfHelpRequests)
 {
     c().options.OptInstantCall = true;
     c().options.OptStPc = true;
+    ModalAnswerer<HelpCallForm> helpCallWindow;
+    ModalAnswerer<BoxHelpForm> helpWindow;
     BoxHelpButton_Click(c());
-    EXPECT_TRUE(called("ShowHelpCallForm"));
-    EXPECT_FALSE(called("ShowBoxHelpForm"));
+    EXPECT_EQ(helpCallWindow.shown(), 1);
+    EXPECT_EQ(helpWindow.shown(), 0);
 
     c().options.OptStPc = false;
     c().placeholders.clear();
@@ -163,7 +167,7 @@ TEST_F(PublicButtonClicks, HelpDialogsAndTheEndOfHelpRequests)
     CallButton_Click(c()); // paging on, marked
     c().classes.BoxHelpMode = false; // what the dialog leaves
     BoxHelpButton_Click(c());
-    EXPECT_TRUE(called("ShowBoxHelpForm"));
+    EXPECT_EQ(helpWindow.shown(), 1);
     EXPECT_FALSE(c().classes.CallButtonOn);
     expectMarked(&ConsoleWindowPanel::CallButton, false);
 }

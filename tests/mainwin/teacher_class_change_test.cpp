@@ -7,6 +7,7 @@
 #include "core/ask_form.h"
 #include "core/program_folders.h"
 #include "core/teacher_files.h"
+#include "classes/teacher_form.h"
 #include "mainwin/teacher_class_change.h"
 #include "support/modal_answerer.h"
 
@@ -286,7 +287,9 @@ TEST_F(TeacherClassChange, ThePicturesOpenTheirEditorsOnceTheSeatMapIsUsable)
     Picture_MouseDown(c, TeacherPicture);
     Picture_MouseUp(c, TeacherPicture);
     EXPECT_FALSE(panel.FlatShapeVisible);
-    EXPECT_EQ(calls(), QStringList{"ShowTeacherForm"});
+    ASSERT_TRUE(c.classes.TeacherFormWindow) << "the teacher editor opens";
+    EXPECT_TRUE(c.classes.TeacherFormWindow->isVisible());
+    c.classes.TeacherFormWindow->close();
 
     // The class picture asks for a teacher first.
     clearCalls();

@@ -339,7 +339,8 @@ TEST(OptionOk, ANewLanguageRetextsTheConsole)
     EXPECT_FALSE(lab->runtime.ExamLetterMode);
     EXPECT_EQ(lab->texts.value("MStr_Message"), QString::fromUtf8("訊息"));
     const QStringList calls = lab.sequenceCalls();
-    EXPECT_EQ(calls.mid(0, 1), (QStringList{QStringLiteral("SetTeacherClassTips")}));
+    // The teacher and class pictures' tips in the new language.
+    EXPECT_EQ(lab->mainwin.selectors.TeacherImageTip, QStringLiteral(" ") + lab->texts.value("MStr_Teacher") + QStringLiteral(" "));
     // The status bar's tooltips and the console's buttons in the new
     // language, at once.
     EXPECT_EQ(lab->mainwin.StatusPanelTip[1], lab->texts.value("MStr_MessageField"));

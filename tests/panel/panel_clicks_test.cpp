@@ -1,5 +1,7 @@
 // The started console's panel: its buttons are where the layouts put them
 // and a press on one reaches the handler of that button.
+#include "classes/switch_forms.h"
+#include "support/modal_answerer.h"
 #include "core/placeholder_log.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
@@ -142,18 +144,21 @@ TEST(PanelClicks, HandlersForEveryButtonOfTheFrames)
         int index, mouseButton;
         const char *dialog; // the dialog the handler opens, or none
     } cases[] = {
-        {PanelFrameKind::Public, PublicHelp, 1, "ShowBoxHelpForm"},
+        {PanelFrameKind::Public, PublicHelp, 1, nullptr}, // the help window, answered below
         {PanelFrameKind::Public, PublicEarSource, 1, "ShowEarSourceForm"},
         {PanelFrameKind::Public, PublicVideoSpy, 2, nullptr},
         {PanelFrameKind::Music, SourceMOut, 2, nullptr},
         {PanelFrameKind::Music, SourceRec, 1, nullptr},
     };
+    // The help-request window comes up and is closed.
+    ModalAnswerer<BoxHelpForm> helpWindow;
     for (const Case &k : cases) {
         c.placeholders.clear();
         PressPanelButton(c, PanelWindow::Main, k.kind, 0, k.index, k.mouseButton);
         EXPECT_EQ(c.placeholders.called(QString::fromLatin1(k.dialog ? k.dialog : "")), k.dialog != nullptr)
             << int(k.kind) << " " << k.index;
     }
+    EXPECT_EQ(helpWindow.shown(), 1);
     // Image monitoring and the monitor output switch on.
     PressPanelButton(c, PanelWindow::Main, PanelFrameKind::Public, 0, PublicVideoSpy, 1);
     EXPECT_TRUE(c.mainwin.VideoSpyOn);
