@@ -8,7 +8,7 @@
 #include "core/settings_files.h"
 #include "core/teacher_files.h"
 #include "core/utilities.h"
-#include "core/window_responders.h"
+#include "platform/file_dialog.h"
 #include "mainwin/main_window.h"
 #include "platform/file_dialog.h"
 #include "platform/program_folder.h"
@@ -439,7 +439,7 @@ void ClassRosterEditor::ExportClicked()
     const QString className = ClassIndex >= 0 ? selectedClass().trimmed() : QStringLiteral("Public");
     const QString proposed = joinPath(console_.folders.ClassListFolder, className);
     const QString path =
-        AskSaveFileName(console_, proposed, QStringLiteral("Text Files (*.txt);;All Files (*.*)")).trimmed();
+        ChooseSaveFile(console_.saveFileResponder, proposed, QStringLiteral("Text Files (*.txt);;All Files (*.*)")).trimmed();
     waitAfterDialog();
     if (path.isEmpty())
         return;

@@ -11,7 +11,6 @@
 #include "core/placeholder_log.h"
 #include "core/runtime_state.h"
 #include "core/settings_tables.h"
-#include "core/window_responders.h"
 #include "exam/exam_state.h"
 #include "exam/results_state.h"
 #include "hostlink/hostlink_state.h"
@@ -22,6 +21,7 @@
 #include "panel/panel_state.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
+#include "platform/color_dialog.h"
 #include "platform/file_dialog.h"
 #include "rating/rating_state.h"
 #include "recorders/recorders_state.h"
@@ -76,8 +76,10 @@ public:
     MessageResponder messageResponder;
     // Answers the file-open dialogs: the system's dialog when unset.
     OpenFileResponder openFileResponder;
-    // The other windows that ask the teacher (backup, copy, colours).
-    WindowResponders windows;
+    // Answer the system's colour and save-file dialogs: the dialogs
+    // themselves when unset.
+    ColorDialogResponder colorDialogResponder;
+    SaveFileResponder saveFileResponder;
 
     Clock &clock() { return *clock_; }
     void WaitMs(int ms) { clock_->WaitMs(ms); }

@@ -4,7 +4,7 @@
 #include "core/message_box.h"
 #include "core/utilities.h"
 #include "mainwin/main_window.h"
-#include "core/window_responders.h"
+#include "platform/file_dialog.h"
 
 #include <QWidget>
 
@@ -36,7 +36,7 @@ void RunExportClick(Console &console, QWidget *window, ExportFormat format, cons
         say(console, "MStr_SelectExportFormat");
         return;
     }
-    const QString path = AskSaveFileName(console, console.folders.*place.folder,
+    const QString path = ChooseSaveFile(console.saveFileResponder, console.folders.*place.folder,
                                          ExportFilters(format).join(QStringLiteral(";;")), defaultName);
     console.WaitMs(500);
     if (path.trimmed().isEmpty())

@@ -1,5 +1,6 @@
 #include "serial_history_form.h"
 
+#include "platform/file_dialog.h"
 #include "core/console.h"
 #include "core/utilities.h"
 #include "hostlink/transmission_log.h"
@@ -127,7 +128,7 @@ void SerialHistoryForm::pressClear()
 
 void SerialHistoryForm::pressSave()
 {
-    const QString path = AskSaveFileName(console_, console_.folders.DefaultExportFolder,
+    const QString path = ChooseSaveFile(console_.saveFileResponder, console_.folders.DefaultExportFolder,
                                          QStringLiteral("Text Files (*.txt);;All Files (*.*)"));
     console_.WaitMs(500);
     if (!path.trimmed().isEmpty())

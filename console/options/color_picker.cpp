@@ -1,7 +1,7 @@
 #include "options/color_picker.h"
 
 #include "core/console.h"
-#include "core/window_responders.h"
+#include "platform/color_dialog.h"
 
 ColorPicker::ColorPicker(Console &console) : console_(console)
 {
@@ -34,7 +34,7 @@ bool ColorPicker::chooseOwnColor()
 {
     if (!selfEnabled_)
         return false;
-    const qint32 picked = ShowColorDialog(console_, -1);
+    const qint32 picked = ChooseColor(console_.colorDialogResponder, -1);
     if (picked == -1)
         return false;
     console_.optionDialogs.PickedColor = picked;

@@ -1,7 +1,7 @@
 #include "options/option_record_dialog.h"
 
 #include "core/console.h"
-#include "core/window_responders.h"
+#include "platform/file_dialog.h"
 #include "options/advance_option_rules.h"
 #include "options/advance_option_table.h"
 #include "options/option_texts.h"
@@ -112,7 +112,7 @@ void OptionRecordDialog::rightClickOk()
 bool OptionRecordDialog::exportOptionNote()
 {
     Console &c = console();
-    const QString target = AskSaveFileName(c, c.folders.ClassListFolder, QString::fromLatin1(tables_.noteFilter));
+    const QString target = ChooseSaveFile(c.saveFileResponder, c.folders.ClassListFolder, QString::fromLatin1(tables_.noteFilter));
     bool written = false;
     QFile source(joinPath(c.folders.AviFolder, QLatin1String(AdvanceOperFile)));
     if (!target.isEmpty() && source.open(QIODevice::ReadOnly)) {

@@ -3,7 +3,7 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/settings_files.h"
-#include "core/window_responders.h"
+#include "platform/color_dialog.h"
 #include "mainwin/main_window.h"
 #include "seatmap/seat_views.h"
 
@@ -42,7 +42,7 @@ void RefColorEditor::load()
 
 void RefColorEditor::pickColor(Swatch swatch)
 {
-    const qint32 picked = ShowColorDialog(console_, -1);
+    const qint32 picked = ChooseColor(console_.colorDialogResponder, -1);
     if (picked == -1)
         return;
     swatches_[std::size_t(swatch)] = picked;
@@ -54,7 +54,7 @@ void RefColorEditor::pickPaletteColor(int row)
 {
     if (!validRow(row))
         return;
-    const qint32 picked = ShowColorDialog(console_, -1);
+    const qint32 picked = ChooseColor(console_.colorDialogResponder, -1);
     if (picked == -1)
         return;
     palette_[std::size_t(row)] = picked;

@@ -1,5 +1,7 @@
 #include "platform/file_dialog.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 
 QString ChooseOpenFile(QWidget *parent, const OpenFileResponder &responder, const OpenFileRequest &request)
@@ -9,4 +11,14 @@ QString ChooseOpenFile(QWidget *parent, const OpenFileResponder &responder, cons
     QString selected = request.filters.value(request.filterIndex);
     return QFileDialog::getOpenFileName(parent, QString(), request.folder, request.filters.join(QStringLiteral(";;")),
                                         &selected, QFileDialog::ReadOnly);
+}
+
+QString ChooseSaveFile(const SaveFileResponder &responder, const QString &folder, const QString &filter,
+                       const QString &fileName)
+{
+    if (responder)
+        return responder(folder, filter, fileName);
+    // A start path that names a file offers that name in the folder.
+    const QString start = fileName.isEmpty() ? folder : QDir(folder).filePath(fileName);
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), start, filter);
 }

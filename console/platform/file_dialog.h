@@ -20,3 +20,14 @@ using OpenFileResponder = std::function<QString(const OpenFileRequest &)>;
 
 // Asks the responder when one is set, else shows the dialog over `parent`.
 QString ChooseOpenFile(QWidget *parent, const OpenFileResponder &responder, const OpenFileRequest &request);
+
+// The system's save-file dialog, starting in a folder with a filter ("Text
+// Files (*.txt);;All Files (*.*)") and a name offered (may be empty): the
+// chosen path, or empty when cancelled. It asks before a file is replaced
+// and adds no extension to the name. A test answers in its place.
+using SaveFileResponder =
+    std::function<QString(const QString &folder, const QString &filter, const QString &fileName)>;
+// Asks the responder when one is set, else shows the dialog over the active
+// window.
+QString ChooseSaveFile(const SaveFileResponder &responder, const QString &folder, const QString &filter,
+                       const QString &fileName = QString());

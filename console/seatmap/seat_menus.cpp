@@ -1,5 +1,6 @@
 #include "seat_menus.h"
 
+#include "platform/color_dialog.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "options/select_color_form.h"
@@ -130,7 +131,7 @@ void MenuClearSiteLocateColor_Click(Console &console)
 
 void MenuSelectSiteLineColor_Click(Console &console)
 {
-    const qint32 picked = ShowColorDialog(console, console.seats.SiteLineColor);
+    const qint32 picked = ChooseColor(console.colorDialogResponder, console.seats.SiteLineColor);
     if (picked != -1)
         console.seats.SiteLineColor = picked;
 }

@@ -490,7 +490,7 @@ TEST_F(ClassFormTest, ExportWritesTheShownRosterAndEscStartsIt)
     QDir().mkpath(out);
     QStringList asked;
     QString chosen = out + QStringLiteral("/7B.txt");
-    c.windows.saveFile = [&](Console &, const QString &start, const QString &filter, const QString &) {
+    c.saveFileResponder = [&](const QString &start, const QString &filter, const QString &) {
         asked.append(start);
         EXPECT_EQ(filter, QStringLiteral("Text Files (*.txt);;All Files (*.*)"));
         return chosen;

@@ -246,7 +246,7 @@ TEST_F(RollCallWindows, TheExportRemembersItsFolderButNotDriveA)
     c().classes.CurrentTeacherRow = 2;
     c().folders.RollCallOutFolder = QStringLiteral("/start");
     QString offeredFolder, offeredName, offeredFilter, chosen;
-    c().windows.saveFile = [&](Console &, const QString &folder, const QString &filter, const QString &name) {
+    c().saveFileResponder = [&](const QString &folder, const QString &filter, const QString &name) {
         offeredFolder = folder;
         offeredName = name;
         offeredFilter = filter;

@@ -313,7 +313,7 @@ TEST_F(ExamFakeHost, AnswersFromTheBoxesReachTheLiveWindowTheScoreSheetAndItsRec
     // The score sheet opened as its exam item opens it, exported as text.
     QTemporaryDir out;
     const QString path = QDir(out.path()).filePath(QStringLiteral("scores.txt"));
-    c().windows.saveFile = [&](Console &, const QString &, const QString &, const QString &) { return path; };
+    c().saveFileResponder = [&](const QString &, const QString &, const QString &) { return path; };
     QStringList scores;
     QTimer::singleShot(0, [&] {
         auto *sheet = qobject_cast<SchoolReportForm *>(QApplication::activeModalWidget());

@@ -40,7 +40,7 @@ protected:
     ResultWindows()
     {
         c().folders.ScoreOutFolder = out.path();
-        c().windows.saveFile = [this](Console &, const QString &folder, const QString &filter, const QString &name) {
+        c().saveFileResponder = [this](const QString &folder, const QString &filter, const QString &name) {
             requests << Request{folder, filter, name};
             return nextPath;
         };

@@ -73,12 +73,12 @@ TEST_F(HistoryTest, SavedFileHoldsTheLinesWithoutColour)
 {
     sendP();
     const QString path = t.folder() + QStringLiteral("/history.txt");
-    c().windows.saveFile = [&](Console &, const QString &, const QString &, const QString &) { return path; };
+    c().saveFileResponder = [&](const QString &, const QString &, const QString &) { return path; };
     form().pressSave();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("VOQ> 50[P] 30[0] 31[1] 30[0] 30[0] 0D[ ] \r\n"));
-    c().windows.saveFile = nullptr; // a dialog cancelled
+    c().saveFileResponder = [](const QString &, const QString &, const QString &) { return QString(); }; // cancelled
     form().pressSave(); // cancelled: nothing happens
 }
 

@@ -126,7 +126,7 @@ TEST(OptionForm, TheLastUpdateLineSavesACopyOfTheOptionNote)
     Console &c = bench.console();
     QString asked;
     QString target = bench.t.folder() + QStringLiteral("/note.txt");
-    c.windows.saveFile = [&](Console &, const QString &folder, const QString &filter, const QString &) {
+    c.saveFileResponder = [&](const QString &folder, const QString &filter, const QString &) {
         asked = folder + QLatin1Char('|') + filter;
         return target;
     };

@@ -4,7 +4,6 @@
 
 #include "core/console_app.h"
 #include "core/settings_files.h"
-#include "core/window_responders.h"
 #include "options/color_picker.h"
 #include "options/ref_color_editor.h"
 #include "options/ref_color_form.h"
@@ -29,7 +28,7 @@ class RefColors : public ::testing::Test {
 protected:
     RefColors()
     {
-        bench->windows.colorDialog = [this](Console &, qint32) { return answer; };
+        bench->colorDialogResponder = [this](qint32) { return answer; };
         LoadRefColor(bench.console(), true);
     }
     QByteArray file() { return bench.t.readFile(QStringLiteral("ParFile/RefColor.Par")); }
@@ -146,7 +145,7 @@ protected:
         palette[2] = {0x445566, false};
         palette[3] = {0, true};
         palette[20] = {0x778899, true};
-        bench->windows.colorDialog = [this](Console &, qint32) { return answer; };
+        bench->colorDialogResponder = [this](qint32) { return answer; };
     }
     OptionsBench bench;
     qint32 answer = -1;

@@ -114,7 +114,7 @@ TEST_F(SeatMenus, DividerLinesColourAndClear)
     LoadDividerPanel(t.console());
     MenuSelectSiteLineColor_Click(t.console()); // cancelled: the colour stays
     EXPECT_EQ(t->seats.SiteLineColor, DefaultDividerColor);
-    t->windows.colorDialog = [](Console &, qint32 current) {
+    t->colorDialogResponder = [](qint32 current) {
         EXPECT_EQ(current, DefaultDividerColor) << "the dialog starts at the colour in use";
         return qint32(0x0000FF);
     };

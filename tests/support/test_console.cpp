@@ -14,9 +14,13 @@ TestConsole::TestConsole()
     QDir().mkpath(driveC);
     console_->folders.drives.setDrive(QLatin1Char('C'), driveC);
     console_->folders.drives.listVolumes = nullptr;
-    // No window in tests unless a test answers it: without a responder the
-    // backup window counts as closed without OK, the copy runs without its
-    // window and the colour dialogs pick nothing.
+    CloseSystemDialogsAtOnce(*console_);
+}
+
+void CloseSystemDialogsAtOnce(Console &console)
+{
+    console.colorDialogResponder = [](qint32) { return -1; };
+    console.saveFileResponder = [](const QString &, const QString &, const QString &) { return QString(); };
 }
 
 void TestConsole::writeFile(const QString &relativePath, const QByteArray &bytes)

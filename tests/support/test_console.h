@@ -11,6 +11,10 @@
 #include <memory>
 
 // A fresh Console on a temporary program folder with a test clock.
+// The system's colour and save-file dialogs close at once (nothing picked)
+// unless a test answers them.
+void CloseSystemDialogsAtOnce(Console &console);
+
 class TestConsole {
 public:
     TestConsole();

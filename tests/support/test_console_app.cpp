@@ -1,6 +1,7 @@
 #include "test_console_app.h"
 
 #include "platform/display_metrics.h"
+#include "test_console.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,7 +31,7 @@ TestConsoleApp::TestConsoleApp(Time time)
         messages << request.text;
         return answer;
     };
-    c.windows = WindowResponders{};
+    CloseSystemDialogsAtOnce(c);
     c.openFileResponder = [](const OpenFileRequest &) { return QString(); };
 }
 
