@@ -1,5 +1,9 @@
 #pragma once
 
+// ItemButtonOn (the mark of any family, system buttons included) is the
+// main window's.
+#include "mainwin/main_window.h"
+
 class Console;
 
 // Functions whose item buttons the panel keeps (ItemButtonOn rows).
@@ -21,9 +25,6 @@ enum FunctionCode : int {
 // button colour, off the empty tag and the button face. The panel model
 // holds one mark for both windows.
 void MarkItemButton(Console &console, int function, int item, bool on);
-// ItemButtonOn (the mark of any family, system buttons included) is the
-// main window's: mainwin/main_window.h.
-bool ItemButtonOn(const Console &console, int function, int item);
 void HideItemButtons(Console &console, int function, int first, int last, bool hidden);
 
 // The five buttons of no function and the twenty system buttons.
