@@ -1,6 +1,6 @@
+#include "app/console_app.h"
+#include "app/shutdown.h"
 #include "core/console.h"
-#include "core/console_app.h"
-#include "core/shutdown.h"
 #include "mainwin/main_form.h"
 #include "platform/close_request.h"
 #include "platform/display_setup.h"

@@ -12,6 +12,10 @@
 #include "hostlink/switch_lists.h"
 #include "hostlink/transmission_log.h"
 #include "netbox/network_boxes.h"
+#include "boxcmd/boxcmd_state.h"
+#include "hostlink/hostlink_state.h"
+#include "mainwin/mainwin_state.h"
+#include "seatmap/seatmap_state.h"
 
 namespace boxcmd {
 

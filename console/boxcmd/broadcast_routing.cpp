@@ -13,6 +13,9 @@
 #include "hostlink/switch_lists.h"
 #include "netbox/network_boxes.h"
 #include "recorders/box_recorder_frames.h"
+#include "boxcmd/boxcmd_state.h"
+#include "hostlink/hostlink_state.h"
+#include "seatmap/seatmap_state.h"
 
 namespace boxcmd {
 

@@ -10,6 +10,8 @@
 #include "hostlink/transmission_log.h"
 #include "mainwin/main_window.h"
 #include "netbox/network_boxes.h"
+#include "boxcmd/boxcmd_state.h"
+#include "hostlink/hostlink_state.h"
 
 
 namespace {

@@ -12,6 +12,9 @@
 #include "hostlink/service_commands.h"
 #include "netbox/network_boxes.h"
 #include "recorders/box_recorder_frames.h"
+#include "classes/class_state.h"
+#include "hostlink/hostlink_state.h"
+#include "mainwin/mainwin_state.h"
 
 namespace boxcmd {
 

@@ -12,6 +12,10 @@
 #include "exam/poll_round_time.h"
 #include "hostlink/command_frame.h"
 #include "mainwin/main_window.h"
+#include "boxcmd/boxcmd_state.h"
+#include "exam/exam_state.h"
+#include "hostlink/hostlink_state.h"
+#include "seatmap/seatmap_state.h"
 
 namespace boxcmd {
 

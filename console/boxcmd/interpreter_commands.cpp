@@ -13,6 +13,10 @@
 #include "hostlink/transmission_log.h"
 #include "interpreter/audio_routing.h"
 #include "seatmap/seat_views.h"
+#include "boxcmd/boxcmd_state.h"
+#include "hostlink/hostlink_state.h"
+#include "interpreter/interpreter_state.h"
+#include "seatmap/seatmap_state.h"
 
 namespace boxcmd {
 

@@ -5,6 +5,10 @@
 #include "core/utilities.h"
 #include "modes/function_modes.h"
 #include "panel/button_panel.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "recorders/recorders_state.h"
+#include "mainwin/busy_and_focus.h"
 
 
 #include <QCoreApplication>

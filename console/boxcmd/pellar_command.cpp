@@ -4,6 +4,9 @@
 #include "core/console.h"
 #include "netbox/network_boxes.h"
 #include "platform/process_launcher.h"
+#include "hostlink/hostlink_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QStringList>
 

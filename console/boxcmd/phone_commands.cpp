@@ -6,6 +6,7 @@
 #include "core/console.h"
 #include "hostlink/command_frame.h"
 #include "modes/function_modes.h"
+#include "modes/modes_state.h"
 
 #include <vector>
 

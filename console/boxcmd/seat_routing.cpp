@@ -10,6 +10,8 @@
 #include "hostlink/command_frame.h"
 #include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"
+#include "hostlink/hostlink_state.h"
+#include "seatmap/seatmap_state.h"
 
 namespace boxcmd {
 

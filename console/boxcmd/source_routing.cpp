@@ -12,6 +12,9 @@
 #include "hostlink/service_commands.h"
 #include "modes/function_modes.h"
 #include "netbox/network_boxes.h"
+#include "boxcmd/boxcmd_state.h"
+#include "hostlink/hostlink_state.h"
+#include "mainwin/busy_and_focus.h"
 
 namespace boxcmd {
 

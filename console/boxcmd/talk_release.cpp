@@ -10,6 +10,9 @@
 #include "hostlink/switch_lists.h"
 #include "mainwin/main_window.h"
 #include "seatmap/seat_views.h"
+#include "exam/exam_state.h"
+#include "hostlink/hostlink_state.h"
+#include "seatmap/seatmap_state.h"
 
 namespace boxcmd {
 

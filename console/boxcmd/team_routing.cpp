@@ -11,6 +11,11 @@
 #include "hostlink/command_frame.h"
 #include "hostlink/switch_lists.h"
 #include "netbox/network_boxes.h"
+#include "boxcmd/boxcmd_state.h"
+#include "classes/class_state.h"
+#include "hostlink/hostlink_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <algorithm>
 

@@ -8,6 +8,7 @@
 #include "hostlink/transmission_log.h"
 #include "hostlink/zyl_link.h"
 #include "seatmap/seat_table_ops.h"
+#include "boxcmd/boxcmd_state.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "core/console.h"
 #include "seatfaces/face_pictures.h"
+#include "classes/class_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <array>
 #include <optional>

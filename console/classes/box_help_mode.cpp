@@ -3,6 +3,8 @@
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
 #include "seatmap/help_queue.h"
+#include "classes/class_state.h"
+#include "modes/modes_state.h"
 
 void SetBoxHelpMode(Console &console, bool on)
 {

@@ -4,6 +4,9 @@
 #include "core/console.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_code_value.h"
+#include "classes/class_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <algorithm>
 #include <vector>

@@ -5,6 +5,7 @@
 #include "core/console.h"
 #include "core/utilities.h"
 #include "platform/twips.h"
+#include "classes/class_state.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

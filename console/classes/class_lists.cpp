@@ -4,6 +4,9 @@
 #include "core/file_helpers.h"
 #include "core/program_folders.h"
 #include "platform/program_folder.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
 
 #include <QDir>
 

@@ -15,6 +15,8 @@
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
 #include "texts/key_help.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
 
 #include <QDir>
 #include <QFileInfo>

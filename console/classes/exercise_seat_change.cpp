@@ -6,6 +6,9 @@
 #include "core/seat_lookups.h"
 #include "mainwin/main_form.h"
 #include "seatmap/seat_views.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
+#include "seatmap/seatmap_state.h"
 
 namespace {
 

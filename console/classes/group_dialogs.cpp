@@ -6,6 +6,9 @@
 #include "core/settings_files.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_code_value.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
 
 #include <cmath>
 

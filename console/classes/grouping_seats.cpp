@@ -4,6 +4,9 @@
 #include "core/seat_lookups.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_checks.h"
+#include "classes/class_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seatmap/seat_tables.h"
+#include "core/seat_tables.h"
 
 #include <QtGlobal>
 

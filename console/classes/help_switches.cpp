@@ -5,6 +5,9 @@
 #include "core/console.h"
 #include "mainwin/main_window.h"
 #include "seatmap/help_queue.h"
+#include "classes/class_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 void ApplyHelpSwitch(Console &console, SwitchWindow window, bool on)
 {

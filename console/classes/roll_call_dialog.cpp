@@ -10,6 +10,8 @@
 #include "mainwin/status_bar.h"
 #include "records/class_records.h"
 #include "seatmap/seat_views.h"
+#include "classes/class_state.h"
+#include "modes/modes_state.h"
 
 namespace {
 

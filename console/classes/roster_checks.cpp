@@ -1,6 +1,7 @@
 #include "classes/class_lists.h"
 
 #include "core/console.h"
+#include "classes/class_state.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "platform/settings_text.h"
+#include "classes/class_state.h"
 
 #include <QFileInfo>
 

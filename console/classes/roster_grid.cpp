@@ -3,6 +3,7 @@
 #include "classes/check_seat_code.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "classes/class_state.h"
 
 #include <Qt>
 

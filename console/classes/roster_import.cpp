@@ -4,6 +4,7 @@
 #include "core/console.h"
 #include "core/teacher_files.h"
 #include "platform/text_trim.h"
+#include "classes/class_state.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -6,6 +6,8 @@
 #include "core/seat_lookups.h"
 #include "platform/program_folder.h"
 #include "platform/settings_text.h"
+#include "classes/class_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QList>
 

@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "seatmap/seat_table_ops.h"
+#include "seatmap/seatmap_state.h"
 
 void ClearSeatOperFlags(Console &console)
 {

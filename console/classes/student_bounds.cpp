@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "core/seat_lookups.h"
+#include "classes/class_state.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "classes/roll_call_dialog.h"
 #include "core/console.h"
 #include "platform/twips.h"
+#include "classes/class_state.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -11,6 +11,8 @@
 #include "platform/atomic_file.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
 
 #include <QDir>
 

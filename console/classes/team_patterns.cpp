@@ -4,6 +4,8 @@
 #include "classes/locate_lines.h"
 #include "core/console.h"
 #include "core/utilities.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 using namespace grouping;
 

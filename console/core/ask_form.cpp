@@ -1,8 +1,8 @@
-#include "ask_form.h"
+#include "core/ask_form.h"
 
-#include "console.h"
+#include "core/console.h"
 #include "platform/twips.h"
-#include "utilities.h"
+#include "core/utilities.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -3,6 +3,8 @@
 #include "panel/button_panel.h"
 #include "platform/text_trim.h"
 #include "platform/program_folder.h"
+#include "classes/class_state.h"
+#include "seatmap/seatmap_state.h"
 
 QString CleanRosterName(QString name)
 {

@@ -1,11 +1,26 @@
-#include "console.h"
+#include "core/console.h"
 
 #include "core/program_folders.h"
 #include "core/settings_file_names.h"
 #include "platform/program_folder.h"
 
 Console::Console(const QString &programFolder, std::unique_ptr<Clock> clock)
-    : clock_(clock ? std::move(clock) : std::make_unique<RealClock>())
+    : seats(*seatsOwner_)
+    , classes(*classesOwner_)
+    , modes(*modesOwner_)
+    , panel(*panelOwner_)
+    , faces(*facesOwner_)
+    , exam(*examOwner_)
+    , results(*resultsOwner_)
+    , mainwin(*mainwinOwner_)
+    , hostlink(*hostlinkOwner_)
+    , recorders(*recordersOwner_)
+    , camera(*cameraOwner_)
+    , boxcmd(*boxcmdOwner_)
+    , interpreter(*interpreterOwner_)
+    , rating(*ratingOwner_)
+    , optionDialogs(*optionDialogsOwner_)
+    , clock_(clock ? std::move(clock) : std::make_unique<RealClock>())
 {
     core.ProgramFolder = programFolder;
     core.ParFolder = joinPath(programFolder, QLatin1String(ParFolderName));

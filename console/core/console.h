@@ -1,8 +1,5 @@
 #pragma once
 
-#include "boxcmd/boxcmd_state.h"
-#include "camera/camera_state.h"
-#include "classes/class_state.h"
 #include "core/advance_options.h"
 #include "core/color_scheme.h"
 #include "core/core_state.h"
@@ -11,27 +8,34 @@
 #include "core/placeholder_log.h"
 #include "core/runtime_state.h"
 #include "core/settings_tables.h"
-#include "exam/exam_state.h"
-#include "exam/results_state.h"
-#include "hostlink/hostlink_state.h"
-#include "interpreter/interpreter_state.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
-#include "options/options_state.h"
-#include "panel/panel_state.h"
+#include "core/state_owner.h"
+#include "core/text_variables.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
 #include "platform/color_dialog.h"
 #include "platform/file_dialog.h"
-#include "rating/rating_state.h"
-#include "recorders/recorders_state.h"
-#include "seatfaces/seatfaces_state.h"
-#include "seatmap/seatmap_state.h"
-#include "texts/text_variables.h"
 
 #include <QString>
 
 #include <memory>
+
+// The subsystems' states: each is declared in its own folder, and a file
+// that reads one includes its header.
+VOQ_DECLARE_STATE(SeatMapState)
+VOQ_DECLARE_STATE(ClassState)
+VOQ_DECLARE_STATE(ModeState)
+VOQ_DECLARE_STATE(PanelState)
+VOQ_DECLARE_STATE(SeatFacesState)
+VOQ_DECLARE_STATE(ExamState)
+VOQ_DECLARE_STATE(ExamResultsState)
+VOQ_DECLARE_STATE(MainWinState)
+VOQ_DECLARE_STATE(HostLinkState)
+VOQ_DECLARE_STATE(RecordersState)
+VOQ_DECLARE_STATE(CameraState)
+VOQ_DECLARE_STATE(BoxCmdState)
+VOQ_DECLARE_STATE(InterpreterState)
+VOQ_DECLARE_STATE(RatingState)
+VOQ_DECLARE_STATE(OptionsState)
 
 // Everything that lives for the whole run: the option record, each
 // subsystem's tables and scalars, the codec, the clock. Procedures reach
@@ -44,29 +48,54 @@ public:
     Console(const Console &) = delete;
     Console &operator=(const Console &) = delete;
 
+    // The foundation's tables, which every subsystem reads, are held by
+    // value; each subsystem's state is held through its owner and reached
+    // by the reference beside it. Members are made in the order written and
+    // destroyed in the reverse order.
     AdvanceOptions options;
     CoreState core;
     AnsiCodec codec;
     TextVariables texts;
-    SeatMapState seats;
-    ClassState classes;
+private:
+    StateOwner<SeatMapState> seatsOwner_;
+    StateOwner<ClassState> classesOwner_;
+public:
+    SeatMapState &seats;
+    ClassState &classes;
     RuntimeState runtime;
     ColorScheme colors;
-    ModeState modes;
-    PanelState panel;
-    SeatFacesState faces;
-    ExamState exam;
-    ExamResultsState results;
-    MainWinState mainwin;
-    HostLinkState hostlink;
-    RecordersState recorders;
-    CameraState camera;
+private:
+    StateOwner<ModeState> modesOwner_;
+    StateOwner<PanelState> panelOwner_;
+    StateOwner<SeatFacesState> facesOwner_;
+    StateOwner<ExamState> examOwner_;
+    StateOwner<ExamResultsState> resultsOwner_;
+    StateOwner<MainWinState> mainwinOwner_;
+    StateOwner<HostLinkState> hostlinkOwner_;
+    StateOwner<RecordersState> recordersOwner_;
+    StateOwner<CameraState> cameraOwner_;
+public:
+    ModeState &modes;
+    PanelState &panel;
+    SeatFacesState &faces;
+    ExamState &exam;
+    ExamResultsState &results;
+    MainWinState &mainwin;
+    HostLinkState &hostlink;
+    RecordersState &recorders;
+    CameraState &camera;
     SettingsTables settings;
     FolderState folders;
-    BoxCmdState boxcmd;
-    InterpreterState interpreter;
-    RatingState rating;
-    OptionsState optionDialogs;
+private:
+    StateOwner<BoxCmdState> boxcmdOwner_;
+    StateOwner<InterpreterState> interpreterOwner_;
+    StateOwner<RatingState> ratingOwner_;
+    StateOwner<OptionsState> optionDialogsOwner_;
+public:
+    BoxCmdState &boxcmd;
+    InterpreterState &interpreter;
+    RatingState &rating;
+    OptionsState &optionDialogs;
 
     // Calls that reached operations of subsystems not built yet.
     PlaceholderLog placeholders;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+
+class QWidget;
 
 // A settings or people file kept beside itself: one that a load could not
 // read completely (cause empty), or one set aside because the file named in
@@ -40,6 +43,11 @@ struct CoreState {
     bool RoutingBusy = false;
     // The screen-broadcast lock (Ctrl+A): ZYL resets are held back while on.
     bool ScreenBroadcastLock = false;
+
+    // The main window once it is built (its owner is the main window's
+    // state): the console's own dialogs centre on it and disable it while
+    // they run.
+    QPointer<QWidget> MainWindowWidget;
 
     // Files kept beside themselves that the teacher has not been told of.
     QList<KeptFile> KeptFileNotices;

@@ -1,6 +1,6 @@
-#include "damaged_files.h"
+#include "core/damaged_files.h"
 
-#include "console.h"
+#include "core/console.h"
 #include "platform/atomic_file.h"
 
 #include <QDir>

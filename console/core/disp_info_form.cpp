@@ -1,8 +1,8 @@
-#include "disp_info_form.h"
+#include "core/disp_info_form.h"
 
-#include "console.h"
+#include "core/console.h"
 #include "platform/twips.h"
-#include "utilities.h"
+#include "core/utilities.h"
 
 #include <QGroupBox>
 #include <QLabel>

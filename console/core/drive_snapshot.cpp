@@ -1,6 +1,6 @@
-#include "drive_snapshot.h"
+#include "core/drive_snapshot.h"
 
-#include "console.h"
+#include "core/console.h"
 
 bool DriveExists(const Console &console, const QString &letter)
 {

@@ -1,6 +1,6 @@
-#include "file_copy_form.h"
+#include "core/file_copy_form.h"
 
-#include "console.h"
+#include "core/console.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>

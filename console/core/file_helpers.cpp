@@ -1,7 +1,8 @@
-#include "file_helpers.h"
+#include "core/file_helpers.h"
 
-#include "console.h"
+#include "core/console.h"
 #include "platform/atomic_file.h"
+#include "classes/class_state.h"
 
 #include <QDir>
 #include <QDirIterator>

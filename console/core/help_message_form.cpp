@@ -1,8 +1,8 @@
-#include "help_message_form.h"
+#include "core/help_message_form.h"
 
-#include "console.h"
+#include "core/console.h"
 #include "platform/twips.h"
-#include "utilities.h"
+#include "core/utilities.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>

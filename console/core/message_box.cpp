@@ -1,6 +1,6 @@
-#include "message_box.h"
+#include "core/message_box.h"
 
-#include "console.h"
+#include "core/console.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "msg_box_form.h"
+#include "core/msg_box_form.h"
 
-#include "console.h"
+#include "core/console.h"
 #include "platform/twips.h"
-#include "utilities.h"
+#include "core/utilities.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,11 +1,13 @@
-#include "option_record.h"
+#include "core/option_record.h"
 
-#include "console.h"
-#include "damaged_files.h"
+#include "core/console.h"
+#include "platform/display_metrics.h"
+#include "core/damaged_files.h"
 #include "panel/button_panel.h"
 #include "platform/program_folder.h"
 #include "platform/settings_text.h"
-#include "startup.h"
+#include "mainwin/mainwin_state.h"
+#include "mainwin/main_window.h"
 
 #include <QFile>
 
@@ -229,4 +231,23 @@ void CheckOptionFileChanged(Console &console)
             return;
         }
     }
+}
+
+void ApplySkipHardwareFlags(Console &console)
+{
+    RuntimeState &run = console.runtime;
+    const bool skip = console.options.OptSkipHardware;
+    run.SimMusicSeatKey = run.SimExamSeatKey = run.SimHelpSeatKey = run.SimRollCallSeatKey =
+        run.SimPhoneSeatKey = run.SimMaterialLoad = run.SimTransferRuns = skip;
+    console.options.OptSkipHardwareCopy = skip;
+}
+
+void SetTouchScreenBand(Console &console)
+{
+    // The bands at the screen's left and right edges that call up the
+    // floating console; a touch screen needs wider ones.
+    const bool touch = console.options.OptTouchScreen;
+    const int width = console.runtime.display ? console.runtime.display->screenSize().width() : 1024;
+    console.runtime.PanelBandTop = touch ? 23 : 1;
+    console.runtime.PanelBandBottom = width - (touch ? 23 : 1);
 }

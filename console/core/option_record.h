@@ -21,3 +21,7 @@ bool BackupOptionFile(Console &console);
 // Compares the saved file with that copy line by line; on a difference
 // warns and makes the next start back the system files up.
 void CheckOptionFileChanged(Console &console);
+
+void ApplySkipHardwareFlags(Console &console);
+
+void SetTouchScreenBand(Console &console);

@@ -1,10 +1,11 @@
-#include "program_folders.h"
+#include "core/program_folders.h"
 
-#include "console.h"
-#include "damaged_files.h"
-#include "file_helpers.h"
+#include "core/console.h"
+#include "core/damaged_files.h"
+#include "core/file_helpers.h"
 #include "platform/program_folder.h"
 #include "platform/settings_text.h"
+#include "classes/class_state.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "runtime_state.h"
+#include "core/runtime_state.h"
 
 #include "core/progress_form.h"
 #include "platform/display_metrics.h"

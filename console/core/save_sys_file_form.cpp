@@ -1,6 +1,6 @@
-#include "save_sys_file_form.h"
+#include "core/save_sys_file_form.h"
 
-#include "console.h"
+#include "core/console.h"
 #include "platform/twips.h"
 
 #include <QComboBox>

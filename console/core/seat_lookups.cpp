@@ -1,7 +1,9 @@
-#include "seat_lookups.h"
+#include "core/seat_lookups.h"
 
-#include "console.h"
+#include "core/console.h"
 #include "records/class_records.h"
+#include "classes/class_state.h"
+#include "seatmap/seatmap_state.h"
 
 namespace {
 

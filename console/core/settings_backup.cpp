@@ -1,17 +1,19 @@
-#include "settings_backup.h"
+#include "core/settings_backup.h"
 
-#include "console.h"
+#include "core/console.h"
 #include "core/file_copy_form.h"
 #include "core/file_helpers.h"
 #include "core/option_record.h"
 #include "core/save_sys_file_form.h"
 #include "core/settings_files.h"
-#include "core/startup.h"
 #include "core/utilities.h"
 #include "mainwin/main_form.h"
 #include "panel/button_panel.h"
 #include "platform/atomic_file.h"
 #include "platform/program_folder.h"
+#include "mainwin/mainwin_state.h"
+#include "core/main_caption.h"
+#include "mainwin/busy_and_focus.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // manual send window, material catalogue, cameras, transfers, web link, hub
 // positions and box addresses, and the start-up load of all of them.
 
-#include "settings_files.h"
+#include "core/settings_files.h"
 
 #include "camera/camera_video.h"
 #include "core/program_folders.h"
@@ -10,6 +10,7 @@
 #include "core/teacher_files.h"
 #include "panel/button_panel.h"
 #include "platform/program_folder.h"
+#include "classes/class_state.h"
 
 #include <QFileInfo>
 

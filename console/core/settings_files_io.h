@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console.h"
+#include "core/console.h"
 #include "core/damaged_files.h"
 #include "core/file_helpers.h"
 #include "platform/settings_text.h"

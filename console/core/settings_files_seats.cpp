@@ -2,7 +2,7 @@
 // codes, video channels, booths and stage areas. Their sizes follow the
 // current SeatCount, not the file.
 
-#include "settings_files.h"
+#include "core/settings_files.h"
 
 #include "core/option_record.h"
 #include "core/settings_files_io.h"
@@ -10,6 +10,7 @@
 #include "seatmap/box_code_page.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_controls.h"
+#include "seatmap/seatmap_state.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
-#include "teacher_files.h"
+#include "core/teacher_files.h"
 
 #include "core/settings_files_io.h"
 #include "platform/program_folder.h"
+#include "classes/class_state.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include "core/settings_files_io.h"
 #include "core/teacher_files.h"
 #include "platform/program_folder.h"
+#include "classes/class_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QFileInfo>
 

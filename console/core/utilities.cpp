@@ -1,11 +1,8 @@
-#include "utilities.h"
+#include "core/utilities.h"
 
-#include "console.h"
-#include "mainwin/main_form.h"
-#include "main_window_lock.h"
-#include "startup.h"
-#include "texts/language_font.h"
-#include "texts/window_texts.h"
+#include "core/console.h"
+#include "core/main_window_lock.h"
+#include "core/language_font.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -30,23 +27,6 @@ void PumpMessages()
     QCoreApplication::processEvents();
 }
 
-
-void SetBusyState(Console &console, bool ready, bool forceReady)
-{
-    RuntimeState &run = console.runtime;
-    if (forceReady) {
-        run.ConsoleReady = true;
-        return;
-    }
-    if (ready == run.ConsoleReady)
-        return;
-    run.ConsoleReady = ready;
-    console.mainwin.MainBusyPointer = !ready;
-    if (console.mainwin.MainWindow)
-        console.mainwin.MainWindow->setBusyPointer(!ready);
-    SetConsolePanelsEnabled(console, ready);
-}
-
 void SetFormZOrder(QWidget *window)
 {
     window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -61,7 +41,7 @@ void CenterForm(QWidget *window)
 
 void CenterOnMainForm(const Console &console, QWidget *window)
 {
-    const MainForm *main = console.mainwin.MainWindow.get();
+    const QWidget *main = console.core.MainWindowWidget.data();
     if (!main) {
         CenterForm(window);
         return;
@@ -90,21 +70,6 @@ void UnlockMouseCursor(const Console &console)
 {
     if (!console.runtime.CursorControlOn)
         return;
-}
-
-void RestoreKeyFocus(Console &console)
-{
-    const ModeState &modes = console.modes;
-    if ((modes.CurrentFunction == 1 && modes.CurrentFunctionItem == 6)
-        || (modes.CurrentFunction == 6 && modes.CurrentFunctionItem == 2) || console.core.AppClosingFlag
-        || console.core.MessageBoxOpen)
-        return;
-    console.seats.controls.setFocusToKeyBox();
-    // The floating console has no key catcher of its own yet; the main
-    // window's takes the keys in both layouts.
-    MainForm *main = console.mainwin.MainWindow.get();
-    if (main && main->isVisible() && main->isEnabled())
-        main->TempText()->setFocus();
 }
 
 int RandomInRange(Console &console, int first, int second)
@@ -159,27 +124,6 @@ QFont LanguageFont(const Console &console)
     return UiFont(console.texts);
 }
 
-void ShowStatusText(Console &console, const QString &text)
-{
-    MainForm *main = console.mainwin.MainWindow.get();
-    if (!main)
-        return;
-    if (text.isEmpty())
-        main->StatusBar()->clearMessage();
-    else
-        main->StatusBar()->showMessage(text);
-}
-
-void SetStatusBarFont(Console &console)
-{
-    MainForm *main = console.mainwin.MainWindow.get();
-    if (!main)
-        return;
-    QFont font = main->StatusBar()->font();
-    font.setPointSize(RefFontSize(console));
-    main->StatusBar()->setFont(font);
-}
-
 void BeepTimes(Console &console, int count)
 {
     for (int i = 1; i <= count; ++i) {
@@ -191,6 +135,6 @@ void BeepTimes(Console &console, int count)
 
 void SetMainFormEnabled(Console &console, bool enabled)
 {
-    if (MainForm *main = console.mainwin.MainWindow.get())
+    if (QWidget *main = console.core.MainWindowWidget.data())
         main->setEnabled(enabled);
 }

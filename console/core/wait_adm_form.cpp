@@ -1,9 +1,9 @@
-#include "wait_adm_form.h"
+#include "core/wait_adm_form.h"
 
-#include "console.h"
-#include "main_window_lock.h"
+#include "core/console.h"
+#include "core/main_window_lock.h"
 #include "platform/twips.h"
-#include "utilities.h"
+#include "core/utilities.h"
 
 #include <QGroupBox>
 #include <QLabel>

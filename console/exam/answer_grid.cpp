@@ -1,4 +1,5 @@
 #include "exam/answer_grid.h"
+#include "exam/exam_state.h"
 
 #include <QStringList>
 

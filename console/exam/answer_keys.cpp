@@ -1,6 +1,7 @@
 #include "exam/answer_keys.h"
 
 #include "core/console.h"
+#include "exam/exam_state.h"
 
 #include <algorithm>
 

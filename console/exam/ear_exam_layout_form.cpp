@@ -6,6 +6,7 @@
 #include "exam/exam_dialog_style.h"
 #include "exam/exam_windows.h"
 #include "platform/twips.h"
+#include "exam/exam_state.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -9,6 +9,10 @@
 #include "mainwin/main_window.h"
 #include "seatmap/seat_colors.h"
 #include "seatmap/seat_table_ops.h"
+#include "exam/exam_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 namespace {
 

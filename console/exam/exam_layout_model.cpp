@@ -12,6 +12,8 @@
 #include "panel/button_panel.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_views.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
 
 namespace {
 

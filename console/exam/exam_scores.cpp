@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "exam/exam_settings.h"
+#include "exam/exam_state.h"
 
 #include <algorithm>
 

@@ -3,6 +3,8 @@
 #include "core/console.h"
 #include "exam/answer_keys.h"
 #include "seatmap/seat_code_value.h"
+#include "exam/exam_state.h"
+#include "panel/panel_state.h"
 
 #include <algorithm>
 #include <cmath>

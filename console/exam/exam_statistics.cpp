@@ -5,6 +5,7 @@
 #include "exam/exam_scores.h"
 #include "exam/exam_settings.h"
 #include "mainwin/main_window.h"
+#include "exam/exam_state.h"
 
 #include <algorithm>
 #include <cmath>

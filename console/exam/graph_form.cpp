@@ -6,6 +6,7 @@
 #include "exam/exam_dialog_style.h"
 #include "exam/export_button.h"
 #include "exam/seat_answers.h"
+#include "exam/exam_state.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>

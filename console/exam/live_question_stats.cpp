@@ -2,6 +2,9 @@
 
 #include "core/console.h"
 #include "exam/exam_statistics.h"
+#include "exam/exam_state.h"
+#include "mainwin/mainwin_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <algorithm>
 

@@ -9,6 +9,8 @@
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "platform/twips.h"
+#include "exam/results_state.h"
+#include "mainwin/mainwin_state.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -1,6 +1,8 @@
 #include "exam/poll_round_time.h"
 
 #include "core/console.h"
+#include "hostlink/hostlink_state.h"
+#include "seatmap/seatmap_state.h"
 
 qint32 GetPollRoundTime(const Console &console)
 {

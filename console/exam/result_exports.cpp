@@ -4,6 +4,8 @@
 #include "core/message_box.h"
 #include "core/teacher_files.h"
 #include "core/utilities.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
 
 #include <QFileInfo>
 

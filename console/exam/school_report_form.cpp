@@ -11,6 +11,7 @@
 #include "exam/score_sheet_excel.h"
 #include "exam/score_sheet_text.h"
 #include "platform/twips.h"
+#include "exam/exam_state.h"
 
 #include <QCloseEvent>
 #include <QDateTime>

@@ -3,6 +3,8 @@
 #include "core/console.h"
 #include "exam/exam_scores.h"
 #include "exam/seat_answers.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
 
 #include <algorithm>
 

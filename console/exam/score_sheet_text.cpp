@@ -5,6 +5,8 @@
 #include "exam/report_grid.h"
 #include "exam/score_sheet.h"
 #include "platform/settings_text.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
 
 #include <algorithm>
 

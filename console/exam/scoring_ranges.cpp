@@ -1,4 +1,5 @@
 #include "exam/scoring_ranges.h"
+#include "exam/exam_state.h"
 
 #include <algorithm>
 #include <vector>

@@ -4,6 +4,11 @@
 #include "core/seat_lookups.h"
 #include "exam/answer_keys.h"
 #include "platform/stored_color.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 namespace {
 

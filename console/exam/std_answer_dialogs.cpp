@@ -5,6 +5,7 @@
 #include "exam/answer_keys.h"
 #include "exam/std_multi_answer_form.h"
 #include "exam/std_single_answer_form.h"
+#include "exam/exam_state.h"
 
 namespace {
 

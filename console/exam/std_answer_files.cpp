@@ -6,6 +6,7 @@
 #include "exam/answer_grid.h"
 #include "exam/answer_keys.h"
 #include "platform/ansi_codec.h"
+#include "exam/exam_state.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,6 +6,8 @@
 #include "exam/exam_scores.h"
 #include "exam/exam_settings.h"
 #include "exam/seat_answers.h"
+#include "exam/exam_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <algorithm>
 #include <array>

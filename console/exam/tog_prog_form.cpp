@@ -4,6 +4,8 @@
 #include "core/utilities.h"
 #include "exam/exam_dialog_style.h"
 #include "mainwin/main_form.h"
+#include "hostlink/hostlink_state.h"
+#include "mainwin/mainwin_state.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

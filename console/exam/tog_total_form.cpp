@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "core/utilities.h"
 #include "exam/exam_dialog_style.h"
+#include "exam/exam_state.h"
 
 #include <QComboBox>
 #include <QPushButton>

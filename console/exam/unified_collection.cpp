@@ -12,6 +12,13 @@
 #include "hostlink/transmission_log.h"
 #include "mainwin/main_window.h"
 #include "seatmap/seat_views.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "hostlink/hostlink_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
+#include "mainwin/busy_and_focus.h"
 
 std::vector<int> SeatsToFetch(const Console &console)
 {

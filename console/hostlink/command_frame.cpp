@@ -1,6 +1,9 @@
-#include "command_frame.h"
+#include "hostlink/command_frame.h"
 
 #include "core/console.h"
+#include "hostlink/hostlink_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
 
 namespace {
 

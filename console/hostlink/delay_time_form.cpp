@@ -1,8 +1,9 @@
-#include "delay_time_form.h"
+#include "hostlink/delay_time_form.h"
 
 #include "core/console.h"
 #include "core/utilities.h"
 #include "hostlink/link_delays.h"
+#include "hostlink/hostlink_state.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "handle_send_form.h"
+#include "hostlink/handle_send_form.h"
 
 #include "core/console.h"
 #include "core/utilities.h"
@@ -6,6 +6,7 @@
 #include "core/settings_files.h"
 #include "hostlink/host_port.h"
 #include "hostlink/link_delays.h"
+#include "hostlink/hostlink_state.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,10 +1,12 @@
-#include "host_port.h"
+#include "hostlink/host_port.h"
 
 #include "core/console.h"
 #include "core/utilities.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/receive_poll.h"
 #include "panel/button_panel.h"
+#include "hostlink/hostlink_state.h"
+#include "mainwin/status_bar.h"
 
 #include <QTimer>
 

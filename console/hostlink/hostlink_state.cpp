@@ -1,8 +1,13 @@
-#include "hostlink_state.h"
+#include "hostlink/hostlink_state.h"
+
+#include "core/state_owner.h"
 
 #include "hostlink/serial_history_form.h"
+#include "hostlink/hostlink_state.h"
 
 #include <QTimer>
 
 HostLinkState::HostLinkState() = default;
 HostLinkState::~HostLinkState() = default;
+
+VOQ_DEFINE_STATE(HostLinkState)

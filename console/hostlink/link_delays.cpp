@@ -1,8 +1,9 @@
-#include "link_delays.h"
+#include "hostlink/link_delays.h"
 
 #include "core/console.h"
 #include "core/damaged_files.h"
 #include "platform/settings_text.h"
+#include "hostlink/hostlink_state.h"
 
 void SetDefaultLinkDelays(Console &console, bool portDelays, int boxType, int zylVersion)
 {

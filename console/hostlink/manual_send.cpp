@@ -1,4 +1,4 @@
-#include "manual_send.h"
+#include "hostlink/manual_send.h"
 
 #include "platform/ansi_codec.h"
 

@@ -1,9 +1,10 @@
-#include "receive_poll.h"
+#include "hostlink/receive_poll.h"
 
 #include "core/console.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "hostlink/reply_interpreter.h"
+#include "hostlink/hostlink_state.h"
 
 #include <cstring>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "reply_interpreter.h"
+#include "hostlink/reply_interpreter.h"
 
 #include "boxcmd/connect_sub.h"
 #include "camera/camera_video.h"
@@ -22,6 +22,14 @@
 #include "seatmap/box_pairing.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_views.h"
+#include "camera/camera_state.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "hostlink/hostlink_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "recorders/recorders_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QColor>
 

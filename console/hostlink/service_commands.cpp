@@ -1,4 +1,4 @@
-#include "service_commands.h"
+#include "hostlink/service_commands.h"
 
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
@@ -13,6 +13,9 @@
 #include "panel/button_panel.h"
 #include "seatmap/box_pairing.h"
 #include "usbxfer/usb_transfer.h"
+#include "hostlink/hostlink_state.h"
+#include "seatmap/seatmap_state.h"
+#include "mainwin/busy_and_focus.h"
 
 void PairNextSeat(Console &console, int kind)
 {

@@ -1,6 +1,10 @@
-#include "switch_lists.h"
+#include "hostlink/switch_lists.h"
 
 #include "core/console.h"
+#include "hostlink/hostlink_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <algorithm>
 #include <cmath>

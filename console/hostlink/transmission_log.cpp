@@ -1,6 +1,7 @@
-#include "transmission_log.h"
+#include "hostlink/transmission_log.h"
 
 #include "core/console.h"
+#include "hostlink/hostlink_state.h"
 
 void TransmissionLog::append(const QString &text)
 {

@@ -1,4 +1,4 @@
-#include "zyl_link.h"
+#include "hostlink/zyl_link.h"
 
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
@@ -9,6 +9,9 @@
 #include "hostlink/host_port.h"
 #include "hostlink/switch_lists.h"
 #include "seatmap/seat_checks.h"
+#include "hostlink/hostlink_state.h"
+#include "modes/modes_state.h"
+#include "mainwin/busy_and_focus.h"
 
 namespace {
 

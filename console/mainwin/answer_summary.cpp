@@ -4,6 +4,8 @@
 #include "exam/answer_keys.h"
 #include "mainwin/main_window.h"
 #include "mainwin/status_bar.h"
+#include "exam/exam_state.h"
+#include "mainwin/mainwin_state.h"
 
 #include <QStringList>
 

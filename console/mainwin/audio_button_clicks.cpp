@@ -11,6 +11,12 @@
 #include "mainwin/main_window.h"
 #include "modes/function_modes.h"
 #include "panel/button_panel.h"
+#include "interpreter/interpreter_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "rating/rating_state.h"
+#include "mainwin/busy_and_focus.h"
 
 #include <QLineEdit>
 

@@ -4,6 +4,8 @@
 #include "mainwin/main_window.h"
 #include "platform/stored_color.h"
 #include "platform/twips.h"
+#include "mainwin/mainwin_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QPainter>
 

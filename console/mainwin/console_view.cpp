@@ -3,9 +3,11 @@
 #include "mainwin/main_window.h"
 
 #include "core/console.h"
-#include "core/startup.h"
 #include "mainwin/main_form.h"
 #include "panel/button_panel.h"
+#include "mainwin/mainwin_state.h"
+#include "panel/panel_state.h"
+#include "core/main_caption.h"
 
 ConsoleWindow ActiveConsoleWindow(const Console &console)
 {
@@ -64,4 +66,16 @@ void ShowMainCaption(Console &console)
         lock.chop(1);
     console.mainwin.MainWindow->setWindowTitle(MainCaption(console) + QStringLiteral(" (") + lock
                                                + QStringLiteral(")"));
+}
+
+void SetMainCaptions(Console &console)
+{
+    if (console.mainwin.MainWindow)
+        console.mainwin.MainWindow->setWindowTitle(MainCaption(console));
+    console.mainwin.HandBoxCaption = console.texts.value("MStr_ControlDesk");
+}
+
+void ShowSiteMapMenu(Console &console)
+{
+    console.mainwin.MenuLocateMapVisible = console.options.OptZylBox;
 }

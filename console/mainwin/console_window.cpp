@@ -5,6 +5,10 @@
 #include "classes/classes.h"
 #include "core/console.h"
 #include "panel/button_panel.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Enter and Undo of both console windows: Enter commits the pending seat
 // selection with the active function's routing, Undo drops it.
 #include "mainwin/main_window.h"
+#include "seatmap/label_mode.h"
 
 #include "boxcmd/connect_sub.h"
 #include "classes/classes.h"
 #include "core/console.h"
 #include "core/message_box.h"
-#include "core/startup.h"
 #include "core/utilities.h"
 #include "hostlink/transmission_log.h"
 #include "mainwin/main_form.h"
@@ -16,6 +16,10 @@
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
+#include "mainwin/busy_and_focus.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -264,4 +268,16 @@ void EnterFlashTimer_Timer(Console &console)
     WindowTimers::setTag(flash, highlighted ? QStringLiteral("*") : QString());
     window.EnterPictureAtRest = !highlighted;
     RefreshConsoleWindows(console);
+}
+
+void StopStudentOperBlink(Console &console)
+{
+    QTimer &blink = console.mainwin.timers[QStringLiteral("StudOperTimer")];
+    if (!blink.isActive())
+        return;
+    blink.stop();
+    bool ok = false;
+    const int seat = WindowTimers::tag(blink).trimmed().toInt(&ok);
+    if (ok)
+        ShowSeatLabels(console, seat);
 }

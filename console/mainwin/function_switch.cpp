@@ -20,6 +20,11 @@
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
 #include "seatmap/settings_seat_pages.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "recorders/recorders_state.h"
+#include "mainwin/busy_and_focus.h"
 
 #include <QTimer>
 

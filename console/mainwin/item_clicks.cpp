@@ -17,6 +17,12 @@
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
 #include "seatmap/settings_seat_pages.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
+#include "mainwin/busy_and_focus.h"
 
 #include <array>
 #include <initializer_list>

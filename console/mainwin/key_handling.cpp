@@ -23,6 +23,13 @@
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_views.h"
 #include "texts/key_help.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "hostlink/hostlink_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,6 @@
-#include "main_form.h"
+#include "mainwin/main_form.h"
 
 #include "core/console.h"
-#include "core/shutdown.h"
-#include "core/startup.h"
 #include "core/utilities.h"
 #include "hostlink/serial_history_form.h"
 #include "hostlink/service_commands.h"
@@ -17,6 +15,11 @@
 #include "panel/console_panel_view.h"
 #include "seatfaces/face_pictures.h"
 #include "seatmap/seat_map_widget.h"
+#include "hostlink/hostlink_state.h"
+#include "mainwin/mainwin_state.h"
+#include "panel/panel_state.h"
+#include "mainwin/pending_work.h"
+#include "core/language_font.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -49,6 +52,7 @@ int buttonCode(Qt::MouseButton button)
 MainForm::MainForm(Console &console) : console_(console)
 {
     setObjectName(QStringLiteral("MainForm"));
+    console.core.MainWindowWidget = this;
     console.mainwin.selectors.MainFormLoading = true;
     // At start-up the window loads before the language; it takes the
     // built-in font, and the language's font serves every later window.
@@ -224,7 +228,9 @@ void MainForm::closeEvent(QCloseEvent *event)
         return;
     }
     unloaded_ = true;
-    UnloadMainForm(console_);
+    // The program's ordered shutdown follows the unload; the console that
+    // built this window runs it.
+    emit unloading();
     event->accept();
 }
 

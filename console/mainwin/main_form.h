@@ -19,7 +19,8 @@ class TeacherClassFrame;
 // seats), the status bar with its six panels, the window timers and the
 // hidden key-catching text box. It draws itself from the console model and
 // hands clicks, keys and mouse events to the logic; closing it runs the
-// close test and, once accepted, the ordered shutdown.
+// close test and, once accepted, reports its unload, on which the console
+// that built it runs the ordered shutdown.
 class MainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -42,6 +43,10 @@ public:
     void setBusyPointer(bool busy);
     // The controls, the pointer and the status bar follow the model.
     void syncWithModel();
+
+signals:
+    // The close was accepted: the window unloads.
+    void unloading();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -90,6 +90,8 @@ void LoadTeacherSeatLabelMode(Console &console, const QString &teacher);
 // The main caption, with the screen-broadcast lock's marker while the lock
 // is on.
 void ShowMainCaption(Console &console);
+void ShowSiteMapMenu(Console &console);
+void SetMainCaptions(Console &console);
 
 // The timers of the main window. Each tick is a function of the console;
 // the clock is the console's.
@@ -181,3 +183,7 @@ void VideoSpyButton_Click(Console &console);
 // (B) plan.
 void ShowModeHintA(Console &console);
 void ShowModeHintB(Console &console);
+
+// Ends the blink of one seat's label (the StudOperTimer's tag holds the
+// seat) and leaves the box code or the seat text steady.
+void StopStudentOperBlink(Console &console);

@@ -13,6 +13,14 @@
 #include "modes/function_modes.h"
 #include "panel/button_panel.h"
 #include "usbxfer/usb_transfer.h"
+#include "camera/camera_state.h"
+#include "classes/class_state.h"
+#include "hostlink/hostlink_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
+#include "mainwin/busy_and_focus.h"
 
 #include <QLineEdit>
 #include <QTimer>

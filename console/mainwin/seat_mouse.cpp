@@ -12,6 +12,10 @@
 #include "seatmap/seat_colors.h"
 #include "seatmap/seat_locate_page.h"
 #include "seatmap/seat_pages.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
+#include "mainwin/busy_and_focus.h"
 
 #include <QTimer>
 

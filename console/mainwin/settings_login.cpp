@@ -25,6 +25,12 @@
 #include "seatmap/seat_views.h"
 #include "seatmap/settings_seat_pages.h"
 #include "usbxfer/usb_transfer.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "recorders/recorders_state.h"
+#include "mainwin/busy_and_focus.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "mainwin/public_button_clicks.h"
 #include "platform/stored_color.h"
+#include "mainwin/mainwin_state.h"
 
 #include <QPushButton>
 

@@ -5,7 +5,15 @@
 
 #include "core/console.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_form.h"
+#include "core/utilities.h"
+#include <QStatusBar>
 #include "seatmap/seat_checks.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <algorithm>
 #include <array>
@@ -356,4 +364,25 @@ void StatusBar_MouseMove(Console &console)
 void StatusBar_MouseUp(Console &console, int button)
 {
     ToggleConsoleOnRightClick(console, button);
+}
+
+void ShowStatusText(Console &console, const QString &text)
+{
+    MainForm *main = console.mainwin.MainWindow.get();
+    if (!main)
+        return;
+    if (text.isEmpty())
+        main->StatusBar()->clearMessage();
+    else
+        main->StatusBar()->showMessage(text);
+}
+
+void SetStatusBarFont(Console &console)
+{
+    MainForm *main = console.mainwin.MainWindow.get();
+    if (!main)
+        return;
+    QFont font = main->StatusBar()->font();
+    font.setPointSize(RefFontSize(console));
+    main->StatusBar()->setFont(font);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+
 #include <QString>
 
 class Console;
@@ -33,3 +34,10 @@ void ShowSeatGroupHint(Console &console, int seat);
 void ClearSeatHint(Console &console);
 void StatusBar_MouseMove(Console &console);
 void StatusBar_MouseUp(Console &console, int button);
+
+// Shows a text on the main window's status bar until it is replaced; an
+// empty text clears what this showed.
+void ShowStatusText(Console &console, const QString &text);
+
+// The status bar takes the current language's reference font size.
+void SetStatusBarFont(Console &console);

@@ -12,7 +12,6 @@
 #include "core/program_folders.h"
 #include "core/settings_files.h"
 #include "core/teacher_files.h"
-#include "core/shutdown.h"
 #include "core/utilities.h"
 #include "coursework/coursework_audio.h"
 #include "exam/exam_settings.h"
@@ -29,6 +28,13 @@
 #include "seatmap/seat_views.h"
 #include "seatmap/settings_seat_pages.h"
 #include "usbxfer/usb_transfer.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "recorders/recorders_state.h"
+#include "mainwin/busy_and_focus.h"
+#include "mainwin/pending_work.h"
 
 #include <QDir>
 

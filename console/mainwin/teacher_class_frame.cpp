@@ -3,6 +3,8 @@
 #include "core/console.h"
 #include "mainwin/teacher_class_change.h"
 #include "platform/twips.h"
+#include "mainwin/mainwin_state.h"
+#include "panel/panel_state.h"
 
 #include <QComboBox>
 #include <QEvent>

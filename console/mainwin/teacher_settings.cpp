@@ -5,6 +5,9 @@
 
 #include "core/console.h"
 #include "seatmap/seat_checks.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
+#include "seatmap/seatmap_state.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "seatmap/rect_selection.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_views.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <algorithm>
 

@@ -19,6 +19,10 @@
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
 #include "camera/camera_video.h"
+#include "classes/class_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <algorithm>
 #include <array>

@@ -7,6 +7,8 @@
 #include "core/utilities.h"
 #include "modes/external_programs.h"
 #include "modes/item_marks.h"
+#include "modes/modes_state.h"
+#include "mainwin/busy_and_focus.h"
 
 #include <array>
 

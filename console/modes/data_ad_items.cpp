@@ -18,6 +18,10 @@
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
 #include "usbxfer/usb_transfer.h"
+#include "classes/class_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "mainwin/busy_and_focus.h"
 
 #include <QUrl>
 

@@ -17,6 +17,9 @@
 #include "recorders/box_recorders.h"
 #include "seatmap/seat_views.h"
 #include "usbxfer/usb_transfer.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
+#include "mainwin/busy_and_focus.h"
 
 #include <array>
 

@@ -11,6 +11,8 @@
 #include "modes/item_marks.h"
 #include "seatmap/seat_views.h"
 #include "texts/key_help.h"
+#include "exam/exam_state.h"
+#include "modes/modes_state.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
+#include "seatmap/seatmap_state.h"
 
 #include <algorithm>
 

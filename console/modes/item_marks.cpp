@@ -1,6 +1,8 @@
 #include "modes/item_marks.h"
 
 #include "core/console.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include "rating/console_recording.h"
 #include "recorders/box_recorders.h"
 #include "usbxfer/usb_transfer.h"
+#include "modes/modes_state.h"
+#include "mainwin/busy_and_focus.h"
 
 #include <array>
 

@@ -17,6 +17,10 @@
 #include "modes/two_list_form.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_views.h"
+#include "classes/class_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
+#include "mainwin/busy_and_focus.h"
 
 #include <algorithm>
 

@@ -9,6 +9,8 @@
 #include "modes/item_marks.h"
 #include "modes/two_list_form.h"
 #include "seatmap/seat_checks.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <algorithm>
 #include <array>

@@ -11,6 +11,9 @@
 #include "panel/button_panel.h"
 #include "platform/process_launcher.h"
 #include "rating/console_recording.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "mainwin/busy_and_focus.h"
 
 #include <QFileInfo>
 

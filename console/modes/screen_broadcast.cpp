@@ -11,6 +11,10 @@
 #include "mainwin/main_window.h"
 #include "modes/external_programs.h"
 #include "modes/item_marks.h"
+#include "classes/class_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
+#include "mainwin/busy_and_focus.h"
 
 #include <algorithm>
 

@@ -3,6 +3,8 @@
 #include "modes/function_modes.h"
 
 #include "core/console.h"
+#include "recorders/recorders_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <algorithm>
 

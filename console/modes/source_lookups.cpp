@@ -1,6 +1,7 @@
 #include "modes/function_modes.h"
 
 #include "core/console.h"
+#include "panel/panel_state.h"
 
 #include <algorithm>
 

@@ -23,6 +23,11 @@
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
 #include "usbxfer/usb_transfer.h"
+#include "camera/camera_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
+#include "mainwin/busy_and_focus.h"
 
 #include <algorithm>
 #include <array>

@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "options/advance_option_table.h"
 #include "options/option_rule_calls.h"
+#include "mainwin/mainwin_state.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "platform/color_dialog.h"
+#include "options/options_state.h"
 
 ColorPicker::ColorPicker(Console &console) : console_(console)
 {

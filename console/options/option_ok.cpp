@@ -15,7 +15,6 @@
 #include "core/option_record.h"
 #include "core/program_folders.h"
 #include "core/settings_files.h"
-#include "core/startup.h"
 #include "core/utilities.h"
 #include "core/wait_adm_form.h"
 #include "exam/exam_results.h"
@@ -36,6 +35,15 @@
 #include "texts/text_sets.h"
 #include "texts/window_texts.h"
 #include "usbxfer/usb_transfer.h"
+#include "classes/class_state.h"
+#include "hostlink/hostlink_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "options/options_state.h"
+#include "seatmap/seatmap_state.h"
+#include "mainwin/busy_and_focus.h"
+#include "mainwin/status_bar.h"
+#include "core/companion_program.h"
 
 #include <QTimer>
 

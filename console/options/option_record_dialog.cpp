@@ -1,6 +1,7 @@
 #include "options/option_record_dialog.h"
 
 #include "core/console.h"
+#include "core/settings_file_names.h"
 #include "platform/file_dialog.h"
 #include "options/advance_option_rules.h"
 #include "options/advance_option_table.h"
@@ -9,6 +10,7 @@
 #include "platform/program_folder.h"
 #include "texts/text_sets.h"
 #include "texts/window_texts.h"
+#include "options/options_state.h"
 
 #include <QFile>
 

@@ -6,6 +6,7 @@
 #include "options/option_record_dialog.h"
 #include "options/option_window.h"
 #include "texts/window_texts.h"
+#include "options/options_state.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,6 +5,7 @@
 #include "options/rule_engine.h"
 #include "panel/button_panel.h"
 #include "seatmap/seat_checks.h"
+#include "options/options_state.h"
 
 bool LocateCodesAre(const OptionDialogModel &model, int result)
 {

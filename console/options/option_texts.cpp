@@ -5,6 +5,7 @@
 #include "texts/language_loading.h"
 #include "texts/text_sets.h"
 #include "texts/window_texts.h"
+#include "options/options_state.h"
 
 void ApplyOptionFormTexts(OptionDialogModel &model)
 {

@@ -5,6 +5,7 @@
 #include "options/option_window.h"
 #include "platform/twips.h"
 #include "texts/window_texts.h"
+#include "core/language_font.h"
 
 #include <QCheckBox>
 #include <QFrame>

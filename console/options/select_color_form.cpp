@@ -5,6 +5,8 @@
 #include "options/option_window.h"
 #include "platform/twips.h"
 #include "texts/window_texts.h"
+#include "options/options_state.h"
+#include "core/language_font.h"
 
 #include <QLabel>
 #include <QLineEdit>

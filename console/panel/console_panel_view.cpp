@@ -6,6 +6,8 @@
 #include "panel/button_panel.h"
 #include "platform/stored_color.h"
 #include "platform/twips.h"
+#include "mainwin/mainwin_state.h"
+#include "panel/panel_state.h"
 
 #include <QEvent>
 #include <QHelpEvent>

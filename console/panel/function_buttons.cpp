@@ -5,6 +5,7 @@
 #include "core/advance_options.h"
 #include "core/console.h"
 #include "panel/slot_layout.h"
+#include "panel/panel_state.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "core/console.h"
 #include "panel/item_families.h"
 #include "platform/twips.h"
+#include "panel/panel_state.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "core/console.h"
 #include "panel/item_families.h"
+#include "panel/panel_state.h"
 
 void SetItemButtonTips(Console &console)
 {

@@ -6,6 +6,14 @@
 #include "core/message_box.h"
 #include "core/utilities.h"
 #include "mainwin/main_window.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "interpreter/interpreter_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "rating/rating_state.h"
+#include "seatmap/seatmap_state.h"
+#include "mainwin/busy_and_focus.h"
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
 #include "panel/panel_state.h"
 
+#include "core/state_owner.h"
+
 namespace {
 
 PanelFrame frame(int left, int top, int height, bool visible = true)
@@ -63,3 +65,5 @@ PanelState::PanelState()
     for (PanelButton *b : {&MOutButton, &SpeakerButton, &RecButton})
         design(*b);
 }
+
+VOQ_DEFINE_STATE(PanelState)

@@ -5,6 +5,8 @@
 
 #include "core/console.h"
 #include "panel/slot_layout.h"
+#include "classes/class_state.h"
+#include "panel/panel_state.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 #include "panel/button_panel.h"
 
 #include "core/console.h"
+#include "panel/panel_state.h"
+#include "rating/rating_state.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "core/console.h"
 #include "panel/button_panel.h"
+#include "mainwin/mainwin_state.h"
+#include "panel/panel_state.h"
 
 namespace {
 

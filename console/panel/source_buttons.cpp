@@ -9,6 +9,8 @@
 #include "modes/function_modes.h"
 #include "panel/slot_layout.h"
 #include "panel/source_marks.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
 
 #include <algorithm>
 

@@ -12,6 +12,10 @@
 #include "panel/source_marks.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
+#include "exam/exam_state.h"
+#include "hostlink/hostlink_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 namespace {
 

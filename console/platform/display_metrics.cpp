@@ -1,4 +1,4 @@
-#include "display_metrics.h"
+#include "platform/display_metrics.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
-#include "display_setup.h"
+#include "platform/display_setup.h"
 
-#include "twips.h"
+#include "platform/twips.h"
 
 #include <QTemporaryFile>
 

@@ -1,4 +1,4 @@
-#include "font_substitution.h"
+#include "platform/font_substitution.h"
 
 #include <QFontDatabase>
 

@@ -1,6 +1,6 @@
-#include "instance_lock.h"
+#include "platform/instance_lock.h"
 
-#include "program_folder.h"
+#include "platform/program_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "process_launcher.h"
+#include "platform/process_launcher.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
-#include "profile_file.h"
+#include "platform/profile_file.h"
 
-#include "ansi_codec.h"
-#include "settings_text.h"
+#include "platform/ansi_codec.h"
+#include "platform/settings_text.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "serial_port.h"
+#include "platform/serial_port.h"
 
-#include "serial_device.h"
+#include "platform/serial_device.h"
 
 #include <QLoggingCategory>
 #include <QSerialPort>

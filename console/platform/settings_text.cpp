@@ -1,6 +1,6 @@
-#include "settings_text.h"
+#include "platform/settings_text.h"
 
-#include "ansi_codec.h"
+#include "platform/ansi_codec.h"
 
 #include <QFile>
 

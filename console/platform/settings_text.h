@@ -1,6 +1,6 @@
 #pragma once
 
-#include "atomic_file.h"
+#include "platform/atomic_file.h"
 
 #include <QByteArray>
 #include <QString>

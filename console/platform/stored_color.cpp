@@ -1,4 +1,4 @@
-#include "stored_color.h"
+#include "platform/stored_color.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "face_pictures.h"
+#include "seatfaces/face_pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "face_table.h"
+#include "seatfaces/face_table.h"
 
 namespace {
 

@@ -1,8 +1,10 @@
-#include "seat_face_dispatcher.h"
+#include "seatfaces/seat_face_dispatcher.h"
 
 #include "core/console.h"
 #include "netbox/network_boxes.h"
 #include "seatfaces/seat_faces.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <algorithm>
 #include <array>

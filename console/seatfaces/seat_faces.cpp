@@ -1,10 +1,17 @@
-#include "seat_faces.h"
+#include "seatfaces/seat_faces.h"
 
 #include "core/console.h"
 #include "interpreter/audio_routing.h"
 #include "seatfaces/face_pictures.h"
 #include "seatfaces/face_table.h"
 #include "seatmap/seat_checks.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "interpreter/interpreter_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatfaces/seatfaces_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <algorithm>
 #include <limits>

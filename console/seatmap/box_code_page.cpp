@@ -1,4 +1,4 @@
-#include "box_code_page.h"
+#include "seatmap/box_code_page.h"
 
 #include "core/console.h"
 #include "core/settings_files.h"
@@ -7,6 +7,8 @@
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_pages.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "box_pairing.h"
+#include "seatmap/box_pairing.h"
 
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
@@ -6,6 +6,8 @@
 #include "hostlink/host_port.h"
 #include "hostlink/transmission_log.h"
 #include "seatmap/seat_checks.h"
+#include "hostlink/hostlink_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QTimer>
 

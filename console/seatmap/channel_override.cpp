@@ -1,7 +1,8 @@
-#include "channel_override.h"
+#include "seatmap/channel_override.h"
 
 #include "core/console.h"
 #include "seatmap/box_code_page.h"
+#include "panel/panel_state.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "seatmap/seat_checks.h"
+#include "seatmap/seatmap_state.h"
 
 #include <array>
 

@@ -4,6 +4,9 @@
 #include "core/message_box.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_views.h"
+#include "classes/class_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 namespace {
 

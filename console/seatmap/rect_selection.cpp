@@ -8,6 +8,12 @@
 #include "seatmap/help_queue.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_colors.h"
+#include "boxcmd/boxcmd_state.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <cstdlib>
 #include <utility>

@@ -6,6 +6,10 @@
 #include "mainwin/main_window.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_views.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "seatmap/rect_selection.h"
-#include "seatmap/seat_tables.h"
+#include "core/seat_tables.h"
 
 #include <QString>
 

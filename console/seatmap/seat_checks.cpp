@@ -1,6 +1,8 @@
-#include "seat_checks.h"
+#include "seatmap/seat_checks.h"
 
 #include "core/console.h"
+#include "classes/class_state.h"
+#include "seatmap/seatmap_state.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "core/console.h"
 #include "seatmap/seat_code_value.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
-#include "seat_controls.h"
+#include "seatmap/seat_controls.h"
 
 #include "core/console.h"
 #include "platform/twips.h"
 #include "seatmap/box_pairing.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_table_ops.h"
+#include "seatmap/seatmap_state.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/stored_color.h"
-#include "seatmap/seat_tables.h"
+#include "core/seat_tables.h"
 
 #include <QLineF>
 #include <QRectF>

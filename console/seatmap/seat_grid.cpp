@@ -1,7 +1,8 @@
-#include "seat_grid.h"
+#include "seatmap/seat_grid.h"
 
 #include "core/console.h"
 #include "seatmap/seat_controls.h"
+#include "seatmap/seatmap_state.h"
 
 #include <array>
 

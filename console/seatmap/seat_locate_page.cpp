@@ -1,10 +1,11 @@
-#include "seat_locate_page.h"
+#include "seatmap/seat_locate_page.h"
 
 #include "core/console.h"
 #include "core/message_box.h"
 #include "seatmap/box_code_page.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_grid.h"
+#include "seatmap/seatmap_state.h"
 
 namespace {
 

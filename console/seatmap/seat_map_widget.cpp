@@ -1,4 +1,4 @@
-#include "seat_map_widget.h"
+#include "seatmap/seat_map_widget.h"
 
 #include "core/console.h"
 #include "platform/stored_color.h"
@@ -6,6 +6,8 @@
 #include "seatmap/seat_locate_page.h"
 #include "seatmap/seat_menus.h"
 #include "seatmap/seat_pages.h"
+#include "mainwin/mainwin_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "seat_menus.h"
+#include "seatmap/seat_menus.h"
 
 #include "platform/color_dialog.h"
 #include "core/console.h"
@@ -7,6 +7,8 @@
 #include "seatmap/box_code_page.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_pages.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 namespace {
 

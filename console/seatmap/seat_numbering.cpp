@@ -3,6 +3,8 @@
 #include "classes/classes.h"
 #include "core/console.h"
 #include "seatmap/seat_code_value.h"
+#include "classes/class_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <algorithm>
 #include <array>

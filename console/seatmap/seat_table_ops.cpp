@@ -5,6 +5,9 @@
 #include "seatmap/seat_code_value.h"
 #include "seatmap/pending_columns.h"
 #include "seatmap/seat_numbering.h"
+#include "classes/class_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 namespace {
 

@@ -6,6 +6,12 @@
 #include "seatfaces/seat_face_dispatcher.h"
 #include "seatmap/seat_colors.h"
 #include "seatmap/settings_seat_pages.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QTimer>
 

@@ -2,7 +2,7 @@
 
 #include "seatmap/box_pairing.h"
 #include "seatmap/seat_controls.h"
-#include "seatmap/seat_tables.h"
+#include "core/seat_tables.h"
 
 #include <QRect>
 #include <QRectF>

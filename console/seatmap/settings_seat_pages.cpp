@@ -11,6 +11,11 @@
 #include "seatmap/seat_colors.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_views.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
+#include "mainwin/busy_and_focus.h"
 
 #include <initializer_list>
 

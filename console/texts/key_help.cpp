@@ -1,10 +1,10 @@
-#include "key_help.h"
+#include "texts/key_help.h"
 
 #include "core/console.h"
-#include "language_codes.h"
+#include "texts/language_codes.h"
 #include "platform/program_folder.h"
 #include "platform/settings_text.h"
-#include "text_table.h"
+#include "texts/text_table.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
-#include "lang_select_form.h"
+#include "texts/lang_select_form.h"
 
 #include "core/console.h"
-#include "language_font.h"
+#include "core/language_font.h"
 #include "platform/twips.h"
 
 #include <QGroupBox>

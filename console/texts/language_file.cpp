@@ -1,8 +1,8 @@
-#include "language_file.h"
+#include "texts/language_file.h"
 
 #include "core/console.h"
 #include "platform/profile_file.h"
-#include "text_table.h"
+#include "texts/text_table.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "language_loading.h"
+#include "texts/language_loading.h"
 
 #include "core/console.h"
-#include "key_help.h"
-#include "language_codes.h"
-#include "language_file.h"
+#include "texts/key_help.h"
+#include "texts/language_codes.h"
+#include "texts/language_file.h"
 #include "platform/program_folder.h"
-#include "text_sets.h"
+#include "texts/text_sets.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
-#include "text_sets.h"
+#include "texts/text_sets.h"
 
 #include "core/console.h"
-#include "key_help.h"
-#include "text_table.h"
+#include "texts/key_help.h"
+#include "texts/text_table.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "text_table.h"
+#include "texts/text_table.h"
 
 namespace {
 
 // Generated from the text tables by tools/make_text_table.py.
 constexpr TextRow Rows[] = {
-#include "text_table.inc"
+#include "texts/text_table.inc"
 };
 
 } // namespace
@@ -31,9 +31,4 @@ QString builtInText(const TextRow &row, int language)
     default:
         return {};
     }
-}
-
-QString arrayElementKey(const QString &array, int index)
-{
-    return array + u'(' + QString::number(index) + u')';
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text_variables.h"
+
 #include <QString>
 
 #include <array>
@@ -48,6 +50,3 @@ inline constexpr std::array<TextArray, 14> TextArrays = {{
     {"MStr_NetPhoneItem", 3}, {"MStr_StuffMakeItem", 10}, {"MStr_TranSysItem", 10},
     {"MStr_ConsoleItem", 5},  {"MStr_MusicSource", 12},
 }};
-
-// The key of element index of a text array: "MStr_NullItem(3)".
-QString arrayElementKey(const QString &array, int index);

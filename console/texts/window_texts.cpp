@@ -1,7 +1,8 @@
-#include "window_texts.h"
+#include "texts/window_texts.h"
 
 #include "platform/text_trim.h"
-#include "text_variables.h"
+#include "core/text_variables.h"
+#include "core/language_font.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -38,13 +39,6 @@ void labelControl(QWidget *window, const char *name, const QString &text, int si
 }
 
 } // namespace
-
-int languageFontSize(const TextVariables &texts)
-{
-    bool ok = false;
-    const int size = texts.RefFontSize().trimmed().toInt(&ok);
-    return ok && size >= 1 && size <= 255 ? size : 0;
-}
 
 void ApplyOptionTextsToForm(QWidget *window, const TextVariables &texts, int optionSiteArrange)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/language_font.h"
+
 #include <array>
 
 class QObject;
@@ -100,11 +102,6 @@ inline constexpr std::array<const char *, 5> OptionTabKeys = {
 inline constexpr std::array<const char *, 4> SiteArrangeKeys = {
     "MStr_H_Left", "MStr_H_Right", "MStr_V_Left", "MStr_V_Right",
 };
-
-// The reference font size of the language as a whole number from 1 to
-// 255, or 0 when RefFontSize holds no such number (a language file that
-// lacks the key gives the key's name): windows then keep their design size.
-int languageFontSize(const TextVariables &texts);
 
 // Labels an open options dialog in the current language: its title
 // (MStr_SystemItem(1) without its blanks), the tab captions, the language

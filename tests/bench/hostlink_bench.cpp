@@ -6,6 +6,8 @@
 #include "hostlink/command_frame.h"
 #include "hostlink/receive_poll.h"
 #include "platform/clock.h"
+#include "hostlink/hostlink_state.h"
+#include "seatmap/seatmap_state.h"
 
 
 #include <benchmark/benchmark.h>

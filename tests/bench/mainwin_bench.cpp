@@ -8,6 +8,9 @@
 #include "platform/clock.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <benchmark/benchmark.h>
 

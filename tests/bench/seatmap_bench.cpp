@@ -16,6 +16,8 @@
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_pages.h"
 #include "seatmap/seat_views.h"
+#include "classes/class_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,6 +9,10 @@
 #include "support/fake_host_console.h"
 #include "support/frame_render.h"
 #include "support/seat_map_input.h"
+#include "boxcmd/boxcmd_state.h"
+#include "exam/exam_state.h"
+#include "hostlink/hostlink_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QTimer>
 

@@ -1,6 +1,8 @@
 #include "boxcmd_fixture.h"
 
 #include "hostlink/command_frame.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 BoxCmdRig::BoxCmdRig()
 {

@@ -1,6 +1,13 @@
 // Reset, start-up, shutdown, link test, call keys and box modes, byte for
 // byte per box type, host version and demonstration mode.
 #include "boxcmd_fixture.h"
+#include "boxcmd/boxcmd_state.h"
+#include "classes/class_state.h"
+#include "hostlink/hostlink_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "recorders/recorders_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gmock/gmock.h>
 

@@ -3,6 +3,7 @@
 #include "boxcmd_fixture.h"
 
 #include "boxcmd/dispatch_table.h"
+#include "boxcmd/boxcmd_state.h"
 
 #include <QStringList>
 

@@ -3,6 +3,12 @@
 #include "boxcmd_fixture.h"
 
 #include "exam/poll_round_time.h"
+#include "boxcmd/boxcmd_state.h"
+#include "exam/exam_state.h"
+#include "hostlink/hostlink_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gmock/gmock.h>
 

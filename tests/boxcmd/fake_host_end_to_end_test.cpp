@@ -8,6 +8,12 @@
 #include "hostlink/command_frame.h"
 #include "support/fake_host_console.h"
 #include "support/run_events.h"
+#include "classes/class_state.h"
+#include "hostlink/hostlink_state.h"
+#include "interpreter/interpreter_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,14 @@
 // Recorder and tape commands, the interpreter system, the ZYL facade and the
 // talk release, byte for byte.
 #include "boxcmd_fixture.h"
+#include "boxcmd/boxcmd_state.h"
+#include "exam/exam_state.h"
+#include "hostlink/hostlink_state.h"
+#include "interpreter/interpreter_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gmock/gmock.h>
 

@@ -4,6 +4,11 @@
 
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
+#include "boxcmd/boxcmd_state.h"
+#include "hostlink/hostlink_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gmock/gmock.h>
 

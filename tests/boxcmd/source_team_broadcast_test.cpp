@@ -1,6 +1,12 @@
 // Source presses, the amplifier route, the free-source start and stop, team
 // practice and group broadcast, byte for byte.
 #include "boxcmd_fixture.h"
+#include "boxcmd/boxcmd_state.h"
+#include "classes/class_state.h"
+#include "hostlink/hostlink_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gmock/gmock.h>
 

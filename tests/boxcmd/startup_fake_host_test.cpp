@@ -4,6 +4,7 @@
 // earphone source and level where the box type has them.
 #include "hostlink/command_frame.h"
 #include "support/fake_host_console.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 #include "boxcmd_fixture.h"
 
 #include "boxcmd/dispatch_table.h"
+#include "boxcmd/boxcmd_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <functional>
 #include <map>

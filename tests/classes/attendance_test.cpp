@@ -10,6 +10,9 @@
 #include "support/memory_serial_port.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
+#include "classes/class_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

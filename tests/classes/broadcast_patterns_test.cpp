@@ -2,6 +2,7 @@
 #include "grouping_fixture.h"
 
 #include "classes/broadcast_patterns.h"
+#include "classes/class_state.h"
 
 #include <gtest/gtest.h>
 

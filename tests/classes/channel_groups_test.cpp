@@ -2,6 +2,8 @@
 #include "grouping_fixture.h"
 
 #include "classes/channel_groups.h"
+#include "classes/class_state.h"
+#include "modes/modes_state.h"
 
 #include <gtest/gtest.h>
 

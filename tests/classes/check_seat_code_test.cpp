@@ -3,6 +3,8 @@
 #include "classes/check_seat_code.h"
 #include "core/console.h"
 #include "support/test_console.h"
+#include "classes/class_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

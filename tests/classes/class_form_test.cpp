@@ -10,6 +10,9 @@
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
 #include "support/running_console.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QApplication>
 #include <QComboBox>

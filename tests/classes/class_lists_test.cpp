@@ -4,6 +4,10 @@
 #include "core/console.h"
 #include "seatmap/seat_controls.h"
 #include "support/test_console.h"
+#include "classes/class_state.h"
+#include "panel/panel_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QDir>
 #include <QFileInfo>

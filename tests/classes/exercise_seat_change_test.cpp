@@ -4,6 +4,8 @@
 
 #include "classes/exercise_seat_change.h"
 #include "classes/roll_call.h"
+#include "classes/class_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,9 @@
 #include "settings/fixture_lines.h"
 #include "texts/language_loading.h"
 #include "texts/text_sets.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
 
 #include <gtest/gtest.h>
 

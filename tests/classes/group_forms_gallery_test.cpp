@@ -11,6 +11,8 @@
 #include "classes/exercise_team_form.h"
 #include "classes/set_block_team_form.h"
 #include "support/window_shots.h"
+#include "classes/class_state.h"
+#include "modes/modes_state.h"
 
 #include <gtest/gtest.h>
 

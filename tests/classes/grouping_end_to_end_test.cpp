@@ -13,6 +13,10 @@
 #include "seatmap/seat_views.h"
 #include "settings/fixture_lines.h"
 #include "support/running_console.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

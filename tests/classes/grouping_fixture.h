@@ -6,6 +6,7 @@
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_table_ops.h"
 #include "support/test_console.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,6 +6,9 @@
 #include "classes/hand_made_groups.h"
 #include "settings/fixture_lines.h"
 #include "texts/text_sets.h"
+#include "classes/class_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
 
 #include <gtest/gtest.h>
 

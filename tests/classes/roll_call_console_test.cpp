@@ -18,6 +18,11 @@
 #include "support/run_events.h"
 
 #include "mainwin/mouse_events.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

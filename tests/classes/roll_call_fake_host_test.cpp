@@ -6,6 +6,9 @@
 #include "seatmap/seat_table_ops.h"
 #include "support/run_events.h"
 #include "support/running_console.h"
+#include "classes/class_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QDir>
 #include <QFile>

@@ -12,6 +12,8 @@
 #include "classes/switch_forms.h"
 #include "classes/teacher_form.h"
 #include "support/window_shots.h"
+#include "classes/class_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,9 @@
 #include "core/teacher_files.h"
 #include "seatfaces/face_pictures.h"
 #include "texts/text_sets.h"
+#include "classes/class_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QDir>
 #include <QFile>

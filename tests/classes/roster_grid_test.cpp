@@ -5,6 +5,8 @@
 #include "core/console.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
+#include "classes/class_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,8 @@
 #include "core/console.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
+#include "classes/class_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QDir>
 #include <QFile>

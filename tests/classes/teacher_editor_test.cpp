@@ -8,6 +8,8 @@
 #include "mainwin/main_window.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,6 +4,9 @@
 
 #include "classes/team_patterns.h"
 #include "seatmap/help_queue.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,15 @@
 // termination watcher as main sets it up).
 #include "core/msg_box_form.h"
 #include "core/option_record.h"
-#include "core/shutdown.h"
-#include "core/startup.h"
+#include "app/shutdown.h"
+#include "app/startup.h"
 #include "core/teacher_files.h"
 #include "mainwin/main_form.h"
 #include "platform/close_request.h"
 #include "platform/display_metrics.h"
 #include "support/test_console_app.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -2,6 +2,7 @@
 #include "mainwin/main_form.h"
 #include "platform/twips.h"
 #include "support/test_console.h"
+#include "mainwin/mainwin_state.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,6 +2,7 @@
 #include "core/program_folders.h"
 #include "platform/display_metrics.h"
 #include "support/test_console.h"
+#include "panel/panel_state.h"
 
 #include <QFile>
 

@@ -1,10 +1,21 @@
 #include "core/option_record.h"
-#include "core/shutdown.h"
-#include "core/startup.h"
+#include "app/shutdown.h"
+#include "app/startup.h"
 #include "core/utilities.h"
 #include "exam/exam_results.h"
 #include "mainwin/main_form.h"
 #include "support/test_console_app.h"
+#include "rating/rating_state.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "exam/results_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seat_controls.h"
+#include "seatmap/seatmap_state.h"
+#include "mainwin/busy_and_focus.h"
+#include "mainwin/pending_work.h"
 
 #include <QDir>
 #include <QFileInfo>

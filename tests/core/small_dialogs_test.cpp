@@ -4,6 +4,7 @@
 #include "core/wait_adm_form.h"
 #include "mainwin/main_form.h"
 #include "support/test_console.h"
+#include "mainwin/mainwin_state.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,9 @@
 #include "core/utilities.h"
 #include "mainwin/main_form.h"
 #include "support/test_console.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "mainwin/busy_and_focus.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,7 @@
 // The answer grid of both setup dialogs: pages, labels, colours, the keys'
 // navigation and the open-answer counts.
 #include "exam/answer_grid.h"
+#include "exam/exam_state.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "exam_fixture.h"
 
 #include "exam/answer_keys.h"
+#include "exam/exam_state.h"
 
 TEST_F(ExamTest, KeysAreTranslatedIntoTheExamsAlphabet)
 {

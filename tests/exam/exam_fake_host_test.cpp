@@ -5,7 +5,7 @@
 #include "boxcmd/connect_sub.h"
 #include "core/option_record.h"
 #include "core/settings_files.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "exam/exam_engine.h"
 #include "exam/exam_results.h"
 #include "exam/one_statistics_form.h"
@@ -23,6 +23,12 @@
 #include "support/fake_host_unit.h"
 #include "support/run_events.h"
 #include "support/test_console_app.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "exam/results_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QApplication>
 #include <QComboBox>

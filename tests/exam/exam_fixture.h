@@ -4,6 +4,7 @@
 #include "core/message_box.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QStringList>
 

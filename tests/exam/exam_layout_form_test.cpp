@@ -3,6 +3,8 @@
 #include "exam_fixture.h"
 
 #include "exam/exam_layout_form.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -7,6 +7,11 @@
 #include "exam/exam_layout_model.h"
 #include "exam/exam_results.h"
 #include "exam/one_statistics_form.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "exam/results_state.h"
+#include "mainwin/mainwin_state.h"
+#include "panel/panel_state.h"
 
 #include <QLineEdit>
 

@@ -3,6 +3,7 @@
 #include "exam_fixture.h"
 
 #include "exam/exam_settings.h"
+#include "exam/exam_state.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "exam/exam_scores.h"
 #include "exam/exam_statistics.h"
 #include "exam/score_sheet.h"
+#include "exam/exam_state.h"
+#include "mainwin/mainwin_state.h"
 
 namespace {
 

@@ -7,6 +7,11 @@
 #include "exam/live_question_stats.h"
 #include "exam/one_statistics_form.h"
 #include "exam/seat_answers.h"
+#include "exam/exam_state.h"
+#include "exam/results_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -14,6 +14,10 @@
 #include "exam/team_score_form.h"
 #include "mainwin/status_bar.h"
 #include "support/xlsx_reader.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "mainwin/mainwin_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QAbstractBarSeries>
 #include <QApplication>

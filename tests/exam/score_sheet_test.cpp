@@ -4,6 +4,8 @@
 
 #include "exam/score_sheet.h"
 #include "exam/seat_answers.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
 
 namespace {
 

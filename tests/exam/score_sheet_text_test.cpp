@@ -5,6 +5,8 @@
 
 #include "exam/score_sheet.h"
 #include "exam/score_sheet_text.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -6,6 +6,7 @@
 #include "exam/std_answer_dialogs.h"
 #include "exam/std_multi_answer_form.h"
 #include "exam/std_single_answer_form.h"
+#include "exam/exam_state.h"
 
 #include <QApplication>
 #include <QKeyEvent>

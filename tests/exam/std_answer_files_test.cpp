@@ -5,6 +5,7 @@
 
 #include "exam/answer_grid.h"
 #include "exam/std_answer_files.h"
+#include "exam/exam_state.h"
 
 #include <QDir>
 #include <QFile>

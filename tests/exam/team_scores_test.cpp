@@ -4,6 +4,9 @@
 
 #include "exam/seat_answers.h"
 #include "exam/team_scores.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "seatmap/seatmap_state.h"
 
 namespace {
 

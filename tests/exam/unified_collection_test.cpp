@@ -7,6 +7,11 @@
 #include "exam/tog_total_form.h"
 #include "exam/unified_collection.h"
 #include "platform/stored_color.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "hostlink/hostlink_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -8,6 +8,14 @@
 #include "core/console.h"
 #include "hostlink/receive_poll.h"
 #include "platform/clock.h"
+#include "camera/camera_state.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "hostlink/hostlink_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "recorders/recorders_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QByteArray>
 

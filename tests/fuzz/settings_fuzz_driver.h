@@ -14,6 +14,7 @@
 #include "core/teacher_files.h"
 #include "hostlink/link_delays.h"
 #include "platform/clock.h"
+#include "classes/class_state.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,9 @@
 #include "hostlink_fixture.h"
 
 #include "hostlink/transmission_log.h"
+#include "hostlink/hostlink_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
 
 TEST_F(HostLinkTest, RoutingFrameCarriesNineBitmapBytesOnHostVersion2AndTenOnVersion3)
 {

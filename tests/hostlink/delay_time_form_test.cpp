@@ -2,6 +2,7 @@
 #include "hostlink/delay_time_form.h"
 #include "hostlink/link_delays.h"
 #include "support/test_console.h"
+#include "hostlink/hostlink_state.h"
 
 #include <QComboBox>
 #include <QLineEdit>

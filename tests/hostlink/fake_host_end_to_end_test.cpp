@@ -8,6 +8,8 @@
 #include "support/fake_host_console.h"
 #include "support/run_events.h"
 #include "support/seat_map_input.h"
+#include "hostlink/hostlink_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

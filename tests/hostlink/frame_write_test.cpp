@@ -9,6 +9,7 @@
 #include "support/fake_host_console.h"
 #include "support/fake_host_unit.h"
 #include "support/run_events.h"
+#include "hostlink/hostlink_state.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,9 @@
 
 #include "hostlink/receive_poll.h"
 #include "mainwin/main_form.h"
+#include "hostlink/hostlink_state.h"
+#include "seatmap/seatmap_state.h"
+#include "mainwin/mainwin_state.h"
 
 #include <QStatusBar>
 #include <QTimer>

@@ -4,13 +4,16 @@
 // the teacher once, opens the port again and takes the host's frames.
 #include "core/option_record.h"
 #include "core/settings_files.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "mainwin/main_form.h"
 #include "support/counting_serial_port.h"
 #include "support/fake_host_unit.h"
 #include "support/test_console_app.h"
+#include "hostlink/hostlink_state.h"
+#include "seatmap/seatmap_state.h"
+#include "mainwin/mainwin_state.h"
 
 #include <QAbstractEventDispatcher>
 #include <QEventLoop>

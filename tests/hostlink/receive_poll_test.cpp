@@ -3,6 +3,12 @@
 #include "hostlink/receive_poll.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
+#include "exam/exam_state.h"
+#include "hostlink/hostlink_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "recorders/recorders_state.h"
+#include "seatmap/seatmap_state.h"
 
 namespace {
 

@@ -7,6 +7,16 @@
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
+#include "camera/camera_state.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "exam/results_state.h"
+#include "hostlink/hostlink_state.h"
+#include "interpreter/interpreter_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "recorders/recorders_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QLineEdit>
 

@@ -7,6 +7,7 @@
 #include "hostlink/transmission_log.h"
 #include "texts/language_loading.h"
 #include "texts/text_sets.h"
+#include "hostlink/hostlink_state.h"
 
 #include <QCoreApplication>
 #include <QFile>

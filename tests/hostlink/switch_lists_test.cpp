@@ -1,5 +1,9 @@
 #include "hostlink/switch_lists.h"
 #include "support/test_console.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
+#include "hostlink/hostlink_state.h"
 
 #include <gtest/gtest.h>
 

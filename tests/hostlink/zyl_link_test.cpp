@@ -3,6 +3,9 @@
 #include "boxcmd/connect_sub.h"
 #include "hostlink/transmission_log.h"
 #include "hostlink/zyl_link.h"
+#include "hostlink/hostlink_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 namespace {
 

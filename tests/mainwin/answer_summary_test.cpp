@@ -5,6 +5,8 @@
 
 #include "mainwin/answer_summary.h"
 #include "mainwin/status_bar.h"
+#include "exam/exam_state.h"
+#include "mainwin/mainwin_state.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 #include "mainwin/color_scheme.h"
 
 #include "mainwin_fixture.h"
+#include "mainwin/mainwin_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

@@ -13,6 +13,10 @@
 #include "support/run_events.h"
 
 #include "mouse_events.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QApplication>
 #include <QKeyEvent>

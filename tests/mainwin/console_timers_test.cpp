@@ -6,6 +6,14 @@
 #include "panel/button_panel.h"
 
 #include "support/recording_launcher.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "hostlink/hostlink_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "recorders/recorders_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QTimer>
 

@@ -4,6 +4,9 @@
 #include "mainwin_fixture.h"
 
 #include "seatmap/help_queue.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QTimer>
 

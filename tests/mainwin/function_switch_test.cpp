@@ -2,6 +2,11 @@
 // guards, the deferred click and its replay, and what the console shows
 // after a switch on or off.
 #include "mainwin_fixture.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "rating/rating_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QRegularExpression>
 #include <QTimer>

@@ -6,6 +6,12 @@
 
 #include "core/settings_tables.h"
 #include "seatmap/seat_pages.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "rating/rating_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

@@ -15,6 +15,14 @@
 #include "platform/key_codes.h"
 #include "seatmap/help_queue.h"
 #include "support/recording_launcher.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "exam/results_state.h"
+#include "hostlink/hostlink_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QApplication>
 #include <QDir>

@@ -18,6 +18,10 @@
 #include "support/test_console_app.h"
 
 #include "mouse_events.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,6 +7,7 @@
 #include "seatmap/seat_table_ops.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -16,6 +16,13 @@
 #include "mouse_events.h"
 #include "support/panel_input.h"
 #include "support/running_console.h"
+#include "classes/class_state.h"
+#include "hostlink/hostlink_state.h"
+#include "interpreter/interpreter_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

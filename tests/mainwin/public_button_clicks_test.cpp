@@ -7,6 +7,14 @@
 
 #include "mainwin_fixture.h"
 #include "support/modal_answerer.h"
+#include "camera/camera_state.h"
+#include "classes/class_state.h"
+#include "interpreter/interpreter_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "rating/rating_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

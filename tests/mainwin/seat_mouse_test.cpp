@@ -5,7 +5,7 @@
 #include "mainwin_fixture.h"
 
 #include "classes/group_seat_forms.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "mainwin/seat_mouse.h"
 #include "options/select_color_form.h"
 #include "platform/display_metrics.h"
@@ -13,6 +13,10 @@
 #include "support/modal_answerer.h"
 
 #include "support/modal_windows.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
+#include "core/option_record.h"
 
 #include <QLabel>
 #include <QPushButton>

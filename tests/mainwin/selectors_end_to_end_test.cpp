@@ -15,6 +15,10 @@
 
 #include "mainwin_fixture.h"
 #include "mouse_events.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,10 @@
 // The system settings' login: the level an entry grants on a date, with or
 // without IntensifyFile.Dat.
 #include "mainwin/settings_login.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

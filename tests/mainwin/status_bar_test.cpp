@@ -4,6 +4,11 @@
 #include "mainwin_fixture.h"
 
 #include "mainwin/status_bar.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

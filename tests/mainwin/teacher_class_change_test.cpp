@@ -10,6 +10,12 @@
 #include "classes/teacher_form.h"
 #include "mainwin/teacher_class_change.h"
 #include "support/modal_answerer.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "recorders/recorders_state.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -10,6 +10,9 @@
 #include "seatmap/seat_controls.h"
 #include "support/qt_printers.h"
 #include "support/run_events.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

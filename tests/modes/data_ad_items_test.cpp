@@ -9,6 +9,11 @@
 #include "modes/function_modes.h"
 #include "support/modal_windows.h"
 #include "support/qt_printers.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -14,6 +14,11 @@
 #include "support/panel_input.h"
 #include "support/qt_printers.h"
 #include "support/run_events.h"
+#include "exam/exam_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QApplication>
 #include <QPushButton>

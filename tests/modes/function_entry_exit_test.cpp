@@ -8,6 +8,11 @@
 #include "exam/exam_results.h"
 #include "modes/function_modes.h"
 #include "support/qt_printers.h"
+#include "exam/results_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "recorders/recorders_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,9 @@
 #include "mainwin/main_window.h"
 #include "support/panel_input.h"
 #include "support/qt_printers.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
 
 #include <QPushButton>
 

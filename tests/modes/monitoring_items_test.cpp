@@ -9,6 +9,10 @@
 #include "support/modal_answerer.h"
 #include "support/qt_printers.h"
 #include "two_list_answer.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QTimer>
 

@@ -6,6 +6,11 @@
 #include "support/qt_printers.h"
 #include "support/test_console_app.h"
 #include "two_list_answer.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QTimer>
 

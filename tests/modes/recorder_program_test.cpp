@@ -8,6 +8,9 @@
 #include "platform/process_launcher.h"
 #include "support/qt_printers.h"
 #include "support/run_events.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,6 +4,9 @@
 #include "modes_lab.h"
 
 #include "modes/function_modes.h"
+#include "classes/class_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

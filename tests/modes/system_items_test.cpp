@@ -6,6 +6,10 @@
 #include "core/settings_files.h"
 #include "modes/function_modes.h"
 #include "support/qt_printers.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -7,6 +7,11 @@
 #include "support/modal_answerer.h"
 #include "support/qt_printers.h"
 #include "two_list_answer.h"
+#include "boxcmd/boxcmd_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QTimer>
 

@@ -3,6 +3,9 @@
 #include "modes/function_modes.h"
 #include "panel/button_panel.h"
 #include "support/test_console_app.h"
+#include "mainwin/mainwin_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

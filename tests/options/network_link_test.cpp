@@ -8,6 +8,7 @@
 #include "options/network_link_form.h"
 #include "options/options_dialogs.h"
 #include "window_input.h"
+#include "panel/panel_state.h"
 
 #include <QLabel>
 #include <QLineEdit>

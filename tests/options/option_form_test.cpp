@@ -4,6 +4,7 @@
 #include "options_fixture.h"
 
 #include "options/advance_option_form.h"
+#include "options/options_state.h"
 
 #include <QApplication>
 #include <QCheckBox>

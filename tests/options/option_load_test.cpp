@@ -3,6 +3,9 @@
 #include "options_fixture.h"
 
 #include "options/advance_option_table.h"
+#include "mainwin/mainwin_state.h"
+#include "seatmap/seatmap_state.h"
+#include "options/options_state.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,11 @@
 #include "core/settings_files.h"
 #include "hostlink/serial_history_form.h"
 #include "mainwin/main_form.h"
+#include "exam/results_state.h"
+#include "hostlink/hostlink_state.h"
+#include "mainwin/mainwin_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QTextEdit>
 

@@ -5,6 +5,8 @@
 
 #include "options/advance_option_rules.h"
 #include "texts/language_loading.h"
+#include "options/options_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include "options/part_option_form.h"
 #include "options/ref_color_form.h"
 #include "window_input.h"
+#include "options/options_state.h"
 
 #include <QApplication>
 #include <QCheckBox>

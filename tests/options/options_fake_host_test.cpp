@@ -14,6 +14,9 @@
 #include "support/fake_host_unit.h"
 #include "support/test_console_app.h"
 #include "window_input.h"
+#include "hostlink/hostlink_state.h"
+#include "mainwin/mainwin_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,6 +2,8 @@
 
 #include "texts/language_loading.h"
 #include "texts/text_sets.h"
+#include "mainwin/mainwin_state.h"
+#include "seatmap/seatmap_state.h"
 
 OptionsBench::OptionsBench()
 {

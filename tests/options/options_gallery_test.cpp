@@ -18,6 +18,7 @@
 #include "options/select_color_form.h"
 #include "options/teach_type_select_form.h"
 #include "support/window_shots.h"
+#include "options/options_state.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,6 +2,7 @@
 
 #include "core/option_record.h"
 #include "core/settings_files.h"
+#include "mainwin/mainwin_state.h"
 
 #include <QFile>
 #include <QSet>

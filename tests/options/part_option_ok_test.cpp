@@ -8,6 +8,10 @@
 #include "core/settings_files.h"
 #include "mainwin/status_bar.h"
 #include "seatmap/seat_controls.h"
+#include "hostlink/hostlink_state.h"
+#include "mainwin/mainwin_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QFile>
 

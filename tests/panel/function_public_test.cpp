@@ -5,6 +5,10 @@
 #include "panel/panel_fixture.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
+#include "mainwin/mainwin_state.h"
+#include "panel/panel_state.h"
+#include "classes/class_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,12 @@
 #include "panel/panel_fixture.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "interpreter/interpreter_state.h"
+#include "modes/modes_state.h"
+#include "rating/rating_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,11 @@
 #include "platform/twips.h"
 #include "support/panel_input.h"
 #include "support/running_console.h"
+#include "classes/class_state.h"
+#include "interpreter/interpreter_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,10 @@
 #include "panel/panel_fixture.h"
 
-#include "core/startup.h"
+#include "app/startup.h"
 #include "panel/button_panel.h"
 #include "texts/text_sets.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QStringList>
 

@@ -10,6 +10,9 @@
 #include "panel/button_panel.h"
 #include "panel/console_panel_view.h"
 #include "support/running_console.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,13 @@
 #include "core/settings_files.h"
 #include "panel/button_panel.h"
 #include "panel/panel_fixture.h"
+#include "panel/panel_state.h"
+#include "modes/modes_state.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <QRect>
 
 namespace {
 

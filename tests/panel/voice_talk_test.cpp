@@ -2,6 +2,9 @@
 // network boxes with the voice-talk control.
 #include "panel/button_panel.h"
 #include "panel/panel_fixture.h"
+#include "exam/exam_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 #include "seat_face_fixture.h"
 
 #include "seatfaces/seat_face_dispatcher.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

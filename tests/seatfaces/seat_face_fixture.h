@@ -2,6 +2,8 @@
 
 #include "seatfaces/seat_faces.h"
 #include "support/test_console.h"
+#include "classes/class_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QPoint>
 #include <QRect>

@@ -15,6 +15,8 @@
 #include "seatfaces/seat_face_dispatcher.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_map_widget.h"
+#include "classes/class_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

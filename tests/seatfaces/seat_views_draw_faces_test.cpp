@@ -9,6 +9,9 @@
 #include "seatfaces/face_pictures.h"
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_views.h"
+#include "classes/class_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,9 @@
 #include "core/settings_files.h"
 #include "seatmap/box_code_page.h"
 #include "seatmap/seat_checks.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 namespace {
 

@@ -4,6 +4,9 @@
 #include "hostlink/host_port.h"
 #include "seatmap/box_pairing.h"
 #include "support/memory_serial_port.h"
+#include "hostlink/hostlink_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QTimer>
 

@@ -3,6 +3,10 @@
 #include "seat_map_fixture.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_table_ops.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,12 @@
 #include "seatmap/help_queue.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_table_ops.h"
+#include "panel/panel_state.h"
+#include "boxcmd/boxcmd_state.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
+#include "mainwin/window_timers.h"
+#include "modes/modes_state.h"
 
 #include <QTimer>
 

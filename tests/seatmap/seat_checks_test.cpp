@@ -2,6 +2,8 @@
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 #include "support/test_console.h"
+#include "classes/class_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

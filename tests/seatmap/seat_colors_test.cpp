@@ -2,6 +2,8 @@
 #include "seatmap/seat_colors.h"
 
 #include "seat_map_fixture.h"
+#include "classes/class_state.h"
+#include "modes/modes_state.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_locate_page.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 namespace {
 

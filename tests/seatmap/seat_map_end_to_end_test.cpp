@@ -12,6 +12,7 @@
 #include "support/fake_host_console.h"
 #include "support/run_events.h"
 #include "support/seat_map_input.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QImage>
 

@@ -3,6 +3,9 @@
 #include "options/select_color_form.h"
 #include "seatmap/seat_menus.h"
 #include "support/modal_answerer.h"
+#include "seatmap/seatmap_state.h"
+#include "modes/modes_state.h"
+#include "options/options_state.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -2,6 +2,7 @@
 #include "seatmap/seat_table_ops.h"
 
 #include "seat_map_fixture.h"
+#include "classes/class_state.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,8 @@
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_pages.h"
 #include "support/test_console.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

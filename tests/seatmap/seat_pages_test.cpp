@@ -2,6 +2,9 @@
 
 #include "classes/check_seat_code.h"
 #include "seatmap/seat_checks.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 
 namespace {
 

@@ -2,6 +2,11 @@
 
 #include "seat_map_fixture.h"
 #include "seatmap/seat_table_ops.h"
+#include "panel/panel_state.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
 
 #include <gtest/gtest.h>
 

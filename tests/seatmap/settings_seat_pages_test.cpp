@@ -4,11 +4,15 @@
 #include "seat_map_fixture.h"
 #include "seatmap/seat_views.h"
 #include "support/memory_serial_port.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include "support/modal_windows.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "modes/modes_state.h"
 
 #include <gtest/gtest.h>
 

@@ -6,13 +6,14 @@
 #include "core/program_folders.h"
 #include "core/save_sys_file_form.h"
 #include "core/settings_files.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "core/teacher_files.h"
 #include "fixture_lines.h"
 #include "hostlink/link_delays.h"
 #include "mainwin/main_form.h"
 #include "support/modal_answerer.h"
 #include "support/test_console_app.h"
+#include "mainwin/mainwin_state.h"
 
 #include <QDate>
 #include <QDir>

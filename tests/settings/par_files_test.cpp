@@ -4,6 +4,8 @@
 #include "fixture_lines.h"
 #include "seatmap/seat_grid.h"
 #include "support/test_console.h"
+#include "seatmap/seatmap_state.h"
+#include "panel/panel_state.h"
 
 #include <QDate>
 #include <QDir>

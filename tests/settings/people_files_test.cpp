@@ -1,6 +1,8 @@
 #include "core/teacher_files.h"
 #include "fixture_lines.h"
 #include "support/test_console.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QFileInfo>
 

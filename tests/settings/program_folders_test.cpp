@@ -2,6 +2,7 @@
 #include "core/settings_files.h"
 #include "core/teacher_files.h"
 #include "support/test_console.h"
+#include "classes/class_state.h"
 
 #include <QDir>
 #include <QDirIterator>

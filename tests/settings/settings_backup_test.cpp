@@ -7,6 +7,8 @@
 #include "mainwin/main_form.h"
 #include "support/modal_answerer.h"
 #include "support/test_console.h"
+#include "mainwin/mainwin_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,6 +5,7 @@
 #include "hostlink/host_port.h"
 #include "support/frame_render.h"
 #include "support/run_events.h"
+#include "seatmap/seatmap_state.h"
 
 FakeHostConsole::FakeHostConsole(TestConsoleApp::Time time)
     : app(time)

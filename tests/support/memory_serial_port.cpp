@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "hostlink/host_port.h"
+#include "hostlink/hostlink_state.h"
 
 QByteArray MemoryPortRecord::allWritten() const
 {

@@ -6,6 +6,8 @@
 #include "mainwin/main_form.h"
 #include "seatfaces/face_pictures.h"
 #include "seatmap/seat_map_widget.h"
+#include "mainwin/mainwin_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QApplication>
 

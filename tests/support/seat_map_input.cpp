@@ -4,6 +4,9 @@
 #include "mainwin/main_form.h"
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_views.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QApplication>
 #include <QFocusEvent>

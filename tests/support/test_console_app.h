@@ -2,7 +2,7 @@
 
 #include "core/ask_form.h"
 #include "core/console.h"
-#include "core/console_app.h"
+#include "app/console_app.h"
 #include "platform/clock.h"
 #include "support/qt_printers.h"
 #include "support/modal_answerer.h"

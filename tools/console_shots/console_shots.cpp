@@ -6,12 +6,15 @@
 // codes are written as the setup pages write them, then the console starts
 // as the program starts it. No host unit is attached (hardware is skipped).
 #include "core/console.h"
-#include "core/console_app.h"
+#include "app/console_app.h"
 #include "core/option_record.h"
 #include "core/settings_files.h"
 #include "mainwin/main_form.h"
 #include "platform/display_metrics.h"
 #include "seatmap/seat_views.h"
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QApplication>
 #include <QDir>

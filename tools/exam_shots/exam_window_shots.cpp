@@ -10,6 +10,9 @@
 #include "exam/tog_prog_form.h"
 #include "exam/tog_total_form.h"
 #include "texts/text_sets.h"
+#include "exam/exam_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QApplication>
 #include <QDir>

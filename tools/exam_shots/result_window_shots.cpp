@@ -13,6 +13,11 @@
 #include "exam/seat_answers.h"
 #include "exam/team_score_form.h"
 #include "texts/text_sets.h"
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
+#include "exam/results_state.h"
+#include "mainwin/mainwin_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "core/console_app.h"
+#include "app/console_app.h"
 
 #include "core/console.h"
 #include "core/msg_box_form.h"

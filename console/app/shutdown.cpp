@@ -1,9 +1,9 @@
-#include "shutdown.h"
+#include "app/shutdown.h"
 
 #include "boxcmd/connect_sub.h"
 #include "camera/camera_video.h"
 #include "classes/classes.h"
-#include "console.h"
+#include "core/console.h"
 #include "core/file_helpers.h"
 #include "core/teacher_files.h"
 #include "exam/exam_results.h"
@@ -20,10 +20,19 @@
 #include "rating/console_recording.h"
 #include "records/class_records.h"
 #include "recorders/box_recorders.h"
-#include "seat_lookups.h"
+#include "core/seat_lookups.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "utilities.h"
+#include "core/utilities.h"
+#include "exam/exam_state.h"
+#include "hostlink/hostlink_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "rating/rating_state.h"
+#include "seatmap/seatmap_state.h"
+#include "mainwin/busy_and_focus.h"
+#include "mainwin/pending_work.h"
+#include "core/companion_program.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -31,26 +40,12 @@
 
 namespace {
 
-QString dataAdItem(const Console &console, int i)
-{
-    return console.texts.value(QStringLiteral("MStr_DataAdItem(%1)").arg(i)).trimmed();
-}
-
-} // namespace
-
-namespace {
-
-bool consoleBusy(const Console &console)
-{
-    return console.mainwin.MainBusyPointer || console.mainwin.HandBoxBusyPointer || !console.core.UiIdle;
-}
-
 constexpr int EndRetryMs = 200;
 
 void endWhenIdle(Console &console)
 {
     MainForm *main = console.mainwin.MainWindow.get();
-    if (!main || !console.core.StartupDone || consoleBusy(console)) {
+    if (!main || !console.core.StartupDone || ConsoleBusy(console)) {
         // The start, or a hardware batch, is still under way; its windows
         // close as they show, so it comes to its end soon.
         QTimer::singleShot(EndRetryMs, qApp, [&console] { endWhenIdle(console); });
@@ -66,75 +61,6 @@ void RequestConsoleEnd(Console &console)
     console.core.EndRequested = true;
     CloseModalWindowsFromNowOn();
     endWhenIdle(console);
-}
-
-bool QueryUnloadMainForm(Console &console)
-{
-    if (consoleBusy(console))
-        return false;
-    // Nobody is there to answer a question when the program is told to end.
-    if (console.core.EndRequested)
-        return true;
-    if (!console.options.OptSkipHardware && console.modes.CurrentFunction != 0) {
-        ShowMessage(console, console.texts.value("MStr_PleaseCancelAllFunction"), 64,
-                    console.texts.value("MStr_Message"));
-        return false;
-    }
-    return ConfirmExitPending(console);
-}
-
-PendingWork FindPendingWork(Console &console)
-{
-    const AdvanceOptions &opt = console.options;
-    PendingWork work;
-    work.rollCall = opt.OptCall && RollCallUnsaved(console);
-    work.bonus = opt.OptAdd && HasBonusEntries(console);
-    work.examScore = console.exam.ExamQuestionsCollected > 0 && console.exam.ExamIssueQuestion == 1;
-    work.rollCallFiles = opt.OptEmbody && AnyRollCallFileInUse(console);
-    work.bonusFiles = opt.OptEmbody && AnyBonusFileInUse(console);
-    work.scoreFiles = opt.OptEmbody && AnyScoreFileInUse(console);
-    work.rating = RatingUnsaved(console);
-    return work;
-}
-
-QString PendingWorkText(const Console &console, const PendingWork &work)
-{
-    QStringList items;
-    if (work.rollCall)
-        items << dataAdItem(console, 1);
-    if (work.bonus)
-        items << dataAdItem(console, 2);
-    if (work.examScore)
-        items << console.texts.value("MStr_ExamScore");
-    if (work.rollCallFiles)
-        items << dataAdItem(console, 3);
-    if (work.bonusFiles)
-        items << dataAdItem(console, 4);
-    if (work.scoreFiles)
-        items << dataAdItem(console, 5);
-    if (work.rating)
-        items << dataAdItem(console, 6);
-    if (items.isEmpty())
-        return QString();
-
-    const QString crlf = QStringLiteral("\r\n");
-    QString text = console.texts.value("MStr_AbandonListData") + crlf;
-    for (int i = 0; i < items.size(); ++i)
-        text += crlf + QStringLiteral("%1. ").arg(i + 1, 2) + items.at(i);
-    return text;
-}
-
-QString BuildPendingWorkText(Console &console)
-{
-    return PendingWorkText(console, FindPendingWork(console));
-}
-
-bool ConfirmExitPending(Console &console)
-{
-    const QString text = BuildPendingWorkText(console);
-    if (text.isEmpty())
-        return true;
-    return ShowMessage(console, text, 68, console.texts.value("MStr_Message"), true, false) == MsgOk;
 }
 
 void UnloadMainForm(Console &console)
@@ -206,11 +132,3 @@ void ShutDownConsole(Console &console)
     console.core.ShuttingDown = false;
 }
 
-void StopPellar(Console &console)
-{
-    RuntimeState &run = console.runtime;
-    if (!run.PellarPresent)
-        return;
-    run.launcher->startDetached(QStringLiteral("Dravel"), {QStringLiteral("/stop")});
-    run.PellarCommand.clear();
-}

@@ -1,6 +1,9 @@
-#include "text_variables.h"
+#include "core/text_variables.h"
 
-#include "text_table.h"
+QString arrayElementKey(const QString &array, int index)
+{
+    return array + u'(' + QString::number(index) + u')';
+}
 
 QString TextVariables::item(const char *array, int index) const
 {

@@ -17,23 +17,9 @@ StartupResult Main(Console &console);
 void InitGlobals(Console &console);
 bool HasSoundRecorderParts(const Console &console);
 void LoadBuiltInAccounts(Console &console);
-void DetectPellar(Console &console);
 void SetSoundRecorderPaths(Console &console);
 void SetItemButtonPositions(Console &console);
-QString GetProgramVersion();
-QString GetProductPrefix(const Console &console);
-// The main window's caption (three blanks, product prefix, title, " V",
-// version); the screen-broadcast lock suffix is the callers' business.
-QString MainCaption(const Console &console);
-void SetMainCaptions(Console &console);
 int GetTaskBarState(const Console &console);
-void ShowSiteMapMenu(Console &console);
-void ApplySkipHardwareFlags(Console &console);
-void SetTouchScreenBand(Console &console);
-void SetConsolePanelsEnabled(Console &console, bool enabled);
-// Ends the blink of one seat's label (the StudOperTimer's tag holds the
-// seat) and leaves the box code or the seat text steady.
-void StopStudentOperBlink(Console &console);
 
 // Sets the three display flags from the screen; true when any fails.
 bool ComputeDisplayFlags(Console &console);
@@ -42,5 +28,3 @@ bool ComputeDisplayFlags(Console &console);
 QRect MainWindowTwips(bool dpiLow);
 QRect MainWindowPixels(bool dpiLow);
 
-// The built-in window font when the language has not set one.
-inline constexpr const char *FallbackFontName = "Lucida Console";

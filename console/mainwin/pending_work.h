@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QString>
-#include <QtGlobal>
 
 class Console;
+
+// The console is busy: either window shows the busy pointer, or a handler
+// has not returned to idle.
+bool ConsoleBusy(const Console &console);
 
 // The main window's close test: refused silently while the console is busy,
 // with a message while a function runs on the hardware, and otherwise only
@@ -28,17 +31,3 @@ QString PendingWorkText(const Console &console, const PendingWork &work);
 QString BuildPendingWorkText(Console &console);
 // True when nothing is pending or the teacher gave the pending work up.
 bool ConfirmExitPending(Console &console);
-
-// An end asked of the program (SIGTERM, a log-off): every open window
-// closes with its Cancel, and once the start is done and the console idle
-// the main window closes without the close test's questions, through the
-// ordered shutdown. Until then the request waits, asking again every 200 ms.
-void RequestConsoleEnd(Console &console);
-
-// The main window's unload, once the close is accepted; never cancels.
-void UnloadMainForm(Console &console);
-// The ordered shutdown the unload runs.
-void ShutDownConsole(Console &console);
-
-// Tells the companion program to stop ("Dravel /stop") when it is present.
-void StopPellar(Console &console);

@@ -5,6 +5,9 @@
 
 #include <array>
 
+// The key of element index of a text array: "MStr_NullItem(3)".
+QString arrayElementKey(const QString &array, int index);
+
 // One row of the help keyword table: the login prompt shows a help text
 // when the teacher types "?" and one of the keywords of a row.
 struct HelpKeyword {

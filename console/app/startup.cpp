@@ -1,9 +1,11 @@
-#include "startup.h"
+#include "app/startup.h"
+
+#include "app/shutdown.h"
 
 #include "boxcmd/connect_sub.h"
 #include "camera/camera_video.h"
 #include "classes/classes.h"
-#include "console.h"
+#include "core/console.h"
 #include "core/damaged_files.h"
 #include "core/file_helpers.h"
 #include "core/program_folders.h"
@@ -11,7 +13,7 @@
 #include "core/settings_files.h"
 #include "core/teacher_files.h"
 #include "coursework/coursework_audio.h"
-#include "disp_info_form.h"
+#include "core/disp_info_form.h"
 #include "exam/exam_engine.h"
 #include "hostlink/host_port.h"
 #include "hostlink/link_delays.h"
@@ -22,7 +24,7 @@
 #include "mainwin/main_window.h"
 #include "modes/function_modes.h"
 #include "netbox/network_boxes.h"
-#include "option_record.h"
+#include "core/option_record.h"
 #include "options/options_dialogs.h"
 #include "panel/button_panel.h"
 #include "platform/display_metrics.h"
@@ -42,8 +44,16 @@
 #include "texts/text_sets.h"
 #include "texts/window_texts.h"
 #include "usbxfer/usb_transfer.h"
-#include "utilities.h"
-#include "wait_adm_form.h"
+#include "core/utilities.h"
+#include "core/wait_adm_form.h"
+#include "classes/class_state.h"
+#include "hostlink/hostlink_state.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
+#include "mainwin/busy_and_focus.h"
+#include "mainwin/status_bar.h"
+#include "core/companion_program.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -60,8 +70,11 @@ bool programFileExists(const Console &console, const char *name)
 // before it is shown can use it.
 void LoadMainForm(Console &console)
 {
-    if (!console.mainwin.MainWindow)
+    if (!console.mainwin.MainWindow) {
         console.mainwin.MainWindow = std::make_shared<MainForm>(console);
+        QObject::connect(console.mainwin.MainWindow.get(), &MainForm::unloading,
+                         [&console] { UnloadMainForm(console); });
+    }
     MainForm &form = *console.mainwin.MainWindow;
     form.show();
     form.hide();
@@ -103,36 +116,6 @@ void CheckProgramFolderWritable(Console &console)
 }
 
 } // namespace
-
-QString GetProgramVersion()
-{
-    return QStringLiteral("1.82");
-}
-
-QString GetProductPrefix(const Console &console)
-{
-    switch (console.options.OptProduct) {
-    case 1:
-        return QStringLiteral("VOQ ");
-    case 2:
-        return QStringLiteral("KMR ");
-    default:
-        return QString();
-    }
-}
-
-QString MainCaption(const Console &console)
-{
-    return QStringLiteral("   ") + GetProductPrefix(console) + console.texts.value("MStr_MainFormTitle")
-           + QStringLiteral(" V") + GetProgramVersion();
-}
-
-void SetMainCaptions(Console &console)
-{
-    if (console.mainwin.MainWindow)
-        console.mainwin.MainWindow->setWindowTitle(MainCaption(console));
-    console.mainwin.HandBoxCaption = console.texts.value("MStr_ControlDesk");
-}
 
 bool HasSoundRecorderParts(const Console &console)
 {
@@ -176,20 +159,6 @@ void LoadBuiltInAccounts(Console &console)
         table[row] = QLatin1String(names[row - 1]);
 }
 
-void DetectPellar(Console &console)
-{
-    RuntimeState &run = console.runtime;
-    run.PellarPresent = false;
-    if (!console.options.OptZdbSystem)
-        return;
-    for (const char *path : {"C:\\Program Files\\DORVIK Technology\\Pellar System\\Dravel.exe",
-                             "C:\\Program Files\\Pellar System\\Pellar System\\Dravel.exe"}) {
-        const QString local = console.folders.drives.toLocalPath(QLatin1String(path));
-        if (!local.isEmpty() && QFileInfo::exists(local))
-            run.PellarPresent = true;
-    }
-}
-
 void SetSoundRecorderPaths(Console &console)
 {
     auto &programs = console.runtime.RecorderPrograms;
@@ -211,49 +180,6 @@ void SetItemButtonPositions(Console &console)
 int GetTaskBarState(const Console &console)
 {
     return console.runtime.display->taskBarAutoHide() ? 2 : 1;
-}
-
-void ShowSiteMapMenu(Console &console)
-{
-    console.mainwin.MenuLocateMapVisible = console.options.OptZylBox;
-}
-
-void ApplySkipHardwareFlags(Console &console)
-{
-    RuntimeState &run = console.runtime;
-    const bool skip = console.options.OptSkipHardware;
-    run.SimMusicSeatKey = run.SimExamSeatKey = run.SimHelpSeatKey = run.SimRollCallSeatKey =
-        run.SimPhoneSeatKey = run.SimMaterialLoad = run.SimTransferRuns = skip;
-    console.options.OptSkipHardwareCopy = skip;
-}
-
-void SetTouchScreenBand(Console &console)
-{
-    // The bands at the screen's left and right edges that call up the
-    // floating console; a touch screen needs wider ones.
-    const bool touch = console.options.OptTouchScreen;
-    const int width = console.runtime.display ? console.runtime.display->screenSize().width() : 1024;
-    console.runtime.PanelBandTop = touch ? 23 : 1;
-    console.runtime.PanelBandBottom = width - (touch ? 23 : 1);
-}
-
-void SetConsolePanelsEnabled(Console &console, bool enabled)
-{
-    console.mainwin.ConsolePanelsEnabled = enabled;
-    RefreshConsoleWindows(console);
-    PumpMessages();
-}
-
-void StopStudentOperBlink(Console &console)
-{
-    QTimer &blink = console.mainwin.timers[QStringLiteral("StudOperTimer")];
-    if (!blink.isActive())
-        return;
-    blink.stop();
-    bool ok = false;
-    const int seat = WindowTimers::tag(blink).trimmed().toInt(&ok);
-    if (ok)
-        ShowSeatLabels(console, seat);
 }
 
 bool ComputeDisplayFlags(Console &console)

@@ -1,8 +1,7 @@
-#include "language_font.h"
+#include "core/language_font.h"
 
 #include "platform/font_substitution.h"
-#include "text_variables.h"
-#include "window_texts.h"
+#include "core/text_variables.h"
 
 namespace {
 constexpr int DesignFontSize = 9;
@@ -14,4 +13,11 @@ QFont UiFont(const TextVariables &texts)
     const int size = languageFontSize(texts);
     font.setPointSize(size > 0 ? size : DesignFontSize);
     return font;
+}
+
+int languageFontSize(const TextVariables &texts)
+{
+    bool ok = false;
+    const int size = texts.RefFontSize().trimmed().toInt(&ok);
+    return ok && size >= 1 && size <= 255 ? size : 0;
 }

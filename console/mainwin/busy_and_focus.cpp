@@ -1,0 +1,49 @@
+#include "mainwin/busy_and_focus.h"
+
+#include "core/console.h"
+#include "core/utilities.h"
+#include "mainwin/main_form.h"
+#include "mainwin/main_window.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
+
+#include <QLineEdit>
+
+void SetConsolePanelsEnabled(Console &console, bool enabled)
+{
+    console.mainwin.ConsolePanelsEnabled = enabled;
+    RefreshConsoleWindows(console);
+    PumpMessages();
+}
+
+void SetBusyState(Console &console, bool ready, bool forceReady)
+{
+    RuntimeState &run = console.runtime;
+    if (forceReady) {
+        run.ConsoleReady = true;
+        return;
+    }
+    if (ready == run.ConsoleReady)
+        return;
+    run.ConsoleReady = ready;
+    console.mainwin.MainBusyPointer = !ready;
+    if (console.mainwin.MainWindow)
+        console.mainwin.MainWindow->setBusyPointer(!ready);
+    SetConsolePanelsEnabled(console, ready);
+}
+
+void RestoreKeyFocus(Console &console)
+{
+    const ModeState &modes = console.modes;
+    if ((modes.CurrentFunction == 1 && modes.CurrentFunctionItem == 6)
+        || (modes.CurrentFunction == 6 && modes.CurrentFunctionItem == 2) || console.core.AppClosingFlag
+        || console.core.MessageBoxOpen)
+        return;
+    console.seats.controls.setFocusToKeyBox();
+    // The floating console has no key catcher of its own yet; the main
+    // window's takes the keys in both layouts.
+    MainForm *main = console.mainwin.MainWindow.get();
+    if (main && main->isVisible() && main->isEnabled())
+        main->TempText()->setFocus();
+}

@@ -1,0 +1,6 @@
+#include "seatmap/seatmap_state.h"
+
+#include "core/state_owner.h"
+#include "seatmap/seatmap_state.h"
+
+VOQ_DEFINE_STATE(SeatMapState)
