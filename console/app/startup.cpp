@@ -11,7 +11,7 @@
 #include "core/program_folders.h"
 #include "core/settings_backup.h"
 #include "core/settings_files.h"
-#include "core/teacher_files.h"
+#include "classes/teacher_files.h"
 #include "coursework/coursework_audio.h"
 #include "core/disp_info_form.h"
 #include "exam/exam_engine.h"
@@ -54,6 +54,11 @@
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/status_bar.h"
 #include "core/companion_program.h"
+#include "panel/panel_settings_files.h"
+#include "camera/camera_settings_files.h"
+#include "app/settings_loading.h"
+#include "seatmap/seat_settings_files.h"
+#include "app/owed_backup.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -113,6 +118,17 @@ void CheckProgramFolderWritable(Console &console)
                 console.texts.value("MStr_NoOperLevel") + QStringLiteral("\r\n( ")
                     + QDir::toNativeSeparators(folder) + QStringLiteral(" )"),
                 64, console.texts.value("MStr_Message"));
+}
+
+// What the rest of the console derives from a freshly loaded option
+// record: the recording qualities offered, the seat map's locate menu, and
+// a remembered settings login, which lasts until the record is loaded
+// again.
+void applyOptionRecord(Console &console)
+{
+    console.mainwin.selectors.SettingsLoginRemembered = false;
+    BuildRecQualityList(console);
+    ShowSiteMapMenu(console);
 }
 
 } // namespace
@@ -228,6 +244,7 @@ StartupResult Main(Console &console)
     // option record from then on.
     const bool optionFileExisted = QFileInfo::exists(console.parPath(QLatin1String(AdvanceOptionFile)));
     LoadAdvanceOptions(console);
+    applyOptionRecord(console);
     if (!optionFileExisted)
         SaveAdvanceOptions(console);
     LoadWorkDriver(console);
@@ -315,17 +332,17 @@ StartupResult Main(Console &console)
     LoadUsbReportIndex(console);
     InitVoiceLink(console);
 
-    console.classes.CurrentTeacher.clear();
+    console.core.CurrentTeacher.clear();
     SetTeacherFolders(console, QString());
     LoadTeacherSeatLabelMode(console, QString());
     int left = 0, top = 0;
-    run.ConsoleLayout = FindTeacherConsoleSettings(console, QString(), left, top, console.classes.CurrentTeacherRow);
-    console.classes.CurrentClass.clear();
+    run.ConsoleLayout = FindTeacherConsoleSettings(console, QString(), left, top, console.core.CurrentTeacherRow);
+    console.core.CurrentClass.clear();
 
     BuildSourceChannelOrder(console);
     LoadMusicMake(console);
     LoadSegAdm(console);
-    LoadMoveCcdPos(console, console.classes.CurrentTeacher);
+    LoadMoveCcdPos(console, console.core.CurrentTeacher);
     ResetSeatTable(console);
     LoadSeatFacePanel(console);
     LoadSeatBackShapes(console);

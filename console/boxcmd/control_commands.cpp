@@ -188,14 +188,14 @@ void ResetSourceMode(Console &c, BoxModel)
 
 void StartBoxPlayback(Console &c, BoxModel)
 {
-    if (c.classes.CurrentClass.trimmed().isEmpty())
+    if (c.core.CurrentClass.trimmed().isEmpty())
         return;
     sendUnmarked(c, 'N', 4, 0);
 }
 
 void StopBoxPlayback(Console &c, BoxModel)
 {
-    if (c.classes.CurrentClass.trimmed().isEmpty())
+    if (c.core.CurrentClass.trimmed().isEmpty())
         return;
     sendUnmarked(c, 'N', 3, 0);
 }

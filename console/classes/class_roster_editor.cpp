@@ -6,7 +6,7 @@
 #include "core/file_helpers.h"
 #include "core/message_box.h"
 #include "core/settings_files.h"
-#include "core/teacher_files.h"
+#include "classes/teacher_files.h"
 #include "core/utilities.h"
 #include "platform/file_dialog.h"
 #include "mainwin/main_window.h"
@@ -67,7 +67,7 @@ ClassRosterEditor::ClassRosterEditor(Console &console)
 
 bool ClassRosterEditor::teacherMatches() const
 {
-    return TeacherEntries.value(TeacherIndex).trimmed() == console_.classes.CurrentTeacher.trimmed();
+    return TeacherEntries.value(TeacherIndex).trimmed() == console_.core.CurrentTeacher.trimmed();
 }
 
 void ClassRosterEditor::message(const char *key)
@@ -103,7 +103,7 @@ void ClassRosterEditor::Load()
 
     QList<std::pair<QString, int>> teachers;
     for (int row = 1; row <= TeacherRows; ++row) {
-        const TeacherRow &cells = console_.classes.Teachers[size_t(row)];
+        const TeacherRow &cells = console_.core.Teachers[size_t(row)];
         if (cells[1].toText() == QLatin1String("*"))
             teachers.append({cells[2].toText(), row});
     }
@@ -130,7 +130,7 @@ void ClassRosterEditor::Activate()
     }
     if (ClassFormFirstActivate) {
         TeacherChosen(0);
-        const QString current = console_.classes.CurrentTeacher.trimmed();
+        const QString current = console_.core.CurrentTeacher.trimmed();
         for (int i = 1; i < TeacherEntries.size(); ++i) {
             if (TeacherEntries[i].trimmed() == current) {
                 TeacherChosen(i);
@@ -154,7 +154,7 @@ void ClassRosterEditor::TeacherChosen(int index)
     ClassTeacherPassword.clear();
     if (!name.isEmpty()) {
         for (int row = 1; row <= TeacherRows; ++row) {
-            const TeacherRow &cells = console_.classes.Teachers[size_t(row)];
+            const TeacherRow &cells = console_.core.Teachers[size_t(row)];
             if (cells[1].toText() == QLatin1String("*") && cells[2].toText() == TeacherEntries.value(index)) {
                 LessonText = cells[3].toText();
                 ClassTeacherName = cells[2].toText();
@@ -277,8 +277,8 @@ void ClassRosterEditor::UpdateClicked()
             return;
         }
         ClassState &c = console_.classes;
-        if (c.CurrentTeacher.trimmed() == ClassTeacherName.trimmed() && className.trimmed() == c.CurrentClass.trimmed()) {
-            LoadClassList(console_, c.CurrentTeacher, c.CurrentClass, false);
+        if (console_.core.CurrentTeacher.trimmed() == ClassTeacherName.trimmed() && className.trimmed() == console_.core.CurrentClass.trimmed()) {
+            LoadClassList(console_, console_.core.CurrentTeacher, console_.core.CurrentClass, false);
             ResetSeatTable(console_);
             RefreshSeatMap(console_, 0, 0);
         }
@@ -405,9 +405,9 @@ void ClassRosterEditor::ImportClicked()
     const QString floppy = console_.folders.drives.root(u'A');
     if (floppy.isEmpty() || !(folder + u'/').startsWith(floppy + u'/')) {
         console_.folders.ClassListFolder = folder;
-        const int row = console_.classes.CurrentTeacherRow;
+        const int row = console_.core.CurrentTeacherRow;
         if (console_.options.OptRecLastPath && row > 0 && row <= TeacherRows) {
-            console_.classes.Teachers[size_t(row)][14] = SettingsCell::text(folder);
+            console_.core.Teachers[size_t(row)][14] = SettingsCell::text(folder);
             SaveTeacherInfo(console_);
         }
     }
@@ -458,12 +458,12 @@ void ClassRosterEditor::Unload()
 {
     ClassState &c = console_.classes;
     if (ClassListChanged) {
-        c.CurrentClass.clear();
-        FillClassCombos(console_, c.CurrentTeacher, ClassCombosOfConsoles);
+        console_.core.CurrentClass.clear();
+        FillClassCombos(console_, console_.core.CurrentTeacher, ClassCombosOfConsoles);
         ResetSeatTable(console_);
         if (console_.mainwin.UndoButtonEnabled)
             UndoButton_Click(console_);
         RefreshSeatMap(console_, 0, 0);
     }
-    LoadClassList(console_, c.CurrentTeacher, c.CurrentClass, false);
+    LoadClassList(console_, console_.core.CurrentTeacher, console_.core.CurrentClass, false);
 }

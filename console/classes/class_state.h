@@ -30,12 +30,6 @@ struct PresenceRow {
     quint8 State = 0;
 };
 
-// Teacher list: 100 rows of 30 cells (column 1 "*" when in use, 2 name,
-// 5 password, 13..22 and 25..28 last folders ...); index 0 unused.
-inline constexpr int TeacherRows = 100;
-inline constexpr int TeacherColumns = 30;
-using TeacherRow = std::array<SettingsCell, TeacherColumns + 1>;
-
 // The group or team number picked in an assignment dialog, and whether it
 // was opened by that pick ("New No.").
 struct AssignChoice {
@@ -46,8 +40,6 @@ struct AssignChoice {
 struct ClassState {
     PerSeat<StudentRow> Students;
     PerSeat<PresenceRow> Presence{};
-    QString CurrentClass;
-    QString CurrentTeacher;
     bool RollCallTaken = false;
     // A roll call is open (function 1 item 1).
     bool RollCallRunning = false;
@@ -57,9 +49,6 @@ struct ClassState {
     // out last (0 when a new grouping starts).
     std::vector<qint32> GroupColors = std::vector<qint32>(41);
     int LastPaletteIndex = 0;
-    std::array<TeacherRow, TeacherRows + 1> Teachers{};
-    int TeacherCount = 0;
-    int CurrentTeacherRow = 0;
     quint8 RollCallType = 0; // 1 take the roll, 2 view only
     quint8 RollCallKind = 0; // 1 new roll call, 2 continuous roll call, 3 spot check
     bool CallButtonOn = true;

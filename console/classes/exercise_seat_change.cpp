@@ -3,7 +3,7 @@
 #include "boxcmd/connect_sub.h"
 #include "classes/roll_call.h"
 #include "core/console.h"
-#include "core/seat_lookups.h"
+#include "classes/seat_lookups.h"
 #include "mainwin/main_form.h"
 #include "seatmap/seat_views.h"
 #include "classes/class_state.h"

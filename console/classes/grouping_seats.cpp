@@ -1,7 +1,7 @@
 #include "classes/grouping_seats.h"
 
 #include "core/console.h"
-#include "core/seat_lookups.h"
+#include "classes/seat_lookups.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_checks.h"
 #include "classes/class_state.h"
@@ -111,7 +111,7 @@ bool hasAbsentAttendance(const Console &console, int seat)
 
 bool lacksStudentName(Console &console, int seat)
 {
-    if (console.classes.CurrentClass.isEmpty())
+    if (console.core.CurrentClass.isEmpty())
         return false;
     const int student = GetSeatStudentNo(console, seat);
     return !isSeatNumber(student) || console.classes.Students[student].Name.trimmed().isEmpty();

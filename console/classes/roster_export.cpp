@@ -26,7 +26,7 @@ QByteArray FormatRosterText(Console &console, const Roster &roster, const QStrin
     const auto entry = [&](const char *key, const QString &value) {
         return codec.fromUnicode(console.texts.value(key).trimmed() + QStringLiteral(" : ") + value);
     };
-    const QString teacher = console.classes.CurrentTeacher.trimmed();
+    const QString teacher = console.core.CurrentTeacher.trimmed();
     const QByteArray lines[] = {
         {},
         entry("MStr_FileName", QFileInfo(fileName).fileName()),

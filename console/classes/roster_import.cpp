@@ -2,7 +2,7 @@
 
 #include "classes/check_seat_code.h"
 #include "core/console.h"
-#include "core/teacher_files.h"
+#include "classes/teacher_files.h"
 #include "platform/text_trim.h"
 #include "classes/class_state.h"
 

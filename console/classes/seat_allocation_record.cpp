@@ -3,7 +3,7 @@
 
 #include "core/console.h"
 #include "core/file_helpers.h"
-#include "core/seat_lookups.h"
+#include "classes/seat_lookups.h"
 #include "platform/program_folder.h"
 #include "platform/settings_text.h"
 #include "classes/class_state.h"
@@ -56,8 +56,8 @@ QByteArray FormatSeatAllocationRecord(Console &console, const QString &fileName,
     entry("MStr_Date", now.date().toString(QStringLiteral("yyyy/MM/dd")));
     entry("MStr_Time", now.time().toString(QStringLiteral("HH:mm:ss")));
     lines.append(QByteArray());
-    entry("MStr_Teacher", orPublic(c.CurrentTeacher));
-    entry("MStr_Class", orPublic(c.CurrentClass));
+    entry("MStr_Teacher", orPublic(console.core.CurrentTeacher));
+    entry("MStr_Class", orPublic(console.core.CurrentClass));
     lines.append(QByteArray());
     lines.append(QByteArray());
     lines.append(QByteArray());
@@ -89,7 +89,7 @@ QByteArray FormatSeatAllocationRecord(Console &console, const QString &fileName,
 
 QString WriteSeatAllocationRecord(Console &console)
 {
-    if (console.classes.CurrentClass.trimmed().isEmpty() || !console.options.OptSchoolNoCall)
+    if (console.core.CurrentClass.trimmed().isEmpty() || !console.options.OptSchoolNoCall)
         return {};
     // One moment names the file and dates its heading.
     const QDateTime now = console.clock().currentDateTime();

@@ -1,7 +1,7 @@
 #include "classes/class_lists.h"
 
 #include "core/console.h"
-#include "core/seat_lookups.h"
+#include "classes/seat_lookups.h"
 #include "classes/class_state.h"
 
 namespace {
@@ -24,7 +24,7 @@ int LastSeatedStudentNo(Console &console)
 
 int LastStudentNoInClass(Console &console)
 {
-    if (console.classes.CurrentClass.trimmed().isEmpty())
+    if (console.core.CurrentClass.trimmed().isEmpty())
         return LastSeatedStudentNo(console);
     for (int student = seatRows(console); student >= 1; --student) {
         if (!console.classes.Students[student].Name.trimmed().isEmpty())

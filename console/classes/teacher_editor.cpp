@@ -6,7 +6,7 @@
 #include "core/message_box.h"
 #include "core/program_folders.h"
 #include "core/settings_files.h"
-#include "core/teacher_files.h"
+#include "classes/teacher_files.h"
 #include "mainwin/main_window.h"
 #include "platform/atomic_file.h"
 #include "seatmap/seat_table_ops.h"
@@ -96,7 +96,7 @@ void notice(Console &console, const QString &text)
 TeacherEditor::TeacherEditor(Console &console) : console_(console)
 {
     for (int row = 1; row <= TeacherRows; ++row) {
-        const TeacherRow &cells = console.classes.Teachers[size_t(row)];
+        const TeacherRow &cells = console.core.Teachers[size_t(row)];
         if (inUse(cells))
             list.append({cells[NameColumn].toText(), row});
     }
@@ -111,7 +111,7 @@ void TeacherEditor::sortList()
 void TeacherEditor::activate()
 {
     cancel();
-    const QString current = console_.classes.CurrentTeacher.trimmed();
+    const QString current = console_.core.CurrentTeacher.trimmed();
     for (int i = 0; i < list.size(); ++i) {
         if (list[i].name.trimmed() == current) {
             select(i);
@@ -131,7 +131,7 @@ void TeacherEditor::select(int index)
 
 void TeacherEditor::fillFromSelection()
 {
-    const TeacherRow &cells = console_.classes.Teachers[size_t(list[selected].row)];
+    const TeacherRow &cells = console_.core.Teachers[size_t(list[selected].row)];
     name = cells[NameColumn].toText();
     lesson = cells[LessonColumn].toText();
     memo = cells[MemoColumn].toText();
@@ -146,7 +146,7 @@ void TeacherEditor::cancel()
     enabled.list = enabled.newButton = enabled.deleteButton = enabled.modifyButton = true;
     mode = Mode::Browse;
     nameLocked = false;
-    const int count = console_.classes.TeacherCount;
+    const int count = console_.core.TeacherCount;
     if (count >= TeacherRows)
         enabled.newButton = false;
     if (count <= 0)
@@ -236,11 +236,11 @@ int TeacherEditor::writeNewRow(const QString &trimmedName)
 {
     ClassState &c = console_.classes;
     int row = 1;
-    while (row <= TeacherRows && !c.Teachers[size_t(row)][1].toText().isEmpty())
+    while (row <= TeacherRows && !console_.core.Teachers[size_t(row)][1].toText().isEmpty())
         ++row;
     if (row > TeacherRows)
         return 0;
-    TeacherRow &cells = c.Teachers[size_t(row)];
+    TeacherRow &cells = console_.core.Teachers[size_t(row)];
     for (const CellRule &rule : NewTeacherCells) {
         SettingsCell &cell = cells[size_t(rule.column)];
         switch (rule.fill) {
@@ -281,7 +281,7 @@ void TeacherEditor::save()
         row = writeNewRow(trimmedName);
         if (row > 0) {
             listChanged = true;
-            ++c.TeacherCount;
+            ++console_.core.TeacherCount;
             const QString selectedName = selected >= 0 ? list[selected].name : QString();
             list.append({trimmedName, row});
             sortList();
@@ -295,13 +295,13 @@ void TeacherEditor::save()
         list[selected].name = trimmedName;
     }
     if (row > 0) {
-        TeacherRow &cells = c.Teachers[size_t(row)];
+        TeacherRow &cells = console_.core.Teachers[size_t(row)];
         cells[NameColumn] = SettingsCell::text(trimmedName);
         cells[LessonColumn] = SettingsCell::text(lesson.trimmed());
         cells[MemoColumn] = SettingsCell::text(memo.trimmed());
         cells[PasswordColumn] = SettingsCell::text(password);
     }
-    SetTeacherFolders(console_, c.CurrentTeacher);
+    SetTeacherFolders(console_, console_.core.CurrentTeacher);
     WriteTeacherVod(console_);
     tableChanged = true;
     cancel();
@@ -332,10 +332,10 @@ void TeacherEditor::remove()
         DeleteFolderTree(QDir(console_.folders.ExImFolder).filePath(trimmedName));
     }
     ClassState &c = console_.classes;
-    TeacherRow &cells = c.Teachers[size_t(list[selected].row)];
+    TeacherRow &cells = console_.core.Teachers[size_t(list[selected].row)];
     for (int column = 1; column <= LastClearedColumn; ++column)
         cells[size_t(column)] = numberCell(column) ? SettingsCell::number(0) : SettingsCell::text({});
-    --c.TeacherCount;
+    --console_.core.TeacherCount;
     list.removeAt(selected);
     selected = -1;
     cancel();
@@ -352,10 +352,10 @@ void TeacherEditor::unload()
     if (!listChanged)
         return;
     ClassState &c = console_.classes;
-    c.CurrentTeacher.clear();
-    c.CurrentTeacherRow = 0;
+    console_.core.CurrentTeacher.clear();
+    console_.core.CurrentTeacherRow = 0;
     FillTeacherCombos(console_);
-    c.CurrentClass.clear();
+    console_.core.CurrentClass.clear();
     FillClassCombos(console_, QString(), ClassCombosOfConsoles);
     ResetSeatTable(console_);
     if (console_.mainwin.UndoButtonEnabled)
@@ -367,7 +367,7 @@ QByteArray FormatTeacherVod(Console &console)
 {
     QByteArray bytes;
     for (int row = 1; row <= TeacherRows; ++row) {
-        const TeacherRow &cells = console.classes.Teachers[size_t(row)];
+        const TeacherRow &cells = console.core.Teachers[size_t(row)];
         if (inUse(cells))
             bytes += console.codec.fromUnicode(cells[NameColumn].toText() + u'/' + cells[PasswordColumn].toText())
                      + "\r\n";

@@ -1,11 +1,21 @@
 #pragma once
 
+#include "platform/settings_text.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 class QWidget;
+
+// Teacher list: 100 rows of 30 cells (column 1 "*" when in use, 2 name,
+// 5 password, 13..22 and 25..28 last folders ...); index 0 unused.
+inline constexpr int TeacherRows = 100;
+inline constexpr int TeacherColumns = 30;
+using TeacherRow = std::array<SettingsCell, TeacherColumns + 1>;
 
 // A settings or people file kept beside itself: one that a load could not
 // read completely (cause empty), or one set aside because the file named in
@@ -30,6 +40,15 @@ struct CoreState {
     QString ProgramFolder;
     QString ParFolder;
     QString LanguageFolder;
+
+    // Who teaches which class: the teacher list ("TeacherInfo.Par", the
+    // rows in use counted in TeacherCount), the current teacher (empty for
+    // the public folders) with its row, and the loaded class.
+    std::array<TeacherRow, TeacherRows + 1> Teachers{};
+    int TeacherCount = 0;
+    QString CurrentTeacher;
+    int CurrentTeacherRow = 0;
+    QString CurrentClass;
 
     // Life cycle and re-entry guards.
     bool StartupDone = false;

@@ -2,7 +2,6 @@
 
 #include "core/console.h"
 #include "platform/atomic_file.h"
-#include "classes/class_state.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -80,7 +79,7 @@ QString MakeReportFileName(const Console &console, int kind, const QDateTime &no
     const QString datePart =
         QStringLiteral("%1-%2-%3").arg(date.year()).arg(date.month()).arg(date.day());
     const QString timePart = now.time().toString(QStringLiteral("HHmm"));
-    QString classPart = console.classes.CurrentClass.trimmed();
+    QString classPart = console.core.CurrentClass.trimmed();
     if (classPart.isEmpty())
         classPart = QStringLiteral("Public");
     switch (kind) {

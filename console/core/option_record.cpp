@@ -3,11 +3,8 @@
 #include "core/console.h"
 #include "platform/display_metrics.h"
 #include "core/damaged_files.h"
-#include "panel/button_panel.h"
 #include "platform/program_folder.h"
 #include "platform/settings_text.h"
-#include "mainwin/mainwin_state.h"
-#include "mainwin/main_window.h"
 
 #include <QFile>
 
@@ -119,8 +116,6 @@ void LoadAdvanceOptions(Console &console)
         NoteIncompleteRead(console, console.parPath(AdvanceOptionFile));
 
     DeriveSeatGeometry(console);
-    // A remembered login of the system settings lasts until the record is loaded again.
-    console.mainwin.selectors.SettingsLoginRemembered = false;
     if (options.OptBoxNumber > 1) {
         options.OptBgSelf = false;
         options.OptEtSelf = false;
@@ -129,8 +124,6 @@ void LoadAdvanceOptions(Console &console)
         console.core.ScreenBroadcastLock = true;
     run.ExamLetterMode = options.OptTextLang == 2;
 
-    BuildRecQualityList(console);
-    ShowSiteMapMenu(console);
     ApplySkipHardwareFlags(console);
     SetTouchScreenBand(console);
 

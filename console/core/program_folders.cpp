@@ -5,7 +5,6 @@
 #include "core/file_helpers.h"
 #include "platform/program_folder.h"
 #include "platform/settings_text.h"
-#include "classes/class_state.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -135,7 +134,7 @@ void LoadWorkDriver(Console &console)
     f.ExImFolder = joinPath(voq, QStringLiteral("ExIm"));
     EnsureFolderPath(console, f.ExImFolder);
 
-    SetTeacherFolders(console, console.classes.CurrentTeacher);
+    SetTeacherFolders(console, console.core.CurrentTeacher);
 }
 
 bool SaveWorkDriver(Console &console)
@@ -181,7 +180,7 @@ void SelectTeacherFolders(Console &console, const QString &teacher)
     const QString name = teacher.trimmed();
     if (!name.isEmpty() && console.options.OptRecLastPath) {
         for (int row = 1; row <= TeacherRows; ++row) {
-            const TeacherRow &cells = console.classes.Teachers[size_t(row)];
+            const TeacherRow &cells = console.core.Teachers[size_t(row)];
             if (cells[2].toText().trimmed() != name)
                 continue;
             for (const CurrentFolderColumn &c : CurrentFolderColumns) {

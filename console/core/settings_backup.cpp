@@ -3,22 +3,19 @@
 #include "core/console.h"
 #include "core/file_copy_form.h"
 #include "core/file_helpers.h"
+#include "core/main_caption.h"
 #include "core/option_record.h"
 #include "core/save_sys_file_form.h"
 #include "core/settings_files.h"
 #include "core/utilities.h"
-#include "mainwin/main_form.h"
-#include "panel/button_panel.h"
 #include "platform/atomic_file.h"
 #include "platform/program_folder.h"
-#include "mainwin/mainwin_state.h"
-#include "core/main_caption.h"
-#include "mainwin/busy_and_focus.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +25,7 @@ namespace {
 // The main window's caption, as the report heads its lines with it.
 QString mainTitle(const Console &console)
 {
-    if (const MainForm *main = console.mainwin.MainWindow.get())
+    if (const QWidget *main = console.core.MainWindowWidget.data())
         return main->windowTitle();
     return MainCaption(console);
 }
@@ -296,43 +293,3 @@ bool WriteBackupReport(Console &console, const QString &folder, const QDateTime 
     return writeFileAtomically(joinPath(folder, QLatin1String(BackupReportFile)), bytes);
 }
 
-void RunSettingsBackup(Console &console)
-{
-    AdvanceOptions &options = console.options;
-    if (!HasAnyBoxCode(console) || !(options.OptBackupPending || options.OptSysFileBackup))
-        return;
-    const BackupChoice choice = SaveSysFileForm::ask(console);
-    RestoreKeyFocus(console);
-    if (!choice.DialogConfirmed)
-        return;
-
-    CopyRequest request;
-    request.CopyCancelFlag = false;
-    // The settings folder itself, wherever the program runs from.
-    request.CopySourceDrive.clear();
-    request.CopySourceFolder = console.core.ParFolder;
-    request.CopyDestDrive = choice.CopyDestDrive;
-    request.CopyDestFolder = choice.BackupParFolderPath;
-    request.CopyWindowCaption = console.texts.value("MStr_SysFileBackupFormCaption");
-    request.CopyFileWaitMs = 200;
-    request.CopyErrorCode = CopyOk;
-    request.CopySubFolders = true;
-
-    // The copy carries an option record with the service switches off.
-    options.OptFailureParModify = false;
-    options.OptIgnorePassword = false;
-    options.OptBackupPending = false;
-    options.OptSysFileBackup = false;
-    options.OptHistory = false;
-    options.OptHandleSend = false;
-    SaveAdvanceOptions(console);
-
-    if (ShowFileCopyWindow(console, request)) {
-        WriteBackupReport(console, choice.BackupTarget, QDateTime::currentDateTime());
-        SaveSysFileBackupInfo(console);
-    } else {
-        options.OptBackupPending = true;
-        options.OptSysFileBackup = false;
-        SaveAdvanceOptions(console);
-    }
-}

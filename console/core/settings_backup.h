@@ -93,7 +93,3 @@ QStringList BackupDriveChoices();
 // Writes the ten lines of "Report.txt" into the backup folder; false when
 // it could not be written (the backup still counts).
 bool WriteBackupReport(Console &console, const QString &folder, const QDateTime &now);
-
-// The start-up step: when a backup is owed and boxes are set up, offers the
-// backup window and runs the copy.
-void RunSettingsBackup(Console &console);

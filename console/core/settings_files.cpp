@@ -1,16 +1,12 @@
-// Settings files that belong to the audio channels, colours, block teams,
-// manual send window, material catalogue, cameras, transfers, web link, hub
-// positions and box addresses, and the start-up load of all of them.
+// Settings files that belong to the colours, block teams, manual send
+// window, material catalogue, camera lines, video and music combinations,
+// transfers, hub positions and box addresses.
 
 #include "core/settings_files.h"
 
-#include "camera/camera_video.h"
 #include "core/program_folders.h"
 #include "core/settings_files_io.h"
-#include "core/teacher_files.h"
-#include "panel/button_panel.h"
 #include "platform/program_folder.h"
-#include "classes/class_state.h"
 
 #include <QFileInfo>
 
@@ -34,20 +30,6 @@ constexpr SystemColors SystemColorTable[] = {
     {3, 0xFFFFFF, 0x7F7F7F, 0x8000FF},
 };
 constexpr SystemColors OtherSystemColors = {0, 0xDFDFDF, 0x8A8A8A, 0xDCFEFC};
-
-const QString DefaultWebLinkAddress = QStringLiteral("http://localhost/");
-const QString DefaultSupplierTitle = QStringLiteral("VOQ Language Laboratory");
-
-template <typename Io>
-void channelInfoLayout(Io &io, SettingsTables &t)
-{
-    for (int ch = 1; ch <= ChannelCount; ++ch) {
-        io(t.ChannelSetup[size_t(ch)].Enabled);
-        io(t.ChannelSetup[size_t(ch)].Type);
-    }
-    io(t.ChannelSetup[0].Enabled);
-    io(t.ChannelSetup[0].Type);
-}
 
 // The palette's in-use mark is stored as 1 or 0.
 void refColorLayout(ParLoad &io, ColorScheme &c)
@@ -143,31 +125,6 @@ void moveCcdInfoLayout(Io &io, SettingsTables &t)
 }
 
 template <typename Io>
-void moveCcdPosLayout(Io &io, SettingsTables &t)
-{
-    for (int seat = 1; seat <= MaxSeats; ++seat) {
-        CameraSeatPreset &p = t.CameraSeatPresets[size_t(seat)];
-        io(p.CameraNo);
-        io(p.Pan);
-        io(p.Tilt);
-        io(p.Zoom);
-        io(p.PresetSet);
-        io(p.VideoChannel);
-    }
-    for (CameraAreaTable *table : {&t.CameraAreaAPresets, &t.CameraAreaBPresets}) {
-        for (int row = 1; row <= CameraRows; ++row) {
-            CameraAreaPreset &p = (*table)[size_t(row)];
-            io(p.Pan);
-            io(p.Tilt);
-            io(p.Zoom);
-            io(p.Set);
-        }
-    }
-    io(t.CameraSpeedLevel);
-    io(t.SpyVideoChannel);
-}
-
-template <typename Io>
 void videoCombLayout(Io &io, SettingsTables &t)
 {
     for (int i = 1; i <= VideoCombSize; ++i) {
@@ -196,13 +153,6 @@ void transferTableLayout(Io &io, SettingsTables &t)
 }
 
 template <typename Io>
-void networkLayout(Io &io, SettingsTables &t)
-{
-    io(t.WebLinkAddress);
-    io(t.SupplierTitle);
-}
-
-template <typename Io>
 void musicCombLayout(Io &io, SettingsTables &t)
 {
     for (int i = 1; i <= MusicCombSize; ++i) {
@@ -226,53 +176,7 @@ void boxIpLayout(Io &io, SettingsTables &t)
     }
 }
 
-void showWebLinkTip(Console &console)
-{
-    const QString title = console.settings.SupplierTitle.trimmed();
-    SetTuitionButtonTip(
-        console, 10, title.isEmpty() ? QStringLiteral(" ? ") : QLatin1Char(' ') + title + QLatin1Char(' '));
-}
-
-// The teacher's own camera presets lie in the teacher's class folder.
-QString teacherCameraFile(const Console &console, const QString &teacher)
-{
-    const QString name = teacher.trimmed();
-    if (name.isEmpty() || !IsSafeFileNamePart(name))
-        return {};
-    return joinPath(joinPath(console.folders.ClassFolder, name), QLatin1String(MoveCcdPosFile));
-}
-
 } // namespace
-
-void LoadChannelInfo(Console &console)
-{
-    SettingsTables &t = console.settings;
-    t.ChannelSetup.fill({});
-    if (newHost(console)) {
-        t.ChannelSetup[0] = {1, 1};
-        t.ChannelSetup[5] = {1, 2};
-        t.ChannelSetup[6] = {1, 3};
-    } else {
-        t.ChannelSetup[2] = {1, 1};
-        t.ChannelSetup[3] = {1, 2};
-        t.ChannelSetup[4] = {1, 3};
-    }
-    const bool complete = loadPar(console, console.parPath(ChannelInfoFile),
-                                  [&](ParLoad &io) { channelInfoLayout(io, t); });
-    BuildSourceButtonTable(console);
-    if (!complete) {
-        // The video combination follows the channels back to its defaults;
-        // the file is set aside rather than lost.
-        MoveSettingsFileAside(console, console.parPath(VideoCombFile), console.parPath(ChannelInfoFile));
-        LoadVideoComb(console);
-    }
-}
-
-bool SaveChannelInfo(Console &console)
-{
-    return savePar(console, console.parPath(ChannelInfoFile),
-                   [&](ParSave &io) { channelInfoLayout(io, console.settings); });
-}
 
 void LoadSysFileBackupInfo(Console &console)
 {
@@ -416,29 +320,6 @@ bool SaveMoveCcdInfo(Console &console)
                    [&](ParSave &io) { moveCcdInfoLayout(io, console.settings); });
 }
 
-void LoadMoveCcdPos(Console &console, const QString &teacher)
-{
-    SettingsTables &t = console.settings;
-    t.CameraSeatPresets.fill({});
-    t.CameraAreaAPresets.fill({});
-    t.CameraAreaBPresets.fill({});
-    t.CameraSpeedLevel = 2;
-    t.SpyVideoChannel = 3;
-    QString path = teacherCameraFile(console, teacher);
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        path = console.parPath(MoveCcdPosFile);
-    loadPar(console, path, [&](ParLoad &io) { moveCcdPosLayout(io, t); });
-    ApplyCameraSpeed(console);
-}
-
-bool SaveMoveCcdPos(Console &console, bool common, const QString &teacher)
-{
-    const QString path = common ? console.parPath(MoveCcdPosFile) : teacherCameraFile(console, teacher);
-    if (path.isEmpty())
-        return false;
-    return savePar(console, path, [&](ParSave &io) { moveCcdPosLayout(io, console.settings); });
-}
-
 void LoadVideoComb(Console &console)
 {
     SettingsTables &t = console.settings;
@@ -490,23 +371,6 @@ bool LoadVoiceTransferTable(Console &console, const QString &path)
 bool SaveVoiceTransferTable(Console &console, const QString &path)
 {
     return savePar(console, path, [&](ParSave &io) { transferTableLayout(io, console.settings); });
-}
-
-void LoadNetwork(Console &console)
-{
-    SettingsTables &t = console.settings;
-    t.WebLinkAddress = DefaultWebLinkAddress;
-    t.SupplierTitle = DefaultSupplierTitle;
-    loadPar(console, console.parPath(NetworkFile), [&](ParLoad &io) { networkLayout(io, t); });
-    showWebLinkTip(console);
-}
-
-bool SaveNetwork(Console &console)
-{
-    const bool written = savePar(console, console.parPath(NetworkFile),
-                                 [&](ParSave &io) { networkLayout(io, console.settings); });
-    showWebLinkTip(console);
-    return written;
 }
 
 void LoadHubPos(Console &console)
@@ -566,37 +430,6 @@ bool SaveBoxIP(Console &console)
 {
     return savePar(console, console.parPath(BoxIpFile),
                    [&](ParSave &io) { boxIpLayout(io, console.settings); });
-}
-
-void LoadSettingsTables(Console &console)
-{
-    LoadRefColor(console);
-    LoadBoxCodes(console);
-    LoadPcNo(console);
-    LoadVideoChannel(console);
-    LoadTranRoom(console);
-    LoadPlayArea(console);
-    LoadMoveCcdInfo(console);
-    LoadSiteLocate(console);
-    LoadSelfDefBlockTeam(console);
-    LoadTeacherInfo(console);
-}
-
-void LoadAllSettingsFiles(Console &console)
-{
-    LoadBoxIP(console);
-    LoadSysFileBackupInfo(console);
-    LoadSiteLineColor(console);
-    LoadChannelInfo(console);
-    LoadVideoComb(console);
-    LoadSettingsTables(console);
-    LoadNetwork(console);
-    LoadHubPos(console);
-    LoadMusicComb(console);
-    LoadMusicMake(console);
-    LoadSegAdm(console);
-    LoadMoveCcdPos(console, console.classes.CurrentTeacher);
-    LoadProtocol(console);
 }
 
 bool IsStorableText(const QString &text)

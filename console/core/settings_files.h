@@ -20,35 +20,7 @@ enum PageSaveMode : int {
     PageSaveFromPage = 0 // ask, then take the page's per-seat controls
 };
 
-// Every settings table in the order of the start-up: the box addresses,
-// backup names, divider lines, channels, video combinations, colours, seat
-// files, cameras, block teams, teacher list, web link, hub positions, music
-// combinations, material catalogue, segment locks and the current teacher's
-// camera presets. The option record, "WorkDriver.Par" (LoadWorkDriver) and
-// "DelayTime.Par" (the host link) are loaded on their own.
-void LoadAllSettingsFiles(Console &console);
-// The seat and people tables the start-up reads once the display passed:
-// colours, box codes, PC numbers, video channels, booths, stage areas,
-// cameras, seat-locate codes, block teams and the teacher list.
-void LoadSettingsTables(Console &console);
 
-void LoadChannelInfo(Console &console);
-bool SaveChannelInfo(Console &console);
-// Host versions 3 and above put the boxes 7 channels up: the first VOQ code
-// is held in BoxCodeTable 7 above the number the setup page shows and
-// BoxCode.Par stores. An empty code stays empty.
-inline constexpr int VoqChannelOffset = 7;
-QString VoqCodeShown(const QString &held, int hostVersion);
-QString VoqCodeHeld(const QString &shown, int hostVersion);
-void LoadBoxCodes(Console &console);
-bool SaveBoxCodes(Console &console, int mode);
-void LoadPcNo(Console &console);
-bool SavePcNo(Console &console, int mode);
-void LoadSiteLineColor(Console &console);
-// Asks first; false when declined or not written (the caller reloads).
-bool SaveSiteLineColor(Console &console);
-void LoadSiteLocate(Console &console);
-bool SaveSiteLocate(Console &console, int mode);
 void LoadSysFileBackupInfo(Console &console);
 bool SaveSysFileBackupInfo(Console &console);
 // With defaultsOnly the file is not read.
@@ -68,30 +40,16 @@ bool SaveMusicMake(Console &console);
 void ClearCatalogueEntry(Console &console, int entry);
 void LoadSegAdm(Console &console);
 bool SaveSegAdm(Console &console);
-void LoadVideoChannel(Console &console);
-bool SaveVideoChannel(Console &console, int mode);
 void LoadMoveCcdInfo(Console &console);
 bool SaveMoveCcdInfo(Console &console);
-// A teacher's own presets, or the common file when the name is empty or the
-// teacher has none.
-void LoadMoveCcdPos(Console &console, const QString &teacher);
-// common: the file of the settings folder; otherwise the teacher's (nothing
-// for an empty name).
-bool SaveMoveCcdPos(Console &console, bool common, const QString &teacher);
-void LoadTranRoom(Console &console);
-bool SaveTranRoom(Console &console, int mode);
 void LoadVideoComb(Console &console);
 bool SaveVideoComb(Console &console);
-void LoadPlayArea(Console &console);
-bool SavePlayArea(Console &console, int mode);
 // The interpreter system's transfer files at a given path; a failed load
 // leaves the previous values (these have no defaults).
 bool LoadVoiceTransferList(Console &console, const QString &path);
 bool SaveVoiceTransferList(Console &console, const QString &path);
 bool LoadVoiceTransferTable(Console &console, const QString &path);
 bool SaveVoiceTransferTable(Console &console, const QString &path);
-void LoadNetwork(Console &console);
-bool SaveNetwork(Console &console);
 void LoadHubPos(Console &console);
 bool SaveHubPos(Console &console);
 void LoadMusicComb(Console &console);

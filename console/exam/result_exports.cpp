@@ -2,7 +2,7 @@
 
 #include "core/console.h"
 #include "core/message_box.h"
-#include "core/teacher_files.h"
+#include "classes/teacher_files.h"
 #include "core/utilities.h"
 #include "classes/class_state.h"
 #include "exam/exam_state.h"
@@ -25,8 +25,8 @@ QList<HeadingLine> ExportHeading(const Console &console, const QString &fileName
         {2, LabelledValue(console, "MStr_FileName", fileName)},
         {4, LabelledValue(console, "MStr_Date", now.date().toString(QStringLiteral("yyyy/M/d")))},
         {5, LabelledValue(console, "MStr_Time", now.time().toString(QStringLiteral("HH:mm:ss")))},
-        {7, LabelledValue(console, "MStr_Teacher", orPublic(console.classes.CurrentTeacher))},
-        {8, LabelledValue(console, "MStr_Class", orPublic(console.classes.CurrentClass))},
+        {7, LabelledValue(console, "MStr_Teacher", orPublic(console.core.CurrentTeacher))},
+        {8, LabelledValue(console, "MStr_Class", orPublic(console.core.CurrentClass))},
         {10, LabelledValue(console, "MStr_ExamType", console.texts.value(type))},
         {11, LabelledValue(console, "MStr_FM_ExamTotal", QString::number(exam.ExamQuestionsCollected))},
         {12, LabelledValue(console, "MStr_ExamFullScore", QString::number(exam.ExamFullScore))},
@@ -66,10 +66,10 @@ void RememberExportFolder(Console &console, const ExportTarget &target, QString 
         || (!floppy.isEmpty() && (target.folder == floppy || target.folder.startsWith(floppy + QLatin1Char('/')))))
         return;
     console.folders.*folder = target.folder;
-    const int row = console.classes.CurrentTeacherRow;
+    const int row = console.core.CurrentTeacherRow;
     if (!console.options.OptRecLastPath || row < 1 || row > TeacherRows)
         return;
-    console.classes.Teachers[size_t(row)][size_t(teacherColumn)] = SettingsCell::text(target.folder);
+    console.core.Teachers[size_t(row)][size_t(teacherColumn)] = SettingsCell::text(target.folder);
     SaveTeacherInfo(console);
 }
 

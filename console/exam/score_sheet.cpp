@@ -51,7 +51,7 @@ ReportGrid fill(const Console &console, bool multi)
     g.setColumnWidth(SheetNameColumn, 1500);
     if (showsNameHeading(console, multi))
         g.cell(0, SheetNameColumn).text = QString(11, u' ') + t.value("MStr_Name");
-    const bool classChosen = !console.classes.CurrentClass.trimmed().isEmpty();
+    const bool classChosen = !console.core.CurrentClass.trimmed().isEmpty();
     for (int r = 0; r <= seats; ++r) {
         ReportCell &cell = g.cell(r, SheetNameColumn);
         cell.align = ReportCell::Align::Left;

@@ -1,7 +1,7 @@
 #include "exam/seat_answers.h"
 
 #include "core/console.h"
-#include "core/seat_lookups.h"
+#include "classes/seat_lookups.h"
 #include "exam/answer_keys.h"
 #include "platform/stored_color.h"
 #include "classes/class_state.h"

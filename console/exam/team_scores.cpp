@@ -1,7 +1,7 @@
 #include "exam/team_scores.h"
 
 #include "core/console.h"
-#include "core/seat_lookups.h"
+#include "classes/seat_lookups.h"
 #include "exam/decimal_text.h"
 #include "exam/exam_scores.h"
 #include "exam/exam_settings.h"

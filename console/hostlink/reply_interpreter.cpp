@@ -4,7 +4,7 @@
 #include "camera/camera_video.h"
 #include "classes/classes.h"
 #include "core/console.h"
-#include "core/seat_lookups.h"
+#include "classes/seat_lookups.h"
 #include "core/utilities.h"
 #include "exam/exam_engine.h"
 #include "exam/exam_results.h"
@@ -431,7 +431,7 @@ void storageFull(Console &c, const Reading &r)
 {
     const int student = isSeatNumber(r.seat) ? GetSeatStudentNo(c, r.seat) : 0;
     QString entry = QStringLiteral("DISK FULL  >  %1.  ").arg(student, 3);
-    if (!c.classes.CurrentClass.trimmed().isEmpty() && isSeatNumber(student))
+    if (!c.core.CurrentClass.trimmed().isEmpty() && isSeatNumber(student))
         entry += c.classes.Students[student].Name.trimmed();
     if (c.recorders.AssignRecording)
         AssignRecPlayAddFull(c, entry);
@@ -603,7 +603,7 @@ void HandleHostFrame(Console &c, const QByteArray &bytes)
         return;
     }
     if (c.options.OptSchoolNoCall && c.modes.CurrentFunction == 1 && c.modes.CurrentFunctionItem == 1
-        && !c.classes.CurrentClass.trimmed().isEmpty()) {
+        && !c.core.CurrentClass.trimmed().isEmpty()) {
         r.mode = 13;
         dispatch(c, r, f);
         return;

@@ -3,7 +3,7 @@
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
 #include "core/progress_form.h"
-#include "core/seat_lookups.h"
+#include "classes/seat_lookups.h"
 #include "core/utilities.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"

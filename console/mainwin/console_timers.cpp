@@ -6,7 +6,7 @@
 #include "classes/classes.h"
 #include "core/console.h"
 #include "core/message_box.h"
-#include "core/seat_lookups.h"
+#include "classes/seat_lookups.h"
 #include "core/utilities.h"
 #include "exam/seat_answers.h"
 #include "hostlink/service_commands.h"

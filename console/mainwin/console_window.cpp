@@ -31,7 +31,7 @@ void LayoutConsolePanels(Console &console)
     LayoutTeacherClassFrame(console);
     DrawImageHoverFrame(console, 1, 0);
     FillTeacherCombos(console);
-    FillClassCombos(console, console.classes.CurrentTeacher, -1);
+    FillClassCombos(console, console.core.CurrentTeacher, -1);
     LayoutPublicButtons(console);
     PlaceFunctionFrame(console);
     LayoutFunctionButtons(console);

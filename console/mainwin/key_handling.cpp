@@ -6,7 +6,7 @@
 #include "core/console.h"
 #include "core/help_message_form.h"
 #include "core/message_box.h"
-#include "core/seat_lookups.h"
+#include "classes/seat_lookups.h"
 #include "exam/answer_keys.h"
 #include "exam/exam_results.h"
 #include "hostlink/handle_send_form.h"

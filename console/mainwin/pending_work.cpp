@@ -3,7 +3,7 @@
 #include "core/console.h"
 #include "classes/roll_call.h"
 #include "core/message_box.h"
-#include "core/seat_lookups.h"
+#include "classes/seat_lookups.h"
 #include "exam/exam_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"

@@ -11,7 +11,7 @@
 #include "core/message_box.h"
 #include "core/program_folders.h"
 #include "core/settings_files.h"
-#include "core/teacher_files.h"
+#include "classes/teacher_files.h"
 #include "core/utilities.h"
 #include "coursework/coursework_audio.h"
 #include "exam/exam_settings.h"
@@ -35,6 +35,7 @@
 #include "recorders/recorders_state.h"
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/pending_work.h"
+#include "camera/camera_settings_files.h"
 
 #include <QDir>
 
@@ -179,7 +180,7 @@ int teacherRowNamed(const Console &console, const QString &name)
 {
     const QString wanted = name.trimmed();
     for (int row = 1; row <= TeacherRows; ++row) {
-        if (console.classes.Teachers[size_t(row)][NameColumn].toText().trimmed() == wanted)
+        if (console.core.Teachers[size_t(row)][NameColumn].toText().trimmed() == wanted)
             return row;
     }
     return 0;
@@ -198,7 +199,7 @@ bool passwordAccepted(Console &console, ConsoleWindow window)
     }
     const int row = shownTeacherRow(console, window);
     const QString stored =
-        row >= 1 && row <= TeacherRows ? console.classes.Teachers[size_t(row)][PasswordColumn].toText() : QString();
+        row >= 1 && row <= TeacherRows ? console.core.Teachers[size_t(row)][PasswordColumn].toText() : QString();
     if (*entry == QLatin1String(LoginCodes.TeacherMasterPassword) || *entry == stored)
         return true;
     inform(console, "MStr_PasswordErr");
@@ -225,7 +226,7 @@ void placeFloatingConsole(Console &console)
     int left = 0;
     int top = 0;
     console.runtime.ConsoleLayout =
-        FindTeacherConsoleSettings(console, console.classes.CurrentTeacher, left, top, console.classes.CurrentTeacherRow);
+        FindTeacherConsoleSettings(console, console.core.CurrentTeacher, left, top, console.core.CurrentTeacherRow);
     MoveHandBoxForm(console, left, top);
     LayoutConsoleWindow(console, false, false);
 }
@@ -238,29 +239,29 @@ void runStep(Console &console, ConsoleWindow window, Step step)
     switch (step) {
     case FindTeacherRow:
         if (const int row = teacherRowNamed(console, shownTeacher(console, window)); row > 0)
-            classes.CurrentTeacherRow = row;
+            console.core.CurrentTeacherRow = row;
         break;
     case SaveTeachers: saveTeachers(console); break;
     case TakeTeacher:
         run.TeacherIndex = sel.TeacherComboIndex[at(window)];
         run.ClassIndex = -1;
-        classes.CurrentTeacher = shownTeacher(console, window).trimmed();
+        console.core.CurrentTeacher = shownTeacher(console, window).trimmed();
         break;
     case TeacherFolders:
-        SetTeacherFolders(console, classes.CurrentTeacher);
-        LoadTeacherSeatLabelMode(console, classes.CurrentTeacher);
+        SetTeacherFolders(console, console.core.CurrentTeacher);
+        LoadTeacherSeatLabelMode(console, console.core.CurrentTeacher);
         break;
     case EmptyClass:
-        classes.CurrentClass.clear();
-        LoadClassList(console, classes.CurrentTeacher, QString(), false);
-        FillClassCombos(console, classes.CurrentTeacher, ClassCombosOfConsoles);
+        console.core.CurrentClass.clear();
+        LoadClassList(console, console.core.CurrentTeacher, QString(), false);
+        FillClassCombos(console, console.core.CurrentTeacher, ClassCombosOfConsoles);
         for (int &index : sel.ClassComboIndex)
             index = -1;
         break;
     case ConsolePlace: placeFloatingConsole(console); break;
     case TakeClass:
-        classes.CurrentClass = shownClass(console, window);
-        LoadClassList(console, classes.CurrentTeacher, classes.CurrentClass, false);
+        console.core.CurrentClass = shownClass(console, window);
+        LoadClassList(console, console.core.CurrentTeacher, console.core.CurrentClass, false);
         run.ClassIndex = sel.ClassComboIndex[at(window)];
         break;
     case SpyTalkReset:
@@ -303,7 +304,7 @@ void runStep(Console &console, ConsoleWindow window, Step step)
         console.recorders.AssignWindowTop = -1;
         console.recorders.AssignWindowLeft = -1;
         break;
-    case CameraPresets: LoadMoveCcdPos(console, classes.CurrentTeacher); break;
+    case CameraPresets: LoadMoveCcdPos(console, console.core.CurrentTeacher); break;
     case TapeSide: console.recorders.TapeDirection = 1; break;
     case UndoAndCycle:
         if (console.mainwin.UndoButtonEnabled)
@@ -422,7 +423,7 @@ void FillTeacherCombos(Console &console)
     SelectorState &sel = selectors(console);
     sel.TeacherEntries = {TeacherEntry{}};
     for (int row = 1; row <= TeacherRows; ++row) {
-        const TeacherRow &teacher = console.classes.Teachers[size_t(row)];
+        const TeacherRow &teacher = console.core.Teachers[size_t(row)];
         if (teacher[InUseColumn].toText() == QLatin1String("*"))
             sel.TeacherEntries.append({teacher[NameColumn].toText(), row});
     }
@@ -432,7 +433,7 @@ void FillTeacherCombos(Console &console)
         SelectTeacherEntry(console, window, 0);
         console.runtime.TeacherIndex = sel.TeacherComboIndex[at(window)];
     }
-    console.classes.CurrentTeacher.clear();
+    console.core.CurrentTeacher.clear();
     RefreshConsoleWindows(console);
 }
 

@@ -36,7 +36,7 @@ int teacherRow(const Console &console, const QString &teacher)
     if (name.isEmpty())
         return 0;
     for (int row = 1; row <= TeacherRows; ++row) {
-        if (console.classes.Teachers[size_t(row)][NameColumn].toText().trimmed() == name)
+        if (console.core.Teachers[size_t(row)][NameColumn].toText().trimmed() == name)
             return row;
     }
     return 0;
@@ -44,7 +44,7 @@ int teacherRow(const Console &console, const QString &teacher)
 
 int cell(const Console &console, int row, int column)
 {
-    return int(console.classes.Teachers[size_t(row)][size_t(column)].toNumber());
+    return int(console.core.Teachers[size_t(row)][size_t(column)].toNumber());
 }
 
 } // namespace

@@ -57,7 +57,7 @@ void runWindow(Console &c, int item)
 // The teacher's name travels percent-encoded in the query.
 void openVideoOnDemand(Console &c)
 {
-    const QByteArray teacher = QUrl::toPercentEncoding(c.classes.CurrentTeacher.trimmed());
+    const QByteArray teacher = QUrl::toPercentEncoding(c.core.CurrentTeacher.trimmed());
     OpenWebAddress(c, QLatin1String(VideoOnDemandPage) + QString::fromLatin1(teacher));
     itemOff(c, VideoOnDemandItem);
     c.modes.CurrentFunctionItem = 0;

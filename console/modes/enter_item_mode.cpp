@@ -5,7 +5,7 @@
 #include "boxcmd/connect_sub.h"
 #include "classes/classes.h"
 #include "core/console.h"
-#include "core/teacher_files.h"
+#include "classes/teacher_files.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"

@@ -6,7 +6,7 @@
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
 #include "core/message_box.h"
-#include "core/seat_lookups.h"
+#include "classes/seat_lookups.h"
 #include "core/utilities.h"
 #include "hostlink/transmission_log.h"
 #include "hostlink/zyl_link.h"

@@ -6,6 +6,7 @@
 #include "options/option_window.h"
 #include "options/options_dialogs.h"
 #include "platform/twips.h"
+#include "panel/panel_settings_files.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -44,6 +44,10 @@
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/status_bar.h"
 #include "core/companion_program.h"
+#include "panel/panel_settings_files.h"
+#include "camera/camera_settings_files.h"
+#include "seatmap/seat_settings_files.h"
+#include "core/settings_file_names.h"
 
 #include <QTimer>
 
@@ -384,7 +388,7 @@ void OkSequence::run()
     seatCount();
 
     store({"RecLastPathCheck"});
-    SelectTeacherFolders(c, c.classes.CurrentTeacher);
+    SelectTeacherFolders(c, c.core.CurrentTeacher);
     store({"TouchScreenCheck"});
     SetTouchScreenBand(c);
     store({"EtSelfCheck", "BgSelfCheck", "ZylVerCombo", "SystemCombo"});

@@ -9,6 +9,7 @@
 #include "seatmap/seat_pages.h"
 #include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
+#include "seatmap/seat_settings_files.h"
 
 namespace {
 

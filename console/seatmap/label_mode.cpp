@@ -25,9 +25,9 @@ void ToggleSeatLabelMode(Console &console)
     }
     SeatMapState &s = console.seats;
     s.ShowLocateCodeFlag = s.ShowLocateCodeFlag == 0 ? 1 : 0;
-    const int teacher = console.classes.CurrentTeacherRow;
+    const int teacher = console.core.CurrentTeacherRow;
     if (teacher > 0 && teacher <= TeacherRows)
-        console.classes.Teachers[teacher][TeacherLabelModeColumn] = SettingsCell::number(s.ShowLocateCodeFlag);
+        console.core.Teachers[teacher][TeacherLabelModeColumn] = SettingsCell::number(s.ShowLocateCodeFlag);
     RefreshSeatMap(console, console.modes.CurrentFunction, console.modes.CurrentFunctionItem);
 }
 

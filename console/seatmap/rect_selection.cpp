@@ -77,7 +77,7 @@ void ApplySeatRect(Console &console, int startSeat, int endSeat)
 {
     if (startSeat == 0 || endSeat == 0)
         return;
-    if (console.classes.CurrentClass.isEmpty() && console.modes.CurrentFunction == NoFunction &&
+    if (console.core.CurrentClass.isEmpty() && console.modes.CurrentFunction == NoFunction &&
         console.options.OptBoxCall)
         return;
     const SeatBlock block = SeatRangeToRect(console, std::min(startSeat, endSeat), std::max(startSeat, endSeat));

@@ -180,7 +180,7 @@ int firstSeatMatching(const Console &console, const std::function<bool(int)> &te
 // earlier swaps left it.
 void placeRoster(Console &console)
 {
-    if (console.classes.CurrentClass.trimmed().isEmpty())
+    if (console.core.CurrentClass.trimmed().isEmpty())
         return;
     const int count = seatCount(console);
     SeatInfoTable &table = console.seats.SeatInfo;

@@ -60,7 +60,7 @@ void ResetSeatTable(Console &console)
             table[seat].Active = true;
     }
 
-    const bool classChosen = !console.classes.CurrentClass.trimmed().isEmpty();
+    const bool classChosen = !console.core.CurrentClass.trimmed().isEmpty();
     if (classChosen && console.options.OptRefLocate) {
         BindRosterBySeatCode(console);
         return;

@@ -1,7 +1,7 @@
 #include "seatmap/seat_views.h"
 
 #include "core/console.h"
-#include "core/seat_lookups.h"
+#include "classes/seat_lookups.h"
 #include "mainwin/main_window.h"
 #include "seatfaces/seat_face_dispatcher.h"
 #include "seatmap/seat_colors.h"

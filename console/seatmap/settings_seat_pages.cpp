@@ -16,6 +16,7 @@
 #include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
 #include "mainwin/busy_and_focus.h"
+#include "seatmap/seat_settings_files.h"
 
 #include <initializer_list>
 

@@ -174,7 +174,7 @@ TEST_F(BoxCmdTest, EarSourceLevelItemModeAndPlayback)
     ConnectSub::SendItemModeToBoxes(c(), 1); // without the cassette option: nothing
     ConnectSub::SendItemModeToBoxes(c(), 0);
     ConnectSub::StartBoxPlayback(c()); // no class: nothing
-    c().classes.CurrentClass = QStringLiteral("3A");
+    c().core.CurrentClass = QStringLiteral("3A");
     ConnectSub::StartBoxPlayback(c());
     ConnectSub::StopBoxPlayback(c());
     ConnectSub::QueryBoxCallMode(c(), 7);
@@ -232,7 +232,7 @@ TEST_F(BoxCmdTest, SoftVariantControlCommandsSendNothing)
     ConnectSub::SetBoxCallEnable(c(), true);
     ConnectSub::BeginRouteBatch(c());
     ConnectSub::TestBoxLink(c(), 1, true);
-    c().classes.CurrentClass = QStringLiteral("3A");
+    c().core.CurrentClass = QStringLiteral("3A");
     ConnectSub::StartBoxPlayback(c());
     // l and L are sent for no box of the soft variant, but the state is kept.
     EXPECT_TRUE(c().boxcmd.BoxesBusy == false);

@@ -6,7 +6,7 @@
 #include "classes/classes.h"
 #include "core/ask_form.h"
 #include "core/console.h"
-#include "core/teacher_files.h"
+#include "classes/teacher_files.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
 #include "support/running_console.h"
@@ -63,8 +63,8 @@ protected:
         };
         teacher(1, "Rossi", "Math", "pw");
         teacher(2, "Sample Teacher", "", "");
-        c.classes.CurrentTeacher = QStringLiteral("Rossi");
-        c.classes.CurrentTeacherRow = 1;
+        c.core.CurrentTeacher = QStringLiteral("Rossi");
+        c.core.CurrentTeacherRow = 1;
         // Desk codes "row-column" on eight desks a row.
         for (int seat = 1; seat <= 64; ++seat)
             c.seats.SeatLocate[seat] = {QString::number((seat - 1) / 8 + 1), QString::number((seat - 1) % 8 + 1)};
@@ -80,7 +80,7 @@ protected:
     Console &console() { return rc.console(); }
     void teacher(int row, const char *name, const char *lesson, const char *password)
     {
-        TeacherRow &cells = console().classes.Teachers[size_t(row)];
+        TeacherRow &cells = console().core.Teachers[size_t(row)];
         cells[1] = SettingsCell::text(QStringLiteral("*"));
         cells[2] = SettingsCell::text(QString::fromUtf8(name));
         cells[3] = SettingsCell::text(QString::fromUtf8(lesson));
@@ -179,7 +179,7 @@ protected:
 TEST_F(ClassFormTest, OpensOnItsOwnCopyOfTheRosterAndClosesBackToTheConsolesClass)
 {
     Console &c = console();
-    c.classes.CurrentClass = QStringLiteral("7B");
+    c.core.CurrentClass = QStringLiteral("7B");
     LoadClassList(c, QStringLiteral("Rossi"), QStringLiteral("7B"), false);
 
     open();
@@ -209,7 +209,7 @@ TEST_F(ClassFormTest, OpensOnItsOwnCopyOfTheRosterAndClosesBackToTheConsolesClas
 
     closeForm();
     EXPECT_FALSE(c.classes.ClassFormWindow);
-    EXPECT_EQ(c.classes.CurrentClass, QStringLiteral("7B"));
+    EXPECT_EQ(c.core.CurrentClass, QStringLiteral("7B"));
     EXPECT_EQ(c.classes.Students[1].Name, QStringLiteral("Ann"));
     EXPECT_TRUE(messages.isEmpty());
 
@@ -224,7 +224,7 @@ TEST_F(ClassFormTest, OpensOnItsOwnCopyOfTheRosterAndClosesBackToTheConsolesClas
 TEST_F(ClassFormTest, SaveInBrowseCopiesTheClassUnderANewName)
 {
     Console &c = console();
-    c.classes.CurrentClass = QStringLiteral("7B");
+    c.core.CurrentClass = QStringLiteral("7B");
     open();
     choose("7B");
 
@@ -259,7 +259,7 @@ TEST_F(ClassFormTest, SaveInBrowseCopiesTheClassUnderANewName)
     EXPECT_TRUE(listed().contains(QStringLiteral("7b")));
 
     closeForm();
-    EXPECT_EQ(c.classes.CurrentClass, QString()) << "the class list changed";
+    EXPECT_EQ(c.core.CurrentClass, QString()) << "the class list changed";
     EXPECT_EQ(c.mainwin.ClassComboItems, (QStringList{"6A", "7B", "7b", "8C"}));
     EXPECT_EQ(c.classes.Students[1].Name, QString());
 }
@@ -322,7 +322,7 @@ TEST_F(ClassFormTest, CancelInNewWithNoClassChosenLeavesAnEmptyGrid)
 TEST_F(ClassFormTest, ModifyingTheConsolesClassRedrawsTheSeatMap)
 {
     Console &c = console();
-    c.classes.CurrentClass = QStringLiteral("7B");
+    c.core.CurrentClass = QStringLiteral("7B");
     LoadClassList(c, QStringLiteral("Rossi"), QStringLiteral("7B"), false);
     ResetSeatTable(c);
     RefreshSeatMap(c, 0, 0);
@@ -391,7 +391,7 @@ TEST_F(ClassFormTest, DeleteAsksForThePasswordAndSparesTheSampleClasses)
     // The sample teacher's "2-4" stays; the same name of another teacher goes.
     writeClass("Sample Teacher", "2-4", {"Dee"});
     writeClass("Rossi", "2-4", {"Eli"});
-    c.classes.CurrentTeacher = QStringLiteral("Sample Teacher");
+    c.core.CurrentTeacher = QStringLiteral("Sample Teacher");
     open();
     choose("2-4");
     messages.clear();
@@ -399,7 +399,7 @@ TEST_F(ClassFormTest, DeleteAsksForThePasswordAndSparesTheSampleClasses)
     EXPECT_EQ(messages, QStringList{QStringLiteral("Demo class -- Deletion prohibited.")});
     EXPECT_TRUE(QFileInfo::exists(classPath("Sample Teacher", "2-4")));
     closeForm();
-    c.classes.CurrentTeacher = QStringLiteral("Rossi");
+    c.core.CurrentTeacher = QStringLiteral("Rossi");
     open();
     choose("2-4");
     form->DeleteButton()->click();
@@ -465,9 +465,9 @@ TEST_F(ClassFormTest, ImportShowsTheFaultyLineAndKeepsTheRowsRead)
     EXPECT_TRUE(form->UpdateButton()->isEnabled() && form->CancelButton()->isEnabled());
     EXPECT_FALSE(form->ClassList()->isEnabled());
     EXPECT_EQ(c.folders.ClassListFolder, QFileInfo(faulty).absolutePath());
-    EXPECT_EQ(c.classes.Teachers[1][14].toText(), QFileInfo(faulty).absolutePath());
+    EXPECT_EQ(c.core.Teachers[1][14].toText(), QFileInfo(faulty).absolutePath());
     LoadTeacherInfo(c);
-    EXPECT_EQ(c.classes.Teachers[1][14].toText(), QFileInfo(faulty).absolutePath()) << "the teacher table was saved";
+    EXPECT_EQ(c.core.Teachers[1][14].toText(), QFileInfo(faulty).absolutePath()) << "the teacher table was saved";
 
     // Cancel goes back to the class chosen before.
     form->CancelButton()->click();

@@ -86,7 +86,7 @@ TEST_F(ClassLists, StudentNumberBounds)
     EXPECT_EQ(LastSeatedStudentNo(t.console()), 79);
     EXPECT_EQ(LastStudentNoInClass(t.console()), 79) << "no class: the seated students count";
 
-    c.CurrentClass = QStringLiteral("7B");
+    t->core.CurrentClass = QStringLiteral("7B");
     c.Students[37].Name = QStringLiteral("Zoe");
     c.Students[38].Name = QStringLiteral("   ");
     EXPECT_EQ(LastStudentNoInClass(t.console()), 37);

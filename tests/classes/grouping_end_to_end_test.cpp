@@ -6,7 +6,7 @@
 // the team file are checked as the teacher and the next lesson find them.
 #include "classes/assign_number_form.h"
 #include "classes/classes.h"
-#include "core/teacher_files.h"
+#include "classes/teacher_files.h"
 #include "seatmap/rect_selection.h"
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_table_ops.h"
@@ -61,8 +61,8 @@ protected:
         for (int seat = 1; seat <= 64; ++seat)
             c.seats.SeatLocate[seat] = {QString::number(8 - (seat - 1) / 8), QString::number((seat - 1) % 8 + 1)};
         // Class 1A of teacher Ann, a student at every seat.
-        c.classes.CurrentTeacher = QStringLiteral("Ann");
-        c.classes.CurrentClass = QStringLiteral("1A");
+        c.core.CurrentTeacher = QStringLiteral("Ann");
+        c.core.CurrentClass = QStringLiteral("1A");
         for (int seat = 1; seat <= 64; ++seat) {
             c.classes.Students[seat].Name = QStringLiteral("Student %1").arg(seat);
             c.seats.SeatInfo[seat].StudentNo = qint16(seat);

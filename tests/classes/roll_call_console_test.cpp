@@ -264,5 +264,5 @@ TEST_F(RollCallConsole, TheTeacherEditorAddsATeacherAndWritesItsFiles)
     mouseClick(form->SetButton());
     ASSERT_TRUE(runEventsUntil([&] { return !c().classes.TeacherFormWindow; }));
     EXPECT_TRUE(lab.app.readFile(QStringLiteral("Class/TeacherInfo.Par")).startsWith("\"*\"\r\n\"Lee\"\r\n"));
-    EXPECT_EQ(c().classes.CurrentTeacher, QString());
+    EXPECT_EQ(c().core.CurrentTeacher, QString());
 }

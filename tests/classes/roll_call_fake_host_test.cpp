@@ -85,7 +85,7 @@ TEST_F(RollCallFakeHost, ABoxLoginSeatsTheStudentOnceAndIsRecorded)
 {
     Console &console = c();
     console.options.OptSchoolNoCall = true;
-    console.classes.CurrentClass = QStringLiteral("7B");
+    console.core.CurrentClass = QStringLiteral("7B");
     console.classes.Students[4] = {QStringLiteral("Dee"), {}, QStringLiteral("1004"), {}};
     console.classes.Students[5] = {QStringLiteral("Eli"), {}, QStringLiteral("1005"), {}};
     console.seats.SeatLocate[9] = {QStringLiteral("2"), QStringLiteral("1")};

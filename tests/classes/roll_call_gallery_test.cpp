@@ -30,7 +30,7 @@ namespace {
 void dressConsole(Console &c)
 {
     const char *names[] = {"Ann", "Bob", "Cy", "Dee", "Eli", "Fay", "Gus", "Hal"};
-    c.classes.CurrentClass = QStringLiteral("7B");
+    c.core.CurrentClass = QStringLiteral("7B");
     c.core.SeatCount2 = 64;
     for (int n = 1; n <= 8; ++n)
         c.classes.Students[n].Name = QString::fromLatin1(names[n - 1]);
@@ -43,12 +43,12 @@ void dressConsole(Console &c)
     c.classes.ExerciseTeamsMade = 3;
     c.seats.SeatInfo[2].TeamNo = 2;
     for (int row = 1; row <= 2; ++row) {
-        c.classes.Teachers[size_t(row)][1] = SettingsCell::text(QStringLiteral("*"));
-        c.classes.Teachers[size_t(row)][2] = SettingsCell::text(row == 1 ? QStringLiteral("Lee") : QStringLiteral("Kim"));
-        c.classes.Teachers[size_t(row)][3] = SettingsCell::text(QStringLiteral("English"));
+        c.core.Teachers[size_t(row)][1] = SettingsCell::text(QStringLiteral("*"));
+        c.core.Teachers[size_t(row)][2] = SettingsCell::text(row == 1 ? QStringLiteral("Lee") : QStringLiteral("Kim"));
+        c.core.Teachers[size_t(row)][3] = SettingsCell::text(QStringLiteral("English"));
     }
-    c.classes.TeacherCount = 2;
-    c.classes.CurrentTeacher = QStringLiteral("Lee");
+    c.core.TeacherCount = 2;
+    c.core.CurrentTeacher = QStringLiteral("Lee");
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 #include "classes/roll_call.h"
 #include "classes/roll_call_dialog.h"
-#include "core/teacher_files.h"
+#include "classes/teacher_files.h"
 #include "seatfaces/face_pictures.h"
 #include "texts/text_sets.h"
 #include "classes/class_state.h"
@@ -57,7 +57,7 @@ TEST_F(RollCallWindows, TheSevenCountsReadTheAttendance)
     EXPECT_EQ(counts.leftEarly, 1);
 
     // With a class, an absent seat counts only with a name on its plate.
-    c().classes.CurrentClass = QStringLiteral("7B");
+    c().core.CurrentClass = QStringLiteral("7B");
     c().classes.Students[1].Name = QStringLiteral("Ann");
     c().classes.Students[2].Name = QStringLiteral("Bo");
     LoadSeatFacePanel(c());
@@ -134,8 +134,8 @@ TEST_F(RollCallWindows, CallAsksOnlyWhenResultsWouldBeReplaced)
 
     // A view asks nothing, deletes the class's team file and restarts the
     // monitoring cycle.
-    c().classes.CurrentTeacher = QStringLiteral("Lee");
-    c().classes.CurrentClass = QStringLiteral("7B");
+    c().core.CurrentTeacher = QStringLiteral("Lee");
+    c().core.CurrentClass = QStringLiteral("7B");
     const QString teamFile = TeamInfoPath(c());
     ASSERT_TRUE(QDir().mkpath(QFileInfo(teamFile).path()));
     QFile file(teamFile);
@@ -246,7 +246,7 @@ TEST_F(RollCallWindows, TheExportRemembersItsFolderButNotDriveA)
     QDir().mkpath(floppy);
     c().folders.drives.setDrive(QLatin1Char('A'), floppy, DriveRemovable);
     c().options.OptRecLastPath = true;
-    c().classes.CurrentTeacherRow = 2;
+    c().core.CurrentTeacherRow = 2;
     c().folders.RollCallOutFolder = QStringLiteral("/start");
     QString offeredFolder, offeredName, offeredFilter, chosen;
     c().saveFileResponder = [&](const QString &folder, const QString &filter, const QString &name) {
@@ -255,7 +255,7 @@ TEST_F(RollCallWindows, TheExportRemembersItsFolderButNotDriveA)
         offeredFilter = filter;
         return chosen;
     };
-    c().classes.CurrentClass = QStringLiteral("7B");
+    c().core.CurrentClass = QStringLiteral("7B");
     RollCallDialog d = LoadRollCallDialog(c());
     chosen = out.filePath(QStringLiteral("calls/7B.txt"));
     ExportRollCallClick(c(), nullptr, d);
@@ -264,7 +264,7 @@ TEST_F(RollCallWindows, TheExportRemembersItsFolderButNotDriveA)
     EXPECT_TRUE(offeredName.startsWith(QLatin1String("7B(")));
     EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("ExportRollCallText")).size(), 1);
     EXPECT_EQ(c().folders.RollCallOutFolder, out.filePath(QStringLiteral("calls")));
-    EXPECT_EQ(c().classes.Teachers[2][15].toText(), out.filePath(QStringLiteral("calls")));
+    EXPECT_EQ(c().core.Teachers[2][15].toText(), out.filePath(QStringLiteral("calls")));
 
     chosen = QDir(floppy).filePath(QStringLiteral("7B.txt"));
     ExportRollCallClick(c(), nullptr, d);

@@ -126,7 +126,7 @@ TEST_F(RosterText, AFileThatCannotBeReadIsResultTwo)
 
 TEST_F(RosterText, ExportWritesFixedColumns)
 {
-    t->classes.CurrentTeacher = QStringLiteral(" Rossi ");
+    t->core.CurrentTeacher = QStringLiteral(" Rossi ");
     Roster roster{};
     roster[1] = {QStringLiteral(" Ann "), QStringLiteral("1-2"), QStringLiteral("1001"), {}};
     roster[2] = {QString::fromUtf8("王小明"), {}, QStringLiteral("12345678"), {}};

@@ -24,8 +24,8 @@ protected:
         c.codec.setName("Big5");
         c.folders.SiteInfoFolder = t.folder() + QStringLiteral("/SiteInfo");
         c.options.OptSchoolNoCall = true;
-        c.classes.CurrentTeacher = QStringLiteral(" Rossi ");
-        c.classes.CurrentClass = QStringLiteral("7B");
+        c.core.CurrentTeacher = QStringLiteral(" Rossi ");
+        c.core.CurrentClass = QStringLiteral("7B");
         student(1, "Ann", "1001");
         student(2, "Ben", "");
         student(3, "王小明", "1003");
@@ -95,7 +95,7 @@ TEST_F(SeatAllocationRecord, OnlyForAClassWithLoginsBySchoolNumber)
     t->options.OptSchoolNoCall = false;
     EXPECT_TRUE(WriteSeatAllocationRecord(t.console()).isEmpty());
     t->options.OptSchoolNoCall = true;
-    t->classes.CurrentClass = QStringLiteral("  ");
+    t->core.CurrentClass = QStringLiteral("  ");
     EXPECT_TRUE(WriteSeatAllocationRecord(t.console()).isEmpty());
     EXPECT_TRUE(QDir(t.folder() + QStringLiteral("/SiteInfo")).isEmpty());
 }
@@ -115,7 +115,7 @@ TEST(SeatAllocationRecordMoment, TheNameAndTheHeadingTellTheSameMinute)
     ApplyMessageTexts(c, 2);
     c.folders.SiteInfoFolder = dir.filePath(QStringLiteral("SiteInfo"));
     c.options.OptSchoolNoCall = true;
-    c.classes.CurrentClass = QStringLiteral("7B");
+    c.core.CurrentClass = QStringLiteral("7B");
     const QString name = WriteSeatAllocationRecord(c);
     ASSERT_EQ(name, QStringLiteral("7B(2024-3-5 0907).txt"));
     QFile file(QDir(c.folders.SiteInfoFolder).filePath(name));

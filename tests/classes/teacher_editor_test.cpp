@@ -4,7 +4,7 @@
 #include "classes/teacher_editor.h"
 #include "core/console.h"
 #include "core/program_folders.h"
-#include "core/teacher_files.h"
+#include "classes/teacher_files.h"
 #include "mainwin/main_window.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
@@ -69,7 +69,7 @@ TEST_F(TeacherEditorTest, NewTeachersTakeTheLowestFreeRowAndTheVodFileFollowsRow
     add(editor, QStringLiteral("Al"));
     add(editor, QStringLiteral("Zoe"), QStringLiteral("z"));
     EXPECT_EQ(vod(), QByteArray("Mia/pw 1\r\nAl/\r\nZoe/z\r\n"));
-    EXPECT_EQ(c().classes.TeacherCount, 3);
+    EXPECT_EQ(c().core.TeacherCount, 3);
     QStringList names;
     for (const auto &entry : editor.list)
         names.append(entry.name);
@@ -82,7 +82,7 @@ TEST_F(TeacherEditorTest, NewTeachersTakeTheLowestFreeRowAndTheVodFileFollowsRow
     EXPECT_EQ(vod(), QByteArray("Al/\r\nZoe/z\r\n"));
     add(editor, QStringLiteral("Bea"), QStringLiteral("b"));
     EXPECT_EQ(vod(), QByteArray("Bea/b\r\nAl/\r\nZoe/z\r\n"));
-    EXPECT_EQ(c().classes.Teachers[1][2].toText(), QStringLiteral("Bea"));
+    EXPECT_EQ(c().core.Teachers[1][2].toText(), QStringLiteral("Bea"));
     EXPECT_TRUE(editor.listChanged);
     EXPECT_TRUE(editor.tableChanged);
 }
@@ -160,10 +160,10 @@ TEST_F(TeacherEditorTest, SaveRefusesEmptyDuplicateAndUnstorableNames)
         EXPECT_EQ(editor.focus, TeacherEditor::Focus::NameText);
         editor.cancel();
     }
-    EXPECT_EQ(c().classes.TeacherCount, 1);
+    EXPECT_EQ(c().core.TeacherCount, 1);
     // Letter case makes another teacher.
     add(editor, QStringLiteral("lee"));
-    EXPECT_EQ(c().classes.TeacherCount, 2);
+    EXPECT_EQ(c().core.TeacherCount, 2);
     // The name box refuses the characters a file name cannot hold.
     messages.clear();
     EXPECT_FALSE(editor.acceptNameKey(QLatin1Char('?')));
@@ -196,8 +196,8 @@ TEST_F(TeacherEditorTest, ModifyAsksThePasswordAndKeepsItWhole)
     EXPECT_EQ(editor.password, QStringLiteral("a?b")) << "the stored password, question mark and all";
     editor.lesson = QStringLiteral(" Art ");
     editor.save();
-    EXPECT_EQ(c().classes.Teachers[1][5].toText(), QStringLiteral("a?b"));
-    EXPECT_EQ(c().classes.Teachers[1][3].toText(), QStringLiteral("Art"));
+    EXPECT_EQ(c().core.Teachers[1][5].toText(), QStringLiteral("a?b"));
+    EXPECT_EQ(c().core.Teachers[1][3].toText(), QStringLiteral("Art"));
     EXPECT_EQ(vod(), QByteArray("Lee/a?b\r\n"));
     EXPECT_TRUE(editor.listChanged) << "the add before changed the list";
 
@@ -217,10 +217,10 @@ TEST_F(TeacherEditorTest, DeleteKeepsSamplesAndNeverLeavesTheTeachersOwnFolders)
     // Rows put there by an edited file: an empty name and "..".
     for (const auto &[row, name] : {std::pair{1, QString()}, std::pair{2, QStringLiteral("..")},
                                     std::pair{3, QString::fromUtf16(SampleTeacherNames[0])}}) {
-        c().classes.Teachers[size_t(row)][1] = SettingsCell::text(QStringLiteral("*"));
-        c().classes.Teachers[size_t(row)][2] = SettingsCell::text(name);
+        c().core.Teachers[size_t(row)][1] = SettingsCell::text(QStringLiteral("*"));
+        c().core.Teachers[size_t(row)][2] = SettingsCell::text(name);
     }
-    c().classes.TeacherCount = 3;
+    c().core.TeacherCount = 3;
     const QString keep = c().folders.ClassFolder + QStringLiteral("/Other");
     ASSERT_TRUE(QDir().mkpath(keep));
     ASSERT_TRUE(QDir().mkpath(exim(QStringLiteral("Other"))));
@@ -229,12 +229,12 @@ TEST_F(TeacherEditorTest, DeleteKeepsSamplesAndNeverLeavesTheTeachersOwnFolders)
     editor.select(indexOf(editor, QString::fromUtf16(SampleTeacherNames[0])));
     editor.remove();
     EXPECT_EQ(messages.last(), QStringLiteral("Demo teacher -- Deletion prohibited."));
-    EXPECT_EQ(c().classes.TeacherCount, 3);
+    EXPECT_EQ(c().core.TeacherCount, 3);
     for (const QString &name : {QString(), QStringLiteral("..")}) {
         editor.select(indexOf(editor, name));
         editor.remove();
     }
-    EXPECT_EQ(c().classes.TeacherCount, 1);
+    EXPECT_EQ(c().core.TeacherCount, 1);
     EXPECT_TRUE(QDir(keep).exists());
     EXPECT_TRUE(QDir(exim(QStringLiteral("Other"))).exists());
     EXPECT_TRUE(QFile::exists(c().folders.ClassFolder));
@@ -242,7 +242,7 @@ TEST_F(TeacherEditorTest, DeleteKeepsSamplesAndNeverLeavesTheTeachersOwnFolders)
     answer = MsgCancel;
     editor.select(0);
     editor.remove();
-    EXPECT_EQ(c().classes.TeacherCount, 1);
+    EXPECT_EQ(c().core.TeacherCount, 1);
 }
 
 TEST_F(TeacherEditorTest, BrowseStateFollowsTheCount)
@@ -253,11 +253,11 @@ TEST_F(TeacherEditorTest, BrowseStateFollowsTheCount)
     EXPECT_FALSE(empty.enabled.modifyButton);
     EXPECT_TRUE(empty.enabled.newButton);
     for (int row = 1; row <= 100; ++row) {
-        c().classes.Teachers[size_t(row)][1] = SettingsCell::text(QStringLiteral("*"));
-        c().classes.Teachers[size_t(row)][2] = SettingsCell::text(QStringLiteral("T%1").arg(row, 3, 10, QLatin1Char('0')));
+        c().core.Teachers[size_t(row)][1] = SettingsCell::text(QStringLiteral("*"));
+        c().core.Teachers[size_t(row)][2] = SettingsCell::text(QStringLiteral("T%1").arg(row, 3, 10, QLatin1Char('0')));
     }
-    c().classes.TeacherCount = 100;
-    c().classes.CurrentTeacher = QStringLiteral(" T050 ");
+    c().core.TeacherCount = 100;
+    c().core.CurrentTeacher = QStringLiteral(" T050 ");
     TeacherEditor full(c());
     full.activate();
     EXPECT_FALSE(full.enabled.newButton);

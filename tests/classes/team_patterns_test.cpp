@@ -141,14 +141,14 @@ TEST(TeamPatterns, WhoIsTurnedAwayAndWhoIsLeftAlone)
     Room named;
     for (int i = 0; i < 3; ++i)
         named.desk(57 + i, 1, 1 + i);
-    named->classes.CurrentClass = QStringLiteral("1A");
+    named->core.CurrentClass = QStringLiteral("1A");
     named->classes.Students[57].Name = QStringLiteral("Ann");
     named->classes.Students[59].Name = QStringLiteral("Ben");
     startPlan(named, 2);
     GroupTeamsHorizontal(named.console());
     EXPECT_EQ(named.members(Teams, 1), (std::vector<int>{57, 59}));
     EXPECT_EQ(named.teamColour(58), Room::Normal);
-    named->classes.CurrentClass.clear();
+    named->core.CurrentClass.clear();
     startPlan(named, 3);
     ClearGroupPickState(named.console());
     GroupTeamsHorizontal(named.console());

@@ -6,7 +6,7 @@
 #include "core/option_record.h"
 #include "app/shutdown.h"
 #include "app/startup.h"
-#include "core/teacher_files.h"
+#include "classes/teacher_files.h"
 #include "mainwin/main_form.h"
 #include "platform/close_request.h"
 #include "platform/display_metrics.h"

@@ -2,7 +2,6 @@
 #include "core/program_folders.h"
 #include "platform/display_metrics.h"
 #include "support/test_console.h"
-#include "panel/panel_state.h"
 
 #include <QFile>
 
@@ -169,9 +168,6 @@ TEST(OptionRecord, LoadDerivesTheGlobals)
     // The right band follows the screen's width, wider on a touch screen.
     EXPECT_EQ(run.PanelBandBottom, run.display->screenSize().width() - 23);
     EXPECT_EQ(t->options.OptSpeakerChannel, 0);
-    // The record-quality list is rebuilt: the default 12 is offered.
-    EXPECT_EQ(t->options.OptRecQuality, 12);
-    EXPECT_TRUE(t->panel.RecQualityTable[12].Enabled);
 }
 
 TEST(OptionRecord, FileCutAfterLine18TakesTheSeatCountFromIt)

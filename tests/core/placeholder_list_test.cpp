@@ -20,6 +20,7 @@
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
+#include "seatmap/seat_settings_files.h"
 
 #include <QTimer>
 

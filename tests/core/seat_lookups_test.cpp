@@ -1,4 +1,4 @@
-#include "core/seat_lookups.h"
+#include "classes/seat_lookups.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 #include "support/test_console.h"
@@ -43,7 +43,7 @@ TEST(SeatLookups, ClassCountAndLoginIds)
 {
     TestConsole t;
     EXPECT_EQ(CountClassStudents(t.console()), -1);
-    t->classes.CurrentClass = QStringLiteral("3A");
+    t->core.CurrentClass = QStringLiteral("3A");
     for (int n = 1; n <= 30; ++n)
         t->classes.Students[n].Name = QStringLiteral("S%1").arg(n);
     t->classes.Students[31].Name = QStringLiteral("  ");
@@ -81,7 +81,7 @@ TEST(SeatLookups, PresenceCountsByKind)
     // is not counted.
     BuildSeatGrid(t.console());
     LoadSeatFacePanel(t.console());
-    t->classes.CurrentClass = QStringLiteral("3A");
+    t->core.CurrentClass = QStringLiteral("3A");
     t->seats.controls.edit(SeatElement::StdNameLabel, 5).Caption = QStringLiteral("Ann");
     t->seats.controls.edit(SeatElement::StdNameLabel, 6).Caption = QStringLiteral("  ");
     EXPECT_EQ(CountAbsentSeats(t.console(), 3), 1);

@@ -24,6 +24,7 @@
 #include "core/main_caption.h"
 #include "mainwin/main_window.h"
 #include "core/companion_program.h"
+#include "seatmap/seat_settings_files.h"
 
 #include <QApplication>
 #include <QDir>

@@ -29,6 +29,7 @@
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
+#include "seatmap/seat_settings_files.h"
 
 #include <QApplication>
 #include <QComboBox>

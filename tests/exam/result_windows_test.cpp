@@ -96,7 +96,7 @@ TEST_F(ResultWindows, ScoreSheetTextExportFromTheDialogToTheRememberedFolder)
 {
     completePaper();
     c().options.OptRecLastPath = true;
-    c().classes.CurrentTeacherRow = 1;
+    c().core.CurrentTeacherRow = 1;
     SchoolReportForm form(c());
     form.activate();
     nextPath = target("score"); // the dialog adds no extension
@@ -118,7 +118,7 @@ TEST_F(ResultWindows, ScoreSheetTextExportFromTheDialogToTheRememberedFolder)
     EXPECT_EQ(shown, c().mainwin.StatusPanelText[1]);
     EXPECT_FALSE(c().runtime.ExportBusy);
     EXPECT_EQ(form.progress()->value(), 0);
-    EXPECT_EQ(c().classes.Teachers[1][19].toText(), out.path()) << "the teacher's folder";
+    EXPECT_EQ(c().core.Teachers[1][19].toText(), out.path()) << "the teacher's folder";
     EXPECT_TRUE(QFile::exists(joinPath(c().folders.ClassFolder, QStringLiteral("TeacherInfo.Par"))));
     const std::vector<int> &waits = t.clock().waits();
     EXPECT_NE(std::find(waits.begin(), waits.end(), 500), waits.end());
@@ -330,7 +330,7 @@ TEST_F(ResultWindows, ChartWindowExportsThePageShown)
 
     // A workbook that cannot be built (a heading longer than a cell holds)
     // keeps the file there before.
-    c().classes.CurrentTeacher = QString(40000, QLatin1Char('t'));
+    c().core.CurrentTeacher = QString(40000, QLatin1Char('t'));
     form.excelOption()->setChecked(true);
     messages.clear();
     form.outButton()->click();

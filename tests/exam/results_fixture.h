@@ -38,7 +38,7 @@ protected:
     // Names 1 to n of a chosen class.
     void roster(std::initializer_list<const char *> names, const char *className = "3A")
     {
-        c().classes.CurrentClass = QString::fromLatin1(className);
+        c().core.CurrentClass = QString::fromLatin1(className);
         int s = 0;
         for (const char *name : names)
             c().classes.Students[++s].Name = QString::fromUtf8(name);

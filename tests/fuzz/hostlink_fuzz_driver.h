@@ -59,7 +59,7 @@ inline bool run(Console &c, const uint8_t *data, size_t size)
     c.modes.CurrentFunctionItem = quint8((b >> 4) % 3);
     c.options.OptInstantCall = (b & 0x08) != 0;
     c.options.OptSchoolNoCall = (b & 0x80) != 0;
-    c.classes.CurrentClass = (b & 0x40) ? QStringLiteral("3A") : QString();
+    c.core.CurrentClass = (b & 0x40) ? QStringLiteral("3A") : QString();
     c.classes.RollCallTaken = (b & 0x20) != 0;
     c.hostlink.ExpectedReplyMode = quint8(m % 16);
     c.hostlink.AcceptBoxReplies = (m & 0x10) != 0;

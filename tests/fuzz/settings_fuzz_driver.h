@@ -11,10 +11,13 @@
 #include "core/option_record.h"
 #include "core/program_folders.h"
 #include "core/settings_files.h"
-#include "core/teacher_files.h"
+#include "classes/teacher_files.h"
 #include "hostlink/link_delays.h"
 #include "platform/clock.h"
 #include "classes/class_state.h"
+#include "panel/panel_settings_files.h"
+#include "camera/camera_settings_files.h"
+#include "seatmap/seat_settings_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,7 +115,7 @@ inline bool run(Console &c, const uint8_t *data, size_t size)
         file.write(reinterpret_cast<const char *>(data + 1), qint64(size - 1));
     }
     target.load(c);
-    if (c.classes.TeacherCount < 0 || c.classes.TeacherCount > TeacherRows)
+    if (c.core.TeacherCount < 0 || c.core.TeacherCount > TeacherRows)
         return false;
     // The option record may change the seat count; it stays one of the two.
     if (c.core.SeatCount != 64 && c.core.SeatCount != 80)

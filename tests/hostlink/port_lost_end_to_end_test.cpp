@@ -14,6 +14,7 @@
 #include "hostlink/hostlink_state.h"
 #include "seatmap/seatmap_state.h"
 #include "mainwin/mainwin_state.h"
+#include "seatmap/seat_settings_files.h"
 
 #include <QAbstractEventDispatcher>
 #include <QEventLoop>

@@ -315,7 +315,7 @@ TEST_F(ReplyTest, TeacherRecorderTimeShowsThePosition)
 TEST_F(ReplyTest, StorageFullEntryNamesTheStudent)
 {
     c().recorders.AssignRecording = true;
-    c().classes.CurrentClass = QStringLiteral("3A");
+    c().core.CurrentClass = QStringLiteral("3A");
     c().seats.SeatInfo[4].SeatText = 7;
     c().classes.Students[7].Name = QStringLiteral(" Lin ");
     frame("04", "U");
@@ -348,7 +348,7 @@ TEST_F(ReplyTest, LoginByStudentNumberSeatsTheStudent)
     c().options.OptSchoolNoCall = true;
     c().modes.CurrentFunction = 1;
     c().modes.CurrentFunctionItem = 1;
-    c().classes.CurrentClass = QStringLiteral("3A");
+    c().core.CurrentClass = QStringLiteral("3A");
     c().classes.Students[6].Note = QStringLiteral("2024007");
     frame("09", "2024007");
     EXPECT_EQ(c().seats.SeatInfo[9].SeatText, 6);

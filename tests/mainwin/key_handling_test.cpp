@@ -6,7 +6,7 @@
 
 #include "classes/roll_call.h"
 #include "core/help_message_form.h"
-#include "core/seat_lookups.h"
+#include "classes/seat_lookups.h"
 #include "exam/exam_results.h"
 #include "exam/one_statistics_form.h"
 #include "hostlink/serial_history_form.h"

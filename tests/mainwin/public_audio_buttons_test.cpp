@@ -23,6 +23,7 @@
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
+#include "panel/panel_settings_files.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // second F9 rebuilds the console.
 #include "core/ask_form.h"
 #include "core/console.h"
-#include "core/teacher_files.h"
+#include "classes/teacher_files.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "mainwin/teacher_class_frame.h"
@@ -75,7 +75,7 @@ protected:
 TEST_F(SelectorsEndToEnd, ATeacherAndAClassPickedPutTheRosterOnTheSeats)
 {
     // A teacher made in the teacher editor, with one class.
-    TeacherRow &row = c().classes.Teachers[1];
+    TeacherRow &row = c().core.Teachers[1];
     row[1] = SettingsCell::text(QStringLiteral("*"));
     row[2] = SettingsCell::text(QStringLiteral("Mara"));
     row[5] = SettingsCell::text(QStringLiteral("pw1"));
@@ -97,7 +97,7 @@ TEST_F(SelectorsEndToEnd, ATeacherAndAClassPickedPutTheRosterOnTheSeats)
     lab.app.login.answerWith(typing(QStringLiteral("pw1")));
     key(teachers, Qt::Key_Down);
     EXPECT_EQ(lab.app.login.shown(), 1);
-    EXPECT_EQ(c().classes.CurrentTeacher, QStringLiteral("Mara"));
+    EXPECT_EQ(c().core.CurrentTeacher, QStringLiteral("Mara"));
     EXPECT_EQ(teachers->currentText(), QStringLiteral("Mara"));
     // The boxes' help calls on, the teacher's earphones on the boxes at the
     // default level.
@@ -110,7 +110,7 @@ TEST_F(SelectorsEndToEnd, ATeacherAndAClassPickedPutTheRosterOnTheSeats)
     classes->setFocus();
     for (int step = classes->currentIndex(); step < index; ++step)
         key(classes, Qt::Key_Down);
-    EXPECT_EQ(c().classes.CurrentClass, QStringLiteral("9B"));
+    EXPECT_EQ(c().core.CurrentClass, QStringLiteral("9B"));
     EXPECT_EQ(c().seats.controls.at(SeatElement::StdNameLabel, 1).Caption, QStringLiteral("Ada"));
     EXPECT_EQ(c().seats.controls.at(SeatElement::StdNameLabel, 2).Caption, QStringLiteral("Ben"));
     EXPECT_THAT(lab.framesWithin(300), ElementsAre("B 81 00", "V 03 00"));

@@ -167,12 +167,12 @@ TEST_F(SystemSettingsEntry, IgnoredPasswordsEnterWithFullRightsAndNoLevel)
 TEST_F(SystemSettingsEntry, EnteringLeavesTheFunctionAndTheTeacherAndShowsOnlyTheSettingsPage)
 {
     Console &c = console();
-    c.classes.Teachers[5][1] = SettingsCell::text(QStringLiteral("*"));
-    c.classes.Teachers[5][2] = SettingsCell::text(QStringLiteral("Eve"));
+    c.core.Teachers[5][1] = SettingsCell::text(QStringLiteral("*"));
+    c.core.Teachers[5][2] = SettingsCell::text(QStringLiteral("Eve"));
     c.options.OptIgnorePassword = true;
     FillTeacherCombos(c);
     ChooseTeacherEntry(c, ConsoleWindow::Main, 1);
-    ASSERT_EQ(c.classes.CurrentTeacher, QStringLiteral("Eve"));
+    ASSERT_EQ(c.core.CurrentTeacher, QStringLiteral("Eve"));
     c.mainwin.selectors.ClassComboIndex = {0, 0};
     c.options.OptIgnorePassword = false;
     c.modes.CurrentFunction = 2;
@@ -185,7 +185,7 @@ TEST_F(SystemSettingsEntry, EnteringLeavesTheFunctionAndTheTeacherAndShowsOnlyTh
     for (int frame = 0; frame <= 11; ++frame)
         EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::Main, frame)) << frame;
     EXPECT_FALSE(c.mainwin.TeacherClassPanelsVisible);
-    EXPECT_TRUE(c.classes.CurrentTeacher.isEmpty()) << "the empty teacher made current";
+    EXPECT_TRUE(c.core.CurrentTeacher.isEmpty()) << "the empty teacher made current";
     EXPECT_EQ(c.mainwin.selectors.TeacherComboIndex, (std::array<int, 2>{0, 0}));
     EXPECT_EQ(c.mainwin.selectors.ClassComboIndex, (std::array<int, 2>{-1, -1}));
     EXPECT_EQ(c.mainwin.selectors.ItemFrame99Tag, QStringLiteral("*"));

@@ -6,7 +6,7 @@
 #include "classes/class_lists.h"
 #include "core/ask_form.h"
 #include "core/program_folders.h"
-#include "core/teacher_files.h"
+#include "classes/teacher_files.h"
 #include "classes/teacher_form.h"
 #include "mainwin/teacher_class_change.h"
 #include "support/modal_answerer.h"
@@ -37,9 +37,9 @@ protected:
         // Rows 3 and 7 in use: "Ann" with a password, "Bob" without one.
         teacher(3, "Ann ", "sesame");
         teacher(7, "Bob", "");
-        c.classes.Teachers[7][6] = SettingsCell::number(2);
-        c.classes.Teachers[7][7] = SettingsCell::number(1200);
-        c.classes.Teachers[7][8] = SettingsCell::number(900);
+        c.core.Teachers[7][6] = SettingsCell::number(2);
+        c.core.Teachers[7][7] = SettingsCell::number(1200);
+        c.core.Teachers[7][8] = SettingsCell::number(900);
         FillTeacherCombos(c);
         c.mainwin.selectors.MainFormLoading = false;
         c.mainwin.HandBoxTag = QStringLiteral("*");
@@ -63,7 +63,7 @@ protected:
     ModalAnswerer<AskForm> prompt;
     void teacher(int row, const char *name, const char *password)
     {
-        TeacherRow &r = console().classes.Teachers[size_t(row)];
+        TeacherRow &r = console().core.Teachers[size_t(row)];
         r[1] = SettingsCell::text(QStringLiteral("*"));
         r[2] = SettingsCell::text(QString::fromLatin1(name));
         r[5] = SettingsCell::text(QString::fromLatin1(password));
@@ -92,7 +92,7 @@ TEST_F(TeacherClassChange, BothSelectorsListTheTeachersInUseAfterAnEmptyEntry)
     EXPECT_EQ(sel().TeacherEntries[2].Row, 7);
     EXPECT_EQ(sel().TeacherComboIndex, (std::array<int, 2>{0, 0}));
     EXPECT_EQ(console().runtime.TeacherIndex, 0);
-    EXPECT_TRUE(console().classes.CurrentTeacher.isEmpty());
+    EXPECT_TRUE(console().core.CurrentTeacher.isEmpty());
 }
 
 // The main window's teacher change and the floating console's run the
@@ -103,7 +103,7 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
                            "ClearScoreTotals", "ClearBonusTotals"};
     answerPassword("");
     ChooseTeacherEntry(console(), W::Main, 2);
-    EXPECT_EQ(console().classes.CurrentTeacher, QStringLiteral("Bob"));
+    EXPECT_EQ(console().core.CurrentTeacher, QStringLiteral("Bob"));
     EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "InitTranChannels", "ResetRatingState",
                                      "ResetSubmitState", "ResetAccTurnInTable"})
                             + tail);
@@ -118,7 +118,7 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
                             + tail);
 
     clearCalls();
-    FillClassCombos(console(), console().classes.CurrentTeacher, ClassCombosOfConsoles);
+    FillClassCombos(console(), console().core.CurrentTeacher, ClassCombosOfConsoles);
     ChooseClassEntry(console(), W::HandBox, 0);
     EXPECT_EQ(resets(), QStringList({"InitTranChannels", "ResetRatingState",
                                      "ResetTcpTransferTable"})
@@ -129,7 +129,7 @@ TEST_F(TeacherClassChange, ATeacherChangeMakesTheTeacherCurrentAndEverythingIdle
 {
     Console &c = console();
     c.runtime.ClassIndex = 2;
-    c.classes.CurrentClass = QStringLiteral("7A");
+    c.core.CurrentClass = QStringLiteral("7A");
     c.classes.Students[4].Name = QStringLiteral("Zoe");
     c.classes.RollCallTaken = true;
     c.recorders.AssignSegment = 4;
@@ -137,14 +137,14 @@ TEST_F(TeacherClassChange, ATeacherChangeMakesTheTeacherCurrentAndEverythingIdle
     c.modes.SpyCycle[2] = 9;
     c.runtime.EarSourceType = 1;
     c.exam.ExamQuestionCount = 12;
-    c.classes.Teachers[7][9] = SettingsCell::number(77);
+    c.core.Teachers[7][9] = SettingsCell::number(77);
 
     answerPassword("");
     ChooseTeacherEntry(c, W::Main, 2);
     EXPECT_EQ(c.runtime.TeacherIndex, 2);
     EXPECT_EQ(c.runtime.ClassIndex, -1);
-    EXPECT_EQ(c.classes.CurrentTeacherRow, 7);
-    EXPECT_TRUE(c.classes.CurrentClass.isEmpty());
+    EXPECT_EQ(c.core.CurrentTeacherRow, 7);
+    EXPECT_TRUE(c.core.CurrentClass.isEmpty());
     EXPECT_TRUE(c.classes.Students[4].Name.isEmpty()) << "the roster emptied";
     EXPECT_FALSE(c.classes.RollCallTaken);
     EXPECT_EQ(c.recorders.AssignSegment, -1);
@@ -155,10 +155,10 @@ TEST_F(TeacherClassChange, ATeacherChangeMakesTheTeacherCurrentAndEverythingIdle
     EXPECT_EQ(c.exam.ExamQuestionCount, 1) << "the exam settings reset";
     EXPECT_TRUE(c.folders.WorkFolder.contains(QStringLiteral("Bob"))) << c.folders.WorkFolder.toStdString();
     // The teacher table was written.
-    TeacherRow saved = c.classes.Teachers[7];
-    c.classes.Teachers[7][9] = SettingsCell::number(0);
+    TeacherRow saved = c.core.Teachers[7];
+    c.core.Teachers[7][9] = SettingsCell::number(0);
     LoadTeacherInfo(c);
-    EXPECT_EQ(c.classes.Teachers[7][9].toNumber(), 77);
+    EXPECT_EQ(c.core.Teachers[7][9].toNumber(), 77);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
 }
 
@@ -169,7 +169,7 @@ TEST_F(TeacherClassChange, TheFloatingConsoleTakesTheTeachersLayoutAndPlace)
     answerPassword("");
     ChooseTeacherEntry(c, W::HandBox, 2);
     EXPECT_EQ(c.runtime.ConsoleLayout, 2);
-    EXPECT_EQ(c.classes.CurrentTeacherRow, 7);
+    EXPECT_EQ(c.core.CurrentTeacherRow, 7);
     EXPECT_EQ(callsOf("MoveHandBoxForm"), QStringList{QStringLiteral("MoveHandBoxForm(1200, 900)")});
 
     // A teacher without a layout gets the default place and no row, so the
@@ -177,9 +177,9 @@ TEST_F(TeacherClassChange, TheFloatingConsoleTakesTheTeachersLayoutAndPlace)
     clearCalls();
     answerPassword("sesame");
     ChooseTeacherEntry(c, W::HandBox, 1);
-    EXPECT_EQ(c.classes.CurrentTeacher, QStringLiteral("Ann"));
+    EXPECT_EQ(c.core.CurrentTeacher, QStringLiteral("Ann"));
     EXPECT_EQ(c.runtime.ConsoleLayout, 4);
-    EXPECT_EQ(c.classes.CurrentTeacherRow, 0);
+    EXPECT_EQ(c.core.CurrentTeacherRow, 0);
     EXPECT_EQ(callsOf("MoveHandBoxForm"), QStringList{QStringLiteral("MoveHandBoxForm(4635, 200)")});
 }
 
@@ -206,7 +206,7 @@ TEST_F(TeacherClassChange, PasswordsAndPendingWorkGuardTheChoice)
         ChooseTeacherEntry(c, W::Main, 1);
         const std::string label = k.entry ? k.entry : "(cancel)";
         EXPECT_EQ(asked, !k.ignorePasswords) << label;
-        EXPECT_EQ(c.classes.CurrentTeacher, k.taken ? QStringLiteral("Ann") : QString()) << label;
+        EXPECT_EQ(c.core.CurrentTeacher, k.taken ? QStringLiteral("Ann") : QString()) << label;
         EXPECT_EQ(sel().TeacherComboIndex[0], k.taken ? 1 : 0) << label << ": the selector shows the choice in force";
         EXPECT_EQ(c.runtime.TeacherIndex, k.taken ? 1 : 0) << label;
         EXPECT_EQ(sel().SkipTeacherComboClick, 0) << label << ": the put-back used up its skip byte";
@@ -218,7 +218,7 @@ TEST_F(TeacherClassChange, PasswordsAndPendingWorkGuardTheChoice)
     c.options.OptIgnorePassword = false;
     answerPassword("");
     ChooseTeacherEntry(c, W::Main, 2);
-    EXPECT_EQ(c.classes.CurrentTeacher, QStringLiteral("Bob")) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(c.core.CurrentTeacher, QStringLiteral("Bob")) << messages.join(QLatin1Char('|')).toStdString();
 
     // Work not saved yet, and the teacher keeps it: nothing changes.
     c.exam.ExamQuestionsCollected = 3;
@@ -228,7 +228,7 @@ TEST_F(TeacherClassChange, PasswordsAndPendingWorkGuardTheChoice)
     clearCalls();
     ChooseTeacherEntry(c, W::Main, 0);
     EXPECT_EQ(messages.size(), 1);
-    EXPECT_EQ(c.classes.CurrentTeacher, QStringLiteral("Bob"));
+    EXPECT_EQ(c.core.CurrentTeacher, QStringLiteral("Bob"));
     EXPECT_EQ(sel().TeacherComboIndex[0], 2);
     EXPECT_TRUE(resets().isEmpty());
 }
@@ -239,21 +239,21 @@ TEST_F(TeacherClassChange, SkippedLoadingAndHiddenSelectionsChangeNothing)
     sel().SkipTeacherComboClick = 255;
     ChooseTeacherEntry(c, W::Main, 2);
     EXPECT_EQ(sel().SkipTeacherComboClick, 0);
-    EXPECT_TRUE(c.classes.CurrentTeacher.isEmpty());
+    EXPECT_TRUE(c.core.CurrentTeacher.isEmpty());
 
     sel().MainFormLoading = true;
     ChooseTeacherEntry(c, W::Main, 2);
-    EXPECT_TRUE(c.classes.CurrentTeacher.isEmpty());
+    EXPECT_TRUE(c.core.CurrentTeacher.isEmpty());
 
     c.mainwin.HandBoxTag.clear();
     ChooseTeacherEntry(c, W::HandBox, 2);
-    EXPECT_TRUE(c.classes.CurrentTeacher.isEmpty()) << "the floating console is hidden";
+    EXPECT_TRUE(c.core.CurrentTeacher.isEmpty()) << "the floating console is hidden";
 
     sel().SkipClassComboClick = 255;
-    c.classes.CurrentClass = QStringLiteral("old");
+    c.core.CurrentClass = QStringLiteral("old");
     ChooseClassEntry(c, W::Main, 0);
     EXPECT_EQ(sel().SkipClassComboClick, 0);
-    EXPECT_EQ(c.classes.CurrentClass, QStringLiteral("old"));
+    EXPECT_EQ(c.core.CurrentClass, QStringLiteral("old"));
     EXPECT_TRUE(resets().isEmpty());
 }
 
@@ -266,7 +266,7 @@ TEST_F(TeacherClassChange, AClassChangeLoadsTheRosterOntoTheSeats)
     roster[1].Name = QStringLiteral("Ada");
     roster[2].Name = QStringLiteral("Ben");
     ASSERT_TRUE(WriteClassFile(c, QStringLiteral("Bob"), QStringLiteral("8C"), roster));
-    FillClassCombos(c, c.classes.CurrentTeacher, ClassCombosOfConsoles);
+    FillClassCombos(c, c.core.CurrentTeacher, ClassCombosOfConsoles);
     const int index = int(c.mainwin.ClassComboItems.indexOf(QStringLiteral("8C")));
     ASSERT_GE(index, 0) << c.mainwin.ClassComboItems.join(QLatin1Char(',')).toStdString();
     c.classes.RollCallTaken = true;
@@ -274,7 +274,7 @@ TEST_F(TeacherClassChange, AClassChangeLoadsTheRosterOntoTheSeats)
 
     clearCalls();
     ChooseClassEntry(c, W::Main, index);
-    EXPECT_EQ(c.classes.CurrentClass, QStringLiteral("8C"));
+    EXPECT_EQ(c.core.CurrentClass, QStringLiteral("8C"));
     EXPECT_EQ(c.runtime.ClassIndex, index);
     EXPECT_EQ(c.classes.Students[1].Name, QStringLiteral("Ada"));
     EXPECT_EQ(c.classes.Students[2].Name, QStringLiteral("Ben"));

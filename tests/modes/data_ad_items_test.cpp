@@ -28,7 +28,7 @@ protected:
     {
         ASSERT_TRUE(lab.start());
         c().modes.CurrentFunction = 1;
-        c().classes.CurrentClass = QStringLiteral("3A");
+        c().core.CurrentClass = QStringLiteral("3A");
         lab.frames();
     }
     Console &c() { return lab.console(); }
@@ -179,9 +179,9 @@ TEST_F(DataAdItems, WindowItemsAreOffAgainWhenTheirWindowCloses)
 
 TEST_F(DataAdItems, VideoOnDemandOpensTheTeachersPageInTheBrowser)
 {
-    c().classes.CurrentTeacher = QStringLiteral(" Lee & Ann ");
+    c().core.CurrentTeacher = QStringLiteral(" Lee & Ann ");
     press(7, true);
-    c().classes.CurrentTeacher.clear();
+    c().core.CurrentTeacher.clear();
     press(7, true);
     press(7, false);
     EXPECT_EQ(lab.app.launcher->started,

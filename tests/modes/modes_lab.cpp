@@ -5,6 +5,7 @@
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "seatmap/seatmap_state.h"
+#include "seatmap/seat_settings_files.h"
 
 #include <poll.h>
 

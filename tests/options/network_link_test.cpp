@@ -9,6 +9,7 @@
 #include "options/options_dialogs.h"
 #include "window_input.h"
 #include "panel/panel_state.h"
+#include "panel/panel_settings_files.h"
 
 #include <QLabel>
 #include <QLineEdit>

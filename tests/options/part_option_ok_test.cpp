@@ -12,6 +12,7 @@
 #include "mainwin/mainwin_state.h"
 #include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
+#include "seatmap/seat_settings_files.h"
 
 #include <QFile>
 

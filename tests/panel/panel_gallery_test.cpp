@@ -13,6 +13,7 @@
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
+#include "panel/panel_settings_files.h"
 
 #include <gtest/gtest.h>
 

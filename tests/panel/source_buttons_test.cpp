@@ -6,6 +6,7 @@
 #include "panel/panel_fixture.h"
 #include "panel/panel_state.h"
 #include "modes/modes_state.h"
+#include "panel/panel_settings_files.h"
 
 #include <gtest/gtest.h>
 

@@ -87,7 +87,7 @@ TEST_F(RectSelection, DragsOffTheSeatsOrWithoutClassAndFunctionUnderBoxCallAreIg
     ApplySeatRect(console(), 5, 6);
     EXPECT_FALSE(seats().PendingTalk[5].New);
     EXPECT_TRUE(tag(5).isEmpty());
-    t->classes.CurrentClass = QStringLiteral("7A");
+    t->core.CurrentClass = QStringLiteral("7A");
     ApplySeatRect(console(), 5, 6);
     EXPECT_TRUE(seats().SeatInfo[5].Talk) << "handled and committed";
 }

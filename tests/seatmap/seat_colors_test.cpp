@@ -93,16 +93,16 @@ TEST_F(SeatColors, RegionColourOnlyForRegionsOneToTwenty)
 
 TEST_F(SeatColors, F8SwitchesTheLabelModeAndRemembersItForTheTeacher)
 {
-    t->classes.CurrentTeacherRow = 4;
+    t->core.CurrentTeacherRow = 4;
     activateAll();
     ToggleSeatLabelMode(console());
     EXPECT_EQ(seats().ShowLocateCodeFlag, 1);
-    EXPECT_EQ(t->classes.Teachers[4][23].toNumber(), 1);
+    EXPECT_EQ(t->core.Teachers[4][23].toNumber(), 1);
     EXPECT_EQ(drawn().size(), 64) << "the switch redraws every seat";
     clearLog();
     ToggleSeatLabelMode(console());
     EXPECT_EQ(seats().ShowLocateCodeFlag, 0);
-    EXPECT_EQ(t->classes.Teachers[4][23].toNumber(), 0);
+    EXPECT_EQ(t->core.Teachers[4][23].toNumber(), 0);
     EXPECT_EQ(drawn().size(), 64) << "the switch redraws every seat";
 }
 

@@ -13,6 +13,7 @@
 #include "support/run_events.h"
 #include "support/seat_map_input.h"
 #include "seatmap/seatmap_state.h"
+#include "seatmap/seat_settings_files.h"
 
 #include <QImage>
 

@@ -137,7 +137,7 @@ TEST_F(SeatNumbering, ManyDistinctLinesStopAtTheWorkDataLimits)
 
 TEST_F(SeatNumbering, RosterStudentsChangePlacesToTheSeatTheirCodeNames)
 {
-    t->classes.CurrentClass = QStringLiteral("7A");
+    t->core.CurrentClass = QStringLiteral("7A");
     t->classes.Students[1].Locate = QStringLiteral(" 3-2 ");
     t->classes.Students[2].Locate = QStringLiteral("3-");
     t->classes.Students[3].Locate = QStringLiteral("-32");
@@ -159,7 +159,7 @@ TEST_F(SeatNumbering, RosterStudentsChangePlacesToTheSeatTheirCodeNames)
 
 TEST_F(SeatNumbering, PcNumberModeComparesTheSavedPcNumbers)
 {
-    t->classes.CurrentClass = QStringLiteral("7A");
+    t->core.CurrentClass = QStringLiteral("7A");
     t->options.OptPcNoLimit = true;
     seats().PcNoSnapshot[20] = QStringLiteral(" B5 ");
     t->classes.Students[2].Locate = QStringLiteral("B5");

@@ -60,7 +60,7 @@ TEST_F(SeatTable, ResetWritesTheResetValuesAndLeavesRowsAboveTheSeatCount)
 TEST_F(SeatTable, RosterBindsStudentsBySeatCodeAndDropsUnclaimedSeats)
 {
     t->options.OptRefLocate = true;
-    t->classes.CurrentClass = QStringLiteral("7A");
+    t->core.CurrentClass = QStringLiteral("7A");
     for (int seat = 1; seat <= 64; ++seat) {
         seats().SeatLocate[seat].Row = QString::number((seat - 1) / 8 + 1);
         seats().SeatLocate[seat].Col = QString::number((seat - 1) % 8 + 1);
@@ -84,7 +84,7 @@ TEST_F(SeatTable, RosterBindsStudentsBySeatCodeAndDropsUnclaimedSeats)
 
 TEST_F(SeatTable, ClassOptionsChooseBindingDeactivationOrNumbering)
 {
-    t->classes.CurrentClass = QStringLiteral("7A");
+    t->core.CurrentClass = QStringLiteral("7A");
     t->options.OptSiteArrange = 3;
     seats().SeatLocate[9] = {QStringLiteral("2"), QStringLiteral("1")};
     t->classes.Students[1].Locate = QStringLiteral("2-1");
@@ -100,7 +100,7 @@ TEST_F(SeatTable, ClassOptionsChooseBindingDeactivationOrNumbering)
     for (int seat = 1; seat <= 64; ++seat)
         ASSERT_FALSE(seats().SeatInfo[seat].Active) << seat;
 
-    t->classes.CurrentClass.clear();
+    t->core.CurrentClass.clear();
     for (const int order : {0, 5}) {
         t->options.OptSiteArrange = quint8(order);
         ResetSeatTable(console());

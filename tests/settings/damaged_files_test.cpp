@@ -7,13 +7,16 @@
 #include "core/save_sys_file_form.h"
 #include "core/settings_files.h"
 #include "app/startup.h"
-#include "core/teacher_files.h"
+#include "classes/teacher_files.h"
 #include "fixture_lines.h"
 #include "hostlink/link_delays.h"
 #include "mainwin/main_form.h"
 #include "support/modal_answerer.h"
 #include "support/test_console_app.h"
 #include "mainwin/mainwin_state.h"
+#include "panel/panel_settings_files.h"
+#include "camera/camera_settings_files.h"
+#include "seatmap/seat_settings_files.h"
 
 #include <QDate>
 #include <QDir>
@@ -199,7 +202,7 @@ TEST_F(DamagedFiles, TheTeacherListKeptBesideItIsTheOriginal)
     const QString kept = KeptFilePath(path, QStringLiteral("damaged"), QDate::currentDate(), 1);
     EXPECT_EQ(kept, path + QStringLiteral(".damaged-") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     EXPECT_EQ(t.readFile(QStringLiteral("Class/") + QFileInfo(kept).fileName()), damaged);
-    EXPECT_EQ(t->classes.TeacherCount, 3) << "the rows before the bad line are read";
+    EXPECT_EQ(t->core.TeacherCount, 3) << "the rows before the bad line are read";
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.first(), t->texts.value("MStr_FileFormatErr") + QStringLiteral("\r\n")
                                     + QDir::toNativeSeparators(path) + QStringLiteral("\r\n")
@@ -210,7 +213,7 @@ TEST_F(DamagedFiles, TheTeacherListKeptBesideItIsTheOriginal)
 
     // What was saved reads back completely: nothing more is kept or said.
     LoadTeacherInfo(t.console());
-    EXPECT_EQ(t->classes.TeacherCount, 3);
+    EXPECT_EQ(t->core.TeacherCount, 3);
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(QDir(t.folder() + QStringLiteral("/Class")).entryList({QStringLiteral("TeacherInfo.Par.*")}, QDir::Files).size(), 1);
 }

@@ -33,7 +33,7 @@ TEST(FileHelpers, ReportNamesUseFixedFormats)
     TestConsole t;
     const QDateTime now(QDate(2024, 5, 7), QTime(10, 23, 45));
     EXPECT_EQ(MakeReportFileName(t.console(), 2, now), QStringLiteral("Public(2024-5-7 1023)"));
-    t->classes.CurrentClass = QStringLiteral(" Class1 ");
+    t->core.CurrentClass = QStringLiteral(" Class1 ");
     EXPECT_EQ(MakeReportFileName(t.console(), 5, now), QStringLiteral("Class1(2024-5-7 1023)"));
     EXPECT_EQ(MakeReportFileName(t.console(), 6, now, QStringLiteral("3")), QStringLiteral("Class1 3(2024-5-7 1023)"));
     EXPECT_EQ(MakeReportFileName(t.console(), 6, now), QStringLiteral("Class1 All(2024-5-7 1023)"));

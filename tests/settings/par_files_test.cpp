@@ -6,6 +6,10 @@
 #include "support/test_console.h"
 #include "seatmap/seatmap_state.h"
 #include "panel/panel_state.h"
+#include "panel/panel_settings_files.h"
+#include "camera/camera_settings_files.h"
+#include "app/settings_loading.h"
+#include "seatmap/seat_settings_files.h"
 
 #include <QDate>
 #include <QDir>

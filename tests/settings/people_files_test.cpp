@@ -1,4 +1,4 @@
-#include "core/teacher_files.h"
+#include "classes/teacher_files.h"
 #include "fixture_lines.h"
 #include "support/test_console.h"
 #include "modes/modes_state.h"
@@ -16,10 +16,10 @@ TEST(TeacherFiles, TeacherListRoundTripsAndCountsRowsInUse)
     ASSERT_EQ(fileLines(fixture).size(), 3000);
     t.writeFile(QStringLiteral("Class/TeacherInfo.Par"), fixture);
     LoadTeacherInfo(t.console());
-    EXPECT_EQ(t->classes.TeacherCount, 2);
-    EXPECT_EQ(t->classes.Teachers[7][2].toText(), QStringLiteral("\u738B\u8A31"));
-    EXPECT_EQ(t->classes.Teachers[7][8].toNumber(), -40);
-    EXPECT_TRUE(t->classes.Teachers[1][29].isEmpty());
+    EXPECT_EQ(t->core.TeacherCount, 2);
+    EXPECT_EQ(t->core.Teachers[7][2].toText(), QStringLiteral("\u738B\u8A31"));
+    EXPECT_EQ(t->core.Teachers[7][8].toNumber(), -40);
+    EXPECT_TRUE(t->core.Teachers[1][29].isEmpty());
     ASSERT_TRUE(SaveTeacherInfo(t.console()));
     EXPECT_EQ(t.readFile(QStringLiteral("Class/TeacherInfo.Par")), fixture);
 }
@@ -27,10 +27,10 @@ TEST(TeacherFiles, TeacherListRoundTripsAndCountsRowsInUse)
 TEST(TeacherFiles, MissingOrShortTeacherList)
 {
     TestConsole t;
-    t->classes.CurrentTeacherRow = 5;
+    t->core.CurrentTeacherRow = 5;
     LoadTeacherInfo(t.console());
-    EXPECT_EQ(t->classes.TeacherCount, 0);
-    EXPECT_EQ(t->classes.CurrentTeacherRow, 0);
+    EXPECT_EQ(t->core.TeacherCount, 0);
+    EXPECT_EQ(t->core.CurrentTeacherRow, 0);
     ASSERT_TRUE(SaveTeacherInfo(t.console()));
     EXPECT_EQ(t.readFile(QStringLiteral("Class/TeacherInfo.Par")), teacherFile({}));
 
@@ -41,8 +41,8 @@ TEST(TeacherFiles, MissingOrShortTeacherList)
         cut += lines[i] + "\r\n";
     t.writeFile(QStringLiteral("Class/TeacherInfo.Par"), cut);
     LoadTeacherInfo(t.console());
-    EXPECT_EQ(t->classes.TeacherCount, 1);
-    EXPECT_EQ(t->classes.Teachers[9][2].toText(), QStringLiteral("T9"));
+    EXPECT_EQ(t->core.TeacherCount, 1);
+    EXPECT_EQ(t->core.Teachers[9][2].toText(), QStringLiteral("T9"));
 }
 
 TEST(ClassFiles, RosterRoundTripsInTheTeacherFolder)
@@ -109,8 +109,8 @@ TEST(TeamFiles, TeamsRoundTripAndFollowTheOption)
 {
     TestConsole t;
     t->options.OptRecTeamNo = QStringLiteral("True");
-    t->classes.CurrentTeacher = QStringLiteral("Ann");
-    t->classes.CurrentClass = QStringLiteral("1A");
+    t->core.CurrentTeacher = QStringLiteral("Ann");
+    t->core.CurrentClass = QStringLiteral("1A");
     FixtureLines f;
     for (int seat = 1; seat <= 64; ++seat)
         f.num(seat % 4).num(seat % 4 ? 0x00FF00 * (seat % 4) : -1).flag(seat % 3 == 0);
@@ -137,9 +137,9 @@ TEST(TeamFiles, TeamsRoundTripAndFollowTheOption)
     EXPECT_FALSE(SaveTeamInfo(t.console()));
 
     t->options.OptRecTeamNo = QStringLiteral("True");
-    t->classes.CurrentClass = QStringLiteral("../1A");
+    t->core.CurrentClass = QStringLiteral("../1A");
     EXPECT_FALSE(SaveTeamInfo(t.console()));
-    t->classes.CurrentClass = QStringLiteral(" ");
+    t->core.CurrentClass = QStringLiteral(" ");
     EXPECT_FALSE(SaveTeamInfo(t.console()));
 }
 
@@ -147,7 +147,7 @@ TEST(TeamFiles, WithoutATeacherTheTeamFileLiesInTheClassFolder)
 {
     TestConsole t;
     t->options.OptRecTeamNo = QStringLiteral("True");
-    t->classes.CurrentClass = QStringLiteral("1A");
+    t->core.CurrentClass = QStringLiteral("1A");
     ASSERT_TRUE(SaveTeamInfo(t.console()));
     EXPECT_TRUE(QFileInfo::exists(t.folder() + QStringLiteral("/Class/TeamInfo(1A).DAT")));
     EXPECT_EQ(fileLines(t.readFile(QStringLiteral("Class/TeamInfo(1A).DAT"))).size(), 3 * 64 + 3);

@@ -1,6 +1,6 @@
 #include "core/program_folders.h"
 #include "core/settings_files.h"
-#include "core/teacher_files.h"
+#include "classes/teacher_files.h"
 #include "support/test_console.h"
 #include "classes/class_state.h"
 
@@ -109,7 +109,7 @@ TEST(ProgramFolders, TeacherFoldersFromTheRowOrTheDefaults)
     EXPECT_EQ(t->folders.ExImTempFolder, c + QStringLiteral("/Voq/ExIm/Temp"));
 
     // A teacher row with remembered folders; "?" marks one never set.
-    TeacherRow &row = t->classes.Teachers[3];
+    TeacherRow &row = t->core.Teachers[3];
     row[1] = SettingsCell::text(QStringLiteral("*"));
     row[2] = SettingsCell::text(QStringLiteral(" Ann "));
     for (int col = 13; col <= 29; ++col)

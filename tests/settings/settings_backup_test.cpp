@@ -9,6 +9,7 @@
 #include "support/test_console.h"
 #include "mainwin/mainwin_state.h"
 #include "seatmap/seatmap_state.h"
+#include "app/owed_backup.h"
 
 #include <QDir>
 #include <QFile>

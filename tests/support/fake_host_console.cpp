@@ -6,6 +6,7 @@
 #include "support/frame_render.h"
 #include "support/run_events.h"
 #include "seatmap/seatmap_state.h"
+#include "seatmap/seat_settings_files.h"
 
 FakeHostConsole::FakeHostConsole(TestConsoleApp::Time time)
     : app(time)

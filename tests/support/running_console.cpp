@@ -8,6 +8,7 @@
 #include "seatmap/seat_map_widget.h"
 #include "mainwin/mainwin_state.h"
 #include "seatmap/seatmap_state.h"
+#include "seatmap/seat_settings_files.h"
 
 #include <QApplication>
 

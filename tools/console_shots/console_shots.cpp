@@ -15,6 +15,7 @@
 #include "classes/class_state.h"
 #include "mainwin/mainwin_state.h"
 #include "seatmap/seatmap_state.h"
+#include "seatmap/seat_settings_files.h"
 
 #include <QApplication>
 #include <QDir>

@@ -43,7 +43,7 @@ void prepareClass(Console &c)
 {
     const char *names[] = {"Ann",  "Bo",  "Cy",   "Dee",  "Eve", "Finn", "Gus",  "Hal",
                            "Ida",  "Jo",  "Kim",  "Lou",  "Max", "Ned",  "Olga", "Pia"};
-    c.classes.CurrentClass = QStringLiteral("3A");
+    c.core.CurrentClass = QStringLiteral("3A");
     for (int s = 1; s <= 16; ++s) {
         c.classes.Students[s].Name = QString::fromLatin1(names[s - 1]);
         c.seats.SeatInfo[s].Active = true;

@@ -1,5 +1,5 @@
 #include "core/settings_files_io.h"
-#include "core/teacher_files.h"
+#include "classes/teacher_files.h"
 #include "panel/button_panel.h"
 #include "platform/text_trim.h"
 #include "platform/program_folder.h"

@@ -1,4 +1,4 @@
-#include "core/seat_lookups.h"
+#include "classes/seat_lookups.h"
 
 #include "core/console.h"
 #include "records/class_records.h"
@@ -14,7 +14,7 @@ int seatStudent(const SeatInfoRow &row)
 
 bool classLoaded(const Console &console)
 {
-    return !console.classes.CurrentClass.trimmed().isEmpty();
+    return !console.core.CurrentClass.trimmed().isEmpty();
 }
 
 // Rows of the student table the look-ups may read: the seat count, within

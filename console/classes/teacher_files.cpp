@@ -1,4 +1,4 @@
-#include "core/teacher_files.h"
+#include "classes/teacher_files.h"
 
 #include "core/settings_files_io.h"
 #include "platform/program_folder.h"
@@ -22,20 +22,20 @@ SettingsCell teacherDefault(int column)
 void LoadTeacherInfo(Console &console)
 {
     ClassState &c = console.classes;
-    c.CurrentTeacherRow = 0;
-    c.TeacherCount = 0;
+    console.core.CurrentTeacherRow = 0;
+    console.core.TeacherCount = 0;
     for (int row = 1; row <= TeacherRows; ++row) {
         for (int col = 1; col <= TeacherColumns; ++col)
-            c.Teachers[size_t(row)][size_t(col)] = teacherDefault(col);
+            console.core.Teachers[size_t(row)][size_t(col)] = teacherDefault(col);
     }
     loadPar(console, joinPath(console.folders.ClassFolder, QLatin1String(TeacherInfoFile)),
             [&](ParLoad &io) {
                 for (int row = 1; row <= TeacherRows && io.ok(); ++row) {
-                    TeacherRow &cells = c.Teachers[size_t(row)];
+                    TeacherRow &cells = console.core.Teachers[size_t(row)];
                     for (int col = 1; col <= TeacherColumns; ++col)
                         io(cells[size_t(col)]);
                     if (io.ok() && cells[1].toText() == QLatin1String("*"))
-                        ++c.TeacherCount;
+                        ++console.core.TeacherCount;
                 }
             });
 }
@@ -46,7 +46,7 @@ bool SaveTeacherInfo(Console &console)
                    [&](ParSave &io) {
                        for (int row = 1; row <= TeacherRows; ++row) {
                            for (int col = 1; col <= TeacherColumns; ++col)
-                               io(console.classes.Teachers[size_t(row)][size_t(col)]);
+                               io(console.core.Teachers[size_t(row)][size_t(col)]);
                        }
                    });
 }

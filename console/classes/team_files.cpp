@@ -1,5 +1,5 @@
 #include "core/settings_files_io.h"
-#include "core/teacher_files.h"
+#include "classes/teacher_files.h"
 #include "platform/program_folder.h"
 #include "classes/class_state.h"
 #include "modes/modes_state.h"
@@ -19,8 +19,8 @@ bool recordTeams(const Console &console)
 
 QString TeamInfoPath(const Console &console)
 {
-    const QString teacher = console.classes.CurrentTeacher.trimmed();
-    const QString className = console.classes.CurrentClass.trimmed();
+    const QString teacher = console.core.CurrentTeacher.trimmed();
+    const QString className = console.core.CurrentClass.trimmed();
     if (!IsSafeFileNamePart(className) || (!teacher.isEmpty() && !IsSafeFileNamePart(teacher)))
         return {};
     return joinPath(joinPath(console.folders.ClassFolder, teacher),
@@ -65,7 +65,7 @@ bool LoadTeamInfo(Console &console)
 
 bool SaveTeamInfo(Console &console)
 {
-    if (!recordTeams(console) || console.classes.CurrentClass.trimmed().isEmpty())
+    if (!recordTeams(console) || console.core.CurrentClass.trimmed().isEmpty())
         return false;
     const QString path = TeamInfoPath(console);
     if (path.isEmpty())
@@ -85,7 +85,7 @@ bool SaveTeamInfo(Console &console)
 
 void DeleteTeamInfo(Console &console)
 {
-    if (console.classes.CurrentTeacher.trimmed().isEmpty())
+    if (console.core.CurrentTeacher.trimmed().isEmpty())
         return;
     const QString path = TeamInfoPath(console);
     if (!path.isEmpty())

@@ -2,7 +2,9 @@
 // codes, video channels, booths and stage areas. Their sizes follow the
 // current SeatCount, not the file.
 
-#include "core/settings_files.h"
+#include "seatmap/seat_settings_files.h"
+
+#include "core/console.h"
 
 #include "core/option_record.h"
 #include "core/settings_files_io.h"
@@ -11,6 +13,7 @@
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seatmap_state.h"
+#include "panel/panel_settings_files.h"
 
 namespace {
 

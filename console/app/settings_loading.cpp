@@ -1,0 +1,40 @@
+#include "app/settings_loading.h"
+
+#include "camera/camera_settings_files.h"
+#include "classes/class_state.h"
+#include "classes/teacher_files.h"
+#include "core/console.h"
+#include "core/settings_files.h"
+#include "panel/panel_settings_files.h"
+#include "seatmap/seat_settings_files.h"
+
+void LoadSettingsTables(Console &console)
+{
+    LoadRefColor(console);
+    LoadBoxCodes(console);
+    LoadPcNo(console);
+    LoadVideoChannel(console);
+    LoadTranRoom(console);
+    LoadPlayArea(console);
+    LoadMoveCcdInfo(console);
+    LoadSiteLocate(console);
+    LoadSelfDefBlockTeam(console);
+    LoadTeacherInfo(console);
+}
+
+void LoadAllSettingsFiles(Console &console)
+{
+    LoadBoxIP(console);
+    LoadSysFileBackupInfo(console);
+    LoadSiteLineColor(console);
+    LoadChannelInfo(console);
+    LoadVideoComb(console);
+    LoadSettingsTables(console);
+    LoadNetwork(console);
+    LoadHubPos(console);
+    LoadMusicComb(console);
+    LoadMusicMake(console);
+    LoadSegAdm(console);
+    LoadMoveCcdPos(console, console.core.CurrentTeacher);
+    LoadProtocol(console);
+}
