@@ -1,7 +1,6 @@
 #include "app/settings_loading.h"
 
 #include "camera/camera_settings_files.h"
-#include "classes/class_state.h"
 #include "classes/teacher_files.h"
 #include "core/console.h"
 #include "core/settings_files.h"

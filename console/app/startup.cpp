@@ -2,31 +2,43 @@
 
 #include "app/shutdown.h"
 
+#include "app/owed_backup.h"
+#include "app/settings_loading.h"
 #include "boxcmd/connect_sub.h"
+#include "camera/camera_settings_files.h"
 #include "camera/camera_video.h"
+#include "classes/class_state.h"
 #include "classes/classes.h"
+#include "classes/teacher_files.h"
+#include "core/companion_program.h"
 #include "core/console.h"
 #include "core/damaged_files.h"
+#include "core/disp_info_form.h"
 #include "core/file_helpers.h"
+#include "core/option_record.h"
 #include "core/program_folders.h"
 #include "core/settings_backup.h"
 #include "core/settings_files.h"
-#include "classes/teacher_files.h"
+#include "core/utilities.h"
+#include "core/wait_adm_form.h"
 #include "coursework/coursework_audio.h"
-#include "core/disp_info_form.h"
 #include "exam/exam_engine.h"
 #include "hostlink/host_port.h"
+#include "hostlink/hostlink_state.h"
 #include "hostlink/link_delays.h"
 #include "hostlink/serial_history_form.h"
 #include "hostlink/transmission_log.h"
 #include "interpreter/audio_routing.h"
+#include "mainwin/busy_and_focus.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "mainwin/mainwin_state.h"
+#include "mainwin/status_bar.h"
 #include "modes/function_modes.h"
 #include "netbox/network_boxes.h"
-#include "core/option_record.h"
 #include "options/options_dialogs.h"
 #include "panel/button_panel.h"
+#include "panel/panel_settings_files.h"
 #include "platform/display_metrics.h"
 #include "platform/instance_lock.h"
 #include "platform/program_folder.h"
@@ -37,28 +49,15 @@
 #include "seatmap/label_mode.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
+#include "seatmap/seat_settings_files.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
+#include "seatmap/seatmap_state.h"
 #include "texts/lang_select_form.h"
 #include "texts/language_loading.h"
 #include "texts/text_sets.h"
 #include "texts/window_texts.h"
 #include "usbxfer/usb_transfer.h"
-#include "core/utilities.h"
-#include "core/wait_adm_form.h"
-#include "classes/class_state.h"
-#include "hostlink/hostlink_state.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
-#include "seatmap/seatmap_state.h"
-#include "mainwin/busy_and_focus.h"
-#include "mainwin/status_bar.h"
-#include "core/companion_program.h"
-#include "panel/panel_settings_files.h"
-#include "camera/camera_settings_files.h"
-#include "app/settings_loading.h"
-#include "seatmap/seat_settings_files.h"
-#include "app/owed_backup.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -141,8 +140,8 @@ bool HasSoundRecorderParts(const Console &console)
 void InitGlobals(Console &console)
 {
     RuntimeState &run = console.runtime;
-    console.modes.CurrentFunction = 0;
-    console.modes.CurrentFunctionItem = 0;
+    console.core.CurrentFunction = 0;
+    console.core.CurrentFunctionItem = 0;
     run.LastDrawnFunction = -1;
     run.TeacherIndex = -1;
     run.ClassIndex = -1;

@@ -1,6 +1,7 @@
 // The Enter of the no-function, teaching, free-source and exam functions, the
 // resent route of one seat and the record-switch apply of the intercom.
 #include "boxcmd/box_traits.h"
+#include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/engines.h"
 #include "boxcmd/frames.h"
@@ -8,13 +9,12 @@
 #include "camera/camera_video.h"
 #include "core/console.h"
 #include "hostlink/command_frame.h"
+#include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"
 #include "hostlink/transmission_log.h"
-#include "netbox/network_boxes.h"
-#include "boxcmd/boxcmd_state.h"
-#include "hostlink/hostlink_state.h"
 #include "mainwin/mainwin_state.h"
+#include "netbox/network_boxes.h"
 #include "seatmap/seatmap_state.h"
 
 namespace boxcmd {

@@ -1,6 +1,7 @@
 // Group broadcast: each group hears a source of its own; the source press of
 // the functions whose sources are mutually exclusive.
 #include "boxcmd/box_traits.h"
+#include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/engines.h"
 #include "boxcmd/frames.h"
@@ -9,12 +10,11 @@
 #include "core/message_box.h"
 #include "core/progress_form.h"
 #include "hostlink/command_frame.h"
+#include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"
 #include "netbox/network_boxes.h"
 #include "recorders/box_recorder_frames.h"
-#include "boxcmd/boxcmd_state.h"
-#include "hostlink/hostlink_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace boxcmd {

@@ -7,14 +7,14 @@
 #include "boxcmd/neighbours.h"
 #include "boxcmd/pellar_command.h"
 #include "camera/camera_video.h"
+#include "classes/class_state.h"
 #include "core/console.h"
 #include "hostlink/command_frame.h"
+#include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
+#include "mainwin/mainwin_state.h"
 #include "netbox/network_boxes.h"
 #include "recorders/box_recorder_frames.h"
-#include "classes/class_state.h"
-#include "hostlink/hostlink_state.h"
-#include "mainwin/mainwin_state.h"
 
 namespace boxcmd {
 

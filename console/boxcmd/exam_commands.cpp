@@ -1,6 +1,7 @@
 // Exam mode on the boxes, issuing and collecting questions, the answer pad
 // and the unified collection of boxes with the display module.
 #include "boxcmd/box_traits.h"
+#include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/engines.h"
 #include "boxcmd/frames.h"
@@ -9,12 +10,11 @@
 #include "core/progress_form.h"
 #include "core/utilities.h"
 #include "exam/exam_engine.h"
+#include "exam/exam_state.h"
 #include "exam/poll_round_time.h"
 #include "hostlink/command_frame.h"
-#include "mainwin/main_window.h"
-#include "boxcmd/boxcmd_state.h"
-#include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
+#include "mainwin/main_window.h"
 #include "seatmap/seatmap_state.h"
 
 namespace boxcmd {

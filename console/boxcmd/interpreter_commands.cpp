@@ -1,6 +1,7 @@
 // The interpreter system (function 10): booths, floor, speaker, the teacher's
 // box and the listeners' booth keys; and the interpretation item of teaching.
 #include "boxcmd/box_traits.h"
+#include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/engines.h"
 #include "boxcmd/frames.h"
@@ -8,14 +9,13 @@
 #include "core/console.h"
 #include "core/progress_form.h"
 #include "hostlink/command_frame.h"
+#include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"
 #include "hostlink/transmission_log.h"
 #include "interpreter/audio_routing.h"
-#include "seatmap/seat_views.h"
-#include "boxcmd/boxcmd_state.h"
-#include "hostlink/hostlink_state.h"
 #include "interpreter/interpreter_state.h"
+#include "seatmap/seat_views.h"
 #include "seatmap/seatmap_state.h"
 
 namespace boxcmd {

@@ -3,12 +3,11 @@
 #include "core/console.h"
 #include "core/progress_form.h"
 #include "core/utilities.h"
+#include "mainwin/busy_and_focus.h"
 #include "modes/function_modes.h"
 #include "panel/button_panel.h"
-#include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "recorders/recorders_state.h"
-#include "mainwin/busy_and_focus.h"
 
 
 #include <QCoreApplication>
@@ -24,12 +23,12 @@ bool validButton(int button)
 
 int currentFunction(const Console &c)
 {
-    return c.modes.CurrentFunction;
+    return c.core.CurrentFunction;
 }
 
 int currentItem(const Console &c)
 {
-    return c.modes.CurrentFunctionItem;
+    return c.core.CurrentFunctionItem;
 }
 
 int sourceButtonCount(const Console &c)

@@ -2,10 +2,9 @@
 
 #include "boxcmd/frames.h"
 #include "core/console.h"
+#include "hostlink/hostlink_state.h"
 #include "netbox/network_boxes.h"
 #include "platform/process_launcher.h"
-#include "hostlink/hostlink_state.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QStringList>
@@ -58,7 +57,7 @@ void StartPellarTool(Console &c)
         recordRefusal(c, QStringLiteral("RefusedAddress(%1,%2)").arg(firstOn).arg(address));
         return;
     }
-    const QString command = c.modes.CurrentFunctionItem == 16 ? QStringLiteral("/sd") : QStringLiteral("/rctl");
+    const QString command = c.core.CurrentFunctionItem == 16 ? QStringLiteral("/sd") : QStringLiteral("/rctl");
     c.runtime.launcher->startDetached(tool, {command, address});
 }
 

@@ -8,9 +8,9 @@
 #include "core/console.h"
 #include "core/progress_form.h"
 #include "hostlink/command_frame.h"
+#include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"
-#include "hostlink/hostlink_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace boxcmd {

@@ -2,6 +2,7 @@
 // the earphone-broadcast and amplifier buttons, the amplifier route and the
 // start and stop of the free-source function.
 #include "boxcmd/box_traits.h"
+#include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/engines.h"
 #include "boxcmd/frames.h"
@@ -9,12 +10,11 @@
 #include "core/console.h"
 #include "core/utilities.h"
 #include "hostlink/command_frame.h"
+#include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
+#include "mainwin/busy_and_focus.h"
 #include "modes/function_modes.h"
 #include "netbox/network_boxes.h"
-#include "boxcmd/boxcmd_state.h"
-#include "hostlink/hostlink_state.h"
-#include "mainwin/busy_and_focus.h"
 
 namespace boxcmd {
 

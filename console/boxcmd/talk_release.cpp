@@ -5,13 +5,13 @@
 #include "boxcmd/neighbours.h"
 #include "core/console.h"
 #include "core/progress_form.h"
+#include "exam/exam_state.h"
 #include "hostlink/command_frame.h"
+#include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"
 #include "mainwin/main_window.h"
 #include "seatmap/seat_views.h"
-#include "exam/exam_state.h"
-#include "hostlink/hostlink_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace boxcmd {

@@ -1,20 +1,20 @@
 // Team practice and the phone's monitoring and join items: each team hears
 // its members' channels; the teacher's box monitors or joins one team.
 #include "boxcmd/box_traits.h"
+#include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/engines.h"
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
+#include "classes/class_state.h"
 #include "core/console.h"
 #include "core/progress_form.h"
 #include "core/utilities.h"
 #include "hostlink/command_frame.h"
-#include "hostlink/switch_lists.h"
-#include "netbox/network_boxes.h"
-#include "boxcmd/boxcmd_state.h"
-#include "classes/class_state.h"
 #include "hostlink/hostlink_state.h"
+#include "hostlink/switch_lists.h"
 #include "modes/modes_state.h"
+#include "netbox/network_boxes.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // The second box line: the ZYL operations by ZYL version, and the sequences
 // of the facade's own that switch the link mode around their frames.
+#include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/neighbours.h"
 #include "core/console.h"
@@ -8,7 +9,6 @@
 #include "hostlink/transmission_log.h"
 #include "hostlink/zyl_link.h"
 #include "seatmap/seat_table_ops.h"
-#include "boxcmd/boxcmd_state.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "camera/camera_video.h"
 #include "core/file_helpers.h"
+#include "core/settings_file_names.h"
 #include "core/settings_files_io.h"
 #include "platform/program_folder.h"
-#include "core/settings_file_names.h"
 
 #include <QFileInfo>
 

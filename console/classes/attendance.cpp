@@ -1,12 +1,11 @@
 #include "classes/roll_call.h"
 
 #include "boxcmd/connect_sub.h"
+#include "classes/class_state.h"
 #include "core/console.h"
 #include "hostlink/transmission_log.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
-#include "classes/class_state.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <array>
@@ -116,7 +115,7 @@ void RestoreSeatAttendance(Console &console)
 
 bool MarkSeatPresent(Console &console, int seat)
 {
-    const int function = console.modes.CurrentFunction;
+    const int function = console.core.CurrentFunction;
     if (function == 8 || function == 9 || !isSeatNumber(seat))
         return false;
     console.classes.Presence[seat] = {Present, Present};

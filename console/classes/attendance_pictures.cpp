@@ -1,8 +1,8 @@
 #include "classes/roll_call.h"
 
+#include "classes/class_state.h"
 #include "core/console.h"
 #include "seatfaces/face_pictures.h"
-#include "classes/class_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <array>

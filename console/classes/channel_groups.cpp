@@ -1,11 +1,10 @@
 #include "classes/channel_groups.h"
 
+#include "classes/class_state.h"
 #include "classes/grouping_seats.h"
 #include "core/console.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_code_value.h"
-#include "classes/class_state.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>
@@ -57,7 +56,7 @@ bool HasFixedTeamColors(const Console &console)
 
 void GroupSeatsByChannel(Console &console)
 {
-    const int function = console.modes.CurrentFunction;
+    const int function = console.core.CurrentFunction;
     if (function != 3 && function != 4 && function != 6)
         return;
     const GroupKind kind = function == 3 ? GroupKind::ExerciseTeams : GroupKind::BroadcastGroups;

@@ -1,8 +1,8 @@
 #include "classes/check_seat_code.h"
 
+#include "classes/class_state.h"
 #include "core/console.h"
 #include "seatmap/seat_code_value.h"
-#include "classes/class_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {

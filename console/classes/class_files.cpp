@@ -1,9 +1,9 @@
-#include "core/settings_files_io.h"
-#include "classes/teacher_files.h"
-#include "panel/button_panel.h"
-#include "platform/text_trim.h"
-#include "platform/program_folder.h"
 #include "classes/class_state.h"
+#include "classes/teacher_files.h"
+#include "core/settings_files_io.h"
+#include "panel/button_panel.h"
+#include "platform/program_folder.h"
+#include "platform/text_trim.h"
 #include "seatmap/seatmap_state.h"
 
 QString CleanRosterName(QString name)

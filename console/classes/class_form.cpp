@@ -1,11 +1,11 @@
 #include "classes/class_form.h"
 
+#include "classes/class_state.h"
 #include "classes/classes.h"
 #include "core/ask_form.h"
 #include "core/console.h"
 #include "core/utilities.h"
 #include "platform/twips.h"
-#include "classes/class_state.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

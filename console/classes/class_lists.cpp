@@ -3,10 +3,9 @@
 #include "core/console.h"
 #include "core/file_helpers.h"
 #include "core/program_folders.h"
-#include "platform/program_folder.h"
 #include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
 #include "panel/panel_state.h"
+#include "platform/program_folder.h"
 
 #include <QDir>
 
@@ -55,7 +54,7 @@ QStringList FillClassCombos(Console &console, const QString &teacher, int target
         bool &enabled = console.panel.window(window).ClassComboEnabled;
         if (w.ClassComboItems.isEmpty())
             enabled = false;
-        else if (console.modes.CurrentFunction == 0)
+        else if (console.core.CurrentFunction == 0)
             enabled = true;
     }
     return w.ClassComboItems;

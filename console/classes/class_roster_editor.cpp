@@ -2,21 +2,19 @@
 
 #include "classes/class_lists.h"
 #include "classes/roster_text.h"
+#include "classes/teacher_files.h"
 #include "core/console.h"
 #include "core/file_helpers.h"
 #include "core/message_box.h"
 #include "core/settings_files.h"
-#include "classes/teacher_files.h"
 #include "core/utilities.h"
-#include "platform/file_dialog.h"
 #include "mainwin/main_window.h"
+#include "mainwin/mainwin_state.h"
 #include "platform/file_dialog.h"
 #include "platform/program_folder.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
 #include "texts/key_help.h"
-#include "classes/class_state.h"
-#include "mainwin/mainwin_state.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -276,7 +274,6 @@ void ClassRosterEditor::UpdateClicked()
             message("MStr_OpenFileFail");
             return;
         }
-        ClassState &c = console_.classes;
         if (console_.core.CurrentTeacher.trimmed() == ClassTeacherName.trimmed() && className.trimmed() == console_.core.CurrentClass.trimmed()) {
             LoadClassList(console_, console_.core.CurrentTeacher, console_.core.CurrentClass, false);
             ResetSeatTable(console_);
@@ -456,7 +453,6 @@ void ClassRosterEditor::ExportClicked()
 
 void ClassRosterEditor::Unload()
 {
-    ClassState &c = console_.classes;
     if (ClassListChanged) {
         console_.core.CurrentClass.clear();
         FillClassCombos(console_, console_.core.CurrentTeacher, ClassCombosOfConsoles);

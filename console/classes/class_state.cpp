@@ -1,6 +1,5 @@
 #include "classes/class_state.h"
 
 #include "core/state_owner.h"
-#include "classes/class_state.h"
 
 VOQ_DEFINE_STATE(ClassState)

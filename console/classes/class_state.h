@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/settings_text.h"
+#include "classes/roster.h"
 #include "core/seat_tables.h"
+#include "platform/settings_text.h"
 
 #include <QString>
 
@@ -12,15 +13,6 @@
 class ClassForm;
 class TeacherForm;
 
-// One student of the loaded class, by student number 1 to 80.
-struct StudentRow {
-    QString Name;    // at most 12 bytes of the ANSI code page
-    QString Locate;  // seat-locate code "row-column"
-    QString Note;    // also the school student number the boxes log in with
-    QString Extra;   // kept as read; the console never sets it
-};
-// A class roster by student number 1 to 80 (row 0 unused).
-using Roster = PerSeat<StudentRow>;
 
 // Attendance per seat: the box's answer to the current roll call (5 when the
 // box answered or logged in) and the attendance state (0 none, 1 present,

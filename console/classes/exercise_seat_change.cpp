@@ -1,13 +1,13 @@
 #include "classes/exercise_seat_change.h"
 
 #include "boxcmd/connect_sub.h"
-#include "classes/roll_call.h"
-#include "core/console.h"
-#include "classes/seat_lookups.h"
-#include "mainwin/main_form.h"
-#include "seatmap/seat_views.h"
 #include "classes/class_state.h"
+#include "classes/roll_call.h"
+#include "classes/seat_lookups.h"
+#include "core/console.h"
+#include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"
+#include "seatmap/seat_views.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #include "classes/group_dialogs.h"
 
+#include "classes/class_state.h"
 #include "core/console.h"
-#include "mainwin/main_window.h"
 #include "core/message_box.h"
 #include "core/settings_files.h"
-#include "seatmap/seat_checks.h"
-#include "seatmap/seat_code_value.h"
-#include "classes/class_state.h"
+#include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
+#include "seatmap/seat_checks.h"
+#include "seatmap/seat_code_value.h"
 
 #include <cmath>
 

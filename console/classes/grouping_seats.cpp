@@ -1,11 +1,11 @@
 #include "classes/grouping_seats.h"
 
-#include "core/console.h"
+#include "classes/class_state.h"
 #include "classes/seat_lookups.h"
+#include "core/console.h"
+#include "modes/modes_state.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_checks.h"
-#include "classes/class_state.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <array>

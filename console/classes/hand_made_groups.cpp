@@ -1,17 +1,17 @@
 #include "classes/hand_made_groups.h"
 
+#include "classes/class_state.h"
 #include "classes/grid_coords.h"
 #include "classes/locate_lines.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/settings_files.h"
 #include "core/utilities.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_views.h"
-#include "classes/class_state.h"
-#include "modes/modes_state.h"
-#include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>
@@ -53,7 +53,7 @@ void assignMarked(Console &console, GroupKind kind, const AssignChoice &choice)
         setShape(console, seat, colour);
         if (kind == GroupKind::ExerciseTeams)
             DrawSeatsExercise(console, seat, true);
-        else if (console.modes.CurrentFunction == BroadcastFunction)
+        else if (console.core.CurrentFunction == BroadcastFunction)
             DrawSeatsBroadcast(console, seat, true);
     }
 }

@@ -1,12 +1,12 @@
 #include "classes/help_switches.h"
 
 #include "boxcmd/connect_sub.h"
+#include "classes/class_state.h"
 #include "classes/roll_call.h"
 #include "core/console.h"
 #include "mainwin/main_window.h"
-#include "seatmap/help_queue.h"
-#include "classes/class_state.h"
 #include "panel/panel_state.h"
+#include "seatmap/help_queue.h"
 #include "seatmap/seatmap_state.h"
 
 void ApplyHelpSwitch(Console &console, SwitchWindow window, bool on)

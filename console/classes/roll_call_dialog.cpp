@@ -1,17 +1,17 @@
 #include "classes/roll_call_dialog.h"
 
+#include "classes/class_state.h"
 #include "classes/roll_call.h"
+#include "classes/seat_lookups.h"
+#include "classes/teacher_files.h"
 #include "core/console.h"
 #include "core/file_helpers.h"
 #include "core/message_box.h"
-#include "classes/seat_lookups.h"
-#include "classes/teacher_files.h"
 #include "exam/export_button.h"
 #include "mainwin/status_bar.h"
+#include "modes/modes_state.h"
 #include "records/class_records.h"
 #include "seatmap/seat_views.h"
-#include "classes/class_state.h"
-#include "modes/modes_state.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "classes/class_lists.h"
 
 #include "core/console.h"
-#include "classes/class_state.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "core/console.h"
 #include "platform/settings_text.h"
-#include "classes/class_state.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
 #include "classes/roster_grid.h"
 
 #include "classes/check_seat_code.h"
+#include "classes/class_state.h"
 #include "core/console.h"
 #include "core/message_box.h"
-#include "classes/class_state.h"
 
 #include <Qt>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "classes/class_state.h"
+#include "classes/roster.h"
 
 #include <QChar>
 #include <QString>

@@ -1,10 +1,9 @@
 #include "classes/roster_text.h"
 
 #include "classes/check_seat_code.h"
-#include "core/console.h"
 #include "classes/teacher_files.h"
+#include "core/console.h"
 #include "platform/text_trim.h"
-#include "classes/class_state.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,12 +1,12 @@
 #include "classes/class_lists.h"
 #include "classes/roll_call.h"
 
+#include "classes/class_state.h"
+#include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/file_helpers.h"
-#include "classes/seat_lookups.h"
 #include "platform/program_folder.h"
 #include "platform/settings_text.h"
-#include "classes/class_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QList>

@@ -1,8 +1,8 @@
 #include "classes/seat_lookups.h"
 
+#include "classes/class_state.h"
 #include "core/console.h"
 #include "records/class_records.h"
-#include "classes/class_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "classes/switch_forms.h"
 
+#include "classes/class_state.h"
 #include "classes/classes.h"
 #include "classes/roll_call_dialog.h"
 #include "core/console.h"
 #include "platform/twips.h"
-#include "classes/class_state.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -1,18 +1,17 @@
 #include "classes/teacher_editor.h"
 
 #include "classes/class_lists.h"
+#include "classes/teacher_files.h"
 #include "core/console.h"
 #include "core/file_helpers.h"
 #include "core/message_box.h"
 #include "core/program_folders.h"
 #include "core/settings_files.h"
-#include "classes/teacher_files.h"
 #include "mainwin/main_window.h"
+#include "mainwin/mainwin_state.h"
 #include "platform/atomic_file.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
-#include "classes/class_state.h"
-#include "mainwin/mainwin_state.h"
 
 #include <QDir>
 
@@ -234,7 +233,6 @@ bool TeacherEditor::storable()
 
 int TeacherEditor::writeNewRow(const QString &trimmedName)
 {
-    ClassState &c = console_.classes;
     int row = 1;
     while (row <= TeacherRows && !console_.core.Teachers[size_t(row)][1].toText().isEmpty())
         ++row;
@@ -275,7 +273,6 @@ void TeacherEditor::save()
         return;
     }
     SetTeacherFolders(console_, trimmedName);
-    ClassState &c = console_.classes;
     int row = 0;
     if (mode == Mode::New) {
         row = writeNewRow(trimmedName);
@@ -331,7 +328,6 @@ void TeacherEditor::remove()
         DeleteFolderTree(QDir(console_.folders.ClassFolder).filePath(trimmedName));
         DeleteFolderTree(QDir(console_.folders.ExImFolder).filePath(trimmedName));
     }
-    ClassState &c = console_.classes;
     TeacherRow &cells = console_.core.Teachers[size_t(list[selected].row)];
     for (int column = 1; column <= LastClearedColumn; ++column)
         cells[size_t(column)] = numberCell(column) ? SettingsCell::number(0) : SettingsCell::text({});
@@ -351,7 +347,6 @@ void TeacherEditor::unload()
         SaveTeacherInfo(console_);
     if (!listChanged)
         return;
-    ClassState &c = console_.classes;
     console_.core.CurrentTeacher.clear();
     console_.core.CurrentTeacherRow = 0;
     FillTeacherCombos(console_);

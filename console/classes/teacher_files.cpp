@@ -2,7 +2,6 @@
 
 #include "core/settings_files_io.h"
 #include "platform/program_folder.h"
-#include "classes/class_state.h"
 
 namespace {
 
@@ -21,7 +20,6 @@ SettingsCell teacherDefault(int column)
 
 void LoadTeacherInfo(Console &console)
 {
-    ClassState &c = console.classes;
     console.core.CurrentTeacherRow = 0;
     console.core.TeacherCount = 0;
     for (int row = 1; row <= TeacherRows; ++row) {

@@ -1,11 +1,11 @@
 #include "classes/teacher_form.h"
 
+#include "classes/class_state.h"
 #include "classes/classes.h"
 #include "core/ask_form.h"
 #include "core/console.h"
 #include "core/utilities.h"
 #include "platform/twips.h"
-#include "classes/class_state.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

@@ -1,8 +1,7 @@
-#include "core/settings_files_io.h"
 #include "classes/teacher_files.h"
-#include "platform/program_folder.h"
-#include "classes/class_state.h"
+#include "core/settings_files_io.h"
 #include "modes/modes_state.h"
+#include "platform/program_folder.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QFileInfo>

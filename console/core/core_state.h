@@ -17,6 +17,8 @@ inline constexpr int TeacherRows = 100;
 inline constexpr int TeacherColumns = 30;
 using TeacherRow = std::array<SettingsCell, TeacherColumns + 1>;
 
+inline constexpr int SystemSettingsFunction = 99;
+
 // A settings or people file kept beside itself: one that a load could not
 // read completely (cause empty), or one set aside because the file named in
 // cause was missing or short. kept is the copy's path, empty while none
@@ -40,6 +42,14 @@ struct CoreState {
     QString ProgramFolder;
     QString ParFolder;
     QString LanguageFolder;
+
+    // The active function and its pressed item button: 0 none, 1 student
+    // data, 2 teaching, 3 group exercise, 4 group broadcast, 5 free audio
+    // source, 6 exam, 7 digital recorder, 8 in-class phone, 9 material
+    // making, 10 interpreter system, 11 console, 99 system settings (the
+    // item is then the system page 1 to 20).
+    int CurrentFunction = 0;
+    int CurrentFunctionItem = 0;
 
     // Who teaches which class: the teacher list ("TeacherInfo.Par", the
     // rows in use counted in TeacherCount), the current teacher (empty for

@@ -1,8 +1,8 @@
 #include "core/disp_info_form.h"
 
 #include "core/console.h"
-#include "platform/twips.h"
 #include "core/utilities.h"
+#include "platform/twips.h"
 
 #include <QGroupBox>
 #include <QLabel>

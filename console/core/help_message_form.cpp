@@ -1,8 +1,8 @@
 #include "core/help_message_form.h"
 
 #include "core/console.h"
-#include "platform/twips.h"
 #include "core/utilities.h"
+#include "platform/twips.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>

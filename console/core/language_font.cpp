@@ -1,7 +1,7 @@
 #include "core/language_font.h"
 
-#include "platform/font_substitution.h"
 #include "core/text_variables.h"
+#include "platform/font_substitution.h"
 
 namespace {
 constexpr int DesignFontSize = 9;

@@ -1,8 +1,8 @@
 #include "core/msg_box_form.h"
 
 #include "core/console.h"
-#include "platform/twips.h"
 #include "core/utilities.h"
+#include "platform/twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>

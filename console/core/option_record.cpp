@@ -1,8 +1,8 @@
 #include "core/option_record.h"
 
 #include "core/console.h"
-#include "platform/display_metrics.h"
 #include "core/damaged_files.h"
+#include "platform/display_metrics.h"
 #include "platform/program_folder.h"
 #include "platform/settings_text.h"
 

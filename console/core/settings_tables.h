@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/settings_text.h"
 #include "core/seat_tables.h"
+#include "platform/settings_text.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,8 +1,8 @@
 #include "core/utilities.h"
 
 #include "core/console.h"
-#include "core/main_window_lock.h"
 #include "core/language_font.h"
+#include "core/main_window_lock.h"
 
 #include <QApplication>
 #include <QCursor>

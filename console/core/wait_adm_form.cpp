@@ -2,8 +2,8 @@
 
 #include "core/console.h"
 #include "core/main_window_lock.h"
-#include "platform/twips.h"
 #include "core/utilities.h"
+#include "platform/twips.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -5,13 +5,13 @@
 #include "core/message_box.h"
 #include "exam/answer_keys.h"
 #include "exam/exam_settings.h"
+#include "exam/exam_state.h"
 #include "exam/std_answer_files.h"
 #include "mainwin/main_window.h"
-#include "seatmap/seat_colors.h"
-#include "seatmap/seat_table_ops.h"
-#include "exam/exam_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
+#include "seatmap/seat_colors.h"
+#include "seatmap/seat_table_ops.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {

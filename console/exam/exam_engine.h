@@ -7,7 +7,6 @@
 
 #include "exam/answer_keys.h"
 #include "exam/exam_settings.h"
-#include "exam/exam_state.h"
 #include "exam/exam_windows.h"
 #include "exam/poll_round_time.h"
 #include "exam/seat_answers.h"

@@ -4,9 +4,9 @@
 #include "core/utilities.h"
 #include "exam/answer_grid_widgets.h"
 #include "exam/exam_dialog_style.h"
+#include "exam/exam_state.h"
 #include "exam/exam_windows.h"
 #include "platform/twips.h"
-#include "exam/exam_state.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,19 +1,19 @@
 #include "exam/exam_layout_model.h"
 
 #include "boxcmd/connect_sub.h"
+#include "classes/class_state.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/utilities.h"
 #include "exam/answer_keys.h"
 #include "exam/exam_results.h"
 #include "exam/exam_settings.h"
+#include "exam/exam_state.h"
 #include "exam/std_answer_files.h"
 #include "mainwin/main_window.h"
 #include "panel/button_panel.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_views.h"
-#include "classes/class_state.h"
-#include "exam/exam_state.h"
 
 namespace {
 

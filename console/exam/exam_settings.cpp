@@ -2,9 +2,9 @@
 
 #include "core/console.h"
 #include "exam/answer_keys.h"
-#include "seatmap/seat_code_value.h"
 #include "exam/exam_state.h"
 #include "panel/panel_state.h"
+#include "seatmap/seat_code_value.h"
 
 #include <algorithm>
 #include <cmath>

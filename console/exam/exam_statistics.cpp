@@ -4,8 +4,8 @@
 #include "exam/decimal_text.h"
 #include "exam/exam_scores.h"
 #include "exam/exam_settings.h"
-#include "mainwin/main_window.h"
 #include "exam/exam_state.h"
+#include "mainwin/main_window.h"
 
 #include <algorithm>
 #include <cmath>

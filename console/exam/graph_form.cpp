@@ -4,9 +4,9 @@
 #include "core/file_helpers.h"
 #include "core/utilities.h"
 #include "exam/exam_dialog_style.h"
+#include "exam/exam_state.h"
 #include "exam/export_button.h"
 #include "exam/seat_answers.h"
-#include "exam/exam_state.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>

@@ -1,8 +1,8 @@
 #include "exam/live_question_stats.h"
 
 #include "core/console.h"
-#include "exam/exam_statistics.h"
 #include "exam/exam_state.h"
+#include "exam/exam_statistics.h"
 #include "mainwin/mainwin_state.h"
 #include "seatmap/seatmap_state.h"
 

@@ -5,12 +5,12 @@
 #include "core/utilities.h"
 #include "exam/exam_dialog_style.h"
 #include "exam/exam_results.h"
+#include "exam/results_state.h"
 #include "exam/seat_answers.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
-#include "platform/twips.h"
-#include "exam/results_state.h"
 #include "mainwin/mainwin_state.h"
+#include "platform/twips.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -1,10 +1,9 @@
 #include "exam/result_exports.h"
 
+#include "classes/teacher_files.h"
 #include "core/console.h"
 #include "core/message_box.h"
-#include "classes/teacher_files.h"
 #include "core/utilities.h"
-#include "classes/class_state.h"
 #include "exam/exam_state.h"
 
 #include <QFileInfo>

@@ -4,6 +4,7 @@
 #include "core/file_helpers.h"
 #include "core/utilities.h"
 #include "exam/exam_dialog_style.h"
+#include "exam/exam_state.h"
 #include "exam/exam_statistics.h"
 #include "exam/export_button.h"
 #include "exam/report_grid_view.h"
@@ -11,7 +12,6 @@
 #include "exam/score_sheet_excel.h"
 #include "exam/score_sheet_text.h"
 #include "platform/twips.h"
-#include "exam/exam_state.h"
 
 #include <QCloseEvent>
 #include <QDateTime>

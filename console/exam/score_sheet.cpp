@@ -1,10 +1,10 @@
 #include "exam/score_sheet.h"
 
+#include "classes/class_state.h"
 #include "core/console.h"
 #include "exam/exam_scores.h"
-#include "exam/seat_answers.h"
-#include "classes/class_state.h"
 #include "exam/exam_state.h"
+#include "exam/seat_answers.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "exam/score_sheet_excel.h"
 
+#include "classes/class_state.h"
 #include "classes/classes.h"
 #include "core/console.h"
+#include "exam/exam_state.h"
 #include "exam/report_grid.h"
 #include "exam/score_sheet.h"
 #include "exam/seat_answers.h"
-#include "classes/class_state.h"
-#include "exam/exam_state.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "exam/score_sheet_text.h"
 
+#include "classes/class_state.h"
 #include "classes/classes.h"
 #include "core/console.h"
+#include "exam/exam_state.h"
 #include "exam/report_grid.h"
 #include "exam/score_sheet.h"
 #include "platform/settings_text.h"
-#include "classes/class_state.h"
-#include "exam/exam_state.h"
 
 #include <algorithm>
 

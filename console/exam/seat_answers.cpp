@@ -1,13 +1,12 @@
 #include "exam/seat_answers.h"
 
-#include "core/console.h"
-#include "classes/seat_lookups.h"
-#include "exam/answer_keys.h"
-#include "platform/stored_color.h"
 #include "classes/class_state.h"
+#include "classes/seat_lookups.h"
+#include "core/console.h"
+#include "exam/answer_keys.h"
 #include "exam/exam_state.h"
 #include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
+#include "platform/stored_color.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {
@@ -101,7 +100,7 @@ QString ExamCountdownText(const Console &console, int mode, qint64 limit, qint64
 void ShowExamCountdown(Console &console, int mode, qint64 limit, qint64 ticks)
 {
     const ExamState &exam = console.exam;
-    if (exam.ExamRunState == 2 || console.modes.CurrentFunction != 6
+    if (exam.ExamRunState == 2 || console.core.CurrentFunction != 6
         || (exam.ExamCollectMinutes == 0 && exam.ExamCollectSeconds == 0))
         return;
     console.mainwin.StatusPanelText[1] = ExamCountdownText(console, mode, limit, ticks);

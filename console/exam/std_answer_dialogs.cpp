@@ -3,9 +3,9 @@
 #include "core/console.h"
 #include "core/utilities.h"
 #include "exam/answer_keys.h"
+#include "exam/exam_state.h"
 #include "exam/std_multi_answer_form.h"
 #include "exam/std_single_answer_form.h"
-#include "exam/exam_state.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "core/utilities.h"
 #include "exam/answer_grid.h"
 #include "exam/answer_keys.h"
-#include "platform/ansi_codec.h"
 #include "exam/exam_state.h"
+#include "platform/ansi_codec.h"
 
 #include <QDir>
 #include <QFile>

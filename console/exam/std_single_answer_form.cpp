@@ -2,8 +2,8 @@
 
 #include "core/console.h"
 #include "core/utilities.h"
-#include "exam/seat_answers.h"
 #include "exam/exam_dialog_style.h"
+#include "exam/seat_answers.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 #include "exam/team_scores.h"
 
-#include "core/console.h"
 #include "classes/seat_lookups.h"
+#include "core/console.h"
 #include "exam/decimal_text.h"
 #include "exam/exam_scores.h"
 #include "exam/exam_settings.h"
-#include "exam/seat_answers.h"
 #include "exam/exam_state.h"
+#include "exam/seat_answers.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "core/console.h"
 #include "core/utilities.h"
 #include "exam/exam_dialog_style.h"
-#include "mainwin/main_form.h"
 #include "hostlink/hostlink_state.h"
+#include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"
 
 #include <QHBoxLayout>

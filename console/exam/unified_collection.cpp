@@ -1,24 +1,23 @@
 #include "exam/unified_collection.h"
 
 #include "boxcmd/connect_sub.h"
+#include "classes/class_state.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/utilities.h"
 #include "exam/exam_layout_model.h"
 #include "exam/exam_settings.h"
+#include "exam/exam_state.h"
 #include "exam/seat_answers.h"
 #include "exam/tog_prog_form.h"
 #include "exam/tog_total_form.h"
-#include "hostlink/transmission_log.h"
-#include "mainwin/main_window.h"
-#include "seatmap/seat_views.h"
-#include "classes/class_state.h"
-#include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
-#include "modes/modes_state.h"
-#include "panel/panel_state.h"
-#include "seatmap/seatmap_state.h"
+#include "hostlink/transmission_log.h"
 #include "mainwin/busy_and_focus.h"
+#include "mainwin/main_window.h"
+#include "panel/panel_state.h"
+#include "seatmap/seat_views.h"
+#include "seatmap/seatmap_state.h"
 
 std::vector<int> SeatsToFetch(const Console &console)
 {
@@ -121,7 +120,7 @@ void endCollection(Console &console)
     ConnectSub_VOQKD::SendNetExamMode(console, false);
     ShowMessage(console, console.texts.value("MStr_ExamFinish"), 64, console.texts.value("MStr_Message"));
     ConnectSub::StartAnswerCollect(console);
-    console.modes.CurrentFunctionItem = 0;
+    console.core.CurrentFunctionItem = 0;
     console.exam.ExamIssueQuestion = 1;
     console.exam.ExamRunState = 2;
     SetIssueButtonTip(console, "MStr_OutQuestion");

@@ -2,7 +2,6 @@
 
 #include "core/console.h"
 #include "hostlink/hostlink_state.h"
-#include "modes/modes_state.h"
 #include "panel/panel_state.h"
 
 namespace {
@@ -29,7 +28,7 @@ void writeTwoDigits(BoxCommandBuffer &buffer, int firstSlot, int value)
 int replyModeFor(const Console &console, int replyMode, int current)
 {
     const AdvanceOptions &o = console.options;
-    switch (console.modes.CurrentFunction) {
+    switch (console.core.CurrentFunction) {
     case 5: return 4;
     case 10: return 12;
     case 6:

@@ -2,8 +2,8 @@
 
 #include "core/console.h"
 #include "core/utilities.h"
-#include "hostlink/link_delays.h"
 #include "hostlink/hostlink_state.h"
+#include "hostlink/link_delays.h"
 
 #include <QCheckBox>
 #include <QComboBox>

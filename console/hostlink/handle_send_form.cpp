@@ -1,12 +1,12 @@
 #include "hostlink/handle_send_form.h"
 
 #include "core/console.h"
-#include "core/utilities.h"
 #include "core/message_box.h"
 #include "core/settings_files.h"
+#include "core/utilities.h"
 #include "hostlink/host_port.h"
-#include "hostlink/link_delays.h"
 #include "hostlink/hostlink_state.h"
+#include "hostlink/link_delays.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -3,7 +3,6 @@
 #include "core/state_owner.h"
 
 #include "hostlink/serial_history_form.h"
-#include "hostlink/hostlink_state.h"
 
 #include <QTimer>
 

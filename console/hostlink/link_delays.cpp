@@ -2,8 +2,8 @@
 
 #include "core/console.h"
 #include "core/damaged_files.h"
-#include "platform/settings_text.h"
 #include "hostlink/hostlink_state.h"
+#include "platform/settings_text.h"
 
 void SetDefaultLinkDelays(Console &console, bool portDelays, int boxType, int zylVersion)
 {

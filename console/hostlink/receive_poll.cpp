@@ -3,8 +3,8 @@
 #include "core/console.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
-#include "hostlink/reply_interpreter.h"
 #include "hostlink/hostlink_state.h"
+#include "hostlink/reply_interpreter.h"
 
 #include <cstring>
 #include <optional>

@@ -1,34 +1,34 @@
 #include "hostlink/reply_interpreter.h"
 
 #include "boxcmd/connect_sub.h"
+#include "camera/camera_state.h"
 #include "camera/camera_video.h"
+#include "classes/class_state.h"
 #include "classes/classes.h"
-#include "core/console.h"
 #include "classes/seat_lookups.h"
+#include "core/console.h"
 #include "core/utilities.h"
 #include "exam/exam_engine.h"
 #include "exam/exam_results.h"
+#include "exam/exam_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
+#include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
 #include "hostlink/transmission_log.h"
 #include "interpreter/audio_routing.h"
 #include "mainwin/main_window.h"
 #include "modes/function_modes.h"
+#include "modes/modes_state.h"
 #include "panel/button_panel.h"
+#include "panel/panel_state.h"
 #include "platform/stored_color.h"
 #include "recorders/box_recorders.h"
+#include "recorders/recorders_state.h"
 #include "seatfaces/seat_faces.h"
 #include "seatmap/box_pairing.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_views.h"
-#include "camera/camera_state.h"
-#include "classes/class_state.h"
-#include "exam/exam_state.h"
-#include "hostlink/hostlink_state.h"
-#include "modes/modes_state.h"
-#include "panel/panel_state.h"
-#include "recorders/recorders_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QColor>
@@ -292,7 +292,7 @@ void rushAnswer(Console &c, int seat)
             changed = true;
         }
         ReleaseRushAnswerButton(c);
-        c.modes.CurrentFunctionItem = 0;
+        c.core.CurrentFunctionItem = 0;
         c.modes.RushAnswerOn = false;
         c.modes.RushAnswerSeat = -1;
     }
@@ -307,7 +307,7 @@ void callKey(Console &c, const Reading &r)
         return;
     const bool boothSeat = c.settings.SeatBoothTable[seat] > 0 && c.options.OptExcludeTranSite;
     const SeatInfoRow &row = c.seats.SeatInfo[seat];
-    if (c.modes.CurrentFunction == 1 && c.modes.CurrentFunctionItem == 1) {
+    if (c.core.CurrentFunction == 1 && c.core.CurrentFunctionItem == 1) {
         if (boothSeat || c.classes.RollCallType == 2 || !row.Active)
             return;
         c.classes.Presence[seat].BoxAnswer = 5;
@@ -317,7 +317,7 @@ void callKey(Console &c, const Reading &r)
     }
     if (!c.options.OptBoxHelp || !c.classes.BoxHelpMode)
         return;
-    if (c.modes.CurrentFunction != 10 && boothSeat)
+    if (c.core.CurrentFunction != 10 && boothSeat)
         return;
     if (!row.Selected || !IsBoxCallAllowed(c) || !row.Active || !mayAnswer(c, seat))
         return;
@@ -529,7 +529,7 @@ void phoneKeys(Console &c, const Frame &f)
 
 bool instantRollCall(Console &c, const Frame &f)
 {
-    if (c.modes.CurrentFunction == 99 || !c.options.OptInstantCall || !c.classes.CallButtonOn
+    if (c.core.CurrentFunction == 99 || !c.options.OptInstantCall || !c.classes.CallButtonOn
         || f.upperAt(3) != 'F')
         return false;
     const int seat = f.twoDigits(1);
@@ -554,7 +554,7 @@ void HandleHostFrame(Console &c, const QByteArray &bytes)
 
     if (instantRollCall(c, f))
         return;
-    if (c.modes.CurrentFunction == 9 && f.at(1) == 'A') {
+    if (c.core.CurrentFunction == 9 && f.at(1) == 'A') {
         r.mode = 10;
         dispatch(c, r, f);
         return;
@@ -598,11 +598,11 @@ void HandleHostFrame(Console &c, const QByteArray &bytes)
     if (!seatOrTeacher(c, r.seat))
         return;
     const int letter = f.at(3);
-    if (r.mode == 15 && c.modes.CurrentFunction == 6 && letter != 'F') {
+    if (r.mode == 15 && c.core.CurrentFunction == 6 && letter != 'F') {
         dispatch(c, r, f);
         return;
     }
-    if (c.options.OptSchoolNoCall && c.modes.CurrentFunction == 1 && c.modes.CurrentFunctionItem == 1
+    if (c.options.OptSchoolNoCall && c.core.CurrentFunction == 1 && c.core.CurrentFunctionItem == 1
         && !c.core.CurrentClass.trimmed().isEmpty()) {
         r.mode = 13;
         dispatch(c, r, f);
@@ -630,7 +630,7 @@ void HandleHostFrame(Console &c, const QByteArray &bytes)
     }
     if (!h.AcceptBoxReplies)
         return;
-    if (c.modes.CurrentFunction == 6 && c.exam.ExamType == 2 && c.exam.ExamRunState == 1) {
+    if (c.core.CurrentFunction == 6 && c.exam.ExamType == 2 && c.exam.ExamRunState == 1) {
         for (int i = 3; i <= 7 && i < f.dataEnd(); ++i)
             r.answer += NormalizeAnswerKey(c, QString(QChar(f.at(i))));
     }

@@ -1,11 +1,11 @@
 #include "hostlink/serial_history_form.h"
 
-#include "platform/file_dialog.h"
 #include "core/console.h"
 #include "core/utilities.h"
-#include "hostlink/transmission_log.h"
-#include "platform/settings_text.h"
 #include "hostlink/hostlink_state.h"
+#include "hostlink/transmission_log.h"
+#include "platform/file_dialog.h"
+#include "platform/settings_text.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

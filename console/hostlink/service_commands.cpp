@@ -7,15 +7,15 @@
 #include "core/utilities.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
+#include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
+#include "mainwin/busy_and_focus.h"
 #include "mainwin/main_window.h"
 #include "modes/function_modes.h"
 #include "panel/button_panel.h"
 #include "seatmap/box_pairing.h"
-#include "usbxfer/usb_transfer.h"
-#include "hostlink/hostlink_state.h"
 #include "seatmap/seatmap_state.h"
-#include "mainwin/busy_and_focus.h"
+#include "usbxfer/usb_transfer.h"
 
 void PairNextSeat(Console &console, int kind)
 {

@@ -3,7 +3,6 @@
 #include "core/console.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>
@@ -80,7 +79,7 @@ int SeatZylAddress(const Console &console, int seat)
 void BuildSourceSwitchLists(Console &console)
 {
     const FlagColumn column =
-        console.modes.CurrentFunction == 3 ? &SeatMapState::PendingFlag11 : &SeatMapState::PendingTalk;
+        console.core.CurrentFunction == 3 ? &SeatMapState::PendingFlag11 : &SeatMapState::PendingTalk;
     buildFromFlags(console, column, Rule::AllOn, SeatAudioChannel);
     if (!console.options.OptPosMoveCcd)
         return;
@@ -168,7 +167,7 @@ void GetExerciseSourceCodes(Console &console, qint16 &newCode, qint16 &oldCode)
 {
     newCode = 0;
     oldCode = 0;
-    const int function = console.modes.CurrentFunction;
+    const int function = console.core.CurrentFunction;
     if (function != 3 && function != 8)
         return;
     for (int seat = 1; seat <= MaxSeats; ++seat) {

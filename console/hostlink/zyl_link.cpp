@@ -1,17 +1,17 @@
 #include "hostlink/zyl_link.h"
 
 #include "boxcmd/connect_sub.h"
+#include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/progress_form.h"
-#include "classes/seat_lookups.h"
 #include "core/utilities.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
-#include "hostlink/switch_lists.h"
-#include "seatmap/seat_checks.h"
 #include "hostlink/hostlink_state.h"
-#include "modes/modes_state.h"
+#include "hostlink/switch_lists.h"
 #include "mainwin/busy_and_focus.h"
+#include "modes/modes_state.h"
+#include "seatmap/seat_checks.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "interpreter/interpreter_state.h"
 
 #include "core/state_owner.h"
-#include "interpreter/interpreter_state.h"
 
 VOQ_DEFINE_STATE(InterpreterState)

@@ -2,10 +2,10 @@
 
 #include "core/console.h"
 #include "exam/answer_keys.h"
-#include "mainwin/main_window.h"
-#include "mainwin/status_bar.h"
 #include "exam/exam_state.h"
+#include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"
+#include "mainwin/status_bar.h"
 
 #include <QStringList>
 

@@ -7,16 +7,15 @@
 #include "core/utilities.h"
 #include "hostlink/transmission_log.h"
 #include "interpreter/audio_routing.h"
+#include "interpreter/interpreter_state.h"
+#include "mainwin/busy_and_focus.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "panel/button_panel.h"
-#include "interpreter/interpreter_state.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "rating/rating_state.h"
-#include "mainwin/busy_and_focus.h"
 
 #include <QLineEdit>
 
@@ -51,7 +50,7 @@ constexpr SourcePress SourcePresses[] = {
 // homework.
 bool takesSource(const Console &console, const SourcePress &press)
 {
-    const int item = console.modes.CurrentFunctionItem;
+    const int item = console.core.CurrentFunctionItem;
     return press.Function != 1 || item == 1 || item == 6;
 }
 
@@ -89,7 +88,7 @@ bool recorderInUse(const Console &console)
 // all but the teacher's.
 bool refusedWhileRecording(Console &console, int index)
 {
-    if (console.modes.CurrentFunction != TeachingFunction || !recorderInUse(console))
+    if (console.core.CurrentFunction != TeachingFunction || !recorderInUse(console))
         return false;
     if (console.options.OptWinRecorder) {
         showInformation(console, "MStr_BeforeCloseRecorder");
@@ -104,7 +103,7 @@ bool refusedWhileRecording(Console &console, int index)
 
 void routeSource(Console &console, int index)
 {
-    const int function = console.modes.CurrentFunction;
+    const int function = console.core.CurrentFunction;
     for (const SourcePress &press : SourcePresses) {
         if (press.Function != function)
             continue;
@@ -116,7 +115,7 @@ void routeSource(Console &console, int index)
         if (press.BoxesBusy)
             ConnectSub::SetBoxBusy(console, false);
         if (press.Preview)
-            SelectPreviewPicture(console, function, console.modes.CurrentFunctionItem, 0);
+            SelectPreviewPicture(console, function, console.core.CurrentFunctionItem, 0);
         return;
     }
 }
@@ -191,6 +190,6 @@ void MOutButton_Click(Console &console)
 
 void RecButton_Click(Console &console)
 {
-    if (console.modes.CurrentFunction == TeachingFunction)
+    if (console.core.CurrentFunction == TeachingFunction)
         TuitionButton_Click(console, RecordingProgramItem);
 }

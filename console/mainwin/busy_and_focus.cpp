@@ -5,7 +5,6 @@
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QLineEdit>
@@ -35,9 +34,8 @@ void SetBusyState(Console &console, bool ready, bool forceReady)
 
 void RestoreKeyFocus(Console &console)
 {
-    const ModeState &modes = console.modes;
-    if ((modes.CurrentFunction == 1 && modes.CurrentFunctionItem == 6)
-        || (modes.CurrentFunction == 6 && modes.CurrentFunctionItem == 2) || console.core.AppClosingFlag
+    if ((console.core.CurrentFunction == 1 && console.core.CurrentFunctionItem == 6)
+        || (console.core.CurrentFunction == 6 && console.core.CurrentFunctionItem == 2) || console.core.AppClosingFlag
         || console.core.MessageBoxOpen)
         return;
     console.seats.controls.setFocusToKeyBox();

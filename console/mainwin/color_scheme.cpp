@@ -2,9 +2,9 @@
 
 #include "core/console.h"
 #include "mainwin/main_window.h"
+#include "mainwin/mainwin_state.h"
 #include "platform/stored_color.h"
 #include "platform/twips.h"
-#include "mainwin/mainwin_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwin/mainwin_state.h"
+#include "mainwin/console_window.h"
 
 #include <QLine>
 #include <QtGlobal>

@@ -3,27 +3,27 @@
 #include "mainwin/main_window.h"
 
 #include "boxcmd/connect_sub.h"
+#include "classes/class_state.h"
 #include "classes/classes.h"
+#include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/message_box.h"
-#include "classes/seat_lookups.h"
 #include "core/utilities.h"
+#include "exam/exam_state.h"
 #include "exam/seat_answers.h"
+#include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
 #include "hostlink/transmission_log.h"
 #include "hostlink/zyl_link.h"
+#include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
+#include "modes/modes_state.h"
 #include "panel/button_panel.h"
 #include "platform/process_launcher.h"
+#include "recorders/recorders_state.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_views.h"
-#include "classes/class_state.h"
-#include "exam/exam_state.h"
-#include "hostlink/hostlink_state.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
-#include "recorders/recorders_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QTimer>
@@ -168,7 +168,7 @@ void SetWindowTimer(Console &console, const QString &name, bool enabled, int int
 
 void BoxHelpTimer_Timer(Console &console)
 {
-    if (console.modes.CurrentFunction == SystemSettingsFunction)
+    if (console.core.CurrentFunction == SystemSettingsFunction)
         return;
     MainWinState &window = console.mainwin;
     window.HelpBlinkPhase = !window.HelpBlinkPhase;
@@ -205,12 +205,11 @@ void BoxCallTimer_Timer(Console &console)
 void ForceGetTimer_Timer(Console &console)
 {
     QTimer &collect = timer(console, "ForceGetTimer");
-    const ModeState &modes = console.modes;
-    if (modes.CurrentFunction != 6) {
+    if (console.core.CurrentFunction != 6) {
         collect.stop();
         return;
     }
-    const int item = modes.CurrentFunctionItem;
+    const int item = console.core.CurrentFunctionItem;
     if (console.core.MessageBoxOpen || item == 2 || item == 4 || item == 5)
         return;
     ExamState &exam = console.exam;
@@ -301,8 +300,8 @@ void ZylSpyTimer_Timer(Console &console)
     if (next == 0) {
         // Nobody left to listen to: the cycle ends as its item does.
         spy.stop();
-        if (modes.CurrentFunctionItem == 1)
-            modes.CurrentFunctionItem = 0;
+        if (console.core.CurrentFunctionItem == 1)
+            console.core.CurrentFunctionItem = 0;
         HandleNullButton(console, 1, false);
         return;
     }

@@ -3,11 +3,11 @@
 #include "mainwin/main_window.h"
 
 #include "core/console.h"
-#include "mainwin/main_form.h"
-#include "panel/button_panel.h"
-#include "mainwin/mainwin_state.h"
-#include "panel/panel_state.h"
 #include "core/main_caption.h"
+#include "mainwin/main_form.h"
+#include "mainwin/mainwin_state.h"
+#include "panel/button_panel.h"
+#include "panel/panel_state.h"
 
 ConsoleWindow ActiveConsoleWindow(const Console &console)
 {

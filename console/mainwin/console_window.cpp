@@ -4,10 +4,8 @@
 
 #include "classes/classes.h"
 #include "core/console.h"
-#include "panel/button_panel.h"
-#include "classes/class_state.h"
 #include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
+#include "panel/button_panel.h"
 #include "panel/panel_state.h"
 
 namespace {
@@ -35,7 +33,7 @@ void LayoutConsolePanels(Console &console)
     LayoutPublicButtons(console);
     PlaceFunctionFrame(console);
     LayoutFunctionButtons(console);
-    ShowItemFrame(console, console.modes.CurrentFunction, true);
+    ShowItemFrame(console, console.core.CurrentFunction, true);
     for (int family = 0; family <= 11; ++family)
         LayoutItemButtons(console, family);
     LayoutItemButtons(console, 99);
@@ -57,7 +55,7 @@ void ShowConsoleWindow(Console &console, int layout, bool relayout, bool show, b
     if (layout == 64) {
         tag.clear();
         showMainConsoleFrames(console, true);
-        const int current = familyIndex(console.modes.CurrentFunction);
+        const int current = familyIndex(console.core.CurrentFunction);
         if (current >= 0)
             console.panel.window(PanelWindow::Main).ItemFrame[size_t(current)].Visible = true;
         return;

@@ -9,17 +9,17 @@
 #include "core/message_box.h"
 #include "core/utilities.h"
 #include "hostlink/transmission_log.h"
+#include "mainwin/busy_and_focus.h"
 #include "mainwin/main_form.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
 #include "panel/button_panel.h"
 #include "platform/stored_color.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
-#include "mainwin/busy_and_focus.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -73,7 +73,7 @@ qint32 committedColor(const Console &console, int seat)
         if (region >= 1 && region <= MaxLocateRow)
             color = console.seats.LocateColorTable[size_t(region)];
     }
-    switch (modes.CurrentFunction) {
+    switch (console.core.CurrentFunction) {
     case 10:
         if (console.settings.SeatBoothTable[size_t(seat)] >= 1 && console.settings.BoothColor >= 0)
             color = console.settings.BoothColor;
@@ -109,7 +109,7 @@ void recolourMarkedSeats(Console &console)
         shape.BackColor = committedColor(console, seat);
         shape.Tag.clear();
         // Teaching: a seat outside the operation stays marked in grey.
-        if (console.modes.CurrentFunction == 2 && !console.seats.PendingSelect[seat].New) {
+        if (console.core.CurrentFunction == 2 && !console.seats.PendingSelect[seat].New) {
             shape.BackColor = ExcludedSeatColor;
             shape.Tag = QStringLiteral("*");
         }
@@ -118,7 +118,7 @@ void recolourMarkedSeats(Console &console)
 
 void applyActiveFunction(Console &console)
 {
-    switch (console.modes.CurrentFunction) {
+    switch (console.core.CurrentFunction) {
     case 0: ConnectSub::ApplyNullSeats(console); break;
     case 1: ConnectSub::ApplyDataAdSeats(console); break;
     case 2: ConnectSub::ApplyTuitionSeats(console); break;
@@ -148,11 +148,11 @@ void finishAssignment(Console &console)
 {
     const ModeState &modes = console.modes;
     const QString caption = console.texts.value("MStr_Message");
-    if (modes.CurrentFunction == 4 && modes.BroadcastAssigning && CountUnassignedSeats(console) == 0) {
+    if (console.core.CurrentFunction == 4 && modes.BroadcastAssigning && CountUnassignedSeats(console) == 0) {
         ShowMessage(console, console.texts.value("MStr_SelfGroupingOk"), 64, caption);
         BroadcastButton_Click(console, 1);
-    } else if (modes.CurrentFunction == 3 && modes.ExerciseAssigning && CountUnassignedSeats(console) == 0) {
-        const int item = modes.CurrentFunctionItem;
+    } else if (console.core.CurrentFunction == 3 && modes.ExerciseAssigning && CountUnassignedSeats(console) == 0) {
+        const int item = console.core.CurrentFunctionItem;
         if (item != 1 && item != 2)
             return;
         ShowMessage(console, console.texts.value(item == 1 ? "MStr_SelfBlockOk" : "MStr_SelfTeamingOk"), 64, caption);
@@ -162,7 +162,7 @@ void finishAssignment(Console &console)
 
 void redrawCommitted(Console &console, int seat)
 {
-    switch (console.modes.CurrentFunction) {
+    switch (console.core.CurrentFunction) {
     case 0: DrawSeatsIdle(console, seat, false); break;
     case 2: DrawSeatsTuition(console, seat, false); break;
     case 3: DrawSeatsExercise(console, seat, false); break;
@@ -181,11 +181,11 @@ void EnterButton_Click(Console &console)
     if (console.core.RoutingBusy)
         return;
     ModeState &modes = console.modes;
-    if (modes.CurrentFunction == 4 && modes.BroadcastAssigning) {
+    if (console.core.CurrentFunction == 4 && modes.BroadcastAssigning) {
         if (!ShowBgAssignForm(console))
             return;
         AssignBroadcastGroup(console);
-    } else if (modes.CurrentFunction == 3 && modes.ExerciseAssigning) {
+    } else if (console.core.CurrentFunction == 3 && modes.ExerciseAssigning) {
         if (!ShowEtAssignForm(console))
             return;
         if (modes.BlockTeamsActive)
@@ -193,7 +193,7 @@ void EnterButton_Click(Console &console)
         else
             AssignExerciseTeam(console);
     } else {
-        if (modes.CurrentFunction == 2 && modes.CurrentFunctionItem == 2)
+        if (console.core.CurrentFunction == 2 && console.core.CurrentFunctionItem == 2)
             followRemoteControl(console);
         if (CountMarkedSeats(console) > 0) {
             SetBusyState(console, false);

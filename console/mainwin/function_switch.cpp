@@ -11,20 +11,20 @@
 #include "core/utilities.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/transmission_log.h"
+#include "mainwin/busy_and_focus.h"
+#include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
+#include "modes/modes_state.h"
 #include "netbox/network_boxes.h"
 #include "panel/button_panel.h"
+#include "panel/panel_state.h"
 #include "recorders/box_recorders.h"
+#include "recorders/recorders_state.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
 #include "seatmap/settings_seat_pages.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
-#include "panel/panel_state.h"
-#include "recorders/recorders_state.h"
-#include "mainwin/busy_and_focus.h"
 
 #include <QTimer>
 
@@ -113,8 +113,8 @@ void switchOff(Console &console, ConsoleWindow window, int function)
     View(console, window).FunctionButtonOn[size_t(function)] = false;
     if (framesDirect(console, window))
         SetItemFrameVisible(console, window, 0, true);
-    console.modes.CurrentFunction = 0;
-    console.modes.CurrentFunctionItem = 0;
+    console.core.CurrentFunction = 0;
+    console.core.CurrentFunctionItem = 0;
     SetSourceButtonMode(console, 2);
     CloseItemMode(console, function);
     RefreshSeatMap(console, 0, 0);
@@ -130,7 +130,7 @@ bool switchOn(Console &console, ConsoleWindow window, int function)
     view.FunctionButtonOn[size_t(function)] = true;
     if (framesDirect(console, window))
         SetItemFrameVisible(console, window, 0, true);
-    const int previous = modes.CurrentFunction;
+    const int previous = console.core.CurrentFunction;
     if (previous > 0 && previous != function && previous < int(view.FunctionButtonOn.size())) {
         view.FunctionButtonOn[size_t(previous)] = false;
         CloseItemMode(console, previous);
@@ -138,13 +138,13 @@ bool switchOn(Console &console, ConsoleWindow window, int function)
     if (modes.NullButtonOn[1])
         CloseItemMode(console, 0);
     modes.NullButtonOn[5] = false;
-    modes.CurrentFunctionItem = 0;
-    modes.CurrentFunction = function;
+    console.core.CurrentFunctionItem = 0;
+    console.core.CurrentFunction = function;
     ConnectSub::SetBoxBusy(console, true);
     if (!EnterItemMode(console, function)) {
         console.mainwin.StatusPanelText[1].clear();
         view.FunctionButtonOn[size_t(function)] = false;
-        modes.CurrentFunction = 0;
+        console.core.CurrentFunction = 0;
         console.core.UiIdle = true;
         setBusy(console, window, false);
         return false;
@@ -165,7 +165,7 @@ void finishAcceptedSwitch(Console &console, ConsoleWindow window)
 {
     SendSeatShapesToBack(console);
     ConsoleWindowPanel &view = View(console, window);
-    const bool active = console.modes.CurrentFunction != 0;
+    const bool active = console.core.CurrentFunction != 0;
     view.TeacherComboEnabled = !active;
     view.ClassComboEnabled = !active && !console.mainwin.ClassComboItems.isEmpty();
     ClearHelpQueue(console);
@@ -182,7 +182,7 @@ void finishAcceptedSwitch(Console &console, ConsoleWindow window)
 
 void finishSwitch(Console &console, ConsoleWindow window)
 {
-    const int function = console.modes.CurrentFunction;
+    const int function = console.core.CurrentFunction;
     console.options.OptExcludeTranSite =
         function == InterpreterFunction ? true : console.runtime.SavedExcludeTranSite;
     if (console.options.OptBoxNumber == 1 && function != ExerciseFunction && function != BroadcastFunction) {
@@ -222,7 +222,7 @@ void FunctionButton_Click(Console &console, ConsoleWindow window, int function)
     }
     if (!ConfirmModeChange(console, -1))
         return;
-    if (console.modes.CurrentFunction == ExamFunction && console.recorders.TeacherRecState == TeacherBoxPlaying)
+    if (console.core.CurrentFunction == ExamFunction && console.recorders.TeacherRecState == TeacherBoxPlaying)
         SendTeacherBoxStop(console);
     if (!ConfirmSettingsPage(console))
         return;

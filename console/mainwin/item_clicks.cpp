@@ -5,24 +5,24 @@
 // system-settings family has its own busy-guarded path.
 #include "mainwin/main_window.h"
 
+#include "classes/class_state.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/utilities.h"
+#include "mainwin/busy_and_focus.h"
+#include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
+#include "modes/modes_state.h"
 #include "panel/button_panel.h"
+#include "panel/panel_state.h"
 #include "seatmap/rect_selection.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_pages.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/settings_seat_pages.h"
-#include "classes/class_state.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
-#include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
-#include "mainwin/busy_and_focus.h"
+#include "seatmap/settings_seat_pages.h"
 
 #include <array>
 #include <initializer_list>
@@ -253,20 +253,19 @@ void joinMonitoredGroup(Console &console, int f, int item, int previousItem)
 
 void runPattern(Console &console, int f, int item, bool on, Pattern pattern)
 {
-    ModeState &modes = console.modes;
     if (pattern == Pattern::Toggle) {
         handle(console, f, item, on);
         return;
     }
     if (!on) {
-        modes.CurrentFunctionItem = 0;
+        console.core.CurrentFunctionItem = 0;
         handle(console, f, item, false);
         return;
     }
-    const int previous = modes.CurrentFunctionItem;
+    const int previous = console.core.CurrentFunctionItem;
     if (pattern == Pattern::Exclusive && previous != 0 && previous != item)
         handle(console, f, previous, false);
-    modes.CurrentFunctionItem = item;
+    console.core.CurrentFunctionItem = item;
     handle(console, f, item, true);
 }
 
@@ -302,7 +301,7 @@ void clickFamilyItem(Console &console, const FamilyRules &rules, int item)
     if (on && (steps & OffFirst11To13))
         switchOffIfOn(console, f, 11, 13);
 
-    const int previousItem = console.modes.CurrentFunctionItem;
+    const int previousItem = console.core.CurrentFunctionItem;
     runPattern(console, f, item, on, pattern);
 
     if (steps & Off13After)
@@ -344,14 +343,13 @@ void markBoxCodePageChanged(Console &console)
 
 void systemItemOff(Console &console, int item)
 {
-    ModeState &modes = console.modes;
-    modes.CurrentFunctionItem = 0;
+    console.core.CurrentFunctionItem = 0;
     HandleSystemButton(console, item, false);
     if (!allocationLeftIncomplete(console, item)) {
         RefreshSeatMap(console, 0, 0);
         return;
     }
-    modes.CurrentFunctionItem = BoxCodesPage;
+    console.core.CurrentFunctionItem = BoxCodesPage;
     HandleSystemButton(console, BoxCodesPage, true);
     RefreshSeatMap(console, SystemSettingsFunction, BoxCodesPage);
     markBoxCodePageChanged(console);
@@ -361,7 +359,7 @@ void systemItemOn(Console &console, int item)
 {
     ModeState &modes = console.modes;
     bool redirected = false;
-    const int previous = modes.CurrentFunctionItem;
+    const int previous = console.core.CurrentFunctionItem;
     if (previous != 0 && previous != item) {
         HandleSystemButton(console, previous, false);
         if (allocationLeftIncomplete(console, previous)) {
@@ -370,9 +368,9 @@ void systemItemOn(Console &console, int item)
         }
     }
     for (;;) {
-        modes.CurrentFunctionItem = item;
+        console.core.CurrentFunctionItem = item;
         if (!HandleSystemButton(console, item, true)) {
-            modes.CurrentFunctionItem = 0;
+            console.core.CurrentFunctionItem = 0;
             break;
         }
         RefreshSeatMap(console, SystemSettingsFunction, item);
@@ -407,9 +405,9 @@ void clickSystemItem(Console &console, ConsoleWindow window, int item)
     if (window == ConsoleWindow::HandBox) {
         // The seat pages need the whole screen: the floating console steps
         // aside.
-        const int page = console.modes.CurrentFunctionItem;
+        const int page = console.core.CurrentFunctionItem;
         if (page >= BoxCodesPage && page <= SeatNumberPage) {
-            if (console.modes.CurrentFunction == SystemSettingsFunction)
+            if (console.core.CurrentFunction == SystemSettingsFunction)
                 console.mainwin.HandBoxTag.clear();
             else
                 ShowConsoleWindow(console, console.options.OptSiteNumber, false, false, false);

@@ -2,19 +2,25 @@
 // forwarding dialogs share.
 #include "mainwin/key_handling.h"
 
+#include "classes/class_state.h"
 #include "classes/classes.h"
+#include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/help_message_form.h"
 #include "core/message_box.h"
-#include "classes/seat_lookups.h"
 #include "exam/answer_keys.h"
 #include "exam/exam_results.h"
+#include "exam/exam_state.h"
 #include "hostlink/handle_send_form.h"
+#include "hostlink/hostlink_state.h"
 #include "hostlink/serial_history_form.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
+#include "modes/modes_state.h"
 #include "panel/button_panel.h"
+#include "panel/panel_state.h"
 #include "platform/key_codes.h"
 #include "platform/key_preview.h"
 #include "platform/process_launcher.h"
@@ -22,14 +28,8 @@
 #include "seatmap/label_mode.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_views.h"
-#include "texts/key_help.h"
-#include "classes/class_state.h"
-#include "exam/exam_state.h"
-#include "hostlink/hostlink_state.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
-#include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
+#include "texts/key_help.h"
 
 #include <QFileInfo>
 
@@ -104,7 +104,7 @@ void collectSeatNumber(Console &console, int code, int shift)
 // the key-down handling.
 bool phoneKey(Console &console, int code)
 {
-    if (console.modes.CurrentFunction != PhoneFunction || !console.runtime.SimPhoneSeatKey)
+    if (console.core.CurrentFunction != PhoneFunction || !console.runtime.SimPhoneSeatKey)
         return false;
     KeyEntryState &keys = console.mainwin.keys;
     if (code != K::Insert && code != K::Delete) {
@@ -136,7 +136,7 @@ void showHelpWindow(Console &console, const QString &text)
 
 void helpKey(Console &console)
 {
-    QString text = BuildF1HelpText(console, console.modes.CurrentFunction);
+    QString text = BuildF1HelpText(console, console.core.CurrentFunction);
     console.runtime.dialogs.HelpKeyCode = K::F1;
     if (text.startsWith(QLatin1Char('?'))) {
         const QString path = text.mid(1);
@@ -146,7 +146,7 @@ void helpKey(Console &console)
             return;
         }
         // The file went away since: it is written again from the text.
-        text = BuildF1HelpText(console, console.modes.CurrentFunction);
+        text = BuildF1HelpText(console, console.core.CurrentFunction);
         if (text.startsWith(QLatin1Char('?')))
             return;
     }
@@ -156,11 +156,11 @@ void helpKey(Console &console)
 void systemSettingsKey(Console &console)
 {
     ModeState &modes = console.modes;
-    if (modes.CurrentFunction == 0) {
+    if (console.core.CurrentFunction == 0) {
         if (modes.NullButtonOn[1])
             HandleNullButton(console, 1, false);
         EnterSystemSettings(console);
-    } else if (modes.CurrentFunction == SystemSettingsFunction && modes.CurrentFunctionItem == 0) {
+    } else if (console.core.CurrentFunction == SystemSettingsFunction && console.core.CurrentFunctionItem == 0) {
         LeaveSystemSettings(console);
         LayoutFunctionButtons(console);
         LayoutNullButtons(console);
@@ -175,7 +175,7 @@ void systemSettingsKey(Console &console)
 // Step 5: F1 to F9 without modifiers.
 void functionKey(Console &console, int code)
 {
-    const int function = console.modes.CurrentFunction;
+    const int function = console.core.CurrentFunction;
     const AdvanceOptions &options = console.options;
     const bool handBoxShown = !console.mainwin.HandBoxTag.isEmpty();
     switch (code - K::F1 + 1) {
@@ -261,7 +261,7 @@ void winAnswerRace(Console &console, int seat)
         EnterButton_Click(console);
     }
     console.panel.ItemButtonOn[2][9] = false;
-    modes.CurrentFunctionItem = 0;
+    console.core.CurrentFunctionItem = 0;
     modes.RushAnswerOn = false;
     modes.RushAnswerSeat = -1;
 }
@@ -324,7 +324,7 @@ void actOnSeat(Console &console, int seat)
     if (mode == KeyEntryCtrl && run.SimHelpSeatKey)
         simulatedHelp(console, seat);
     const bool shiftEntry = mode == KeyEntryShift;
-    if (shiftEntry && modes.CurrentFunction == 1 && modes.CurrentFunctionItem == 1 && run.SimRollCallSeatKey
+    if (shiftEntry && console.core.CurrentFunction == 1 && console.core.CurrentFunctionItem == 1 && run.SimRollCallSeatKey
         && console.classes.RollCallType != 2)
         simulatedCheckIn(console, seat);
     bool marked = false;
@@ -332,13 +332,13 @@ void actOnSeat(Console &console, int seat)
     if (shiftEntry && callButtonOn(console) && run.SimRollCallSeatKey && (committed == 3 || committed == 4))
         marked = MarkSeatPresent(console, seat);
     if (shiftEntry && !marked) {
-        if (modes.CurrentFunction == 5 && run.SimMusicSeatKey) {
+        if (console.core.CurrentFunction == 5 && run.SimMusicSeatKey) {
             run.SimMusicSeat = seat;
-        } else if (modes.CurrentFunction == 6 && run.SimExamSeatKey) {
+        } else if (console.core.CurrentFunction == 6 && run.SimExamSeatKey) {
             run.SimExamSeat = seat;
             keys.SimExamAnswerKeys.clear();
             keys.SimExamAnswerSeat = 0;
-        } else if (modes.CurrentFunction == PhoneFunction && run.SimPhoneSeatKey) {
+        } else if (console.core.CurrentFunction == PhoneFunction && run.SimPhoneSeatKey) {
             run.SimPhoneSeat = seat;
             keys.SimPhoneDigits.clear();
         }
@@ -506,7 +506,7 @@ void Form_KeyDown(Console &console, int &keyCode, int &shift)
     collectSeatNumber(console, keyCode, shift);
     if (phoneKey(console, keyCode))
         return;
-    if ((keyCode == K::Space || keyCode == K::Enter) && console.modes.CurrentFunction == 6
+    if ((keyCode == K::Space || keyCode == K::Enter) && console.core.CurrentFunction == 6
         && console.exam.ExamRunState == 1) {
         ExamButton_Click(console, 3);
         return;
@@ -518,7 +518,6 @@ void Form_KeyDown(Console &console, int &keyCode, int &shift)
 
 void Form_KeyPress(Console &console, int &character)
 {
-    const ModeState &modes = console.modes;
     if (character == K::Enter && CountMarkedSeats(console) > 0) {
         EnterButton_Click(console);
     } else if (character == K::Escape) {
@@ -530,9 +529,9 @@ void Form_KeyPress(Console &console, int &character)
             else
                 UndoButton_Click(console);
         }
-    } else if (modes.CurrentFunction == 5 && console.runtime.SimMusicSeatKey && character >= '1' && character <= '5') {
+    } else if (console.core.CurrentFunction == 5 && console.runtime.SimMusicSeatKey && character >= '1' && character <= '5') {
         simulatedSourceKey(console, character);
-    } else if (modes.CurrentFunction == 6 && console.exam.ExamRunState == 1 && console.runtime.SimExamSeatKey) {
+    } else if (console.core.CurrentFunction == 6 && console.exam.ExamRunState == 1 && console.runtime.SimExamSeatKey) {
         simulatedAnswerKey(console, character);
     }
     RefreshConsoleWindows(console);

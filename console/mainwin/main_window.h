@@ -2,15 +2,15 @@
 
 #include "mainwin/answer_summary.h"
 #include "mainwin/color_scheme.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/console_window.h"
 #include "mainwin/settings_login.h"
-#include "mainwin/teacher_class_change.h"
 #include "mainwin/status_bar.h"
-#include "panel/panel_state.h"
+#include "mainwin/teacher_class_change.h"
 
 #include <QString>
 
 class Console;
+struct ConsoleWindowPanel;
 
 // The main console window and the floating console as the rest of the
 // console calls them. Both windows show one console model (MainWinState,

@@ -1,6 +1,5 @@
 #include "mainwin/mainwin_state.h"
 
 #include "core/state_owner.h"
-#include "mainwin/mainwin_state.h"
 
 VOQ_DEFINE_STATE(MainWinState)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwin/console_window.h"
 #include "mainwin/selector_state.h"
 #include "mainwin/window_timers.h"
 
@@ -13,10 +14,6 @@
 
 class MainForm;
 
-// The two windows that carry the console's controls: the main window
-// (64 seats) and the floating console (80 seats). Handlers take the window
-// they run for; both windows draw from the same model.
-enum class ConsoleWindow : quint8 { Main = 0, HandBox = 1 };
 
 // The seat-number entry of the keyboard (Shift or Ctrl held while digits
 // are typed) and the box keys the keyboard stands in for without hardware.

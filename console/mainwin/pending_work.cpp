@@ -1,12 +1,11 @@
 #include "mainwin/pending_work.h"
 
-#include "core/console.h"
 #include "classes/roll_call.h"
-#include "core/message_box.h"
 #include "classes/seat_lookups.h"
+#include "core/console.h"
+#include "core/message_box.h"
 #include "exam/exam_state.h"
 #include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
 #include "rating/console_recording.h"
 #include "records/class_records.h"
 
@@ -85,7 +84,7 @@ bool QueryUnloadMainForm(Console &console)
     // Nobody is there to answer a question when the program is told to end.
     if (console.core.EndRequested)
         return true;
-    if (!console.options.OptSkipHardware && console.modes.CurrentFunction != 0) {
+    if (!console.options.OptSkipHardware && console.core.CurrentFunction != 0) {
         ShowMessage(console, console.texts.value("MStr_PleaseCancelAllFunction"), 64,
                     console.texts.value("MStr_Message"));
         return false;

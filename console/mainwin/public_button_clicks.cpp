@@ -1,26 +1,25 @@
 #include "mainwin/public_button_clicks.h"
 
 #include "boxcmd/connect_sub.h"
+#include "camera/camera_state.h"
 #include "camera/camera_video.h"
+#include "classes/class_state.h"
 #include "classes/classes.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/utilities.h"
+#include "hostlink/hostlink_state.h"
 #include "hostlink/transmission_log.h"
 #include "interpreter/audio_routing.h"
+#include "mainwin/busy_and_focus.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "panel/button_panel.h"
-#include "usbxfer/usb_transfer.h"
-#include "camera/camera_state.h"
-#include "classes/class_state.h"
-#include "hostlink/hostlink_state.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
-#include "mainwin/busy_and_focus.h"
+#include "usbxfer/usb_transfer.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -218,7 +217,7 @@ void VideoSpyButton_Click(Console &console)
     // The preview follows; the main window takes no clicks while the
     // cameras turn to the seats.
     setMainFormEnabled(console, false);
-    SelectPreviewPicture(console, console.modes.CurrentFunction, console.modes.CurrentFunctionItem, 0);
+    SelectPreviewPicture(console, console.core.CurrentFunction, console.core.CurrentFunctionItem, 0);
     if (window.VideoSpyOn)
         console.WaitMs(CameraSettleMs);
     setMainFormEnabled(console, true);
@@ -226,11 +225,10 @@ void VideoSpyButton_Click(Console &console)
 
 void AreaButtonSub(Console &console, const QString &area)
 {
-    ModeState &modes = console.modes;
-    if (modes.CurrentFunctionItem != 0) {
-        if (modes.CurrentFunction == TeachingFunction)
-            HandleTuitionButton(console, modes.CurrentFunctionItem, false);
-        modes.CurrentFunctionItem = 0;
+    if (console.core.CurrentFunctionItem != 0) {
+        if (console.core.CurrentFunction == TeachingFunction)
+            HandleTuitionButton(console, console.core.CurrentFunctionItem, false);
+        console.core.CurrentFunctionItem = 0;
     }
     console.camera.SpyArea = area;
     ShowVideoSpyForm(console);
@@ -240,8 +238,8 @@ void AreaButtonSub(Console &console, const QString &area)
     console.WaitMs(CameraSettleMs);
     console.core.UiIdle = true;
     SetBusyState(console, true);
-    SelectPreviewPicture(console, modes.CurrentFunction, modes.CurrentFunctionItem, 0);
-    if (modes.CurrentFunction == TeachingFunction)
+    SelectPreviewPicture(console, console.core.CurrentFunction, console.core.CurrentFunctionItem, 0);
+    if (console.core.CurrentFunction == TeachingFunction)
         ConnectSub::ApplyTuitionSeats(console);
     EndLogLine(console);
 }

@@ -6,16 +6,15 @@
 #include "classes/classes.h"
 #include "core/console.h"
 #include "core/utilities.h"
-#include "options/select_color_form.h"
+#include "mainwin/busy_and_focus.h"
 #include "mainwin/main_window.h"
+#include "mainwin/mainwin_state.h"
+#include "options/select_color_form.h"
 #include "seatmap/rect_selection.h"
 #include "seatmap/seat_colors.h"
 #include "seatmap/seat_locate_page.h"
 #include "seatmap/seat_pages.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
-#include "mainwin/busy_and_focus.h"
 
 #include <QTimer>
 
@@ -91,8 +90,7 @@ bool labelShown(const Console &console, int seat)
 
 void openTeamEditor(Console &console, int seat, bool needsLabel)
 {
-    const ModeState &modes = console.modes;
-    if (!console.runtime.GroupSeatClickOn || modes.CurrentFunction != 3 || modes.CurrentFunctionItem == 2 || seat == 0)
+    if (!console.runtime.GroupSeatClickOn || console.core.CurrentFunction != 3 || console.core.CurrentFunctionItem == 2 || seat == 0)
         return;
     if (needsLabel && !labelShown(console, seat))
         return;
@@ -123,9 +121,9 @@ void pickPageColor(Console &console, int page)
 // colour picks, the "A" and "M" labels the box codes.
 SeatMenu settingsPagePress(Console &console, int seat, RightPress right)
 {
-    if (console.modes.CurrentFunction != SystemSettingsFunction)
+    if (console.core.CurrentFunction != SystemSettingsFunction)
         return SeatMenu::None;
-    const int page = console.modes.CurrentFunctionItem;
+    const int page = console.core.CurrentFunctionItem;
     const bool boxCodes = right == RightPress::Form || right == RightPress::BoxCodePage;
     const bool others = right != RightPress::BoxCodePage;
     if (page == SeparationLinePage && others)
@@ -160,7 +158,7 @@ void checkScreenEdge(Console &console, int screenX)
         return;
     window.mouse.PanelEdgeLatch = true;
     SetWindowTimer(console, QStringLiteral("DispHandBoxTimer"), true, EdgeWatchMs);
-    const bool settings = console.modes.CurrentFunction == SystemSettingsFunction;
+    const bool settings = console.core.CurrentFunction == SystemSettingsFunction;
     if (window.HandBoxTag.isEmpty()) {
         if (settings)
             window.HandBoxTag = QStringLiteral("*");

@@ -3,34 +3,33 @@
 #include "mainwin/settings_login.h"
 
 #include "boxcmd/connect_sub.h"
-#include "core/ask_form.h"
+#include "classes/class_state.h"
 #include "classes/classes.h"
+#include "core/ask_form.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/utilities.h"
 #include "coursework/coursework_audio.h"
 #include "exam/exam_settings.h"
 #include "interpreter/audio_routing.h"
+#include "mainwin/busy_and_focus.h"
 #include "mainwin/key_handling.h"
 #include "mainwin/main_window.h"
+#include "mainwin/mainwin_state.h"
 #include "mainwin/teacher_class_change.h"
 #include "modes/function_modes.h"
 #include "netbox/network_boxes.h"
 #include "panel/button_panel.h"
+#include "panel/panel_state.h"
 #include "rating/console_recording.h"
 #include "recorders/box_recorder_frames.h"
+#include "recorders/recorders_state.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_colors.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
 #include "seatmap/settings_seat_pages.h"
 #include "usbxfer/usb_transfer.h"
-#include "classes/class_state.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
-#include "panel/panel_state.h"
-#include "recorders/recorders_state.h"
-#include "mainwin/busy_and_focus.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ bool login(Console &console)
     MainWinState &window = console.mainwin;
     if (!ConfirmSettingsPage(console))
         return false;
-    if (const int function = console.modes.CurrentFunction; function != 0)
+    if (const int function = console.core.CurrentFunction; function != 0)
         FunctionButton_Click(console, ActiveConsoleWindow(console), function);
     RestoreKeyFocus(console);
     const std::optional<QString> entry = AskPassword(console);
@@ -151,7 +150,7 @@ void EnterSystemSettings(Console &console)
     showSystemPage(console);
     ShowStatusHint(console, SystemHint, window.SettingsLoginLevel);
 
-    console.modes.CurrentFunction = SystemSettingsFunction;
+    console.core.CurrentFunction = SystemSettingsFunction;
     window.selectors.ItemFrame99Tag = QStringLiteral("*");
     DrawImageHoverFrame(console, 1, 2);
     DrawImageHoverFrame(console, 1, 3);
@@ -175,8 +174,8 @@ void LeaveSystemSettings(Console &console)
 {
     MainWinState &window = console.mainwin;
     const AdvanceOptions &options = console.options;
-    console.modes.CurrentFunction = 0;
-    console.modes.CurrentFunctionItem = 0;
+    console.core.CurrentFunction = 0;
+    console.core.CurrentFunctionItem = 0;
     for (ConsoleWindow w : {ConsoleWindow::Main, ConsoleWindow::HandBox})
         SetItemFrameVisible(console, w, SystemSettingsFunction, false);
     window.selectors.ItemFrame99Tag.clear();

@@ -1,9 +1,9 @@
 #include "mainwin/stage_area_buttons.h"
 
 #include "core/console.h"
+#include "mainwin/mainwin_state.h"
 #include "mainwin/public_button_clicks.h"
 #include "platform/stored_color.h"
-#include "mainwin/mainwin_state.h"
 
 #include <QPushButton>
 

@@ -3,17 +3,18 @@
 // the mouse.
 #include "mainwin/status_bar.h"
 
-#include "core/console.h"
-#include "mainwin/main_window.h"
-#include "mainwin/main_form.h"
-#include "core/utilities.h"
-#include <QStatusBar>
-#include "seatmap/seat_checks.h"
 #include "classes/class_state.h"
+#include "core/console.h"
+#include "core/utilities.h"
 #include "exam/exam_state.h"
+#include "mainwin/main_form.h"
+#include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
+#include "seatmap/seat_checks.h"
 #include "seatmap/seatmap_state.h"
+
+#include <QStatusBar>
 
 #include <algorithm>
 #include <array>
@@ -106,9 +107,9 @@ QString peopleSuffix(const Console &console, int count)
 QString contextText(const Console &console)
 {
     const ModeState &modes = console.modes;
-    if (modes.CurrentFunction == 3 && modes.ExercisePlan != 5)
+    if (console.core.CurrentFunction == 3 && modes.ExercisePlan != 5)
         return peopleSuffix(console, modes.ExerciseTeamSize);
-    if (modes.CurrentFunction == 6 && (console.exam.ExamCollectMinutes != 0 || console.exam.ExamCollectSeconds != 0))
+    if (console.core.CurrentFunction == 6 && (console.exam.ExamCollectMinutes != 0 || console.exam.ExamCollectSeconds != 0))
         return console.texts.value("MStr_TimingGetAnswer");
     return QString();
 }
@@ -152,7 +153,7 @@ void setPanels(Console &console, const QString &count, const QString &number, co
 int groupColumnFunction(const Console &console)
 {
     const ModeState &modes = console.modes;
-    switch (modes.CurrentFunction) {
+    switch (console.core.CurrentFunction) {
     case 3: return modes.ExercisePlan != 0 ? 3 : -1;
     case 4: return modes.BroadcastPlan != 0 ? 4 : -1;
     case 8: return 8;
@@ -312,7 +313,7 @@ void SetStatusBarTips(Console &console)
     tips[5] = texts.value("MStr_Date");
     tips[6] = texts.value("MStr_Time");
     for (const PanelTips &row : FunctionPanelTips) {
-        if (row.function != console.modes.CurrentFunction)
+        if (row.function != console.core.CurrentFunction)
             continue;
         for (size_t k = 0; k < row.keys.size(); ++k)
             tips[k + 2] = texts.value(row.keys[k]);
@@ -351,7 +352,7 @@ void ShowSeatGroupHint(Console &console, int seat)
 void ClearSeatHint(Console &console)
 {
     console.mainwin.HintSeat = -1;
-    if (console.modes.CurrentFunction == 6)
+    if (console.core.CurrentFunction == 6)
         return;
     setPanels(console, QString(), QString(), QString());
 }

@@ -6,36 +6,36 @@
 #include "mainwin/teacher_class_change.h"
 
 #include "boxcmd/connect_sub.h"
+#include "camera/camera_settings_files.h"
+#include "classes/class_state.h"
 #include "classes/classes.h"
+#include "classes/teacher_files.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/program_folders.h"
 #include "core/settings_files.h"
-#include "classes/teacher_files.h"
 #include "core/utilities.h"
 #include "coursework/coursework_audio.h"
 #include "exam/exam_settings.h"
 #include "interpreter/audio_routing.h"
+#include "mainwin/busy_and_focus.h"
 #include "mainwin/main_window.h"
+#include "mainwin/mainwin_state.h"
+#include "mainwin/pending_work.h"
 #include "mainwin/settings_login.h"
 #include "modes/function_modes.h"
+#include "modes/modes_state.h"
 #include "netbox/network_boxes.h"
 #include "panel/button_panel.h"
+#include "panel/panel_state.h"
 #include "rating/console_recording.h"
+#include "recorders/recorders_state.h"
 #include "records/class_records.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
 #include "seatmap/settings_seat_pages.h"
 #include "usbxfer/usb_transfer.h"
-#include "classes/class_state.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
-#include "panel/panel_state.h"
-#include "recorders/recorders_state.h"
-#include "mainwin/busy_and_focus.h"
-#include "mainwin/pending_work.h"
-#include "camera/camera_settings_files.h"
 
 #include <QDir>
 
@@ -466,7 +466,7 @@ void Picture_MouseUp(Console &console, int picture)
     DrawImageHoverFrame(console, 1, 0);
     if (!seatMapUsable(console) || !ConfirmSettingsPage(console))
         return;
-    if (const int function = console.modes.CurrentFunction; function != 0)
+    if (const int function = console.core.CurrentFunction; function != 0)
         FunctionButton_Click(console, ActiveConsoleWindow(console), function);
     if (picture == TeacherPicture)
         ShowTeacherForm(console);

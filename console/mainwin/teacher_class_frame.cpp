@@ -1,10 +1,10 @@
 #include "mainwin/teacher_class_frame.h"
 
 #include "core/console.h"
-#include "mainwin/teacher_class_change.h"
-#include "platform/twips.h"
 #include "mainwin/mainwin_state.h"
+#include "mainwin/teacher_class_change.h"
 #include "panel/panel_state.h"
+#include "platform/twips.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -4,9 +4,8 @@
 #include "mainwin/main_window.h"
 
 #include "core/console.h"
-#include "seatmap/seat_checks.h"
-#include "classes/class_state.h"
 #include "mainwin/mainwin_state.h"
+#include "seatmap/seat_checks.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "hostlink/transmission_log.h"
 #include "modes/function_modes.h"
 #include "modes/item_marks.h"
+#include "modes/modes_state.h"
 #include "seatmap/rect_selection.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_views.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>
@@ -83,13 +83,13 @@ void endTeacherMarks(Console &c)
     EndLogLine(c);
     ClearSeatFlagSetA(c);
     ClearSeatFlagSetB(c);
-    RefreshSeatMap(c, NetPhoneFunction, c.modes.CurrentFunctionItem);
+    RefreshSeatMap(c, NetPhoneFunction, c.core.CurrentFunctionItem);
 }
 
 void selectGroupOf(Console &c, int seat, bool skipButtonTest)
 {
     SelectRectNetPhone(c, SeatRangeToRect(c, seat, seat), skipButtonTest);
-    RefreshSeatMap(c, NetPhoneFunction, c.modes.CurrentFunctionItem);
+    RefreshSeatMap(c, NetPhoneFunction, c.core.CurrentFunctionItem);
 }
 
 } // namespace

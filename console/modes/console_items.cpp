@@ -5,10 +5,9 @@
 
 #include "core/console.h"
 #include "core/utilities.h"
+#include "mainwin/busy_and_focus.h"
 #include "modes/external_programs.h"
 #include "modes/item_marks.h"
-#include "modes/modes_state.h"
-#include "mainwin/busy_and_focus.h"
 
 #include <array>
 
@@ -43,5 +42,5 @@ void HandleConsoleButton(Console &console, int item, bool on)
         return;
     }
     StartCompanionCommand(console, {QStringLiteral("/stop")});
-    console.modes.CurrentFunctionItem = 0;
+    console.core.CurrentFunctionItem = 0;
 }

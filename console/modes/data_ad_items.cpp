@@ -4,24 +4,24 @@
 #include "modes/function_modes.h"
 
 #include "boxcmd/connect_sub.h"
+#include "classes/class_state.h"
 #include "classes/classes.h"
 #include "core/console.h"
 #include "core/utilities.h"
 #include "hostlink/transmission_log.h"
+#include "mainwin/busy_and_focus.h"
 #include "mainwin/main_window.h"
 #include "modes/external_programs.h"
 #include "modes/item_marks.h"
+#include "modes/modes_state.h"
 #include "panel/button_panel.h"
+#include "panel/panel_state.h"
 #include "rating/console_recording.h"
 #include "records/class_records.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
 #include "usbxfer/usb_transfer.h"
-#include "classes/class_state.h"
-#include "modes/modes_state.h"
-#include "panel/panel_state.h"
-#include "mainwin/busy_and_focus.h"
 
 #include <QUrl>
 
@@ -47,9 +47,9 @@ void itemOff(Console &c, int item)
 template <void (*Window)(Console &)>
 void runWindow(Console &c, int item)
 {
-    c.modes.CurrentFunctionItem = item;
+    c.core.CurrentFunctionItem = item;
     Window(c);
-    c.modes.CurrentFunctionItem = 0;
+    c.core.CurrentFunctionItem = 0;
     itemOff(c, item);
     RestoreKeyFocus(c);
 }
@@ -60,7 +60,7 @@ void openVideoOnDemand(Console &c)
     const QByteArray teacher = QUrl::toPercentEncoding(c.core.CurrentTeacher.trimmed());
     OpenWebAddress(c, QLatin1String(VideoOnDemandPage) + QString::fromLatin1(teacher));
     itemOff(c, VideoOnDemandItem);
-    c.modes.CurrentFunctionItem = 0;
+    c.core.CurrentFunctionItem = 0;
 }
 
 bool takesTheRoll(const Console &c)
@@ -98,7 +98,7 @@ bool endRollCall(Console &c)
         return false;
     // The lit button was pressed again: the roll call is evaluated and the
     // next one offered.
-    m.CurrentFunctionItem = RollCallItem;
+    c.core.CurrentFunctionItem = RollCallItem;
     MarkItemButton(c, DataAdFunction, RollCallItem, true);
     if (c.classes.RollCallRunning) {
         c.classes.RollCallRunning = false;
@@ -115,7 +115,7 @@ void startRollCall(Console &c)
     RestoreKeyFocus(c);
     if (!c.runtime.dialogs.DialogConfirmed) {
         itemOff(c, RollCallItem);
-        m.CurrentFunctionItem = 0;
+        c.core.CurrentFunctionItem = 0;
         m.DataAdButtonPressed = false;
         return;
     }

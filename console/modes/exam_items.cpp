@@ -8,6 +8,7 @@
 #include "core/utilities.h"
 #include "exam/exam_engine.h"
 #include "exam/exam_results.h"
+#include "mainwin/busy_and_focus.h"
 #include "modes/exam_question_cycle.h"
 #include "modes/external_programs.h"
 #include "modes/intercom.h"
@@ -16,10 +17,8 @@
 #include "rating/console_recording.h"
 #include "recorders/box_recorders.h"
 #include "seatmap/seat_views.h"
-#include "usbxfer/usb_transfer.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
-#include "mainwin/busy_and_focus.h"
+#include "usbxfer/usb_transfer.h"
 
 #include <array>
 
@@ -69,9 +68,9 @@ constexpr std::array<Window, GradeHomeworkItem + 1> ModalWindows{
 
 void modalItem(Console &c, int item)
 {
-    c.modes.CurrentFunctionItem = item;
+    c.core.CurrentFunctionItem = item;
     ModalWindows[size_t(item)](c);
-    c.modes.CurrentFunctionItem = 0;
+    c.core.CurrentFunctionItem = 0;
     itemOff(c, item);
     RestoreKeyFocus(c);
 }
@@ -96,7 +95,7 @@ void recorderWindow(Console &c, int item, bool on)
     if (on) {
         releaseSeats(c, &SeatMapState::PendingTalk, &SeatInfoRow::Talk);
         if (item == CassetteItem) {
-            c.modes.CurrentFunctionItem = CassetteItem;
+            c.core.CurrentFunctionItem = CassetteItem;
             ShowTapeRecForm(c);
         } else {
             ShowAssignRecPlayForm(c);
@@ -107,7 +106,7 @@ void recorderWindow(Console &c, int item, bool on)
     // does nothing.
     if (item == CassetteItem) {
         UnloadTapeRecForm(c);
-        c.modes.CurrentFunctionItem = 0;
+        c.core.CurrentFunctionItem = 0;
     } else {
         UnloadAssignRecPlayForm(c);
     }

@@ -6,13 +6,12 @@
 #include "core/utilities.h"
 #include "exam/exam_engine.h"
 #include "exam/exam_results.h"
+#include "exam/exam_state.h"
 #include "hostlink/transmission_log.h"
 #include "mainwin/main_window.h"
 #include "modes/item_marks.h"
 #include "seatmap/seat_views.h"
 #include "texts/key_help.h"
-#include "exam/exam_state.h"
-#include "modes/modes_state.h"
 
 #include <algorithm>
 
@@ -112,7 +111,7 @@ bool collectQuestion(Console &c)
         RefreshLiveQuestionStats(c);
         inform(c, c.texts.value("MStr_ExamFinish"));
         e.ExamIssueQuestion = 1;
-        c.modes.CurrentFunctionItem = 0;
+        c.core.CurrentFunctionItem = 0;
         ConnectSub::ResetExamQuestion(c);
     } else {
         e.ExamIssueQuestion = q + 1;

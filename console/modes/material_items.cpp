@@ -6,13 +6,12 @@
 #include "core/console.h"
 #include "core/utilities.h"
 #include "coursework/coursework_audio.h"
+#include "mainwin/busy_and_focus.h"
 #include "modes/item_marks.h"
 #include "netbox/network_boxes.h"
 #include "rating/console_recording.h"
 #include "recorders/box_recorders.h"
 #include "usbxfer/usb_transfer.h"
-#include "modes/modes_state.h"
-#include "mainwin/busy_and_focus.h"
 
 #include <array>
 
@@ -62,10 +61,9 @@ void HandleStuffMakeButton(Console &console, int item, bool on)
     if (item < 1 || item > Items)
         return;
     MarkItemButton(console, StuffMakeFunction, item, on);
-    ModeState &m = console.modes;
     if (item == RecordItem) {
         if (on) {
-            m.CurrentFunctionItem = RecordItem;
+            console.core.CurrentFunctionItem = RecordItem;
             ShowStuffMakeRecordForm(console);
         } else {
             // The window's own unload calls back with off; unloading a
@@ -76,9 +74,9 @@ void HandleStuffMakeButton(Console &console, int item, bool on)
     }
     if (!on)
         return;
-    m.CurrentFunctionItem = item;
+    console.core.CurrentFunctionItem = item;
     ModalWindows[size_t(item)](console);
-    m.CurrentFunctionItem = 0;
+    console.core.CurrentFunctionItem = 0;
     MarkItemButton(console, StuffMakeFunction, item, false);
     RestoreKeyFocus(console);
 }

@@ -4,23 +4,23 @@
 #include "modes/function_modes.h"
 
 #include "boxcmd/connect_sub.h"
+#include "classes/class_state.h"
+#include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/message_box.h"
-#include "classes/seat_lookups.h"
 #include "core/utilities.h"
 #include "hostlink/transmission_log.h"
 #include "hostlink/zyl_link.h"
+#include "mainwin/busy_and_focus.h"
 #include "mainwin/main_window.h"
 #include "modes/intercom.h"
 #include "modes/item_dialogs.h"
 #include "modes/item_marks.h"
+#include "modes/modes_state.h"
 #include "modes/two_list_form.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_views.h"
-#include "classes/class_state.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
-#include "mainwin/busy_and_focus.h"
 
 #include <algorithm>
 
@@ -102,7 +102,7 @@ void monitorOff(Console &c)
             DrawSeatsIdle(c, seat, false);
     }
     HandleNullButton(c, PauseItem, false);
-    c.modes.CurrentFunctionItem = 0;
+    c.core.CurrentFunctionItem = 0;
     ConnectSub_ZylV1::SpyZylSeat(c, 0, 0);
     EndLogLine(c);
 }

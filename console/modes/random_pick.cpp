@@ -7,9 +7,9 @@
 #include "mainwin/main_window.h"
 #include "modes/item_dialogs.h"
 #include "modes/item_marks.h"
+#include "modes/modes_state.h"
 #include "modes/two_list_form.h"
 #include "seatmap/seat_checks.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>
@@ -94,7 +94,7 @@ void ToggleRandomPick(Console &console, bool on)
             return;
         }
         MarkItemButton(console, TuitionFunction, RandomPickItem, false);
-        console.modes.CurrentFunctionItem = 0;
+        console.core.CurrentFunctionItem = 0;
     }
     SetWindowTimer(console, QStringLiteral("RandomGetTimer"), false);
     RestoreRandomPickColors(console);

@@ -6,14 +6,14 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/utilities.h"
+#include "mainwin/busy_and_focus.h"
 #include "mainwin/main_window.h"
 #include "modes/item_marks.h"
+#include "modes/modes_state.h"
 #include "panel/button_panel.h"
+#include "panel/panel_state.h"
 #include "platform/process_launcher.h"
 #include "rating/console_recording.h"
-#include "modes/modes_state.h"
-#include "panel/panel_state.h"
-#include "mainwin/busy_and_focus.h"
 
 #include <QFileInfo>
 
@@ -144,7 +144,7 @@ void WatchRecorderProgram(Console &console)
         return;
     SetWindowTimer(console, QStringLiteral("WaitRecCloseTimer"), false);
     run.RecorderProgram.reset();
-    const int function = console.modes.CurrentFunction;
+    const int function = console.core.CurrentFunction;
     // Only the function that started the recorder has its item to release.
     if (function != console.modes.RecorderProgramFunction)
         return;

@@ -6,15 +6,14 @@
 #include "modes/function_modes.h"
 
 #include "camera/camera_video.h"
+#include "classes/class_state.h"
 #include "core/console.h"
 #include "core/utilities.h"
+#include "mainwin/busy_and_focus.h"
 #include "mainwin/main_window.h"
 #include "modes/external_programs.h"
 #include "modes/item_marks.h"
-#include "classes/class_state.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
-#include "mainwin/busy_and_focus.h"
 
 #include <algorithm>
 
@@ -62,10 +61,10 @@ void applyScreenBroadcast(Console &c, const ScreenBroadcast &kind, bool on)
     }
     if (kind.releasesRemoteControl)
         releaseRemoteControl(c);
-    const int item = c.modes.CurrentFunctionItem;
-    c.modes.CurrentFunctionItem = kind.commitItem;
+    const int item = c.core.CurrentFunctionItem;
+    c.core.CurrentFunctionItem = kind.commitItem;
     EnterButton_Click(c);
-    c.modes.CurrentFunctionItem = item;
+    c.core.CurrentFunctionItem = item;
 }
 
 } // namespace
@@ -81,7 +80,7 @@ bool RunScreenBroadcastItem(Console &console, int function, int item, bool on, v
     // The preview picture may ask for the video input; a cancel abandons
     // the broadcast.
     console.runtime.dialogs.DialogResult = 1;
-    SelectPreviewPicture(console, console.modes.CurrentFunction, console.modes.CurrentFunctionItem, on ? 1 : 0);
+    SelectPreviewPicture(console, console.core.CurrentFunction, console.core.CurrentFunctionItem, on ? 1 : 0);
     if (console.runtime.dialogs.DialogResult == 2) {
         MarkItemButton(console, function, item, false);
         return false;

@@ -4,6 +4,7 @@
 #include "modes/function_modes.h"
 
 #include "boxcmd/connect_sub.h"
+#include "camera/camera_state.h"
 #include "camera/camera_video.h"
 #include "core/console.h"
 #include "core/message_box.h"
@@ -12,6 +13,8 @@
 #include "hostlink/delay_time_form.h"
 #include "hostlink/host_port.h"
 #include "interpreter/audio_routing.h"
+#include "mainwin/busy_and_focus.h"
+#include "mainwin/mainwin_state.h"
 #include "modes/item_marks.h"
 #include "netbox/network_boxes.h"
 #include "options/options_dialogs.h"
@@ -22,12 +25,8 @@
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
-#include "usbxfer/usb_transfer.h"
-#include "camera/camera_state.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
-#include "mainwin/busy_and_focus.h"
+#include "usbxfer/usb_transfer.h"
 
 #include <algorithm>
 #include <array>
@@ -55,7 +54,7 @@ void openWindow(Console &c)
 {
     RefreshSeatMap(c, 0, 0);
     Window(c);
-    c.modes.CurrentFunctionItem = 0;
+    c.core.CurrentFunctionItem = 0;
     RestoreKeyFocus(c);
 }
 
@@ -72,7 +71,7 @@ void openOptions(Console &c)
     else
         ShowPartOptionForm(c);
     RestoreKeyFocus(c);
-    c.modes.CurrentFunctionItem = 0;
+    c.core.CurrentFunctionItem = 0;
     RefreshSeatMap(c, 0, 0);
     if (c.options.OptBoxType > 4)
         return;
@@ -92,7 +91,7 @@ void openCameraPresets(Console &c)
     ConnectSub::SetBoxCallEnable(c, false);
     c.camera.CameraSetupActive = false;
     ShowMoveCcdForm(c);
-    c.modes.CurrentFunctionItem = 0;
+    c.core.CurrentFunctionItem = 0;
     ConnectSub::SetBoxCallEnable(c, false);
     c.camera.CameraSetupActive = false;
     RestoreKeyFocus(c);
@@ -175,7 +174,7 @@ void openIpSetting(Console &c)
         LoadIpPanel(c);
         return;
     }
-    c.modes.CurrentFunctionItem = 0;
+    c.core.CurrentFunctionItem = 0;
     MarkSystemButton(c, IpSettingItem, false);
 }
 
@@ -189,7 +188,7 @@ void closeIpSetting(Console &c)
         SaveBoxIP(c);
     }
     UnloadIpPanel(c);
-    c.modes.CurrentFunctionItem = 0;
+    c.core.CurrentFunctionItem = 0;
     MarkSystemButton(c, IpSettingItem, false);
 }
 

@@ -4,27 +4,27 @@
 // is safe for an item that never ran.
 #include "modes/function_modes.h"
 
+#include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
 #include "camera/camera_video.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/utilities.h"
+#include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
+#include "mainwin/busy_and_focus.h"
 #include "mainwin/main_window.h"
+#include "mainwin/mainwin_state.h"
 #include "modes/external_programs.h"
 #include "modes/intercom.h"
 #include "modes/item_marks.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
 #include "recorders/box_recorders.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_views.h"
-#include "boxcmd/boxcmd_state.h"
-#include "hostlink/hostlink_state.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
-#include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
-#include "mainwin/busy_and_focus.h"
 
 #include <algorithm>
 
@@ -67,7 +67,7 @@ void itemOff(Console &c, int item)
 void endItem(Console &c, int item)
 {
     itemOff(c, item);
-    c.modes.CurrentFunctionItem = 0;
+    c.core.CurrentFunctionItem = 0;
 }
 
 void information(Console &c, const char *key)
@@ -111,20 +111,19 @@ void remoteControl(Console &c, bool on)
     if (seat == 0)
         return;
     c.seats.PendingFlag8[size_t(seat)].New = false;
-    const int item = c.modes.CurrentFunctionItem;
-    c.modes.CurrentFunctionItem = RemoteControlItem;
+    const int item = c.core.CurrentFunctionItem;
+    c.core.CurrentFunctionItem = RemoteControlItem;
     EnterButton_Click(c);
-    c.modes.CurrentFunctionItem = item;
+    c.core.CurrentFunctionItem = item;
 }
 
 void screenBroadcast(Console &c, bool on)
 {
-    ModeState &m = c.modes;
-    if (m.CurrentFunctionItem == ExcludeItem)
+    if (c.core.CurrentFunctionItem == ExcludeItem)
         endItem(c, ExcludeItem);
     if (!RunScreenBroadcastItem(c, TuitionFunction, ScreenBroadcastItem, on, ApplyScreenBroadcastTuition))
         return;
-    if (!on && m.CurrentFunctionItem == RemoteControlItem) {
+    if (!on && c.core.CurrentFunctionItem == RemoteControlItem) {
         endItem(c, RemoteControlItem);
         remoteControl(c, false);
     }
@@ -206,12 +205,12 @@ void boxOperation(Console &c, bool on)
 void cassette(Console &c, bool on)
 {
     if (on) {
-        c.modes.CurrentFunctionItem = CassetteItem;
+        c.core.CurrentFunctionItem = CassetteItem;
         ShowTapeRecForm(c);
         return;
     }
     UnloadTapeRecForm(c);
-    c.modes.CurrentFunctionItem = 0;
+    c.core.CurrentFunctionItem = 0;
 }
 
 // The first help request of the class wins the contest; it needs the image
@@ -281,7 +280,7 @@ void intercom(Console &c, bool on)
     RestoreKeyFocus(c);
     if (on)
         TurnListeningIntoTalk(c, DrawSeatsTuition);
-    else if (c.modes.CurrentFunctionItem != RemoteControlItem)
+    else if (c.core.CurrentFunctionItem != RemoteControlItem)
         ConnectSub::ApplyMonitorSeats(c);
 }
 

@@ -4,8 +4,8 @@
 
 #include "camera/camera_video.h"
 #include "core/console.h"
-#include "panel/button_panel.h"
 #include "mainwin/mainwin_state.h"
+#include "panel/button_panel.h"
 #include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
 

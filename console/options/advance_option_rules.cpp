@@ -1,9 +1,9 @@
 #include "options/advance_option_rules.h"
 
 #include "core/console.h"
+#include "mainwin/mainwin_state.h"
 #include "options/advance_option_table.h"
 #include "options/option_rule_calls.h"
-#include "mainwin/mainwin_state.h"
 
 namespace {
 

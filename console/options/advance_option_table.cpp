@@ -2,8 +2,8 @@
 
 #include "core/console.h"
 #include "options/option_controls.h"
-#include "options/rule_engine.h"
 #include "options/options_state.h"
+#include "options/rule_engine.h"
 
 #include <cstring>
 

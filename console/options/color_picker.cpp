@@ -1,8 +1,8 @@
 #include "options/color_picker.h"
 
 #include "core/console.h"
-#include "platform/color_dialog.h"
 #include "options/options_state.h"
+#include "platform/color_dialog.h"
 
 ColorPicker::ColorPicker(Console &console) : console_(console)
 {

@@ -5,8 +5,8 @@
 #include "core/utilities.h"
 #include "options/option_window.h"
 #include "options/options_dialogs.h"
-#include "platform/twips.h"
 #include "panel/panel_settings_files.h"
+#include "platform/twips.h"
 
 #include <QEvent>
 #include <QGroupBox>

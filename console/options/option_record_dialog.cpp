@@ -2,15 +2,15 @@
 
 #include "core/console.h"
 #include "core/settings_file_names.h"
-#include "platform/file_dialog.h"
 #include "options/advance_option_rules.h"
 #include "options/advance_option_table.h"
 #include "options/option_texts.h"
+#include "options/options_state.h"
 #include "platform/atomic_file.h"
+#include "platform/file_dialog.h"
 #include "platform/program_folder.h"
 #include "texts/text_sets.h"
 #include "texts/window_texts.h"
-#include "options/options_state.h"
 
 #include <QFile>
 

@@ -5,8 +5,8 @@
 #include "options/advance_option_table.h"
 #include "options/option_record_dialog.h"
 #include "options/option_window.h"
-#include "texts/window_texts.h"
 #include "options/options_state.h"
+#include "texts/window_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

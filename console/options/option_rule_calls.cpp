@@ -2,10 +2,10 @@
 
 #include "core/console.h"
 #include "options/option_texts.h"
+#include "options/options_state.h"
 #include "options/rule_engine.h"
 #include "panel/button_panel.h"
 #include "seatmap/seat_checks.h"
-#include "options/options_state.h"
 
 bool LocateCodesAre(const OptionDialogModel &model, int result)
 {

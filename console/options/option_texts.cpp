@@ -1,11 +1,11 @@
 #include "options/option_texts.h"
 
 #include "core/console.h"
+#include "options/options_state.h"
 #include "options/rule_engine.h"
 #include "texts/language_loading.h"
 #include "texts/text_sets.h"
 #include "texts/window_texts.h"
-#include "options/options_state.h"
 
 void ApplyOptionFormTexts(OptionDialogModel &model)
 {

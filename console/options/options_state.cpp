@@ -1,6 +1,5 @@
 #include "options/options_state.h"
 
 #include "core/state_owner.h"
-#include "options/options_state.h"
 
 VOQ_DEFINE_STATE(OptionsState)

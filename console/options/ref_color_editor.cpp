@@ -3,8 +3,8 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/settings_files.h"
-#include "platform/color_dialog.h"
 #include "mainwin/main_window.h"
+#include "platform/color_dialog.h"
 #include "seatmap/seat_views.h"
 
 namespace {

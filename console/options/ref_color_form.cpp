@@ -1,11 +1,11 @@
 #include "options/ref_color_form.h"
 
 #include "core/console.h"
+#include "core/language_font.h"
 #include "core/utilities.h"
 #include "options/option_window.h"
 #include "platform/twips.h"
 #include "texts/window_texts.h"
-#include "core/language_font.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,12 +1,12 @@
 #include "options/select_color_form.h"
 
 #include "core/console.h"
+#include "core/language_font.h"
 #include "core/utilities.h"
 #include "options/option_window.h"
+#include "options/options_state.h"
 #include "platform/twips.h"
 #include "texts/window_texts.h"
-#include "options/options_state.h"
-#include "core/language_font.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,10 +3,10 @@
 #include "core/console.h"
 #include "core/utilities.h"
 #include "mainwin/main_form.h"
+#include "mainwin/mainwin_state.h"
 #include "options/option_window.h"
 #include "options/options_dialogs.h"
 #include "platform/twips.h"
-#include "mainwin/mainwin_state.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

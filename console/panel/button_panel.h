@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/panel_state.h"
+#include "panel/panel_window.h"
 
 #include <QString>
 

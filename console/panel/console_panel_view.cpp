@@ -2,12 +2,12 @@
 
 #include "core/console.h"
 #include "mainwin/color_scheme.h"
+#include "mainwin/mainwin_state.h"
 #include "mainwin/seat_mouse.h"
 #include "panel/button_panel.h"
+#include "panel/panel_state.h"
 #include "platform/stored_color.h"
 #include "platform/twips.h"
-#include "mainwin/mainwin_state.h"
-#include "panel/panel_state.h"
 
 #include <QEvent>
 #include <QHelpEvent>

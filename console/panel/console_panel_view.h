@@ -1,7 +1,7 @@
 #pragma once
 
 #include "panel/panel_frames.h"
-#include "panel/panel_state.h"
+#include "panel/panel_window.h"
 
 #include <QImage>
 #include <QObject>

@@ -4,8 +4,8 @@
 
 #include "core/advance_options.h"
 #include "core/console.h"
-#include "panel/slot_layout.h"
 #include "panel/panel_state.h"
+#include "panel/slot_layout.h"
 
 namespace {
 

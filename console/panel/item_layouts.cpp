@@ -3,8 +3,8 @@
 
 #include "core/console.h"
 #include "panel/item_families.h"
-#include "platform/twips.h"
 #include "panel/panel_state.h"
+#include "platform/twips.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "core/console.h"
 #include "mainwin/main_window.h"
-#include "panel/item_families.h"
 #include "mainwin/mainwin_state.h"
+#include "panel/item_families.h"
 #include "panel/panel_state.h"
 
 namespace {

@@ -2,18 +2,18 @@
 // they act.
 #include "panel/button_panel.h"
 
+#include "classes/class_state.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/utilities.h"
-#include "mainwin/main_window.h"
-#include "classes/class_state.h"
 #include "exam/exam_state.h"
 #include "interpreter/interpreter_state.h"
+#include "mainwin/busy_and_focus.h"
+#include "mainwin/main_window.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "rating/rating_state.h"
 #include "seatmap/seatmap_state.h"
-#include "mainwin/busy_and_focus.h"
 
 #include <algorithm>
 
@@ -48,11 +48,11 @@ bool HasAnyBoxCode(const Console &console)
 bool IsBoxCallAllowed(const Console &console)
 {
     const ModeState &modes = console.modes;
-    const bool rollCallItem = modes.CurrentFunction == 1 && modes.CurrentFunctionItem == 1;
-    bool allowed = console.classes.BoxHelpMode ? (modes.CurrentFunction != 1 || rollCallItem) : rollCallItem;
+    const bool rollCallItem = console.core.CurrentFunction == 1 && console.core.CurrentFunctionItem == 1;
+    bool allowed = console.classes.BoxHelpMode ? (console.core.CurrentFunction != 1 || rollCallItem) : rollCallItem;
     if (modes.BroadcastAssigning || modes.ExerciseAssigning)
         allowed = false;
-    if (modes.CurrentFunction == 8 || (modes.CurrentFunction == 6 && console.exam.ExamType == 2))
+    if (console.core.CurrentFunction == 8 || (console.core.CurrentFunction == 6 && console.exam.ExamType == 2))
         allowed = false;
     return allowed;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panel/panel_window.h"
 #include "platform/stored_color.h"
 
 #include <QString>
@@ -87,10 +88,6 @@ struct ItemFamilyButtons {
     int HighestSlot = 0;
 };
 
-// The windows that carry a console: the main window (64-seat layout) and
-// the floating console HandBoxForm (80-seat layout).
-enum class PanelWindow { Main = 0, HandBox = 1 };
-inline constexpr std::array<PanelWindow, 2> BothWindows{PanelWindow::Main, PanelWindow::HandBox};
 
 // What one console window shows that the other may show differently: its
 // frames, the public buttons (laid out on the active console only), its

@@ -3,10 +3,10 @@
 // the active console.
 #include "panel/button_panel.h"
 
-#include "core/console.h"
-#include "panel/slot_layout.h"
 #include "classes/class_state.h"
+#include "core/console.h"
 #include "panel/panel_state.h"
+#include "panel/slot_layout.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "panel/slot_layout.h"
 
 #include "core/console.h"
-#include "panel/button_panel.h"
 #include "mainwin/mainwin_state.h"
+#include "panel/button_panel.h"
 #include "panel/panel_state.h"
 
 namespace {

@@ -7,10 +7,9 @@
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
 #include "modes/function_modes.h"
+#include "panel/panel_state.h"
 #include "panel/slot_layout.h"
 #include "panel/source_marks.h"
-#include "modes/modes_state.h"
-#include "panel/panel_state.h"
 
 #include <algorithm>
 
@@ -62,7 +61,7 @@ struct SideButtons {
 
 SideButtons sideButtonsOf(const Console &console)
 {
-    switch (console.modes.CurrentFunction) {
+    switch (console.core.CurrentFunction) {
     case 2: return {true, true, !console.options.OptTuitionRec};
     case 6:
     case 10: return {true, true, false};

@@ -6,15 +6,15 @@
 
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
+#include "exam/exam_state.h"
+#include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
 #include "mainwin/main_window.h"
 #include "netbox/network_boxes.h"
+#include "panel/panel_state.h"
 #include "panel/source_marks.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
-#include "exam/exam_state.h"
-#include "hostlink/hostlink_state.h"
-#include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "rating/rating_state.h"
 
 #include "core/state_owner.h"
-#include "rating/rating_state.h"
 
 VOQ_DEFINE_STATE(RatingState)

@@ -1,6 +1,5 @@
 #include "recorders/recorders_state.h"
 
 #include "core/state_owner.h"
-#include "recorders/recorders_state.h"
 
 VOQ_DEFINE_STATE(RecordersState)

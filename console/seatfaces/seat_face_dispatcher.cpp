@@ -1,9 +1,9 @@
 #include "seatfaces/seat_face_dispatcher.h"
 
 #include "core/console.h"
+#include "modes/modes_state.h"
 #include "netbox/network_boxes.h"
 #include "seatfaces/seat_faces.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ void colourByGroup(Console &console, int seat, qint32 colour)
 Colouring colourForGroups(Console &console, int seat)
 {
     const ModeState &modes = console.modes;
-    const int function = modes.CurrentFunction;
+    const int function = console.core.CurrentFunction;
     if (function == 8)
         return Colouring::Leave;
     if (function == 3) {
@@ -59,9 +59,8 @@ Colouring colourForGroups(Console &console, int seat)
 // (or not a number) has no colour and leaves the seat as it is.
 void colourByRegion(Console &console, int seat)
 {
-    const ModeState &modes = console.modes;
-    if (modes.CurrentFunction == SystemSettingsFunction &&
-        std::ranges::find(RegionColourSettingsItems, modes.CurrentFunctionItem) == RegionColourSettingsItems.end())
+    if (console.core.CurrentFunction == SystemSettingsFunction &&
+        std::ranges::find(RegionColourSettingsItems, console.core.CurrentFunctionItem) == RegionColourSettingsItems.end())
         return;
     if (!console.seats.controls.at(E::BackColorShap, seat).Tag.isEmpty())
         return;
@@ -81,7 +80,7 @@ void colourAsNormal(Console &console, int seat)
     if (!row.Active || shape.BackColor == console.colors.SelectColor)
         return;
     // In teaching a seat outside the operation keeps the colour its view gave it.
-    if (console.modes.CurrentFunction == 2 && !row.Selected)
+    if (console.core.CurrentFunction == 2 && !row.Selected)
         return;
     console.seats.controls.edit(E::BackColorShap, seat).BackColor = console.colors.SeatNormalColor;
 }

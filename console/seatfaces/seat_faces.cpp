@@ -1,16 +1,16 @@
 #include "seatfaces/seat_faces.h"
 
-#include "core/console.h"
-#include "interpreter/audio_routing.h"
-#include "seatfaces/face_pictures.h"
-#include "seatfaces/face_table.h"
-#include "seatmap/seat_checks.h"
 #include "classes/class_state.h"
+#include "core/console.h"
 #include "exam/exam_state.h"
+#include "interpreter/audio_routing.h"
 #include "interpreter/interpreter_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
+#include "seatfaces/face_pictures.h"
+#include "seatfaces/face_table.h"
 #include "seatfaces/seatfaces_state.h"
+#include "seatmap/seat_checks.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>
@@ -328,7 +328,7 @@ private:
         setPicture(slot, row, icon, redFlag);
         icon.Bounds.moveTo(iconPlace(at));
         icon.Visible = true;
-        if (row.phonePicture && slot.icon == FaceIcon::TalkPoint && console_.modes.CurrentFunction == 10 &&
+        if (row.phonePicture && slot.icon == FaceIcon::TalkPoint && console_.core.CurrentFunction == 10 &&
             console_.modes.PhoneTalkFlag)
             icon.Picture = facePictureKey(FacePicture::Phone);
     }
@@ -365,7 +365,7 @@ private:
 
 bool boxCallFaceWanted(const Console &console)
 {
-    return console.modes.CurrentFunctionItem == 0 && console.modes.CurrentFunction == 0 &&
+    return console.core.CurrentFunctionItem == 0 && console.core.CurrentFunction == 0 &&
            console.seats.controls.isLoaded(SeatControlSet::BoxCallPanel) && !console.panel.window(PanelWindow::Main).ItemFrame[SystemFamilyIndex].Visible;
 }
 

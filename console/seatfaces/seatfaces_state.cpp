@@ -1,6 +1,5 @@
 #include "seatfaces/seatfaces_state.h"
 
 #include "core/state_owner.h"
-#include "seatfaces/seatfaces_state.h"
 
 VOQ_DEFINE_STATE(SeatFacesState)

@@ -1,15 +1,14 @@
 #include "seatmap/box_code_page.h"
 
 #include "core/console.h"
-#include "core/settings_files.h"
 #include "core/message_box.h"
+#include "core/settings_files.h"
 #include "seatmap/channel_override.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_pages.h"
-#include "modes/modes_state.h"
-#include "seatmap/seatmap_state.h"
 #include "seatmap/seat_settings_files.h"
+#include "seatmap/seatmap_state.h"
 
 namespace {
 
@@ -149,7 +148,7 @@ bool filledOrEmptied(const QString &before, const QString &after)
 
 int BoxCodeKeyPress(Console &console, SeatElement element, int seat, int key)
 {
-    if (element == E::A_CodeText1 && console.modes.CurrentFunctionItem == StageAreaPage)
+    if (element == E::A_CodeText1 && console.core.CurrentFunctionItem == StageAreaPage)
         return FilterStageCodeKey(console, seat, key);
     SeatControl &box = console.seats.controls.edit(element, seat);
     if (box.BackColor == FaultColor)
@@ -167,7 +166,7 @@ void BoxCodeLostFocus(Console &console, SeatElement element, int seat)
         return;
     switch (element) {
     case E::A_CodeText1:
-        if (console.modes.CurrentFunctionItem == StageAreaPage)
+        if (console.core.CurrentFunctionItem == StageAreaPage)
             CheckStageCode(console, seat);
         else if (console.options.OptVoqHostVer <= 2)
             CheckVoqChannelCode(console, seat);

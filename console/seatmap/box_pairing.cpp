@@ -4,9 +4,9 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "hostlink/host_port.h"
+#include "hostlink/hostlink_state.h"
 #include "hostlink/transmission_log.h"
 #include "seatmap/seat_checks.h"
-#include "hostlink/hostlink_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QTimer>

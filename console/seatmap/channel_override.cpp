@@ -1,8 +1,8 @@
 #include "seatmap/channel_override.h"
 
 #include "core/console.h"
-#include "seatmap/box_code_page.h"
 #include "panel/panel_state.h"
+#include "seatmap/box_code_page.h"
 
 namespace {
 

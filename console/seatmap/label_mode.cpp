@@ -4,8 +4,6 @@
 #include "core/message_box.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_views.h"
-#include "classes/class_state.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {
@@ -28,7 +26,7 @@ void ToggleSeatLabelMode(Console &console)
     const int teacher = console.core.CurrentTeacherRow;
     if (teacher > 0 && teacher <= TeacherRows)
         console.core.Teachers[teacher][TeacherLabelModeColumn] = SettingsCell::number(s.ShowLocateCodeFlag);
-    RefreshSeatMap(console, console.modes.CurrentFunction, console.modes.CurrentFunctionItem);
+    RefreshSeatMap(console, console.core.CurrentFunction, console.core.CurrentFunctionItem);
 }
 
 void ShowSeatLabels(Console &console, int seat)

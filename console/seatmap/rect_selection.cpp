@@ -1,18 +1,18 @@
 #include "seatmap/rect_selection.h"
 
+#include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
+#include "classes/class_state.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "mainwin/main_window.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
 #include "panel/button_panel.h"
+#include "panel/panel_state.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_colors.h"
-#include "boxcmd/boxcmd_state.h"
-#include "classes/class_state.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
-#include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <cstdlib>
@@ -77,11 +77,11 @@ void ApplySeatRect(Console &console, int startSeat, int endSeat)
 {
     if (startSeat == 0 || endSeat == 0)
         return;
-    if (console.core.CurrentClass.isEmpty() && console.modes.CurrentFunction == NoFunction &&
+    if (console.core.CurrentClass.isEmpty() && console.core.CurrentFunction == NoFunction &&
         console.options.OptBoxCall)
         return;
     const SeatBlock block = SeatRangeToRect(console, std::min(startSeat, endSeat), std::max(startSeat, endSeat));
-    switch (console.modes.CurrentFunction) {
+    switch (console.core.CurrentFunction) {
     case NoFunction:
         if (!settingsItemsShown(console))
             SelectRectIdle(console, block);

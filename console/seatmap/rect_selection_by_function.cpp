@@ -4,13 +4,13 @@
 #include "core/message_box.h"
 #include "interpreter/audio_routing.h"
 #include "mainwin/main_window.h"
+#include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
+#include "modes/modes_state.h"
 #include "seatmap/label_mode.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_views.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QTimer>
@@ -165,17 +165,17 @@ void commitRemoteSeat(Console &console)
         return;
     DrawSeatsTuition(console, before, true);
     DrawSeatsTuition(console, after, true);
-    const int item = console.modes.CurrentFunctionItem;
-    console.modes.CurrentFunctionItem = 0;
+    const int item = console.core.CurrentFunctionItem;
+    console.core.CurrentFunctionItem = 0;
     EnterButton_Click(console);
-    console.modes.CurrentFunctionItem = item;
+    console.core.CurrentFunctionItem = item;
 }
 
 } // namespace
 
 void SelectRectIdle(Console &console, const SeatBlock &block)
 {
-    const int item = console.modes.CurrentFunctionItem;
+    const int item = console.core.CurrentFunctionItem;
     if (item == 0 && videoSpyRefuses(console, block))
         return;
     SeatMapState &seats = console.seats;
@@ -198,7 +198,7 @@ void SelectRectIdle(Console &console, const SeatBlock &block)
 void SelectRectTeaching(Console &console, const SeatBlock &block)
 {
     SeatMapState &seats = console.seats;
-    const int item = console.modes.CurrentFunctionItem;
+    const int item = console.core.CurrentFunctionItem;
     const int s = block.firstSeat(console.core.GridCols);
     const auto selectedActive = [&](int seat) {
         return passesAttendance(console, seat) && seats.SeatInfo[seat].Active && seats.SeatInfo[seat].Selected;
@@ -301,7 +301,7 @@ void SelectRectTeaching(Console &console, const SeatBlock &block)
 void SelectRectExam(Console &console, const SeatBlock &block)
 {
     SeatMapState &seats = console.seats;
-    const int item = console.modes.CurrentFunctionItem;
+    const int item = console.core.CurrentFunctionItem;
     const int s = block.firstSeat(console.core.GridCols);
     if (item == 0 && videoSpyRefuses(console, block))
         return;
@@ -352,7 +352,7 @@ void SelectRectExam(Console &console, const SeatBlock &block)
 void SelectRectTranSys(Console &console, const SeatBlock &block)
 {
     SeatMapState &seats = console.seats;
-    const int item = console.modes.CurrentFunctionItem;
+    const int item = console.core.CurrentFunctionItem;
     const int s = block.firstSeat(console.core.GridCols);
     const auto booth = [&](int seat) { return console.settings.SeatBoothTable[seat]; };
     if (item == 0 && videoSpyRefuses(console, block))

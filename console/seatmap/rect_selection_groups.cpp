@@ -4,11 +4,11 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "mainwin/main_window.h"
-#include "seatmap/rect_selection_steps.h"
-#include "seatmap/seat_views.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
+#include "seatmap/rect_selection_steps.h"
+#include "seatmap/seat_views.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QSet>

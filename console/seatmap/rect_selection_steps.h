@@ -1,7 +1,7 @@
 #pragma once
 
-#include "seatmap/rect_selection.h"
 #include "core/seat_tables.h"
+#include "seatmap/rect_selection.h"
 
 #include <QString>
 

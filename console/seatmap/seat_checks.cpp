@@ -1,7 +1,7 @@
 #include "seatmap/seat_checks.h"
 
-#include "core/console.h"
 #include "classes/class_state.h"
+#include "core/console.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {

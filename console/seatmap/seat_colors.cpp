@@ -2,7 +2,6 @@
 
 #include "core/console.h"
 #include "seatmap/seat_code_value.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {
@@ -25,7 +24,7 @@ void setFill(Console &console, int seat, qint32 color)
 
 bool editingPage(const Console &console, int page)
 {
-    return console.modes.CurrentFunction == SystemSettingsFunction && console.modes.CurrentFunctionItem == page;
+    return console.core.CurrentFunction == SystemSettingsFunction && console.core.CurrentFunctionItem == page;
 }
 
 int comboIndex(const Console &console, int seat)

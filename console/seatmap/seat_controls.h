@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/stored_color.h"
 #include "core/seat_tables.h"
+#include "platform/stored_color.h"
 
 #include <QLineF>
 #include <QRectF>

@@ -1,12 +1,12 @@
 #include "seatmap/seat_map_widget.h"
 
 #include "core/console.h"
+#include "mainwin/mainwin_state.h"
 #include "platform/stored_color.h"
 #include "seatmap/box_pairing.h"
 #include "seatmap/seat_locate_page.h"
 #include "seatmap/seat_menus.h"
 #include "seatmap/seat_pages.h"
-#include "mainwin/mainwin_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QComboBox>

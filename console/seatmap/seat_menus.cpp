@@ -1,13 +1,12 @@
 #include "seatmap/seat_menus.h"
 
-#include "platform/color_dialog.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "options/select_color_form.h"
+#include "platform/color_dialog.h"
 #include "seatmap/box_code_page.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_pages.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {
@@ -47,11 +46,11 @@ void showDivider(Console &console, SeatElement shape, int seat, qint32 color, bo
 
 SeatMenu SeatMenuFor(Console &console, int seat)
 {
-    if (console.modes.CurrentFunction != SystemSettingsFunction || !isSeatNumber(seat) ||
+    if (console.core.CurrentFunction != SystemSettingsFunction || !isSeatNumber(seat) ||
         seat > console.core.SeatCount)
         return SeatMenu::None;
     SeatMenu menu = SeatMenu::None;
-    switch (console.modes.CurrentFunctionItem) {
+    switch (console.core.CurrentFunctionItem) {
     case BoxCodesPage:
         menu = console.options.OptBoxNumber == 1 ? SeatMenu::LocateMapNow : SeatMenu::BoxCall;
         break;

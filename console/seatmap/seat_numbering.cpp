@@ -1,9 +1,9 @@
 #include "seatmap/seat_numbering.h"
 
+#include "classes/class_state.h"
 #include "classes/classes.h"
 #include "core/console.h"
 #include "seatmap/seat_code_value.h"
-#include "classes/class_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>

@@ -1,12 +1,11 @@
 #include "seatmap/seat_table_ops.h"
 
-#include "core/console.h"
 #include "classes/check_seat_code.h"
-#include "seatmap/seat_code_value.h"
-#include "seatmap/pending_columns.h"
-#include "seatmap/seat_numbering.h"
 #include "classes/class_state.h"
-#include "modes/modes_state.h"
+#include "core/console.h"
+#include "seatmap/pending_columns.h"
+#include "seatmap/seat_code_value.h"
+#include "seatmap/seat_numbering.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {
@@ -119,7 +118,7 @@ void SeatTableToPending(Console &console)
 void PendingToSeatTable(Console &console)
 {
     SeatMapState &s = console.seats;
-    const bool teaching = console.modes.CurrentFunction == TeachingFunction;
+    const bool teaching = console.core.CurrentFunction == TeachingFunction;
     for (int seat = 1; seat <= seatCount(console); ++seat) {
         if (!s.PendingSelect[seat].New) {
             if (teaching) {

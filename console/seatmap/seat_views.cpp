@@ -1,17 +1,17 @@
 #include "seatmap/seat_views.h"
 
-#include "core/console.h"
-#include "classes/seat_lookups.h"
-#include "mainwin/main_window.h"
-#include "seatfaces/seat_face_dispatcher.h"
-#include "seatmap/seat_colors.h"
-#include "seatmap/settings_seat_pages.h"
 #include "classes/class_state.h"
+#include "classes/seat_lookups.h"
+#include "core/console.h"
 #include "exam/exam_state.h"
+#include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
+#include "seatfaces/seat_face_dispatcher.h"
+#include "seatmap/seat_colors.h"
 #include "seatmap/seatmap_state.h"
+#include "seatmap/settings_seat_pages.h"
 
 #include <QTimer>
 
@@ -327,7 +327,7 @@ void DrawSeatsIdle(Console &console, int seat, bool pending)
 {
     if (!console.seats.controls.isLoaded(IdleSpec.iconSet))
         return;
-    if (console.modes.CurrentFunction == 0 && console.modes.CurrentFunctionItem == 0 &&
+    if (console.core.CurrentFunction == 0 && console.core.CurrentFunctionItem == 0 &&
         console.seats.controls.isLoaded(SeatControlSet::BoxCallPanel) && !console.panel.window(PanelWindow::Main).ItemFrame[SystemFamilyIndex].Visible)
         ShowStatusHint(console, BoxCallModeHint);
     struct IdleSeat {

@@ -1,6 +1,5 @@
 #include "seatmap/seatmap_state.h"
 
 #include "core/state_owner.h"
-#include "seatmap/seatmap_state.h"
 
 VOQ_DEFINE_STATE(SeatMapState)

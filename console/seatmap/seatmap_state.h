@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/seat_tables.h"
 #include "seatmap/box_pairing.h"
 #include "seatmap/seat_controls.h"
-#include "core/seat_tables.h"
 
 #include <QRect>
 #include <QRectF>

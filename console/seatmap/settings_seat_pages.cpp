@@ -1,22 +1,21 @@
 #include "seatmap/settings_seat_pages.h"
 
 #include "boxcmd/connect_sub.h"
+#include "classes/class_state.h"
 #include "classes/classes.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/settings_files.h"
 #include "core/utilities.h"
 #include "exam/exam_engine.h"
+#include "exam/exam_state.h"
+#include "mainwin/busy_and_focus.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_colors.h"
 #include "seatmap/seat_grid.h"
-#include "seatmap/seat_views.h"
-#include "classes/class_state.h"
-#include "exam/exam_state.h"
-#include "modes/modes_state.h"
-#include "seatmap/seatmap_state.h"
-#include "mainwin/busy_and_focus.h"
 #include "seatmap/seat_settings_files.h"
+#include "seatmap/seat_views.h"
+#include "seatmap/seatmap_state.h"
 
 #include <initializer_list>
 
@@ -433,9 +432,8 @@ bool ConfirmSettingsPage(Console &console)
     case PageStep::NothingChanged: break;
     }
 
-    ModeState &modes = console.modes;
     ExamState &exam = console.exam;
-    if (modes.CurrentFunction == ExamFunction && (exam.ExamRunState == 1 || exam.ExamIssueQuestion >= 2)) {
+    if (console.core.CurrentFunction == ExamFunction && (exam.ExamRunState == 1 || exam.ExamIssueQuestion >= 2)) {
         const int answer = ShowMessage(console, console.texts.value("MStr_InterruptExam"), StyleQuestion,
                                        console.texts.value("MStr_Message"), true, false);
         if (answer == MsgOk) {
@@ -449,7 +447,7 @@ bool ConfirmSettingsPage(Console &console)
     }
 
     ClassState &classes = console.classes;
-    if (modes.CurrentFunction == 1 && modes.CurrentFunctionItem == 1 && classes.RollCallRunning) {
+    if (console.core.CurrentFunction == 1 && console.core.CurrentFunctionItem == 1 && classes.RollCallRunning) {
         classes.RollCallRunning = false;
         EvaluateRollCall(console);
         if (classes.RollCallType != 2)

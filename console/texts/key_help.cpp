@@ -1,9 +1,9 @@
 #include "texts/key_help.h"
 
 #include "core/console.h"
-#include "texts/language_codes.h"
 #include "platform/program_folder.h"
 #include "platform/settings_text.h"
+#include "texts/language_codes.h"
 #include "texts/text_table.h"
 
 #include <QFileInfo>

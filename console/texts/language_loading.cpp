@@ -1,10 +1,10 @@
 #include "texts/language_loading.h"
 
 #include "core/console.h"
+#include "platform/program_folder.h"
 #include "texts/key_help.h"
 #include "texts/language_codes.h"
 #include "texts/language_file.h"
-#include "platform/program_folder.h"
 #include "texts/text_sets.h"
 
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "texts/window_texts.h"
 
-#include "platform/text_trim.h"
-#include "core/text_variables.h"
 #include "core/language_font.h"
+#include "core/text_variables.h"
+#include "platform/text_trim.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -4,9 +4,9 @@
 
 #include "core/console.h"
 #include "hostlink/command_frame.h"
+#include "hostlink/hostlink_state.h"
 #include "hostlink/receive_poll.h"
 #include "platform/clock.h"
-#include "hostlink/hostlink_state.h"
 #include "seatmap/seatmap_state.h"
 
 

@@ -4,12 +4,12 @@
 
 #include "core/console.h"
 #include "mainwin/main_window.h"
+#include "mainwin/mainwin_state.h"
 #include "mainwin/status_bar.h"
+#include "modes/modes_state.h"
 #include "platform/clock.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <benchmark/benchmark.h>
@@ -53,7 +53,7 @@ void SeatGroupHintEightySeats(benchmark::State &state)
 {
     auto console = makeConsole();
     Console &c = *console;
-    c.modes.CurrentFunction = 3;
+    c.core.CurrentFunction = 3;
     c.modes.ExercisePlan = 1;
     int seat = 1;
     for (auto _ : state) {

@@ -8,6 +8,7 @@
 #include "support/running_console.h"
 #include "support/seat_map_input.h"
 
+#include "classes/class_state.h"
 #include "core/console.h"
 #include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"
@@ -16,7 +17,6 @@
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_pages.h"
 #include "seatmap/seat_views.h"
-#include "classes/class_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <benchmark/benchmark.h>

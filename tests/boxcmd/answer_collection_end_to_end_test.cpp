@@ -2,17 +2,17 @@
 // host unit: the collection opens the answer keys and waits; the host sends
 // each box's key and then its end mark, which the receive timer reads while
 // the console waits; the answers land in the seats' answer boxes.
+#include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
 #include "exam/exam_engine.h"
+#include "exam/exam_state.h"
+#include "hostlink/hostlink_state.h"
 #include "platform/stored_color.h"
 #include "seatmap/seat_controls.h"
+#include "seatmap/seatmap_state.h"
 #include "support/fake_host_console.h"
 #include "support/frame_render.h"
 #include "support/seat_map_input.h"
-#include "boxcmd/boxcmd_state.h"
-#include "exam/exam_state.h"
-#include "hostlink/hostlink_state.h"
-#include "seatmap/seatmap_state.h"
 
 #include <QTimer>
 

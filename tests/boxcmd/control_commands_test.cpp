@@ -1,11 +1,10 @@
 // Reset, start-up, shutdown, link test, call keys and box modes, byte for
 // byte per box type, host version and demonstration mode.
-#include "boxcmd_fixture.h"
 #include "boxcmd/boxcmd_state.h"
+#include "boxcmd_fixture.h"
 #include "classes/class_state.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
 #include "recorders/recorders_state.h"
 #include "seatmap/seatmap_state.h"
 
@@ -243,8 +242,8 @@ TEST_F(BoxCmdTest, CompanionToolAsksForTheAddressOfTheFirstSeatSwitchedOn)
 {
     configure(55, 3);
     activeSeats({3, 7, 9});
-    c().modes.CurrentFunction = 2;
-    c().modes.CurrentFunctionItem = 17;
+    c().core.CurrentFunction = 2;
+    c().core.CurrentFunctionItem = 17;
     c().seats.PendingTalk[3] = {true, false};
     c().seats.PendingTalk[7] = {true, false};
     c().seats.PendingTalk[9] = {false, true};
@@ -262,8 +261,8 @@ TEST_F(BoxCmdTest, CompanionToolRefusesAnAddressThatIsNoDottedQuad)
 {
     configure(5, 3);
     activeSeats({3});
-    c().modes.CurrentFunction = 2;
-    c().modes.CurrentFunctionItem = 16;
+    c().core.CurrentFunction = 2;
+    c().core.CurrentFunctionItem = 16;
     c().seats.PendingTalk[3] = {true, false};
     c().runtime.PellarPresent = true;
     ConnectSub::ApplyTuitionSeats(c());
@@ -276,8 +275,8 @@ TEST_F(BoxCmdTest, CompanionToolNotFoundStartsNothing)
 {
     configure(5, 3);
     activeSeats({3});
-    c().modes.CurrentFunction = 2;
-    c().modes.CurrentFunctionItem = 16;
+    c().core.CurrentFunction = 2;
+    c().core.CurrentFunctionItem = 16;
     c().seats.PendingTalk[3] = {true, false};
     ConnectSub::RunPellarCommand(c());
     EXPECT_TRUE(launcher->started.isEmpty());

@@ -2,8 +2,8 @@
 // operation and box type, or nothing at all.
 #include "boxcmd_fixture.h"
 
-#include "boxcmd/dispatch_table.h"
 #include "boxcmd/boxcmd_state.h"
+#include "boxcmd/dispatch_table.h"
 
 #include <QStringList>
 

@@ -2,9 +2,9 @@
 // and the in-class phone, byte for byte.
 #include "boxcmd_fixture.h"
 
-#include "exam/poll_round_time.h"
 #include "boxcmd/boxcmd_state.h"
 #include "exam/exam_state.h"
+#include "exam/poll_round_time.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
@@ -28,7 +28,7 @@ protected:
         amplifier(70);
         c().options.OptExamTime = true;
         c().exam.ExamCollectSeconds = 30;
-        c().modes.CurrentFunction = 6;
+        c().core.CurrentFunction = 6;
     }
 };
 } // namespace
@@ -189,7 +189,7 @@ protected:
     {
         activeSeats({5, 9, 12, 14, 20});
         configure(4, 3);
-        c().modes.CurrentFunction = 8;
+        c().core.CurrentFunction = 8;
     }
     PhoneSeatRow &row(int seat) { return c().modes.PhoneSeatTable[seat]; }
     void inCall(std::initializer_list<int> seats)

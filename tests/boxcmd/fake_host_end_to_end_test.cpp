@@ -4,16 +4,15 @@
 // family arrive byte for byte, and a booth key from the host comes back as
 // the listener's route.
 #include "boxcmd/connect_sub.h"
+#include "classes/class_state.h"
 #include "core/console.h"
 #include "hostlink/command_frame.h"
-#include "support/fake_host_console.h"
-#include "support/run_events.h"
-#include "classes/class_state.h"
 #include "hostlink/hostlink_state.h"
 #include "interpreter/interpreter_state.h"
-#include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
+#include "support/fake_host_console.h"
+#include "support/run_events.h"
 
 #include <gmock/gmock.h>
 
@@ -75,7 +74,7 @@ TEST_F(BoxCmdFakeHost, StartUpOfTypeFourOnHostTwo)
 TEST_F(BoxCmdFakeHost, TeachingEnterRoutesTheTalkGroup)
 {
     open(3, 2);
-    c().modes.CurrentFunction = 2;
+    c().core.CurrentFunction = 2;
     c().seats.PendingTalk[3] = {true, false};
     c().seats.PendingTalk[9] = {false, true};
     ConnectSub::ApplyTuitionSeats(c());
@@ -87,12 +86,12 @@ TEST_F(BoxCmdFakeHost, TeachingEnterRoutesTheTalkGroup)
 TEST_F(BoxCmdFakeHost, FreeSourceStartAndTeamRoutingAndBroadcast)
 {
     open(4, 3);
-    c().modes.CurrentFunction = 5;
+    c().core.CurrentFunction = 5;
     c().panel.SourceButtonCount = 3;
     ConnectSub::StartFreeMusicMode(c());
     EXPECT_THAT(received(9), ElementsAre("z 00 00", "G 00 00", "H0\\x0200", "F 00 00 {40}", "S 00 70 {}",
                                          "S 81 40 {40}", "P0J00", "P0E00", "y 00 00"));
-    c().modes.CurrentFunction = 3;
+    c().core.CurrentFunction = 3;
     c().seats.SeatInfo[1].TeamNo = 1;
     c().seats.SeatInfo[2].TeamNo = 1;
     for (int seat = 3; seat <= 12; ++seat)
@@ -103,7 +102,7 @@ TEST_F(BoxCmdFakeHost, FreeSourceStartAndTeamRoutingAndBroadcast)
     ConnectSub::SendExerciseRouting(c());
     EXPECT_THAT(received(9), ElementsAre("z 00 00", "F 00 00 {}", "S 00 70 {}", "F 00 00 {}", "S 00 70 {}",
                                          "S 01 01 {1,2}", "S 02 02 {1,2}", "S 81 40 {5}", "y 00 00"));
-    c().modes.CurrentFunction = 4;
+    c().core.CurrentFunction = 4;
     c().seats.SeatMusicType[1] = {6, 0};
     c().seats.SeatMusicChannel[1] = {33, 0};
     ConnectSub::ApplyBroadcastSeats(c());
@@ -113,14 +112,14 @@ TEST_F(BoxCmdFakeHost, FreeSourceStartAndTeamRoutingAndBroadcast)
 TEST_F(BoxCmdFakeHost, ExamQuestionAndPhoneStart)
 {
     open(6, 3);
-    c().modes.CurrentFunction = 6;
+    c().core.CurrentFunction = 6;
     c().options.OptExamTime = true;
     ConnectSub::StartExamMode(c());
     EXPECT_THAT(received(6), ElementsAre("C 99 00", "g 00 00", "i 00 00", "P0L00", "P0E00", "g 01 00"));
     ConnectSub::IssueExamQuestion(c(), 4);
     EXPECT_THAT(received(9), ElementsAre("C 99 04", "z 00 00", "F 00 00 {}", "S 00 70 {}", "S 81 40 {}",
                                          "S 00 70 {}", "y 00 00", "G 00 00", "S 00 70 {}"));
-    c().modes.CurrentFunction = 8;
+    c().core.CurrentFunction = 8;
     ConnectSub::StartNetPhoneMode(c());
     EXPECT_THAT(received(2), ElementsAre("K0A00", "P0A00"));
 }
@@ -128,7 +127,7 @@ TEST_F(BoxCmdFakeHost, ExamQuestionAndPhoneStart)
 TEST_F(BoxCmdFakeHost, BoothKeyFromTheHostComesBackAsTheListenersRoute)
 {
     open(4, 3);
-    c().modes.CurrentFunction = 10;
+    c().core.CurrentFunction = 10;
     c().settings.SeatBoothTable[5] = 3;
     ConnectSub_VOQKC::SendTranSysBoothCount(c());
     EXPECT_THAT(received(3), ElementsAre("z 00 00", "H0\\x0100", "y 00 00"));

@@ -1,12 +1,11 @@
 // Recorder and tape commands, the interpreter system, the ZYL facade and the
 // talk release, byte for byte.
-#include "boxcmd_fixture.h"
 #include "boxcmd/boxcmd_state.h"
+#include "boxcmd_fixture.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
 #include "interpreter/interpreter_state.h"
 #include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
 
@@ -106,7 +105,7 @@ protected:
     {
         activeSeats({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 20});
         teacherChannel(40);
-        c().modes.CurrentFunction = 10;
+        c().core.CurrentFunction = 10;
         // Booth 1: seats 1, 2; booth 3: seats 5, 6.
         booth(1, 1);
         booth(2, 1);
@@ -181,7 +180,7 @@ TEST_F(InterpreterTest, SpeakingAssignmentWithoutASpeaker)
 {
     configure(4, 3);
     amplifier(70);
-    c().modes.CurrentFunctionItem = 2;
+    c().core.CurrentFunctionItem = 2;
     ConnectSub::ApplyTranSysSeats(c());
     EXPECT_THAT(frames(), ElementsAre("z 00 00", "i 00 00", "F 00 00 {40}", "S 01 01 {1,40}", "S 02 02 {2,40}",
                                       "S 05 05 {5,40}", "S 06 06 {6,40}", "S 81 40 {40}", "t 81 00", "P0B00",
@@ -191,7 +190,7 @@ TEST_F(InterpreterTest, SpeakingAssignmentWithoutASpeaker)
 TEST_F(InterpreterTest, MonitoringRoutesTheTeacherOnlyOnAChange)
 {
     configure(4, 3);
-    c().modes.CurrentFunctionItem = 7;
+    c().core.CurrentFunctionItem = 7;
     ConnectSub::ApplyTranSysSeats(c());
     EXPECT_THAT(frames(), IsEmpty());
     c().seats.PendingFlag10[9] = {true, false};
@@ -266,8 +265,8 @@ TEST_F(ZylTest, RemoteControlOnVersionOneTakesTheFirstSeat)
     c().options.OptZylVer = 1;
     c().seats.PendingFlag8[4] = {true, false};
     c().seats.PendingFlag8[9] = {true, false};
-    c().modes.CurrentFunction = 2;
-    c().modes.CurrentFunctionItem = 2;
+    c().core.CurrentFunction = 2;
+    c().core.CurrentFunctionItem = 2;
     ConnectSub::ApplyTuitionSeats(c());
     EXPECT_EQ(written(), QByteArray::fromHex("aa1612"));
 }
@@ -306,7 +305,7 @@ TEST_F(ReleaseTest, NothingTalkingStillRestoresTheTeacher)
 TEST_F(ReleaseTest, TalkingSeatsAreReleasedAndRedrawn)
 {
     configure(55, 3);
-    c().modes.CurrentFunction = 6;
+    c().core.CurrentFunction = 6;
     for (int seat = 1; seat <= 6; ++seat)
         c().seats.PendingTalk[seat] = {true, true};
     ConnectSub::ApplyMonitorSeats(c());

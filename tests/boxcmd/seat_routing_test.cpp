@@ -2,12 +2,11 @@
 // it, checked byte for byte.
 #include "boxcmd_fixture.h"
 
-#include "seatmap/seat_controls.h"
-#include "seatmap/seat_grid.h"
 #include "boxcmd/boxcmd_state.h"
 #include "hostlink/hostlink_state.h"
-#include "modes/modes_state.h"
 #include "panel/panel_state.h"
+#include "seatmap/seat_controls.h"
+#include "seatmap/seat_grid.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gmock/gmock.h>
@@ -35,7 +34,7 @@ TEST_F(RoutingTest, TeachingEnterOnTypeFourHostOneWithAnAmplifier)
 {
     configure(4, 1);
     amplifier(70);
-    c().modes.CurrentFunction = 2;
+    c().core.CurrentFunction = 2;
     talk(3, true);
     talk(7, true, true);
     talk(9, false, true);
@@ -53,7 +52,7 @@ TEST_F(RoutingTest, TeachingEnterOnTypeFourHostOneWithAnAmplifier)
 TEST_F(RoutingTest, TeachingEnterOnHostThreeHasNoBatchOrBusyFrames)
 {
     configure(4, 3);
-    c().modes.CurrentFunction = 2;
+    c().core.CurrentFunction = 2;
     talk(3, true);
     ConnectSub::ApplyTuitionSeats(c());
     EXPECT_THAT(frames(), ElementsAre("F 00 00 {}", "S 03 03 {3,40}", "S 81 40 {3,40}"));
@@ -66,7 +65,7 @@ TEST_F(RoutingTest, VoqKaAndKbKeepTheBatchOnEveryHostVersion)
         rig.configure(type, 3);
         rig.activeSeats({3});
         rig.teacherChannel(40);
-        rig.c().modes.CurrentFunction = 2;
+        rig.c().core.CurrentFunction = 2;
         rig.c().seats.PendingTalk[3] = {true, false};
         ConnectSub::ApplyTuitionSeats(rig.c());
         EXPECT_THAT(rig.frames(), ElementsAre("z 00 00", "F 00 00 {}", "S 03 03 {3,40}", "S 81 40 {3,40}", "y 00 00"));
@@ -117,7 +116,7 @@ TEST_F(RoutingTest, ReleasedSeatsGetTheirBoxModeByFunction)
         rig.configure(4, 3);
         rig.activeSeats({9});
         rig.teacherChannel(40);
-        rig.c().modes.CurrentFunction = quint8(k.function);
+        rig.c().core.CurrentFunction = quint8(k.function);
         rig.c().seats.PendingTalk[9] = {false, true};
         ConnectSub::RouteBroadcastSource(rig.c(), 1); // toggles the teacher on...
         rig.c().panel.MusicButtonOn[1] = false;         // ...and off again for the routing below
@@ -178,7 +177,7 @@ TEST_F(RoutingTest, NoTeacherChannelConfiguredRoutesChannel73)
 TEST_F(RoutingTest, GroupExerciseTakesTheJoinMarks)
 {
     configure(4, 3);
-    c().modes.CurrentFunction = 3;
+    c().core.CurrentFunction = 3;
     talk(3, true);
     c().seats.PendingFlag11[4] = {true, false};
     sourceButton(1, 1, 40, true);
@@ -193,7 +192,7 @@ TEST_F(RoutingTest, RecordSwitchRedirectsOnTypesThreeFourAndSixOnly)
         rig.configure(type, 3);
         rig.activeSeats({4, 8});
         rig.teacherChannel(40);
-        rig.c().modes.CurrentFunction = 2;
+        rig.c().core.CurrentFunction = 2;
         rig.c().boxcmd.RecordSwitchFlag = true;
         rig.c().seats.PendingFlag10[4] = {true, false};
         rig.c().seats.PendingFlag10[8] = {false, true};
@@ -214,7 +213,7 @@ TEST_F(RoutingTest, RecordSwitchRedirectsOnTypesThreeFourAndSixOnly)
 TEST_F(RoutingTest, FreeSourceRoutesEachSeatWithItsOwnSource)
 {
     configure(4, 3);
-    c().modes.CurrentFunction = 5;
+    c().core.CurrentFunction = 5;
     sourceButton(2, 6, 30, true);
     sourceButton(3, 7, 31, true);
     c().seats.SeatInfo[9].MusicChannel = 31;
@@ -245,8 +244,8 @@ TEST_F(RoutingTest, ResendSeatRoutingByBoxType)
 
 TEST_F(RoutingTest, ExamVideoBroadcastSwitchesTheZylSeatsOnceOnVoqKa)
 {
-    c().modes.CurrentFunction = 6;
-    c().modes.CurrentFunctionItem = 1;
+    c().core.CurrentFunction = 6;
+    c().core.CurrentFunctionItem = 1;
     c().seats.PendingSelect[2] = {true, true};
     for (int type : {1, 4}) {
         configure(type, 3);
@@ -267,10 +266,10 @@ TEST_F(RoutingTest, ExamRecorderItemsLetTheTeacherHearTheOperatedSeat)
     // itself, and the recorder takes seat 4.
     configure(4, 3);
     c().panel.MusicButtonOn[1] = true;
-    c().modes.CurrentFunction = 6;
+    c().core.CurrentFunction = 6;
     for (int item : {9, 10}) {
         SCOPED_TRACE(item);
-        c().modes.CurrentFunctionItem = item;
+        c().core.CurrentFunctionItem = item;
         c().seats.PendingFlag10[4] = {true, false};
         clearFrames();
         ConnectSub::ApplyExamSeats(c());
@@ -282,8 +281,8 @@ TEST_F(RoutingTest, ExamRecorderItemsLetTheTeacherHearTheOperatedSeat)
 TEST_F(RoutingTest, TranslationItemStartsOnlyTheFirstSeat)
 {
     configure(4, 3);
-    c().modes.CurrentFunction = 2;
-    c().modes.CurrentFunctionItem = 5;
+    c().core.CurrentFunction = 2;
+    c().core.CurrentFunctionItem = 5;
     c().seats.PendingFlag25[3] = {true, false};
     c().seats.PendingFlag25[4] = {true, false};
     ConnectSub::ApplyTuitionSeats(c());

@@ -1,7 +1,7 @@
 // Source presses, the amplifier route, the free-source start and stop, team
 // practice and group broadcast, byte for byte.
-#include "boxcmd_fixture.h"
 #include "boxcmd/boxcmd_state.h"
+#include "boxcmd_fixture.h"
 #include "classes/class_state.h"
 #include "hostlink/hostlink_state.h"
 #include "modes/modes_state.h"
@@ -28,8 +28,8 @@ TEST_F(SourceTest, DataManagementTeacherPressOnTypeFourHostOne)
 {
     configure(4, 1);
     amplifier(70);
-    c().modes.CurrentFunction = 1;
-    c().modes.CurrentFunctionItem = 1;
+    c().core.CurrentFunction = 1;
+    c().core.CurrentFunctionItem = 1;
     ConnectSub::RouteDataAdSource(c(), 1);
     EXPECT_TRUE(c().panel.MusicButtonOn[1]);
     EXPECT_THAT(frames(), ElementsAre("l 00 00", "z 00 00", "F 00 00 {40}", "S 00 70 {}", "L 00 00", "l 00 00",
@@ -39,7 +39,7 @@ TEST_F(SourceTest, DataManagementTeacherPressOnTypeFourHostOne)
 TEST_F(SourceTest, TeamPracticeReappliesThePlanOnlyWhenASourceGoesOff)
 {
     configure(4, 3);
-    c().modes.CurrentFunction = 3;
+    c().core.CurrentFunction = 3;
     ConnectSub::RouteExerciseSource(c(), 1);
     EXPECT_FALSE(c().placeholders.called(QStringLiteral("ApplyExerciseTeamPlan")));
     ConnectSub::RouteExerciseSource(c(), 1);
@@ -63,7 +63,7 @@ TEST_F(SourceTest, MonitorOutWhileRoutingBusyChangesNothing)
     EXPECT_FALSE(c().panel.MOutButtonOn);
     c().core.RoutingBusy = false;
     configure(4, 3);
-    c().modes.CurrentFunction = 10;
+    c().core.CurrentFunction = 10;
     ConnectSub::ToggleMonitorOut(c());
     EXPECT_TRUE(c().panel.MOutButtonOn);
     EXPECT_FALSE(frames().empty());
@@ -104,7 +104,7 @@ TEST_F(SourceTest, AmplifierRouteBySourceTypeChannelAndOptions)
     }
     configure(4, 3);
     ConnectSub::RouteActiveSources(c(), 1, true); // no amplifier: nothing, even in function 10
-    c().modes.CurrentFunction = 10;
+    c().core.CurrentFunction = 10;
     ConnectSub::RouteActiveSources(c(), 1, true);
     EXPECT_THAT(frames(), IsEmpty());
 }
@@ -129,7 +129,7 @@ TEST_F(SourceTest, FreeSourceStartByBoxType)
         rig.configure(k.boxType, 3);
         rig.teacherChannel(40);
         rig.c().panel.SourceButtonCount = k.buttons;
-        rig.c().modes.CurrentFunction = 5;
+        rig.c().core.CurrentFunction = 5;
         ConnectSub::StartFreeMusicMode(rig.c());
         EXPECT_EQ(rig.frames(), k.expected) << k.boxType;
         EXPECT_TRUE(rig.c().boxcmd.FreeMusicStarted);
@@ -174,7 +174,7 @@ TEST_F(TeamTest, TeamRoutingOnHostOneWithTheTeacherSourceOn)
 {
     configure(4, 1);
     amplifier(70);
-    c().modes.CurrentFunction = 3;
+    c().core.CurrentFunction = 3;
     sourceButton(1, 1, 40, true);
     c().classes.RollCallTaken = true;
     for (int seat : {1, 2, 3, 4, 5})
@@ -192,7 +192,7 @@ TEST_F(TeamTest, TeamRoutingOnHostOneWithTheTeacherSourceOn)
 
 TEST_F(TeamTest, JoinMovesFromTeamTwoToTeamFive)
 {
-    c().modes.CurrentFunction = 3;
+    c().core.CurrentFunction = 3;
     c().modes.TeamChannelMarks[2][1] = c().modes.TeamChannelMarks[2][2] = true;
     c().modes.TeamChannelMarks[5][3] = c().modes.TeamChannelMarks[5][4] = true;
     for (int seat : {1, 2})
@@ -264,7 +264,7 @@ protected:
         activeSeats({1, 2, 3, 4, 5, 6});
         teacherChannel(40);
         sourceButton(3, 6, 7);
-        c().modes.CurrentFunction = 4;
+        c().core.CurrentFunction = 4;
     }
     void source(int seat, int now, int before)
     {
@@ -310,7 +310,7 @@ TEST_F(BroadcastTest, SourcePressesInGroupBroadcastAndFreeSource)
     EXPECT_EQ(c().panel.ActiveSourceButton, 3);
     ConnectSub::RouteBroadcastSource(c(), 3);
     EXPECT_EQ(c().panel.ActiveSourceButton, 0);
-    c().modes.CurrentFunction = 5;
+    c().core.CurrentFunction = 5;
     ConnectSub::RouteBroadcastSource(c(), 1);
     ConnectSub::RouteBroadcastSource(c(), 3);
     ConnectSub::RouteBroadcastSource(c(), 3);
@@ -321,8 +321,8 @@ TEST_F(BroadcastTest, SourcePressesInGroupBroadcastAndFreeSource)
 TEST_F(BroadcastTest, InterpretationItemRefusesASourceChangeWhileAStudentInterprets)
 {
     configure(4, 3);
-    c().modes.CurrentFunction = 2;
-    c().modes.CurrentFunctionItem = 5;
+    c().core.CurrentFunction = 2;
+    c().core.CurrentFunctionItem = 5;
     c().boxcmd.SourceSeat = 4;
     QString shown;
     c().messageResponder = [&](const MessageRequest &request) {

@@ -3,8 +3,8 @@
 // boxes of its box type into their start state, then sets the teacher's
 // earphone source and level where the box type has them.
 #include "hostlink/command_frame.h"
-#include "support/fake_host_console.h"
 #include "seatmap/seatmap_state.h"
+#include "support/fake_host_console.h"
 
 #include <gtest/gtest.h>
 

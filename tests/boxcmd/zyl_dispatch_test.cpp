@@ -2,8 +2,8 @@
 // 1 and 2, and nothing at all for any other version.
 #include "boxcmd_fixture.h"
 
-#include "boxcmd/dispatch_table.h"
 #include "boxcmd/boxcmd_state.h"
+#include "boxcmd/dispatch_table.h"
 #include "seatmap/seatmap_state.h"
 
 #include <functional>

@@ -1,18 +1,17 @@
 // Attendance: the end of a roll call, the pictures of the seats, the
 // attendance that follows a student, a latecomer's report, box logins and
 // the boxes' help switch.
+#include "classes/class_state.h"
 #include "classes/roll_call.h"
 #include "core/console.h"
 #include "hostlink/command_frame.h"
 #include "seatfaces/face_pictures.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_controls.h"
+#include "seatmap/seatmap_state.h"
 #include "support/memory_serial_port.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
-#include "classes/class_state.h"
-#include "modes/modes_state.h"
-#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 
@@ -176,20 +175,20 @@ TEST_F(AttendanceTest, ALatecomerIsMarkedPresentExceptInPhoneAndMaterialMaking)
     t->seats.controls.edit(SeatElement::StdNameLabel, 12).Visible = true;
     seat(12, 12);
     for (int function : {8, 9}) {
-        t->modes.CurrentFunction = function;
+        t->core.CurrentFunction = function;
         presence(12) = {0, 3};
         EXPECT_FALSE(MarkSeatPresent(t.console(), 12)) << function;
         EXPECT_EQ(presence(12).State, 3);
     }
     // In student data the seat is marked but not redrawn.
-    t->modes.CurrentFunction = 1;
+    t->core.CurrentFunction = 1;
     quint64 revision = t->seats.controls.revision();
     EXPECT_TRUE(MarkSeatPresent(t.console(), 12));
     EXPECT_EQ(presence(12).State, 1);
     EXPECT_EQ(presence(12).BoxAnswer, 1);
     EXPECT_EQ(t->seats.controls.revision(), revision);
     // Without a function the idle view draws it again.
-    t->modes.CurrentFunction = 0;
+    t->core.CurrentFunction = 0;
     presence(12) = {0, 4};
     revision = t->seats.controls.revision();
     EXPECT_TRUE(MarkSeatPresent(t.console(), 12));
@@ -235,8 +234,8 @@ TEST_F(AttendanceTest, HelpSwitchSendsTheCallKeysUnlessTheRollCallRuns)
     EXPECT_EQ(ports.host->allWritten(), QByteArray("D0000\r"));
 
     // The roll-call item keeps the call keys as the roll call set them.
-    t->modes.CurrentFunction = 1;
-    t->modes.CurrentFunctionItem = 1;
+    t->core.CurrentFunction = 1;
+    t->core.CurrentFunctionItem = 1;
     QueueHelpRequest(c, 6);
     ports.host->clearWritten();
     SetBoxHelpMode(c, false);

@@ -3,7 +3,6 @@
 
 #include "classes/channel_groups.h"
 #include "classes/class_state.h"
-#include "modes/modes_state.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +28,7 @@ TEST(ChannelGroups, ChannelsAreNumberedInAscendingOrder)
 {
     Room room;
     shareChannels(room);
-    room->modes.CurrentFunction = 3;
+    room->core.CurrentFunction = 3;
     room->classes.LastPaletteIndex = 9;
     GroupSeatsByChannel(room.console());
     const int expected[] = {2, 1, 3, 2, 1, 3};
@@ -41,7 +40,7 @@ TEST(ChannelGroups, ChannelsAreNumberedInAscendingOrder)
     EXPECT_EQ(room.group(1), 0);
     EXPECT_EQ(room->classes.GroupColors[3], P(3));
 
-    room->modes.CurrentFunction = 4;
+    room->core.CurrentFunction = 4;
     GroupSeatsByChannel(room.console());
     EXPECT_EQ(room.group(2), 1);
     EXPECT_EQ(room.groupColour(3), P(3));
@@ -51,7 +50,7 @@ TEST(ChannelGroups, FixedColoursComeFromEachChannelsLowestSeat)
 {
     Room room;
     shareChannels(room);
-    room->modes.CurrentFunction = 4;
+    room->core.CurrentFunction = 4;
     room->options.OptFixColor = true;
     // Switched on with no fixed colour anywhere: the palette.
     EXPECT_FALSE(HasFixedTeamColors(room.console()));
@@ -76,7 +75,7 @@ TEST(ChannelGroups, TheExamKeepsItsColoursWithoutExamFix)
 {
     Room room;
     shareChannels(room);
-    room->modes.CurrentFunction = 6;
+    room->core.CurrentFunction = 6;
     GroupSeatsByChannel(room.console());
     EXPECT_EQ(room.group(1), 2);
     EXPECT_EQ(room.groupColour(1), -1);
@@ -87,7 +86,7 @@ TEST(ChannelGroups, TheExamKeepsItsColoursWithoutExamFix)
     // Other functions are left alone.
     Room teaching;
     shareChannels(teaching);
-    teaching->modes.CurrentFunction = 2;
+    teaching->core.CurrentFunction = 2;
     teaching->classes.LastPaletteIndex = 4;
     GroupSeatsByChannel(teaching.console());
     EXPECT_EQ(teaching.group(1), 0);
@@ -99,7 +98,7 @@ TEST(ChannelGroups, EightyChannelsMakeEightyTeams)
 {
     Room room(80);
     room.desksByGrid();
-    room->modes.CurrentFunction = 3;
+    room->core.CurrentFunction = 3;
     // Channels counted down: seat 80 on the lowest.
     for (int seat = 1; seat <= 80; ++seat)
         room->seats.BoxCodes[seat].Voq1 = QString::number(81 - seat);

@@ -1,10 +1,10 @@
 // Seat codes as the roster, the grid and the import give them: trimmed,
 // upper-cased, brought into their normal form and looked up on the seat map.
 #include "classes/check_seat_code.h"
-#include "core/console.h"
-#include "support/test_console.h"
 #include "classes/class_state.h"
+#include "core/console.h"
 #include "seatmap/seatmap_state.h"
+#include "support/test_console.h"
 
 #include <gtest/gtest.h>
 

@@ -3,16 +3,16 @@
 // teacher's keys and clicks, the console's message box and prompts answered
 // as a teacher would, and the file dialogs answered by the test.
 #include "classes/class_form.h"
+#include "classes/class_state.h"
 #include "classes/classes.h"
+#include "classes/teacher_files.h"
 #include "core/ask_form.h"
 #include "core/console.h"
-#include "classes/teacher_files.h"
+#include "mainwin/mainwin_state.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
-#include "support/running_console.h"
-#include "classes/class_state.h"
-#include "mainwin/mainwin_state.h"
 #include "seatmap/seatmap_state.h"
+#include "support/running_console.h"
 
 #include <QApplication>
 #include <QComboBox>

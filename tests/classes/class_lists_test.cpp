@@ -1,13 +1,12 @@
 // The roster services the rest of the console shares: the class combos,
 // the student-number bounds, the save checks and the seat-flag reset.
 #include "classes/class_lists.h"
-#include "core/console.h"
-#include "seatmap/seat_controls.h"
-#include "support/test_console.h"
 #include "classes/class_state.h"
+#include "core/console.h"
 #include "panel/panel_state.h"
-#include "modes/modes_state.h"
+#include "seatmap/seat_controls.h"
 #include "seatmap/seatmap_state.h"
+#include "support/test_console.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,7 +48,7 @@ TEST_F(ClassLists, CombosListTheTeachersClassFilesAndCreateAMissingFolder)
 
     // While a function runs the combos keep their state.
     w.ClassComboEnabled = false;
-    t->modes.CurrentFunction = 2;
+    t->core.CurrentFunction = 2;
     FillClassCombos(t.console(), QStringLiteral("Rossi"), ClassCombosOfConsoles);
     EXPECT_FALSE(w.ClassComboEnabled);
 }

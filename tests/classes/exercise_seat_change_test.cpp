@@ -2,9 +2,9 @@
 // the seat's team and colour, and when the boxes are routed.
 #include "grouping_fixture.h"
 
+#include "classes/class_state.h"
 #include "classes/exercise_seat_change.h"
 #include "classes/roll_call.h"
-#include "classes/class_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>

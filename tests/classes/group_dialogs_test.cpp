@@ -4,15 +4,15 @@
 
 #include "classes/assign_number_form.h"
 #include "classes/broadcast_group_form.h"
+#include "classes/class_state.h"
 #include "classes/exercise_team_form.h"
 #include "classes/group_dialogs.h"
 #include "classes/set_block_team_form.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
 #include "settings/fixture_lines.h"
 #include "texts/language_loading.h"
 #include "texts/text_sets.h"
-#include "classes/class_state.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
 
 #include <gtest/gtest.h>
 

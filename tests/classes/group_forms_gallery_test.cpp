@@ -8,11 +8,11 @@
 
 #include "classes/assign_number_form.h"
 #include "classes/broadcast_group_form.h"
+#include "classes/class_state.h"
 #include "classes/exercise_team_form.h"
 #include "classes/set_block_team_form.h"
-#include "support/window_shots.h"
-#include "classes/class_state.h"
 #include "modes/modes_state.h"
+#include "support/window_shots.h"
 
 #include <gtest/gtest.h>
 

@@ -5,18 +5,18 @@
 // setting the state they set; the seat colours, the painted seat map and
 // the team file are checked as the teacher and the next lesson find them.
 #include "classes/assign_number_form.h"
+#include "classes/class_state.h"
 #include "classes/classes.h"
 #include "classes/teacher_files.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
 #include "seatmap/rect_selection.h"
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
+#include "seatmap/seatmap_state.h"
 #include "settings/fixture_lines.h"
 #include "support/running_console.h"
-#include "classes/class_state.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
-#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,7 @@ protected:
         c.options.OptRecTeamNo = QStringLiteral("True");
         QDir().mkpath(QFileInfo(TeamInfoPath(c)).absolutePath());
         // Group exercise entered, as its entry leaves the seat map.
-        c.modes.CurrentFunction = 3;
+        c.core.CurrentFunction = 3;
         LoadExerciseIcons(c);
         SeatTableToPending(c);
     }

@@ -5,8 +5,8 @@
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_table_ops.h"
-#include "support/test_console.h"
 #include "seatmap/seatmap_state.h"
+#include "support/test_console.h"
 
 #include <QString>
 #include <QStringList>

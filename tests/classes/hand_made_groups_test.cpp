@@ -3,12 +3,12 @@
 // at the end of a block-team setup.
 #include "grouping_fixture.h"
 
-#include "classes/hand_made_groups.h"
-#include "settings/fixture_lines.h"
-#include "texts/text_sets.h"
 #include "classes/class_state.h"
+#include "classes/hand_made_groups.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
+#include "settings/fixture_lines.h"
+#include "texts/text_sets.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ TEST(AssignByHand, ANewNumberTakesTheNextColourAnExistingOneItsRecordedColour)
 {
     Room room;
     room.desksByGrid();
-    room->modes.CurrentFunction = 3;
+    room->core.CurrentFunction = 3;
     room->classes.LastPaletteIndex = 2;
     pick(room, 57);
     pick(room, 58);

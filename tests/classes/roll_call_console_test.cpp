@@ -9,18 +9,17 @@
 #include "classes/switch_forms.h"
 #include "classes/teacher_form.h"
 #include "core/console.h"
-#include "panel/console_panel_view.h"
-#include "support/panel_input.h"
 #include "mainwin/main_form.h"
+#include "panel/console_panel_view.h"
 #include "seatmap/seat_map_widget.h"
 #include "support/fake_host_console.h"
 #include "support/modal_windows.h"
+#include "support/panel_input.h"
 #include "support/run_events.h"
 
-#include "mainwin/mouse_events.h"
 #include "classes/class_state.h"
 #include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
+#include "mainwin/mouse_events.h"
 #include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
 
@@ -81,7 +80,7 @@ protected:
 TEST_F(RollCallConsole, TheRollCallItemOpensTheWindowThatClearsAndCalls)
 {
     ASSERT_TRUE(pressPanelButton(*main().ConsolePanel(), c(), PanelWindow::Main, PanelFrameKind::Function, 0, 1));
-    ASSERT_EQ(c().modes.CurrentFunction, 1);
+    ASSERT_EQ(c().core.CurrentFunction, 1);
     raw();
     // An earlier roll call left seat 3 absent and its results unsaved.
     c().classes.Presence[3].State = Absent;
@@ -125,7 +124,7 @@ TEST_F(RollCallConsole, TheRollCallItemOpensTheWindowThatClearsAndCalls)
     EXPECT_EQ(present, QStringLiteral("1"));
     EXPECT_EQ(c().classes.Presence[4].State, Present);
     EXPECT_EQ(c().classes.Presence[5].State, Absent);
-    EXPECT_EQ(c().modes.CurrentFunction, 2);
+    EXPECT_EQ(c().core.CurrentFunction, 2);
     EXPECT_TRUE(raw().contains(QByteArray("d0000\r"))) << "the call keys are off again";
 }
 
@@ -209,9 +208,9 @@ TEST_F(RollCallConsole, ARightClickInGroupExerciseMovesTheSeatToAnotherTeam)
     // Teams of the teacher's own block plans: the entry asks for no plan.
     c().options.OptSelfDefBlock = true;
     ASSERT_TRUE(pressPanelButton(*main().ConsolePanel(), c(), PanelWindow::Main, PanelFrameKind::Function, 0, 3));
-    ASSERT_EQ(c().modes.CurrentFunction, 3);
+    ASSERT_EQ(c().core.CurrentFunction, 3);
     c().runtime.GroupSeatClickOn = true;
-    c().modes.CurrentFunctionItem = 1;
+    c().core.CurrentFunctionItem = 1;
     c().classes.ExerciseTeamsMade = 3;
     // The seats hold the students of their numbers, as a loaded class binds them.
     for (int seat = 1; seat <= 12; ++seat)

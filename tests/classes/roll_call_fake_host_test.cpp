@@ -1,14 +1,13 @@
 // Roll call end to end: the console started as the program starts it, the
 // host port on the fake host unit. Box answers, logins and a latecomer's
 // call key reach the attendance; the help switch reaches the boxes.
+#include "classes/class_state.h"
 #include "classes/classes.h"
 #include "core/console.h"
 #include "seatmap/seat_table_ops.h"
+#include "seatmap/seatmap_state.h"
 #include "support/run_events.h"
 #include "support/running_console.h"
-#include "classes/class_state.h"
-#include "modes/modes_state.h"
-#include "seatmap/seatmap_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,8 +38,8 @@ protected:
     }
     void rollCallItem(quint8 kind)
     {
-        c().modes.CurrentFunction = 1;
-        c().modes.CurrentFunctionItem = 1;
+        c().core.CurrentFunction = 1;
+        c().core.CurrentFunctionItem = 1;
         ClearAttendance(c());
         c().classes.RollCallKind = kind;
         c().classes.RollCallRunning = true;
@@ -121,11 +120,11 @@ TEST_F(RollCallFakeHost, TheHelpSwitchSendsTheCallKeysOutsideTheRollCall)
     EXPECT_EQ(sent(), (QList<QByteArray>{"d0000\r", "D0000\r"}));
 
     host().clearFrames();
-    c().modes.CurrentFunction = 1;
-    c().modes.CurrentFunctionItem = 1;
+    c().core.CurrentFunction = 1;
+    c().core.CurrentFunctionItem = 1;
     SetBoxHelpMode(c(), false);
-    c().modes.CurrentFunction = 0;
-    c().modes.CurrentFunctionItem = 0;
+    c().core.CurrentFunction = 0;
+    c().core.CurrentFunctionItem = 0;
     SetBoxHelpMode(c(), true);
     ASSERT_TRUE(host().waitForFrames(1));
     EXPECT_EQ(sent(), QList<QByteArray>{"D0000\r"}) << "the roll call kept the call keys";

@@ -6,14 +6,14 @@
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/classes_tests --gtest_filter='RollCallGallery.*'
 #include "grouping_fixture.h"
 
+#include "classes/class_state.h"
 #include "classes/group_seat_forms.h"
 #include "classes/roll_call.h"
 #include "classes/roll_call_forms.h"
 #include "classes/switch_forms.h"
 #include "classes/teacher_form.h"
-#include "support/window_shots.h"
-#include "classes/class_state.h"
 #include "seatmap/seatmap_state.h"
+#include "support/window_shots.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,14 @@
 // store, the report's pictures and the export's folder memory.
 #include "grouping_fixture.h"
 
+#include "classes/class_state.h"
 #include "classes/roll_call.h"
 #include "classes/roll_call_dialog.h"
 #include "classes/teacher_files.h"
-#include "seatfaces/face_pictures.h"
-#include "texts/text_sets.h"
-#include "classes/class_state.h"
 #include "modes/modes_state.h"
+#include "seatfaces/face_pictures.h"
 #include "seatmap/seatmap_state.h"
+#include "texts/text_sets.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,10 +3,9 @@
 // scroll-bar arithmetic, without a widget.
 #include "classes/roster_grid.h"
 #include "core/console.h"
+#include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
-#include "classes/class_state.h"
-#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,9 @@
 // fixed-column text the export writes, byte for byte.
 #include "classes/roster_text.h"
 #include "core/console.h"
+#include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
-#include "classes/class_state.h"
-#include "seatmap/seatmap_state.h"
 
 #include <QFile>
 

@@ -1,11 +1,11 @@
 // The record of the seats students logged in at with their school student
 // numbers, byte for byte.
+#include "classes/class_state.h"
 #include "classes/roll_call.h"
 #include "core/console.h"
+#include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
-#include "classes/class_state.h"
-#include "seatmap/seatmap_state.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,14 +2,13 @@
 // its states, the passwords, the folders a delete may remove, and the two
 // files it writes, byte for byte.
 #include "classes/teacher_editor.h"
+#include "classes/teacher_files.h"
 #include "core/console.h"
 #include "core/program_folders.h"
-#include "classes/teacher_files.h"
 #include "mainwin/main_window.h"
+#include "mainwin/mainwin_state.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
-#include "classes/class_state.h"
-#include "mainwin/mainwin_state.h"
 
 #include <QDir>
 #include <QFile>

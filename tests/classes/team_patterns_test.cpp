@@ -2,11 +2,11 @@
 // seats that take part (plan 0).
 #include "grouping_fixture.h"
 
-#include "classes/team_patterns.h"
-#include "seatmap/help_queue.h"
 #include "classes/class_state.h"
+#include "classes/team_patterns.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
+#include "seatmap/help_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -245,7 +245,7 @@ protected:
     ChoosingSeats()
     {
         room.desksByGrid();
-        room->modes.CurrentFunction = 3;
+        room->core.CurrentFunction = 3;
         room->modes.ExercisePlan = 0;
     }
     std::vector<int> leaving()

@@ -2,17 +2,16 @@
 // the start, a question while a function runs. The console is built and
 // started as the program does it (its own message box window, the
 // termination watcher as main sets it up).
-#include "core/msg_box_form.h"
-#include "core/option_record.h"
 #include "app/shutdown.h"
 #include "app/startup.h"
 #include "classes/teacher_files.h"
+#include "core/msg_box_form.h"
+#include "core/option_record.h"
 #include "mainwin/main_form.h"
+#include "mainwin/mainwin_state.h"
 #include "platform/close_request.h"
 #include "platform/display_metrics.h"
 #include "support/test_console_app.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -94,7 +93,7 @@ TEST_F(EndRequest, SigtermWhileAFunctionRunsAndAQuestionIsUpEndsTheConsole)
     signalAtMessage = 2;
     ASSERT_EQ(t.start(), StartupResult::Running);
     ASSERT_FALSE(t->core.EndRequested);
-    t->modes.CurrentFunction = 2;
+    t->core.CurrentFunction = 2;
     t->options.OptSkipHardware = false;
     QTimer::singleShot(0, [this] {
         ShowMessage(t.console(), QStringLiteral("A question"), 65, t->texts.value("MStr_Message"), true);

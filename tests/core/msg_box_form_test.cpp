@@ -1,8 +1,8 @@
 #include "core/msg_box_form.h"
 #include "mainwin/main_form.h"
+#include "mainwin/mainwin_state.h"
 #include "platform/twips.h"
 #include "support/test_console.h"
-#include "mainwin/mainwin_state.h"
 
 #include <QApplication>
 #include <QKeyEvent>

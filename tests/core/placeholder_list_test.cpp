@@ -9,18 +9,17 @@
 #include "boxcmd/connect_sub.h"
 #include "core/settings_files.h"
 #include "exam/exam_engine.h"
+#include "exam/exam_state.h"
 #include "mainwin/main_form.h"
+#include "mainwin/mainwin_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_pages.h"
+#include "seatmap/seat_settings_files.h"
+#include "seatmap/seatmap_state.h"
 #include "seatmap/settings_seat_pages.h"
 #include "support/fake_host_console.h"
 #include "support/run_events.h"
 #include "support/seat_map_input.h"
-#include "exam/exam_state.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
-#include "seatmap/seatmap_state.h"
-#include "seatmap/seat_settings_files.h"
 
 #include <QTimer>
 
@@ -88,7 +87,7 @@ void seatMapScenarios(Reached &reached)
     clickSeat(c, 7);
     ASSERT_TRUE(runEventsUntil([&] { return c.seats.PendingTalk[7].Committed; }));
     UnloadTuitionIcons(c);
-    c.modes.CurrentFunction = 0;
+    c.core.CurrentFunction = 0;
 
     closeTheProgram(c);
     collect(c, reached);
@@ -121,7 +120,7 @@ void answerCollection(Reached &reached)
     host.start(5);
     ConnectSub::CollectExamAnswers(c, 1);
     ConnectSub::StopExamMode(c, true);
-    c.modes.CurrentFunction = 0;
+    c.core.CurrentFunction = 0;
     closeTheProgram(c);
     collect(c, reached);
 }

@@ -1,9 +1,9 @@
+#include "classes/class_state.h"
 #include "classes/seat_lookups.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "support/test_console.h"
-#include "classes/class_state.h"
 #include "seatmap/seatmap_state.h"
+#include "support/test_console.h"
 
 #include <gtest/gtest.h>
 

@@ -1,21 +1,20 @@
-#include "core/option_record.h"
 #include "app/shutdown.h"
 #include "app/startup.h"
+#include "classes/class_state.h"
+#include "core/option_record.h"
 #include "core/utilities.h"
 #include "exam/exam_results.h"
-#include "mainwin/main_form.h"
-#include "support/test_console_app.h"
-#include "rating/rating_state.h"
-#include "classes/class_state.h"
 #include "exam/exam_state.h"
 #include "exam/results_state.h"
+#include "mainwin/busy_and_focus.h"
+#include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
+#include "mainwin/pending_work.h"
 #include "panel/panel_state.h"
+#include "rating/rating_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seatmap_state.h"
-#include "mainwin/busy_and_focus.h"
-#include "mainwin/pending_work.h"
+#include "support/test_console_app.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -99,7 +98,7 @@ TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
 TEST_F(Shutdown, ActiveFunctionOnTheHardwareRefusesWithOneMessage)
 {
     startConsole();
-    t->modes.CurrentFunction = 2;
+    t->core.CurrentFunction = 2;
     t->exam.ExamQuestionsCollected = 3; // answers collected: work is pending
     EXPECT_FALSE(t->mainwin.MainWindow->close());
     EXPECT_EQ(messages, QStringList{QStringLiteral("MStr_PleaseCancelAllFunction")});

@@ -1,9 +1,8 @@
 #include "core/utilities.h"
-#include "mainwin/main_form.h"
-#include "support/test_console.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
 #include "mainwin/busy_and_focus.h"
+#include "mainwin/main_form.h"
+#include "mainwin/mainwin_state.h"
+#include "support/test_console.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -82,10 +81,10 @@ TEST(RestoreKeyFocus, HoldsBackWhileABoxIsOpenOrAnItemWindowOwnsTheKeys)
     t->core.MessageBoxOpen = true;
     EXPECT_FALSE(focusAfterRestore());
     t->core.MessageBoxOpen = false;
-    t->modes.CurrentFunction = 6;
-    t->modes.CurrentFunctionItem = 2;
+    t->core.CurrentFunction = 6;
+    t->core.CurrentFunctionItem = 2;
     EXPECT_FALSE(focusAfterRestore());
-    t->modes.CurrentFunctionItem = 1;
+    t->core.CurrentFunctionItem = 1;
     EXPECT_TRUE(focusAfterRestore());
 }
 

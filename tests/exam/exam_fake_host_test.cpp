@@ -2,14 +2,17 @@
 // port on the fake host unit's pseudo-terminal; a question issued and
 // collected on VOQ-KB boxes, and a unified collection on VOQ-KD boxes with
 // the display module, frames byte for byte and answers stored per student.
+#include "app/startup.h"
 #include "boxcmd/connect_sub.h"
+#include "classes/class_state.h"
 #include "core/option_record.h"
 #include "core/settings_files.h"
-#include "app/startup.h"
 #include "exam/exam_engine.h"
 #include "exam/exam_results.h"
+#include "exam/exam_state.h"
 #include "exam/one_statistics_form.h"
 #include "exam/report_grid_view.h"
+#include "exam/results_state.h"
 #include "exam/school_report_form.h"
 #include "exam/score_sheet.h"
 #include "exam/tog_prog_form.h"
@@ -17,19 +20,15 @@
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "hostlink/receive_poll.h"
+#include "panel/panel_state.h"
 #include "platform/stored_color.h"
 #include "seatmap/seat_controls.h"
+#include "seatmap/seat_settings_files.h"
 #include "seatmap/seat_views.h"
+#include "seatmap/seatmap_state.h"
 #include "support/fake_host_unit.h"
 #include "support/run_events.h"
 #include "support/test_console_app.h"
-#include "classes/class_state.h"
-#include "exam/exam_state.h"
-#include "exam/results_state.h"
-#include "modes/modes_state.h"
-#include "panel/panel_state.h"
-#include "seatmap/seatmap_state.h"
-#include "seatmap/seat_settings_files.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -93,7 +92,7 @@ protected:
         host.waitForFrames(1000, 300);
         host.clearFrames();
         // The exam function as its item handler enters it.
-        c().modes.CurrentFunction = 6;
+        c().core.CurrentFunction = 6;
         LoadExamIcons(c());
         c().exam.ClearExamAnswerFlag = true;
         RefreshSeatMap(c(), 6, 0);

@@ -2,9 +2,9 @@
 
 #include "core/console.h"
 #include "core/message_box.h"
+#include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
-#include "seatmap/seatmap_state.h"
 
 #include <QStringList>
 

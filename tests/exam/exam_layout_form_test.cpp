@@ -2,8 +2,8 @@
 // Finish and Import through its buttons.
 #include "exam_fixture.h"
 
-#include "exam/exam_layout_form.h"
 #include "classes/class_state.h"
+#include "exam/exam_layout_form.h"
 #include "exam/exam_state.h"
 
 #include <QApplication>

@@ -3,12 +3,12 @@
 // standard-answer checks, Abort and Finish.
 #include "exam_fixture.h"
 
+#include "classes/class_state.h"
 #include "exam/exam_dialog_style.h"
 #include "exam/exam_layout_model.h"
 #include "exam/exam_results.h"
-#include "exam/one_statistics_form.h"
-#include "classes/class_state.h"
 #include "exam/exam_state.h"
+#include "exam/one_statistics_form.h"
 #include "exam/results_state.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/panel_state.h"

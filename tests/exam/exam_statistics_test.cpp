@@ -5,9 +5,9 @@
 
 #include "exam/decimal_text.h"
 #include "exam/exam_scores.h"
+#include "exam/exam_state.h"
 #include "exam/exam_statistics.h"
 #include "exam/score_sheet.h"
-#include "exam/exam_state.h"
 #include "mainwin/mainwin_state.h"
 
 namespace {

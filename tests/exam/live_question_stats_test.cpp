@@ -4,13 +4,12 @@
 #include "exam_fixture.h"
 
 #include "exam/exam_results.h"
+#include "exam/exam_state.h"
 #include "exam/live_question_stats.h"
 #include "exam/one_statistics_form.h"
-#include "exam/seat_answers.h"
-#include "exam/exam_state.h"
 #include "exam/results_state.h"
+#include "exam/seat_answers.h"
 #include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QCoreApplication>
@@ -139,7 +138,7 @@ TEST_F(LiveStatsTest, ClosingKeepsThePlaceUntilTheOptionsAreConfirmed)
 
     // Esc closes; other keys go to the console's key handling, where F5 of
     // the exam with the single-question option switches the window off.
-    c().modes.CurrentFunction = 6;
+    c().core.CurrentFunction = 6;
     c().options.OptExamOneSta = true;
     QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &f5);

@@ -5,19 +5,18 @@
 #include "results_fixture.h"
 
 #include "core/file_helpers.h"
-#include "mainwin/answer_summary.h"
-#include "platform/program_folder.h"
 #include "exam/exam_results.h"
+#include "exam/exam_state.h"
 #include "exam/graph_form.h"
 #include "exam/report_grid_view.h"
 #include "exam/school_report_form.h"
 #include "exam/team_score_form.h"
-#include "mainwin/status_bar.h"
-#include "support/xlsx_reader.h"
-#include "classes/class_state.h"
-#include "exam/exam_state.h"
+#include "mainwin/answer_summary.h"
 #include "mainwin/mainwin_state.h"
+#include "mainwin/status_bar.h"
+#include "platform/program_folder.h"
 #include "seatmap/seatmap_state.h"
+#include "support/xlsx_reader.h"
 
 #include <QAbstractBarSeries>
 #include <QApplication>

@@ -3,13 +3,13 @@
 // byte.
 #include "results_fixture.h"
 
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
 #include "exam/exam_statistics.h"
 #include "exam/score_sheet.h"
 #include "exam/score_sheet_excel.h"
 #include "exam/statistics_export.h"
 #include "support/xlsx_reader.h"
-#include "classes/class_state.h"
-#include "exam/exam_state.h"
 
 #include <QDate>
 #include <QTemporaryDir>

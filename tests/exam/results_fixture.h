@@ -2,8 +2,8 @@
 
 #include "exam_fixture.h"
 
-#include "exam/exam_settings.h"
 #include "classes/class_state.h"
+#include "exam/exam_settings.h"
 #include "exam/exam_state.h"
 
 #include <QStringList>

@@ -2,10 +2,10 @@
 // the right counts and the scores of the three scoring rules.
 #include "results_fixture.h"
 
-#include "exam/score_sheet.h"
-#include "exam/seat_answers.h"
 #include "classes/class_state.h"
 #include "exam/exam_state.h"
+#include "exam/score_sheet.h"
+#include "exam/seat_answers.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // the importer's rules.
 #include "results_fixture.h"
 
-#include "exam/score_sheet.h"
-#include "exam/score_sheet_text.h"
 #include "classes/class_state.h"
 #include "exam/exam_state.h"
+#include "exam/score_sheet.h"
+#include "exam/score_sheet_text.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 // The OK check of the scoring ranges: tidying, the limits, completeness,
 // coverage of questions 1 to the count exactly once, and the ordering.
-#include "exam/scoring_ranges.h"
 #include "exam/exam_state.h"
+#include "exam/scoring_ranges.h"
 
 #include <gtest/gtest.h>
 

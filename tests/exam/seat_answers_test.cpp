@@ -2,12 +2,11 @@
 // and without a roll call, and the countdown of a timed collection.
 #include "exam_fixture.h"
 
-#include "exam/seat_answers.h"
-#include "platform/stored_color.h"
 #include "classes/class_state.h"
 #include "exam/exam_state.h"
+#include "exam/seat_answers.h"
 #include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
+#include "platform/stored_color.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {
@@ -109,7 +108,7 @@ TEST_F(SeatAnswers, TheCountdownShowsTheTimeLeft)
     e.ExamRunState = 1;
     e.ExamCollectMinutes = 1;
     e.ExamCollectSeconds = 0;
-    c().modes.CurrentFunction = 6;
+    c().core.CurrentFunction = 6;
     const QString single = text("MStr_SingleExamWaitGet");
     struct Case {
         int mode;
@@ -139,9 +138,9 @@ TEST_F(SeatAnswers, TheCountdownShowsTheTimeLeft)
     e.ExamRunState = 2;
     ShowExamCountdown(c(), 2);
     e.ExamRunState = 1;
-    c().modes.CurrentFunction = 5;
+    c().core.CurrentFunction = 5;
     ShowExamCountdown(c(), 2);
-    c().modes.CurrentFunction = 6;
+    c().core.CurrentFunction = 6;
     e.ExamCollectMinutes = 0;
     ShowExamCountdown(c(), 2);
     EXPECT_EQ(c().mainwin.StatusPanelText[1], QStringLiteral("kept"));

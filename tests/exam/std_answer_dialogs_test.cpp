@@ -3,10 +3,10 @@
 // rule that asks no dialog at all.
 #include "exam_fixture.h"
 
+#include "exam/exam_state.h"
 #include "exam/std_answer_dialogs.h"
 #include "exam/std_multi_answer_form.h"
 #include "exam/std_single_answer_form.h"
-#include "exam/exam_state.h"
 
 #include <QApplication>
 #include <QKeyEvent>

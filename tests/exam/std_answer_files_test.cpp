@@ -4,8 +4,8 @@
 #include "exam_fixture.h"
 
 #include "exam/answer_grid.h"
-#include "exam/std_answer_files.h"
 #include "exam/exam_state.h"
+#include "exam/std_answer_files.h"
 
 #include <QDir>
 #include <QFile>

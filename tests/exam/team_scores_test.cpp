@@ -2,10 +2,10 @@
 // members' average equal-points score.
 #include "results_fixture.h"
 
-#include "exam/seat_answers.h"
-#include "exam/team_scores.h"
 #include "classes/class_state.h"
 #include "exam/exam_state.h"
+#include "exam/seat_answers.h"
+#include "exam/team_scores.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {

@@ -3,14 +3,13 @@
 // dialogs of the end.
 #include "exam_fixture.h"
 
+#include "classes/class_state.h"
+#include "exam/exam_state.h"
 #include "exam/tog_prog_form.h"
 #include "exam/tog_total_form.h"
 #include "exam/unified_collection.h"
-#include "platform/stored_color.h"
-#include "classes/class_state.h"
-#include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
-#include "modes/modes_state.h"
+#include "platform/stored_color.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QApplication>
@@ -28,7 +27,7 @@ protected:
         c().options.OptBoxType = 4;
         c().options.OptStudentLcdDisp = true;
         c().options.OptForceExamOneGet = false;
-        c().modes.CurrentFunction = 6;
+        c().core.CurrentFunction = 6;
         ExamState &e = c().exam;
         e.ExamQuestionCount = 5;
         for (int q = 1; q <= 5; ++q)
@@ -138,7 +137,7 @@ TEST_F(Unified, WithEverySeatAbsentTheFetchClosesAtOnceAndTheRunEnds)
     ToggleUnifiedExam(c());
     EXPECT_EQ(c().exam.ExamRunState, 2);
     EXPECT_EQ(messages.last(), text("MStr_ExamFinish"));
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
 }
 
 TEST_F(Unified, CancelEndsTheFetchAndLeavesTheReplyModeForKeys)

@@ -1,5 +1,5 @@
-#include "hostlink_fuzz_driver.h"
 #include "hostlink/hostlink_state.h"
+#include "hostlink_fuzz_driver.h"
 
 #include <QCoreApplication>
 

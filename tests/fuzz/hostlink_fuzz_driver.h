@@ -5,15 +5,15 @@
 // function and switches; the rest arrive in chunks as polls would see them.
 // Shared by the libFuzzer target and the corpus replay of the test suite.
 
-#include "core/console.h"
-#include "hostlink/receive_poll.h"
-#include "platform/clock.h"
 #include "camera/camera_state.h"
 #include "classes/class_state.h"
+#include "core/console.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
+#include "hostlink/receive_poll.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
+#include "platform/clock.h"
 #include "recorders/recorders_state.h"
 #include "seatmap/seatmap_state.h"
 
@@ -55,8 +55,8 @@ inline bool run(Console &c, const uint8_t *data, size_t size)
     c.options.OptZylVer = quint8(1 + ((a >> 5) & 1));
     c.options.OptNetPhone = (a & 0x40) != 0;
     c.modes.NetPhoneStarted = (a & 0x80) != 0;
-    c.modes.CurrentFunction = functions[b % 9];
-    c.modes.CurrentFunctionItem = quint8((b >> 4) % 3);
+    c.core.CurrentFunction = functions[b % 9];
+    c.core.CurrentFunctionItem = quint8((b >> 4) % 3);
     c.options.OptInstantCall = (b & 0x08) != 0;
     c.options.OptSchoolNoCall = (b & 0x80) != 0;
     c.core.CurrentClass = (b & 0x40) ? QStringLiteral("3A") : QString();

@@ -7,16 +7,15 @@
 // must be complete -- what the console writes, it reads back as it wrote
 // it. Shared by the libFuzzer target and the corpus replay of the tests.
 
+#include "camera/camera_settings_files.h"
+#include "classes/teacher_files.h"
 #include "core/console.h"
 #include "core/option_record.h"
 #include "core/program_folders.h"
 #include "core/settings_files.h"
-#include "classes/teacher_files.h"
 #include "hostlink/link_delays.h"
-#include "platform/clock.h"
-#include "classes/class_state.h"
 #include "panel/panel_settings_files.h"
-#include "camera/camera_settings_files.h"
+#include "platform/clock.h"
 #include "seatmap/seat_settings_files.h"
 
 #include <QDir>

@@ -1,8 +1,7 @@
 #include "hostlink_fixture.h"
 
-#include "hostlink/transmission_log.h"
 #include "hostlink/hostlink_state.h"
-#include "modes/modes_state.h"
+#include "hostlink/transmission_log.h"
 #include "panel/panel_state.h"
 
 TEST_F(HostLinkTest, RoutingFrameCarriesNineBitmapBytesOnHostVersion2AndTenOnVersion3)
@@ -98,7 +97,7 @@ TEST_F(HostLinkTest, ReplyModeFollowsTheCurrentFunction)
     for (const Case &k : {Case{0, 3, false, false, 9}, Case{5, 3, false, false, 4}, Case{10, 2, false, false, 12},
                           Case{6, 1, false, false, 5}, Case{6, 3, true, false, 7}, Case{6, 4, false, false, 7},
                           Case{6, 4, true, false, 15}, Case{6, 6, true, true, 7}, Case{6, 5, true, false, 2}}) {
-        c().modes.CurrentFunction = quint8(k.function);
+        c().core.CurrentFunction = quint8(k.function);
         c().options.OptBoxType = quint8(k.boxType);
         c().options.OptStudentLcdDisp = k.lcd;
         c().options.OptForceExamOneGet = k.force;

@@ -1,8 +1,8 @@
 #include "core/console.h"
 #include "hostlink/delay_time_form.h"
+#include "hostlink/hostlink_state.h"
 #include "hostlink/link_delays.h"
 #include "support/test_console.h"
-#include "hostlink/hostlink_state.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -4,12 +4,12 @@
 // the host reach the reply interpreter through the receive timer.
 #include "core/console.h"
 #include "hostlink/command_frame.h"
+#include "hostlink/hostlink_state.h"
 #include "seatmap/seat_controls.h"
+#include "seatmap/seatmap_state.h"
 #include "support/fake_host_console.h"
 #include "support/run_events.h"
 #include "support/seat_map_input.h"
-#include "hostlink/hostlink_state.h"
-#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 // on the wire.
 #include "core/console.h"
 #include "hostlink/command_frame.h"
+#include "hostlink/hostlink_state.h"
 #include "platform/serial_port.h"
 #include "support/fake_host_console.h"
 #include "support/fake_host_unit.h"
 #include "support/run_events.h"
-#include "hostlink/hostlink_state.h"
 
 #include <gtest/gtest.h>
 

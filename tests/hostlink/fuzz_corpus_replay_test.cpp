@@ -1,6 +1,6 @@
 #include "fuzz/hostlink_fuzz_driver.h"
-#include "support/fuzz_corpus.h"
 #include "hostlink/hostlink_state.h"
+#include "support/fuzz_corpus.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "hostlink_fixture.h"
 
+#include "hostlink/hostlink_state.h"
 #include "hostlink/receive_poll.h"
 #include "mainwin/main_form.h"
-#include "hostlink/hostlink_state.h"
-#include "seatmap/seatmap_state.h"
 #include "mainwin/mainwin_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QStatusBar>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "core/console.h"
+#include "hostlink/hostlink_state.h"
 #include "hostlink/link_delays.h"
 #include "support/test_console.h"
-#include "hostlink/hostlink_state.h"
 
 #include <gtest/gtest.h>
 

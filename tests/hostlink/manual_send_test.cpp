@@ -2,8 +2,8 @@
 
 #include "core/settings_files.h"
 #include "hostlink/handle_send_form.h"
-#include "hostlink/manual_send.h"
 #include "hostlink/hostlink_state.h"
+#include "hostlink/manual_send.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QComboBox>

@@ -2,19 +2,19 @@
 // pulled, a pseudo-terminal closed) and comes back under the same name: the
 // console, started as the program starts it, waits without spinning, tells
 // the teacher once, opens the port again and takes the host's frames.
+#include "app/startup.h"
 #include "core/option_record.h"
 #include "core/settings_files.h"
-#include "app/startup.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
+#include "hostlink/hostlink_state.h"
 #include "mainwin/main_form.h"
+#include "mainwin/mainwin_state.h"
+#include "seatmap/seat_settings_files.h"
+#include "seatmap/seatmap_state.h"
 #include "support/counting_serial_port.h"
 #include "support/fake_host_unit.h"
 #include "support/test_console_app.h"
-#include "hostlink/hostlink_state.h"
-#include "seatmap/seatmap_state.h"
-#include "mainwin/mainwin_state.h"
-#include "seatmap/seat_settings_files.h"
 
 #include <QAbstractEventDispatcher>
 #include <QEventLoop>

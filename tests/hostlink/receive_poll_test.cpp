@@ -1,13 +1,13 @@
 #include "hostlink_fixture.h"
 
-#include "hostlink/receive_poll.h"
-#include "seatmap/seat_controls.h"
-#include "seatmap/seat_grid.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
+#include "hostlink/receive_poll.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "recorders/recorders_state.h"
+#include "seatmap/seat_controls.h"
+#include "seatmap/seat_grid.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {
@@ -164,7 +164,7 @@ TEST_F(PollTest, PollIsNeverNested)
 TEST_F(PollTest, RepliesAreHandledInsideABoxOperationThatKeepsItsFrame)
 {
     c().options.OptBoxType = 3;
-    c().modes.CurrentFunction = 5; // a free-source key sends "Y" and resends the seat's route
+    c().core.CurrentFunction = 5; // a free-source key sends "Y" and resends the seat's route
     c().hostlink.ExpectedReplyMode = 4;
     c().modes.FreeSourceKeys[1] = true;
     c().options.OptDispControlPc = false;

@@ -1,21 +1,21 @@
 #include "hostlink_fixture.h"
 
-#include "exam/exam_results.h"
-#include "exam/one_statistics_form.h"
-#include "hostlink/reply_interpreter.h"
-#include "platform/stored_color.h"
-#include "seatmap/help_queue.h"
-#include "seatmap/seat_controls.h"
-#include "seatmap/seat_grid.h"
 #include "camera/camera_state.h"
 #include "classes/class_state.h"
+#include "exam/exam_results.h"
 #include "exam/exam_state.h"
+#include "exam/one_statistics_form.h"
 #include "exam/results_state.h"
 #include "hostlink/hostlink_state.h"
+#include "hostlink/reply_interpreter.h"
 #include "interpreter/interpreter_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
+#include "platform/stored_color.h"
 #include "recorders/recorders_state.h"
+#include "seatmap/help_queue.h"
+#include "seatmap/seat_controls.h"
+#include "seatmap/seat_grid.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QLineEdit>
@@ -131,8 +131,8 @@ TEST_F(ReplyTest, HelpKeyQueuesTheSeatWhileRollCallMarksAttendance)
     frame("81", "F");
     EXPECT_EQ(c().seats.HelpQueueCount, 1);
 
-    c().modes.CurrentFunction = 1;
-    c().modes.CurrentFunctionItem = 1;
+    c().core.CurrentFunction = 1;
+    c().core.CurrentFunctionItem = 1;
     c().classes.RollCallKind = 3;
     frame("08", "F");
     EXPECT_EQ(c().classes.Presence[8].BoxAnswer, 5);
@@ -195,7 +195,7 @@ TEST_F(ReplyTest, TapeAcknowledgementsClearTheirFlagsInEveryMode)
 TEST_F(ReplyTest, FreeSourceKeyTogglesTheSeatsSource)
 {
     mode(4);
-    c().modes.CurrentFunction = 5; // keeps the reply mode at 4 across the "Y" send
+    c().core.CurrentFunction = 5; // keeps the reply mode at 4 across the "Y" send
     c().options.OptDispControlPc = false;
     c().modes.FreeSourceKeys[1] = true;
     c().panel.CascadeChannels[1] = {2, 33};
@@ -232,7 +232,7 @@ TEST_F(ReplyTest, TypeOneExamKeyAndTheTeacherBoxEndingTheCollection)
 TEST_F(ReplyTest, MultipleChoiceAnswersAreCountedSortedAndMarked)
 {
     mode(7);
-    c().modes.CurrentFunction = 6;
+    c().core.CurrentFunction = 6;
     c().exam.ExamType = 2;
     c().exam.ExamRunState = 1;
     c().exam.AnswerGroups[1].Answer = QStringLiteral("A");
@@ -261,14 +261,14 @@ TEST_F(ReplyTest, RushAnswerFirstHelpKeyTakesTheTalkChannel)
 {
     mode(6);
     c().modes.RushAnswerOn = true;
-    c().modes.CurrentFunctionItem = 9;
+    c().core.CurrentFunctionItem = 9;
     c().panel.ItemButtonOn[2][9] = true;
     c().seats.SeatInfo[2].Selected = true;
     c().seats.SeatInfo[3].Selected = true;
     c().seats.PendingTalk[1] = {true, true};
     frame("02", "F");
     EXPECT_FALSE(c().modes.RushAnswerOn);
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     EXPECT_FALSE(c().panel.ItemButtonOn[2][9]) << "the contest's button is released";
     // Enter committed the talk of the first seat to answer.
     EXPECT_TRUE(c().seats.SeatInfo[2].Talk);
@@ -325,7 +325,7 @@ TEST_F(ReplyTest, StorageFullEntryNamesTheStudent)
 TEST_F(ReplyTest, UnifiedAnswersFillOnlyWhatTheFrameHolds)
 {
     mode(15);
-    c().modes.CurrentFunction = 6;
+    c().core.CurrentFunction = 6;
     c().seats.SeatInfo[2].SeatText = 5;
     c().exam.ExamType = 2;
     frame("02", bytes({3, 1, 0, 3, 0, 0}));
@@ -346,8 +346,8 @@ TEST_F(ReplyTest, UnifiedAnswersFillOnlyWhatTheFrameHolds)
 TEST_F(ReplyTest, LoginByStudentNumberSeatsTheStudent)
 {
     c().options.OptSchoolNoCall = true;
-    c().modes.CurrentFunction = 1;
-    c().modes.CurrentFunctionItem = 1;
+    c().core.CurrentFunction = 1;
+    c().core.CurrentFunctionItem = 1;
     c().core.CurrentClass = QStringLiteral("3A");
     c().classes.Students[6].Note = QStringLiteral("2024007");
     frame("09", "2024007");
@@ -394,7 +394,7 @@ TEST_F(ReplyTest, MalformedFramesChangeNothing)
 
 TEST_F(ReplyTest, MaterialRecorderTimeInMaterialMaking)
 {
-    c().modes.CurrentFunction = 9;
+    c().core.CurrentFunction = 9;
     mode(0);
     HandleHostFrame(c(), bytes({0xAA, 'A', '1', 'T', 1, 0, 0, 5, 13}));
     EXPECT_EQ(calls(), QStringList{QStringLiteral("StuffMakeRecordShowLength(00 : 10 : 05)")});

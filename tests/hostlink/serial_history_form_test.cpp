@@ -3,11 +3,11 @@
 #include "core/utilities.h"
 #include "hostlink/delay_time_form.h"
 #include "hostlink/handle_send_form.h"
+#include "hostlink/hostlink_state.h"
 #include "hostlink/serial_history_form.h"
 #include "hostlink/transmission_log.h"
 #include "texts/language_loading.h"
 #include "texts/text_sets.h"
-#include "hostlink/hostlink_state.h"
 
 #include <QCoreApplication>
 #include <QFile>

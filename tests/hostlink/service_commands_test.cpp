@@ -1,12 +1,12 @@
 #include "hostlink_fixture.h"
 
+#include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
+#include "mainwin/mainwin_state.h"
+#include "panel/panel_state.h"
 #include "seatmap/box_pairing.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "hostlink/hostlink_state.h"
-#include "mainwin/mainwin_state.h"
-#include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QTimer>

@@ -1,9 +1,8 @@
-#include "hostlink/switch_lists.h"
-#include "support/test_console.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
-#include "seatmap/seatmap_state.h"
 #include "hostlink/hostlink_state.h"
+#include "hostlink/switch_lists.h"
+#include "mainwin/mainwin_state.h"
+#include "seatmap/seatmap_state.h"
+#include "support/test_console.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +72,7 @@ TEST_F(SwitchListTest, SourceListsReadTheExerciseColumnInGroupExercise)
     setFlag(c().seats.PendingFlag11, 5, true, false);
     BuildSourceSwitchLists(c());
     EXPECT_TRUE(on().empty());
-    c().modes.CurrentFunction = 3;
+    c().core.CurrentFunction = 3;
     BuildSourceSwitchLists(c());
     EXPECT_EQ(on(), (List{{5, 15}}));
 }
@@ -143,15 +142,15 @@ TEST_F(SwitchListTest, ExerciseSourceCodesOnlyInExerciseAndPhone)
     setFlag(c().seats.PendingFlag11, 1, true, false);
     setFlag(c().seats.PendingFlag11, 2, true, true);
     qint16 now = -1, before = -1;
-    c().modes.CurrentFunction = 5;
+    c().core.CurrentFunction = 5;
     GetExerciseSourceCodes(c(), now, before);
     EXPECT_EQ(now, 0);
     EXPECT_EQ(before, 0);
-    c().modes.CurrentFunction = 3;
+    c().core.CurrentFunction = 3;
     GetExerciseSourceCodes(c(), now, before);
     EXPECT_EQ(now, 4);
     EXPECT_EQ(before, 4);
-    c().modes.CurrentFunction = 8;
+    c().core.CurrentFunction = 8;
     GetExerciseSourceCodes(c(), now, before);
     EXPECT_EQ(now, 9);
 }

@@ -1,9 +1,9 @@
 #include "hostlink_fixture.h"
 
 #include "boxcmd/connect_sub.h"
+#include "hostlink/hostlink_state.h"
 #include "hostlink/transmission_log.h"
 #include "hostlink/zyl_link.h"
-#include "hostlink/hostlink_state.h"
 #include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
 

@@ -3,10 +3,10 @@
 // answers from it on, and the keys of a multiple-choice question.
 #include "mainwin_fixture.h"
 
-#include "mainwin/answer_summary.h"
-#include "mainwin/status_bar.h"
 #include "exam/exam_state.h"
+#include "mainwin/answer_summary.h"
 #include "mainwin/mainwin_state.h"
+#include "mainwin/status_bar.h"
 
 #include <gtest/gtest.h>
 

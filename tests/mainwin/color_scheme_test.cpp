@@ -2,8 +2,8 @@
 // windows and the colours of the seat cells' lines.
 #include "mainwin/color_scheme.h"
 
-#include "mainwin_fixture.h"
 #include "mainwin/mainwin_state.h"
+#include "mainwin_fixture.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>

@@ -12,9 +12,8 @@
 #include "support/panel_input.h"
 #include "support/run_events.h"
 
-#include "mouse_events.h"
 #include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
+#include "mouse_events.h"
 #include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
 
@@ -84,7 +83,7 @@ TEST_F(ConsoleEndToEnd, SwitchDragEnterAndSwitchOff)
 {
     ASSERT_TRUE(functionFrame() && functionFrame()->isEnabled());
     clickFunction(2);
-    EXPECT_EQ(c().modes.CurrentFunction, 2);
+    EXPECT_EQ(c().core.CurrentFunction, 2);
     main().ConsolePanel()->sync();
     EXPECT_TRUE(functionFrame()->isEnabled()) << "the busy state ended with the switch";
     EXPECT_TRUE(functionLit(2));
@@ -108,7 +107,7 @@ TEST_F(ConsoleEndToEnd, SwitchDragEnterAndSwitchOff)
 
     // The lit button again leaves the function.
     clickFunction(2);
-    EXPECT_EQ(c().modes.CurrentFunction, 0);
+    EXPECT_EQ(c().core.CurrentFunction, 0);
     EXPECT_FALSE(functionLit(2));
     // The quieting, then teaching's exit: the source buttons cleared with
     // every route reset, the recorders quieted ("P" 2), every teaching item
@@ -144,11 +143,11 @@ TEST_F(ConsoleEndToEnd, AClickDuringASwitchIsReplayedAfterIt)
     });
     clickFunction(2);
     EXPECT_EQ(c().mainwin.DeferredFunction, 3) << "the first click during the switch is kept";
-    EXPECT_EQ(c().modes.CurrentFunction, 2);
-    ASSERT_TRUE(runEventsUntil([&] { return c().modes.CurrentFunction == 3; }));
+    EXPECT_EQ(c().core.CurrentFunction, 2);
+    ASSERT_TRUE(runEventsUntil([&] { return c().core.CurrentFunction == 3; }));
     EXPECT_EQ(c().mainwin.DeferredFunction, 0);
     runEventsUntil([] { return false; }, 300);
-    EXPECT_EQ(c().modes.CurrentFunction, 3) << "the third click was dropped";
+    EXPECT_EQ(c().core.CurrentFunction, 3) << "the third click was dropped";
     EXPECT_TRUE(functionLit(3));
     EXPECT_FALSE(functionLit(2));
 }

@@ -1,11 +1,10 @@
 // The main window's timers, tick by tick on the test clock: the help
 // blink, the timed answer collection, the random pick, the monitoring
 // cycle, the phone time-out, the tape-deck wait, the recorder watch.
-#include "mainwin_fixture.h"
 #include "mainwin/answer_summary.h"
+#include "mainwin_fixture.h"
 #include "panel/button_panel.h"
 
-#include "support/recording_launcher.h"
 #include "classes/class_state.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
@@ -14,6 +13,7 @@
 #include "panel/panel_state.h"
 #include "recorders/recorders_state.h"
 #include "seatmap/seatmap_state.h"
+#include "support/recording_launcher.h"
 
 #include <QTimer>
 
@@ -49,7 +49,7 @@ TEST_F(ConsoleTimers, HelpMarksBlinkLongOnShortOff)
 
     // In the system settings the marks stay as they are.
     BoxHelpTimer_Timer(c);
-    c.modes.CurrentFunction = SystemSettingsFunction;
+    c.core.CurrentFunction = SystemSettingsFunction;
     BoxHelpTimer_Timer(c);
     EXPECT_TRUE(helpShown(4));
     EXPECT_EQ(timer("BoxHelpTimer").interval(), 1200);
@@ -58,8 +58,8 @@ TEST_F(ConsoleTimers, HelpMarksBlinkLongOnShortOff)
 TEST_F(ConsoleTimers, TimedCollectionCollectsAtTheThreeHundredthCountedTick)
 {
     Console &c = console();
-    c.modes.CurrentFunction = 6;
-    c.modes.CurrentFunctionItem = 3;
+    c.core.CurrentFunction = 6;
+    c.core.CurrentFunctionItem = 3;
     c.exam.ExamRunState = 1;
     c.exam.ExamCollectMinutes = 0;
     c.exam.ExamCollectSeconds = 30;
@@ -74,10 +74,10 @@ TEST_F(ConsoleTimers, TimedCollectionCollectsAtTheThreeHundredthCountedTick)
             ForceGetTimer_Timer(c);
             c.core.MessageBoxOpen = false;
             for (int item : {2, 4, 5}) {
-                c.modes.CurrentFunctionItem = item;
+                c.core.CurrentFunctionItem = item;
                 ForceGetTimer_Timer(c);
             }
-            c.modes.CurrentFunctionItem = 3;
+            c.core.CurrentFunctionItem = 3;
         }
     }
     EXPECT_EQ(c.exam.ForceGetTicks, 299);
@@ -98,7 +98,7 @@ TEST_F(ConsoleTimers, TimedCollectionCollectsAtTheThreeHundredthCountedTick)
 TEST_F(ConsoleTimers, TimedCollectionCountdownAndAutomaticNextQuestion)
 {
     Console &c = console();
-    c.modes.CurrentFunction = 6;
+    c.core.CurrentFunction = 6;
     c.exam.ExamRunState = 1;
     c.exam.ExamCollectMinutes = 1;
     c.exam.ExamCollectSeconds = 5;
@@ -139,7 +139,7 @@ TEST_F(ConsoleTimers, TimedCollectionCountdownAndAutomaticNextQuestion)
     EXPECT_FALSE(timer("ForceGetTimer").isActive());
     // Outside the exam the timer stops.
     timer("ForceGetTimer").start(100);
-    c.modes.CurrentFunction = 2;
+    c.core.CurrentFunction = 2;
     ForceGetTimer_Timer(c);
     EXPECT_FALSE(timer("ForceGetTimer").isActive());
 }
@@ -147,7 +147,7 @@ TEST_F(ConsoleTimers, TimedCollectionCountdownAndAutomaticNextQuestion)
 TEST_F(ConsoleTimers, RandomPickShowsItsDrawsBySpeedThenCommitsTheLast)
 {
     Console &c = console();
-    c.modes.CurrentFunction = 2;
+    c.core.CurrentFunction = 2;
     c.options.OptSkipHardware = false; // the call flash is timed even without a port
     for (const auto &[limit, draws] : std::vector<std::pair<int, int>>{{500, 33}, {350, 23}, {200, 13}, {50, 3}}) {
         for (int seat = 1; seat <= 64; ++seat)
@@ -192,7 +192,7 @@ TEST_F(ConsoleTimers, RandomPickShowsItsDrawsBySpeedThenCommitsTheLast)
 TEST_F(ConsoleTimers, RandomPickNeverTakesUnsuitableSeatsAndEndsWhenTooFewQualify)
 {
     Console &c = console();
-    c.modes.CurrentFunction = 2;
+    c.core.CurrentFunction = 2;
     for (int seat = 1; seat <= 64; ++seat)
         c.seats.SeatInfo[size_t(seat)].Selected = seat == 3 || seat == 8 || seat == 9;
     SeatTableToPending(c);
@@ -250,13 +250,13 @@ TEST_F(ConsoleTimers, MonitoringCycleWrapsAndSkipsAbsentSeats)
     // Nobody left to monitor: the cycle ends like its item does.
     c.modes.NullButtonOn[2] = false;
     spy.start(3000);
-    c.modes.CurrentFunctionItem = 1;
+    c.core.CurrentFunctionItem = 1;
     c.modes.NullButtonOn[1] = true;
     for (int seat = 1; seat <= 64; ++seat)
         c.classes.Presence[size_t(seat)].State = 3;
     ZylSpyTimer_Timer(c);
     EXPECT_FALSE(spy.isActive());
-    EXPECT_EQ(c.modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c.core.CurrentFunctionItem, 0);
     EXPECT_FALSE(c.modes.NullButtonOn[1]) << "the monitoring item is off";
     EXPECT_EQ(c.modes.SpyCycle[1], 0) << "no student is watched any more";
 }

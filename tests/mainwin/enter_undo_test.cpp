@@ -3,9 +3,9 @@
 // assignment dialogs, and the flash of a waiting selection.
 #include "mainwin_fixture.h"
 
-#include "seatmap/help_queue.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
+#include "seatmap/help_queue.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QTimer>
@@ -31,7 +31,7 @@ constexpr qint32 Grey = 0xCDD5DA; // RGB(218, 213, 205)
 TEST_F(EnterUndo, TeachingGreysTheExcludedSeatsAndUndoKeepsThem)
 {
     Console &c = console();
-    c.modes.CurrentFunction = 2;
+    c.core.CurrentFunction = 2;
     mark(3);
     mark(4);
     c.seats.PendingSelect[4].New = false; // left out of the operation
@@ -57,7 +57,7 @@ TEST_F(EnterUndo, CommittedSeatsTakeTheirFunctionsColour)
     c.seats.SeatLocate[1] = {QStringLiteral("3"), QStringLiteral("1")};
     c.seats.SeatLocate[2] = {QStringLiteral("25"), QStringLiteral("1")};
     c.seats.SeatLocate[3] = {QStringLiteral("?"), QStringLiteral("?")};
-    c.modes.CurrentFunction = 4;
+    c.core.CurrentFunction = 4;
     c.modes.BroadcastPlan = 1;
     c.seats.SeatInfo[4].GroupColor = 0x000444;
     c.seats.SeatLocate[4] = {QStringLiteral("3"), QStringLiteral("2")};
@@ -86,7 +86,7 @@ TEST_F(EnterUndo, CommittedSeatsTakeTheirFunctionsColour)
         {6, [&] { c.modes.BroadcastPlan = 3; }, Normal},
     };
     for (const Case &k : cases) {
-        c.modes.CurrentFunction = k.function;
+        c.core.CurrentFunction = k.function;
         k.setUp();
         mark(6);
         EnterButton_Click(c);
@@ -113,7 +113,7 @@ TEST_F(EnterUndo, UndoRedrawsOnlyInTheFunctionsWithSeatViews)
 {
     Console &c = console();
     for (int function : {0, 2, 3, 4, 5, 6, 1, 7, 8, 9, 10, 11, SystemSettingsFunction}) {
-        c.modes.CurrentFunction = function;
+        c.core.CurrentFunction = function;
         c.seats.controls.edit(SeatElement::BackColorShap, 12).BackColor = c.colors.SelectColor;
         c.seats.DisplayState.fill(-1);
         arm();
@@ -127,7 +127,7 @@ TEST_F(EnterUndo, UndoRedrawsOnlyInTheFunctionsWithSeatViews)
 TEST_F(EnterUndo, CancelledGroupNumberCommitsNothing)
 {
     Console &c = console();
-    c.modes.CurrentFunction = 4;
+    c.core.CurrentFunction = 4;
     c.modes.BroadcastAssigning = true;
     mark(2);
     arm();

@@ -1,8 +1,8 @@
 // The function buttons of both consoles: the order of a switch, its
 // guards, the deferred click and its replay, and what the console shows
 // after a switch on or off.
-#include "mainwin_fixture.h"
 #include "mainwin/mainwin_state.h"
+#include "mainwin_fixture.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "rating/rating_state.h"
@@ -66,8 +66,8 @@ TEST_F(FunctionSwitch, SwitchOnQuietsTheHardwareThenEntersTheFunction)
     EXPECT_FALSE(c.mainwin.VideoSpyOn) << "image monitoring reset";
     EXPECT_FALSE(c.seats.SeatInfo[4].Talk) << "the seats' operation flags cleared";
     EXPECT_TRUE(c.panel.window(PanelWindow::Main).VideoSpyButton.Visible) << "teaching with a camera offers image monitoring";
-    EXPECT_EQ(c.modes.CurrentFunction, 2);
-    EXPECT_EQ(c.modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c.core.CurrentFunction, 2);
+    EXPECT_EQ(c.core.CurrentFunctionItem, 0);
     EXPECT_TRUE(view().FunctionButtonOn[2]);
     EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::Main, 2));
     EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::Main, 0));
@@ -96,7 +96,7 @@ TEST_F(FunctionSwitch, AnotherFunctionClosesTheOldOneFirstAndTheSameButtonSwitch
     // asked for its team plan.
     EXPECT_FALSE(c.panel.MusicButtonOn[2] || c.panel.MOutButtonOn);
     EXPECT_EQ(callsOf("HandleExerciseButton"), QStringList{QStringLiteral("HandleExerciseButton(2, true, 0)")});
-    EXPECT_EQ(c.modes.CurrentFunction, 3);
+    EXPECT_EQ(c.core.CurrentFunction, 3);
     EXPECT_FALSE(view().FunctionButtonOn[2]);
     EXPECT_TRUE(view().FunctionButtonOn[3]);
     EXPECT_FALSE(c.modes.NullButtonOn[5]);
@@ -111,7 +111,7 @@ TEST_F(FunctionSwitch, AnotherFunctionClosesTheOldOneFirstAndTheSameButtonSwitch
     EXPECT_FALSE(c.panel.MOutButton.Visible);
     EXPECT_EQ(c.modes.ExercisePlan, 0) << "the exercise was closed";
     EXPECT_FALSE(c.modes.ExerciseAssigning);
-    EXPECT_EQ(c.modes.CurrentFunction, 0);
+    EXPECT_EQ(c.core.CurrentFunction, 0);
     EXPECT_FALSE(view().FunctionButtonOn[3]);
     EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::Main, 0));
     EXPECT_TRUE(view().TeacherComboEnabled);
@@ -130,7 +130,7 @@ TEST_F(FunctionSwitch, ARunningMonitoringCycleIsClosedOnSwitchOn)
     click(6);
     EXPECT_FALSE(c.modes.NullButtonOn[1]);
     EXPECT_EQ(c.modes.SpyCycle[1], 0) << "no student is watched any more";
-    EXPECT_EQ(c.modes.CurrentFunction, 6);
+    EXPECT_EQ(c.core.CurrentFunction, 6);
 }
 
 TEST_F(FunctionSwitch, ClicksDuringASwitchAreDeferredOnceAndReplayed)
@@ -141,18 +141,18 @@ TEST_F(FunctionSwitch, ClicksDuringASwitchAreDeferredOnceAndReplayed)
     click(4);
     click(5);
     EXPECT_EQ(c.mainwin.DeferredFunction, 2) << "only the first click is kept";
-    EXPECT_EQ(c.modes.CurrentFunction, 0);
+    EXPECT_EQ(c.core.CurrentFunction, 0);
     WaitFunModeTimer_Timer(c);
-    EXPECT_EQ(c.modes.CurrentFunction, 0) << "no replay while the switch runs";
+    EXPECT_EQ(c.core.CurrentFunction, 0) << "no replay while the switch runs";
     c.core.UiIdle = true;
     WaitFunModeTimer_Timer(c);
-    EXPECT_EQ(c.modes.CurrentFunction, 2);
+    EXPECT_EQ(c.core.CurrentFunction, 2);
     EXPECT_EQ(c.mainwin.DeferredFunction, 0);
     // Never after shutdown has begun.
     c.mainwin.DeferredFunction = 3;
     c.core.AppClosingFlag = true;
     WaitFunModeTimer_Timer(c);
-    EXPECT_EQ(c.modes.CurrentFunction, 2);
+    EXPECT_EQ(c.core.CurrentFunction, 2);
 }
 
 TEST_F(FunctionSwitch, BusyPointerDropsTheClickAndFixedTeamsRefuseFreeSource)
@@ -160,18 +160,18 @@ TEST_F(FunctionSwitch, BusyPointerDropsTheClickAndFixedTeamsRefuseFreeSource)
     Console &c = console();
     c.mainwin.MainBusyPointer = true;
     click(2);
-    EXPECT_EQ(c.modes.CurrentFunction, 0);
+    EXPECT_EQ(c.core.CurrentFunction, 0);
     EXPECT_EQ(c.mainwin.DeferredFunction, 0) << "dropped, not deferred";
     c.mainwin.MainBusyPointer = false;
 
     // Several boxes on a channel: the exercise's teams are the channels.
     c.options.OptBoxNumber = 2;
     click(3);
-    ASSERT_EQ(c.modes.CurrentFunction, 3);
+    ASSERT_EQ(c.core.CurrentFunction, 3);
     c.rating.RecordingUnsaved = true;
     click(5);
     EXPECT_EQ(messages, QStringList{text("MStr_FixModeNoSupplyThisFunction")}) << "refused before the recording is asked about";
-    EXPECT_EQ(c.modes.CurrentFunction, 3) << "the active function stays";
+    EXPECT_EQ(c.core.CurrentFunction, 3) << "the active function stays";
     EXPECT_TRUE(c.rating.RecordingUnsaved);
 }
 
@@ -196,7 +196,7 @@ TEST_F(FunctionSwitch, OneBoxPerChannelRebuildsTheSeatTableButForTheGroupFunctio
     // The broadcast's group plan is confirmed with OK.
     c.runtime.dialogs.DialogResult = 1;
     click(4);
-    ASSERT_EQ(c.modes.CurrentFunction, 4);
+    ASSERT_EQ(c.core.CurrentFunction, 4);
     EXPECT_EQ(c.seats.SeatInfo[5].TeamNo, 3) << "group broadcast keeps the teams";
     click(2);
     EXPECT_EQ(c.seats.SeatInfo[5].TeamNo, 0) << "teaching rebuilt the seat table";

@@ -4,13 +4,13 @@
 // off, the unbuilt ones by their recorded calls.
 #include "mainwin_fixture.h"
 
-#include "core/settings_tables.h"
-#include "seatmap/seat_pages.h"
 #include "classes/class_state.h"
+#include "core/settings_tables.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "rating/rating_state.h"
+#include "seatmap/seat_pages.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
@@ -132,8 +132,8 @@ TEST_F(ItemClicks, PatternsOfEveryFamily)
         console().seats.PendingFlag10[4].Committed = console().seats.PendingFlag11[4].Committed = true;
         for (int item : c.onBefore)
             setOn(c.family, item);
-        console().modes.CurrentFunction = c.family;
-        console().modes.CurrentFunctionItem = c.activeBefore;
+        console().core.CurrentFunction = c.family;
+        console().core.CurrentFunctionItem = c.activeBefore;
         // An unsaved recording: the clicks that guard it ask about it.
         console().rating.RecordingUnsaved = true;
         messages.clear();
@@ -145,7 +145,7 @@ TEST_F(ItemClicks, PatternsOfEveryFamily)
         EXPECT_EQ(reached, c.handlers);
         for (const auto &[item, on] : c.marks)
             EXPECT_EQ(isOn(c.family, item), on) << "item " << item;
-        EXPECT_EQ(console().modes.CurrentFunctionItem, c.activeAfter);
+        EXPECT_EQ(console().core.CurrentFunctionItem, c.activeAfter);
         EXPECT_EQ(redrawn(), c.redraws);
         if (c.family == 3 && c.item == 2) { // the monitoring and join marks cleared
             EXPECT_FALSE(console().seats.PendingFlag10[4].Committed);
@@ -158,14 +158,14 @@ TEST_F(ItemClicks, PatternsOfEveryFamily)
 
 TEST_F(ItemClicks, RefusalsChangeNothing)
 {
-    console().modes.CurrentFunction = 2;
+    console().core.CurrentFunction = 2;
     console().classes.BoxHelpMode = false;
     click(2, 9);
     EXPECT_EQ(messages, QStringList{text("MStr_OpenHelpFunction")});
     EXPECT_TRUE(handlerCalls().isEmpty());
 
     messages.clear();
-    console().modes.CurrentFunction = 0;
+    console().core.CurrentFunction = 0;
     click(0, 2);
     EXPECT_EQ(messages, QStringList{text("MStr_BeforeRunScreenSpy")});
     EXPECT_TRUE(handlerCalls().isEmpty());
@@ -173,18 +173,18 @@ TEST_F(ItemClicks, RefusalsChangeNothing)
     // A settings page with unsaved hub places that the teacher keeps open
     // refuses a teaching item.
     messages.clear();
-    console().modes.CurrentFunction = 2;
+    console().core.CurrentFunction = 2;
     console().settings.HubPosTable[3].Edit = QStringLiteral("2-1");
     console().seats.ChangedSettingsPage = ChangedPageHubs;
     answer = 0;
     click(2, 5);
     EXPECT_TRUE(handlerCalls().isEmpty());
-    EXPECT_EQ(console().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(console().core.CurrentFunctionItem, 0);
 }
 
 TEST_F(ItemClicks, AnExclusiveTeachingItemDropsThePendingSelection)
 {
-    console().modes.CurrentFunction = 2;
+    console().core.CurrentFunction = 2;
     mark(7);
     console().mainwin.UndoButtonEnabled = console().mainwin.EnterButtonEnabled = true;
     click(2, 8);
@@ -195,7 +195,7 @@ TEST_F(ItemClicks, AnExclusiveTeachingItemDropsThePendingSelection)
 
 TEST_F(ItemClicks, StudentDataOffMarksTheButtonPressed)
 {
-    console().modes.CurrentFunction = 1;
+    console().core.CurrentFunction = 1;
     setOn(1, 3);
     click(1, 3);
     EXPECT_TRUE(console().modes.DataAdButtonPressed);
@@ -210,17 +210,17 @@ TEST_F(ItemClicks, JoiningTheMonitoredTeamOrCallGroup)
     // so the seat map answers the selection with its refusal: the proof
     // that the one-seat rectangle reached it.
     Console &c = console();
-    c.modes.CurrentFunction = 3;
+    c.core.CurrentFunction = 3;
     c.modes.ExercisePlan = 1;
     c.seats.SeatInfo[10].TeamNo = 4;
     c.seats.PendingFlag10[10].Committed = true;
-    c.modes.CurrentFunctionItem = 3;
+    c.core.CurrentFunctionItem = 3;
     click(3, 4);
     EXPECT_EQ(messages, QStringList{text("MStr_PleaseSelectOperFunction")});
 
     // From another item there is no join.
     messages.clear();
-    c.modes.CurrentFunctionItem = 1;
+    c.core.CurrentFunctionItem = 1;
     click(3, 4);
     EXPECT_TRUE(messages.isEmpty());
 
@@ -228,10 +228,10 @@ TEST_F(ItemClicks, JoiningTheMonitoredTeamOrCallGroup)
     EXPECT_FALSE(c.seats.PendingFlag10[10].Committed);
 
     // The phone: from item 1 to item 2 with the call group of the seat.
-    c.modes.CurrentFunction = 8;
+    c.core.CurrentFunction = 8;
     c.seats.SeatInfo[10].GroupNo = 2;
     c.seats.PendingFlag10[10].Committed = true;
-    c.modes.CurrentFunctionItem = 1;
+    c.core.CurrentFunctionItem = 1;
     click(8, 2);
     // The join item is on: the group of the monitored seat is joined.
     EXPECT_TRUE(messages.isEmpty());
@@ -239,7 +239,7 @@ TEST_F(ItemClicks, JoiningTheMonitoredTeamOrCallGroup)
     // No seat monitored: no join.
     messages.clear();
     c.seats.PendingFlag10[10].Committed = false;
-    c.modes.CurrentFunctionItem = 1;
+    c.core.CurrentFunctionItem = 1;
     click(8, 2);
     EXPECT_TRUE(messages.isEmpty());
 }
@@ -247,18 +247,18 @@ TEST_F(ItemClicks, JoiningTheMonitoredTeamOrCallGroup)
 TEST_F(ItemClicks, SystemItemsRedirectToTheBoxCodePage)
 {
     Console &c = console();
-    c.modes.CurrentFunction = SystemSettingsFunction;
+    c.core.CurrentFunction = SystemSettingsFunction;
     // A seat with a desk position but no box code.
     c.seats.SeatLocate[9] = {QStringLiteral("2"), QStringLiteral("1")};
     c.seats.BoxCodes[9] = {};
-    c.modes.CurrentFunctionItem = SeatAllocationPage;
+    c.core.CurrentFunctionItem = SeatAllocationPage;
     setOn(SystemSettingsFunction, SeatAllocationPage);
     click(SystemSettingsFunction, 8);
     // The allocation page closed and the box-code page opened in its place.
     EXPECT_FALSE(c.panel.SystemButtonOn[SeatAllocationPage]);
     EXPECT_TRUE(c.panel.SystemButtonOn[BoxCodesPage]);
     EXPECT_FALSE(c.panel.SystemButtonOn[8]);
-    EXPECT_EQ(c.modes.CurrentFunctionItem, int(BoxCodesPage));
+    EXPECT_EQ(c.core.CurrentFunctionItem, int(BoxCodesPage));
     EXPECT_EQ(c.seats.ChangedSettingsPage, int(ChangedPageBoxCodes));
     EXPECT_TRUE(c.core.UiIdle);
     EXPECT_EQ(c.runtime.ConsoleReady, true);
@@ -266,19 +266,19 @@ TEST_F(ItemClicks, SystemItemsRedirectToTheBoxCodePage)
     // Closing the allocation page itself opens the box-code page too.
     c.seats.ChangedSettingsPage = 0;
     c.panel.SystemButtonOn = {};
-    c.modes.CurrentFunctionItem = SeatAllocationPage;
+    c.core.CurrentFunctionItem = SeatAllocationPage;
     setOn(SystemSettingsFunction, SeatAllocationPage);
     click(SystemSettingsFunction, SeatAllocationPage);
     EXPECT_FALSE(c.panel.SystemButtonOn[SeatAllocationPage]);
     EXPECT_TRUE(c.panel.SystemButtonOn[BoxCodesPage]);
-    EXPECT_EQ(c.modes.CurrentFunctionItem, int(BoxCodesPage));
+    EXPECT_EQ(c.core.CurrentFunctionItem, int(BoxCodesPage));
     EXPECT_EQ(c.seats.ChangedSettingsPage, int(ChangedPageBoxCodes));
 }
 
 TEST_F(ItemClicks, SystemItemsWaitForTheConsole)
 {
     Console &c = console();
-    c.modes.CurrentFunction = SystemSettingsFunction;
+    c.core.CurrentFunction = SystemSettingsFunction;
     c.core.UiIdle = false;
     click(SystemSettingsFunction, 2);
     EXPECT_TRUE(callsOf("ShowMusicConnectForm").isEmpty());
@@ -291,6 +291,6 @@ TEST_F(ItemClicks, SystemItemsWaitForTheConsole)
     EXPECT_EQ(callsOf("ShowMusicConnectForm"), QStringList{QStringLiteral("ShowMusicConnectForm")})
         << "item 2 opens its window";
     EXPECT_FALSE(c.panel.SystemButtonOn[2]) << "a window's item is off once the window is gone";
-    EXPECT_EQ(c.modes.CurrentFunctionItem, 0) << "an item that did not open leaves none active";
+    EXPECT_EQ(c.core.CurrentFunctionItem, 0) << "an item that did not open leaves none active";
     EXPECT_FALSE(c.mainwin.HandBoxBusyPointer);
 }

@@ -4,25 +4,25 @@
 // Qt's key events into those codes.
 #include "mainwin_fixture.h"
 
+#include "classes/class_state.h"
 #include "classes/roll_call.h"
-#include "core/help_message_form.h"
 #include "classes/seat_lookups.h"
+#include "core/help_message_form.h"
 #include "exam/exam_results.h"
+#include "exam/exam_state.h"
 #include "exam/one_statistics_form.h"
+#include "exam/results_state.h"
+#include "hostlink/hostlink_state.h"
 #include "hostlink/serial_history_form.h"
 #include "mainwin/key_handling.h"
 #include "mainwin/main_form.h"
-#include "platform/key_codes.h"
-#include "seatmap/help_queue.h"
-#include "support/recording_launcher.h"
-#include "classes/class_state.h"
-#include "exam/exam_state.h"
-#include "exam/results_state.h"
-#include "hostlink/hostlink_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
+#include "platform/key_codes.h"
+#include "seatmap/help_queue.h"
 #include "seatmap/seatmap_state.h"
+#include "support/recording_launcher.h"
 
 #include <QApplication>
 #include <QDir>
@@ -79,7 +79,7 @@ protected:
 TEST_F(Keys, SeatNumberEntryStates)
 {
     Console &c = console();
-    c.modes.CurrentFunction = 5;
+    c.core.CurrentFunction = 5;
     struct EntryCase {
         const char *name;
         std::function<void()> keys;
@@ -128,7 +128,7 @@ TEST_F(Keys, EightySeatsDropSeatEightyOne)
     MainWinFixture eighty(80);
     Console &c = eighty.console();
     c.runtime.SimMusicSeatKey = true;
-    c.modes.CurrentFunction = 5;
+    c.core.CurrentFunction = 5;
     int key = ShiftKey, shift = K::Shift;
     Form_KeyDown(c, key, shift);
     for (int digit : {'8', '1'}) {
@@ -145,7 +145,7 @@ TEST_F(Keys, EightySeatsDropSeatEightyOne)
 TEST_F(Keys, CtrlEntryIsTheSeatsHelpKey)
 {
     Console &c = console();
-    c.modes.CurrentFunction = 2;
+    c.core.CurrentFunction = 2;
     c.classes.BoxHelpMode = false;
     enterSeat(K::Ctrl, "7");
     EXPECT_EQ(messages, QStringList{text("MStr_StopBoxHelp")});
@@ -154,10 +154,10 @@ TEST_F(Keys, CtrlEntryIsTheSeatsHelpKey)
     enterSeat(K::Ctrl, "7");
     EXPECT_EQ(messages.last(), text("MStr_OutsideTuitionArea"));
     c.seats.SeatInfo[7].Selected = true;
-    c.modes.CurrentFunction = 8; // the phone takes no help calls
+    c.core.CurrentFunction = 8; // the phone takes no help calls
     enterSeat(K::Ctrl, "7");
     EXPECT_EQ(messages.last(), text("MStr_NoSupplyBoxHelp"));
-    c.modes.CurrentFunction = 2;
+    c.core.CurrentFunction = 2;
     c.classes.RollCallTaken = true;
     c.classes.Presence[7].State = 3;
     messages.clear();
@@ -173,8 +173,8 @@ TEST_F(Keys, CtrlEntryIsTheSeatsHelpKey)
 TEST_F(Keys, TheAnswerRaceTakesOneStudent)
 {
     Console &c = console();
-    c.modes.CurrentFunction = 2;
-    c.modes.CurrentFunctionItem = 9;
+    c.core.CurrentFunction = 2;
+    c.core.CurrentFunctionItem = 9;
     c.classes.BoxHelpMode = true;
     c.modes.RushAnswerOn = true;
     c.panel.ItemButtonOn[2][9] = true;
@@ -185,7 +185,7 @@ TEST_F(Keys, TheAnswerRaceTakesOneStudent)
     EXPECT_FALSE(c.seats.SeatInfo[3].Talk);
     EXPECT_FALSE(c.modes.RushAnswerOn);
     EXPECT_EQ(c.modes.RushAnswerSeat, -1);
-    EXPECT_EQ(c.modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c.core.CurrentFunctionItem, 0);
     EXPECT_FALSE(c.panel.ItemButtonOn[2][9]);
 
     // While a race runs with a request queued, every entry is refused.
@@ -198,15 +198,15 @@ TEST_F(Keys, TheAnswerRaceTakesOneStudent)
 TEST_F(Keys, ShiftEntryInRollCallAndPaging)
 {
     Console &c = console();
-    c.modes.CurrentFunction = 1;
-    c.modes.CurrentFunctionItem = 1;
+    c.core.CurrentFunction = 1;
+    c.core.CurrentFunctionItem = 1;
     c.classes.RollCallKind = 3;
     enterSeat(K::Shift, "4");
     EXPECT_EQ(c.classes.Presence[4].BoxAnswer, 5);
     EXPECT_TRUE(control(E::Call_Image, 4).Visible);
     EXPECT_EQ(control(E::Call_Image, 4).ToolTip, QLatin1Char(' ') + text("MStr_NowAttend") + QLatin1Char(' '));
 
-    c.modes.CurrentFunction = 2;
+    c.core.CurrentFunction = 2;
     c.panel.window(PanelWindow::Main).CallButton.Tag = QStringLiteral("1");
     c.classes.CallButtonOn = true;
     c.classes.Presence[6].State = 4;
@@ -218,7 +218,7 @@ TEST_F(Keys, ShiftEntryInRollCallAndPaging)
 TEST_F(Keys, SimulatedSourceKeys)
 {
     Console &c = console();
-    c.modes.CurrentFunction = 5;
+    c.core.CurrentFunction = 5;
     EXPECT_EQ(press('2'), '2');
     EXPECT_EQ(messages, QStringList{text("MStr_PreSelectStudentNo")});
     c.panel.CascadeChannels[2] = {2, 11};
@@ -242,7 +242,7 @@ TEST_F(Keys, SimulatedSourceKeys)
 TEST_F(Keys, SimulatedExamAnswers)
 {
     Console &c = console();
-    c.modes.CurrentFunction = 6;
+    c.core.CurrentFunction = 6;
     c.exam.ExamRunState = 1;
     c.exam.ExamType = 1;
     c.exam.ExamIssueQuestion = 2;
@@ -286,7 +286,7 @@ TEST_F(Keys, SimulatedExamAnswers)
 TEST_F(Keys, SimulatedTelephoneKeys)
 {
     Console &c = console();
-    c.modes.CurrentFunction = 8;
+    c.core.CurrentFunction = 8;
     down(K::Insert);
     EXPECT_EQ(messages, QStringList{text("MStr_PreSelectStudentNo")});
     enterSeat(K::Shift, "2");
@@ -322,7 +322,7 @@ TEST_F(Keys, EnterEscAndSpace)
 
     // The exam collects on Space and Enter while a question is out; Enter
     // also commits marked seats.
-    c.modes.CurrentFunction = 6;
+    c.core.CurrentFunction = 6;
     c.exam.ExamRunState = 1;
     c.panel.ItemButtonOn[6][3] = false;
     clearCalls();
@@ -376,7 +376,7 @@ TEST_F(Keys, FunctionKeys)
 
     // F5 in the exam opens the live statistics window; without the option
     // it leaves the window as it is.
-    c.modes.CurrentFunction = 6;
+    c.core.CurrentFunction = 6;
     keyFunction(5);
     ASSERT_TRUE(c.results.OneStatisticsOpen);
     ASSERT_NE(c.results.OneStatisticsWindow, nullptr);
@@ -393,31 +393,31 @@ TEST_F(Keys, FunctionKeys)
     EXPECT_FALSE(c.seats.CallWhiteFlag);
 
     // F9: from no function into the system settings, stopping the cycle.
-    c.modes.CurrentFunction = 0;
+    c.core.CurrentFunction = 0;
     c.modes.NullButtonOn[1] = true;
     c.mainwin.selectors.SettingsLoginRemembered = true;
     keyFunction(9);
     EXPECT_FALSE(c.modes.NullButtonOn[1]) << "the monitoring cycle stopped";
-    EXPECT_EQ(c.modes.CurrentFunction, SystemSettingsFunction);
+    EXPECT_EQ(c.core.CurrentFunction, SystemSettingsFunction);
     EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::Main, SystemSettingsFunction));
     c.panel.window(PanelWindow::Main).VideoSpyButton.Visible = true;
     c.panel.FunctionButton[1].Slot = 0;
     // Monitoring button 1 shown, which the options do not offer.
     c.panel.ItemFamilies[0].Buttons[1].Visible = true;
     keyFunction(9);
-    EXPECT_EQ(c.modes.CurrentFunction, 0);
+    EXPECT_EQ(c.core.CurrentFunction, 0);
     EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::Main, SystemSettingsFunction));
     // The function and monitoring buttons are laid out again.
     EXPECT_EQ(c.panel.FunctionButton[1].Slot, 1);
     EXPECT_FALSE(c.panel.ItemFamilies[0].Buttons[1].Visible);
     EXPECT_FALSE(c.panel.window(PanelWindow::Main).VideoSpyButton.Visible) << "no function: no image-monitoring button";
-    c.modes.CurrentFunction = SystemSettingsFunction;
-    c.modes.CurrentFunctionItem = 4;
+    c.core.CurrentFunction = SystemSettingsFunction;
+    c.core.CurrentFunctionItem = 4;
     keyFunction(9);
     EXPECT_EQ(messages.last(), text("MStr_PleaseCancelAllFunction"));
 
     // Function keys act only without modifiers.
-    c.modes.CurrentFunction = 0;
+    c.core.CurrentFunction = 0;
     keyFunction(9, K::Ctrl);
     EXPECT_TRUE(calls().isEmpty());
 }
@@ -441,12 +441,12 @@ TEST_F(Keys, FunctionKeysOfTheFloatingConsole)
     EXPECT_EQ(eighty.calls(), (QStringList{QStringLiteral("LayoutConsoleWindow(true, true)"),
                                            QStringLiteral("SelectConsoleTab(2, 1)"),
                                            QStringLiteral("SelectConsoleTab(4, 1)")}));
-    c.modes.CurrentFunction = SystemSettingsFunction;
+    c.core.CurrentFunction = SystemSettingsFunction;
     key(2);
     EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty()) << "in the settings F2 toggles the window itself";
     key(2);
     EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*"));
-    c.modes.CurrentFunctionItem = 3;
+    c.core.CurrentFunctionItem = 3;
     c.mainwin.HandBoxTag.clear();
     key(9);
     EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*")) << "refused, and the console is shown";

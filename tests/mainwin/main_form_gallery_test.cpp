@@ -17,12 +17,12 @@
 #include "support/panel_input.h"
 #include "support/test_console_app.h"
 
-#include "mouse_events.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
+#include "mouse_events.h"
 #include "panel/panel_state.h"
-#include "seatmap/seatmap_state.h"
 #include "seatmap/seat_settings_files.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QApplication>
 #include <QDir>
@@ -79,7 +79,7 @@ TEST_F(MainFormGallery, StatusBarWithATeamUnderTheMouse)
 {
     Console &con = c();
     ModeState &modes = con.modes;
-    modes.CurrentFunction = 3;
+    con.core.CurrentFunction = 3;
     modes.ExercisePlan = 1;
     modes.ExerciseTeamSize = 4;
     // Teams of four seats down each column: seat n is in team (n - 1) % 8 + 1

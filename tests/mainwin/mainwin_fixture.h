@@ -5,9 +5,9 @@
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_table_ops.h"
+#include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
-#include "seatmap/seatmap_state.h"
 
 #include <QApplication>
 #include <QWidget>

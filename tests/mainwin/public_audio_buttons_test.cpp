@@ -2,28 +2,27 @@
 // on the main window's panel reach the boxes through the fake host unit,
 // open the volume dialog on a right press, and the console frames carry
 // the scheme's two-tone border.
+#include "classes/class_state.h"
 #include "core/placeholder_log.h"
 #include "core/settings_files.h"
+#include "hostlink/hostlink_state.h"
+#include "interpreter/interpreter_state.h"
 #include "mainwin/audio_button_clicks.h"
 #include "mainwin/color_scheme.h"
 #include "mainwin/main_form.h"
+#include "mainwin/mainwin_state.h"
 #include "mainwin/public_button_clicks.h"
+#include "mouse_events.h"
 #include "panel/button_panel.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_frames.h"
+#include "panel/panel_settings_files.h"
+#include "panel/panel_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_map_widget.h"
-#include "mouse_events.h"
+#include "seatmap/seatmap_state.h"
 #include "support/panel_input.h"
 #include "support/running_console.h"
-#include "classes/class_state.h"
-#include "hostlink/hostlink_state.h"
-#include "interpreter/interpreter_state.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
-#include "panel/panel_state.h"
-#include "seatmap/seatmap_state.h"
-#include "panel/panel_settings_files.h"
 
 #include <gtest/gtest.h>
 
@@ -253,7 +252,7 @@ TEST_F(PublicAudioButtons, AmplifierAndMonitorOutputThroughTheAudioFrame)
     start();
     PanelState &p = c().panel;
     // The source panel as teaching shows it, with its side buttons.
-    c().modes.CurrentFunction = 2;
+    c().core.CurrentFunction = 2;
     SetSourceButtonMode(c(), 1);
     c().panel.window(PanelWindow::Main).MusicFrame.Visible = true;
 

@@ -5,16 +5,15 @@
 #include "mainwin/audio_button_clicks.h"
 #include "mainwin/public_button_clicks.h"
 
-#include "mainwin_fixture.h"
-#include "support/modal_answerer.h"
 #include "camera/camera_state.h"
 #include "classes/class_state.h"
 #include "interpreter/interpreter_state.h"
 #include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
+#include "mainwin_fixture.h"
 #include "panel/panel_state.h"
 #include "rating/rating_state.h"
 #include "seatmap/seatmap_state.h"
+#include "support/modal_answerer.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +39,7 @@ protected:
 
 TEST_F(PublicButtonClicks, SourcePressesRefusedWhileTheTeacherRecords)
 {
-    c().modes.CurrentFunction = 2;
+    c().core.CurrentFunction = 2;
     c().panel.SourceButtonSlots[1].SourceType = 1; // the teacher's source
     c().panel.SourceButtonSlots[3].SourceType = 6;
     c().panel.SourceButtons[1].SourceType = 1;
@@ -73,13 +72,13 @@ TEST_F(PublicButtonClicks, SourcePressesRefusedWhileTheTeacherRecords)
         }
     }
     // Outside teaching the recorder keeps no source.
-    c().modes.CurrentFunction = 5;
+    c().core.CurrentFunction = 5;
     c().options.OptWinRecorder = true;
     f.messages.clear();
     MusicButton_MouseDown(c(), 3, 1);
     EXPECT_TRUE(f.messages.isEmpty());
     // A press while a routing runs does nothing at all.
-    c().modes.CurrentFunction = 2;
+    c().core.CurrentFunction = 2;
     c().core.RoutingBusy = true;
     MusicButton_MouseDown(c(), 3, 1);
     EXPECT_TRUE(f.messages.isEmpty());
@@ -182,7 +181,7 @@ TEST_F(PublicButtonClicks, HelpDialogsAndTheEndOfHelpRequests)
 
 TEST_F(PublicButtonClicks, ImageMonitoringOnAndOff)
 {
-    c().modes.CurrentFunction = 2;
+    c().core.CurrentFunction = 2;
     VideoSpyButton_Click(c());
     EXPECT_TRUE(c().mainwin.VideoSpyOn);
     expectMarked(&ConsoleWindowPanel::VideoSpyButton, true);
@@ -200,10 +199,10 @@ TEST_F(PublicButtonClicks, ImageMonitoringOnAndOff)
 
 TEST_F(PublicButtonClicks, StageAreaAimsTheCameraWithNoItemOn)
 {
-    c().modes.CurrentFunction = 5;
-    c().modes.CurrentFunctionItem = 2;
+    c().core.CurrentFunction = 5;
+    c().core.CurrentFunctionItem = 2;
     AreaButtonSub(c(), QStringLiteral("B"));
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     EXPECT_EQ(c().camera.SpyArea, QStringLiteral("B"));
     EXPECT_TRUE(called("ShowVideoSpyForm"));
     EXPECT_TRUE(c().core.UiIdle);

@@ -8,11 +8,10 @@
 #include "support/run_events.h"
 #include "support/test_console_app.h"
 
-#include "mouse_events.h"
 #include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
-#include "seatmap/seatmap_state.h"
+#include "mouse_events.h"
 #include "seatmap/seat_settings_files.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QTimer>
 
@@ -60,7 +59,7 @@ protected:
 
 TEST_F(SeatDrag, DraggedRectangleSelectsItsSeatsAndEnterCommitsThem)
 {
-    console().modes.CurrentFunction = 0;
+    console().core.CurrentFunction = 0;
     dragFromTo(centre(11), centre(2));
     EXPECT_TRUE(pointerDuringDrag);
     for (int seat : {2, 3, 10, 11})

@@ -4,19 +4,18 @@
 // console.
 #include "mainwin_fixture.h"
 
-#include "classes/group_seat_forms.h"
 #include "app/startup.h"
+#include "classes/group_seat_forms.h"
 #include "mainwin/seat_mouse.h"
 #include "options/select_color_form.h"
 #include "platform/display_metrics.h"
 #include "seatmap/seat_pages.h"
 #include "support/modal_answerer.h"
 
-#include "support/modal_windows.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
-#include "seatmap/seatmap_state.h"
 #include "core/option_record.h"
+#include "mainwin/mainwin_state.h"
+#include "seatmap/seatmap_state.h"
+#include "support/modal_windows.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -157,8 +156,8 @@ TEST_F(SeatMouse, RightPressOpensTheTeamEditorInGroupExercise)
 {
     Console &c = console();
     c.runtime.GroupSeatClickOn = true;
-    c.modes.CurrentFunction = 3;
-    c.modes.CurrentFunctionItem = 1;
+    c.core.CurrentFunction = 3;
+    c.core.CurrentFunctionItem = 1;
     for (int seat : {7, 8}) {
         c.seats.SeatInfo[seat].Active = true;
         c.seats.SeatInfo[seat].SeatText = qint16(seat);
@@ -178,7 +177,7 @@ TEST_F(SeatMouse, RightPressOpensTheTeamEditorInGroupExercise)
     EXPECT_EQ(editorOf(centre(7)), QStringLiteral("7"));
     EXPECT_EQ(editorOf(showControl(E::TalkPointImage, 8)), QStringLiteral("8"));
     EXPECT_TRUE(editorOf(showControl(E::SiteLocateLabel, 9)).isEmpty()) << "the seat-locate label has no team editor";
-    c.modes.CurrentFunctionItem = 2;
+    c.core.CurrentFunctionItem = 2;
     EXPECT_TRUE(editorOf(showControl(E::TalkPointImage, 8)).isEmpty()) << "not while teams are defined";
 }
 
@@ -186,7 +185,7 @@ TEST_F(SeatMouse, RightPressOnTheSettingsPages)
 {
     Console &c = console();
     LoadBoxCodePanel(c);
-    c.modes.CurrentFunction = SystemSettingsFunction;
+    c.core.CurrentFunction = SystemSettingsFunction;
     struct Case {
         int page;
         int boxNumber;
@@ -204,7 +203,7 @@ TEST_F(SeatMouse, RightPressOnTheSettingsPages)
         {BoxCodesPage, 2, [&] { return showControl(E::StdNoLabel, 14); }, SeatMenu::None},
     };
     for (const Case &k : cases) {
-        c.modes.CurrentFunctionItem = k.page;
+        c.core.CurrentFunctionItem = k.page;
         c.options.OptBoxNumber = quint8(k.boxNumber);
         for (int seat = 1; seat <= 64; ++seat)
             for (E e : {E::SiteLocateLabel, E::StdNoLabel, E::A_Label1, E::M_Label1})
@@ -216,7 +215,7 @@ TEST_F(SeatMouse, RightPressOnTheSettingsPages)
     // With one box per channel the box-code page maps the codes at once.
     c.options.OptZylBox = true;
     c.options.OptBoxNumber = 1;
-    c.modes.CurrentFunctionItem = BoxCodesPage;
+    c.core.CurrentFunctionItem = BoxCodesPage;
     answer = 2;
     EXPECT_EQ(SeatMap_MouseDown(c, at(centre(12)), RightButton), SeatMenu::None);
     EXPECT_EQ(messages.last(), text("MStr_AskSiteLocateMapToMCode"));
@@ -225,7 +224,7 @@ TEST_F(SeatMouse, RightPressOnTheSettingsPages)
 TEST_F(SeatMouse, BoothAndStageAreaPagesPickTheirColour)
 {
     Console &c = console();
-    c.modes.CurrentFunction = SystemSettingsFunction;
+    c.core.CurrentFunction = SystemSettingsFunction;
     // The picker's first group colour, or Cancel.
     c.colors.GroupPalette[1] = {0x00AA00, true};
     c.colors.GroupPalette[2] = {0x0000BB, true};
@@ -240,7 +239,7 @@ TEST_F(SeatMouse, BoothAndStageAreaPagesPickTheirColour)
         form.SelectOption(row)->click();
         form.SetButton()->click();
     });
-    c.modes.CurrentFunctionItem = BoothPage;
+    c.core.CurrentFunctionItem = BoothPage;
     SeatMap_MouseDown(c, at(centre(3)), RightButton);
     EXPECT_EQ(picker.shown(), 1);
     EXPECT_TRUE(ownColourOffered) << "custom colours allowed";
@@ -250,7 +249,7 @@ TEST_F(SeatMouse, BoothAndStageAreaPagesPickTheirColour)
     SeatMap_MouseDown(c, at(showControl(E::SiteLocateLabel, 3)), RightButton);
     EXPECT_EQ(c.settings.BoothColor, 0x00AA00);
     EXPECT_EQ(c.seats.ChangedSettingsPage, int(ChangedPageBooths));
-    c.modes.CurrentFunctionItem = StageAreaPage;
+    c.core.CurrentFunctionItem = StageAreaPage;
     row = 2;
     SeatMap_MouseDown(c, at(centre(3)), RightButton);
     EXPECT_EQ(c.seats.PlayAreaColor, 0x0000BB);
@@ -270,7 +269,7 @@ TEST_F(SeatMouse, ReleasesOfferEnterOrTheConsole)
 TEST_F(SeatMouse, MovesOverSeatsShowTheirTeamAndFramesClearIt)
 {
     Console &c = console();
-    c.modes.CurrentFunction = 8;
+    c.core.CurrentFunction = 8;
     c.seats.SeatInfo[5].GroupNo = 2;
     control(E::StdNoLabel, 5).Visible = true;
     control(E::StdNoLabel, 5).Caption = QStringLiteral("5");
@@ -308,7 +307,7 @@ TEST_F(SeatMouseEighty, ScreenEdgesCallUpTheFloatingConsoleOnce)
     // In the system settings the edge shows and hides the window itself.
     c.mainwin.HandBoxTag.clear();
     DispHandBoxTimer_Timer(c, 600);
-    c.modes.CurrentFunction = SystemSettingsFunction;
+    c.core.CurrentFunction = SystemSettingsFunction;
     SeatMap_MouseMove(c, at(QPoint(1, 700)), 0);
     EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*"));
     DispHandBoxTimer_Timer(c, 600);

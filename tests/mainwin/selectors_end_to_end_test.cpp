@@ -3,9 +3,9 @@
 // the roster's names on the seats and return the boxes to idle; F9 asks for
 // the login, opens the system settings and their options window, and a
 // second F9 rebuilds the console.
+#include "classes/teacher_files.h"
 #include "core/ask_form.h"
 #include "core/console.h"
-#include "classes/teacher_files.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "mainwin/teacher_class_frame.h"
@@ -13,11 +13,9 @@
 #include "support/fake_host_console.h"
 #include "support/run_events.h"
 
+#include "mainwin/mainwin_state.h"
 #include "mainwin_fixture.h"
 #include "mouse_events.h"
-#include "classes/class_state.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QApplication>
@@ -122,7 +120,7 @@ TEST_F(SelectorsEndToEnd, F9AsksForTheLoginOpensTheSettingsAndLeavesThemRebuilt)
     lab.app.login.answerWith(typing(QStringLiteral(" Quintel ")));
     key(keys, Qt::Key_F9);
     EXPECT_EQ(lab.app.login.shown(), 1);
-    EXPECT_EQ(c().modes.CurrentFunction, SystemSettingsFunction);
+    EXPECT_EQ(c().core.CurrentFunction, SystemSettingsFunction);
     EXPECT_EQ(c().mainwin.SettingsLoginLevel, 1);
     EXPECT_EQ(main().StatusPanel(1)->text(), QStringLiteral("  ") + c().texts.value("MStr_DesignType")
                                                   + c().texts.value("MStr_System"));
@@ -136,11 +134,11 @@ TEST_F(SelectorsEndToEnd, F9AsksForTheLoginOpensTheSettingsAndLeavesThemRebuilt)
 
     // F9 again leaves: the selectors are back; the next F9 asks nothing.
     key(keys, Qt::Key_F9);
-    EXPECT_EQ(c().modes.CurrentFunction, 0);
+    EXPECT_EQ(c().core.CurrentFunction, 0);
     EXPECT_TRUE(selectors().TeacherCombo()->isVisible());
     key(keys, Qt::Key_F9);
     EXPECT_EQ(lab.app.login.shown(), 1) << "a level-1 login is remembered";
-    EXPECT_EQ(c().modes.CurrentFunction, SystemSettingsFunction);
+    EXPECT_EQ(c().core.CurrentFunction, SystemSettingsFunction);
 }
 
 } // namespace

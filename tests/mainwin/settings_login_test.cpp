@@ -1,9 +1,7 @@
 // The system settings' login: the level an entry grants on a date, with or
 // without IntensifyFile.Dat.
-#include "mainwin/settings_login.h"
-#include "classes/class_state.h"
 #include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
+#include "mainwin/settings_login.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +97,7 @@ protected:
     void enterAndLeave()
     {
         EnterSystemSettings(console());
-        if (console().modes.CurrentFunction == SystemSettingsFunction)
+        if (console().core.CurrentFunction == SystemSettingsFunction)
             LeaveSystemSettings(console());
     }
     QString systemHint(int level) { return QStringLiteral("  ") + StatusHintText(console(), SystemHint, level); }
@@ -121,15 +119,15 @@ TEST_F(SystemSettingsEntry, LevelsOneAndTwoAreRememberedForTheRunLevelThreeIsAsk
         asked = 0;
         answer(k.entry);
         EnterSystemSettings(c);
-        EXPECT_EQ(c.modes.CurrentFunction, SystemSettingsFunction) << k.entry;
+        EXPECT_EQ(c.core.CurrentFunction, SystemSettingsFunction) << k.entry;
         EXPECT_EQ(c.mainwin.SettingsLoginLevel, k.level) << k.entry;
         EXPECT_EQ(c.mainwin.AdvancedRights, k.rights) << k.entry;
         EXPECT_EQ(c.mainwin.StatusPanelText[1], systemHint(k.level)) << k.entry;
         LeaveSystemSettings(c);
-        EXPECT_EQ(c.modes.CurrentFunction, 0);
+        EXPECT_EQ(c.core.CurrentFunction, 0);
         EnterSystemSettings(c);
         EXPECT_EQ(asked, k.askedTwice) << k.entry;
-        EXPECT_EQ(c.modes.CurrentFunction, SystemSettingsFunction);
+        EXPECT_EQ(c.core.CurrentFunction, SystemSettingsFunction);
         LeaveSystemSettings(c);
     }
 }
@@ -142,7 +140,7 @@ TEST_F(SystemSettingsEntry, AWrongOrCancelledEntryChangesNothing)
         messages.clear();
         answer(entry);
         EnterSystemSettings(c);
-        EXPECT_EQ(c.modes.CurrentFunction, 0);
+        EXPECT_EQ(c.core.CurrentFunction, 0);
         EXPECT_EQ(c.mainwin.SettingsLoginLevel, 0);
         EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::Main, SystemSettingsFunction));
         EXPECT_EQ(messages, entry ? QStringList{text("MStr_PasswordErr")} : QStringList());
@@ -175,11 +173,11 @@ TEST_F(SystemSettingsEntry, EnteringLeavesTheFunctionAndTheTeacherAndShowsOnlyTh
     ASSERT_EQ(c.core.CurrentTeacher, QStringLiteral("Eve"));
     c.mainwin.selectors.ClassComboIndex = {0, 0};
     c.options.OptIgnorePassword = false;
-    c.modes.CurrentFunction = 2;
+    c.core.CurrentFunction = 2;
     answer("quintel");
 
     EnterSystemSettings(c);
-    EXPECT_EQ(c.modes.CurrentFunction, SystemSettingsFunction);
+    EXPECT_EQ(c.core.CurrentFunction, SystemSettingsFunction);
     EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::Main, SystemSettingsFunction));
     EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::HandBox, SystemSettingsFunction));
     for (int frame = 0; frame <= 11; ++frame)
@@ -192,7 +190,7 @@ TEST_F(SystemSettingsEntry, EnteringLeavesTheFunctionAndTheTeacherAndShowsOnlyTh
 
     // Leaving brings the console back, with its selectors while boxes are set up.
     LeaveSystemSettings(c);
-    EXPECT_EQ(c.modes.CurrentFunction, 0);
+    EXPECT_EQ(c.core.CurrentFunction, 0);
     EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::Main, 0));
     EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::Main, SystemSettingsFunction));
     EXPECT_TRUE(c.mainwin.selectors.ItemFrame99Tag.isEmpty());

@@ -3,10 +3,10 @@
 // of the seat under the mouse.
 #include "mainwin_fixture.h"
 
-#include "mainwin/status_bar.h"
 #include "classes/class_state.h"
 #include "exam/exam_state.h"
 #include "mainwin/mainwin_state.h"
+#include "mainwin/status_bar.h"
 #include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
 
@@ -40,7 +40,7 @@ protected:
     void team(int seat, int number) { console().seats.SeatInfo[size_t(seat)].TeamNo = qint16(number); }
     void groupExercise(int plan = 1)
     {
-        console().modes.CurrentFunction = 3;
+        console().core.CurrentFunction = 3;
         console().modes.ExercisePlan = plan;
     }
 };
@@ -50,18 +50,18 @@ protected:
 TEST_F(StatusBar, HintsCarryTheirContext)
 {
     ModeState &modes = console().modes;
-    modes.CurrentFunction = 3;
+    console().core.CurrentFunction = 3;
     modes.ExercisePlan = 1;
     modes.ExerciseTeamSize = 4;
     EXPECT_EQ(hint(3), QStringLiteral("  Vertical team mode ( 4 peoples. ) "));
     modes.ExercisePlan = 5;
     EXPECT_EQ(hint(3), QStringLiteral("  Vertical team mode")) << "hand-made teams carry no size";
-    modes.CurrentFunction = 4;
+    console().core.CurrentFunction = 4;
     EXPECT_EQ(hint(3), QStringLiteral("  Vertical team mode"));
     console().options.OptBoxNumber = 2;
     EXPECT_EQ(hint(14), QStringLiteral("  Team fix mode ( 2 peoples. ) ")) << "the boxes per channel, in any function";
 
-    modes.CurrentFunction = 6;
+    console().core.CurrentFunction = 6;
     console().exam.ExamCollectSeconds = 30;
     EXPECT_EQ(hint(18), QStringLiteral("  [Fixed time] Single correct answer, Wait for question"));
     console().exam.ExamCollectSeconds = 0;
@@ -94,7 +94,7 @@ TEST_F(StatusBar, RollCallHintFollowsTypeThenKind)
 TEST_F(StatusBar, PlanHintsAndThePlansWithout)
 {
     ModeState &modes = console().modes;
-    modes.CurrentFunction = 3;
+    console().core.CurrentFunction = 3;
     modes.ExerciseTeamSize = 6;
     modes.ExercisePlan = 3;
     ShowModeHintB(console());
@@ -103,7 +103,7 @@ TEST_F(StatusBar, PlanHintsAndThePlansWithout)
     ShowModeHintB(console());
     EXPECT_EQ(panel(1), QStringLiteral("  Team block mode ( 6 peoples. ) ")) << "plan 7 keeps the hint";
     const std::vector<std::pair<int, int>> broadcast{{0, 11}, {1, 3}, {2, 4}, {3, 5}, {4, 7}};
-    modes.CurrentFunction = 4;
+    console().core.CurrentFunction = 4;
     for (const auto &[plan, number] : broadcast) {
         modes.BroadcastPlan = plan;
         ShowModeHintA(console());
@@ -121,7 +121,7 @@ TEST_F(StatusBar, TooltipsFollowTheFunction)
     };
     const auto &tips = console().mainwin.StatusPanelTip;
     for (const auto &[function, keys] : cases) {
-        console().modes.CurrentFunction = function;
+        console().core.CurrentFunction = function;
         SetStatusBarTips(console());
         EXPECT_EQ(tips[1], text("MStr_MessageField"));
         for (size_t k = 0; k < 3; ++k)
@@ -129,7 +129,7 @@ TEST_F(StatusBar, TooltipsFollowTheFunction)
         EXPECT_EQ(tips[5], text("MStr_Date"));
         EXPECT_EQ(tips[6], text("MStr_Time"));
     }
-    console().modes.CurrentFunction = 2;
+    console().core.CurrentFunction = 2;
     SetStatusBarTips(console());
     EXPECT_TRUE(tips[2].isEmpty() && tips[3].isEmpty() && tips[4].isEmpty());
 }
@@ -192,12 +192,12 @@ TEST_F(StatusBar, FunctionsWithoutGroupsShowNothing)
 {
     showNumber(1, QStringLiteral("1"));
     console().seats.SeatInfo[1].GroupNo = 3;
-    console().modes.CurrentFunction = 4;
+    console().core.CurrentFunction = 4;
     console().modes.BroadcastPlan = 0;
     ShowSeatGroupHint(console(), 1);
     EXPECT_EQ(console().mainwin.HintSeat, -1);
     EXPECT_TRUE(panel(3).isEmpty());
-    console().modes.CurrentFunction = 8; // the phone's call groups need no plan
+    console().core.CurrentFunction = 8; // the phone's call groups need no plan
     ShowSeatGroupHint(console(), 1);
     EXPECT_EQ(panel(3), QStringLiteral("3"));
 }
@@ -206,12 +206,12 @@ TEST_F(StatusBar, LeavingTheSeatsClearsTheDetailsButTheExamSummary)
 {
     auto &panels = console().mainwin.StatusPanelText;
     console().mainwin.HintSeat = 5;
-    console().modes.CurrentFunction = 6;
+    console().core.CurrentFunction = 6;
     panels[2] = QStringLiteral("10");
     StatusBar_MouseMove(console());
     EXPECT_EQ(console().mainwin.HintSeat, -1);
     EXPECT_EQ(panels[2], QStringLiteral("10"));
-    console().modes.CurrentFunction = 3;
+    console().core.CurrentFunction = 3;
     StatusBar_MouseMove(console());
     EXPECT_TRUE(panels[2].isEmpty());
     StatusBar_MouseUp(console(), 2);

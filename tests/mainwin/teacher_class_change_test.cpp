@@ -4,18 +4,18 @@
 #include "mainwin_fixture.h"
 
 #include "classes/class_lists.h"
-#include "core/ask_form.h"
-#include "core/program_folders.h"
+#include "classes/class_state.h"
 #include "classes/teacher_files.h"
 #include "classes/teacher_form.h"
-#include "mainwin/teacher_class_change.h"
-#include "support/modal_answerer.h"
-#include "classes/class_state.h"
+#include "core/ask_form.h"
+#include "core/program_folders.h"
 #include "exam/exam_state.h"
 #include "mainwin/mainwin_state.h"
+#include "mainwin/teacher_class_change.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "recorders/recorders_state.h"
+#include "support/modal_answerer.h"
 
 #include <QApplication>
 #include <QLineEdit>

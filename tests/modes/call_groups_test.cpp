@@ -6,13 +6,13 @@
 
 #include "hostlink/receive_poll.h"
 #include "modes/function_modes.h"
-#include "seatmap/rect_selection.h"
-#include "seatmap/seat_controls.h"
-#include "support/qt_printers.h"
-#include "support/run_events.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
+#include "seatmap/rect_selection.h"
+#include "seatmap/seat_controls.h"
 #include "seatmap/seatmap_state.h"
+#include "support/qt_printers.h"
+#include "support/run_events.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ protected:
         lab.options().OptNetPhone = true;
         ASSERT_TRUE(lab.start(12));
         // Seat n's box is on audio channel n.
-        c().modes.CurrentFunction = 8;
+        c().core.CurrentFunction = 8;
         ASSERT_TRUE(EnterItemMode(c(), 8));
         lab.frames();
         c().placeholders.clear();
@@ -187,7 +187,7 @@ TEST_F(CallGroups, EnteringThePhoneClearsEveryGroupAndCall)
 {
     JoinCallGroup(c(), 3, 7);
     c().modes.PhoneSeatTable[3] = {{0, 3, 7, 0, 0}, 3, 100, 7, 1};
-    c().modes.CurrentFunction = 8;
+    c().core.CurrentFunction = 8;
     ASSERT_TRUE(EnterItemMode(c(), 8));
     EXPECT_EQ(seat(3).GroupNo, 0);
     EXPECT_EQ(seat(7).GroupColor, -1);

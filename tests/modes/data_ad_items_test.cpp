@@ -3,17 +3,17 @@
 // video-on-demand page in the browser.
 #include "modes_lab.h"
 
+#include "classes/class_state.h"
 #include "classes/roll_call.h"
 #include "classes/roll_call_forms.h"
+#include "mainwin/mainwin_state.h"
 #include "mainwin/status_bar.h"
 #include "modes/function_modes.h"
-#include "support/modal_windows.h"
-#include "support/qt_printers.h"
-#include "classes/class_state.h"
-#include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
+#include "support/modal_windows.h"
+#include "support/qt_printers.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(lab.start());
-        c().modes.CurrentFunction = 1;
+        c().core.CurrentFunction = 1;
         c().core.CurrentClass = QStringLiteral("3A");
         lab.frames();
     }
@@ -45,7 +45,7 @@ protected:
     {
         if (!on)
             c().modes.DataAdButtonPressed = true;
-        c().modes.CurrentFunctionItem = on ? item : 0;
+        c().core.CurrentFunctionItem = on ? item : 0;
         const bool opened = workInModal<CallingEnterForm>(
             [&] { HandleDataAdButton(c(), item, on); },
             [&](CallingEnterForm &form) {
@@ -131,7 +131,7 @@ TEST_F(DataAdItems, PressingTheLitButtonEvaluatesAndOffersTheNextRollCall)
     EXPECT_NE(c().classes.Presence[2].State, 0) << "and kept: the spot check clears nothing";
     EXPECT_EQ(calls("ShowCallingEnterForm"), 1);
     EXPECT_TRUE(itemOn(1));
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 1);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 1);
     EXPECT_TRUE(c().classes.RollCallRunning);
     EXPECT_FALSE(c().modes.DataAdButtonPressed);
 }
@@ -157,7 +157,7 @@ TEST_F(DataAdItems, AWindowClosedWithoutOkReleasesTheItem)
     windowConfirms(0, 0);
     press(1, true);
     EXPECT_FALSE(itemOn(1));
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     EXPECT_FALSE(c().classes.RollCallRunning);
     EXPECT_FALSE(c().classes.RollCallUnsaved);
 }
@@ -171,7 +171,7 @@ TEST_F(DataAdItems, WindowItemsAreOffAgainWhenTheirWindowCloses)
         press(item, true);
         EXPECT_EQ(calls(window), 1) << item;
         EXPECT_FALSE(itemOn(item)) << item;
-        EXPECT_EQ(c().modes.CurrentFunctionItem, 0) << item;
+        EXPECT_EQ(c().core.CurrentFunctionItem, 0) << item;
         press(item, false);
         EXPECT_EQ(calls(window), 1) << "off only unmarks " << item;
     }
@@ -188,7 +188,7 @@ TEST_F(DataAdItems, VideoOnDemandOpensTheTeachersPageInTheBrowser)
               QStringList({"xdg-open http://127.0.0.1/index.php?form_key=0&row_u_id=Lee%20%26%20Ann",
                            "xdg-open http://127.0.0.1/index.php?form_key=0&row_u_id="}));
     EXPECT_FALSE(itemOn(7));
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
 }
 
 } // namespace
@@ -210,7 +210,7 @@ TEST(DataAdFunction, LeavingGivesTheCallButtonBackWithoutStudentPcs)
         Console &c = lab.console();
         c.options.OptInstantCall = test.instantCall;
         c.options.OptStPc = test.studentPcs;
-        c.modes.CurrentFunction = 1;
+        c.core.CurrentFunction = 1;
         EnterItemMode(c, 1);
         EXPECT_EQ(c.classes.CallButtonVisible, !test.instantCall);
         CloseItemMode(c, 1);

@@ -6,19 +6,18 @@
 #include "modes_lab.h"
 
 #include "exam/exam_engine.h"
+#include "exam/exam_state.h"
 #include "hostlink/receive_poll.h"
-#include "panel/console_panel_view.h"
 #include "mainwin/main_form.h"
+#include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
+#include "panel/console_panel_view.h"
+#include "panel/panel_state.h"
 #include "seatmap/seat_controls.h"
+#include "seatmap/seatmap_state.h"
 #include "support/panel_input.h"
 #include "support/qt_printers.h"
 #include "support/run_events.h"
-#include "exam/exam_state.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
-#include "panel/panel_state.h"
-#include "seatmap/seatmap_state.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -51,7 +50,7 @@ protected:
         o.OptExamTime = false;
         ASSERT_TRUE(lab.start(4));
         clickFunction(6);
-        ASSERT_EQ(c().modes.CurrentFunction, 6);
+        ASSERT_EQ(c().core.CurrentFunction, 6);
         lab.frames();
         c().placeholders.clear();
         // The English texts put the exam into letter mode; the paper runs
@@ -142,7 +141,7 @@ TEST_F(ExamItems, APaperIsIssuedAndCollectedQuestionByQuestion)
     EXPECT_EQ(messages(), (QStringList{"1st question, collect answer completely.",
                                        "2nd question, collect answer completely.", text("MStr_ExamFinish")}));
     EXPECT_EQ(exam().ExamIssueQuestion, 1);
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
 
     // Issuing question 1 again asks to clear the record; Cancel keeps it.
     lab.app.answer = 2;
@@ -222,7 +221,7 @@ TEST_F(ExamItems, AListeningExamIssuesOnceAndClosesOnTheNextPress)
     c().options.OptEarExam = true;
     clickFunction(2); // leave the exam
     clickFunction(6); // and enter it as a listening exam
-    ASSERT_EQ(c().modes.CurrentFunction, 6);
+    ASSERT_EQ(c().core.CurrentFunction, 6);
     EXPECT_TRUE(c().runtime.ExamLetterMode);
     exam().ListenStdAnswersA[1] = QStringLiteral("A");
     lab.frames();
@@ -261,7 +260,7 @@ TEST_F(ExamItems, WindowItemsOpenTheirWindowAndGoOff)
         const bool modeless = k.item >= 9;
         EXPECT_EQ(c().panel.ItemButtonOn[6][size_t(k.item)], modeless && k.on) << k.item;
     }
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     c().options.OptBoxType = 6;
     c().placeholders.clear();
     HandleExamButton(c(), 7, true);
@@ -303,13 +302,13 @@ TEST_F(ExamItems, IntercomTurnsListeningSeatsIntoTalk)
     HandleExamButton(c(), 9, true);
     EXPECT_FALSE(c().seats.SeatInfo[2].Talk);
     EXPECT_FALSE(c().seats.PendingTalk[2].Committed);
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 9);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 9);
     c().seats.SeatInfo[3].ListenIn = true;
     c().seats.PendingFlag10[3] = {true, true};
     HandleExamButton(c(), 9, false);
     EXPECT_FALSE(c().seats.SeatInfo[3].ListenIn);
     EXPECT_FALSE(c().seats.PendingFlag10[3].New);
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
 }
 
 // The dialog items open their window modally on and off alike (item 8 only
@@ -331,14 +330,14 @@ TEST_F(ExamItems, DialogItemsOpenTheirWindowModally)
         QTimer::singleShot(0, [&] {
             if (QWidget *dialog = QApplication::activeModalWidget()) {
                 shown = dialog->objectName();
-                itemWhileOpen = c().modes.CurrentFunctionItem;
+                itemWhileOpen = c().core.CurrentFunctionItem;
                 dialog->close();
             }
         });
         HandleExamButton(c(), k.item, k.on);
         EXPECT_EQ(shown, QLatin1String(k.window)) << k.item;
         EXPECT_EQ(itemWhileOpen, k.item);
-        EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+        EXPECT_EQ(c().core.CurrentFunctionItem, 0);
         EXPECT_FALSE(c().panel.ItemButtonOn[6][size_t(k.item)]) << k.item;
     }
 }

@@ -6,13 +6,13 @@
 
 #include "boxcmd/connect_sub.h"
 #include "exam/exam_results.h"
-#include "modes/function_modes.h"
-#include "support/qt_printers.h"
 #include "exam/results_state.h"
+#include "modes/function_modes.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "recorders/recorders_state.h"
 #include "seatmap/seatmap_state.h"
+#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -70,13 +70,13 @@ protected:
     }
     bool enter(int function)
     {
-        c().modes.CurrentFunction = function;
+        c().core.CurrentFunction = function;
         idle();
         return EnterItemMode(c(), function);
     }
     void close(int function)
     {
-        c().modes.CurrentFunction = function;
+        c().core.CurrentFunction = function;
         idle();
         CloseItemMode(c(), function);
     }
@@ -175,7 +175,7 @@ TEST_F(FunctionEntryExit, ACancelledPlanRefusesTheEntryWithTheStepsDoneLeftDone)
     // handler opens the plan window.
     EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("HandleBroadcastButton")),
               QStringList{"HandleBroadcastButton(1, true, 0)"});
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 1);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 1);
 
     // Group exercise: the plans were reset and the recorders still go idle.
     c().runtime.dialogs.DialogResult = 2;
@@ -279,7 +279,7 @@ TEST_F(FunctionEntryExit, WithTheCompanionProgramEveryExitStopsItOnceAndTheItems
     close(11);
     EXPECT_EQ(stops(), 6);
     EXPECT_EQ(lab.app.launcher->started.size(), 6);
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
 }
 
 TEST_F(FunctionEntryExit, ClearSeatFlagSetsTouchTheirOwnColumnOnly)

@@ -4,15 +4,13 @@
 // pressed on the main window's buttons.
 #include "modes_lab.h"
 
-#include "panel/console_panel_view.h"
 #include "mainwin/main_form.h"
-#include "modes/function_modes.h"
 #include "mainwin/main_window.h"
+#include "modes/function_modes.h"
+#include "panel/console_panel_view.h"
+#include "panel/panel_state.h"
 #include "support/panel_input.h"
 #include "support/qt_printers.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
-#include "panel/panel_state.h"
 
 #include <QPushButton>
 
@@ -25,7 +23,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(lab.start());
-        c().modes.CurrentFunction = 9;
+        c().core.CurrentFunction = 9;
         EnterItemMode(c(), 9);
         lab.frames();
         c().placeholders.clear();
@@ -54,7 +52,7 @@ TEST_F(MaterialItems, EachItemOpensItsWindowForTheBoxType)
     for (const Case &k : cases) {
         c().options.OptBoxType = quint8(k.boxType);
         c().placeholders.clear();
-        c().modes.CurrentFunctionItem = k.item;
+        c().core.CurrentFunctionItem = k.item;
         HandleStuffMakeButton(c(), k.item, true);
         const QStringList calls = c().placeholders.calls();
         if (*k.window)
@@ -62,7 +60,7 @@ TEST_F(MaterialItems, EachItemOpensItsWindowForTheBoxType)
         else
             EXPECT_TRUE(calls.isEmpty()) << k.boxType << " " << k.item;
         EXPECT_FALSE(itemOn(k.item)) << k.item;
-        EXPECT_EQ(c().modes.CurrentFunctionItem, 0) << k.item;
+        EXPECT_EQ(c().core.CurrentFunctionItem, 0) << k.item;
     }
     // Off opens nothing.
     c().placeholders.clear();
@@ -75,7 +73,7 @@ TEST_F(MaterialItems, TheRecordingWindowStaysOpenUntilSwitchedOffOrTheFunctionIs
 {
     HandleStuffMakeButton(c(), 1, true);
     EXPECT_TRUE(itemOn(1));
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 1);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 1);
     EXPECT_EQ(c().placeholders.calls(), QStringList{"ShowStuffMakeRecordForm"});
     c().placeholders.clear();
     CloseItemMode(c(), 9);
@@ -94,7 +92,7 @@ protected:
         ASSERT_TRUE(lab.start());
         // The companion program found: the console items are laid out.
         c().runtime.PellarPresent = true;
-        c().modes.CurrentFunction = 11;
+        c().core.CurrentFunction = 11;
         EnterItemMode(c(), 11);
     }
     Console &c() { return lab.console(); }
@@ -117,7 +115,7 @@ TEST_F(ConsoleItems, EachItemStartsItsCommandAndASecondPressStopsIt)
         press(item);
         EXPECT_EQ(started().last(), QLatin1String(command)) << item;
         EXPECT_TRUE(c().panel.ItemButtonOn[11][size_t(item)]) << "lit while its action runs";
-        EXPECT_EQ(c().modes.CurrentFunctionItem, item);
+        EXPECT_EQ(c().core.CurrentFunctionItem, item);
     }
     // Another item stops the running action first.
     started().clear();
@@ -129,7 +127,7 @@ TEST_F(ConsoleItems, EachItemStartsItsCommandAndASecondPressStopsIt)
     press(2);
     EXPECT_EQ(started(), QStringList{"Dravel /stop"});
     EXPECT_FALSE(c().panel.ItemButtonOn[11][2]);
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
 }
 
 TEST_F(ConsoleItems, LeavingTheFunctionStopsTheProgramOncePerItem)
@@ -139,7 +137,7 @@ TEST_F(ConsoleItems, LeavingTheFunctionStopsTheProgramOncePerItem)
     CloseItemMode(c(), 11);
     // Once for the quieting of the switch, then once per item.
     EXPECT_EQ(started(), QStringList(6, QStringLiteral("Dravel /stop")));
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     for (int item = 1; item <= 5; ++item)
         EXPECT_FALSE(c().panel.ItemButtonOn[11][size_t(item)]) << item;
 }

@@ -4,8 +4,8 @@
 #include "core/settings_files.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
-#include "seatmap/seatmap_state.h"
 #include "seatmap/seat_settings_files.h"
+#include "seatmap/seatmap_state.h"
 
 #include <poll.h>
 

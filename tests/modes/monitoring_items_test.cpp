@@ -4,15 +4,15 @@
 // byte; and the start dialog's lists.
 #include "modes_lab.h"
 
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "modes/item_dialogs.h"
+#include "modes/modes_state.h"
+#include "seatmap/seatmap_state.h"
 #include "support/modal_answerer.h"
 #include "support/qt_printers.h"
 #include "two_list_answer.h"
-#include "classes/class_state.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
-#include "seatmap/seatmap_state.h"
 
 #include <QTimer>
 
@@ -61,7 +61,7 @@ protected:
     // A press on an item button as the click hands it over.
     void press(int item, bool switchOn)
     {
-        c().modes.CurrentFunctionItem = switchOn ? item : 0;
+        c().core.CurrentFunctionItem = switchOn ? item : 0;
         HandleNullButton(c(), item, switchOn);
     }
 
@@ -182,7 +182,7 @@ TEST_F(MonitoringItems, PausedItemsActOnTheMonitoredStudentAndEndFourThenThree)
     EXPECT_FALSE(timerRuns());
     EXPECT_FALSE(on(1) || on(2));
     EXPECT_EQ(c().modes.SpyCycle[1], 0);
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
 }
 
 TEST_F(MonitoringItems, IntercomTurnsListenedSeatsIntoTalkOnce)

@@ -1,16 +1,16 @@
 // The random pick's dialog: the numbers it offers, the count it lowers, the
 // speed's limit; and the start and stop of the draw.
+#include "classes/class_state.h"
+#include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "modes/item_dialogs.h"
+#include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
 #include "support/modal_answerer.h"
 #include "support/qt_printers.h"
 #include "support/test_console_app.h"
 #include "two_list_answer.h"
-#include "classes/class_state.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
-#include "panel/panel_state.h"
-#include "seatmap/seatmap_state.h"
 
 #include <QTimer>
 
@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(t.start(), StartupResult::Running);
-        c().modes.CurrentFunction = 2;
+        c().core.CurrentFunction = 2;
     }
     Console &c() { return t.console(); }
     // Seats 1 to n active and selected.
@@ -78,7 +78,7 @@ TEST_F(RandomPick, ACancelledDialogSwitchesTheItemOffAndLeavesTheColours)
 {
     selectable(4);
     c().panel.ItemButtonOn[2][6] = true;
-    c().modes.CurrentFunctionItem = 6;
+    c().core.CurrentFunctionItem = 6;
     c().seats.controls.edit(SeatElement::BackColorShap, 2).BackColor = 0x112233;
     // A finished pick's slots hold colours that are no longer current.
     c().modes.RandomPickSeats[1] = 2;
@@ -90,7 +90,7 @@ TEST_F(RandomPick, ACancelledDialogSwitchesTheItemOffAndLeavesTheColours)
     ToggleRandomPick(c(), true);
     EXPECT_EQ(askPeople.shown(), 1);
     EXPECT_FALSE(c().panel.ItemButtonOn[2][6]);
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     EXPECT_FALSE(timer().isActive());
     EXPECT_EQ(c().seats.controls.at(SeatElement::BackColorShap, 2).BackColor, 0x112233);
 }

@@ -4,13 +4,12 @@
 // windows without the option.
 #include "modes_lab.h"
 
+#include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
+#include "panel/panel_state.h"
 #include "platform/process_launcher.h"
 #include "support/qt_printers.h"
 #include "support/run_events.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
-#include "panel/panel_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +64,7 @@ protected:
     bool itemOn(int function, int item) { return c().panel.ItemButtonOn[size_t(function)][size_t(item)]; }
     void press(int function, int item, bool on)
     {
-        c().modes.CurrentFunction = function;
+        c().core.CurrentFunction = function;
         c().panel.ItemButtonOn[size_t(function)][size_t(item)] = on;
         if (function == 2)
             HandleTuitionButton(c(), item, on);
@@ -143,7 +142,7 @@ TEST_F(RecorderProgram, ThePhoneItemIsReleasedTooAndOtherFunctionsAreLeftAlone)
     QFile::remove(log);
     press(3, 5, true);
     ASSERT_TRUE(logShows("started"));
-    c().modes.CurrentFunction = 8;
+    c().core.CurrentFunction = 8;
     c().panel.ItemButtonOn[8][3] = true;
     QFile again(log + QStringLiteral(".quit"));
     ASSERT_TRUE(again.open(QIODevice::WriteOnly));

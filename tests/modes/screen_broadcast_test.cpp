@@ -3,9 +3,8 @@
 // remote-controlled seat and the item under which Enter commits.
 #include "modes_lab.h"
 
-#include "modes/function_modes.h"
 #include "classes/class_state.h"
-#include "modes/modes_state.h"
+#include "modes/function_modes.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +38,7 @@ TEST_P(ScreenBroadcast, MarksTheEligibleSeatsAndCommitsThem)
 {
     const Member &m = GetParam();
     Console &con = c();
-    con.modes.CurrentFunction = m.function;
+    con.core.CurrentFunction = m.function;
     SeatMapState &s = con.seats;
     // Seat 1 selected, 2 not selected, 3 selected but absent after a roll
     // call, 4 selected and late, 5 taken out; seat 4's student is under
@@ -56,7 +55,7 @@ TEST_P(ScreenBroadcast, MarksTheEligibleSeatsAndCommitsThem)
     con.classes.Presence[4].State = 2;
     s.PendingFlag8[4] = {true, true};
     s.SeatInfo[4].RemoteControl = true;
-    con.modes.CurrentFunctionItem = 9;
+    con.core.CurrentFunctionItem = 9;
 
     m.apply(con, true);
     EXPECT_TRUE(s.PendingFlag7[1].New) << m.name;
@@ -66,7 +65,7 @@ TEST_P(ScreenBroadcast, MarksTheEligibleSeatsAndCommitsThem)
     EXPECT_FALSE(s.PendingFlag7[5].New) << m.name;
     EXPECT_EQ(s.PendingFlag8[4].Committed, !m.releasesRemoteControl) << m.name;
     EXPECT_EQ(s.SeatInfo[4].RemoteControl, !m.releasesRemoteControl) << m.name;
-    EXPECT_EQ(con.modes.CurrentFunctionItem, 9) << "the item is restored: " << m.name;
+    EXPECT_EQ(con.core.CurrentFunctionItem, 9) << "the item is restored: " << m.name;
     EXPECT_TRUE(s.SeatInfo[1].Screen) << "committed by Enter: " << m.name;
     EXPECT_EQ(s.SeatInfo[2].Screen, !m.selectedOnly) << m.name;
     // Enter takes back the marks of the seats it committed; a seat left out

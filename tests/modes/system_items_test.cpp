@@ -4,12 +4,11 @@
 #include "modes_lab.h"
 
 #include "core/settings_files.h"
-#include "modes/function_modes.h"
-#include "support/qt_printers.h"
 #include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
+#include "modes/function_modes.h"
 #include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
+#include "support/qt_printers.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -45,7 +44,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(lab.start());
-        c().modes.CurrentFunction = 99;
+        c().core.CurrentFunction = 99;
     }
     Console &c() { return lab.console(); }
     bool marked(int item) { return c().panel.SystemButtonOn[size_t(item)]; }
@@ -53,10 +52,10 @@ protected:
     // A press as the click hands it over.
     bool press(int item, bool on)
     {
-        c().modes.CurrentFunctionItem = on ? item : 0;
+        c().core.CurrentFunctionItem = on ? item : 0;
         const bool done = HandleSystemButton(c(), item, on);
         if (!done)
-            c().modes.CurrentFunctionItem = 0;
+            c().core.CurrentFunctionItem = 0;
         return done;
     }
     ModesLab lab;
@@ -76,7 +75,7 @@ TEST_F(SystemItems, WindowItemsCloseWithinThePress)
         EXPECT_TRUE(press(w.item, true)) << w.item;
         EXPECT_TRUE(c().placeholders.called(QLatin1String(w.window))) << w.item;
         EXPECT_FALSE(marked(w.item)) << w.item;
-        EXPECT_EQ(c().modes.CurrentFunctionItem, 0) << w.item;
+        EXPECT_EQ(c().core.CurrentFunctionItem, 0) << w.item;
         // Off does nothing for a window.
         c().placeholders.clear();
         EXPECT_TRUE(press(w.item, false));
@@ -89,14 +88,14 @@ TEST_F(SystemItems, WindowItemsCloseWithinThePress)
     EXPECT_FALSE(marked(8));
     EXPECT_TRUE(press(16, true));
     EXPECT_FALSE(marked(16));
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     c().mainwin.AdvancedRights = false;
     EXPECT_TRUE(press(1, true));
     EXPECT_FALSE(marked(1));
     c().mainwin.AdvancedRights = true;
     EXPECT_TRUE(press(1, true));
     EXPECT_FALSE(marked(1));
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     EXPECT_EQ(canceller.closed,
               QStringList({"RefColorForm", "NetworkLinkForm", "PartOptionForm", "AdvanceOptionForm"}));
 }
@@ -117,7 +116,7 @@ TEST_F(SystemItems, PageItemsStayOpenUntilPressedAgain)
         EXPECT_TRUE(press(p.item, true)) << p.item;
         EXPECT_TRUE(marked(p.item)) << p.item;
         EXPECT_TRUE(loaded(p.set)) << p.item;
-        EXPECT_EQ(c().modes.CurrentFunctionItem, p.item);
+        EXPECT_EQ(c().core.CurrentFunctionItem, p.item);
         EXPECT_TRUE(press(p.item, false)) << p.item;
         EXPECT_FALSE(marked(p.item)) << p.item;
         EXPECT_FALSE(loaded(p.set)) << p.item;
@@ -198,7 +197,7 @@ TEST_F(SystemItems, IpSettingOpensItsPageUnlessCancelledAndSavesOnClose)
     EXPECT_TRUE(press(19, true));
     EXPECT_FALSE(marked(19));
     EXPECT_FALSE(loaded(SeatControlSet::IpPanel));
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
 
     // Confirmed (the IP window leaves DialogResult 1): the page opens and
     // the button stays on.

@@ -3,15 +3,15 @@
 // the web link and the contest.
 #include "modes_lab.h"
 
-#include "modes/function_modes.h"
-#include "support/modal_answerer.h"
-#include "support/qt_printers.h"
-#include "two_list_answer.h"
 #include "boxcmd/boxcmd_state.h"
 #include "mainwin/mainwin_state.h"
+#include "modes/function_modes.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
+#include "support/modal_answerer.h"
+#include "support/qt_printers.h"
+#include "two_list_answer.h"
 
 #include <QTimer>
 
@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(lab.start());
-        c().modes.CurrentFunction = 2;
+        c().core.CurrentFunction = 2;
         EnterItemMode(c(), 2);
         lab.frames();
         c().placeholders.clear();
@@ -37,7 +37,7 @@ protected:
     // A press as the click hands it over to an exclusive item.
     void press(int item, bool on)
     {
-        c().modes.CurrentFunctionItem = on ? item : 0;
+        c().core.CurrentFunctionItem = on ? item : 0;
         HandleTuitionButton(c(), item, on);
     }
     ModesLab lab;
@@ -74,22 +74,22 @@ TEST_F(TuitionItems, ScreenBroadcastWithoutTheCompanionCommitsTheScreenFlags)
 
     // Off while remote control runs: both end.
     c().panel.ItemButtonOn[2][2] = true;
-    c().modes.CurrentFunctionItem = 2;
+    c().core.CurrentFunctionItem = 2;
     HandleTuitionButton(c(), 1, false);
     for (int seat = 1; seat <= 4; ++seat)
         EXPECT_FALSE(c().seats.SeatInfo[seat].Screen) << seat;
     EXPECT_FALSE(itemOn(1));
     EXPECT_FALSE(itemOn(2));
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
 }
 
 TEST_F(TuitionItems, ScreenBroadcastOnEndsTheExcludeAssignment)
 {
     c().panel.ItemButtonOn[2][3] = true;
-    c().modes.CurrentFunctionItem = 3;
+    c().core.CurrentFunctionItem = 3;
     HandleTuitionButton(c(), 1, true);
     EXPECT_FALSE(itemOn(3));
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
 }
 
 TEST_F(TuitionItems, CompanionCommandsStopTheBroadcastFirstAndOneShotsEndThemselves)
@@ -102,7 +102,7 @@ TEST_F(TuitionItems, CompanionCommandsStopTheBroadcastFirstAndOneShotsEndThemsel
     EXPECT_EQ(started(), QStringList({"Dravel /stop", "Dravel /sr"}));
     EXPECT_FALSE(itemOn(1));
     EXPECT_FALSE(itemOn(13));
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
 
     started().clear();
     const std::pair<int, const char *> commands[] = {{11, "Dravel /s"}, {12, "Dravel /m"}, {14, "Dravel /sp"}};
@@ -173,10 +173,10 @@ TEST_F(TuitionItems, BoxOperationAndCassetteOpenAndUnloadTheirWindows)
     EXPECT_TRUE(c().placeholders.called(QStringLiteral("UnloadAssignRecPlayForm")));
 
     press(8, true);
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 8);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 8);
     EXPECT_TRUE(c().placeholders.called(QStringLiteral("ShowTapeRecForm")));
     HandleTuitionButton(c(), 8, false);
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     EXPECT_TRUE(c().placeholders.called(QStringLiteral("UnloadTapeRecForm")));
 }
 
@@ -189,7 +189,7 @@ TEST_F(TuitionItems, TheContestNeedsImageMonitoringAndIsDisarmedWithoutIt)
     EXPECT_FALSE(c().mainwin.VideoSpyOn);
     EXPECT_FALSE(itemOn(9));
     EXPECT_FALSE(c().modes.RushAnswerOn) << "no contest the console does not show";
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     EXPECT_FALSE(c().seats.SeatInfo[3].HelpRequested);
 
     c().mainwin.VideoSpyOn = true;
@@ -211,7 +211,7 @@ TEST_F(TuitionItems, TheWebLinkGoesToTheBrowserAsOneArgument)
     press(10, true);
     EXPECT_EQ(started(), QStringList{"xdg-open http://example.org/a b"});
     EXPECT_FALSE(itemOn(10));
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     // Read as a browser option: refused.
     c().settings.WebLinkAddress = QStringLiteral("--new-window=/etc");
     press(10, true);
@@ -228,7 +228,7 @@ TEST_F(TuitionItems, RandomPickNeedsTwoSelectableSeats)
     press(6, true);
     EXPECT_EQ(lab.app.messages, QStringList{"The effective seats is insufficient."});
     EXPECT_FALSE(itemOn(6));
-    EXPECT_EQ(c().modes.CurrentFunctionItem, 0);
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
 
     // Enough seats, the dialog confirmed: the draw's timer starts at 1 ms.
     c().seats.SeatInfo[2].Selected = true;
@@ -248,12 +248,12 @@ TEST_F(TuitionItems, IntercomAndTheSeatItemsRouteTheMonitoredSeats)
     press(18, true);
     EXPECT_TRUE(lab.frames().empty());
     // While remote control runs, the intercom's end leaves the routing.
-    c().modes.CurrentFunctionItem = 2;
+    c().core.CurrentFunctionItem = 2;
     HandleTuitionButton(c(), 18, false);
     EXPECT_TRUE(lab.frames().empty());
     // Otherwise the listen-in routing comes back, as for items 16 and 17.
     for (int item : {16, 17, 18}) {
-        c().modes.CurrentFunctionItem = 0;
+        c().core.CurrentFunctionItem = 0;
         HandleTuitionButton(c(), item, false);
         EXPECT_FALSE(lab.frames().empty()) << item;
     }

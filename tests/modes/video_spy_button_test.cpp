@@ -1,11 +1,11 @@
 // The image-monitoring button by function and camera options, its reset,
 // and the stage-area buttons over the first seat of each area.
+#include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "panel/button_panel.h"
-#include "support/test_console_app.h"
-#include "mainwin/mainwin_state.h"
 #include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
+#include "support/test_console_app.h"
 
 #include <gtest/gtest.h>
 

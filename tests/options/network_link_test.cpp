@@ -7,9 +7,9 @@
 #include "core/settings_files.h"
 #include "options/network_link_form.h"
 #include "options/options_dialogs.h"
-#include "window_input.h"
-#include "panel/panel_state.h"
 #include "panel/panel_settings_files.h"
+#include "panel/panel_state.h"
+#include "window_input.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,15 +5,15 @@
 #include "options_lab.h"
 
 #include "core/settings_files.h"
-#include "hostlink/serial_history_form.h"
-#include "mainwin/main_form.h"
 #include "exam/results_state.h"
 #include "hostlink/hostlink_state.h"
+#include "hostlink/serial_history_form.h"
+#include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"
-#include "panel/panel_state.h"
-#include "seatmap/seatmap_state.h"
 #include "panel/panel_settings_files.h"
+#include "panel/panel_state.h"
 #include "seatmap/seat_settings_files.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QTextEdit>
 

@@ -4,9 +4,9 @@
 #include "options_fixture.h"
 
 #include "options/advance_option_rules.h"
-#include "texts/language_loading.h"
 #include "options/options_state.h"
 #include "seatmap/seatmap_state.h"
+#include "texts/language_loading.h"
 
 #include <gtest/gtest.h>
 

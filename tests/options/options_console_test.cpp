@@ -9,10 +9,10 @@
 #include "core/option_record.h"
 #include "options/advance_option_form.h"
 #include "options/options_dialogs.h"
+#include "options/options_state.h"
 #include "options/part_option_form.h"
 #include "options/ref_color_form.h"
 #include "window_input.h"
-#include "options/options_state.h"
 
 #include <QApplication>
 #include <QCheckBox>

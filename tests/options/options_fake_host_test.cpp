@@ -7,17 +7,17 @@
 #include "core/settings_files.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
+#include "hostlink/hostlink_state.h"
+#include "mainwin/mainwin_state.h"
 #include "options/advance_option_form.h"
 #include "options/options_dialogs.h"
 #include "options/part_option_form.h"
 #include "platform/serial_port.h"
+#include "seatmap/seat_settings_files.h"
+#include "seatmap/seatmap_state.h"
 #include "support/fake_host_unit.h"
 #include "support/test_console_app.h"
 #include "window_input.h"
-#include "hostlink/hostlink_state.h"
-#include "mainwin/mainwin_state.h"
-#include "seatmap/seatmap_state.h"
-#include "seatmap/seat_settings_files.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "options_fixture.h"
 
-#include "texts/language_loading.h"
-#include "texts/text_sets.h"
 #include "mainwin/mainwin_state.h"
 #include "seatmap/seatmap_state.h"
+#include "texts/language_loading.h"
+#include "texts/text_sets.h"
 
 OptionsBench::OptionsBench()
 {

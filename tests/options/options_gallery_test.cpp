@@ -13,12 +13,12 @@
 
 #include "options/advance_option_form.h"
 #include "options/network_link_form.h"
+#include "options/options_state.h"
 #include "options/part_option_form.h"
 #include "options/ref_color_form.h"
 #include "options/select_color_form.h"
 #include "options/teach_type_select_form.h"
 #include "support/window_shots.h"
-#include "options/options_state.h"
 
 #include <QApplication>
 #include <QDir>

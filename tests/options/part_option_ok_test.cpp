@@ -6,13 +6,13 @@
 #include "options_lab.h"
 
 #include "core/settings_files.h"
-#include "mainwin/status_bar.h"
-#include "seatmap/seat_controls.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/mainwin_state.h"
+#include "mainwin/status_bar.h"
 #include "panel/panel_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_controls.h"
 #include "seatmap/seat_settings_files.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QFile>
 

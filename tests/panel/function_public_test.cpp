@@ -1,13 +1,13 @@
 // The function panel (function buttons, Enter and Undo, their tooltips,
 // the hover frame) and the public buttons of the active console.
+#include "classes/class_state.h"
 #include "mainwin/main_window.h"
+#include "mainwin/mainwin_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_fixture.h"
+#include "panel/panel_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "mainwin/mainwin_state.h"
-#include "panel/panel_state.h"
-#include "classes/class_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>

@@ -1,15 +1,15 @@
 // The panel guards (recording before a switch, marked seats, the boxes'
 // call key, box codes) and the record-quality list.
-#include "core/message_box.h"
-#include "panel/button_panel.h"
-#include "panel/panel_fixture.h"
-#include "seatmap/seat_controls.h"
-#include "seatmap/seat_grid.h"
 #include "classes/class_state.h"
+#include "core/message_box.h"
 #include "exam/exam_state.h"
 #include "interpreter/interpreter_state.h"
 #include "modes/modes_state.h"
+#include "panel/button_panel.h"
+#include "panel/panel_fixture.h"
 #include "rating/rating_state.h"
+#include "seatmap/seat_controls.h"
+#include "seatmap/seat_grid.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
@@ -104,8 +104,8 @@ TEST(PanelGuards, BoxCallKeyFollowsTheFunction)
     for (const Case &c : cases) {
         PanelConsole t;
         t->classes.BoxHelpMode = c.helpMode;
-        t->modes.CurrentFunction = c.function;
-        t->modes.CurrentFunctionItem = c.item;
+        t->core.CurrentFunction = c.function;
+        t->core.CurrentFunctionItem = c.item;
         t->modes.ExerciseAssigning = c.assigning;
         t->exam.ExamType = quint8(c.examType);
         EXPECT_EQ(IsBoxCallAllowed(t.console()), c.allowed)

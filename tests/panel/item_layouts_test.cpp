@@ -2,12 +2,12 @@
 // conditions, the skip, below, guard and placed-hidden places, the limits
 // of the grid, and both consoles drawing the same buttons.
 #include "app/startup.h"
+#include "mainwin/mainwin_state.h"
 #include "panel/button_panel.h"
 #include "panel/item_families.h"
 #include "panel/panel_fixture.h"
-#include "texts/text_sets.h"
 #include "panel/panel_state.h"
-#include "mainwin/mainwin_state.h"
+#include "texts/text_sets.h"
 
 #include <gtest/gtest.h>
 

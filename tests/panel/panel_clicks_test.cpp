@@ -1,21 +1,20 @@
 // The started console's panel: its buttons are where the layouts put them
 // and a press on one reaches the handler of that button.
+#include "classes/class_state.h"
 #include "classes/switch_forms.h"
-#include "support/modal_answerer.h"
 #include "core/placeholder_log.h"
+#include "interpreter/interpreter_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "mainwin/mainwin_state.h"
 #include "panel/button_panel.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_frames.h"
+#include "panel/panel_state.h"
 #include "platform/twips.h"
+#include "support/modal_answerer.h"
 #include "support/panel_input.h"
 #include "support/running_console.h"
-#include "classes/class_state.h"
-#include "interpreter/interpreter_state.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
-#include "panel/panel_state.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +109,7 @@ TEST(PanelClicks, EachButtonReachesItsHandler)
     ASSERT_TRUE(pressButton(c, PanelFrameKind::Item, 0, firstItem));
     EXPECT_FALSE(ItemButtonOn(c, 0, firstItem));
     ASSERT_TRUE(pressButton(c, PanelFrameKind::Function, 0, firstFunction));
-    EXPECT_EQ(c.modes.CurrentFunction, firstFunction);
+    EXPECT_EQ(c.core.CurrentFunction, firstFunction);
     EXPECT_TRUE(c.panel.window(PanelWindow::Main).FunctionButtonOn[size_t(firstFunction)]);
 
     // The public and source buttons reach their handlers: paging switches,
@@ -130,7 +129,7 @@ TEST(PanelClicks, EachButtonReachesItsHandler)
         if (c.panel.SourceButtons[size_t(i)].SourceType == 4)
             tape = i;
     ASSERT_GT(tape, 0);
-    c.modes.CurrentFunction = 5;
+    c.core.CurrentFunction = 5;
     ASSERT_TRUE(pressButton(c, PanelFrameKind::Music, 0, tape));
     EXPECT_TRUE(MusicButtonOn(c, tape));
     c.settings.MusicCombTable[1].SourceCode = SettingsCell::number(c.panel.SourceButtons[size_t(tape)].Channel);
@@ -178,7 +177,7 @@ TEST(PanelClicks, HandlersForEveryButtonOfTheFrames)
     // A system item of the floating console reaches the main window's item
     // handler: its button is on.
     ASSERT_FALSE(ItemButtonOn(c, 99, 5));
-    c.modes.CurrentFunction = 99;
+    c.core.CurrentFunction = 99;
     PressPanelButton(c, PanelWindow::HandBox, PanelFrameKind::Item, 99, 5, 1);
     EXPECT_TRUE(ItemButtonOn(c, 99, 5));
 }

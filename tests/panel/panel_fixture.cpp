@@ -2,9 +2,9 @@
 
 #include "app/startup.h"
 #include "panel/button_panel.h"
-#include "texts/text_sets.h"
 #include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
+#include "texts/text_sets.h"
 
 #include <QStringList>
 

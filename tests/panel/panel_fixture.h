@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/test_console.h"
 #include "panel/panel_state.h"
+#include "support/test_console.h"
 
 #include <QString>
 

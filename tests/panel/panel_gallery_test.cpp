@@ -7,13 +7,12 @@
 #include "core/settings_files.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "mainwin/mainwin_state.h"
 #include "panel/button_panel.h"
 #include "panel/console_panel_view.h"
-#include "support/running_console.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
-#include "panel/panel_state.h"
 #include "panel/panel_settings_files.h"
+#include "panel/panel_state.h"
+#include "support/running_console.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +79,7 @@ protected:
     // function is entered (its item frame shown on the active console).
     QImage itemFrame(Console &c, ConsolePanelView &view, int family)
     {
-        c.modes.CurrentFunction = family;
+        c.core.CurrentFunction = family;
         ShowItemFrame(c, family, true);
         view.sync();
         settle();
@@ -136,7 +135,7 @@ protected:
     // Teaching entered with its sources, as the main window shows it.
     QImage teachingWindow(Console &c, int sourceMode)
     {
-        c.modes.CurrentFunction = 2;
+        c.core.CurrentFunction = 2;
         ShowItemFrame(c, 2, true);
         LayoutSourceButtons(c, 0, sourceMode);
         SetSourceButtonTips(c);

@@ -4,9 +4,8 @@
 #include "core/settings_files.h"
 #include "panel/button_panel.h"
 #include "panel/panel_fixture.h"
-#include "panel/panel_state.h"
-#include "modes/modes_state.h"
 #include "panel/panel_settings_files.h"
+#include "panel/panel_state.h"
 
 #include <gtest/gtest.h>
 
@@ -178,7 +177,7 @@ TEST_F(SourcePanel, SideButtonsFollowTheTeacherInTheFirstRow)
 {
     LoadChannelInfo(t.console());
     rebuild();
-    t->modes.CurrentFunction = 2;
+    t->core.CurrentFunction = 2;
     t->options.OptSpeaker = true;
     SetSourceButtonMode(t.console(), 3);
     EXPECT_EQ(buttons(), QStringLiteral("1@1 (2@4) (3@5) (4@6)"));
@@ -209,10 +208,10 @@ TEST_F(SourcePanel, SideButtonsFollowTheTeacherInTheFirstRow)
     EXPECT_EQ(buttons(), QStringLiteral("1@1 2@4 (3@5) (4@6)"));
     EXPECT_FALSE(panel().RecButton.Visible);
     EXPECT_FALSE(panel().MOutButtonOn);
-    t->modes.CurrentFunction = 4;
+    t->core.CurrentFunction = 4;
     SetSourceButtonMode(t.console(), 1);
     EXPECT_FALSE(panel().MOutButton.Visible);
-    t->modes.CurrentFunction = 6;
+    t->core.CurrentFunction = 6;
     SetSourceButtonMode(t.console(), 4);
     EXPECT_EQ(buttons(), QStringLiteral("(1@1) 2@4 3@5 (4@6)"));
     EXPECT_EQ(panel().MOutButton.Left, 156);
@@ -239,7 +238,7 @@ TEST_F(SourcePanel, VoiceTalkLeavesTheTeacherButtonAlone)
     t->options.OptBoxType = 5;
     t->options.OptPellar = true;
     t->options.OptSpeaker = true;
-    t->modes.CurrentFunction = 2;
+    t->core.CurrentFunction = 2;
     SetSourceButtonMode(t.console(), 1);
     EXPECT_EQ(buttons(), QStringLiteral("1@1 (2@4) (3@5) (4@6)"));
     EXPECT_FALSE(panel().MOutButton.Visible);

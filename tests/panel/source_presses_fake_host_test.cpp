@@ -7,13 +7,12 @@
 #include "core/settings_files.h"
 #include "hostlink/host_port.h"
 #include "panel/button_panel.h"
+#include "panel/panel_state.h"
 #include "seatmap/seat_controls.h"
+#include "seatmap/seat_settings_files.h"
+#include "seatmap/seatmap_state.h"
 #include "support/fake_host_unit.h"
 #include "support/test_console_app.h"
-#include "modes/modes_state.h"
-#include "panel/panel_state.h"
-#include "seatmap/seatmap_state.h"
-#include "seatmap/seat_settings_files.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +104,7 @@ QByteArray routed(const char *letterAndDigits, std::initializer_list<int> channe
 TEST_F(SourcePressFakeHost, TeachingRoutesTheSourceAndFeedsTheAmplifier)
 {
     start(4);
-    c().modes.CurrentFunction = 2;
+    c().core.CurrentFunction = 2;
     c().panel.SpeakerButtonOn = true;
     press(SelectSourceTeaching, 2);
     // Busy, the routing batch (channel mask, amplifier route, the teacher's
@@ -134,7 +133,7 @@ TEST_F(SourcePressFakeHost, TeachingRoutesTheSourceAndFeedsTheAmplifier)
 TEST_F(SourcePressFakeHost, FreeSourceRoutesOnlyTheTeachersBox)
 {
     start(4);
-    c().modes.CurrentFunction = 5;
+    c().core.CurrentFunction = 5;
     press(SelectSourceFree, 3);
     // The students choose with their keys; the teacher hears the content PC.
     EXPECT_EQ(received(1), (std::vector<QByteArray>{routed("S8100", {4})}));
@@ -149,7 +148,7 @@ TEST_F(SourcePressFakeHost, FreeSourceRoutesOnlyTheTeachersBox)
 TEST_F(SourcePressFakeHost, MaterialsFeedTheAmplifierWithTheSpeakerOff)
 {
     start(4);
-    c().modes.CurrentFunction = 9;
+    c().core.CurrentFunction = 9;
     c().panel.SpeakerButtonOn = true; // whatever the button shows
     press(SelectSourceStuff, 2);
     EXPECT_EQ(received(14), (std::vector<QByteArray>{
@@ -161,7 +160,7 @@ TEST_F(SourcePressFakeHost, MaterialsFeedTheAmplifierWithTheSpeakerOff)
 TEST_F(SourcePressFakeHost, VoiceTalkInTeachingGoesToTheTerminals)
 {
     start(5, true);
-    c().modes.CurrentFunction = 2;
+    c().core.CurrentFunction = 2;
     // Seat 2 talks with the teacher and is still marked on the seat map.
     SeatMapState &seats = c().seats;
     seats.PendingTalk[2] = {true, true};

@@ -1,9 +1,8 @@
 // The teacher's voice talk in team practice, free source and the exam, on
 // network boxes with the voice-talk control.
+#include "exam/exam_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_fixture.h"
-#include "exam/exam_state.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +33,7 @@ protected:
 
 TEST_F(VoiceTalk, TeamPracticeLeavesMonitoringAndJoinFirst)
 {
-    t->modes.CurrentFunction = 3;
+    t->core.CurrentFunction = 3;
     t->panel.ItemButtonOn[3][3] = true;
     t->panel.ItemButtonOn[3][4] = true;
     SelectSourceTeam(t.console(), 4); // any button: the press is the teacher's talk
@@ -51,7 +50,7 @@ TEST_F(VoiceTalk, TeamPracticeLeavesMonitoringAndJoinFirst)
 
 TEST_F(VoiceTalk, FreeSourceStopsTheTalkWhenSwitchedOff)
 {
-    t->modes.CurrentFunction = 5;
+    t->core.CurrentFunction = 5;
     SelectSourceFree(t.console(), 1);
     EXPECT_EQ(talkCalls(), QStringList{"StartVoiceTalk"});
     SelectSourceFree(t.console(), 1);
@@ -60,7 +59,7 @@ TEST_F(VoiceTalk, FreeSourceStopsTheTalkWhenSwitchedOff)
 
 TEST_F(VoiceTalk, ExamEndsTheSeatsTalkAndKeepsTheFloatingConsoleUnmarked)
 {
-    t->modes.CurrentFunction = 6;
+    t->core.CurrentFunction = 6;
     t->seats.PendingTalk[7] = {true, false};
     t->seats.SeatInfo[7].Active = true;
     t->exam.ClearExamAnswerFlag = true;
@@ -80,7 +79,7 @@ TEST_F(VoiceTalk, ExamEndsTheSeatsTalkAndKeepsTheFloatingConsoleUnmarked)
 TEST_F(VoiceTalk, WithoutTheControlTheSourcesAreRouted)
 {
     t->options.OptPellar = false;
-    t->modes.CurrentFunction = 3;
+    t->core.CurrentFunction = 3;
     t->panel.SourceButtonCount = 2;
     t->panel.SourceButtonSlots[2] = {true, 2, 3};
     SelectSourceTeam(t.console(), 2);

@@ -1,9 +1,9 @@
 #include "seat_face_fixture.h"
 
-#include "seatfaces/face_pictures.h"
 #include "classes/class_state.h"
 #include "exam/exam_state.h"
 #include "interpreter/interpreter_state.h"
+#include "seatfaces/face_pictures.h"
 #include "seatfaces/seatfaces_state.h"
 #include "seatmap/seatmap_state.h"
 

@@ -1,7 +1,7 @@
 #include "seat_face_fixture.h"
 
-#include "seatfaces/seat_face_dispatcher.h"
 #include "modes/modes_state.h"
+#include "seatfaces/seat_face_dispatcher.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
@@ -94,8 +94,8 @@ TEST(SeatFaceDispatcher, BackgroundColourRules)
     for (const Case &c : cases) {
         Dispatcher f;
         Console &con = f.console();
-        con.modes.CurrentFunction = c.function;
-        con.modes.CurrentFunctionItem = c.item;
+        con.core.CurrentFunction = c.function;
+        con.core.CurrentFunctionItem = c.item;
         con.modes.ExercisePlan = c.exercisePlan;
         con.modes.ExerciseAssigning = c.exerciseAssigning;
         con.modes.BroadcastPlan = c.broadcastPlan;
@@ -115,13 +115,13 @@ TEST(SeatFaceDispatcher, BackgroundColourRules)
 TEST(SeatFaceDispatcher, NoColourForATeamOrRegionWithoutOne)
 {
     Dispatcher f;
-    f.console().modes.CurrentFunction = 3;
+    f.console().core.CurrentFunction = 3;
     f.console().modes.ExercisePlan = 2;
     f.console().seats.SeatInfo[SeatFaceFixture::Seat].TeamColor = -1;
     f.layout(1);
     EXPECT_EQ(f.fillColour(), Before);
 
-    f.console().modes.CurrentFunction = 0;
+    f.console().core.CurrentFunction = 0;
     f.console().options.OptSiteLocateColorPartition = true;
     for (const char *region : {"?", "", "21", "0", "x"}) {
         f.setLocate(QString::fromLatin1(region), QStringLiteral("4"));

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "seatfaces/seat_faces.h"
-#include "support/test_console.h"
 #include "classes/class_state.h"
+#include "seatfaces/seat_faces.h"
 #include "seatmap/seatmap_state.h"
+#include "support/test_console.h"
 
 #include <QPoint>
 #include <QRect>

@@ -10,12 +10,12 @@
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/seatfaces_tests --gtest_filter='SeatFaceGallery.*'
 #include "support/running_console.h"
 
+#include "classes/class_state.h"
 #include "core/console.h"
 #include "seatfaces/face_pictures.h"
 #include "seatfaces/seat_face_dispatcher.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_map_widget.h"
-#include "classes/class_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "seat_face_fixture.h"
 
-#include "seatfaces/face_pictures.h"
 #include "classes/class_state.h"
 #include "exam/exam_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
+#include "seatfaces/face_pictures.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
@@ -228,7 +228,7 @@ TEST(SeatFaces, PhonePictureOnTheTalkIcon)
     };
     for (const Case &c : cases) {
         SeatFaceFixture f;
-        f.console().modes.CurrentFunction = c.function;
+        f.console().core.CurrentFunction = c.function;
         f.console().modes.PhoneTalkFlag = c.phone;
         f.edit(E::TalkPointImage).Picture = key(FacePicture::Phone);
         f.draw(c.state);
@@ -314,8 +314,8 @@ TEST(SeatFaces, BoxCallFaceOfStateOne)
         SeatFaceFixture f;
         if (c.panel)
             LoadBoxCallPanel(f.console());
-        f.console().modes.CurrentFunction = c.function;
-        f.console().modes.CurrentFunctionItem = c.item;
+        f.console().core.CurrentFunction = c.function;
+        f.console().core.CurrentFunctionItem = c.item;
         f.console().panel.window(PanelWindow::Main).ItemFrame[SystemFamilyIndex].Visible = c.settings;
         f.hideAll();
         f.draw(1);

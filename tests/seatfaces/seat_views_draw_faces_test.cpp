@@ -4,13 +4,13 @@
 // state's place, in both label modes.
 #include "support/running_console.h"
 
+#include "classes/class_state.h"
 #include "core/console.h"
+#include "modes/modes_state.h"
 #include "platform/stored_color.h"
 #include "seatfaces/face_pictures.h"
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_views.h"
-#include "classes/class_state.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>

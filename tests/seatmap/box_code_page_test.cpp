@@ -1,12 +1,11 @@
 #include "seat_page_fixture.h"
 
 #include "core/settings_files.h"
+#include "panel/panel_state.h"
 #include "seatmap/box_code_page.h"
 #include "seatmap/seat_checks.h"
-#include "modes/modes_state.h"
-#include "panel/panel_state.h"
-#include "seatmap/seatmap_state.h"
 #include "seatmap/seat_settings_files.h"
+#include "seatmap/seatmap_state.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ protected:
     void SetUp() override
     {
         SeatPageTest::SetUp();
-        t->modes.CurrentFunctionItem = BoxCodesPage;
+        t->core.CurrentFunctionItem = BoxCodesPage;
         t->options.OptVoqHostVer = 2;
         LoadBoxCodePanel(t.console());
     }

@@ -2,11 +2,10 @@
 
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
-#include "seatmap/box_pairing.h"
-#include "support/memory_serial_port.h"
 #include "hostlink/hostlink_state.h"
-#include "modes/modes_state.h"
+#include "seatmap/box_pairing.h"
 #include "seatmap/seatmap_state.h"
+#include "support/memory_serial_port.h"
 
 #include <QTimer>
 
@@ -20,7 +19,7 @@ protected:
     void SetUp() override
     {
         SeatPageTest::SetUp();
-        t->modes.CurrentFunctionItem = BoxLinkagePage;
+        t->core.CurrentFunctionItem = BoxLinkagePage;
         t->options.OptBoxType = 3;
         t->options.OptVoqHostVer = 2;
         LoadConnectPanel(t.console());

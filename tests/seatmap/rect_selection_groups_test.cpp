@@ -1,12 +1,12 @@
 #include "seatmap/rect_selection.h"
 
-#include "seat_map_fixture.h"
-#include "seatmap/help_queue.h"
-#include "seatmap/seat_table_ops.h"
 #include "classes/class_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
+#include "seat_map_fixture.h"
+#include "seatmap/help_queue.h"
+#include "seatmap/seat_table_ops.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(GroupSelection, ExerciseWithoutTeamsHandsTheBlockToTheTeamForming)
 {
-    t->modes.CurrentFunction = 3;
+    t->core.CurrentFunction = 3;
     ApplySeatRect(console(), 10, 3);
     // Seats 2, 3, 10 and 11 leave the exercise, and the choice is committed.
     std::vector<int> leaving;
@@ -72,7 +72,7 @@ TEST_F(GroupSelection, ExerciseWithoutTeamsHandsTheBlockToTheTeamForming)
 
 TEST_F(GroupSelection, ExerciseMonitoringMovesFromTeamToTeamOverTheWholeGrid)
 {
-    t->modes.CurrentFunction = 3;
+    t->core.CurrentFunction = 3;
     t->modes.ExercisePlan = 1;
     t->panel.ItemButtonOn[3][3] = true;
     for (int seat : column(5))
@@ -88,7 +88,7 @@ TEST_F(GroupSelection, ExerciseMonitoringMovesFromTeamToTeamOverTheWholeGrid)
 
 TEST_F(GroupSelection, ExerciseRefusesWithoutAnOperationAndIgnoresAnInactiveOrTeamlessCorner)
 {
-    t->modes.CurrentFunction = 3;
+    t->core.CurrentFunction = 3;
     t->modes.ExercisePlan = 1;
     SelectRectExercise(console(), one(3));
     EXPECT_EQ(messages, QStringList{QStringLiteral("select function")});
@@ -108,7 +108,7 @@ TEST_F(GroupSelection, ExerciseRefusesWithoutAnOperationAndIgnoresAnInactiveOrTe
 
 TEST_F(GroupSelection, ExerciseJoinMarksOnlyTheChosenTeam)
 {
-    t->modes.CurrentFunction = 3;
+    t->core.CurrentFunction = 3;
     t->modes.ExercisePlan = 1;
     t->panel.ItemButtonOn[3][4] = true;
     SelectRectExercise(console(), one(2));
@@ -120,7 +120,7 @@ TEST_F(GroupSelection, ExerciseJoinMarksOnlyTheChosenTeam)
 
 TEST_F(GroupSelection, BlockTeamsMarkTheBlockAndGiveTheTeamColourBack)
 {
-    t->modes.CurrentFunction = 3;
+    t->core.CurrentFunction = 3;
     t->modes.ExercisePlan = 6;
     t->modes.BlockTeamsActive = true;
     seats().SeatInfo[2].TeamColor = -1;
@@ -134,7 +134,7 @@ TEST_F(GroupSelection, BlockTeamsMarkTheBlockAndGiveTheTeamColourBack)
 
 TEST_F(GroupSelection, AssigningTogglesThePickStateAndSkipsAssignedSeats)
 {
-    t->modes.CurrentFunction = 4;
+    t->core.CurrentFunction = 4;
     t->modes.BroadcastAssigning = true;
     seats().GroupState[2].New = 2;
     ApplySeatRect(console(), 1, 3);
@@ -150,7 +150,7 @@ TEST_F(GroupSelection, AssigningTogglesThePickStateAndSkipsAssignedSeats)
 
 TEST_F(GroupSelection, BroadcastRefusalsAndHelpAnswers)
 {
-    t->modes.CurrentFunction = 4;
+    t->core.CurrentFunction = 4;
     SelectRectBroadcast(console(), one(3), 3);
     EXPECT_EQ(messages, QStringList{QStringLiteral("groups first")});
 
@@ -169,7 +169,7 @@ TEST_F(GroupSelection, BroadcastRefusalsAndHelpAnswers)
 
 TEST_F(GroupSelection, BroadcastSourceReachesEveryTouchedGroupAndAlternates)
 {
-    t->modes.CurrentFunction = 4;
+    t->core.CurrentFunction = 4;
     t->modes.BroadcastPlan = 1;
     t->modes.BroadcastGroupSize = 8;
     t->panel.SourceButtonCount = 4;
@@ -196,7 +196,7 @@ TEST_F(GroupSelection, BroadcastSourceReachesEveryTouchedGroupAndAlternates)
 
 TEST_F(GroupSelection, BroadcastTalkWithoutASourceStaysInsideTheBlock)
 {
-    t->modes.CurrentFunction = 4;
+    t->core.CurrentFunction = 4;
     t->modes.BroadcastPlan = 1;
     t->options.OptBroadcastTalk = true;
     SelectRectBroadcast(console(), SeatRangeToRect(console(), 1, 2), 1);
@@ -205,7 +205,7 @@ TEST_F(GroupSelection, BroadcastTalkWithoutASourceStaysInsideTheBlock)
 
 TEST_F(GroupSelection, BroadcastGroupListHoldsMoreThanFortyGroups)
 {
-    t->modes.CurrentFunction = 4;
+    t->core.CurrentFunction = 4;
     t->modes.BroadcastPlan = 4;
     t->options.OptBroadcastTalk = true;
     for (int seat = 1; seat <= 64; ++seat)
@@ -216,7 +216,7 @@ TEST_F(GroupSelection, BroadcastGroupListHoldsMoreThanFortyGroups)
 
 TEST_F(GroupSelection, PhoneMovesTheListenInToTheChosenCallGroup)
 {
-    t->modes.CurrentFunction = 8;
+    t->core.CurrentFunction = 8;
     SelectRectNetPhone(console(), one(4), false);
     EXPECT_EQ(messages, QStringList{QStringLiteral("select function")});
 

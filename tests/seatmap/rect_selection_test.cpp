@@ -1,15 +1,15 @@
 #include "seatmap/rect_selection.h"
 
-#include "seat_map_fixture.h"
-#include "seatmap/help_queue.h"
-#include "seatmap/rect_selection_steps.h"
-#include "seatmap/seat_table_ops.h"
-#include "panel/panel_state.h"
 #include "boxcmd/boxcmd_state.h"
 #include "classes/class_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/window_timers.h"
 #include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seat_map_fixture.h"
+#include "seatmap/help_queue.h"
+#include "seatmap/rect_selection_steps.h"
+#include "seatmap/seat_table_ops.h"
 
 #include <QTimer>
 
@@ -39,8 +39,8 @@ protected:
     }
     void function(int f, int item = 0)
     {
-        t->modes.CurrentFunction = f;
-        t->modes.CurrentFunctionItem = item;
+        t->core.CurrentFunction = f;
+        t->core.CurrentFunctionItem = item;
     }
     // Enter has committed what was pending: nothing waits for it any more.
     bool committed() { return !t->mainwin.UndoButtonEnabled && seats().PendingTalk[30].New == seats().SeatInfo[30].Talk; }
@@ -230,7 +230,7 @@ TEST_F(RectSelection, TeachingRemoteControlMovesToTheNewSeatAndTheTalkFollows)
     EXPECT_EQ(blink.interval(), 350);
     EXPECT_FALSE(blink.isActive());
     EXPECT_TRUE(controls().at(SeatElement::StdNoLabel, 5).Visible);
-    EXPECT_EQ(t->modes.CurrentFunctionItem, 2);
+    EXPECT_EQ(t->core.CurrentFunctionItem, 2);
     EXPECT_TRUE(committed());
 }
 

@@ -1,9 +1,9 @@
+#include "classes/class_state.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "support/test_console.h"
-#include "classes/class_state.h"
 #include "seatmap/seatmap_state.h"
+#include "support/test_console.h"
 
 #include <gtest/gtest.h>
 

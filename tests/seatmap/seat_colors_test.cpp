@@ -2,8 +2,6 @@
 #include "seatmap/seat_colors.h"
 
 #include "seat_map_fixture.h"
-#include "classes/class_state.h"
-#include "modes/modes_state.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +37,8 @@ TEST_F(SeatColors, BoothsColourActiveSeatsByComboOnTheBoothPageElseByTable)
 {
     activate({1, 2, 3, 4});
     LoadBoothPanel(console());
-    t->modes.CurrentFunction = 99;
-    t->modes.CurrentFunctionItem = 14;
+    t->core.CurrentFunction = 99;
+    t->core.CurrentFunctionItem = 14;
     t->settings.BoothColor = 0x00FF00;
     controls().edit(SeatElement::TranRoomCombo, 1).ListIndex = 0;
     controls().edit(SeatElement::TranRoomCombo, 2).ListIndex = -1;
@@ -53,7 +51,7 @@ TEST_F(SeatColors, BoothsColourActiveSeatsByComboOnTheBoothPageElseByTable)
     EXPECT_EQ(fill(4), t->colors.SeatNormalColor);
     EXPECT_EQ(fill(5), Painted) << "inactive seats are not touched";
 
-    t->modes.CurrentFunctionItem = 3;
+    t->core.CurrentFunctionItem = 3;
     ColorSeatsByBooth(console());
     EXPECT_EQ(fill(4), 0x00FF00);
     EXPECT_EQ(fill(3), t->colors.SeatNormalColor);
@@ -68,8 +66,8 @@ TEST_F(SeatColors, PlayAreasColourTheInactiveSeats)
 {
     activate({1});
     LoadBoothCodePanel(console());
-    t->modes.CurrentFunction = 99;
-    t->modes.CurrentFunctionItem = 15;
+    t->core.CurrentFunction = 99;
+    t->core.CurrentFunctionItem = 15;
     seats().PlayAreaColor = 0x0000FF;
     controls().edit(SeatElement::TranRoomCombo, 1).ListIndex = 1;
     controls().edit(SeatElement::TranRoomCombo, 2).ListIndex = 2;

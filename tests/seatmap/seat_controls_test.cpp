@@ -1,7 +1,7 @@
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "support/test_console.h"
 #include "seatmap/seatmap_state.h"
+#include "support/test_console.h"
 
 #include <gtest/gtest.h>
 

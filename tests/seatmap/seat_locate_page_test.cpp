@@ -2,7 +2,6 @@
 
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_locate_page.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {
@@ -14,7 +13,7 @@ protected:
     void SetUp() override
     {
         SeatPageTest::SetUp();
-        t->modes.CurrentFunctionItem = SeatAllocationPage;
+        t->core.CurrentFunctionItem = SeatAllocationPage;
         LoadDeskCodePanel(t.console());
         for (int seat = 1; seat <= 64; ++seat) {
             show(E::Desk_CodeText1, seat);

@@ -7,13 +7,13 @@
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_pages.h"
+#include "seatmap/seat_settings_files.h"
 #include "seatmap/seat_views.h"
+#include "seatmap/seatmap_state.h"
 #include "seatmap/settings_seat_pages.h"
 #include "support/fake_host_console.h"
 #include "support/run_events.h"
 #include "support/seat_map_input.h"
-#include "seatmap/seatmap_state.h"
-#include "seatmap/seat_settings_files.h"
 
 #include <QImage>
 

@@ -3,8 +3,8 @@
 #include "core/console.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "support/test_console.h"
 #include "seatmap/seatmap_state.h"
+#include "support/test_console.h"
 
 #include <QStringList>
 

@@ -2,7 +2,6 @@
 
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_map_widget.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QApplication>
@@ -115,7 +114,7 @@ TEST_F(SeatMapWidgetTest, PaintsSeatsFramesDividersAndTheHelpFrameFromTheModel)
 
 TEST_F(SeatMapWidgetTest, SetupBoxesAreRealEditsThatFollowTheModelAndTheLogic)
 {
-    t->modes.CurrentFunctionItem = BoxCodesPage;
+    t->core.CurrentFunctionItem = BoxCodesPage;
     LoadBoxCodePanel(t.console());
     for (int seat : {57, 49}) {
         show(E::A_CodeText1, seat);
@@ -170,7 +169,7 @@ public:
 
 TEST_F(SeatMapWidgetTest, AChangedSeatIsPaintedAloneAndOnlyItsWrittenBoxesAreTouched)
 {
-    t->modes.CurrentFunctionItem = BoxCodesPage;
+    t->core.CurrentFunctionItem = BoxCodesPage;
     LoadBoxCodePanel(t.console());
     for (int seat : {20, 21, 22})
         show(E::A_CodeText1, seat);

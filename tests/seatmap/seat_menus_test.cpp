@@ -1,11 +1,10 @@
 #include "seat_page_fixture.h"
 
+#include "options/options_state.h"
 #include "options/select_color_form.h"
 #include "seatmap/seat_menus.h"
-#include "support/modal_answerer.h"
 #include "seatmap/seatmap_state.h"
-#include "modes/modes_state.h"
-#include "options/options_state.h"
+#include "support/modal_answerer.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,18 +34,18 @@ protected:
 
 TEST_F(SeatMenus, RightClickOpensThePagesMenu)
 {
-    t->modes.CurrentFunctionItem = BoxCodesPage;
+    t->core.CurrentFunctionItem = BoxCodesPage;
     t->options.OptBoxNumber = 1;
     EXPECT_EQ(SeatMenuFor(t.console(), 5), SeatMenu::LocateMapNow);
     t->options.OptBoxNumber = 2;
     EXPECT_EQ(SeatMenuFor(t.console(), 5), SeatMenu::BoxCall);
     EXPECT_EQ(t->seats.MenuSeat, 5);
-    t->modes.CurrentFunctionItem = SeatAllocationPage;
+    t->core.CurrentFunctionItem = SeatAllocationPage;
     EXPECT_EQ(SeatMenuFor(t.console(), 6), SeatMenu::SiteLocate);
-    t->modes.CurrentFunctionItem = SeparationLinePage;
+    t->core.CurrentFunctionItem = SeparationLinePage;
     EXPECT_EQ(SeatMenuFor(t.console(), 7), SeatMenu::SiteLine);
     EXPECT_EQ(SeatMenuFor(t.console(), 65), SeatMenu::None);
-    t->modes.CurrentFunctionItem = SeatNumberPage;
+    t->core.CurrentFunctionItem = SeatNumberPage;
     EXPECT_EQ(SeatMenuFor(t.console(), 8), SeatMenu::None);
     EXPECT_EQ(t->seats.MenuSeat, 7);
 }
@@ -113,7 +112,7 @@ TEST_F(SeatMenus, RowColourNeedsARow)
 
 TEST_F(SeatMenus, DividerLinesColourAndClear)
 {
-    t->modes.CurrentFunctionItem = SeparationLinePage;
+    t->core.CurrentFunctionItem = SeparationLinePage;
     LoadDividerPanel(t.console());
     MenuSelectSiteLineColor_Click(t.console()); // cancelled: the colour stays
     EXPECT_EQ(t->seats.SiteLineColor, DefaultDividerColor);

@@ -1,8 +1,8 @@
 #include "seatmap/seat_numbering.h"
 #include "seatmap/seat_table_ops.h"
 
-#include "seat_map_fixture.h"
 #include "classes/class_state.h"
+#include "seat_map_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,8 @@
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_pages.h"
-#include "support/test_console.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
+#include "support/test_console.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +36,7 @@ protected:
             answers.pop_front();
             return answer;
         };
-        t->modes.CurrentFunction = 99;
+        t->core.CurrentFunction = 99;
         BuildSeatGrid(t.console());
         LoadSeatBackShapes(t.console());
     }

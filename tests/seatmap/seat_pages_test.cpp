@@ -1,9 +1,8 @@
 #include "seat_page_fixture.h"
 
 #include "classes/check_seat_code.h"
-#include "seatmap/seat_checks.h"
-#include "modes/modes_state.h"
 #include "panel/panel_state.h"
+#include "seatmap/seat_checks.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {
@@ -32,7 +31,7 @@ TEST(CheckSeatCode, PcNumbersAreOneLetterAndANumberTo99)
 
 TEST_F(SeatPageTest, PcNumberTypingAndNormalForm)
 {
-    t->modes.CurrentFunctionItem = SeatNumberPage;
+    t->core.CurrentFunctionItem = SeatNumberPage;
     LoadPcNoPanel(t.console());
     t->seats.SeatInfo[3].Active = true;
     type(E::PcNoText, 3, QStringLiteral("5"));
@@ -99,8 +98,8 @@ TEST_F(SeatPageTest, VideoChannelRangeAndFilter)
 
 TEST_F(SeatPageTest, BoothsAndStageAreasBelongToOneSeatEach)
 {
-    t->modes.CurrentFunctionItem = BoothPage;
-    t->modes.CurrentFunction = 99;
+    t->core.CurrentFunctionItem = BoothPage;
+    t->core.CurrentFunction = 99;
     t->settings.BoothColor = 0x00CCFF;
     t->seats.PlayAreaColor = 0x33AA33;
     LoadBoothPanel(t.console());
@@ -125,7 +124,7 @@ TEST_F(SeatPageTest, BoothsAndStageAreasBelongToOneSeatEach)
     EXPECT_EQ(messages.size(), 1);
 
     UnloadBoothPanel(t.console());
-    t->modes.CurrentFunctionItem = StageAreaPage;
+    t->core.CurrentFunctionItem = StageAreaPage;
     LoadBoothCodePanel(t.console());
     choose(10, 1);
     choose(11, 1);
@@ -138,7 +137,7 @@ TEST_F(SeatPageTest, BoothsAndStageAreasBelongToOneSeatEach)
 
 TEST_F(SeatPageTest, StageAreaChannelCode)
 {
-    t->modes.CurrentFunctionItem = StageAreaPage;
+    t->core.CurrentFunctionItem = StageAreaPage;
     LoadBoothCodePanel(t.console());
     t->seats.BoxCodes[10].Voq1 = QStringLiteral("30"); // not the reference on this page
     setText(E::A_CodeText1, 10, QStringLiteral("5"));
@@ -161,7 +160,7 @@ TEST_F(SeatPageTest, StageAreaChannelCode)
 
 TEST_F(SeatPageTest, IpBytesInRangeAndNeverTwice)
 {
-    t->modes.CurrentFunctionItem = IpPage;
+    t->core.CurrentFunctionItem = IpPage;
     LoadIpPanel(t.console());
     show(E::IpText, 57);
     show(E::IpText, 49);

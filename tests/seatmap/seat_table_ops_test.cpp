@@ -1,8 +1,7 @@
 #include "seatmap/seat_table_ops.h"
 
-#include "seat_map_fixture.h"
 #include "classes/class_state.h"
-#include "modes/modes_state.h"
+#include "seat_map_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +120,7 @@ TEST_F(SeatTable, EnterClearsTheFlagsOfUnselectedSeatsByFunction)
     };
     for (const Case c : {Case{2, false}, Case{3, true}}) {
         activate({4});
-        t->modes.CurrentFunction = c.function;
+        t->core.CurrentFunction = c.function;
         SeatTableToPending(console());
         seats().PendingSelect[4].New = false;
         seats().PendingTalk[4].New = true;

@@ -1,12 +1,12 @@
 #include "seatmap/seat_views.h"
 
-#include "seat_map_fixture.h"
-#include "seatmap/seat_table_ops.h"
-#include "panel/panel_state.h"
 #include "classes/class_state.h"
 #include "exam/exam_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
+#include "panel/panel_state.h"
+#include "seat_map_fixture.h"
+#include "seatmap/seat_table_ops.h"
 
 #include <gtest/gtest.h>
 
@@ -252,7 +252,7 @@ TEST_F(SeatViews, IdleViewShowsTheBoxCallHintOnlyOutsideTheSettings)
 TEST_F(SeatViews, TeachingFromTheTableGreysUnselectedSeats)
 {
     activateAll();
-    t->modes.CurrentFunction = 2;
+    t->core.CurrentFunction = 2;
     LoadTuitionIcons(console());
     seats().SeatInfo[6].Selected = false;
     seats().SeatInfo[7].Selected = false;

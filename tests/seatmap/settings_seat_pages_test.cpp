@@ -3,16 +3,15 @@
 #include "core/settings_files.h"
 #include "seat_map_fixture.h"
 #include "seatmap/seat_views.h"
-#include "support/memory_serial_port.h"
 #include "seatmap/seatmap_state.h"
+#include "support/memory_serial_port.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "support/modal_windows.h"
 #include "classes/class_state.h"
 #include "exam/exam_state.h"
-#include "modes/modes_state.h"
+#include "support/modal_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +24,7 @@ protected:
         activateAll();
         for (int seat = 1; seat <= 64; ++seat)
             seats().SeatLocate[seat] = {QString::number((seat - 1) / 8 + 1), QString::number((seat - 1) % 8 + 1)};
-        t->modes.CurrentFunction = 99;
+        t->core.CurrentFunction = 99;
         t->messageResponder = [this](const MessageRequest &request) {
             asked.append(request.text);
             EXPECT_TRUE(request.showCancel);
@@ -140,7 +139,7 @@ TEST_F(SettingsPages, LeavingARunningExamAsksAndCancelStays)
     t->options.OptBoxType = 4;
     t->options.OptStudentLcdDisp = true;
     t->options.OptNoDelay = true;
-    t->modes.CurrentFunction = 6;
+    t->core.CurrentFunction = 6;
     t->exam.ExamIssueQuestion = 1;
     t->exam.ExamRunState = 2;
     EXPECT_TRUE(ConfirmSettingsPage(console()));
@@ -165,8 +164,8 @@ TEST_F(SettingsPages, LeavingARunningExamAsksAndCancelStays)
 
 TEST_F(SettingsPages, LeavingARunningRollCallEvaluatesIt)
 {
-    t->modes.CurrentFunction = 1;
-    t->modes.CurrentFunctionItem = 1;
+    t->core.CurrentFunction = 1;
+    t->core.CurrentFunctionItem = 1;
     t->classes.RollCallRunning = true;
     t->classes.RollCallType = 1;
     t->classes.RollCallKind = 1;

@@ -1,22 +1,22 @@
 // Settings and people files that a start-up could not read completely keep
 // their original bytes through the start, the saves of their tables and the
 // shutdown, and the teacher is told which files they are.
+#include "app/startup.h"
+#include "camera/camera_settings_files.h"
+#include "classes/teacher_files.h"
 #include "core/damaged_files.h"
 #include "core/option_record.h"
 #include "core/program_folders.h"
 #include "core/save_sys_file_form.h"
 #include "core/settings_files.h"
-#include "app/startup.h"
-#include "classes/teacher_files.h"
 #include "fixture_lines.h"
 #include "hostlink/link_delays.h"
 #include "mainwin/main_form.h"
-#include "support/modal_answerer.h"
-#include "support/test_console_app.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/panel_settings_files.h"
-#include "camera/camera_settings_files.h"
 #include "seatmap/seat_settings_files.h"
+#include "support/modal_answerer.h"
+#include "support/test_console_app.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,7 +1,6 @@
 #include "core/drive_snapshot.h"
 #include "core/file_helpers.h"
 #include "support/test_console.h"
-#include "classes/class_state.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,15 @@
+#include "app/settings_loading.h"
+#include "camera/camera_settings_files.h"
 #include "core/damaged_files.h"
 #include "core/settings_files.h"
-#include "seatmap/seat_controls.h"
 #include "fixture_lines.h"
-#include "seatmap/seat_grid.h"
-#include "support/test_console.h"
-#include "seatmap/seatmap_state.h"
-#include "panel/panel_state.h"
 #include "panel/panel_settings_files.h"
-#include "camera/camera_settings_files.h"
-#include "app/settings_loading.h"
+#include "panel/panel_state.h"
+#include "seatmap/seat_controls.h"
+#include "seatmap/seat_grid.h"
 #include "seatmap/seat_settings_files.h"
+#include "seatmap/seatmap_state.h"
+#include "support/test_console.h"
 
 #include <QDate>
 #include <QDir>

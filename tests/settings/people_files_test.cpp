@@ -1,8 +1,9 @@
+#include "classes/class_state.h"
 #include "classes/teacher_files.h"
 #include "fixture_lines.h"
-#include "support/test_console.h"
 #include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
+#include "support/test_console.h"
 
 #include <QFileInfo>
 

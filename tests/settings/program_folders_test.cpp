@@ -1,8 +1,7 @@
+#include "classes/teacher_files.h"
 #include "core/program_folders.h"
 #include "core/settings_files.h"
-#include "classes/teacher_files.h"
 #include "support/test_console.h"
-#include "classes/class_state.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,3 +1,4 @@
+#include "app/owed_backup.h"
 #include "core/file_copy_form.h"
 #include "core/option_record.h"
 #include "core/save_sys_file_form.h"
@@ -5,11 +6,10 @@
 #include "core/settings_files.h"
 #include "fixture_lines.h"
 #include "mainwin/main_form.h"
-#include "support/modal_answerer.h"
-#include "support/test_console.h"
 #include "mainwin/mainwin_state.h"
 #include "seatmap/seatmap_state.h"
-#include "app/owed_backup.h"
+#include "support/modal_answerer.h"
+#include "support/test_console.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,10 +3,10 @@
 #include "core/option_record.h"
 #include "core/settings_files.h"
 #include "hostlink/host_port.h"
+#include "seatmap/seat_settings_files.h"
+#include "seatmap/seatmap_state.h"
 #include "support/frame_render.h"
 #include "support/run_events.h"
-#include "seatmap/seatmap_state.h"
-#include "seatmap/seat_settings_files.h"
 
 FakeHostConsole::FakeHostConsole(TestConsoleApp::Time time)
     : app(time)

@@ -2,7 +2,6 @@
 
 #include "panel/console_panel_view.h"
 #include "platform/twips.h"
-#include "panel/panel_state.h"
 
 #include <QApplication>
 #include <QMouseEvent>

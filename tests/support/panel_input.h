@@ -1,7 +1,6 @@
 #pragma once
 
 #include "panel/panel_frames.h"
-#include "panel/panel_state.h"
 
 #include <Qt>
 

@@ -2,10 +2,9 @@
 
 #include "core/console.h"
 #include "mainwin/main_form.h"
+#include "mainwin/mainwin_state.h"
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_views.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QApplication>
@@ -35,8 +34,8 @@ SeatMapWidget &seatMapOf(Console &console)
 
 void showSettingsPage(Console &console, int item, void (*loadPanel)(Console &))
 {
-    console.modes.CurrentFunction = 99;
-    console.modes.CurrentFunctionItem = item;
+    console.core.CurrentFunction = 99;
+    console.core.CurrentFunctionItem = item;
     loadPanel(console);
     RefreshSeatMap(console, 99, item);
     seatMapOf(console).syncWithModel();
@@ -44,8 +43,8 @@ void showSettingsPage(Console &console, int item, void (*loadPanel)(Console &))
 
 void showFunction(Console &console, int function, void (*loadIcons)(Console &))
 {
-    console.modes.CurrentFunction = function;
-    console.modes.CurrentFunctionItem = 0;
+    console.core.CurrentFunction = function;
+    console.core.CurrentFunctionItem = 0;
     loadIcons(console);
     RefreshSeatMap(console, function, 0);
     seatMapOf(console).syncWithModel();

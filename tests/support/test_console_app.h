@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/console_app.h"
 #include "core/ask_form.h"
 #include "core/console.h"
-#include "app/console_app.h"
 #include "platform/clock.h"
-#include "support/qt_printers.h"
 #include "support/modal_answerer.h"
+#include "support/qt_printers.h"
 #include "support/recording_launcher.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "core/console.h"
+#include "core/language_font.h"
 #include "support/test_console.h"
 #include "texts/language_file.h"
-#include "core/language_font.h"
 #include "texts/language_loading.h"
 #include "texts/text_sets.h"
 #include "texts/text_table.h"

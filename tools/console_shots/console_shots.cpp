@@ -5,17 +5,17 @@
 // Every folder is a new one: the options, the box codes and the seat-locate
 // codes are written as the setup pages write them, then the console starts
 // as the program starts it. No host unit is attached (hardware is skipped).
-#include "core/console.h"
 #include "app/console_app.h"
+#include "classes/class_state.h"
+#include "core/console.h"
 #include "core/option_record.h"
 #include "core/settings_files.h"
 #include "mainwin/main_form.h"
-#include "platform/display_metrics.h"
-#include "seatmap/seat_views.h"
-#include "classes/class_state.h"
 #include "mainwin/mainwin_state.h"
-#include "seatmap/seatmap_state.h"
+#include "platform/display_metrics.h"
 #include "seatmap/seat_settings_files.h"
+#include "seatmap/seat_views.h"
+#include "seatmap/seatmap_state.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,14 +5,14 @@
 #include "core/console.h"
 #include "exam/ear_exam_layout_form.h"
 #include "exam/exam_layout_form.h"
+#include "exam/exam_state.h"
 #include "exam/std_multi_answer_form.h"
 #include "exam/std_single_answer_form.h"
 #include "exam/tog_prog_form.h"
 #include "exam/tog_total_form.h"
-#include "texts/text_sets.h"
-#include "exam/exam_state.h"
 #include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
+#include "texts/text_sets.h"
 
 #include <QApplication>
 #include <QDir>

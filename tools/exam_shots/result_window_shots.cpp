@@ -4,20 +4,20 @@
 // The console is the program's own, on a temporary program folder, with
 // the English texts, a small class and the demonstration exam that the
 // answer-simulation option loads.
+#include "classes/class_state.h"
 #include "core/console.h"
 #include "exam/exam_results.h"
 #include "exam/exam_settings.h"
+#include "exam/exam_state.h"
 #include "exam/graph_form.h"
 #include "exam/one_statistics_form.h"
+#include "exam/results_state.h"
 #include "exam/school_report_form.h"
 #include "exam/seat_answers.h"
 #include "exam/team_score_form.h"
-#include "texts/text_sets.h"
-#include "classes/class_state.h"
-#include "exam/exam_state.h"
-#include "exam/results_state.h"
 #include "mainwin/mainwin_state.h"
 #include "seatmap/seatmap_state.h"
+#include "texts/text_sets.h"
 
 #include <QApplication>
 #include <QDir>
