@@ -20,6 +20,33 @@ QString countText(double count)
     return count > 999 || count < 0 ? QStringLiteral("?") : PlainNumberText(count);
 }
 
+// One student's total: sum + typed bonus, or with formula 1 the rounded
+// sum through the formulas, then the bonus.
+void scoreTotalOf(Console &console, int student)
+{
+    if (student < 1 || student > MaxSeats)
+        return;
+    const ScoreFormulas &f = console.records.Formulas;
+    auto &row = console.records.Scores.Totals[size_t(student)];
+    if (!Formula1Active(f)) {
+        row[3] = TenthsText(float(RecordValue(row[1]) + RecordValue(row[2])));
+        return;
+    }
+    // Single precision throughout, as the totals were always reckoned.
+    const float rounded = float(RoundHalfEven(RecordValue(row[1])));
+    const float k1 = float(RecordValue(f.Value1));
+    float v = 0;
+    if (f.Op1 == 3)
+        v = rounded * k1;
+    else if (k1 > 0)
+        v = rounded / k1;
+    if (Formula2Active(f)) {
+        const float k2 = float(RecordValue(f.Value2));
+        v = f.Op2 == 1 ? v + k2 : v - k2;
+    }
+    row[3] = TenthsText(v + float(RecordValue(row[2])));
+}
+
 void takeBackRollCall(Console &console, AggregationTables &t, int slot)
 {
     for (int k = 1; k <= studentCount(console); ++k) {
@@ -49,7 +76,7 @@ void takeBackScore(Console &console, AggregationTables &t, int slot)
             continue;
         QString &sum = t.Totals[size_t(s)][1];
         sum = PlainNumberText(RecordValue(sum) - score);
-        ComputeScoreTotal(console, s);
+        scoreTotalOf(console, s);
     }
 }
 
@@ -117,7 +144,9 @@ void AddScore(Console &console, int slot, int student, double score)
     QString &sum = t.Totals[size_t(student)][1];
     sum = PlainNumberText(RecordValue(sum) + score);
     t.PerFile[size_t(slot)][size_t(student)] += score;
-    ComputeScoreTotal(console, student);
+    // Only this student's sum moved; the range and average follow once the
+    // whole file is in.
+    scoreTotalOf(console, student);
 }
 
 void AddBonus(AggregationTables &tables, int slot, int student, double bonus)
@@ -157,30 +186,11 @@ bool Formula2Active(const ScoreFormulas &formulas)
 
 void ComputeScoreTotal(Console &console, int student)
 {
-    RecordsState &r = console.records;
-    auto &totals = r.Scores.Totals;
-    const ScoreFormulas &f = r.Formulas;
-    if (!Formula1Active(f)) {
-        for (int s = 1; s <= studentCount(console); ++s) {
-            auto &row = totals[size_t(s)];
-            row[3] = TenthsText(float(RecordValue(row[1]) + RecordValue(row[2])));
-        }
-    } else if (student >= 1 && student <= MaxSeats) {
-        auto &row = totals[size_t(student)];
-        // Single precision throughout, as the totals were always reckoned.
-        const float rounded = float(RoundHalfEven(RecordValue(row[1])));
-        const float k1 = float(RecordValue(f.Value1));
-        float v = 0;
-        if (f.Op1 == 3)
-            v = rounded * k1;
-        else if (k1 > 0)
-            v = rounded / k1;
-        if (Formula2Active(f)) {
-            const float k2 = float(RecordValue(f.Value2));
-            v = f.Op2 == 1 ? v + k2 : v - k2;
-        }
-        row[3] = TenthsText(v + float(RecordValue(row[2])));
+    if (!Formula1Active(console.records.Formulas)) {
+        RecomputeScoreTotals(console);
+        return;
     }
+    scoreTotalOf(console, student);
     ComputeScoreStatistics(console);
 }
 
@@ -214,5 +224,6 @@ void ComputeScoreStatistics(Console &console)
 void RecomputeScoreTotals(Console &console)
 {
     for (int s = 1; s <= studentCount(console); ++s)
-        ComputeScoreTotal(console, s);
+        scoreTotalOf(console, s);
+    ComputeScoreStatistics(console);
 }

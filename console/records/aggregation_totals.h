@@ -29,7 +29,9 @@ void ClearAggregation(Console &console, RecordFamily family);
 // One counted row of an imported file. A roll-call total already out of
 // range ("?") takes nothing more and the file keeps no mark for it; a
 // count past 999 becomes "?". A student's scores and bonuses in one file
-// all stay in the file's cell, so deleting it takes back exactly them.
+// all stay in the file's cell, so deleting it takes back exactly them. A
+// score moves its student's total; the range and average are the
+// caller's to recompute once the file is in (ComputeScoreStatistics).
 void AddRollCallMark(AggregationTables &tables, int slot, int student, int code);
 void AddScore(Console &console, int slot, int student, double score);
 void AddBonus(AggregationTables &tables, int slot, int student, double bonus);

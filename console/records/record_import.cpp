@@ -281,6 +281,8 @@ ImportResult ImportRecord(Console &console, RecordFamily family, const QString &
     if (phase == Phase::DataStart)
         return NoDataArea;
 
+    if (family == RecordFamily::Score)
+        ComputeScoreStatistics(console);
     RecordFileSlot &f = t.Files[size_t(slot)];
     f.InUse = true;
     f.Header = header;

@@ -8,6 +8,8 @@
 
 double RecordValue(const QString &text)
 {
+    if (!text.contains(u' ') && !text.contains(u'\t'))
+        return LeadingNumber(text);
     QString packed = text;
     packed.remove(QLatin1Char(' '));
     packed.remove(QLatin1Char('\t'));
