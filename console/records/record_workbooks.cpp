@@ -99,7 +99,7 @@ SheetWorkbook recordWorkbook(Console &console, const SheetKind &kind, const QLis
 
     int lastHeaderRow = 0;
     for (const RecordHeaderLine &line : header) {
-        ws.setValue(line.row, 1, line.text);
+        ws.setText(line.row, 1, line.text);
         lastHeaderRow = std::max(lastHeaderRow, line.row);
     }
     if (colour)
@@ -107,7 +107,7 @@ SheetWorkbook recordWorkbook(Console &console, const SheetKind &kind, const QLis
 
     const int headRow = lastHeaderRow + 2;
     for (int c = 1; c <= kind.lastColumn; ++c)
-        ws.setValue(headRow, c, t.value(kind.heads[size_t(c - 1)]).trimmed());
+        ws.setText(headRow, c, t.value(kind.heads[size_t(c - 1)]).trimmed());
     if (colour)
         ws.setFill(headRow, 1, headRow, kind.lastColumn, SheetPaletteColor(SheetColumnHeadPalette));
     ws.setAlign(headRow, 1, headRow, kind.lastColumn, SheetAlign::Center);
@@ -123,9 +123,11 @@ SheetWorkbook recordWorkbook(Console &console, const SheetKind &kind, const QLis
     for (int n = 1; n <= std::clamp(lastStudent, 0, std::min(console.core.SeatCount2, MaxSeats)); ++n) {
         const int row = headRow + n;
         const StudentRow &s = console.classes.Students[size_t(n)];
-        ws.setValue(row, 1, QString::number(n));
-        ws.setValue(row, 2, s.Name.trimmed());
-        ws.setValue(row, 3, s.Note.trimmed());
+        ws.setNumber(row, 1, n);
+        // Names and school numbers stay text, as on the score sheet: a
+        // school number keeps its leading zeros.
+        ws.setText(row, 2, s.Name.trimmed());
+        ws.setText(row, 3, s.Note.trimmed());
         ws.setAlign(row, 3, row, 3, SheetAlign::Left);
         ownColumns(ws, row, n);
         if (studentDone)
@@ -164,7 +166,7 @@ SheetWorkbook RollCallWorkbook(Console &console, const QString &fileName, const 
             if (mark == 0)
                 return;
             const int column = 3 + mark;
-            ws.setValue(row, column, QLatin1String(Marks[mark]));
+            ws.setText(row, column, QLatin1String(Marks[mark]));
             if (colour && MarkPalette[mark] != 0)
                 ws.setFill(row, column, row, column, SheetPaletteColor(MarkPalette[mark]));
         },

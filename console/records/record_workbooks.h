@@ -16,9 +16,10 @@ class Console;
 // 2 (coloured light turquoise with colouring on), the column heads two
 // rows below them (light grey, centred, Courier New), the widths of the
 // language, and one row per student number 1 to the last of the class.
-// Values that read as numbers are written as numbers, as a spreadsheet
-// takes typed entries; the bonus sheet's padded scores and memos stay
-// text. Totals of exactly "0" are written empty.
+// Student numbers and totals that read as numbers are written as numbers,
+// as a spreadsheet takes typed entries; labels, names, school numbers and
+// the bonus sheet's padded scores and memos stay text. Totals of exactly
+// "0" are written empty.
 
 SheetWorkbook RollCallWorkbook(Console &console, const QString &fileName, const QDateTime &now, bool colour,
                                int lastStudent, const std::function<void(int)> &studentDone = {});
