@@ -152,8 +152,9 @@ bool RecordGrid::KeyDown(int key, bool ctrlOnly)
         ShowRows(topRow());
         return true;
     }
-    if (moveKey(key, ctrlOnly))
-        afterMove();
+    if (!moveKey(key, ctrlOnly))
+        return isCommitKey(key, ctrlOnly) || key == Qt::Key_Left || key == Qt::Key_Right;
+    afterMove();
     return true;
 }
 

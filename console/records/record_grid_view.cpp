@@ -183,6 +183,11 @@ bool RecordGridView::eventFilter(QObject *watched, QEvent *event)
         if (watched == cursorText_ && !syncing_ && ownFocusChange(static_cast<QFocusEvent *>(event)))
             run([this] { grid_.FocusToTempText(); });
         break;
+    case QEvent::MouseButtonPress:
+        // A click into the cursor box edits its text as it stands.
+        if (watched == cursorText_ && !grid_.EditMark && grid_.CursorVisible)
+            run([this] { grid_.CursorGotFocus(); });
+        break;
     case QEvent::MouseButtonRelease:
         if (const QVariant cell = watched->property("cell"); cell.isValid()) {
             run([&] { grid_.CellClick(cell.toInt()); });
