@@ -19,7 +19,9 @@
 #include "support/fake_host_console.h"
 #include "support/modal_windows.h"
 #include "support/panel_input.h"
+#include "support/read_only_folder.h"
 #include "support/run_events.h"
+#include "support/xlsx_reader.h"
 
 #include "mainwin/mouse_events.h"
 
@@ -125,6 +127,9 @@ protected:
     template <class Form>
     bool item(int index, const std::function<void(Form &)> &teacher)
     {
+        if (c().core.CurrentFunction != 1) {
+            EXPECT_TRUE(press(PanelFrameKind::Function, 0, 1)) << "student data";
+        }
         return workInModal<Form>([&] { EXPECT_TRUE(press(PanelFrameKind::Item, 1, index)) << index; },
                                  [&](Form &form) {
                                      QApplication::setActiveWindow(&form);
@@ -190,6 +195,24 @@ protected:
         lines.remove(3, 2);
         lines.removeLast();
         return lines;
+    }
+    // A record file in the export folder, as another lesson left it.
+    void writeRecord(const QString &name, const QStringList &lines)
+    {
+        QFile file(QDir(out.path()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (const QString &line : lines)
+            file.write(c().codec.fromUnicode(line) + "\r\n");
+    }
+    // A record of Hanna's class with the kind's own header lines and rows.
+    QStringList record(const QString &name, const QStringList &own, const QStringList &rows,
+                       const QString &teacher = QStringLiteral("Hanna"))
+    {
+        QStringList lines{"", "* File name : " + name, "", "* Date : 2024/5/3", "* Time : 10:00:00", "",
+                          "* Teacher : " + teacher, "* Class : 5A", ""};
+        for (const QString &line : own)
+            lines << "* " + line;
+        return lines + QStringList{"", "", "heads", "-----", "  *"} + rows + QStringList{"  *"};
     }
     // Files chosen in the import dialog.
     void chooseFiles(const QStringList &names)
@@ -463,9 +486,227 @@ TEST_P(RecordsConsole, TheAggregationWindowsReadTheRecordsBackAndExportTheirTota
     EXPECT_FALSE(question.contains(c().texts.value("MStr_DataAdItem(5)").trimmed())) << "no score sheet imported";
 }
 
+// The English class only: the windows' handlers in more depth.
+class EnglishConsole : public RecordsConsole {};
+
+TEST_P(EnglishConsole, EveryRefusedFileIsNamedUnlessIgnoredOrCancelled)
+{
+    const QStringList header{"( o ) P : 1", "( ! ) T : 0", "( x ) A : 0", "( ? ) M : 0"};
+    writeRecord("good", record("good", header, {"  1 Tomas S001 o"}));
+    writeRecord("short", record("short", {"( o ) P : 1"}, {"  1 Tomas S001 o"}).mid(0, 11));
+    writeRecord("other", record("other", header, {"  1 Tomas S001 o"}, "Kim"));
+    QStringList wrongClass = record("class", header, {"  1 Tomas S001 o"});
+    wrongClass[7] = QStringLiteral("* Class : 5B");
+    writeRecord("class", wrongClass);
+    QStringList noData = record("nodata", header, {});
+    noData.removeAll(QStringLiteral("  *"));
+    writeRecord("nodata", noData);
+    writeRecord("later", record("later", header, {"  2 Ilse S002 !"}));
+    lab.app.messages.clear();
+
+    const auto importInto = [&](const QStringList &files) {
+        chooseFiles(files);
+        QString total;
+        EXPECT_TRUE(item<AggregationWindow>(3, [&](AggregationWindow &w) {
+            mouseClick(w.InButton());
+            total = w.FileTotalText()->text();
+            w.SetButton()->click();
+        }));
+        return total;
+    };
+    const QString name = QStringLiteral("\r\nFile name : ");
+    EXPECT_EQ(importInto({"good", "missing", "short", "good", "other", "class", "nodata"}), QStringLiteral("1"));
+    EXPECT_EQ(lab.app.messages, QStringList({"Import failure." + name + "missing", "Import failure." + name + "short",
+                                             "Import duplicated." + name + "good",
+                                             "The name of teacher is not matching." + name + "other",
+                                             "The name of class is not matching." + name + "class",
+                                             "No student information founded." + name + "nodata",
+                                             "1 files import completely."}));
+
+    // Ignore keeps the rest of the failures quiet; the good files go in.
+    lab.app.messages.clear();
+    lab.app.answer = MsgIgnore;
+    EXPECT_EQ(importInto({"other", "class", "later"}), QStringLiteral("2"));
+    EXPECT_EQ(lab.app.messages,
+              QStringList({"The name of teacher is not matching." + name + "other", "1 files import completely."}));
+
+    // Cancel stops before the next file.
+    lab.app.messages.clear();
+    lab.app.answer = MsgCancel;
+    writeRecord("third", record("third", header, {"  3 Bram x"}));
+    EXPECT_EQ(importInto({"other", "third"}), QStringLiteral("2"));
+    EXPECT_EQ(lab.app.messages, QStringList{"The name of teacher is not matching." + name + "other"});
+}
+
+TEST_P(EnglishConsole, TheTwoHundredAndFirstFileFails)
+{
+    QStringList names;
+    for (int i = 1; i <= 201; ++i) {
+        names << QStringLiteral("b%1").arg(i, 3, 10, QLatin1Char('0'));
+        writeRecord(names.last(), record(names.last(), {}, {"  1 Tomas [  0.5]"}));
+    }
+    chooseFiles(names);
+    lab.app.messages.clear();
+    QStringList cells;
+    ASSERT_TRUE(item<AggregationWindow>(4, [&](AggregationWindow &w) {
+        mouseClick(w.InButton());
+        EXPECT_EQ(w.FileTotalText()->text(), QStringLiteral("200"));
+        EXPECT_EQ(w.Progress()->value(), 0) << "the bar back at 0";
+        w.SSTab()->setCurrentIndex(1);
+        cells << w.Grid()->cell(2)->text();
+        w.SetButton()->click();
+    }));
+    EXPECT_EQ(lab.app.messages, QStringList({"Import failure.\r\nFile name : b201", "200 files import completely."}));
+    EXPECT_EQ(cells, QStringList{"100.0"});
+}
+
+TEST_P(EnglishConsole, TheScoreWindowTakesABonusAndTheFormulas)
+{
+    const QStringList header{"Type : Single answer", "Questions : 10", "Full mark : 100"};
+    writeRecord("exam1", record("exam1", header,
+                                {"  1        Tomas   S001          [ 85]   9", "  2        Ilse    S002          [ 70]   7",
+                                 "  3        Bram                  [ 50]   5"}));
+    writeRecord("exam2", record("exam2", header, {"  1 Tomas S001 [ 86] 9", "  2 Ilse S002 [ 71] 7"}));
+    chooseFiles({"exam1", "exam2"});
+    QStringList shown;
+    ASSERT_TRUE(item<AggregationWindow>(5, [&](AggregationWindow &w) {
+        mouseClick(w.InButton());
+        w.FileNameList()->clearSelection();
+        const QRect first = w.FileNameList()->visualItemRect(w.FileNameList()->item(0));
+        mousePress(w.FileNameList()->viewport(), first.center());
+        mouseRelease(w.FileNameList()->viewport(), first.center());
+        shown << w.InfoText("MStr_ExamType")->text() << w.InfoText("MStr_AvailDataNumber")->text();
+        w.SSTab()->setCurrentIndex(1);
+        EXPECT_TRUE(w.Grid()->cursorBox()->isVisible()) << "the bonus is typed into";
+        type(w, QStringLiteral("2.5"));
+        keyAt(w, Qt::Key_Return);
+        // Formula 1 multiplies by 0.5, formula 2 adds 10.
+        EXPECT_FALSE(w.Formu1Text()->isEnabled());
+        key(w.Sing1Combo(), Qt::Key_Down);
+        EXPECT_TRUE(w.Formu1Text()->isEnabled());
+        w.Formu1Text()->setFocus();
+        for (const QChar ch : QStringLiteral("0.55"))
+            key(w.Formu1Text(), 0, QString(ch));
+        key(w.Formu1Text(), Qt::Key_Return);
+        EXPECT_EQ(w.Formu1Text()->text(), QStringLiteral("0.5")) << "three characters at most";
+        EXPECT_TRUE(w.Sing2Combo()->isEnabled());
+        key(w.Sing2Combo(), Qt::Key_Down);
+        w.Formu2Text()->setFocus();
+        for (const QChar ch : QStringLiteral("10"))
+            key(w.Formu2Text(), 0, QString(ch));
+        key(w.Formu2Text(), Qt::Key_Tab);
+        for (int index = 1; index <= 12; ++index)
+            shown << w.Grid()->cell(index)->text();
+        shown << w.LowText()->text() << w.HighText()->text() << w.AverageText()->text();
+        saveAs = QStringLiteral("score totals");
+        mouseClick(w.OutButton());
+        w.SetButton()->click();
+    }));
+    // Tomas: 171 halved is 85.5, + 10 + 2.5; Ilse: 70.5 + 10; Bram: 25 + 10.
+    EXPECT_EQ(shown, QStringList({"Single answer", "3", " Tomas", "171", "2.5", "98.0", " Ilse", "141", "", "80.5",
+                                  " Bram", "50", "", "35.0", "35.0", "98.0", "71.0"}));
+    const QStringList lines = recordLines(QStringLiteral("score totals"));
+    ASSERT_GE(lines.size(), 22);
+    EXPECT_EQ(lines.mid(7, 7), QStringList({"* Formula : ( Summary x 0.5 ) + 10 + Incentive",
+                                            "* The range of total : 35.0 - 98.0", "* Average score : 71.0", "",
+                                            "* Quantity of files : 2", "  exam1", "  exam2"}));
+    EXPECT_EQ(lines[19], padded(padded("  1        Tomas   S001", 33) + "   171", 46) + padded("   2.5", 15) + "    98.0   ");
+}
+
+TEST_P(EnglishConsole, DeletedFilesTakeTheirBonusesBackAndDeleteAllEmptiesTheWindow)
+{
+    writeRecord("one", record("one", {}, {"  3 Bram [  2.5]", "  1 Tomas [  1.5]"}));
+    writeRecord("two", record("two", {}, {"  1 Tomas [ -4.0]"}));
+    chooseFiles({"one", "two"});
+    QStringList cells;
+    ASSERT_TRUE(item<AggregationWindow>(4, [&](AggregationWindow &w) {
+        mouseClick(w.InButton());
+        w.FileNameList()->clearSelection();
+        EXPECT_FALSE(w.DelSelButton()->isEnabled());
+        const QRect first = w.FileNameList()->visualItemRect(w.FileNameList()->item(0));
+        mousePress(w.FileNameList()->viewport(), first.center());
+        mouseRelease(w.FileNameList()->viewport(), first.center());
+        EXPECT_EQ(w.InfoText("MStr_AvailDataNumber")->text(), QStringLiteral("2"));
+        EXPECT_TRUE(w.DelSelButton()->isEnabled());
+        mouseClick(w.DelSelButton());
+        EXPECT_EQ(w.FileTotalText()->text(), QStringLiteral("1"));
+        w.SSTab()->setCurrentIndex(1);
+        for (int index : {2, 6})
+            cells << w.Grid()->cell(index)->text();
+        mouseClick(w.DelAllButton());
+        EXPECT_EQ(w.FileNameList()->count(), 0);
+        for (QWidget *off : std::initializer_list<QWidget *>{w.OutButton(), w.DelAllButton(), w.DelSelButton(),
+                                                             w.TextOption(), w.ExcelOption()})
+            EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+        cells << w.Grid()->cell(2)->text();
+        w.SetButton()->click();
+    }));
+    EXPECT_EQ(lab.app.messages.mid(lab.app.messages.size() - 2),
+              QStringList({"Delete the selected items?", "Delete all items?"}));
+    // Tomas keeps -4.0 of "two", Bram's 2.5 went with "one" (0.0 shows blank).
+    EXPECT_EQ(cells, QStringList({"-4.0", "", ""}));
+    ASSERT_TRUE(item<AggregationWindow>(4, [&](AggregationWindow &w) {
+        EXPECT_EQ(w.SSTab()->currentIndex(), 0) << "the list again after delete all";
+        w.SetButton()->click();
+    }));
+}
+
+TEST_P(EnglishConsole, AWorkbookThatCannotBeWrittenEndsTheSpreadsheetForTheRun)
+{
+    // The roll call as a workbook first.
+    takeTheRollCall();
+    saveAs = QStringLiteral("calls.xlsx");
+    ASSERT_TRUE(item<CallingEnterForm>(1, [&](CallingEnterForm &form) {
+        EXPECT_TRUE(form.ExcelOption()->isEnabled());
+        form.ExcelOption()->click();
+        form.OutButton()->click();
+        form.CancelButton()->click();
+    }));
+    EXPECT_EQ(offeredFilter, QStringLiteral("Excel Files (*.xlsx);;All Files (*.*)"));
+    const XlsxReader book(QDir(out.path()).filePath(saveAs));
+    ASSERT_TRUE(book.ok());
+    const QString sheet = QStringLiteral(" Roll call ");
+    EXPECT_EQ(book.cell(sheet, "A7").text, QStringLiteral("Teacher : Hanna"));
+    EXPECT_EQ(book.cell(sheet, "D16").text, QStringLiteral("o"));
+    EXPECT_EQ(book.cell(sheet, "E17").text, QStringLiteral("!"));
+    EXPECT_EQ(book.cell(sheet, "F18").text, QStringLiteral("x"));
+
+    // A bonus total into a folder where nothing can be written.
+    writeRecord("bonus", record("bonus", {}, {"  1 Tomas [  1.5]"}));
+    chooseFiles({"bonus"});
+    QDir(out.path()).mkdir(QStringLiteral("locked"));
+    saveAs = QStringLiteral("locked/totals.xlsx");
+    writeRecord(saveAs, {"old"});
+    ReadOnlyFolder locked(QDir(out.path()).filePath(QStringLiteral("locked")));
+    if (!locked.active())
+        GTEST_SKIP() << "no folder can be made read-only here";
+    lab.app.messages.clear();
+    bool textChosen = false, excelOffered = true;
+    ASSERT_TRUE(item<AggregationWindow>(4, [&](AggregationWindow &w) {
+        mouseClick(w.InButton());
+        w.ExcelOption()->click();
+        mouseClick(w.OutButton());
+        textChosen = w.TextOption()->isChecked();
+        excelOffered = w.ExcelOption()->isEnabled();
+        w.SetButton()->click();
+    }));
+    EXPECT_EQ(lab.app.messages.last(), QStringLiteral("Operation error in Excel."));
+    EXPECT_TRUE(textChosen);
+    EXPECT_FALSE(excelOffered);
+    EXPECT_EQ(written(saveAs), QByteArray("old\r\n")) << "the old file stays";
+    // No window offers the spreadsheet again: not the roll call's either.
+    ASSERT_TRUE(item<CallingEnterForm>(1, [&](CallingEnterForm &form) {
+        excelOffered = form.ExcelOption()->isEnabled();
+        form.CancelButton()->click();
+    }));
+    EXPECT_FALSE(excelOffered);
+}
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Languages, RecordsConsole, ::testing::Values(English, Chinese),
                          [](const ::testing::TestParamInfo<ClassOfLanguage> &info) {
                              return info.param.language == 2 ? std::string("English") : std::string("Chinese");
                          });
+INSTANTIATE_TEST_SUITE_P(English, EnglishConsole, ::testing::Values(English),
+                         [](const ::testing::TestParamInfo<ClassOfLanguage> &) { return std::string("Only"); });
