@@ -120,8 +120,8 @@ AggregationWindow::AggregationWindow(Console &console, RecordFamily family)
     }
     buildExportFrame(180, top);
     const int buttonTop = top + 876;
-    delAllButton_ = makeButton("MStr_DelAll", "DelAllButton", 180, buttonTop, 1500);
-    delSelButton_ = makeButton("MStr_DelSel", "DelSelButton", 1800, buttonTop, 1500);
+    delAllButton_ = makeButton("MStr_DelAll", "DelAllButton", 180, buttonTop, 1800);
+    delSelButton_ = makeButton("MStr_DelSel", "DelSelButton", 2100, buttonTop, 1800);
     inButton_ = makeButton("MStr_Import", "InButton", 4320, buttonTop, 1200);
     outButton_ = makeButton("MStr_Export", "OutButton", 5640, buttonTop, 1200);
     setButton_ = makeButton("MStr_Close", "SetButton", 6960, buttonTop, 1200);
@@ -326,8 +326,9 @@ void AggregationWindow::listClicked()
         parkFocus();
         return;
     }
-    const QStringList selected = selectedNames();
-    showFileInfo(selected.size() == 1 ? fileList_->currentRow() : -1);
+    const QList<QListWidgetItem *> selected = fileList_->selectedItems();
+    // Several files chosen show no one file's values.
+    showFileInfo(selected.size() == 1 ? fileList_->row(selected.first()) : -1);
     delSelButton_->setEnabled(!selected.isEmpty());
 }
 
