@@ -1,6 +1,7 @@
 #include "records/record_grid.h"
 
 #include "classes/class_state.h"
+#include "classes/grid_paging.h"
 #include "core/console.h"
 
 #include <Qt>
@@ -8,23 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-// The keys that store an open edit and then move the cursor.
-bool isCommitKey(int key, bool ctrlOnly)
-{
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Tab:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown: return true;
-    case Qt::Key_Home:
-    case Qt::Key_End: return ctrlOnly;
-    default: return false;
-    }
-}
 
 bool startsNothing(QChar key)
 {
@@ -138,7 +122,7 @@ bool RecordGrid::KeyDown(int key, bool ctrlOnly)
             FocusToTempText();
             return true;
         }
-        if (!isCommitKey(key, ctrlOnly))
+        if (!IsGridCommitKey(key, ctrlOnly))
             return false;
         EditMark = false;
         FocusToTempText();
@@ -153,7 +137,7 @@ bool RecordGrid::KeyDown(int key, bool ctrlOnly)
         return true;
     }
     if (!moveKey(key, ctrlOnly))
-        return isCommitKey(key, ctrlOnly) || key == Qt::Key_Left || key == Qt::Key_Right;
+        return IsGridCommitKey(key, ctrlOnly) || key == Qt::Key_Left || key == Qt::Key_Right;
     afterMove();
     return true;
 }
@@ -313,25 +297,9 @@ void RecordGrid::ScrollChanged(int value)
 {
     ScrollValue = value;
     CommitPendingEdit();
-    const int last = lastTopRow();
-    int top = topRow();
-    if (value > top + Rows - 1 || value < top) {
-        if (value < last) {
-            if (LastScrollValue == value + 1 && CursorRow == 1) {
-                --top;
-            } else if (LastScrollValue + 1 == value && CursorRow == Rows) {
-                ++top;
-            } else {
-                CursorRow = 1;
-                top = value;
-            }
-        } else {
-            top = last;
-            CursorRow = value - top + 1;
-        }
-    } else {
-        CursorRow = value - top + 1;
-    }
+    const GridScroll page = ScrollBarPage(value, topRow(), CursorRow, LastScrollValue, Rows, lastTopRow());
+    const int top = page.top;
+    CursorRow = page.cursorRow;
     if (top != topRow())
         ShowRows(top);
     PlaceCursor(CursorColumn, CursorRow);
