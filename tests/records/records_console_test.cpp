@@ -57,6 +57,11 @@ struct ClassOfLanguage {
 const ClassOfLanguage English{2, "Hanna", "5A", {"Tomas", "Ilse", "Bram", "Nora"}, {"S001", "S002", "", "S004"}};
 const ClassOfLanguage Chinese{1, "王老師", "五年二班", {"陳大文", "林一", "王五", "李四"}, {"A01", "A02", "", "A04"}};
 
+void PrintTo(const ClassOfLanguage &k, std::ostream *os)
+{
+    *os << (k.language == 2 ? "English" : "Chinese");
+}
+
 // The blanks of a field: its text followed by blanks up to width bytes, the
 // text's bytes counted by hand.
 QString field(const QString &text, int bytes, int width)
