@@ -68,35 +68,6 @@ QByteArray ReadVoiceWav(const QByteArray &file)
     return {};
 }
 
-QByteArray MakeVoiceWav(const QByteArray &samples)
-{
-    QByteArray file;
-    auto put32 = [&file](quint32 v) {
-        char b[4];
-        qToLittleEndian(v, b);
-        file.append(b, 4);
-    };
-    auto put16 = [&file](quint16 v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        file.append(b, 2);
-    };
-    file.append("RIFF");
-    put32(quint32(36 + samples.size()));
-    file.append("WAVEfmt ");
-    put32(16);
-    put16(VoiceFormat.tag);
-    put16(VoiceFormat.channels);
-    put32(VoiceFormat.rate);
-    put32(VoiceFormat.byteRate);
-    put16(VoiceFormat.align);
-    put16(VoiceFormat.bits);
-    file.append("data");
-    put32(quint32(samples.size()));
-    file.append(samples);
-    return file;
-}
-
 std::unique_ptr<WavSource> WavSource::open(const QString &path)
 {
     QFile file(path);

@@ -43,7 +43,5 @@ private:
 
 // The PCM bytes of a WAV file of the voice format; empty when it is not one.
 QByteArray ReadVoiceWav(const QByteArray &file);
-// A WAV file of the voice format holding these samples.
-QByteArray MakeVoiceWav(const QByteArray &samples);
 
 } // namespace kelvo

@@ -6,6 +6,7 @@
 #include "kelvo/kelvo.h"
 #include "support/modal_answerer.h"
 #include "support/scripted_voice_peer.h"
+#include "support/voice_wav.h"
 #include "voice_format.h"
 
 #include <QDir>
@@ -60,25 +61,16 @@ protected:
     QTemporaryDir dir;
 };
 
-// A recognisable recording: every sample its own index.
-QByteArray countingSamples(int blocks)
-{
-    QByteArray samples(blocks * kelvo::BlockBytes, '\0');
-    for (int i = 0; i < blocks * kelvo::BlockSamples; ++i)
-        qToLittleEndian(qint16(i), samples.data() + 2 * i);
-    return samples;
-}
-
 } // namespace
 
 TEST_F(Library, ABlockRecordedOnOneControlIsPlayedByTheOtherByteForByte)
 {
     const QString wav = out(QStringLiteral("speech.wav"));
-    const QByteArray speech = countingSamples(40);
+    const QByteArray speech = CountingVoiceSamples(40);
     {
         QFile file(wav);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(kelvo::MakeVoiceWav(speech));
+        file.write(VoiceWav(speech));
     }
     auto a = control(QStringLiteral("127.0.0.2"), "file:" + wav + ":" + out("a"));
     auto b = control(QStringLiteral("127.0.0.3"), "tone:440:" + out("b"));
@@ -157,8 +149,7 @@ TEST_F(Library, AnAudioFileOfAnotherFormatCannotBeRecorded)
         shown << box.text();
         box.accept();
     });
-    QByteArray stereo = kelvo::MakeVoiceWav(countingSamples(2));
-    stereo[22] = 2; // two channels
+    const QByteArray stereo = VoiceWav(CountingVoiceSamples(2), 2);
     const QString wav = out(QStringLiteral("stereo.wav"));
     QFile file(wav);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
