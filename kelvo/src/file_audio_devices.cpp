@@ -48,8 +48,9 @@ void PacedRecorder::catchUp()
     }
     if (!running_)
         return;
+    // Rounded up: a timer due in less than a millisecond would spin.
     const qint64 next = (blocksDue_ + 1) * BlockMicroseconds - clock_.nsecsElapsed() / 1000;
-    timer_.start(int(qMax<qint64>(0, next / 1000)));
+    timer_.start(int(qMax<qint64>(0, (next + 999) / 1000)));
 }
 
 void RecordingPlayer::play(const QByteArray &block)

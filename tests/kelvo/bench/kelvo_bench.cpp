@@ -137,10 +137,13 @@ std::unique_ptr<KelvoCtrl> control(Ledger &ledger, quint32 stream, qint64 limit,
     return c;
 }
 
+// Sleeps in the event loop between events; a tick looks at done() now and then.
 void runUntil(const std::function<bool()> &done)
 {
+    QTimer tick;
+    tick.start(50);
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // senders talk to receivers (every sender to every receiver); each
