@@ -18,6 +18,18 @@ KelvoHost *voiceControl(Console &console)
     return console.options.OptPellar ? console.netbox.Kelvo.get() : nullptr;
 }
 
+// Hands an address to the control and lists it, unless it is blank or
+// listed already.
+void handOver(Console &console, QStringList &list, const QString &address,
+              void (KelvoHost::*call)(const QString &))
+{
+    KelvoHost *kelvo = voiceControl(console);
+    if (!kelvo || address.trimmed().isEmpty() || list.contains(address) || list.size() >= MaxListed)
+        return;
+    (kelvo->*call)(address);
+    list << address;
+}
+
 } // namespace
 
 QString PickLocalHostIp(const QList<QString> &interfaceAddresses, const std::array<QString, 4> &ipPrefix)
@@ -64,12 +76,7 @@ QString LocalHostIp(const Console &console)
 
 void ListenToSeatIp(Console &console, const QString &address)
 {
-    KelvoHost *kelvo = voiceControl(console);
-    const QStringList &list = console.netbox.ListenList;
-    if (!kelvo || address.trimmed().isEmpty() || list.contains(address) || list.size() >= MaxListed)
-        return;
-    kelvo->ListenTo(address);
-    console.netbox.ListenList << address;
+    handOver(console, console.netbox.ListenList, address, &KelvoHost::ListenTo);
 }
 
 void ReleaseVoiceLink(Console &console)
@@ -97,12 +104,7 @@ QString GetHostIpText(const Console &console, const QString &name)
 
 void AddTalkDestination(Console &console, const QString &address)
 {
-    KelvoHost *kelvo = voiceControl(console);
-    const QStringList &list = console.netbox.TalkDestList;
-    if (!kelvo || address.trimmed().isEmpty() || list.contains(address) || list.size() >= MaxListed)
-        return;
-    kelvo->AddDestIp(address);
-    console.netbox.TalkDestList << address;
+    handOver(console, console.netbox.TalkDestList, address, &KelvoHost::AddDestIp);
 }
 
 void RemoveTalkDestination(Console &console, const QString &address)

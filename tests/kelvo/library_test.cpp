@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLibrary>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QUdpSocket>
@@ -161,4 +163,23 @@ TEST_F(Library, AnAudioFileOfAnotherFormatCannotBeRecorded)
         a->Init();
         EXPECT_EQ(shown, (QStringList{"Open WaveIn Device Failed!", "Init Err!"})) << audio.toStdString();
     }
+}
+
+// Only where a sound server runs (never on CI): the sound card's devices
+// open, record and close.
+TEST_F(Library, TheSoundCardOpensWhereThereIsOne)
+{
+    if (QMediaDevices::defaultAudioOutput().isNull() || QMediaDevices::defaultAudioInput().isNull())
+        GTEST_SKIP() << "no sound server";
+    QStringList shown;
+    ModalAnswerer<QMessageBox> boxes([&shown](QMessageBox &box) {
+        shown << box.text();
+        box.accept();
+    });
+    auto a = control(QStringLiteral("127.0.0.2"), QString());
+    a->Init();
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('/')).toStdString();
+    a->Start();
+    ScriptedVoicePeer::settle(200);
+    a->Stop();
 }
