@@ -1,7 +1,9 @@
 #include "messages.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include <cstdio>
 
@@ -21,6 +23,11 @@ void showBox(QMessageBox::Icon icon, const QString &title, const QString &text)
         return;
     }
     QMessageBox box(icon, title, text, QMessageBox::Ok);
+    // A box as narrow as "Init Err!" would cut its own caption.
+    const int captionWidth = box.fontMetrics().horizontalAdvance(title) + 160;
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(),
+                      0, 1, grid->columnCount());
     box.exec();
 }
 
