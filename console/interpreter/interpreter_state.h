@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QtGlobal>
 
 #include <array>
+
+class MusicConnectModel;
+class MusicMapForm;
 
 // The booth each listener hears: per seat (1 to 80, entry 81) the booth
 // channel it listens to, -1 the floor. The booths themselves are the
@@ -26,4 +30,9 @@ struct InterpreterState {
     // The five texts the audio-list window keeps between its openings
     // (entries 1 to 5).
     std::array<QString, 6> MusicMapTexts{};
+
+    // The open audio-source link dialog, which the teacher box's link-test
+    // answer reaches; the audio-list window while it is loaded.
+    MusicConnectModel *OpenMusicConnect = nullptr;
+    QPointer<MusicMapForm> MusicMapWindow;
 };
