@@ -111,6 +111,9 @@ void MusicMapForm::closeEvent(QCloseEvent *event)
 {
     if (!unloaded_) {
         unloaded_ = true;
+        // Gone for the console at once: the item may show a new window
+        // before this one is deleted.
+        console_.interpreter.MusicMapWindow = nullptr;
         MusicMapTextSet texts;
         for (int i = 1; i <= MusicMapBoxCount; ++i)
             texts[size_t(i)] = mapText_[size_t(i)]->text();

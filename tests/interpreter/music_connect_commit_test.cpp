@@ -2,6 +2,7 @@
 // precedence (a refusal stores nothing: tables and files stay as they
 // were), and what a successful OK writes, byte for byte, on both kinds of
 // host.
+#include "link_files.h"
 #include "music_connect_lab.h"
 
 #include "core/option_record.h"
@@ -13,7 +14,6 @@
 #include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_settings_files.h"
-#include "settings/fixture_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -22,49 +22,8 @@
 
 namespace {
 
-constexpr int Teacher = 1, ControlPc = 2, ContentPc = 3, Tape = 4, MusicCd = 6, Vcd = 7, Dvd = 8;
-
 const char *const LinkFiles[] = {"ChannelInfo.Par", "VideoComb.Par", "MusicComb.Par", "BoxCode.Par",
                                  "AdvanceOption.Par"};
-
-// The files as the console would read them: channel n enabled with a type.
-QByteArray channelInfoFile(const std::map<int, int> &enabled)
-{
-    FixtureLines f;
-    const auto entry = [&](int channel) {
-        const auto it = enabled.find(channel);
-        f.num(it == enabled.end() ? 0 : 1).num(it == enabled.end() ? 0 : it->second);
-    };
-    for (int channel = 1; channel <= 72; ++channel)
-        entry(channel);
-    entry(0);
-    return f.bytes();
-}
-
-struct VideoRow {
-    int type, input;
-};
-QByteArray videoCombFile(const std::array<VideoRow, 8> &rows, int choice)
-{
-    FixtureLines f;
-    for (const VideoRow &r : rows)
-        f.num(r.type).num(r.input);
-    f.num(choice);
-    return f.bytes();
-}
-
-struct MusicRow {
-    int channel, port, volume;
-};
-constexpr MusicRow Unset{-1, -1, 0};
-QByteArray musicCombFile(const std::array<MusicRow, 9> &rows)
-{
-    FixtureLines f;
-    for (const MusicRow &r : rows)
-        f.num(r.channel).num(r.port).num(r.volume);
-    f.num(5).num(5); // the levels of ports 6 and 7, not this window's
-    return f.bytes();
-}
 
 // The link tables in memory, as one text to compare.
 QString linkTables(const Console &c)

@@ -3,6 +3,7 @@
 // teacher's choices (seat channels given up per seat, one teacher, control
 // PC and content PC row, no video input or port twice, the channel that
 // follows the port on host versions 3 and 4).
+#include "link_files.h"
 #include "music_connect_lab.h"
 
 #include "interpreter/music_connect_model.h"
@@ -10,8 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int Teacher = 1, ControlPc = 2, ContentPc = 3, Tape = 4, MusicCd = 6, Vcd = 7, Dvd = 8;
 
 // A row as channel text / type / video / port positions.
 struct Shown {
