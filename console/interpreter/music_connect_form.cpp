@@ -79,7 +79,8 @@ QComboBox *MusicConnectForm::makeCombo(const QString &name, const QStringList &e
     combo->setObjectName(name);
     combo->addItems(entries);
     combo->setToolTip(between(tip));
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Sized by the columns; never resized by its entries.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setGeometry(left, twipsToPixels(top), width, twipsToPixels(ComboHeight));
     return combo;
 }
@@ -118,19 +119,23 @@ void MusicConnectForm::buildControls()
 
     // The columns' pixel places: as designed, wider where the language's
     // longest entry needs it.
-    const auto widest = [&](const QStringList &entries, int design) {
+    const QString paHeading = model_.vbHost ? QString() : QStringLiteral("VOQ-PA");
+    const QString pbHeading = model_.vbHost ? QStringLiteral("VOQ-VB") : QStringLiteral("VOQ-PB");
+    const auto widest = [&](const QStringList &entries, const QString &heading, int design) {
         QComboBox probe;
         probe.setFont(font());
         probe.addItems(entries);
         probe.setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        return std::max(twipsToPixels(design), probe.sizeHint().width());
+        QLabel title(heading);
+        title.setFont(font());
+        return std::max({twipsToPixels(design), probe.sizeHint().width(), title.sizeHint().width()});
     };
-    const int channelWidth = widest(lists.speakerChannels, ChannelColumn.width);
+    const int channelWidth = widest(lists.speakerChannels, paHeading, ChannelColumn.width);
     const int typeWidth = widest(lists.types + QStringList{t.value("MStr_SpeakerButton"),
                                                            between(t.value("MStr_TipMachine").trimmed())},
-                                 TypeColumn.width);
-    const int videoWidth = widest(lists.videoInputs, VideoColumn.width);
-    const int portWidth = widest(lists.ports, PortColumn.width);
+                                 QStringLiteral("Unit Device"), TypeColumn.width);
+    const int videoWidth = widest(lists.videoInputs, QStringLiteral("VOQ-VC"), VideoColumn.width);
+    const int portWidth = widest(lists.ports, pbHeading, PortColumn.width);
     const int channelLeft = twipsToPixels(ChannelColumn.left);
     const int typeLeft = channelLeft + channelWidth + twipsToPixels(TypeColumn.left - ChannelColumn.left - ChannelColumn.width);
     const int videoLeft = typeLeft + typeWidth + twipsToPixels(VideoColumn.left - TypeColumn.left - TypeColumn.width);
@@ -146,12 +151,10 @@ void MusicConnectForm::buildControls()
         label->setGeometry(left, twipsToPixels(HeadingTop), width, twipsToPixels(300));
         return label;
     };
-    voqPaLabel_ = heading(QStringLiteral("VOQPALabel"), model_.vbHost ? QString() : QStringLiteral("VOQ-PA"),
-                          channelLeft, channelWidth);
+    voqPaLabel_ = heading(QStringLiteral("VOQPALabel"), paHeading, channelLeft, channelWidth);
     heading(QStringLiteral("Label2"), QStringLiteral("Unit Device"), typeLeft, typeWidth);
     heading(QStringLiteral("Label3"), QStringLiteral("VOQ-VC"), videoLeft, videoWidth);
-    voqPbLabel_ = heading(QStringLiteral("VOQPBLabel"), model_.vbHost ? QStringLiteral("VOQ-VB") : QStringLiteral("VOQ-PB"),
-                          portLeft, portWidth);
+    voqPbLabel_ = heading(QStringLiteral("VOQPBLabel"), pbHeading, portLeft, portWidth);
 
     const QString channelTip = t.value("MStr_MusicChannel");
     for (int row = 1; row <= MusicRowCount; ++row) {
