@@ -4,6 +4,7 @@
 #include "core/main_caption.h"
 #include "core/utilities.h"
 #include "interpreter/audio_routing.h"
+#include "interpreter/audio_window_style.h"
 #include "platform/twips.h"
 
 #include <QButtonGroup>
@@ -35,10 +36,7 @@ EarSourceForm::EarSourceForm(Console &console, QWidget *parent) : QDialog(parent
 {
     const TextVariables &t = console.texts;
     setObjectName(QStringLiteral("EarSourceForm"));
-    setWindowTitle(t.value("MStr_EarMusicSource").trimmed());
-    setFont(LanguageFont(console));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    SetFormZOrder(this);
+    PrepareAudioWindow(console, this, t.value("MStr_EarMusicSource").trimmed());
     const bool compact = !console.options.OptStPc && console.options.OptStEar;
     const Layout &layout = compact ? CompactLayout : FullLayout;
     setFixedSize(twipsToPixels(2892), twipsToPixels(layout.height));
@@ -93,9 +91,7 @@ EarSourceForm::EarSourceForm(Console &console, QWidget *parent) : QDialog(parent
     connect(setButton_, &QPushButton::clicked, this, &EarSourceForm::pressOk);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
-    tempText_ = new QLineEdit(this);
-    tempText_->setObjectName(QStringLiteral("TempText"));
-    tempText_->setGeometry(-100, -100, 10, 10);
+    tempText_ = MakeTempText(this);
     tempText_->installEventFilter(this);
     tempText_->setFocus();
 

@@ -18,7 +18,7 @@ struct InterpreterState {
     std::array<qint16, 82> SeatBoothMap{};
 
     // What the volume dialog sets: the row of MusicCombTable (1 to 8 a
-    // source, 9 the amplifier, 0 none), the audio channel and the caption.
+    // source, 9 the amplifier, 0 none), the port of the audio unit and the caption.
     int VolumeButton = 0;
     qint16 VolumeChannel = 0;
     QString VolumeCaption;

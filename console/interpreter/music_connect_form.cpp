@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "core/utilities.h"
 #include "interpreter/audio_routing.h"
+#include "interpreter/audio_window_style.h"
 #include "interpreter/music_connect_commit.h"
 #include "platform/stored_color.h"
 #include "platform/twips.h"
@@ -57,10 +58,7 @@ QString between(const QString &text)
 MusicConnectForm::MusicConnectForm(Console &console, QWidget *parent) : QDialog(parent), model_(console)
 {
     setObjectName(QStringLiteral("MusicConnectForm"));
-    setWindowTitle(console.texts.value("MStr_SystemItem(2)").trimmed());
-    setFont(LanguageFont(console));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    SetFormZOrder(this);
+    PrepareAudioWindow(console, this, console.texts.value("MStr_SystemItem(2)").trimmed());
     buildControls();
     model_.changed = [this] { refresh(); };
     refresh();
@@ -223,9 +221,7 @@ void MusicConnectForm::buildControls()
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     // The focus sink: every handler ends here, so no list keeps the keys.
-    tempText_ = new QLineEdit(this);
-    tempText_->setObjectName(QStringLiteral("TempText"));
-    tempText_->setGeometry(-100, -100, 10, 10);
+    tempText_ = MakeTempText(this);
 }
 
 void MusicConnectForm::refresh()

@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "core/utilities.h"
 #include "interpreter/audio_routing.h"
+#include "interpreter/audio_window_style.h"
 #include "interpreter/interpreter_state.h"
 #include "mainwin/busy_and_focus.h"
 #include "modes/item_marks.h"
@@ -35,14 +36,11 @@ bool closesWindow(const QEvent *event)
 } // namespace
 
 MusicMapForm::MusicMapForm(Console &console, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      console_(console)
+    : QWidget(parent), console_(console)
 {
     setObjectName(QStringLiteral("MusicMapForm"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(console.texts.value("MStr_FreeMusicItem(2)").trimmed());
-    setFont(LanguageFont(console));
-    SetFormZOrder(this);
+    PrepareAudioWindow(console, this, console.texts.value("MStr_FreeMusicItem(2)").trimmed(), true);
     setFixedSize(twipsToPixels(4680), twipsToPixels(3660));
 
     auto *frame = new QGroupBox(this);
@@ -79,9 +77,7 @@ MusicMapForm::MusicMapForm(Console &console, QWidget *parent)
     setButton_->installEventFilter(this);
     connect(setButton_, &QPushButton::clicked, this, &QWidget::close);
 
-    tempText_ = new QLineEdit(this);
-    tempText_->setObjectName(QStringLiteral("TempText"));
-    tempText_->setGeometry(-100, -100, 10, 10);
+    tempText_ = MakeTempText(this);
     tempText_->installEventFilter(this);
     tempText_->setFocus();
     console.interpreter.MusicMapWindow = this;

@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "core/utilities.h"
 #include "interpreter/audio_routing.h"
+#include "interpreter/audio_window_style.h"
 #include "interpreter/interpreter_state.h"
 #include "interpreter/vol_level.h"
 #include "platform/twips.h"
@@ -15,10 +16,7 @@
 VolForm::VolForm(Console &console, QWidget *parent) : QDialog(parent), console_(console)
 {
     setObjectName(QStringLiteral("VolForm"));
-    setWindowTitle(console.interpreter.VolumeCaption);
-    setFont(LanguageFont(console));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    SetFormZOrder(this);
+    PrepareAudioWindow(console, this, console.interpreter.VolumeCaption);
     setFixedSize(twipsToPixels(3588), twipsToPixels(2232));
 
     // The pointer goes to the middle of the screen, where the dialog opens.
@@ -46,9 +44,7 @@ VolForm::VolForm(Console &console, QWidget *parent) : QDialog(parent), console_(
     closeButton_->setGeometry(rectFromTwips(1296, 1572, 1000, 420));
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
 
-    tempText_ = new QLineEdit(this);
-    tempText_->setObjectName(QStringLiteral("TempText"));
-    tempText_->setGeometry(-100, -100, 10, 10);
+    tempText_ = MakeTempText(this);
 
     connect(slider_, &QSlider::valueChanged, this, [this](int level) {
         tempText_->setFocus();
