@@ -4,6 +4,7 @@
 // the mouse and the keyboard, their frames at the host byte for byte and
 // the volume kept in "MusicComb.Par".
 #include "link_files.h"
+#include "music_connect_lab.h"
 
 #include "core/settings_files.h"
 #include "interpreter/ear_source_form.h"
@@ -210,5 +211,26 @@ TEST_P(PortVolumes, ARightPressOpensThePortsVolumeAndTheSliderSendsIt)
 // VOQ-VB of 3 and 4; port 5 is "G" and "D".
 INSTANTIATE_TEST_SUITE_P(HostVersions, PortVolumes,
                          ::testing::Values(PortCase{2, "KD800", "KG100"}, PortCase{4, "KC800", "KD100"}));
+
+// Closing without touching the slider writes the level as it was; a
+// stored level beyond the slider's range opens at its nearest end.
+TEST(PortVolumeWindow, ClosingKeepsTheLevelAndWritesTheTableWhole)
+{
+    for (const auto &[stored, shown] : {std::pair{7, 7}, std::pair{12, 9}, std::pair{0, 1}}) {
+        MusicConnectLab lab;
+        Console &c = lab.c();
+        lab.music(3, 20, 2, stored);
+        c.interpreter.VolumeButton = 3;
+        c.interpreter.VolumeChannel = 2;
+        {
+            VolForm form(c);
+            EXPECT_EQ(form.Slider()->value(), shown) << stored;
+            form.reject();
+        }
+        EXPECT_EQ(lab.t.readFile(QStringLiteral("ParFile/MusicComb.Par")),
+                  musicCombFile({Unset, Unset, MusicRow{20, 2, shown}, Unset, Unset, Unset, Unset, Unset, Unset}))
+            << stored;
+    }
+}
 
 } // namespace

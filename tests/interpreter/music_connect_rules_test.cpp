@@ -6,6 +6,7 @@
 #include "link_files.h"
 #include "music_connect_lab.h"
 
+#include "hostlink/hostlink_state.h"
 #include "interpreter/music_connect_model.h"
 
 #include <gtest/gtest.h>
@@ -310,6 +311,22 @@ TEST(MusicConnectPortRule, APortIsUsedOnceAmplifierIncludedAndOnNewHostsGivesThe
     // The channel list itself is not the teacher's on these hosts.
     n.chooseChannel(1, 30);
     EXPECT_EQ(n.channelText(1), QStringLiteral("0"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(MusicConnectLinkTest, WithoutTheHardwareTheVoqButtonOnlyAsksToSwitchTheOptionOff)
+{
+    MusicConnectLab lab(2);
+    lab.c().options.OptSkipHardware = true;
+    MusicConnectModel m(lab.c());
+    m.pressVoqButton();
+    EXPECT_EQ(lab.messages, QStringList{QStringLiteral("Please cancel \"Ignore hardware interface\" item previously.")});
+    EXPECT_FALSE(m.linkTestRunning());
+    EXPECT_TRUE(m.musicFrameEnabled);
+    EXPECT_EQ(lab.c().hostlink.ExpectedReplyMode, 0);
 }
 
 } // namespace

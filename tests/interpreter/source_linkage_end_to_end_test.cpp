@@ -186,6 +186,84 @@ TEST_F(SourceLinkage, OldHostOkStoresTheLinkTellsTheHostAndReleasesTheSeatGivenU
     EXPECT_TRUE(tips.contains(QStringLiteral(" DVD "))) << tips.join(u'|').toStdString();
 }
 
+TEST_F(SourceLinkage, OldHostRulesInTheWindowAndEveryRefusalLeavesTheFiles)
+{
+    start(2);
+    const QList<QByteArray> before = linkFiles();
+    openLinkage([&](MusicConnectForm &form) {
+        // The channel lists offer 1 to 71, the amplifier's 0 to 71.
+        EXPECT_EQ(form.ChNoCombo(1)->count(), 72);
+        EXPECT_EQ(form.ChNoCombo(1)->itemText(71), QStringLiteral("71"));
+        EXPECT_EQ(form.SpeakerCombo()->count(), 73);
+        // Without its only teacher row the link test is not offered.
+        pick(form.MusicTypesCombo(1), Dvd);
+        EXPECT_FALSE(form.TeacherFrame()->isEnabled());
+        pick(form.MusicTypesCombo(1), Teacher);
+        EXPECT_TRUE(form.TeacherFrame()->isEnabled());
+        // One video input per row; the document camera's is compared only
+        // when it is the one chosen.
+        pick(form.ConCombo(2), 1);
+        pick(form.ConCombo(3), 1);
+        EXPECT_EQ(lab.app.messages, QStringList{QStringLiteral("Connect ( DVD ) duplicate")});
+        EXPECT_EQ(form.ConCombo(3)->currentIndex(), -1);
+        pick(form.ConCombo(DocumentCameraList), 1);
+        EXPECT_EQ(form.ConCombo(DocumentCameraList)->currentIndex(), -1);
+        pick(form.ConCombo(DocumentCameraList), 9);
+        pick(form.ConCombo(3), 9);
+        EXPECT_EQ(form.ConCombo(3)->currentText(), QStringLiteral("VGA(AUX1)"));
+        // The blank channel blanks its row.
+        pick(form.MusicTypesCombo(5), Vcd);
+        pick(form.ChNoCombo(5), 30);
+        pick(form.VolCombo(5), 3);
+        pick(form.ChNoCombo(5), 0);
+        EXPECT_THAT(row(form, 5), ElementsAre("", "", "", ""));
+        mouseClick(form.CancelButton());
+    });
+    EXPECT_EQ(linkFiles(), before) << "Cancel stores nothing";
+
+    struct Refusal {
+        const char *what;
+        std::function<void(MusicConnectForm &)> teacher;
+        const char *message;
+    };
+    const Refusal refusals[] = {
+        {"no teacher", [](MusicConnectForm &f) { pick(f.MusicTypesCombo(1), Tape); },
+         "The teacher audio source is not set."},
+        {"no control PC", [](MusicConnectForm &f) { pick(f.ChNoCombo(2), 0); },
+         "Audio source from Control computer isn't set."},
+        {"eight sources",
+         [](MusicConnectForm &f) {
+             for (int r = 4; r <= 8; ++r) {
+                 pick(f.MusicTypesCombo(r), Vcd);
+                 pick(f.ChNoCombo(r), 20 + r);
+             }
+         },
+         "Maximum audio source:  7 ."},
+        {"the amplifier's channel", [](MusicConnectForm &f) { pick(f.ChNoCombo(3), 40); },
+         "The channel  40  is duplicated."},
+    };
+    for (const Refusal &r : refusals) {
+        SCOPED_TRACE(r.what);
+        lab.app.messages.clear();
+        openLinkage([&](MusicConnectForm &form) {
+            // A row with a source but no channel: dropped by OK once the
+            // channels passed, even when a later check refuses.
+            if (QLatin1String(r.what) != QLatin1String("eight sources"))
+                pick(form.MusicTypesCombo(6), MusicCd);
+            r.teacher(form);
+            mouseClick(form.SetButton());
+            EXPECT_TRUE(form.isVisible());
+            if (QLatin1String(r.what) != QLatin1String("eight sources")) {
+                const bool channelsPassed = !QLatin1String(r.message).startsWith(QLatin1String("The channel"));
+                EXPECT_EQ(form.MusicTypesCombo(6)->currentText().isEmpty(), channelsPassed);
+            }
+            mouseClick(form.CancelButton());
+        });
+        EXPECT_EQ(lab.app.messages, QStringList{QLatin1String(r.message)});
+        EXPECT_EQ(linkFiles(), before);
+    }
+}
+
 TEST_F(SourceLinkage, NewHostThePortGivesTheChannelAndTheTeacherNeedsAPort)
 {
     start(4);
