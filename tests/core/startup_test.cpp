@@ -108,7 +108,7 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
                            "ResetRatingState", "ResetBoothChannels", "ClearBonusTable",
                            "ClearRollCallTotals", "ClearScoreTotals", "ClearBonusTotals",
                            "ClearAbPointTable",
-                           "ResetAccSegments", "LoadUsbReportIndex", "InitVoiceLink", "ApplyCameraSpeed",
+                           "ResetAccSegments", "LoadUsbReportIndex", "ApplyCameraSpeed",
                            "InitTranChannels(false)", "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
                            "LayoutConsoleWindow(false, false)",
                            "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)",
