@@ -36,6 +36,7 @@ VOQ_DECLARE_STATE(BoxCmdState)
 VOQ_DECLARE_STATE(InterpreterState)
 VOQ_DECLARE_STATE(RatingState)
 VOQ_DECLARE_STATE(OptionsState)
+VOQ_DECLARE_STATE(NetBoxState)
 VOQ_DECLARE_STATE(RecordsState)
 
 // Everything that lives for the whole run: the option record, each
@@ -92,12 +93,14 @@ private:
     StateOwner<InterpreterState> interpreterOwner_;
     StateOwner<RatingState> ratingOwner_;
     StateOwner<OptionsState> optionDialogsOwner_;
+    StateOwner<NetBoxState> netboxOwner_;
     StateOwner<RecordsState> recordsOwner_;
 public:
     BoxCmdState &boxcmd;
     InterpreterState &interpreter;
     RatingState &rating;
     OptionsState &optionDialogs;
+    NetBoxState &netbox;
     RecordsState &records;
 
     // Calls that reached operations of subsystems not built yet.

@@ -115,7 +115,7 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
               QStringList({"LoadHandBoxForm", "ResetWorkRatingTable",
                            "ResetRatingState", "ResetBoothChannels",
                            "ClearAbPointTable",
-                           "ResetAccSegments", "LoadUsbReportIndex", "InitVoiceLink", "ApplyCameraSpeed",
+                           "ResetAccSegments", "LoadUsbReportIndex", "ApplyCameraSpeed",
                            "InitTranChannels(false)", "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
                            "LayoutConsoleWindow(false, false)",
                            "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)",
