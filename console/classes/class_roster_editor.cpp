@@ -255,6 +255,12 @@ void ClassRosterEditor::UpdateClicked()
         message(t.value("MStr_SiteLocateDuplex_1") + duplicate + t.value("MStr_SiteLocateDuplex_2"));
         return;
     }
+    // Typed names the class file cannot store are named before anything is written.
+    QString typed;
+    for (int s = 1; s <= qBound(0, console_.core.SeatCount, MaxSeats); ++s)
+        typed += roster[size_t(s)].Name + roster[size_t(s)].Note;
+    if (!CheckCodePageHolds(console_, typed))
+        return;
     if (RosterEditState != ModifyClass) {
         QString name;
         if (!classNameAccepted(name))
@@ -409,7 +415,7 @@ void ClassRosterEditor::ImportClicked()
         }
     }
     const RosterImport import = ImportClassText(console_, path);
-    if (import.result == ImportUnreadable) {
+    if (import.result == ImportUnreadable || import.result == ImportNotAFile) {
         message("MStr_OpenFileFail");
         grid.FocusToTempText();
         return;
@@ -428,8 +434,12 @@ void ClassRosterEditor::ImportClicked()
     IgnoreNextListClick = true;
     SelectClass(-1);
     enterEditState(ImportedRoster);
-    if (import.result == ImportComplete)
-        message("MStr_ImportFinish");
+    if (import.result == ImportUnheldName) {
+        message(console_.texts.value("MStr_UnheldCharacters").arg(import.unheld));
+    } else if (import.result == ImportComplete) {
+        message(import.skipped == 0 ? console_.texts.value("MStr_ImportFinish")
+                                    : console_.texts.value("MStr_ImportSkippedLines").arg(import.skipped));
+    }
     grid.FocusToTempText();
 }
 

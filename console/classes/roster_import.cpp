@@ -3,9 +3,9 @@
 #include "classes/check_seat_code.h"
 #include "classes/teacher_files.h"
 #include "core/console.h"
+#include "platform/import_file.h"
 #include "platform/text_trim.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -62,27 +62,35 @@ RosterImport ParseRosterText(Console &console, const QByteArray &bytes)
 {
     RosterImport import;
     const int seats = qBound(0, console.core.SeatCount, MaxSeats);
-    QStringList lines = console.codec.toUnicode(bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    QStringList lines = DecodeImportText(console.codec, bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     if (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast(); // the end of the last line, not a line of its own
     int lineNo = 0;
     for (const QString &line : lines) {
         ++lineNo;
         const qsizetype first = line.indexOf(u',');
-        if (TrimBlanks(line).isEmpty() || first <= 0 || !onlyDigits(TrimBlanks(line.left(first))))
+        if (TrimBlanks(line).isEmpty() || first <= 0 || !onlyDigits(TrimBlanks(line.left(first)))) {
+            if (first >= 0 && !TrimBlanks(line).startsWith(u'\''))
+                ++import.skipped;
             continue;
+        }
         if (first == line.size() - 1)
-            return {ImportNoName, lineNo, import.rows};
+            return {ImportNoName, lineNo, import.rows, import.skipped, {}};
         const int number = studentNumber(TrimBlanks(line.left(first)));
         if (number < 1 || number > seats)
-            return {ImportNumberRange, lineNo, import.rows};
+            return {ImportNumberRange, lineNo, import.rows, import.skipped, {}};
         qsizetype second = -1;
         const QString name = CleanRosterName(fieldAfter(line, first, second));
         if (TrimBlanks(name).isEmpty())
-            return {ImportBlankName, number, import.rows};
+            return {ImportBlankName, number, import.rows, import.skipped, {}};
         StudentRow &student = import.rows[number];
         if (!TrimBlanks(student.Name).isEmpty())
-            return {ImportNumberTwice, number, import.rows};
+            return {ImportNumberTwice, number, import.rows, import.skipped, {}};
+        // A name the class file could not store would come back as
+        // substitutes: the teacher is told which characters, nothing is read.
+        const QString unheld = console.codec.UnheldCharacters(line);
+        if (!unheld.isEmpty())
+            return {ImportUnheldName, number, import.rows, import.skipped, unheld};
         student.Name = TrimBlanks(console.codec.AnsiMid(name, 1, NameBytes));
         if (second < 0)
             continue;
@@ -105,11 +113,12 @@ RosterImport ParseRosterText(Console &console, const QByteArray &bytes)
 
 RosterImport ImportClassText(Console &console, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {ImportUnreadable, 0, {}};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {ImportUnreadable, 0, {}};
-    return ParseRosterText(console, bytes);
+    const ImportFile file = ReadImportFile(path);
+    switch (file.result) {
+    case ImportFileRead::Done: return ParseRosterText(console, file.bytes);
+    case ImportFileRead::NotRegular:
+    case ImportFileRead::TooLarge: return {ImportNotAFile, 0, {}, 0, {}};
+    case ImportFileRead::Unreadable: break;
+    }
+    return {ImportUnreadable, 0, {}, 0, {}};
 }

@@ -16,6 +16,8 @@ enum RosterImportResult : quint8 {
     ImportNumberTwice = 4, // a student number was named twice (student number)
     ImportBlankName = 5,   // the name is empty or blank (student number)
     ImportNumberRange = 6, // the student number is not 1 to SeatCount (line number)
+    ImportUnheldName = 7,  // a name or note the code page cannot hold (student number)
+    ImportNotAFile = 8,    // a FIFO, a device or a file too large to be a roster (number 0)
 };
 
 struct RosterImport {
@@ -23,10 +25,16 @@ struct RosterImport {
     int number = 0;
     // The students read before the import ended; the rest empty.
     Roster rows{};
+    // Lines that look like a student's (they hold a comma and are no "'"
+    // comment) but were not read, their first field not being a number.
+    int skipped = 0;
+    // ImportUnheldName: the characters the code page has no byte for.
+    QString unheld;
 };
 
 // Reads a roster text: one student a line, "number, name, note, seat code"
-// separated by commas, in the ANSI code page. Lines count from 1, skipped
+// separated by commas, in the ANSI code page (or in UTF-8 or UTF-16 when
+// the file starts with that byte-order mark). Lines count from 1, skipped
 // ones included; a line is skipped when it is blank, has no comma, begins
 // with one, or its first field holds anything but digits and blanks (header
 // lines, the exported "'" lines). Names are freed of their tabs and cut to
@@ -34,7 +42,8 @@ struct RosterImport {
 // when it names a seat (CheckSeatCode), else left empty. The first faulty
 // line ends the reading.
 RosterImport ParseRosterText(Console &console, const QByteArray &bytes);
-// The same from a file; ImportUnreadable when it cannot be read.
+// The same from a file; ImportUnreadable when it cannot be read,
+// ImportNotAFile for anything but a regular file of a roster's size.
 RosterImport ImportClassText(Console &console, const QString &path);
 
 // The roster as the export writes it: a heading of file name, date, time,

@@ -272,7 +272,13 @@ void TeacherEditor::save()
         focus = Focus::NameText;
         return;
     }
-    SetTeacherFolders(console_, trimmedName);
+    if (!SetTeacherFolders(console_, trimmedName)) {
+        // A teacher whose folders cannot be made could keep no class.
+        SetTeacherFolders(console_, console_.core.CurrentTeacher);
+        focus = Focus::NameText;
+        notice(console_, console_.texts.value("MStr_CreateFloderFail"));
+        return;
+    }
     int row = 0;
     if (mode == Mode::New) {
         row = writeNewRow(trimmedName);

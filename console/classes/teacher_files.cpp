@@ -26,7 +26,7 @@ void LoadTeacherInfo(Console &console)
         for (int col = 1; col <= TeacherColumns; ++col)
             console.core.Teachers[size_t(row)][size_t(col)] = teacherDefault(col);
     }
-    loadPar(console, joinPath(console.folders.ClassFolder, QLatin1String(TeacherInfoFile)),
+    loadParWhole(console, joinPath(console.folders.ClassFolder, QLatin1String(TeacherInfoFile)),
             [&](ParLoad &io) {
                 for (int row = 1; row <= TeacherRows && io.ok(); ++row) {
                     TeacherRow &cells = console.core.Teachers[size_t(row)];

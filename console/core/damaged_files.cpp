@@ -69,7 +69,10 @@ QString KeptFilePath(const QString &path, const QString &tag, const QDate &date,
 
 void NoteIncompleteRead(Console &console, const QString &path)
 {
-    if (!QFileInfo(path).isFile())
+    // A folder where the file belongs reads as nothing: it is named like a
+    // damaged file that cannot be copied, and set aside by the next save.
+    const QFileInfo there(path);
+    if (!there.isFile() && !there.isDir())
         return;
     CoreState &core = console.core;
     bool readable = false;

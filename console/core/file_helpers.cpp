@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "platform/atomic_file.h"
+#include "platform/spreadsheet.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -140,6 +141,18 @@ bool DeleteFolderTree(const QString &path)
     return dir.removeRecursively();
 }
 
+namespace {
+
+// The folders exports are written to besides the console's own.
+constexpr QString FolderState::*ExportFolders[] = {
+    &FolderState::DefaultExportFolder, &FolderState::ClassListFolder, &FolderState::RollCallOutFolder,
+    &FolderState::BonusOutFolder,      &FolderState::ScoreOutFolder,  &FolderState::RecSaveFolder,
+    &FolderState::WorkFolder,          &FolderState::RatingFolder,    &FolderState::DownloadFolder,
+    &FolderState::VoiceFolder,
+};
+
+} // namespace
+
 void RemoveStaleSaveFiles(const Console &console)
 {
     QStringList folders = {console.core.ParFolder, console.folders.ClassFolder, console.core.LanguageFolder,
@@ -147,10 +160,23 @@ void RemoveStaleSaveFiles(const Console &console)
     const QDir classes(console.folders.ClassFolder);
     for (const QString &teacher : classes.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         folders.append(classes.filePath(teacher));
+    // Exports: every teacher's folders below ExIm, and the folders the
+    // teacher last exported to.
+    if (!console.folders.ExImFolder.isEmpty()) {
+        folders.append(console.folders.ExImFolder);
+        QDirIterator below(console.folders.ExImFolder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                           QDirIterator::Subdirectories);
+        while (below.hasNext())
+            folders.append(below.next());
+    }
+    for (QString FolderState::*known : ExportFolders)
+        folders.append(console.folders.*known);
+    folders.removeDuplicates();
     for (const QString &folder : std::as_const(folders)) {
         if (!folder.isEmpty())
             removeAtomicTempFiles(folder);
     }
+    RemoveStaleSheetScratch();
 }
 
 void MakeFileWritable(const QString &path)
@@ -224,6 +250,9 @@ bool IsSafeFileNamePart(const QString &name)
 {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty() || trimmed == QLatin1String(".") || name.contains(QLatin1String("..")))
+        return false;
+    // File systems take 255 bytes a name; a class file adds ".Class".
+    if (QFile::encodeName(name).size() > MaxFileNameBytes - 6)
         return false;
     for (QChar c : name) {
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32

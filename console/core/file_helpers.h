@@ -26,7 +26,8 @@ void ShellDeleteFile(const QString &path, bool toRecycleBin = false);
 bool DeleteFolderTree(const QString &path);
 // Removes what interrupted saves left behind: the temporary files of atomic
 // writes in the settings, class (and each teacher's), language and work
-// temporary folders. Run once the instance lock is held, so no other
+// temporary folders, in the export folders below ExIm and those the teacher
+// exports to, and the scratch folders of workbooks. Run once the instance lock is held, so no other
 // console is saving.
 void RemoveStaleSaveFiles(const Console &console);
 // Clears the read-only attribute; a missing file is ignored.
@@ -48,5 +49,7 @@ void SplitPathFileName(const QString &path, QString &base, QString &extension);
 
 // True when the name can be one file or folder name of ours: not empty, no
 // path separator or drive colon, not "." or "..", no "..", no control
-// character. Class, teacher and team names become file names.
+// character, short enough for a file name with its ".Class". Class,
+// teacher and team names become file names.
+inline constexpr int MaxFileNameBytes = 255;
 bool IsSafeFileNamePart(const QString &name);

@@ -145,7 +145,7 @@ bool SaveWorkDriver(Console &console)
     return KeepDamagedOriginal(console, path) && writer.commit(path);
 }
 
-void SetTeacherFolders(Console &console, const QString &teacher)
+bool SetTeacherFolders(Console &console, const QString &teacher)
 {
     FolderState &f = console.folders;
     const QString cRoot = f.drives.root(QLatin1Char('C'));
@@ -158,7 +158,7 @@ void SetTeacherFolders(Console &console, const QString &teacher)
     // A name that would leave its folder ("..", "a/b", ".") never becomes a
     // path: such a teacher works in the "Public" folders.
     const QString folderName = IsSafeFileNamePart(name) ? name : QStringLiteral("Public");
-    EnsureFolderPath(console, joinPath(f.ClassFolder, folderName));
+    bool made = EnsureFolderPath(console, joinPath(f.ClassFolder, folderName));
 
     f.DefClassListFolder = f.DefaultExportFolder;
     f.DefExportFolder2 = f.DefaultExportFolder;
@@ -169,9 +169,10 @@ void SetTeacherFolders(Console &console, const QString &teacher)
     for (const TeacherSubFolder &sub : TeacherSubFolders)
         f.*sub.variable = joinPath(exportFolder, QLatin1String(sub.name));
     for (const TeacherSubFolder &sub : TeacherSubFolders)
-        EnsureFolderPath(console, f.*sub.variable);
+        made = EnsureFolderPath(console, f.*sub.variable) && made;
 
     SelectTeacherFolders(console, name);
+    return made;
 }
 
 void SelectTeacherFolders(Console &console, const QString &teacher)

@@ -21,7 +21,8 @@ void LoadWorkDriver(Console &console);
 bool SaveWorkDriver(Console &console);
 // The teacher's default folders (created) and current folders; an empty
 // name stands for "Public".
-void SetTeacherFolders(Console &console, const QString &teacher);
+// False when one of the folders could not be made.
+bool SetTeacherFolders(Console &console, const QString &teacher);
 // The current folders from the teacher's row when remembered folders are
 // on, else the defaults.
 void SelectTeacherFolders(Console &console, const QString &teacher);

@@ -440,9 +440,20 @@ bool IsStorableText(const QString &text)
 
 bool CheckStorableText(Console &console, const QString &text)
 {
-    if (IsStorableText(text))
+    const QString caption = console.texts.value("MStr_Message");
+    if (!IsStorableText(text)) {
+        ShowMessage(console, console.texts.value("MStr_NoIncludeErrChar"), 64, caption);
+        return false;
+    }
+    return CheckCodePageHolds(console, text);
+}
+
+bool CheckCodePageHolds(Console &console, const QString &text)
+{
+    const QString unheld = console.codec.UnheldCharacters(text);
+    if (unheld.isEmpty())
         return true;
-    ShowMessage(console, console.texts.value("MStr_NoIncludeErrChar"), 64,
+    ShowMessage(console, console.texts.value("MStr_UnheldCharacters").arg(unheld), 64,
                 console.texts.value("MStr_Message"));
     return false;
 }

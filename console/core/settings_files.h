@@ -61,5 +61,8 @@ bool SaveBoxIP(Console &console);
 // and no line break.
 bool IsStorableText(const QString &text);
 // Refuses such a text where it is entered: shows the not-allowed
-// characters message and returns false.
+// characters message and returns false. A text with characters the code
+// page of the language in use has no byte for is refused too.
 bool CheckStorableText(Console &console, const QString &text);
+// Refuses a text with characters the code page cannot hold, naming them.
+bool CheckCodePageHolds(Console &console, const QString &text);

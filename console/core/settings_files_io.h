@@ -16,6 +16,7 @@ public:
     {
     }
     bool ok() const { return reader_.ok(); }
+    bool restIsBlank() const { return reader_.restIsBlank(); }
 
     void operator()(quint8 &v) { reader_.readByte(v); }
     void operator()(qint16 &v) { reader_.readInteger(v); }
@@ -61,6 +62,20 @@ bool loadPar(Console &console, const QString &path, Layout layout)
     if (!io.ok())
         NoteIncompleteRead(console, path);
     return io.ok();
+}
+
+// The same for a file whose every byte the console owns: what is left after
+// the layout's last value would be lost by the next save, so the original
+// is kept as for a damaged file.
+template <typename Layout>
+bool loadParWhole(Console &console, const QString &path, Layout layout)
+{
+    ParLoad io(console, path);
+    layout(io);
+    const bool whole = io.ok() && io.restIsBlank();
+    if (!whole)
+        NoteIncompleteRead(console, path);
+    return whole;
 }
 
 // Writes a file through its layout; true when the file was written. A

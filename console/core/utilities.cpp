@@ -41,8 +41,10 @@ void CenterForm(QWidget *window)
 
 void CenterOnMainForm(const Console &console, QWidget *window)
 {
+    // Before the main window is shown its place means nothing yet (a box
+    // centred on it would stand partly off the screen).
     const QWidget *main = console.core.MainWindowWidget.data();
-    if (!main) {
+    if (!main || !main->isVisible()) {
         CenterForm(window);
         return;
     }

@@ -7,6 +7,7 @@
 #include "exam/answer_keys.h"
 #include "exam/exam_state.h"
 #include "platform/ansi_codec.h"
+#include "platform/import_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,16 +178,14 @@ bool ImportChosenFile(Console &console, const QString &chosen, const std::functi
 int ReadStdAnswerFile(const AnsiCodec &codec, const QString &path, int n, const StdAnswerFileRules &rules,
                       const std::function<void(int question, const QStringList &options)> &store)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ImportFailed;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // A FIFO or a device would hold the console; only a file is read.
+    const ImportFile file = ReadImportFile(path);
+    if (file.result != ImportFileRead::Done)
         return ImportFailed;
     // Decoded first: a double-byte character is one character that names
     // no answer, so one "?".
     QStringList lines;
-    for (QString line : codec.toUnicode(bytes).split(u'\n')) {
+    for (QString line : DecodeImportText(codec, file.bytes).split(u'\n')) {
         if (line.endsWith(u'\r'))
             line.chop(1);
         if (!line.isEmpty())

@@ -431,10 +431,13 @@ void OkSequence::run()
            "HubPowerResetCheck", "ForceExamOneGetCheck", "UsbRepeatCheck", "PellarCheck", "UsbControlCheck",
            "SpyTalkCheck"});
 
-    seatFilesReset();
     captions();
     BuildRecQualityList(c);
+    // The record with the new seat count is on disk before the seat files
+    // of the old count go: a console stopped in between starts on the new
+    // count, never as a first run.
     saveAndCompare();
+    seatFilesReset();
 
     layOutConsole();
     seatDrawingPause.reset();

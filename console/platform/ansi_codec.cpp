@@ -80,6 +80,21 @@ QByteArray AnsiCodec::fromUnicode(const QString &text) const
     return encoder.encode(text);
 }
 
+QString AnsiCodec::UnheldCharacters(const QString &text) const
+{
+    if (CanHold(text))
+        return {};
+    QString unheld;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype width = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+        const QString character = text.mid(i, width);
+        i += width;
+        if (!CanHold(character) && !unheld.contains(character))
+            unheld += character;
+    }
+    return unheld;
+}
+
 bool AnsiCodec::IsDoubleByteCode(QChar c) const
 {
     return fromUnicode(QString(c)).size() > 1;

@@ -26,6 +26,10 @@ public:
 
     QString toUnicode(const QByteArray &bytes) const;
     QByteArray fromUnicode(const QString &text) const;
+    // The characters of text this code page has no byte for, each once, in
+    // the order they come: written, they would turn into substitutes.
+    QString UnheldCharacters(const QString &text) const;
+    bool CanHold(const QString &text) const { return toUnicode(fromUnicode(text)) == text; }
 
     // Widths of the fixed-width reports and the limits of names count bytes
     // of this code page; a double-byte character counts 2.

@@ -16,17 +16,29 @@ namespace {
 
 // The kernel's lock is tied to an open file: the fd is closed on exec, so a
 // program the console starts never keeps the lock alive after it.
+// Only a file or a folder can carry the lock: a FIFO would block the open
+// (and the start with it), a device is nothing of ours.
+int keepFileOrFolder(int fd)
+{
+    struct stat info = {};
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !(S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 int openForLock(const QByteArray &path, bool *onOwnFile)
 {
     *onOwnFile = true;
-    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    int fd = keepFileOrFolder(
+        ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644));
     if (fd >= 0)
         return fd;
     *onOwnFile = false;
     // A folder of that name, a file we may not write, or a folder we may not
     // write in: lock whatever is there to be opened.
-    fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    return fd;
+    return keepFileOrFolder(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
 }
 
 // Whether fd still is the file at path: a holder that just ended removes

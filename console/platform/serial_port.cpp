@@ -1,7 +1,9 @@
 #include "platform/serial_port.h"
+#include "platform/qt_serial_port.h"
 
 #include "platform/serial_device.h"
 
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSerialPort>
 #include <QStringList>
@@ -50,10 +52,8 @@ QSerialPort::Parity toQtParity(char parity)
     }
 }
 
-// Errors that mean the device is gone (a USB adapter pulled, a
-// pseudo-terminal closed): its descriptor then reads as ready for ever, so
-// the port is closed rather than polled in a busy loop.
-bool deviceLost(QSerialPort::SerialPortError error)
+// Errors that may mean the device is gone; whether it is, the device says.
+bool deviceError(QSerialPort::SerialPortError error)
 {
     return error == QSerialPort::ResourceError || error == QSerialPort::ReadError
         || error == QSerialPort::WriteError || error == QSerialPort::DeviceNotFoundError;
@@ -62,164 +62,171 @@ bool deviceLost(QSerialPort::SerialPortError error)
 // How long a close waits for bytes still queued.
 constexpr int CloseDrainMs = 200;
 
-class QtSerialPort final : public SerialPort {
-public:
-    QtSerialPort()
-    {
-        // The error arrives from inside the port's own read notification;
-        // the close waits until that has returned.
-        QObject::connect(&port_, &QSerialPort::errorOccurred, &port_, [this](QSerialPort::SerialPortError error) {
-            if (!deviceLost(error) || !port_.isOpen())
-                return;
-            qCInfo(lcSerial) << port_.portName() << "lost:" << port_.errorString();
-            QMetaObject::invokeMethod(&port_, [this] { closeLost(); }, Qt::QueuedConnection);
-        });
-    }
-
-    bool open(int portNumber) override
-    {
-        close();
-        port_.setPortName(serialDeviceName(portNumber));
-        number_ = portNumber;
-        if (!port_.open(QIODevice::ReadWrite)) {
-            qCInfo(lcSerial) << "cannot open" << port_.portName() << port_.errorString();
-            return false;
-        }
-        applySettings();
-        applyDtr();
-        applyRts();
-        return true;
-    }
-
-    void close() override
-    {
-        if (!port_.isOpen())
-            return;
-        // The last frames still go out, unless the device takes nothing.
-        if (port_.bytesToWrite() > 0)
-            port_.waitForBytesWritten(CloseDrainMs);
-        port_.close();
-    }
-
-    bool isOpen() const override { return port_.isOpen(); }
-    int portNumber() const override { return number_; }
-
-    bool setSettings(const QString &settings) override
-    {
-        const auto parsed = parseSerialSettings(settings);
-        if (!parsed)
-            return false;
-        settings_ = settings;
-        line_ = *parsed;
-        return port_.isOpen() ? applySettings() : true;
-    }
-
-    QString settings() const override { return settings_; }
-
-    bool setDtr(bool on) override
-    {
-        dtr_ = on;
-        return port_.isOpen() ? applyDtr() : true;
-    }
-
-    bool setRts(bool on) override
-    {
-        rts_ = on;
-        return port_.isOpen() ? applyRts() : true;
-    }
-
-    bool write(const QByteArray &bytes) override
-    {
-        if (!port_.isOpen())
-            return false;
-        if (port_.write(bytes) != bytes.size()) {
-            closeLost();
-            return false;
-        }
-        // What the device has room for goes at once; the rest waits in the
-        // port and drains from the event loop (the send delays run it) or
-        // from the polled read, so a slow device never holds the window.
-        // Only a device with room is written to: a write into a full one
-        // fails with "try again", which reads like a lost device.
-        if (hasRoom())
-            port_.flush();
-        closeLost();
-        return port_.isOpen();
-    }
-
-    qint64 bytesQueued() const override { return port_.isOpen() ? port_.bytesToWrite() : 0; }
-
-    QByteArray readAll() override
-    {
-        if (!port_.isOpen())
-            return {};
-        // Take in what the device holds without waiting for the event loop.
-        port_.waitForReadyRead(0);
-        const QByteArray bytes = port_.readAll();
-        closeLost();
-        return bytes;
-    }
-
-private:
-    bool hasRoom()
-    {
-        pollfd device{int(port_.handle()), POLLOUT, 0};
-        return ::poll(&device, 1, 0) == 1 && (device.revents & POLLOUT);
-    }
-
-    // Closes the port when its device has gone; the owner sees it closed.
-    void closeLost()
-    {
-        if (port_.isOpen() && deviceLost(port_.error())) {
-            port_.clearError();
-            port_.close();
-        }
-    }
-
-    // A pseudo-terminal has no modem lines: that is logged, never fatal.
-    bool applyDtr()
-    {
-        const bool done = port_.setDataTerminalReady(dtr_);
-        if (!done && !linesReported_)
-            qCInfo(lcSerial) << port_.portName() << "has no DTR line";
-        linesReported_ = linesReported_ || !done;
-        port_.clearError();
-        return done;
-    }
-
-    bool applyRts()
-    {
-        const bool done = port_.setRequestToSend(rts_);
-        if (!done && !linesReported_)
-            qCInfo(lcSerial) << port_.portName() << "has no RTS line";
-        port_.clearError();
-        return done;
-    }
-
-    bool applySettings()
-    {
-        bool ok = port_.setBaudRate(line_.baudRate);
-        ok = port_.setParity(toQtParity(line_.parity)) && ok;
-        ok = port_.setDataBits(static_cast<QSerialPort::DataBits>(line_.dataBits)) && ok;
-        ok = port_.setStopBits(line_.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) && ok;
-        ok = port_.setFlowControl(QSerialPort::NoFlowControl) && ok;
-        if (!ok) {
-            qCInfo(lcSerial) << port_.portName() << "refused" << settings_ << port_.errorString();
-            port_.clearError();
-        }
-        return ok;
-    }
-
-    QSerialPort port_;
-    int number_ = 0;
-    QString settings_ = QStringLiteral("9600,n,8,1");
-    SerialLineSettings line_;
-    bool dtr_ = false;
-    bool rts_ = false;
-    bool linesReported_ = false;
-};
-
 } // namespace
+
+bool serialDeviceGone(const QString &deviceName, int fd)
+{
+    if (!QFileInfo::exists(deviceName))
+        return true;
+    // A hung-up line reads as ready for ever with EIO: it would be polled in
+    // a busy loop, so the port is closed and opened again once it is back.
+    pollfd device{fd, POLLIN, 0};
+    return fd < 0 || (::poll(&device, 1, 0) == 1 && (device.revents & (POLLHUP | POLLERR | POLLNVAL)));
+}
+
+QtSerialPort::QtSerialPort()
+{
+    // The error arrives from inside the port's own read notification; a
+    // close waits until that has returned.
+    QObject::connect(&port_, &QSerialPort::errorOccurred, &port_,
+                     [this](QSerialPort::SerialPortError error) { deviceReported(error); });
+}
+
+void QtSerialPort::deviceReported(QSerialPort::SerialPortError error)
+{
+    if (!deviceError(error) || !port_.isOpen())
+        return;
+    if (serialDeviceGone(port_.portName(), int(port_.handle()))) {
+        qCInfo(lcSerial) << port_.portName() << "lost:" << port_.errorString();
+        QMetaObject::invokeMethod(&port_, [this] { closeLost(); }, Qt::QueuedConnection);
+        return;
+    }
+    // The device is there: the error passed (or its text is stale). The
+    // port stays open and is read on, so no frame of the host is missed.
+    if (!transientReported_)
+        qCInfo(lcSerial) << port_.portName() << "error passed, port kept:" << port_.errorString();
+    transientReported_ = true;
+    port_.clearError();
+}
+
+bool QtSerialPort::open(int portNumber)
+{
+    close();
+    port_.setPortName(serialDeviceName(portNumber));
+    number_ = portNumber;
+    if (!port_.open(QIODevice::ReadWrite)) {
+        qCInfo(lcSerial) << "cannot open" << port_.portName() << port_.errorString();
+        return false;
+    }
+    applySettings();
+    applyDtr();
+    applyRts();
+    return true;
+}
+
+void QtSerialPort::close()
+{
+    if (!port_.isOpen())
+        return;
+    // The last frames still go out, unless the device takes nothing.
+    if (port_.bytesToWrite() > 0)
+        port_.waitForBytesWritten(CloseDrainMs);
+    port_.close();
+}
+
+bool QtSerialPort::setSettings(const QString &settings)
+{
+    const auto parsed = parseSerialSettings(settings);
+    if (!parsed)
+        return false;
+    settings_ = settings;
+    line_ = *parsed;
+    return port_.isOpen() ? applySettings() : true;
+}
+
+bool QtSerialPort::setDtr(bool on)
+{
+    dtr_ = on;
+    return port_.isOpen() ? applyDtr() : true;
+}
+
+bool QtSerialPort::setRts(bool on)
+{
+    rts_ = on;
+    return port_.isOpen() ? applyRts() : true;
+}
+
+bool QtSerialPort::write(const QByteArray &bytes)
+{
+    if (!port_.isOpen())
+        return false;
+    if (port_.write(bytes) != bytes.size()) {
+        closeLost();
+        return false;
+    }
+    // What the device has room for goes at once; the rest waits in the
+    // port and drains from the event loop (the send delays run it) or
+    // from the polled read, so a slow device never holds the window.
+    // Only a device with room is written to: a write into a full one
+    // fails with "try again", which reads like a lost device.
+    if (hasRoom())
+        port_.flush();
+    closeLost();
+    return port_.isOpen();
+}
+
+QByteArray QtSerialPort::readAll()
+{
+    if (!port_.isOpen())
+        return {};
+    // Take in what the device holds without waiting for the event loop.
+    port_.waitForReadyRead(0);
+    const QByteArray bytes = port_.readAll();
+    closeLost();
+    return bytes;
+}
+
+bool QtSerialPort::hasRoom()
+{
+    pollfd device{int(port_.handle()), POLLOUT, 0};
+    return ::poll(&device, 1, 0) == 1 && (device.revents & POLLOUT);
+}
+
+// Closes the port when its device has gone; the owner sees it closed. An
+// error on a device that is still there is cleared.
+void QtSerialPort::closeLost()
+{
+    if (!port_.isOpen() || !deviceError(port_.error()))
+        return;
+    const bool gone = serialDeviceGone(port_.portName(), int(port_.handle()));
+    port_.clearError();
+    if (gone)
+        port_.close();
+}
+
+// A pseudo-terminal has no modem lines: that is logged, never fatal.
+bool QtSerialPort::applyDtr()
+{
+    const bool done = port_.setDataTerminalReady(dtr_);
+    if (!done && !linesReported_)
+        qCInfo(lcSerial) << port_.portName() << "has no DTR line";
+    linesReported_ = linesReported_ || !done;
+    port_.clearError();
+    return done;
+}
+
+bool QtSerialPort::applyRts()
+{
+    const bool done = port_.setRequestToSend(rts_);
+    if (!done && !linesReported_)
+        qCInfo(lcSerial) << port_.portName() << "has no RTS line";
+    port_.clearError();
+    return done;
+}
+
+bool QtSerialPort::applySettings()
+{
+    bool ok = port_.setBaudRate(line_.baudRate);
+    ok = port_.setParity(toQtParity(line_.parity)) && ok;
+    ok = port_.setDataBits(static_cast<QSerialPort::DataBits>(line_.dataBits)) && ok;
+    ok = port_.setStopBits(line_.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) && ok;
+    ok = port_.setFlowControl(QSerialPort::NoFlowControl) && ok;
+    if (!ok) {
+        qCInfo(lcSerial) << port_.portName() << "refused" << settings_ << port_.errorString();
+        port_.clearError();
+    }
+    return ok;
+}
 
 std::unique_ptr<SerialPort> makeQtSerialPort()
 {

@@ -79,6 +79,16 @@ bool SettingsTextReader::atEnd() const
     return pos_ >= content_.size();
 }
 
+bool SettingsTextReader::restIsBlank() const
+{
+    for (qsizetype i = pos_; i < content_.size(); ++i) {
+        const char c = content_.at(i);
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            return false;
+    }
+    return true;
+}
+
 bool SettingsTextReader::nextLine(QByteArray &line)
 {
     if (!ok_ || atEnd()) {
@@ -215,6 +225,7 @@ void SettingsTextWriter::writeFlag(bool value)
 
 void SettingsTextWriter::writeString(const QString &value)
 {
+    unheld_ += codec_.UnheldCharacters(value);
     writeLine('"' + codec_.fromUnicode(value) + '"');
 }
 
@@ -244,5 +255,10 @@ void SettingsTextWriter::writeLine(const QByteArray &line)
 
 bool SettingsTextWriter::commit(const QString &path, bool clearReadOnly)
 {
+    if (!unheld_.isEmpty()) {
+        error_ = QStringLiteral("the code page %1 has no byte for \"%2\"")
+                     .arg(QString::fromLatin1(codec_.name()), unheld_);
+        return false;
+    }
     return writeFileAtomically(path, bytes_, &error_, clearReadOnly);
 }

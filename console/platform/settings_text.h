@@ -51,6 +51,8 @@ public:
 
     bool ok() const { return ok_; }
     bool atEnd() const;
+    // True when nothing but blanks and line ends is left to read.
+    bool restIsBlank() const;
 
     bool readByte(quint8 &value);
     bool readInteger(qint16 &value);
@@ -85,12 +87,14 @@ public:
 
     // Writes the whole content atomically, clearing a read-only attribute
     // first when asked; on failure the previous file stays as it was and
-    // errorText() says why.
+    // errorText() says why. A text the code page cannot hold fails the
+    // write: its substitute bytes would stand for nothing once read back.
     bool commit(const QString &path, bool clearReadOnly = true);
     QString errorText() const { return error_; }
 
 private:
     QByteArray bytes_;
+    QString unheld_;
     const AnsiCodec &codec_;
     QString error_;
 };

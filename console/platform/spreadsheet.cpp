@@ -2,6 +2,8 @@
 
 #include "platform/settings_text.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -10,6 +12,8 @@
 #include <xlsxwriter.h>
 
 #include <array>
+#include <cerrno>
+#include <csignal>
 #include <tuple>
 
 namespace {
@@ -381,7 +385,10 @@ bool SheetWorkbook::save(const QString &path, QString *error) const
             *error = reason;
         return false;
     };
-    QTemporaryDir scratch;
+    // Named after this process, so that the next start can tell the
+    // scratch of a console that was killed from one still at work.
+    QTemporaryDir scratch(QDir::temp().filePath(
+        QLatin1String(SheetScratchPrefix) + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX")));
     if (!scratch.isValid())
         return failed(QStringLiteral("no temporary folder"));
     const QString built = scratch.filePath(QStringLiteral("book.xlsx"));
@@ -405,4 +412,24 @@ bool SheetWorkbook::save(const QString &path, QString *error) const
     if (!in.open(QIODevice::ReadOnly))
         return failed(in.errorString());
     return writeFileAtomically(path, in.readAll(), error, false);
+}
+
+int RemoveStaleSheetScratch()
+{
+    int removed = 0;
+    QDir temp = QDir::temp();
+    const QString prefix = QLatin1String(SheetScratchPrefix);
+    for (const QString &name : temp.entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool ok = false;
+        const qint64 pid = name.mid(prefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&ok);
+        if (!ok || pid <= 0 || pid == QCoreApplication::applicationPid())
+            continue;
+        // Only a workbook whose console has ended; kill() with no signal
+        // only asks whether the process is there.
+        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        if (QDir(temp.filePath(name)).removeRecursively())
+            ++removed;
+    }
+    return removed;
 }

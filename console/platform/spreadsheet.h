@@ -125,6 +125,8 @@ public:
     // Writes the book to path: built in a temporary folder and then put in
     // place whole, so a failure at any step leaves the previous file. False
     // with a reason in error when it could not be written.
+    // Built in a scratch folder "<temp>/voq-sheet-<pid>-XXXXXX", then put in
+    // place whole.
     bool save(const QString &path, QString *error = nullptr) const;
 
     // Sheet names in the book's order (chart sheets where they were added).
@@ -140,3 +142,8 @@ private:
 
     QString uniqueSheetName(const QString &wanted) const;
 };
+
+inline constexpr const char *SheetScratchPrefix = "voq-sheet-";
+// Removes the scratch folders of workbooks whose console was killed while
+// it saved; the number removed.
+int RemoveStaleSheetScratch();

@@ -5,6 +5,7 @@ namespace {
 // Generated from the text tables by tools/make_text_table.py.
 constexpr TextRow Rows[] = {
 #include "texts/text_table.inc"
+#include "texts/own_text_table.inc"
 };
 
 } // namespace

@@ -27,7 +27,8 @@ struct TextRow {
 };
 
 // Every text in language-file order: the 3 font keys and the 120 option
-// labels, the 778 message keys, then the 10 keyless texts.
+// labels, the 778 message keys, then the keyless texts: the 10 of the
+// built-in sets and the console's own.
 std::span<const TextRow> TextTable();
 
 // The text of a row in a built-in language (1 Chinese, 2 English,

@@ -277,8 +277,9 @@ TEST(DispatchTable, RecordSwitchRedirectsTheMarkedAppliesOnTypesThreeFourAndSix)
             rig.activeSeats({1, 2});
             rig.c().boxcmd.RecordSwitchFlag = true;
             std::vector<std::string> seen;
-            rig.c().boxcmd.onDispatch = [&](BoxOp seenOp, BoxModel model) {
-                if (seenOp == op)
+            const BoxOp wanted = op;
+            rig.c().boxcmd.onDispatch = [&seen, wanted](BoxOp seenOp, BoxModel model) {
+                if (seenOp == wanted)
                     seen.push_back(boxModelName(model));
             };
             invokerFor(op)(rig.c());

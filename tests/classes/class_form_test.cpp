@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Answers the next AskForm once it is up: types the text and presses Enter,
@@ -568,4 +570,52 @@ TEST_F(ClassFormTest, Screenshot)
     if (const QByteArray dir = qgetenv("VOQ_SCREENSHOT_DIR"); !dir.isEmpty()) {
         EXPECT_TRUE(shot.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("class_form.png"))));
     }
+}
+
+// Rosters saved by other programs: UTF-8 and UTF-16 with their byte-order
+// marks are read as what they are, lines that were not read are counted,
+// names the language's code page cannot hold are named, and a FIFO is no
+// roster file (opening it would hold the console for ever).
+TEST_F(ClassFormTest, ImportReadsUnicodeRostersAndRefusesWhatCannotBeStored)
+{
+    Console &c = console();
+    const QString folder = QDir(QFileInfo(classPath("Rossi", "x")).absolutePath()).absoluteFilePath(QStringLiteral("../u"));
+    QDir().mkpath(folder);
+    QString chosen;
+    c.openFileResponder = [&](const OpenFileRequest &) { return chosen; };
+    const auto importBytes = [&](const char *name, const QByteArray &bytes) {
+        chosen = QDir(folder).absoluteFilePath(QLatin1String(name));
+        QFile file(chosen);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        messages.clear();
+        form->InputButton()->click();
+    };
+    open();
+    choose("6A");
+
+    importBytes("bom8.csv", "\xEF\xBB\xBF" "1,Ann\r\n2,Ben\r\n");
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Import completely.")});
+    EXPECT_EQ(cell(1, 1), QStringLiteral("Ann")) << "the first student after the mark";
+    form->CancelButton()->click();
+
+    const QString text = QStringLiteral("No,Name\r\n1,Ann\r\nx,y\r\n2,Bé\r\n'3,Cy\r\n");
+    QByteArray utf16("\xFF\xFE", 2);
+    utf16.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    importBytes("bom16.csv", utf16);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Import completely. Lines not read: 2")});
+    EXPECT_EQ(cell(2, 1), QStringLiteral("Bé"));
+    form->CancelButton()->click();
+
+    importBytes("han.csv", "\xEF\xBB\xBF" "1,Ann\r\n2,\xE7\x8E\x8B\xE5\xB0\x8F\xE6\x98\x8E\r\n");
+    EXPECT_EQ(messages, QStringList{QStringLiteral("The language in use cannot store these characters: 王小明")});
+    EXPECT_EQ(cell(2, 1), QString()) << "no substitute name";
+    form->CancelButton()->click();
+
+    chosen = QDir(folder).absoluteFilePath(QStringLiteral("fifo.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(chosen).constData(), 0600), 0);
+    messages.clear();
+    form->InputButton()->click();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("The file not exist.")});
 }

@@ -148,18 +148,37 @@ TEST_F(TeacherEditorTest, SaveRefusesEmptyDuplicateAndUnstorableNames)
         {"..", "", "The following characters are not allowed:"},
         {"a/b", "", "The following characters are not allowed:"},
         {"Kim", "say \"hi\"", "The following characters are not allowed:"},
+        // English keeps its texts in Windows-1252: no substitute byte stands
+        // for a name in TeacherInfo.Par.
+        {"王老师", "", "The language in use cannot store these characters: 王老师"},
+        {"Ann", "密码", "The language in use cannot store these characters: 密码"},
+        // Longer than a folder name can be.
+        {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+         "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+         "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
+         "", "The following characters are not allowed:"},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         messages.clear();
         add(editor, QString::fromUtf8(k.name), QString::fromUtf8(k.password));
         ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages[0].startsWith(QLatin1String(k.message))) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].startsWith(QString::fromUtf8(k.message))) << messages[0].toStdString();
         EXPECT_EQ(editor.mode, TeacherEditor::Mode::New) << "the editing goes on";
         EXPECT_EQ(editor.focus, TeacherEditor::Focus::NameText);
         editor.cancel();
     }
     EXPECT_EQ(c().core.TeacherCount, 1);
+    // A folder that cannot be made is said, and no teacher is added.
+    const QString blocked = exim(QStringLiteral("Ida"));
+    QFile(blocked).open(QIODevice::WriteOnly); // a file where the folder belongs
+    messages.clear();
+    add(editor, QStringLiteral("Ida"));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Folder set up failure.")});
+    EXPECT_EQ(editor.mode, TeacherEditor::Mode::New);
+    editor.cancel();
+    EXPECT_EQ(c().core.TeacherCount, 1);
+    QFile::remove(blocked);
     // Letter case makes another teacher.
     add(editor, QStringLiteral("lee"));
     EXPECT_EQ(c().core.TeacherCount, 2);

@@ -96,6 +96,7 @@ TEST(MsgBoxForm, OpensCentredOnTheMainWindowWithTheAskedButtons)
     TestConsole t;
     t->mainwin.MainWindow = std::make_shared<MainForm>(t.console());
     t->mainwin.MainWindow->setGeometry(100, 50, 400, 300);
+    t->mainwin.MainWindow->show();
     showAndAct(t, true, false, [&](MsgBoxForm *box) {
         EXPECT_EQ(box->windowTitle(), QStringLiteral("Info"));
         EXPECT_TRUE(box->findChild<QPushButton *>(QStringLiteral("CancelButton"))->isVisible());

@@ -17,6 +17,7 @@
 #include "platform/display_metrics.h"
 #include "platform/instance_lock.h"
 #include "rating/rating_state.h"
+#include "core/msg_box_form.h"
 #include "records/records_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
@@ -28,13 +29,17 @@
 #include "support/test_console_app.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -229,6 +234,25 @@ TEST_F(Startup, SecondInstanceIsRefusedWithTheMessage)
     EXPECT_FALSE(t->core.StartupDone);
     EXPECT_FALSE(t->mainwin.MainWindow->isVisible());
     EXPECT_FALSE(t->placeholders.called(QStringLiteral("ResetExamSettings"))) << "no table was reset";
+}
+
+// A message of the start-up, before the main window is shown, stands on
+// the screen and not half off it around the unplaced main window.
+TEST_F(Startup, AMessageBeforeTheMainWindowIsCentredOnTheScreen)
+{
+    InstanceLock running(t.folder());
+    ASSERT_EQ(running.tryLock(), InstanceLock::Result::Locked);
+    InstallMessageBoxWindow(t.console()); // the console's own message box
+    QRect box, screen;
+    answerNextModal([&](QWidget *modal) {
+        box = modal->frameGeometry();
+        screen = modal->screen()->geometry();
+    });
+    EXPECT_EQ(t.start(), StartupResult::EndProgram);
+    ASSERT_TRUE(box.isValid());
+    EXPECT_TRUE(screen.contains(box)) << box.x() << "," << box.y();
+    EXPECT_LE(std::abs(box.center().x() - screen.center().x()), 40);
+    EXPECT_LE(std::abs(box.center().y() - screen.center().y()), 40);
 }
 
 TEST_F(Startup, TooSmallDisplayEndsTheStartWithTheDisplayDialog)
@@ -499,10 +523,34 @@ TEST_F(Startup, TemporaryFilesOfKilledSavesAreRemoved)
                              "Class/Ann/3A.Class.99.voq-tmp", "Language/German1.Lng.5.voq-tmp"})
         t.writeFile(QLatin1String(left), "half a file");
     t.writeFile(QStringLiteral("Class/TeacherInfo.Par.backup"), "the teacher's own");
+    // Exports killed half-way: in a teacher's export folders and in the
+    // scratch folder of a workbook whose console is gone; a console still
+    // at work keeps its scratch.
+    // The work drive C: is a folder of the test's; the console's own
+    // export folders are below its Voq/ExIm.
+    const QString exports = t.folder() + QStringLiteral("/C/Voq/ExIm/Ann/Score");
+    QDir().mkpath(exports);
+    const QString halfExport = exports + QStringLiteral("/3A.xlsx.31.voq-tmp");
+    QFile(halfExport).open(QIODevice::WriteOnly);
+    QFile pidMax(QStringLiteral("/proc/sys/kernel/pid_max"));
+    ASSERT_TRUE(pidMax.open(QIODevice::ReadOnly));
+    const qint64 noProcess = pidMax.readAll().trimmed().toLongLong() + 1;
+    const QString unique = QString::number(QDateTime::currentMSecsSinceEpoch(), 36);
+    const QString deadScratch = QDir::temp().filePath(QStringLiteral("voq-sheet-%1-%2").arg(noProcess).arg(unique));
+    const QString liveScratch =
+        QDir::temp().filePath(QStringLiteral("voq-sheet-%1-%2").arg(::getppid()).arg(unique));
+    for (const QString &scratch : {deadScratch, liveScratch})
+        QDir().mkpath(scratch + QStringLiteral("/xl"));
+
     ASSERT_EQ(t.start(), StartupResult::Running);
     for (const char *left : {"ParFile/BoxCode.Par.4711.voq-tmp", "Class/TeacherInfo.Par.12.voq-tmp",
                              "Class/Ann/3A.Class.99.voq-tmp", "Language/German1.Lng.5.voq-tmp"})
         EXPECT_FALSE(QFileInfo::exists(t.folder() + QLatin1Char('/') + QLatin1String(left))) << left;
+    ASSERT_EQ(t->folders.ExImFolder, t.folder() + QStringLiteral("/C/Voq/ExIm"));
+    EXPECT_FALSE(QFileInfo::exists(halfExport));
+    EXPECT_FALSE(QFileInfo::exists(deadScratch));
+    EXPECT_TRUE(QFileInfo::exists(liveScratch));
+    QDir(liveScratch).removeRecursively();
     EXPECT_EQ(t.readFile(QStringLiteral("Class/TeacherInfo.Par.backup")), QByteArray("the teacher's own"));
 }
 

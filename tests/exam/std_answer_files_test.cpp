@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace {
 
 class AnswerFiles : public ExamTest {
@@ -175,4 +177,31 @@ TEST_F(AnswerFiles, ANameIsFoundWhateverItsCase)
     const QString path = file("1");
     EXPECT_EQ(FindFileIgnoringCase(path.toUpper().replace(QDir(t.folder()).path().toUpper(), t.folder())), path);
     EXPECT_EQ(FindFileIgnoringCase(QDir(t.folder()).filePath("missing.txt")), QString());
+}
+
+// Files saved as Unicode read as their answers, not as "?" for every
+// other byte; a FIFO or a device is refused at once instead of holding the
+// console (or filling its memory).
+TEST_F(AnswerFiles, UnicodeFilesAreReadAndOnlyRegularFilesAreOpened)
+{
+    const QString text = QStringLiteral("A,B\r\nC\r\n");
+    QByteArray le("\xFF\xFE", 2), be("\xFE\xFF", 2);
+    for (const QChar ch : text) {
+        le.append(char(ch.unicode() & 0xFF)).append(char(ch.unicode() >> 8));
+        be.append(char(ch.unicode() >> 8)).append(char(ch.unicode() & 0xFF));
+    }
+    const QStringList expected{"1:A", "2:B", "3:C"};
+    EXPECT_EQ(read(le, 5, false), expected);
+    EXPECT_EQ(read(be, 5, false), expected);
+    EXPECT_EQ(read("\xEF\xBB\xBF" "A,B\r\nC\r\n", 5, false), expected) << "the UTF-8 mark is no answer";
+
+    const QString fifo = QDir(t.folder()).filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const StdAnswerFileRules rules{false, false, false};
+    bool stored = false;
+    for (const QString &path : {fifo, QStringLiteral("/dev/zero")})
+        EXPECT_EQ(ReadStdAnswerFile(c().codec, path, 5, rules, [&](int, const QStringList &) { stored = true; }),
+                  ImportFailed)
+            << path.toStdString();
+    EXPECT_FALSE(stored);
 }

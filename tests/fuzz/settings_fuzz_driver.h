@@ -32,6 +32,10 @@ struct Target {
     const char *file; // below the program folder
     void (*load)(Console &);
     bool (*save)(Console &);
+    // What the reader tidies (a class file's names lose their leading
+    // tabs): the first save may still differ from the second, the second
+    // and a third must agree.
+    bool tidiesOnRead = false;
 };
 
 inline const Target targets[] = {
@@ -62,7 +66,7 @@ inline const Target targets[] = {
     {"ParFile/BoxIP.Par", LoadBoxIP, SaveBoxIP},
     {"Class/TeacherInfo.Par", LoadTeacherInfo, SaveTeacherInfo},
     {"Class/Public/3A.Class", [](Console &c) { LoadClassList(c, QString(), QStringLiteral("3A"), false); },
-     [](Console &c) { return SaveClassList(c, QString(), QStringLiteral("3A")); }},
+     [](Console &c) { return SaveClassList(c, QString(), QStringLiteral("3A")); }, true},
 };
 inline constexpr size_t TargetCount = sizeof(targets) / sizeof(targets[0]);
 
@@ -138,7 +142,13 @@ inline bool run(Console &c, const uint8_t *data, size_t size)
         return false; // what the console wrote did not read back completely
     if (!target.save(c))
         return false;
-    return readFile(path) == first;
+    if (!target.tidiesOnRead)
+        return readFile(path) == first;
+    const QByteArray second = readFile(path);
+    target.load(c);
+    if (!c.core.KeptFileNotices.isEmpty() || !c.core.UnkeptDamagedFiles.isEmpty() || !target.save(c))
+        return false;
+    return readFile(path) == second;
 }
 
 } // namespace settings_fuzz

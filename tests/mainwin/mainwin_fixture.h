@@ -22,8 +22,11 @@
 // class name goes to `window`.
 inline void closeNextModal(QString *window = nullptr)
 {
+    // The timers own the step; it only knows itself weakly, so the last
+    // timer frees it.
     auto poll = std::make_shared<std::function<void(int)>>();
-    *poll = [poll, window](int left) {
+    std::weak_ptr<std::function<void(int)>> self = poll;
+    *poll = [self, window](int left) {
         if (QWidget *modal = QApplication::activeModalWidget()) {
             if (window)
                 *window = QString::fromLatin1(modal->metaObject()->className());
@@ -31,7 +34,8 @@ inline void closeNextModal(QString *window = nullptr)
             return;
         }
         if (left > 0)
-            QTimer::singleShot(10, [poll, left] { (*poll)(left - 1); });
+            if (auto next = self.lock())
+                QTimer::singleShot(10, [next, left] { (*next)(left - 1); });
     };
     QTimer::singleShot(0, [poll] { (*poll)(200); });
 }

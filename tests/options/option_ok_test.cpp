@@ -19,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
 
 // What every OK runs, from the tips of step 23 on, for a console whose
@@ -368,3 +372,46 @@ TEST(OptionOk, ADemonstrationOnASingleBoxHasNoSeatRanges)
 }
 
 } // namespace
+
+// A console stopped at any moment of an OK that changes the seat count
+// leaves a lab that starts: the record on disk says the new count before
+// the first seat file of the old count goes. The kernel's record of the
+// folder's changes, in their order, gives every moment one could stop at.
+TEST(OptionOk, ANewSeatCountSavesTheRecordBeforeTheSeatFilesGo)
+{
+    OptionsLab lab;
+    ASSERT_TRUE(lab.started);
+    ASSERT_TRUE(lab.parExists("BoxCode.Par"));
+    const QString folder = lab.app.folder() + QStringLiteral("/ParFile");
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(folder).constData(),
+                                  IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE | IN_CLOSE_WRITE),
+              0);
+    lab.open();
+    lab.pick("SiteNumberCombo", 1);
+    lab.ok();
+    ASSERT_EQ(lab->core.SeatCount, 80);
+
+    bool recordSaved = false;
+    int seatFilesGone = 0;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char *at = buffer; at < buffer + got;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(at);
+            at += sizeof(inotify_event) + event->len;
+            const QByteArray name(event->len ? event->name : "");
+            if (name == "AdvanceOption.Par" && (event->mask & (IN_MOVED_TO | IN_CLOSE_WRITE)))
+                recordSaved = true;
+            const bool seatFile = std::any_of(std::begin(SeatSettingsFiles), std::end(SeatSettingsFiles),
+                                              [&](const char *file) { return name == file; });
+            if (seatFile && (event->mask & (IN_DELETE | IN_MOVED_FROM))) {
+                ++seatFilesGone;
+                EXPECT_TRUE(recordSaved) << name.constData() << " went while the record still said 64 seats";
+            }
+        }
+    }
+    ::close(watch);
+    EXPECT_TRUE(recordSaved);
+    EXPECT_EQ(seatFilesGone, int(std::size(SeatSettingsFiles)));
+}

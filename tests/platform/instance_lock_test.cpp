@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <functional>
 
 namespace {
@@ -75,6 +76,17 @@ TEST(InstanceLock, NoFileContentRefusesAStartOnlyALiveHolderDoes)
         {"process that ended", [](const QString &f) { writeLockFile(f, lockContent(endedProcessId())); }},
         {"a folder of that name",
          [](const QString &f) { QDir(f).mkpath(InstanceLock::lockFileName() + QStringLiteral("/inside")); }},
+        // Opening a FIFO waits for a writer: the start would hang.
+        {"a FIFO of that name",
+         [](const QString &f) {
+             ::mkfifo(QFile::encodeName(QDir(f).filePath(InstanceLock::lockFileName())).constData(), 0600);
+         }},
+        {"a link to a FIFO",
+         [](const QString &f) {
+             const QString fifo = QDir(f).filePath(QStringLiteral("pipe"));
+             ::mkfifo(QFile::encodeName(fifo).constData(), 0600);
+             QFile::link(fifo, QDir(f).filePath(InstanceLock::lockFileName()));
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

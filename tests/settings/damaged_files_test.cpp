@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -262,4 +263,23 @@ TEST_F(DamagedFiles, ADamagedOriginalThatCannotBeKeptIsNotWrittenOver)
     EXPECT_EQ(t.readFile(QStringLiteral("ParFile/") + QFileInfo(KeptFilePath(path, QStringLiteral("damaged"), QDate::currentDate(), 50)).fileName()),
               QByteArray("#BAD#\r\n"));
     EXPECT_TRUE(c.core.UnkeptDamagedFiles.isEmpty());
+}
+
+// What a rewrite would lose is kept: a teacher list with more after its
+// last row; and an option record that is a folder, which reads as nothing,
+// is named rather than taken silently for a first run.
+TEST_F(DamagedFiles, MoreThanTheConsoleReadsAndAFolderInPlaceOfAFileAreKeptAndNamed)
+{
+    const QByteArray longer = teacherFile({1, 2, 3}) + "\"a note of the lab's own\"\r\n";
+    t.writeFile(QStringLiteral("Class/TeacherInfo.Par"), longer);
+    QDir().mkpath(t.folder() + QStringLiteral("/ParFile/AdvanceOption.Par/inside"));
+    ASSERT_EQ(t.start(), StartupResult::Running);
+    EXPECT_EQ(t->core.TeacherCount, 3);
+    EXPECT_TRUE(originalKept(QStringLiteral("Class/TeacherInfo.Par"), longer));
+    const QString record = QDir::toNativeSeparators(t.folder() + QStringLiteral("/ParFile/AdvanceOption.Par"));
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
+                            [&](const QString &m) { return m.contains(record); }))
+        << messages.join(QStringLiteral(" | ")).toStdString();
+    close();
+    EXPECT_TRUE(originalKept(QStringLiteral("Class/TeacherInfo.Par"), longer)) << "after the shutdown's save too";
 }

@@ -1,0 +1,73 @@
+#include "platform/import_file.h"
+
+#include "platform/ansi_codec.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+ImportFile ReadImportFile(const QString &path, qint64 maxBytes)
+{
+    // Opened without waiting: a FIFO with no writer would block the open.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return {};
+    ImportFile file;
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0) {
+        file.result = ImportFileRead::Unreadable;
+    } else if (!S_ISREG(info.st_mode)) {
+        file.result = ImportFileRead::NotRegular;
+    } else if (info.st_size > maxBytes) {
+        file.result = ImportFileRead::TooLarge;
+    } else {
+        file.result = ImportFileRead::Done;
+        char buffer[65536];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                file.result = ImportFileRead::Unreadable;
+                break;
+            }
+            if (got == 0)
+                break;
+            file.bytes.append(buffer, got);
+            // A file that grows while it is read is still bounded.
+            if (file.bytes.size() > maxBytes) {
+                file.result = ImportFileRead::TooLarge;
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    if (file.result != ImportFileRead::Done)
+        file.bytes.clear();
+    return file;
+}
+
+QString DecodeImportText(const AnsiCodec &codec, const QByteArray &bytes)
+{
+    struct Mark {
+        const char *bytes;
+        QStringConverter::Encoding encoding;
+    };
+    static constexpr Mark marks[] = {
+        {"\xEF\xBB\xBF", QStringConverter::Utf8},
+        {"\xFF\xFE", QStringConverter::Utf16LE},
+        {"\xFE\xFF", QStringConverter::Utf16BE},
+    };
+    for (const Mark &mark : marks) {
+        const QByteArray prefix(mark.bytes);
+        if (bytes.startsWith(prefix)) {
+            QStringDecoder decoder(mark.encoding, QStringConverter::Flag::Stateless);
+            return decoder.decode(bytes.mid(prefix.size()));
+        }
+    }
+    return codec.toUnicode(bytes);
+}
