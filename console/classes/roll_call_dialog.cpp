@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int StyleNotice = 64;
 constexpr int StyleQuestion = 65;
 // Status hints: none, and "The information of roll call is transmitting...".
 constexpr int NoHint = 1;
