@@ -34,8 +34,6 @@ namespace {
 
 using E = SeatElement;
 
-// Source type of the control PC's button.
-constexpr int ControlPcSource = 2;
 // Attempts of the random pick before it takes the qualifying seats in
 // order; a class where few seats qualify must still end its draw.
 constexpr int RandomPickAttempts = 200;

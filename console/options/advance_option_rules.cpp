@@ -17,7 +17,6 @@ bool countsLocked(const OptionDialogModel &model, int)
 
 // ---- conditions ------------------------------------------------------------
 
-constexpr Cond Always{};
 constexpr Cond boxesAbove1 = listNumberAbove("BoxNumberCombo", 1);
 constexpr Cond storedBoxesAbove1 = optionAtLeast("OptBoxNumber", 2);
 constexpr Cond foreign = foreignLanguagePicked();
