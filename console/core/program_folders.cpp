@@ -111,7 +111,7 @@ void LoadWorkDriver(Console &console)
     SettingsTextReader reader =
         SettingsTextReader::fromFile(console.parPath(WorkDriverFile), console.codec);
     QString stored;
-    if (reader.readString(stored))
+    if (reader.readString(stored) && !reader.lossy())
         options.OptWorkDriver = stored;
     else
         NoteIncompleteRead(console, console.parPath(WorkDriverFile));

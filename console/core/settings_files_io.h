@@ -16,6 +16,7 @@ public:
     {
     }
     bool ok() const { return reader_.ok(); }
+    bool lossy() const { return reader_.lossy(); }
     bool restIsBlank() const { return reader_.restIsBlank(); }
 
     void operator()(quint8 &v) { reader_.readByte(v); }
@@ -53,15 +54,17 @@ private:
 };
 
 // Loads a file through its layout; true when every value was read. A file
-// that was there but not read to its last value keeps its original.
+// that was there but not read to its last value, or whose texts held bytes
+// the code page cannot read, keeps its original.
 template <typename Layout>
 bool loadPar(Console &console, const QString &path, Layout layout)
 {
     ParLoad io(console, path);
     layout(io);
-    if (!io.ok())
+    const bool whole = io.ok() && !io.lossy();
+    if (!whole)
         NoteIncompleteRead(console, path);
-    return io.ok();
+    return whole;
 }
 
 // The same for a file whose every byte the console owns: what is left after
@@ -72,7 +75,7 @@ bool loadParWhole(Console &console, const QString &path, Layout layout)
 {
     ParLoad io(console, path);
     layout(io);
-    const bool whole = io.ok() && io.restIsBlank();
+    const bool whole = io.ok() && !io.lossy() && io.restIsBlank();
     if (!whole)
         NoteIncompleteRead(console, path);
     return whole;

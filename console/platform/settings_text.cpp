@@ -152,6 +152,23 @@ bool SettingsTextReader::readLong(qint32 &value)
     return true;
 }
 
+// A byte the code page cannot read decodes to a replacement character that
+// no save could write; it is left out, so what was read stays savable.
+QString SettingsTextReader::decode(const QByteArray &bytes)
+{
+    QString text = codec_.toUnicode(bytes);
+    const QString unheld = codec_.UnheldCharacters(text);
+    if (unheld.isEmpty())
+        return text;
+    lossy_ = true;
+    for (qsizetype i = 0; i < unheld.size();) {
+        const qsizetype width = (unheld.at(i).isHighSurrogate() && i + 1 < unheld.size()) ? 2 : 1;
+        text.remove(unheld.mid(i, width));
+        i += width;
+    }
+    return text;
+}
+
 bool SettingsTextReader::readFlag(bool &value)
 {
     QByteArray line;
@@ -179,7 +196,7 @@ bool SettingsTextReader::readString(QString &value)
         ok_ = false;
         return false;
     }
-    value = codec_.toUnicode(line.mid(1, line.size() - 2));
+    value = decode(line.mid(1, line.size() - 2));
     return true;
 }
 
@@ -198,7 +215,7 @@ bool SettingsTextReader::readCell(SettingsCell &value)
         return true;
     }
     if (line.size() >= 2 && line.startsWith('"') && line.endsWith('"')) {
-        value = SettingsCell::text(codec_.toUnicode(line.mid(1, line.size() - 2)));
+        value = SettingsCell::text(decode(line.mid(1, line.size() - 2)));
         return true;
     }
     bool parsed = false;

@@ -50,6 +50,10 @@ public:
     static SettingsTextReader fromFile(const QString &path, const AnsiCodec &codec);
 
     bool ok() const { return ok_; }
+    // True when a text held bytes the code page has no character for: they
+    // were left out of the value and the reading went on, but a save of
+    // what was read would not give the file back.
+    bool lossy() const { return lossy_; }
     bool atEnd() const;
     // True when nothing but blanks and line ends is left to read.
     bool restIsBlank() const;
@@ -66,11 +70,13 @@ public:
 private:
     bool nextLine(QByteArray &line);
     bool readNumber(qint64 &value, qint64 min, qint64 max);
+    QString decode(const QByteArray &bytes);
 
     QByteArray content_;
     const AnsiCodec &codec_;
     qsizetype pos_ = 0;
     bool ok_ = true;
+    bool lossy_ = false;
 };
 
 class SettingsTextWriter {

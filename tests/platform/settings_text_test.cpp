@@ -55,6 +55,43 @@ TEST(SettingsText, RangeAndQuotesAreChecked)
     }
 }
 
+// Bytes the code page has no character for are left out of the text and
+// the reading goes on, marked lossy; what was read can be written again.
+TEST(SettingsText, BytesTheCodePageCannotReadAreLeftOutAndMarked)
+{
+    struct Case {
+        const char *codePage;
+        QByteArray line;
+        QString text;
+        bool lossy;
+    } cases[] = {
+        {"Big5", "\"\xA4\xFD\xB3\x5C\"", QStringLiteral("\u738B\u8A31"), false},
+        {"Big5", "\"\xA4\xFD\xA3\xDF\xB3\x5C\"", QStringLiteral("\u738B\u8A31"), true}, // a pair of no character
+        {"Big5", "\"A\xA4\x30\"", QStringLiteral("A0"), true}, // a lead byte without a trail
+        {"windows-1252", "\"caf\xE9\"", QStringLiteral("caf\u00E9"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line.toHex(' ').constData());
+        AnsiCodec codec(c.codePage);
+        SettingsTextReader reader(c.line + "\r\n7\r\n" + c.line + "\r\n", codec);
+        QString text;
+        SettingsCell cell;
+        qint16 number = 0;
+        EXPECT_TRUE(reader.readString(text));
+        EXPECT_TRUE(reader.readInteger(number));
+        EXPECT_TRUE(reader.readCell(cell));
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(number, 7);
+        EXPECT_EQ(cell.toText(), c.text);
+        EXPECT_TRUE(reader.ok());
+        EXPECT_EQ(reader.lossy(), c.lossy);
+        QTemporaryDir folder;
+        SettingsTextWriter writer(codec);
+        writer.writeString(text);
+        EXPECT_TRUE(writer.commit(folder.filePath(QStringLiteral("Text.Par")), false)) << writer.errorText().toStdString();
+    }
+}
+
 TEST(SettingsText, MissingFileFailsAtOnce)
 {
     AnsiCodec codec;

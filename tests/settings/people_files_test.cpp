@@ -5,6 +5,7 @@
 #include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,31 @@ TEST(TeacherFiles, TeacherListRoundTripsAndCountsRowsInUse)
     EXPECT_TRUE(t->core.Teachers[1][29].isEmpty());
     ASSERT_TRUE(SaveTeacherInfo(t.console()));
     EXPECT_EQ(t.readFile(QStringLiteral("Class/TeacherInfo.Par")), fixture);
+}
+
+// A byte the code page cannot read in a teacher's name: the list is read to
+// its end without that byte, the original is kept beside it, and the list
+// saves again (a text that no byte could stand for once made every save
+// of the list fail).
+TEST(TeacherFiles, ANameWithAByteTheCodePageCannotReadIsKeptAndSavedWithoutIt)
+{
+    TestConsole t;
+    t->codec.setName("Big5");
+    const QByteArray fixture = teacherFile({7, 9});
+    QByteArray damaged = fixture;
+    damaged.replace(Big5Wang + Big5Xu, Big5Wang + "\xA3\xDF" + Big5Xu);
+    ASSERT_NE(damaged, fixture);
+    t.writeFile(QStringLiteral("Class/TeacherInfo.Par"), damaged);
+    LoadTeacherInfo(t.console());
+    EXPECT_EQ(t->core.TeacherCount, 2);
+    EXPECT_EQ(t->core.Teachers[7][2].toText(), QStringLiteral("\u738B\u8A31"));
+    EXPECT_EQ(t->core.Teachers[9][2].toText(), QStringLiteral("T9"));
+    ASSERT_TRUE(SaveTeacherInfo(t.console()));
+    EXPECT_EQ(t.readFile(QStringLiteral("Class/TeacherInfo.Par")), fixture);
+    const QStringList kept =
+        QDir(t.folder() + QStringLiteral("/Class")).entryList({QStringLiteral("TeacherInfo.Par.damaged-*")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(t.readFile(QStringLiteral("Class/") + kept.first()), damaged);
 }
 
 TEST(TeacherFiles, MissingOrShortTeacherList)
