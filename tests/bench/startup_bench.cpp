@@ -166,9 +166,12 @@ void runStart(benchmark::State &state, const char *program)
     state.counters["rss_mb"] = figures.rssMb;
 }
 
+// VOQ_BENCH_CONSOLE names another build of the console (one kept from
+// before a change, to compare on the same machine load).
 void StartToFirstFrame(benchmark::State &state)
 {
-    runStart(state, VOQ_CONSOLE_PROGRAM);
+    static const QByteArray other = qgetenv("VOQ_BENCH_CONSOLE");
+    runStart(state, other.isEmpty() ? VOQ_CONSOLE_PROGRAM : other.constData());
 }
 BENCHMARK(StartToFirstFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
