@@ -77,12 +77,6 @@ bool eightySeats(const Console &console)
     return console.options.OptSiteNumber != 64;
 }
 
-void setHandBoxShown(Console &console, bool shown)
-{
-    console.mainwin.HandBoxTag = shown ? QStringLiteral("*") : QString();
-    RefreshConsoleWindows(console);
-}
-
 // Step 1: the digits typed while Shift or Ctrl alone is held.
 void collectSeatNumber(Console &console, int code, int shift)
 {
@@ -168,7 +162,7 @@ void systemSettingsKey(Console &console)
     } else {
         inform(console, "MStr_PleaseCancelAllFunction");
         if (eightySeats(console))
-            setHandBoxShown(console, true);
+            ShowHandBox(console, true);
     }
 }
 
@@ -184,7 +178,7 @@ void functionKey(Console &console, int code)
         if (!eightySeats(console))
             break;
         if (function == SystemSettingsFunction)
-            setHandBoxShown(console, !handBoxShown);
+            ShowHandBox(console, !handBoxShown);
         else
             ShowConsoleWindow(console, 80, false, !handBoxShown, false);
         break;
@@ -525,7 +519,7 @@ void Form_KeyPress(Console &console, int &character)
             UndoButton_Click(console);
         } else if (!console.mainwin.HandBoxTag.isEmpty()) {
             if (CountMarkedSeats(console) == 0)
-                setHandBoxShown(console, false);
+                ShowHandBox(console, false);
             else
                 UndoButton_Click(console);
         }

@@ -15,8 +15,7 @@ struct ConsoleWindowPanel;
 // The main console window and the floating console as the rest of the
 // console calls them. Both windows show one console model (MainWinState,
 // PanelState); a handler that belongs to a window takes the window it runs
-// for. The operations below "Not built yet" record their call in the
-// placeholder log and do nothing.
+// for.
 //
 // More specific headers of this folder:
 //   status_bar.h    hint texts, tooltips and the team details of a seat
@@ -136,11 +135,12 @@ void LayoutConsolePanels(Console &console);
 // floating console is shown (tag "*") or hidden as show says.
 void ShowConsoleWindow(Console &console, int layout, bool relayout, bool show, bool home);
 
-// Not built yet.
+// The floating console's window: loaded hidden at start-up (centred on
+// the main window), unloaded only at the program's end.
 void LoadHandBoxForm(Console &console);
 void UnloadHandBoxForm(Console &console);
 // The floating console hidden, moved to a place (twips of the screen) and
-// shown again.
+// shown again; a place off the screen is brought back onto it.
 void MoveHandBoxForm(Console &console, int left, int top);
 // Selects a tab of one of the floating console's tab strips (2 SSTab2,
 // 4 SSTab4), which shows that page.
@@ -150,6 +150,8 @@ void SelectConsoleTab(Console &console, int strip, int tab);
 // the floating console shown or hidden.
 bool EnterOnRightClick(Console &console, int button, int seat);
 void ToggleConsoleOnRightClick(Console &console, int button);
+// The floating console shown (tag "*") or hidden, as it is.
+void ShowHandBox(Console &console, bool shown);
 // The floating console at its default place, shown, with only its system
 // items.
 void ShowConsoleWindowDocked(Console &console);
@@ -162,6 +164,13 @@ void HideFunctionButtons(Console &console);
 // Sizes the floating console and places its frames for its arrangement;
 // next steps to the next arrangement, home moves it to its home place (F3).
 void LayoutConsoleWindow(Console &console, bool next, bool home);
+// Every 500 ms: the shown floating console's arrangement and place go
+// into the current teacher's row (columns 6 to 8), which the next save
+// of the teacher list writes.
+void LeftTopTimer_Timer(Console &console);
+// The keyboard focus to the floating console's key catcher while it is
+// shown.
+void FocusHandBoxKeys(Console &console);
 // The console's key handling, to which other windows forward their keys:
 // key codes and the shift mask (1 Shift, 2 Ctrl, 4 Alt) of a key going
 // down or up, and the character of a key press.

@@ -435,12 +435,14 @@ TEST_F(Keys, FunctionKeysOfTheFloatingConsole)
     c.mainwin.HandBoxTag.clear();
     eighty.clearCalls();
     key(3);
-    EXPECT_TRUE(eighty.calls().isEmpty()) << "the console is not shown";
+    EXPECT_EQ(c.runtime.ConsoleLayout, 4) << "the console is not shown";
+    EXPECT_EQ(c.runtime.ConsoleLayout, 4);
     c.mainwin.HandBoxTag = QStringLiteral("*");
+    c.mainwin.SSTab2.SelectedTab = 2;
     key(3);
-    EXPECT_EQ(eighty.calls(), (QStringList{QStringLiteral("LayoutConsoleWindow(true, true)"),
-                                           QStringLiteral("SelectConsoleTab(2, 1)"),
-                                           QStringLiteral("SelectConsoleTab(4, 1)")}));
+    EXPECT_EQ(c.runtime.ConsoleLayout, 1) << "the next layout";
+    EXPECT_EQ(QPoint(c.mainwin.HandBoxLeft, c.mainwin.HandBoxTop), QPoint(4635, 1600)) << "at its home place";
+    EXPECT_EQ(c.mainwin.SSTab2.SelectedTab, 1) << "on its first page";
     c.core.CurrentFunction = SystemSettingsFunction;
     key(2);
     EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty()) << "in the settings F2 toggles the window itself";

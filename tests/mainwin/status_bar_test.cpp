@@ -214,6 +214,8 @@ TEST_F(StatusBar, LeavingTheSeatsClearsTheDetailsButTheExamSummary)
     console().core.CurrentFunction = 3;
     StatusBar_MouseMove(console());
     EXPECT_TRUE(panels[2].isEmpty());
+    // A right click on the status bar calls up the floating console.
+    console().options.OptSiteNumber = 80;
     StatusBar_MouseUp(console(), 2);
-    EXPECT_EQ(callsOf("ToggleConsoleOnRightClick"), QStringList{QStringLiteral("ToggleConsoleOnRightClick(2)")});
+    EXPECT_EQ(console().mainwin.HandBoxTag, QStringLiteral("*"));
 }
