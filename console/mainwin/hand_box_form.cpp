@@ -65,9 +65,8 @@ HandBoxForm::HandBoxForm(Console &console)
 {
     setObjectName(QStringLiteral("HandBoxForm"));
     setFont(QFont(console.texts.value("SysFontName")));
-    // The key catcher, behind every other control at the place of the
-    // teacher and class frame; the window previews every key for the
-    // main window's key handling.
+    // The key catcher, out of sight; the window previews every key for
+    // the main window's key handling.
     tempText_ = new QLineEdit(this);
     tempText_->setObjectName(QStringLiteral("TempText"));
     tempText_->setGeometry(-100, -100, 16, 16);
@@ -131,9 +130,6 @@ void HandBoxForm::syncWithModel()
     teacherClass_->sync();
     syncTabStrip(tab2_, window.SSTab2);
     syncTabStrip(tab4_, window.SSTab4);
-    const QRect frame = teacherClass_->geometry();
-    tempText_->move(frame.topLeft());
-    tempText_->lower();
     const bool shown = window.HandBoxTag == QLatin1String("*");
     if (shown && !isVisible()) {
         show();
