@@ -87,8 +87,6 @@ void setHandBoxPlace(Console &console, int left, int top)
 {
     console.mainwin.HandBoxLeft = left;
     console.mainwin.HandBoxTop = top;
-    if (HandBoxForm *form = console.mainwin.HandBoxWindow.get())
-        form->keepOnScreen();
 }
 
 } // namespace
@@ -201,6 +199,14 @@ void HideFunctionButtons(Console &console)
     panel.UndoButton.Visible = false;
     panel.EnterButton.Visible = false;
     RefreshConsoleWindows(console);
+}
+
+void KeepConsoleWindowOnScreen(Console &console)
+{
+    if (HandBoxForm *form = console.mainwin.HandBoxWindow.get()) {
+        form->keepOnScreen();
+        RefreshConsoleWindows(console);
+    }
 }
 
 void ShowHandBox(Console &console, bool shown)

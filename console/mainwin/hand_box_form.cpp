@@ -118,8 +118,11 @@ void HandBoxForm::syncWithModel()
     if (windowTitle() != window.HandBoxCaption)
         setWindowTitle(window.HandBoxCaption);
     const QPoint place(twipsToPixels(window.HandBoxLeft), twipsToPixels(window.HandBoxTop));
-    if (pos() != place)
+    if (pos() - offset_ != place) {
+        ownMovePending_ = true;
+        asked_ = place;
         move(place);
+    }
     if (size() != clientSize(window))
         resize(clientSize(window));
     if (window.HandBoxBusyPointer)
@@ -177,13 +180,19 @@ void HandBoxForm::closeEvent(QCloseEvent *event)
 void HandBoxForm::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
+    if (ownMovePending_) {
+        ownMovePending_ = false;
+        offset_ = pos() - asked_;
+        return;
+    }
     if (syncing_ || !isVisible())
         return;
     // The teacher moved the window: the model keeps the new place.
     MainWinState &window = console_.mainwin;
-    if (twipsToPixels(window.HandBoxLeft) != x() || twipsToPixels(window.HandBoxTop) != y()) {
-        window.HandBoxLeft = pixelsToTwips(x());
-        window.HandBoxTop = pixelsToTwips(y());
+    const QPoint place = pos() - offset_;
+    if (twipsToPixels(window.HandBoxLeft) != place.x() || twipsToPixels(window.HandBoxTop) != place.y()) {
+        window.HandBoxLeft = pixelsToTwips(place.x());
+        window.HandBoxTop = pixelsToTwips(place.y());
     }
 }
 

@@ -52,4 +52,11 @@ private:
     QTabBar *tab4_ = nullptr;
     QTimer leftTopTimer_;
     bool syncing_ = false;
+    // The window system answers a move with a move event of its own, in
+    // which the window may stand somewhat apart from the place asked for
+    // (a frame it adds). That event is no move of the teacher's; later
+    // ones are, less the same offset.
+    bool ownMovePending_ = false;
+    QPoint asked_;
+    QPoint offset_;
 };

@@ -140,8 +140,11 @@ void ShowConsoleWindow(Console &console, int layout, bool relayout, bool show, b
 void LoadHandBoxForm(Console &console);
 void UnloadHandBoxForm(Console &console);
 // The floating console hidden, moved to a place (twips of the screen) and
-// shown again; a place off the screen is brought back onto it.
+// shown again.
 void MoveHandBoxForm(Console &console, int left, int top);
+// A place read from a teacher's row may lie off this screen (another
+// display, a damaged row): the floating console comes back onto it.
+void KeepConsoleWindowOnScreen(Console &console);
 // Selects a tab of one of the floating console's tab strips (2 SSTab2,
 // 4 SSTab4), which shows that page.
 void SelectConsoleTab(Console &console, int strip, int tab);

@@ -229,6 +229,7 @@ void placeFloatingConsole(Console &console)
         FindTeacherConsoleSettings(console, console.core.CurrentTeacher, left, top, console.core.CurrentTeacherRow);
     MoveHandBoxForm(console, left, top);
     LayoutConsoleWindow(console, false, false);
+    KeepConsoleWindowOnScreen(console);
 }
 
 void runStep(Console &console, ConsoleWindow window, Step step)
