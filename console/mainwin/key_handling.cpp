@@ -4,6 +4,7 @@
 
 #include "classes/class_state.h"
 #include "classes/classes.h"
+#include "classes/grouping_seats.h"
 #include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/help_message_form.h"
@@ -60,16 +61,10 @@ void inform(Console &console, const char *key)
     ShowMessage(console, console.texts.value(key), 64, console.texts.value("MStr_Message"));
 }
 
-bool presentOrLate(const Console &console, int seat)
-{
-    const quint8 state = console.classes.Presence[size_t(seat)].State;
-    return state == 1 || state == 2;
-}
-
 // After a roll call only seats present or late answer.
 bool answersAfterRollCall(const Console &console, int seat)
 {
-    return !console.classes.RollCallTaken || presentOrLate(console, seat);
+    return grouping::countsAsPresent(console, seat);
 }
 
 bool eightySeats(const Console &console)
@@ -386,14 +381,6 @@ void simulatedSourceKey(Console &console, int character)
     DrawSeatsFreeMusic(console, seat, false);
 }
 
-bool isAnswerKey(const Console &console, QChar key)
-{
-    const char lastLetter = console.options.OptMaxAnswer ? 'I' : 'E';
-    const char lastDigit = console.options.OptMaxAnswer ? '9' : '5';
-    return (key >= QLatin1Char('A') && key <= QLatin1Char(lastLetter))
-           || (key >= QLatin1Char('1') && key <= QLatin1Char(lastDigit));
-}
-
 void setAnswerBox(Console &console, int seat, const QString &text, qint32 color, const QString *tip)
 {
     SeatControlModel &controls = console.seats.controls;
@@ -464,7 +451,7 @@ void simulatedAnswerKey(Console &console, int &character)
         submitMultipleAnswer(console);
         return;
     }
-    if (!isAnswerKey(console, key))
+    if (!IsAnswerChar(key, console.options.OptMaxAnswer))
         return;
     if (seat == 0) {
         inform(console, "MStr_PreSelectStudentNo");

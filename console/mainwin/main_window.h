@@ -78,6 +78,9 @@ void StuffMakeButton_Click(Console &console, int item, ConsoleWindow window = Co
 void TranSysButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
 void ConsoleButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
 
+// The first row of the teacher table whose trimmed name is the trimmed
+// name (the empty name finds the first row without one); 0 for none.
+int TeacherRowOf(const Console &console, const QString &name);
 // A teacher's console layout (1 to 5) from the teacher table, with the
 // floating window's place and the teacher's row; the defaults (layout 4,
 // 4635, 200, row 0) for an empty or unknown name.
