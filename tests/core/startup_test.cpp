@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -358,6 +359,11 @@ TEST_F(Startup, OptionalWindowsAndTheHistoryWindowFollowTheirOptions)
         EXPECT_TRUE(t->panel.RecQualityTable[12].Enabled);
         EXPECT_FALSE(t->mainwin.HandBoxWindow) << "the floating console is loaded after the question";
         EXPECT_EQ(modal->windowTitle(), t->texts.value("MStr_TeachSelect"));
+        // On the screen, its title and first option in sight, though the
+        // main window has no place yet.
+        const QRect desk = modal->screen()->availableGeometry();
+        EXPECT_TRUE(desk.contains(modal->frameGeometry())) << modal->frameGeometry().x() << ","
+                                                            << modal->frameGeometry().y();
         auto *ok = modal->findChild<QPushButton *>(QStringLiteral("SetButton"));
         ASSERT_TRUE(ok);
         ok->click();
