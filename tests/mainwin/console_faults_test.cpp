@@ -126,6 +126,7 @@ TEST(ConsoleFaults, APaintedSeatLabelShowsItsTooltip)
     FakeHostConsole lab;
     ASSERT_TRUE(lab.host.isReady());
     lab.writeLab(4, 2, seatsUpTo(64), [](AdvanceOptions &o) { o.OptSkipHardware = true; });
+    deskCodes(lab.console());
     ASSERT_EQ(lab.start(), StartupResult::Running);
     Console &c = lab.console();
     MainForm &main = *c.mainwin.MainWindow;

@@ -8,6 +8,7 @@
 #include "seatmap/seatmap_state.h"
 #include "support/frame_render.h"
 
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -167,6 +168,11 @@ void XSession::prepareLab(int seats, const std::vector<int> &boxSeats, const std
         adjust(c);
     SaveAdvanceOptions(c);
     DeriveSeatGeometry(c);
+    // The desks' codes, row and place, from which the seats are numbered.
+    for (int seat = 1; seat <= c.core.SeatCount; ++seat)
+        c.seats.SeatLocate[size_t(seat)] = {QString::number((seat - 1) / c.core.GridCols + 1),
+                                            QString::number((seat - 1) % c.core.GridCols + 1)};
+    SaveSiteLocate(c, -1);
     for (int seat : boxSeats)
         c.seats.BoxCodes[size_t(seat)].Voq1 = VoqCodeHeld(QString::number(seat), hostVersion_);
     if (!boxSeats.empty())
@@ -241,6 +247,21 @@ bool XSession::waitUntil(const std::function<bool()> &done, int timeoutMs)
             return false;
         pause(20);
     }
+}
+
+std::vector<std::string> XSession::framesUntilQuiet(int quietMs, int timeoutMs)
+{
+    QDeadlineTimer until(timeoutMs);
+    size_t seen = host_.frames().size();
+    QDeadlineTimer quiet(quietMs);
+    while (!until.hasExpired() && !quiet.hasExpired()) {
+        settle(50);
+        if (host_.frames().size() != seen) {
+            seen = host_.frames().size();
+            quiet.setRemainingTime(quietMs);
+        }
+    }
+    return frames(0, 0);
 }
 
 void XSession::settle(int ms)

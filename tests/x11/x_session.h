@@ -93,6 +93,9 @@ public:
 
     // Waits while the program runs its events (host polling goes on).
     void settle(int ms);
+    // Waits until no frame has come for quietMs (a start-up or a switch
+    // has sent all it sends), at most timeoutMs; the frames so far.
+    std::vector<std::string> framesUntilQuiet(int quietMs = 800, int timeoutMs = 15000);
     // Polls until done() or timeoutMs; the fake host is read meanwhile.
     bool waitUntil(const std::function<bool()> &done, int timeoutMs);
 
