@@ -36,6 +36,7 @@ VOQ_DECLARE_STATE(BoxCmdState)
 VOQ_DECLARE_STATE(InterpreterState)
 VOQ_DECLARE_STATE(RatingState)
 VOQ_DECLARE_STATE(OptionsState)
+VOQ_DECLARE_STATE(NetBoxState)
 
 // Everything that lives for the whole run: the option record, each
 // subsystem's tables and scalars, the codec, the clock. Procedures reach
@@ -91,11 +92,13 @@ private:
     StateOwner<InterpreterState> interpreterOwner_;
     StateOwner<RatingState> ratingOwner_;
     StateOwner<OptionsState> optionDialogsOwner_;
+    StateOwner<NetBoxState> netboxOwner_;
 public:
     BoxCmdState &boxcmd;
     InterpreterState &interpreter;
     RatingState &rating;
     OptionsState &optionDialogs;
+    NetBoxState &netbox;
 
     // Calls that reached operations of subsystems not built yet.
     PlaceholderLog placeholders;

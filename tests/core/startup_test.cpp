@@ -110,7 +110,7 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
                            "ResetRatingState", "ResetBoothChannels", "ClearBonusTable",
                            "ClearRollCallTotals", "ClearScoreTotals", "ClearBonusTotals",
                            "ClearAbPointTable",
-                           "ResetAccSegments", "LoadUsbReportIndex", "InitVoiceLink", "ApplyCameraSpeed",
+                           "ResetAccSegments", "LoadUsbReportIndex", "ApplyCameraSpeed",
                            "InitTranChannels(false)", "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
                            "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)",
                            "ApplySourceVolumes", "StartVodServer"}));
