@@ -8,8 +8,11 @@
 #include "mainwin/hand_box_form.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "mainwin/teacher_class_frame.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_state.h"
+#include "platform/stored_color.h"
+#include "platform/twips.h"
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_settings_files.h"
 #include "support/fake_host_console.h"
@@ -22,6 +25,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolTip>
@@ -148,6 +152,37 @@ TEST(ConsoleFaults, APaintedSeatLabelShowsItsTooltip)
     QApplication::sendEvent(map, &help);
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), expected);
+}
+
+} // namespace
+
+namespace {
+
+// The teacher and class frame draws the colour scheme's two-tone border
+// and, while the pointer rests on a picture, the hover frame around it.
+TEST(ConsoleFaults, TheTeacherPictureShowsItsHoverFrameAndTheFrameItsBorder)
+{
+    FakeHostConsole lab;
+    ASSERT_TRUE(lab.host.isReady());
+    lab.writeLab(4, 2, seatsUpTo(64), [](AdvanceOptions &o) { o.OptSkipHardware = true; });
+    ASSERT_EQ(lab.start(), StartupResult::Running);
+    Console &c = lab.console();
+    MainForm &main = *c.mainwin.MainWindow;
+    main.show();
+    TeacherClassFrame &frame = *main.TeacherClass();
+    const QImage before = frame.grab().toImage();
+    // The dark top line of the border (1, 10)-(2660, 10) twips.
+    EXPECT_EQ(before.pixelColor(100, twipsToPixels(10)).rgb() & 0xFFFFFF,
+              storedToQColor(c.colors.DarkLineColor).rgb() & 0xFFFFFF);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(frame.TeacherImage(), &enter);
+    const QImage hovered = frame.grab().toImage();
+    // Around the picture, 70 twips outside it.
+    const QRect around = frame.TeacherImage()->geometry().adjusted(-7, -7, 7, 7);
+    EXPECT_NE(before.copy(around), hovered.copy(around));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(frame.TeacherImage(), &leave);
+    EXPECT_EQ(frame.grab().toImage().copy(around), before.copy(around));
 }
 
 } // namespace
