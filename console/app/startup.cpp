@@ -278,7 +278,6 @@ StartupResult Main(Console &console)
 
     console.mainwin.HandBoxTag.clear();
     LoadHandBoxForm(console);
-    console.mainwin.HandBoxLoaded = true;
 
     ShowMainCaption(console);
 

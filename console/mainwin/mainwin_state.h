@@ -70,7 +70,6 @@ struct MainWinState {
     // The tape-deck blink shows the waiting seats' labels in this phase.
     bool TapeBlinkPhase = false;
 
-    bool HandBoxLoaded = false;
     // The floating console's window, loaded at start-up, shown while its
     // tag is "*".
     std::shared_ptr<HandBoxForm> HandBoxWindow;

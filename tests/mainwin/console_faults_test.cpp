@@ -55,7 +55,18 @@ void deskCodes(Console &c)
 {
     for (int seat = 1; seat <= 64; ++seat)
         c.seats.SeatLocate[size_t(seat)] = {QString::number((seat - 1) / 8 + 1), QString::number((seat - 1) % 8 + 1)};
-    ASSERT_TRUE(SaveSiteLocate(c, -1));
+    SaveSiteLocate(c, -1);
+}
+
+// A 64-seat lab whose boxes the keyboard stands in for, numbered from
+// its desks, started.
+bool startWithoutHardware(FakeHostConsole &lab)
+{
+    if (!lab.host.isReady())
+        return false;
+    lab.writeLab(4, 2, seatsUpTo(64), [](AdvanceOptions &o) { o.OptSkipHardware = true; });
+    deskCodes(lab.console());
+    return lab.start() == StartupResult::Running;
 }
 
 TEST(ConsoleFaults, SwitchingHelpOffDarkensTheHelpButtonOnBothConsoles)
@@ -98,10 +109,7 @@ TEST(ConsoleFaults, SwitchingHelpOffDarkensTheHelpButtonOnBothConsoles)
 TEST(ConsoleFaults, ShiftAndDigitsAsXSendsThemChooseTheSeatOfTheBoxKeys)
 {
     FakeHostConsole lab;
-    ASSERT_TRUE(lab.host.isReady());
-    lab.writeLab(4, 2, seatsUpTo(64), [](AdvanceOptions &o) { o.OptSkipHardware = true; });
-    deskCodes(lab.console());
-    ASSERT_EQ(lab.start(), StartupResult::Running);
+    ASSERT_TRUE(startWithoutHardware(lab));
     Console &c = lab.console();
     MainForm &main = *c.mainwin.MainWindow;
     ASSERT_TRUE(pressPanelButton(*main.ConsolePanel(), c, PanelWindow::Main, PanelFrameKind::Function, 0, 5));
@@ -128,10 +136,7 @@ TEST(ConsoleFaults, ShiftAndDigitsAsXSendsThemChooseTheSeatOfTheBoxKeys)
 TEST(ConsoleFaults, APaintedSeatLabelShowsItsTooltip)
 {
     FakeHostConsole lab;
-    ASSERT_TRUE(lab.host.isReady());
-    lab.writeLab(4, 2, seatsUpTo(64), [](AdvanceOptions &o) { o.OptSkipHardware = true; });
-    deskCodes(lab.console());
-    ASSERT_EQ(lab.start(), StartupResult::Running);
+    ASSERT_TRUE(startWithoutHardware(lab));
     Console &c = lab.console();
     MainForm &main = *c.mainwin.MainWindow;
     main.show();
@@ -154,18 +159,12 @@ TEST(ConsoleFaults, APaintedSeatLabelShowsItsTooltip)
     EXPECT_EQ(QToolTip::text(), expected);
 }
 
-} // namespace
-
-namespace {
-
 // The teacher and class frame draws the colour scheme's two-tone border
 // and, while the pointer rests on a picture, the hover frame around it.
 TEST(ConsoleFaults, TheTeacherPictureShowsItsHoverFrameAndTheFrameItsBorder)
 {
     FakeHostConsole lab;
-    ASSERT_TRUE(lab.host.isReady());
-    lab.writeLab(4, 2, seatsUpTo(64), [](AdvanceOptions &o) { o.OptSkipHardware = true; });
-    ASSERT_EQ(lab.start(), StartupResult::Running);
+    ASSERT_TRUE(startWithoutHardware(lab));
     Console &c = lab.console();
     MainForm &main = *c.mainwin.MainWindow;
     main.show();

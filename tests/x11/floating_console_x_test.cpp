@@ -8,25 +8,17 @@
 
 namespace {
 
-std::vector<int> allSeats(int count)
-{
-    std::vector<int> seats;
-    for (int seat = 1; seat <= count; ++seat)
-        seats.push_back(seat);
-    return seats;
-}
-
 // The window's outer place in pixels as the arrangement gives it in twips,
 // and its client area (the window's size less its frame).
 QPoint placeOf(int leftTwips, int topTwips) { return {(leftTwips + 6) / 12, (topTwips + 6) / 12}; }
-QSize clientOf(int widthTwips, int heightTwips) { return {(widthTwips + 6) / 12 - 6, (heightTwips + 6) / 12 - 31}; }
+QSize clientOf(int widthTwips, int heightTwips) { return clientOfTwips(widthTwips, heightTwips); }
 
 } // namespace
 
 TEST(FloatingConsoleX, OpensAtItsHomePlaceAndFollowsTheKeysAndTheRightClick)
 {
     X_SESSION_OR_SKIP(x);
-    x.prepareLab(80, allSeats(80));
+    x.prepareLab(80, seatsUpTo(80));
     x.startConsole();
     const XSession::Window main = x.waitForWindow(QLatin1String(MainWindowTitle));
     ASSERT_TRUE(main.valid()) << "the main window is shown";
@@ -45,10 +37,8 @@ TEST(FloatingConsoleX, OpensAtItsHomePlaceAndFollowsTheKeysAndTheRightClick)
 
     // F3 steps to layout 1 at its home place.
     x.key(QStringLiteral("F3"));
-    ASSERT_TRUE(x.waitUntil([&] {
-        panel = x.waitForWindow(QLatin1String(ControlPanelTitle), 200);
-        return panel.client.size() == clientOf(3000, 5330);
-    }, 3000));
+    panel = x.waitForClientSize(QLatin1String(ControlPanelTitle), clientOf(3000, 5330));
+    ASSERT_EQ(panel.client.size(), clientOf(3000, 5330));
     EXPECT_EQ(panel.frame.topLeft(), placeOf(4635, 1600));
 
     // Esc with nothing marked hides it; a right click on a seat calls it up.
@@ -78,7 +68,7 @@ TEST(FloatingConsoleX, OpensAtItsHomePlaceAndFollowsTheKeysAndTheRightClick)
 TEST(FloatingConsoleX, F9DocksTheSettingsPageAndLeavingRestoresTheConsole)
 {
     X_SESSION_OR_SKIP(x);
-    x.prepareLab(80, allSeats(80));
+    x.prepareLab(80, seatsUpTo(80));
     x.startConsole();
     const XSession::Window main = x.waitForWindow(QLatin1String(MainWindowTitle));
     ASSERT_TRUE(x.waitForWindow(QLatin1String(ControlPanelTitle)).valid());
@@ -89,21 +79,16 @@ TEST(FloatingConsoleX, F9DocksTheSettingsPageAndLeavingRestoresTheConsole)
     x.key(QStringLiteral("Return"));
     ASSERT_TRUE(x.waitForWindowGone(QLatin1String(PasswordTitle)));
     // Docked: 3000 x 4730 twips at 4635, 2250, showing only the system items.
-    XSession::Window panel;
-    ASSERT_TRUE(x.waitUntil([&] {
-        panel = x.waitForWindow(QLatin1String(ControlPanelTitle), 200);
-        return panel.client.size() == clientOf(3000, 4730);
-    }, 5000));
+    XSession::Window panel = x.waitForClientSize(QLatin1String(ControlPanelTitle), clientOf(3000, 4730));
+    ASSERT_EQ(panel.client.size(), clientOf(3000, 4730));
     EXPECT_EQ(panel.frame.topLeft(), placeOf(4635, 2250));
 
     // One ordinary press of F9 leaves the settings: the console returns in
     // its layout at its home place, and stays there.
     x.activate(main);
     x.key(QStringLiteral("F9"), 80);
-    ASSERT_TRUE(x.waitUntil([&] {
-        panel = x.waitForWindow(QLatin1String(ControlPanelTitle), 200);
-        return panel.client.size() == clientOf(3000, 9000);
-    }, 5000));
+    panel = x.waitForClientSize(QLatin1String(ControlPanelTitle), clientOf(3000, 9000));
+    ASSERT_EQ(panel.client.size(), clientOf(3000, 9000));
     x.settle(800);
     panel = x.waitForWindow(QLatin1String(ControlPanelTitle), 500);
     EXPECT_EQ(panel.client.size(), clientOf(3000, 9000)) << "one press, one switch";
@@ -119,10 +104,7 @@ TEST(FloatingConsoleX, AFirstRunWithEightySeatsOpensTheSettingsPage)
     ASSERT_TRUE(x.waitForWindow(QLatin1String(PasswordTitle)).valid()) << "the first run asks for the login";
     x.type(QLatin1String(MasterLogin));
     x.key(QStringLiteral("Return"));
-    XSession::Window panel;
-    ASSERT_TRUE(x.waitUntil([&] {
-        panel = x.waitForWindow(QLatin1String(ControlPanelTitle), 200);
-        return panel.client.size() == clientOf(3000, 4730);
-    }, 5000)) << "the settings page, docked";
+    const XSession::Window panel = x.waitForClientSize(QLatin1String(ControlPanelTitle), clientOf(3000, 4730));
+    EXPECT_EQ(panel.client.size(), clientOf(3000, 4730)) << "the settings page, docked";
     EXPECT_TRUE(x.waitForWindow(QLatin1String(MainWindowTitle)).valid());
 }

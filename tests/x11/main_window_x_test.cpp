@@ -11,14 +11,6 @@
 
 namespace {
 
-std::vector<int> seatsUpTo(int last)
-{
-    std::vector<int> seats;
-    for (int seat = 1; seat <= last; ++seat)
-        seats.push_back(seat);
-    return seats;
-}
-
 // The middle of a grid slot (1 to 18) of a console frame at `frame` (pixels
 // of the main window), as the teacher aims at a button.
 QPoint slotCentre(const QPoint &frame, int slot)

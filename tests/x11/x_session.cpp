@@ -52,6 +52,19 @@ void pause(int ms)
 
 } // namespace
 
+std::vector<int> seatsUpTo(int last)
+{
+    std::vector<int> seats;
+    for (int seat = 1; seat <= last; ++seat)
+        seats.push_back(seat);
+    return seats;
+}
+
+QSize clientOfTwips(int widthTwips, int heightTwips)
+{
+    return {(widthTwips + 6) / 12 - 6, (heightTwips + 6) / 12 - 31};
+}
+
 XSession::XSession()
 {
     unavailable_ = missingTool();
@@ -318,6 +331,16 @@ bool XSession::windowShown(const QString &pattern)
                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern})
                 .trimmed()
                 .isEmpty();
+}
+
+XSession::Window XSession::waitForClientSize(const QString &pattern, const QSize &size, int timeoutMs)
+{
+    Window found;
+    waitUntil([&] {
+        found = waitForWindow(pattern, 200);
+        return found.client.size() == size;
+    }, timeoutMs);
+    return found;
 }
 
 bool XSession::waitForWindowGone(const QString &pattern, int timeoutMs)

@@ -71,6 +71,8 @@ public:
     // No viewable window matches any more within timeoutMs.
     bool waitForWindowGone(const QString &pattern, int timeoutMs = 5000);
     bool windowShown(const QString &pattern);
+    // The window matching `pattern` once its client area has that size.
+    Window waitForClientSize(const QString &pattern, const QSize &size, int timeoutMs = 5000);
     Window window(const QString &id);
     // The viewable windows of the program of a type (_NET_WM_WINDOW_TYPE
     // ending in `type`, e.g. "TOOLTIP").
@@ -116,6 +118,12 @@ private:
     FakeHostUnit host_;
     int hostVersion_ = 2;
 };
+
+// Seats 1 to last, as a lab with a box at each.
+std::vector<int> seatsUpTo(int last);
+// The window's client size of an arrangement given in twips (its outer
+// size less the frame the arrangements count with).
+QSize clientOfTwips(int widthTwips, int heightTwips);
 
 // Skips the scenario with a clear line when no X server can start.
 #define X_SESSION_OR_SKIP(x)                                                                                 \
