@@ -104,3 +104,21 @@ TEST(MainWindowX, TheTeachingTypeQuestionOpensOnTheScreen)
     x.click(question.client.topLeft() + QPoint((1128 + 810) / 12, (1764 + 187) / 12));
     EXPECT_TRUE(x.waitForWindow(QLatin1String(MainWindowTitle)).valid());
 }
+
+// A new program folder: the login of the first run, cancelled, leaves the
+// main window mapped at its size (it is mapped once, never shown and
+// hidden before).
+TEST(MainWindowX, ACancelledFirstLoginLeavesTheMainWindowShown)
+{
+    X_SESSION_OR_SKIP(x);
+    x.startConsole();
+    const XSession::Window login = x.waitForWindow(QLatin1String(PasswordTitle));
+    ASSERT_TRUE(login.valid());
+    x.activate(login);
+    x.key(QStringLiteral("Escape"));
+    ASSERT_TRUE(x.waitForWindowGone(QLatin1String(PasswordTitle)));
+    const XSession::Window main = x.waitForWindow(QLatin1String(MainWindowTitle), 3000);
+    ASSERT_TRUE(main.valid()) << "the main window is mapped";
+    EXPECT_EQ(main.client.size(), QSize(1032, 776));
+    EXPECT_EQ(x.endConsole(), 0);
+}
