@@ -73,6 +73,7 @@ void UnloadMainForm(Console &console)
     ShutDownConsole(console);
     UnlockMouseCursor(console);
     StopPellar(console);
+    ReleaseVoiceLink(console);
 }
 
 void ShutDownConsole(Console &console)
@@ -115,7 +116,6 @@ void ShutDownConsole(Console &console)
           UnloadTeacherDigRecForm, UnloadTeacherForm, UnloadClassForm, UnloadHandBoxForm, UnloadStuffMakeRecordForm,
           UnloadAssignPlayForm, UnloadTapeRecForm})
         unload(console);
-    console.mainwin.HandBoxLoaded = false;
 
     if (console.options.OptWinRecorder && run.RecorderProgram)
         run.RecorderProgram->requestClose();

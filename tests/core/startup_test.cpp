@@ -11,12 +11,14 @@
 #include "hostlink/hostlink_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "mainwin/hand_box_form.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/window_timers.h"
 #include "panel/panel_state.h"
 #include "platform/display_metrics.h"
 #include "platform/instance_lock.h"
 #include "rating/rating_state.h"
+#include "records/records_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_settings_files.h"
@@ -31,6 +33,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -100,17 +103,22 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     t->exam.ExamQuestionCount = 7;
     t->exam.StdAnswers[3] = QStringLiteral("B");
     t->exam.StudentAnswers[2][1] = QStringLiteral("4");
+    // So are the bonus sheet and the aggregations of class records.
+    t->records.BonusTable[4].Score = QStringLiteral("   3.0");
+    t->records.Scores.Files[9].InUse = true;
+    t->records.RollCalls.Totals[2][1] = QStringLiteral("?");
     ASSERT_EQ(t.start(), StartupResult::Running);
+    EXPECT_TRUE(t->records.BonusTable[4].Score.isEmpty());
+    EXPECT_FALSE(t->records.Scores.Files[9].InUse);
+    EXPECT_EQ(t->records.RollCalls.Totals[2][1], QStringLiteral("0"));
     EXPECT_EQ(t.login.shown(), 1) << "the system settings ask for their login (cancelled here)";
     // The steps of the subsystems not built yet, in the start-up's order.
     EXPECT_EQ(placeholderSteps(),
-              QStringList({"LoadHandBoxForm", "ResetWorkRatingTable",
-                           "ResetRatingState", "ResetBoothChannels", "ClearBonusTable",
-                           "ClearRollCallTotals", "ClearScoreTotals", "ClearBonusTotals",
+              QStringList({"ResetWorkRatingTable",
+                           "ResetRatingState", "ResetBoothChannels",
                            "ClearAbPointTable",
-                           "ResetAccSegments", "LoadUsbReportIndex", "InitVoiceLink", "ApplyCameraSpeed",
+                           "ResetAccSegments", "LoadUsbReportIndex", "ApplyCameraSpeed",
                            "InitTranChannels(false)", "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
-                           "LayoutConsoleWindow(false, false)",
                            "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)",
                            "ApplySourceVolumes", "StartVodServer"}));
     // The status bar starts with the empty hint and the panels' tooltips.
@@ -205,9 +213,13 @@ TEST_F(Startup, SkipHardwareLeavesTheHostPortClosed)
     EXPECT_EQ(t.login.shown(), 0);
     EXPECT_FALSE(t->placeholders.called(QStringLiteral("StartBoxListeners")));
     EXPECT_FALSE(t->panel.window(PanelWindow::Main).MusicFrame.Visible) << "no 64-seat console";
-    // The floating console carries the console at the end of the start.
-    EXPECT_EQ(t->placeholders.calls().last(), QStringLiteral("LayoutConsoleWindow(false, true)"));
+    // The floating console carries the console at the end of the start, at
+    // the home place of the default layout 4.
     EXPECT_EQ(t->mainwin.HandBoxTag, QStringLiteral("*"));
+    ASSERT_TRUE(t->mainwin.HandBoxWindow);
+    EXPECT_TRUE(t->mainwin.HandBoxWindow->isVisible());
+    EXPECT_EQ(QRect(t->mainwin.HandBoxLeft, t->mainwin.HandBoxTop, t->mainwin.HandBoxWidth, t->mainwin.HandBoxHeight),
+              QRect(4635, 200, 3000, 9000));
     EXPECT_FALSE(t->panel.window(PanelWindow::Main).FunctionFrame.Visible);
     EXPECT_TRUE(t->runtime.SimHelpSeatKey);
 }
@@ -352,8 +364,13 @@ TEST_F(Startup, OptionalWindowsAndTheHistoryWindowFollowTheirOptions)
         asked = true;
         // The record-quality list is built before the question.
         EXPECT_TRUE(t->panel.RecQualityTable[12].Enabled);
-        EXPECT_FALSE(t->placeholders.called(QStringLiteral("LoadHandBoxForm")));
+        EXPECT_FALSE(t->mainwin.HandBoxWindow) << "the floating console is loaded after the question";
         EXPECT_EQ(modal->windowTitle(), t->texts.value("MStr_TeachSelect"));
+        // On the screen, its title and first option in sight, though the
+        // main window has no place yet.
+        const QRect desk = modal->screen()->availableGeometry();
+        EXPECT_TRUE(desk.contains(modal->frameGeometry())) << modal->frameGeometry().x() << ","
+                                                            << modal->frameGeometry().y();
         auto *ok = modal->findChild<QPushButton *>(QStringLiteral("SetButton"));
         ASSERT_TRUE(ok);
         ok->click();
@@ -361,7 +378,7 @@ TEST_F(Startup, OptionalWindowsAndTheHistoryWindowFollowTheirOptions)
     ASSERT_EQ(t.start(), StartupResult::Running);
     EXPECT_TRUE(asked);
     EXPECT_EQ(t->runtime.TeachType, 1);
-    EXPECT_TRUE(t->placeholders.called(QStringLiteral("LoadHandBoxForm")));
+    EXPECT_TRUE(t->mainwin.HandBoxWindow);
     EXPECT_TRUE(t->hostlink.HistoryForm) << "the history window is loaded";
     EXPECT_TRUE(t->hostlink.HistoryWindowTag.isEmpty()); // emptied at the end of the start
     // The lock's marker is its message without the closing dot.

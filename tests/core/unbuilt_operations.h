@@ -10,10 +10,6 @@
 // removes its entry; an operation newly reached, or one no longer reached,
 // changes its list here.
 inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
-    // main window
-    {7,
-     {"EnterOnRightClick", "LayoutConsoleWindow", "LoadHandBoxForm", "ToggleConsoleOnRightClick",
-      "UnloadHandBoxForm"}},
     // box recorders
     {15,
      {"ClearAbPointTable", "SendBoxModeMBySelection", "UnloadAssignPlayForm", "UnloadStuffMakeRecordForm",
@@ -28,12 +24,9 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     {18, {"InitTranChannels", "IsSeatInBoothList", "ResetBoothChannels"}},
     // network boxes
     {20,
-     {"CloseBoxConnections", "InitVoiceLink", "ShowSeatLinkState", "StartVodServer", "StopWinsock",
-      "UnloadBoxSockets"}},
+     {"CloseBoxConnections", "ShowSeatLinkState", "StartVodServer", "StopWinsock", "UnloadBoxSockets"}},
     // course-work audio
     {21, {"ResetAccJobTable", "ResetAccSegments", "ResetAccTurnInTable"}},
     // camera, video
     {22, {"ApplyCameraSpeed", "ApplySourceVolumes", "ResetPictureLayout", "SelectDefaultVideoInput"}},
-    // class records
-    {23, {"ClearBonusTable", "ClearBonusTotals", "ClearRollCallTotals", "ClearScoreTotals"}},
 };

@@ -15,6 +15,7 @@
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "recorders/recorders_state.h"
+#include "records/records_state.h"
 #include "support/modal_answerer.h"
 
 #include <QApplication>
@@ -99,16 +100,29 @@ TEST_F(TeacherClassChange, BothSelectorsListTheTeachersInUseAfterAnEmptyEntry)
 // same resets in their own orders; a class change runs fewer.
 TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
 {
-    const QStringList tail{"ResetWorkRatingTable", "ResetBoothChannels", "ClearBonusTable", "ClearRollCallTotals",
-                           "ClearScoreTotals", "ClearBonusTotals"};
+    const QStringList tail{"ResetWorkRatingTable", "ResetBoothChannels"};
+    // Every change also empties the bonus sheet and the three aggregations.
+    RecordsState &records = console().records;
+    const auto keepRecords = [&] {
+        records.BonusTable[1].Score = QStringLiteral("   2.0");
+        for (AggregationTables *t : {&records.RollCalls, &records.Bonuses, &records.Scores})
+            t->Files[5].InUse = true;
+    };
+    const auto recordsCleared = [&] {
+        return records.BonusTable[1].Score.isEmpty() && !records.RollCalls.Files[5].InUse
+               && !records.Bonuses.Files[5].InUse && !records.Scores.Files[5].InUse;
+    };
+    keepRecords();
     answerPassword("");
     ChooseTeacherEntry(console(), W::Main, 2);
     EXPECT_EQ(console().core.CurrentTeacher, QStringLiteral("Bob"));
     EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "InitTranChannels", "ResetRatingState",
                                      "ResetSubmitState", "ResetAccTurnInTable"})
                             + tail);
+    EXPECT_TRUE(recordsCleared());
 
     clearCalls();
+    keepRecords();
     console().options.OptSiteNumber = 80;
     console().options.OptBoxType = 6;
     answerPassword("");
@@ -116,13 +130,16 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "ResetAccJobTable", "InitTranChannels",
                                      "ResetRatingState", "ResetTcpTransferTable"})
                             + tail);
+    EXPECT_TRUE(recordsCleared());
 
     clearCalls();
+    keepRecords();
     FillClassCombos(console(), console().core.CurrentTeacher, ClassCombosOfConsoles);
     ChooseClassEntry(console(), W::HandBox, 0);
     EXPECT_EQ(resets(), QStringList({"InitTranChannels", "ResetRatingState",
                                      "ResetTcpTransferTable"})
                             + tail);
+    EXPECT_TRUE(recordsCleared());
 }
 
 TEST_F(TeacherClassChange, ATeacherChangeMakesTheTeacherCurrentAndEverythingIdle)
@@ -170,7 +187,8 @@ TEST_F(TeacherClassChange, TheFloatingConsoleTakesTheTeachersLayoutAndPlace)
     ChooseTeacherEntry(c, W::HandBox, 2);
     EXPECT_EQ(c.runtime.ConsoleLayout, 2);
     EXPECT_EQ(c.core.CurrentTeacherRow, 7);
-    EXPECT_EQ(callsOf("MoveHandBoxForm"), QStringList{QStringLiteral("MoveHandBoxForm(1200, 900)")});
+    EXPECT_EQ(QPoint(c.mainwin.HandBoxLeft, c.mainwin.HandBoxTop), QPoint(1200, 900));
+    EXPECT_EQ(c.mainwin.HandBoxWidth, 5810) << "laid out as layout 2";
 
     // A teacher without a layout gets the default place and no row, so the
     // place is not stored.
@@ -180,7 +198,9 @@ TEST_F(TeacherClassChange, TheFloatingConsoleTakesTheTeachersLayoutAndPlace)
     EXPECT_EQ(c.core.CurrentTeacher, QStringLiteral("Ann"));
     EXPECT_EQ(c.runtime.ConsoleLayout, 4);
     EXPECT_EQ(c.core.CurrentTeacherRow, 0);
-    EXPECT_EQ(callsOf("MoveHandBoxForm"), QStringList{QStringLiteral("MoveHandBoxForm(4635, 200)")});
+    EXPECT_EQ(QPoint(c.mainwin.HandBoxLeft, c.mainwin.HandBoxTop), QPoint(4635, 200));
+    EXPECT_EQ(c.mainwin.HandBoxWidth, 3000);
+    EXPECT_EQ(c.mainwin.HandBoxHeight, 9000);
 }
 
 // Cancel, a wrong password and pending work put the choice back through
