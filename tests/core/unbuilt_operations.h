@@ -32,8 +32,6 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
       "UnloadBoxSockets"}},
     // course-work audio
     {21, {"ResetAccJobTable", "ResetAccSegments", "ResetAccTurnInTable"}},
-    // camera, video
-    {22, {"ApplyCameraSpeed", "ApplySourceVolumes", "ResetPictureLayout", "SelectDefaultVideoInput"}},
     // class records
     {23, {"ClearBonusTable", "ClearBonusTotals", "ClearRollCallTotals", "ClearScoreTotals"}},
 };
