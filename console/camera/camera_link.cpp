@@ -39,15 +39,18 @@ void startReplyPoll(Console &console)
 }
 
 // Until the previous command completed, while the handshake is on and the
-// port can still bring the completion.
+// port can still bring the completion. The wait reads the replies itself
+// between its rounds, so a completion ends it as soon as it arrives.
 void waitForCompletion(Console &console)
 {
     CameraState &cam = console.camera;
     if (!cam.CameraWaitForDone)
         return;
     ++cam.CameraWaitDepth;
-    while (!cam.CameraCommandDone && CameraPortOpen(console))
+    while (!cam.CameraCommandDone && CameraPortOpen(console)) {
         console.WaitMs(CompletionCheckMs);
+        PollCameraPort(console);
+    }
     --cam.CameraWaitDepth;
 }
 
