@@ -3,6 +3,7 @@
 #include "camera/camera_frames.h"
 #include "camera/camera_state.h"
 #include "camera/camera_video.h"
+#include "camera/preview_decision.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/utilities.h"
@@ -242,7 +243,7 @@ void OpenCameraLineAtStart(Console &console)
     cam.CameraPort = int(first.Port.toNumber());
     if (cam.CameraType <= 0 || cam.CameraPort <= 0)
         return;
-    const QString portText = QStringLiteral("  ( COM") + QString::number(cam.CameraPort) + QStringLiteral(" )");
+    const QString portText = QStringLiteral("  ( COM") + NumberText(cam.CameraPort) + QStringLiteral(" )");
     SerialPort &port = cameraPort(console);
     port.close();
     const QString settings = GetCameraPortSettings(cam.CameraType);

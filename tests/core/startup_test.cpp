@@ -393,7 +393,7 @@ TEST_F(Startup, CameraPortOfTheFirstCameraEntryOrNoneAndTheStartGoesOn)
     ASSERT_EQ(second.start(), StartupResult::Running);
     qunsetenv("VOQ_COM3");
     EXPECT_FALSE(second->camera.CcdCom && second->camera.CcdCom->isOpen());
-    EXPECT_EQ(second.messages, QStringList{second->texts.value("MStr_CcdPortOpenNg") + QStringLiteral("  ( COM3 )")});
+    EXPECT_EQ(second.messages, QStringList{second->texts.value("MStr_CcdPortOpenNg") + QStringLiteral("  ( COM 3 )")});
     EXPECT_TRUE(second->core.StartupDone);
 }
 
