@@ -9,6 +9,11 @@
 #include "support/panel_input.h"
 #include "support/run_events.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 CameraLab::CameraLab(const std::function<void(Console &)> &prepare)
 {
     qputenv("VOQ_COM3", camera.deviceName().toLocal8Bit());
@@ -88,4 +93,40 @@ CameraInfoRow CameraRow(const QString &label, int model, int port, int id, int c
 {
     return {SettingsCell::text(label), SettingsCell::number(model), SettingsCell::number(port),
             SettingsCell::number(id), SettingsCell::number(channel)};
+}
+
+void pressKey(QWidget *widget, int key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+void chooseEntry(QComboBox *list, int index)
+{
+    list->setFocus();
+    while (list->currentIndex() < index) {
+        const int before = list->currentIndex();
+        pressKey(list, Qt::Key_Down);
+        if (list->currentIndex() == before)
+            return;
+    }
+    while (list->currentIndex() > index) {
+        const int before = list->currentIndex();
+        pressKey(list, Qt::Key_Up);
+        if (list->currentIndex() == before)
+            return;
+    }
+}
+
+void typeInto(QLineEdit *box, const QString &text)
+{
+    box->setFocus();
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(box, &in);
+    for (const QChar ch : text)
+        pressKey(box, 0, QString(ch));
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(box, &out);
 }

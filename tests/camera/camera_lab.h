@@ -40,6 +40,17 @@ private:
     bool started_ = false;
 };
 
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+// Keys as the teacher types them into a widget.
+void pressKey(QWidget *widget, int key, const QString &text = QString());
+// Chooses an entry of a drop-down list with the arrow keys.
+void chooseEntry(QComboBox *list, int index);
+// Types into a text box and leaves it.
+void typeInto(QLineEdit *box, const QString &text);
+
 // The camera settings of a row: label, model (1 the only one), COM port,
 // camera id, video channel list index.
 CameraInfoRow CameraRow(const QString &label, int model, int port, int id, int channel);
