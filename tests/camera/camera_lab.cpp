@@ -74,10 +74,10 @@ QStringList CameraLab::cameraFrames(int settleMs)
     return out;
 }
 
-bool CameraLab::press(int kind, int index, Qt::MouseButton button)
+bool CameraLab::press(int kind, int index, int family)
 {
-    return pressPanelButton(*c().mainwin.MainWindow->ConsolePanel(), c(), PanelWindow::Main, PanelFrameKind(kind), 0,
-                            index, button);
+    return pressPanelButton(*c().mainwin.MainWindow->ConsolePanel(), c(), PanelWindow::Main, PanelFrameKind(kind),
+                            family, index);
 }
 
 int CameraLab::sourceButtonOfType(int type)
@@ -125,6 +125,9 @@ void typeInto(QLineEdit *box, const QString &text)
     box->setFocus();
     QFocusEvent in(QEvent::FocusIn);
     QApplication::sendEvent(box, &in);
+    pressKey(box, Qt::Key_End);
+    for (qsizetype n = box->text().size(); n > 0; --n)
+        pressKey(box, Qt::Key_Backspace);
     for (const QChar ch : text)
         pressKey(box, 0, QString(ch));
     QFocusEvent out(QEvent::FocusOut);

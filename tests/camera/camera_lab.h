@@ -29,8 +29,9 @@ public:
     // The camera's frames as hexadecimal text, after settleMs of events.
     QStringList cameraFrames(int settleMs = 300);
 
-    // A press on a button of the main window's console panel.
-    bool press(int kind, int index, Qt::MouseButton button = Qt::LeftButton);
+    // A press on a button of the main window's console panel (of the item
+    // family's frame for item buttons: 99 the system settings).
+    bool press(int kind, int index, int family = 0);
     int sourceButtonOfType(int type);
 
     FakeCamera camera{3};
@@ -48,7 +49,7 @@ class QWidget;
 void pressKey(QWidget *widget, int key, const QString &text = QString());
 // Chooses an entry of a drop-down list with the arrow keys.
 void chooseEntry(QComboBox *list, int index);
-// Types into a text box and leaves it.
+// Empties a text box, types into it and leaves it.
 void typeInto(QLineEdit *box, const QString &text);
 
 // The camera settings of a row: label, model (1 the only one), COM port,
