@@ -27,6 +27,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QMenu>
+#include <QTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -236,4 +238,66 @@ TEST_F(CameraViewEndToEnd, ClosingRemembersTheTargetMarksTheButtonAndEndsTheCame
         EXPECT_EQ(lab.videoFrames(3), QStringList({"KAA16", "v0F02", "KAA02"}));
     });
     EXPECT_EQ(areaButtonColour(), face);
+}
+
+TEST_F(CameraViewEndToEnd, TheMoveButtonsByMouseButtonAndSpeedMenu)
+{
+    inWindow([&](VideoSpyForm &form) {
+        chooseEntry(form.MoveCombo(), 1);
+        lab.cameraFrames();
+        QPushButton *up = move(form, 1);
+        const QPoint middle = up->rect().center();
+        CameraMoveControls &controls = *form.MoveControls();
+        // A release before any drive sends nothing; the buttons come back.
+        mouseRelease(up, middle);
+        EXPECT_TRUE(lab.cameraFrames(150).isEmpty());
+        EXPECT_TRUE(movable(form));
+
+        // The right button opens the speed menu (no high speed in this
+        // window, low checked) and sends nothing.
+        mousePress(up, middle, Qt::RightButton);
+        EXPECT_TRUE(controls.SpeedMenu()->isVisible());
+        EXPECT_FALSE(controls.SpeedItem(1)->isVisible());
+        EXPECT_TRUE(controls.SpeedItem(3)->isChecked());
+        mouseRelease(up, middle, Qt::RightButton);
+        EXPECT_TRUE(lab.cameraFrames(150).isEmpty());
+        controls.SpeedMenu()->hide();
+
+        // Middle speed chosen during a drive: the running drive is not sent
+        // again (its stop carries the current speeds), the next one takes it.
+        mousePress(up, middle);
+        EXPECT_EQ(lab.cameraFrames(), QStringList{"81 01 06 01 01 01 03 01 ff"});
+        controls.SpeedItem(2)->trigger();
+        EXPECT_TRUE(lab.cameraFrames(150).isEmpty());
+        mouseRelease(up, middle);
+        EXPECT_EQ(lab.cameraFrames().first(), QStringLiteral("81 01 06 01 09 09 03 03 ff"));
+        EXPECT_TRUE(controls.SpeedItem(2)->isChecked());
+        mousePress(up, middle);
+        EXPECT_EQ(lab.cameraFrames(), QStringList{"81 01 06 01 09 09 03 01 ff"});
+        mouseRelease(up, middle);
+        lab.cameraFrames();
+
+        // The middle mouse button drives as the left one: zoom in.
+        QPushButton *zoomIn = move(form, 5);
+        mousePress(zoomIn, zoomIn->rect().center(), Qt::MiddleButton);
+        EXPECT_EQ(lab.cameraFrames(), QStringList{"81 01 04 07 23 ff"});
+        mouseRelease(zoomIn, zoomIn->rect().center(), Qt::MiddleButton);
+        EXPECT_EQ(lab.cameraFrames().first(), QStringLiteral("81 01 04 07 00 ff"));
+    });
+}
+
+TEST_F(CameraViewEndToEnd, ClosingIsRefusedWhileTheCameraTurns)
+{
+    lab.camera.holdCompletions(true);
+    inWindow([&](VideoSpyForm &form) {
+        QTimer::singleShot(100, [&] {
+            // The aim waits for the camera: Close is refused.
+            form.SetButton()->click();
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_EQ(lab.lab.app.messages.takeLast(), c().texts.value("MStr_PleaseWaitCcdGoOk"));
+            lab.camera.releaseCompletions();
+        });
+        chooseEntry(form.MoveCombo(), 1);
+        EXPECT_TRUE(movable(form));
+    });
 }

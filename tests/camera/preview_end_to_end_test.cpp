@@ -7,13 +7,20 @@
 
 #include "camera/camera_settings_files.h"
 #include "camera/camera_state.h"
+#include "camera/video_source_form.h"
 #include "core/settings_files.h"
+#include "support/fake_host_console.h"
 #include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/panel_frames.h"
 #include "seatmap/seat_settings_files.h"
+#include "support/modal_answerer.h"
+#include "support/panel_input.h"
 #include "support/qt_printers.h"
 #include "support/seat_map_input.h"
+
+#include <QComboBox>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -165,4 +172,81 @@ TEST(PreviewEndToEnd, AStudentsMovableCameraIsAimedAtItsPresetWithoutWaiting)
     EXPECT_EQ(lab.videoFrames(1), QStringList{"KAA15"});
     EXPECT_TRUE(lab.cameraFrames(200).isEmpty());
     EXPECT_TRUE(lab.lab.app.messages.isEmpty());
+}
+
+TEST(PreviewEndToEnd, TheVideoBroadcastOffersTheVideoSourceWindow)
+{
+    CameraLab lab([](Console &c) {
+        c.options.OptVideoComb = true;
+        c.options.OptSelVideoSur = true;
+        c.options.OptZylBox = true; // the teaching's video broadcast item
+        c.settings.VideoCombTable[1] = {SettingsCell::number(MusicCd), SettingsCell::number(8)};
+        c.settings.VideoCombChoice = 9; // the document camera
+        ASSERT_TRUE(SaveVideoComb(c));
+    });
+    ASSERT_TRUE(lab.started());
+    ASSERT_TRUE(lab.press(FunctionKind, 2));
+    lab.videoFrames();
+    constexpr int ItemKind = int(PanelFrameKind::Item);
+    constexpr int VideoBroadcast = 1;
+    const auto lit = [&] {
+        return drawnPanelButton(lab.c(), PanelWindow::Main, PanelFrameKind::Item, 2, VideoBroadcast).BackColor
+               == lab->colors.ActiveButtonColor;
+    };
+
+    // The teacher picks the document camera.
+    QStringList offered;
+    ModalAnswerer<VideoSourceForm> window([&](VideoSourceForm &form) {
+        for (int i = 0; i < form.VideoCombo()->count(); ++i)
+            offered << form.VideoCombo()->itemText(i);
+        chooseEntry(form.VideoCombo(), 2);
+        form.SetButton()->click();
+    });
+    ASSERT_TRUE(lab.press(ItemKind, VideoBroadcast, 2));
+    EXPECT_EQ(offered, QStringList({QString(), lab->texts.item("MStr_MusicSource", MusicCd),
+                                    QStringLiteral(" Document Camera ")}));
+    // The chosen material first, then the ZYL boxes of the broadcast.
+    const QStringList frames = lab.videoFrames(1);
+    ASSERT_FALSE(frames.isEmpty());
+    EXPECT_EQ(frames.first(), QStringLiteral("KAA03"));
+    EXPECT_TRUE(lit());
+    ASSERT_TRUE(lab.press(ItemKind, VideoBroadcast, 2));
+    lab.videoFrames();
+
+    // Closed without a choice: the broadcast does not start.
+    window.answerWith([](VideoSourceForm &form) { form.CancelButton()->click(); });
+    ASSERT_TRUE(lab.press(ItemKind, VideoBroadcast, 2));
+    EXPECT_EQ(window.shown(), 2);
+    EXPECT_FALSE(lit());
+}
+
+TEST(PreviewEndToEnd, TheStartSetsTheVolumesAndTheShutdownResetsThePictures)
+{
+    const struct {
+        int hostVersion;
+        QStringList volumes; // the source channel 1, then channels 6 and 7
+    } cases[] = {{2, {"KA500", "KE500", "KF500"}}, {4, {"KH500", "KI500", "KJ500"}}};
+    for (const auto &k : cases) {
+        FakeHostConsole lab;
+        lab.writeLab(4, k.hostVersion, {1, 2}, [](AdvanceOptions &o) {
+            o.OptVideoComb = true;
+            o.OptKindMother = true;
+        });
+        lab->settings.MusicCombTable.fill({});
+        lab->settings.MusicCombTable[1] = {SettingsCell::number(0), SettingsCell::number(1), SettingsCell::number(5)};
+        ASSERT_TRUE(SaveMusicComb(lab.console()));
+        ASSERT_EQ(lab.start(), StartupResult::Running);
+        const auto video = [&](int ms) {
+            QStringList out;
+            for (const std::string &frame : lab.framesWithin(ms)) {
+                if (frame.front() == 'K' || frame.front() == 'v')
+                    out << QString::fromStdString(frame);
+            }
+            return out;
+        };
+        // The hardware start resets the picture layout, then the volumes.
+        EXPECT_EQ(video(400), QStringList{"v0F02"} + k.volumes) << k.hostVersion;
+        ASSERT_TRUE(lab->mainwin.MainWindow->close());
+        EXPECT_EQ(video(300), QStringList({"v0F02", "KAA02"})) << k.hostVersion;
+    }
 }
