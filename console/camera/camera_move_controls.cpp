@@ -22,16 +22,22 @@ int buttonCode(Qt::MouseButton button)
 }
 
 constexpr int Side = 34;
+// "ZOOM" between the zoom buttons takes a wider place than a button.
+constexpr int LabelWidth = 60;
+constexpr int Width = 2 * Side + LabelWidth;
+constexpr int Centre = (Width - Side) / 2;
+constexpr int ZoomTop = 3 * Side + 20;
 
-// Places in the cross: up, down, left, right, zoom in, zoom out.
+// Places in the cross around the save button: up, down, left, right; zoom
+// in right and zoom out left of the label below.
 const QRect ButtonPlaces[7] = {
     {},
-    {Side + 4, 0, Side, Side},
-    {Side + 4, 2 * Side + 8, Side, Side},
-    {0, Side + 4, Side, Side},
-    {2 * Side + 8, Side + 4, Side, Side},
-    {2 * Side + 8, 3 * Side + 20, Side, Side},
-    {0, 3 * Side + 20, Side, Side},
+    {Centre, 0, Side, Side},
+    {Centre, 2 * Side + 8, Side, Side},
+    {Centre - Side - 4, Side + 4, Side, Side},
+    {Centre + Side + 4, Side + 4, Side, Side},
+    {Width - Side, ZoomTop, Side, Side},
+    {0, ZoomTop, Side, Side},
 };
 
 } // namespace
@@ -61,7 +67,7 @@ CameraMoveControls::CameraMoveControls(Console &console, bool offerHighSpeed, QW
     : QWidget(parent), console_(console)
 {
     setObjectName(QStringLiteral("CameraMoveControls"));
-    setFixedSize(3 * Side + 8, 4 * Side + 20);
+    setFixedSize(Width, ZoomTop + Side);
     const QStyle::StandardPixmap icons[7] = {QStyle::SP_CustomBase, QStyle::SP_ArrowUp,   QStyle::SP_ArrowDown,
                                              QStyle::SP_ArrowLeft,  QStyle::SP_ArrowRight, QStyle::SP_CustomBase,
                                              QStyle::SP_CustomBase};
@@ -92,11 +98,11 @@ CameraMoveControls::CameraMoveControls(Console &console, bool offerHighSpeed, QW
     zoomLabel_ = new QLabel(QStringLiteral("ZOOM"), this);
     zoomLabel_->setObjectName(QStringLiteral("Label1"));
     zoomLabel_->setAlignment(Qt::AlignCenter);
-    zoomLabel_->setGeometry(Side + 2, 3 * Side + 20, Side + 4, Side);
+    zoomLabel_->setGeometry(Side, ZoomTop, LabelWidth, Side);
 
     save_ = new QPushButton(this);
     save_->setObjectName(QStringLiteral("SaveButton"));
-    save_->setGeometry(Side + 4, Side + 4, Side, Side);
+    save_->setGeometry(Centre, Side + 4, Side, Side);
     save_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     save_->setFocusPolicy(Qt::NoFocus);
     save_->setToolTip(QLatin1Char(' ') + console.texts.value("MStr_SaveCcdTeaching").trimmed() + QLatin1Char(' '));

@@ -24,11 +24,11 @@ constexpr int RowTop = 14, RowStep = 40, RowHeight = 26;
 // Columns of a row: button, label, model, port, id, channel, seat list.
 constexpr int ButtonX = 10, ButtonW = 30;
 constexpr int LabelX = 46, LabelW = 120;
-constexpr int TypeX = 172, TypeW = 132;
-constexpr int PortX = 310, PortW = 74;
-constexpr int IdX = 390, IdW = 52;
-constexpr int ChannelX = 448, ChannelW = 66;
-constexpr int LocateX = 520, LocateW = 70;
+constexpr int TypeX = 172, TypeW = 140;
+constexpr int PortX = 318, PortW = 74;
+constexpr int IdX = 398, IdW = 52;
+constexpr int ChannelX = 456, ChannelW = 66;
+constexpr int LocateX = 528, LocateW = 66;
 
 // The lists a teacher must fill first stand out.
 const QString RequiredListSheet = QStringLiteral("QComboBox { background-color: #E8FEFF; }");
@@ -88,7 +88,7 @@ MoveCcdForm::MoveCcdForm(Console &console)
     frames_[2]->setVisible(console.options.OptPosMoveCcd);
 
     controls_ = new CameraMoveControls(console, true, this);
-    controls_->move(632, 60);
+    controls_->move(624, 60);
     connect(controls_, &CameraMoveControls::moveReleased, this, &MoveCcdForm::takeFocus);
     connect(controls_, &CameraMoveControls::saveClicked, this, [this] {
         takeFocus();
