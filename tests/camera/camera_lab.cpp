@@ -56,11 +56,11 @@ QStringList CameraLab::videoFrames(int count)
     runEventsUntil([&] {
         host.collect();
         return count > 0 && matching().size() >= count;
-    }, count > 0 ? 3000 : 200);
+    }, count > 0 ? 3000 : 150);
     runEventsUntil([&] {
         host.collect();
         return false;
-    }, 200);
+    }, 100);
     const QStringList out = matching();
     host.clearFrames();
     return out;

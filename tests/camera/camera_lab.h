@@ -24,10 +24,11 @@ public:
 
     // The frames of the integrators, the volumes and the ZYL boxes the host
     // received ("KAA02", "v0F01", "aa1100"), once count of them arrived, then
-    // whatever else arrives within 200 ms; the record is cleared.
+    // whatever else arrives within 100 ms; the record is cleared.
     QStringList videoFrames(int count = 0);
-    // The camera's frames as hexadecimal text, after settleMs of events.
-    QStringList cameraFrames(int settleMs = 300);
+    // The camera's frames as hexadecimal text, after settleMs of events (the
+    // console has written them by the time a handler returns).
+    QStringList cameraFrames(int settleMs = 120);
 
     // A press on a button of the main window's console panel (of the item
     // family's frame for item buttons: 99 the system settings).
