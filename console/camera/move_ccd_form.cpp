@@ -9,26 +9,60 @@
 #include "platform/stored_color.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr int BlinkMs = 350;
 constexpr int LabelLength = 20;
-constexpr int RowTop = 14, RowStep = 40, RowHeight = 26;
+constexpr int Margin = 10, Gap = 6;
+// A drop-down list's arrow and frame beside its text.
+constexpr int ListChrome = 36;
 
-// Columns of a row: button, label, model, port, id, channel, seat list.
-constexpr int ButtonX = 10, ButtonW = 30;
-constexpr int LabelX = 46, LabelW = 120;
-constexpr int TypeX = 172, TypeW = 140;
-constexpr int PortX = 318, PortW = 74;
-constexpr int IdX = 398, IdW = 52;
-constexpr int ChannelX = 456, ChannelW = 66;
-constexpr int LocateX = 528, LocateW = 66;
+// The columns of a row, as wide as the window's font needs them: button,
+// label, model, port, camera id, video channel, seat list.
+enum Column { ButtonCol, LabelCol, TypeCol, PortCol, IdCol, ChannelCol, LocateCol, ColumnCount };
+struct RowGeometry {
+    std::array<int, ColumnCount> x{};
+    std::array<int, ColumnCount> width{};
+    int top = 0;
+    int step = 0;
+    int height = 0;
+    int right = 0;
+};
+
+RowGeometry rowGeometry(const QFont &font)
+{
+    const QFontMetrics m(font);
+    const auto text = [&](const char *t) { return m.horizontalAdvance(QLatin1String(t)); };
+    RowGeometry g;
+    g.width = {text("6.") + 18,
+               m.averageCharWidth() * 12 + 12,
+               text("SONY EVI-D100") + ListChrome,
+               text("COM 9") + ListChrome,
+               text(" 7") + ListChrome,
+               std::max(text("CCD0"), text("80")) + ListChrome,
+               text("10-10") + ListChrome};
+    int x = Margin;
+    for (int c = 0; c < ColumnCount; ++c) {
+        g.x[size_t(c)] = x;
+        x += g.width[size_t(c)] + Gap;
+    }
+    g.right = x - Gap + Margin;
+    g.height = std::max(26, m.height() + 10);
+    g.step = g.height + 14;
+    g.top = 14;
+    return g;
+}
 
 // The lists a teacher must fill first stand out.
 const QString RequiredListSheet = QStringLiteral("QComboBox { background-color: #E8FEFF; }");
@@ -39,12 +73,12 @@ QString tip(const QString &text)
 }
 
 QComboBox *makeList(QWidget *parent, const QString &name, const QStringList &items, const QString &toolTip, int x,
-                    int y, int width, bool required)
+                    int y, int width, int height, bool required)
 {
     auto *list = new QComboBox(parent);
     list->setObjectName(name);
     list->addItems(items);
-    list->setGeometry(x, y, width, RowHeight);
+    list->setGeometry(x, y, width, height);
     list->setToolTip(toolTip);
     list->setMaxVisibleItems(16);
     if (required)
@@ -65,12 +99,12 @@ MoveCcdForm::MoveCcdForm(Console &console)
     const TextVariables &texts = console.texts;
     tempText_ = SetUpOptionWindow(this, console, QStringLiteral("MoveCcdForm"), texts.value("MStr_SystemItem(13)").trimmed(),
                                   9300, 4260);
-    CenterForm(this);
     const int fontSize = RefFontSize(console);
+    const RowGeometry rows = rowGeometry(font());
+    const int pageHeight = rows.top + CameraSetup::rowCount(SetupPage::Seats) * rows.step;
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("SSTab"));
-    tabs_->setGeometry(8, 8, 608, 292);
     SetControlFontSize(tabs_, fontSize);
     const QString captions[3] = {texts.value("MStr_Student"), QStringLiteral("  A  "), QStringLiteral("  B  ")};
     for (SetupPage page : SetupPages) {
@@ -78,17 +112,19 @@ MoveCcdForm::MoveCcdForm(Console &console)
         tabs_->addTab(tab, captions[size_t(page)]);
         auto *frame = new QFrame(tab);
         frame->setObjectName(QLatin1String(prefixOf(page)) + QStringLiteral("Frame"));
-        frame->setGeometry(0, 0, 600, 262);
+        frame->setGeometry(0, 0, rows.right, pageHeight);
         frames_[size_t(page)] = frame;
         buildPage(page);
     }
+    const int tabBar = tabs_->tabBar()->sizeHint().height();
+    tabs_->setGeometry(Margin, Margin, rows.right + 6, tabBar + pageHeight + 6);
     tabs_->setCurrentIndex(0);
     frames_[0]->setVisible(console.options.OptStudentMoveCcd);
     frames_[1]->setVisible(console.options.OptPosMoveCcd);
     frames_[2]->setVisible(console.options.OptPosMoveCcd);
 
     controls_ = new CameraMoveControls(console, true, this);
-    controls_->move(624, 60);
+    controls_->move(tabs_->geometry().right() + 2 * Margin, tabs_->y() + tabBar + 2 * Margin);
     connect(controls_, &CameraMoveControls::moveReleased, this, &MoveCcdForm::takeFocus);
     connect(controls_, &CameraMoveControls::saveClicked, this, [this] {
         takeFocus();
@@ -96,12 +132,24 @@ MoveCcdForm::MoveCcdForm(Console &console)
         syncFromModel();
     });
 
-    applyButton_ = MakeOptionButton(this, QStringLiteral("ApplyButton"), texts.value("MStr_Apply"),
-                                    QRect(402, 312, 100, 32), fontSize);
-    setButton_ = MakeOptionButton(this, QStringLiteral("SetButton"), texts.value("MStr_Ok"), QRect(512, 312, 100, 32),
-                                  fontSize);
-    cancelButton_ = MakeOptionButton(this, QStringLiteral("CancelButton"), texts.value("MStr_Cancel"),
-                                     QRect(622, 312, 100, 32), fontSize);
+    const int width = controls_->geometry().right() + 2 * Margin;
+    const int buttonTop = tabs_->geometry().bottom() + 2 * Margin;
+    const QFontMetrics buttonText(tabs_->font());
+    const int buttonHeight = std::max(32, buttonText.height() + 14);
+    int buttonWidth = 100;
+    for (const char *key : {"MStr_Apply", "MStr_Ok", "MStr_Cancel"})
+        buttonWidth = std::max(buttonWidth, buttonText.horizontalAdvance(texts.value(key)) + 30);
+    const auto buttonPlace = [&](int fromRight) {
+        return QRect(width - Margin - fromRight * (buttonWidth + Margin) - buttonWidth, buttonTop, buttonWidth,
+                     buttonHeight);
+    };
+    applyButton_ = MakeOptionButton(this, QStringLiteral("ApplyButton"), texts.value("MStr_Apply"), buttonPlace(2),
+                                    fontSize);
+    setButton_ = MakeOptionButton(this, QStringLiteral("SetButton"), texts.value("MStr_Ok"), buttonPlace(1), fontSize);
+    cancelButton_ = MakeOptionButton(this, QStringLiteral("CancelButton"), texts.value("MStr_Cancel"), buttonPlace(0),
+                                     fontSize);
+    setFixedSize(width, buttonTop + buttonHeight + 2 * Margin);
+    CenterForm(this);
     connect(applyButton_, &QPushButton::clicked, this, [this] {
         setup_.apply();
         takeFocus();
@@ -135,30 +183,38 @@ void MoveCcdForm::buildPage(SetupPage page)
     const QStringList models = ModelListItems(console_);
     const QStringList ports = PortListItems();
     const QStringList channels = ChannelListItems();
+    const RowGeometry g = rowGeometry(font());
+    const auto place = [&](QWidget *control, Column column, int y) {
+        control->setGeometry(g.x[size_t(column)], y, g.width[size_t(column)], g.height);
+    };
+    const auto list = [&](const QString &name, const QStringList &items, const QString &toolTip, Column column, int y,
+                          bool required) {
+        return makeList(frame, name, items, toolTip, g.x[size_t(column)], y, g.width[size_t(column)], g.height,
+                        required);
+    };
     for (int n = 1; n <= CameraSetup::rowCount(page); ++n) {
-        const int y = RowTop + (n - 1) * RowStep;
+        const int y = g.top + (n - 1) * g.step;
         RowControls &c = rows_[size_t(page)][size_t(n)];
         const QString suffix = QString::number(n);
         c.button = new QPushButton(QStringLiteral("%1.").arg(n), frame);
         c.button->setObjectName(prefix + QStringLiteral("Button") + suffix);
-        c.button->setGeometry(ButtonX, y, ButtonW, RowHeight);
+        place(c.button, ButtonCol, y);
         c.button->setAutoDefault(false);
         c.label = new QLineEdit(setup_.row(page, n).label, frame);
         c.label->setObjectName(prefix + QStringLiteral("LabelText") + suffix);
-        c.label->setGeometry(LabelX, y, LabelW, RowHeight);
+        place(c.label, LabelCol, y);
         c.label->setMaxLength(LabelLength);
         c.label->setToolTip(tip(texts.value("MStr_Label")));
-        c.type = makeList(frame, prefix + QStringLiteral("TypeCombo") + suffix, models,
-                          tip(texts.value("MStr_Model")), TypeX, y, TypeW, true);
-        c.port = makeList(frame, prefix + QStringLiteral("PortCombo") + suffix, ports,
-                          tip(texts.value("MStr_VoqComPort")), PortX, y, PortW, true);
-        c.id = makeList(frame, prefix + QStringLiteral("IdCombo") + suffix, {}, tip(texts.value("MStr_ID")),
-                        IdX, y, IdW, false);
-        c.channel = makeList(frame, prefix + QStringLiteral("ChannelCombo") + suffix, channels,
-                             tip(texts.value("MStr_SystemItem(12)")), ChannelX, y, ChannelW, false);
+        c.type = list(prefix + QStringLiteral("TypeCombo") + suffix, models, tip(texts.value("MStr_Model")), TypeCol,
+                      y, true);
+        c.port = list(prefix + QStringLiteral("PortCombo") + suffix, ports, tip(texts.value("MStr_VoqComPort")),
+                      PortCol, y, true);
+        c.id = list(prefix + QStringLiteral("IdCombo") + suffix, {}, tip(texts.value("MStr_ID")), IdCol, y, false);
+        c.channel = list(prefix + QStringLiteral("ChannelCombo") + suffix, channels,
+                         tip(texts.value("MStr_SystemItem(12)")), ChannelCol, y, false);
         if (page == SetupPage::Seats) {
-            c.locate = makeList(frame, prefix + QStringLiteral("LocateCombo") + suffix, {},
-                                tip(texts.value("MStr_TeachingList")), LocateX, y, LocateW, true);
+            c.locate = list(prefix + QStringLiteral("LocateCombo") + suffix, {}, tip(texts.value("MStr_TeachingList")),
+                            LocateCol, y, true);
         }
 
         connect(c.button, &QPushButton::clicked, this, [this, page, n] {

@@ -15,7 +15,10 @@
 #include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/mouse_events.h"
+#include "panel/console_panel_view.h"
 #include "panel/panel_frames.h"
+#include "platform/twips.h"
+#include "support/panel_input.h"
 #include "seatmap/seat_settings_files.h"
 #include "seatmap/seatmap_state.h"
 #include "support/modal_answerer.h"
@@ -28,6 +31,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -82,6 +86,15 @@ protected:
         });
         pressKey(c().mainwin.MainWindow->TempText(), Qt::Key_F9);
         ASSERT_EQ(c().core.CurrentFunction, SystemSettingsFunction);
+        // The camera item is in view: no other frame of the window covers it.
+        MainForm &main = *c().mainwin.MainWindow;
+        auto *frame = qobject_cast<QScrollArea *>(main.ConsolePanel()->frameWidget(PanelFrameKind::Item, 99));
+        ASSERT_TRUE(frame);
+        const DrawnButton item = drawnPanelButton(c(), PanelWindow::Main, PanelFrameKind::Item, 99, CameraSetupItem);
+        const QPoint middle = rectFromTwips(item.Twips.x(), item.Twips.y(), item.Twips.width(), item.Twips.height())
+                                  .center();
+        QWidget *shown = main.childAt(frame->widget()->mapTo(&main, middle));
+        EXPECT_TRUE(shown == frame->widget() || frame->widget()->isAncestorOf(shown));
         lab->lab.framesWithin(200);
         lab->camera.clearFrames();
     }
