@@ -28,10 +28,7 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     {18, {"InitTranChannels", "IsSeatInBoothList", "ResetBoothChannels"}},
     // network boxes
     {20,
-     {"CloseBoxConnections", "InitVoiceLink", "ShowSeatLinkState", "StartVodServer", "StopWinsock",
-      "UnloadBoxSockets"}},
+     {"CloseBoxConnections", "ShowSeatLinkState", "StartVodServer", "StopWinsock", "UnloadBoxSockets"}},
     // course-work audio
     {21, {"ResetAccJobTable", "ResetAccSegments", "ResetAccTurnInTable"}},
-    // class records
-    {23, {"ClearBonusTable", "ClearBonusTotals", "ClearRollCallTotals", "ClearScoreTotals"}},
 };

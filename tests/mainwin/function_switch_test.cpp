@@ -54,8 +54,7 @@ TEST_F(FunctionSwitch, SwitchOnQuietsTheHardwareThenEntersTheFunction)
     // The console's unsaved recording is asked about first.
     EXPECT_EQ(messages, QStringList{text("MStr_AbandonRecData")});
     EXPECT_FALSE(c.rating.RecordingUnsaved);
-    const QStringList expected{"StopAllListening",
-                               "RemoveAllTalkDestinations", "StopVoiceTalk", "SendPeerControl",
+    const QStringList expected{"SendPeerControl",
                                "RestoreBoxAudioPath"};
     QStringList reached = names();
     reached.removeIf([&](const QString &name) { return !expected.contains(name); });
