@@ -13,6 +13,8 @@
 #include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/window_timers.h"
+#include "netbox/box_links.h"
+#include "netbox/netbox_state.h"
 #include "panel/panel_state.h"
 #include "platform/display_metrics.h"
 #include "platform/instance_lock.h"
@@ -183,7 +185,12 @@ TEST_F(Startup, BoxCodesStartTheHardwareAndRunTheOwedBackup)
     EXPECT_EQ(backupWindow.shown(), 1);
     EXPECT_EQ(t->seats.BoxCodes[1].Voq1, QStringLiteral("1"));
     EXPECT_TRUE(inOrder({"SendBoxModeMBySelection(true)", "ResetPictureLayout", "ApplySourceVolumes",
-                         "StartBoxListeners", "StartVodServer"}));
+                         "StartVodServer"}));
+    // The network boxes' command and file links listen, and the watchdog runs.
+    ASSERT_TRUE(t->netbox.Links);
+    EXPECT_NE(t->netbox.Links->port(LinkKind::Command), 0);
+    EXPECT_NE(t->netbox.Links->port(LinkKind::File), 0);
+    EXPECT_TRUE(t->netbox.Links->watchdog().isActive());
     EXPECT_EQ(t.login.shown(), 0) << "box codes: the system settings stay closed";
     EXPECT_NE(std::find(t.clock().waits().begin(), t.clock().waits().end(), 500), t.clock().waits().end());
     EXPECT_TRUE(t->runtime.TcpEnabled);
@@ -203,7 +210,7 @@ TEST_F(Startup, SkipHardwareLeavesTheHostPortClosed)
     EXPECT_FALSE(t->hostlink.ControlPcCom && t->hostlink.ControlPcCom->isOpen());
     EXPECT_FALSE(t->placeholders.called(QStringLiteral("SendBoxModeMBySelection")));
     EXPECT_EQ(t.login.shown(), 0);
-    EXPECT_FALSE(t->placeholders.called(QStringLiteral("StartBoxListeners")));
+    EXPECT_FALSE(t->netbox.Links) << "box type 3 has no network links";
     EXPECT_FALSE(t->panel.window(PanelWindow::Main).MusicFrame.Visible) << "no 64-seat console";
     // The floating console carries the console at the end of the start.
     EXPECT_EQ(t->placeholders.calls().last(), QStringLiteral("LayoutConsoleWindow(false, true)"));

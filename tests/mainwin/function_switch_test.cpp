@@ -56,12 +56,10 @@ TEST_F(FunctionSwitch, SwitchOnQuietsTheHardwareThenEntersTheFunction)
     // The first video input is the image monitoring's reset, the second the
     // quieting of the hardware.
     const QStringList expected{"SelectDefaultVideoInput", "SelectDefaultVideoInput",
-                               "ResetPictureLayout", "ClearStageButtons", "SendPeerControl",
-                               "RestoreBoxAudioPath"};
+                               "ResetPictureLayout", "ClearStageButtons", "RestoreBoxAudioPath"};
     QStringList reached = names();
     reached.removeIf([&](const QString &name) { return !expected.contains(name); });
     EXPECT_EQ(reached, expected);
-    EXPECT_EQ(callsOf("SendPeerControl"), QStringList{QStringLiteral("SendPeerControl([StopIpTalk])")});
     EXPECT_FALSE(c.mainwin.VideoSpyOn) << "image monitoring reset";
     EXPECT_FALSE(c.seats.SeatInfo[4].Talk) << "the seats' operation flags cleared";
     EXPECT_TRUE(c.panel.window(PanelWindow::Main).VideoSpyButton.Visible) << "teaching with a camera offers image monitoring";
