@@ -38,6 +38,8 @@ class BoxLogIn : public ::testing::Test {
 protected:
     void start(const std::function<void(AdvanceOptions &)> &adjust = {})
     {
+        // One lab at a time: each holds the host device's name.
+        lab.reset();
         lab = std::make_unique<NetBoxLab>(5, std::vector<int>{1, 2, 3, 4, 5}, adjust);
         ASSERT_TRUE(lab->start());
     }
