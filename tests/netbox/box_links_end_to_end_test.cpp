@@ -168,6 +168,14 @@ TEST(BoxLinks, TheWatchdogDropsASilentBox)
     EXPECT_TRUE(talking->isConnected(Command) && talking->isConnected(File));
     EXPECT_TRUE(lab.c().netbox.TcpClientTable[3].Connected) << "one link only: never dropped";
     EXPECT_TRUE(half->isConnected(Command));
+
+    // The options now say the boxes are not network boxes: the next tick
+    // stops the watchdog, and nothing is dropped any more.
+    beats.stop();
+    lab.c().options.OptBoxType = 4;
+    EXPECT_TRUE(runEventsUntil([&] { return !lab.c().netbox.Links->watchdog().isActive(); }, 1000));
+    runEventsUntil([] { return false; }, 500);
+    EXPECT_TRUE(talking->isConnected(Command));
 }
 
 TEST(BoxLinks, ASilentBoxIsDroppedAtTheFirstTickOfTheRealPeriod)
