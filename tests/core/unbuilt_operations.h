@@ -32,6 +32,4 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     {21, {"ResetAccJobTable", "ResetAccSegments", "ResetAccTurnInTable"}},
     // camera, video
     {22, {"ApplyCameraSpeed", "ApplySourceVolumes", "ResetPictureLayout", "SelectDefaultVideoInput"}},
-    // class records
-    {23, {"ClearBonusTable", "ClearBonusTotals", "ClearRollCallTotals", "ClearScoreTotals"}},
 };
