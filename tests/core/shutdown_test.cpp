@@ -80,8 +80,9 @@ TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
               QStringList({"RatingUnsaved", "ResetPictureLayout",
                            "SelectDefaultVideoInput",
                            "UnloadRecorderForm", "UnloadRecorderForm_V2",
-                           "UnloadTeacherDigRecForm", "UnloadHandBoxForm",
+                           "UnloadTeacherDigRecForm",
                            "UnloadStuffMakeRecordForm", "UnloadAssignPlayForm", "UnloadTapeRecForm"}));
+    EXPECT_FALSE(t->mainwin.HandBoxWindow) << "the floating console is unloaded";
     // The source buttons were cleared.
     EXPECT_FALSE(t->panel.MusicButtonOn[1] || t->panel.MOutButtonOn);
     // The seats' operation flags were cleared before the boxes stopped.

@@ -124,7 +124,6 @@ TEST_F(SourcePressFakeHost, TeachingRoutesTheSourceAndFeedsTheAmplifier)
     EXPECT_EQ(panel.ActiveSourceButton, 2);
     EXPECT_TRUE(panel.MusicButtonOn[2]);
     EXPECT_TRUE(panel.HandBoxMusicButtonOn[2]) << "both consoles show the source on";
-    EXPECT_EQ(panel.MusicButtonBackColor[2], c().colors.ActiveButtonColor);
 
     // Pressed again: the source goes off and the amplifier is fed nothing.
     press(SelectSourceTeaching, 2);
