@@ -269,6 +269,13 @@ TEST_F(BoxLogIn, FunctionChangesTellTheOnlineBoxes)
         ASSERT_TRUE(pressFunction(8)); // and out of it
         ASSERT_TRUE(online->waitForMessages(Command, voice ? 2 : 1));
         EXPECT_EQ(online->received(Command), (voice ? stop : QByteArray()) + "\x11[CloseControl]\x13");
+        // The free audio source closes the boxes' control as well.
+        online->clear();
+        ASSERT_TRUE(pressFunction(5)); // in: a function switch
+        ASSERT_TRUE(pressFunction(5)); // and out
+        ASSERT_TRUE(online->waitForMessages(Command, voice ? 3 : 1));
+        settle();
+        EXPECT_EQ(online->received(Command), (voice ? stop + stop : QByteArray()) + "\x11[CloseControl]\x13");
         EXPECT_TRUE(loggedOut->received(Command).isEmpty()) << "only online boxes";
         EXPECT_TRUE(online->received(File).isEmpty());
     }
