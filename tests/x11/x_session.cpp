@@ -207,6 +207,7 @@ void XSession::startConsole()
     env.insert(QStringLiteral("VOQ_HOME"), home_.path());
     env.insert(QStringLiteral("VOQ_COM1"), host_.deviceName());
     env.insert(QStringLiteral("VOQ_DRIVES"), QStringLiteral("C=") + home_.path());
+    env.insert(extraEnvironment_);
     // The tests of this process run offscreen; the program runs on X.
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     console_->setProcessEnvironment(env);

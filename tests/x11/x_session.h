@@ -48,6 +48,9 @@ public:
     QByteArray readFile(const QString &relativePath) const;
 
     // ---- The program ----
+    // A variable of the program's environment beyond the usual ones (a
+    // further serial line, VOQ_COM<n>); before startConsole().
+    void setEnvironment(const QString &name, const QString &value) { extraEnvironment_.insert(name, value); }
     void startConsole();
     bool consoleRunning() const;
     // SIGTERM: the ordered shutdown; waits for the program to end.
@@ -115,6 +118,7 @@ private:
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> windowManager_;
     std::unique_ptr<QProcess> console_;
+    QProcessEnvironment extraEnvironment_;
     FakeHostUnit host_;
     int hostVersion_ = 2;
 };
