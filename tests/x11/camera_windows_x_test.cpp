@@ -61,30 +61,38 @@ QPoint functionSlot(int slot)
     return QPoint(792, 184) + QPoint((lefts[(slot - 1) % 3] + 330) / 12, (tops[(slot - 1) / 3] + 270) / 12);
 }
 
+// The lab started with its camera chain on COM3: the main window, once the
+// start has greeted the cameras and the notice of their line has gone.
+XSession::Window startLab(XSession &x, FakeCamera &camera)
+{
+    x.setEnvironment(QStringLiteral("VOQ_COM3"), camera.deviceName());
+    x.prepareLab(64, seatsUpTo(64), cameraLab);
+    x.startConsole();
+    const XSession::Window main = x.waitForWindow(QLatin1String(MainWindowTitle));
+    if (main.valid() && x.waitUntil([&] { return camera.frames().size() >= 2; }, 15000)) {
+        // The notice stays for two seconds.
+        x.settle(2500);
+        x.framesUntilQuiet();
+    }
+    return main;
+}
+
 } // namespace
 
 TEST(CameraWindowsX, TheStartGreetsTheCamerasAndTheViewWindowAimsAndSteersOne)
 {
     X_SESSION_OR_SKIP(x);
     FakeCamera camera;
-    x.setEnvironment(QStringLiteral("VOQ_COM3"), camera.deviceName());
-    x.prepareLab(64, seatsUpTo(64), cameraLab);
-    x.startConsole();
-    const XSession::Window main = x.waitForWindow(QLatin1String(MainWindowTitle));
+    const XSession::Window main = startLab(x, camera);
     ASSERT_TRUE(main.valid());
     // Interface clear and address set, without waiting for their echoes.
-    ASSERT_TRUE(x.waitUntil([&] { return camera.frames().size() >= 2; }, 15000));
-    // The notice of the open camera line stays for two seconds.
-    x.settle(2500);
-    x.framesUntilQuiet();
     EXPECT_EQ(hexFrames(camera.frames()), QStringList({"88 01 00 01 ff", "88 30 01 ff"}));
     camera.clearFrames();
 
-    // Teaching mode puts the stage area button on seat 9.
+    // Teaching mode puts the stage area button on the area's seat (second
+    // row from the top, on the left).
     x.click(main.client.topLeft() + functionSlot(2));
     x.framesUntilQuiet();
-    // Its button stands on the area's first seat (the top-left desk but one
-    // row).
     const QPoint areaButton = main.client.topLeft() + QPoint(51, 135);
     const QColor unmarked = x.screenshot().pixelColor(areaButton + QPoint(-16, 0));
     x.click(areaButton);
@@ -164,19 +172,9 @@ TEST(CameraWindowsX, TheSetupWindowTeachesASeatPickedByACallKey)
 {
     X_SESSION_OR_SKIP(x);
     FakeCamera camera;
-    x.setEnvironment(QStringLiteral("VOQ_COM3"), camera.deviceName());
-    x.prepareLab(64, seatsUpTo(64), cameraLab);
-    x.startConsole();
-    const XSession::Window main = x.waitForWindow(QLatin1String(MainWindowTitle));
+    const XSession::Window main = startLab(x, camera);
     ASSERT_TRUE(main.valid());
-    x.settle(2500);
-    x.framesUntilQuiet();
-    x.activate(main);
-    x.key(QStringLiteral("F9"));
-    ASSERT_TRUE(x.waitForWindow(QLatin1String(PasswordTitle)).valid());
-    x.type(QLatin1String(MasterLogin));
-    x.key(QStringLiteral("Return"));
-    ASSERT_TRUE(x.waitForWindowGone(QLatin1String(PasswordTitle)));
+    ASSERT_TRUE(x.logInWithF9(main));
     x.settle(1500);
     x.click(main.client.topLeft() + QPoint(975, 552));
     const XSession::Window setup = x.waitForWindow(QLatin1String(SetupTitle));

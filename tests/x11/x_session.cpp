@@ -1,4 +1,5 @@
 #include "x_session.h"
+#include "x_titles.h"
 
 #include "app/console_app.h"
 #include "core/console.h"
@@ -403,6 +404,17 @@ void XSession::click(const QPoint &screen, int button)
 void XSession::activate(const Window &window)
 {
     run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window.id});
+}
+
+bool XSession::logInWithF9(const Window &main)
+{
+    activate(main);
+    key(QStringLiteral("F9"));
+    if (!waitForWindow(QLatin1String(PasswordTitle)).valid())
+        return false;
+    type(QLatin1String(MasterLogin));
+    key(QStringLiteral("Return"));
+    return waitForWindowGone(QLatin1String(PasswordTitle));
 }
 
 QImage XSession::screenshot()

@@ -91,6 +91,9 @@ public:
     void mouseMove(const QPoint &screen);
     void click(const QPoint &screen, int button = 1);
     void activate(const Window &window);
+    // F9 on the main window and the master login: the system settings, once
+    // the login window has gone.
+    bool logInWithF9(const Window &main);
 
     // The whole screen as it is painted now.
     QImage screenshot();
