@@ -77,6 +77,20 @@ XSession::Window startLab(XSession &x, FakeCamera &camera)
     return main;
 }
 
+// The left mouse button held on a move button for a while, then let go; true
+// once the camera has the drive, the stop and the three inquiries.
+bool holdAndLetGo(XSession &x, FakeCamera &camera, const QPoint &button)
+{
+    x.mouseMove(button);
+    x.settle(100);
+    x.run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")});
+    x.settle(400);
+    x.run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+    const bool sent = x.waitUntil([&] { return camera.frames().size() >= 5; }, 5000);
+    x.settle(300);
+    return sent;
+}
+
 } // namespace
 
 TEST(CameraWindowsX, TheStartGreetsTheCamerasAndTheViewWindowAimsAndSteersOne)
@@ -126,13 +140,7 @@ TEST(CameraWindowsX, TheStartGreetsTheCamerasAndTheViewWindowAimsAndSteersOne)
 
     // Held on "left", then let go: the drive at the middle speed, the stop
     // and the three inquiries, each after the previous one completed.
-    x.mouseMove(left);
-    x.settle(100);
-    x.run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")});
-    x.settle(400);
-    x.run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
-    ASSERT_TRUE(x.waitUntil([&] { return camera.frames().size() >= 5; }, 5000));
-    x.settle(300);
+    ASSERT_TRUE(holdAndLetGo(x, camera, left));
     EXPECT_EQ(hexFrames(camera.frames()), QStringList({"81 01 06 01 09 09 01 03 ff", "81 01 06 01 09 09 03 03 ff",
                                                        "81 09 06 12 ff", "81 09 06 12 ff", "81 09 04 47 ff"}));
     EXPECT_EQ(camera.position().pan, 200);
@@ -206,13 +214,7 @@ TEST(CameraWindowsX, TheSetupWindowTeachesASeatPickedByACallKey)
     EXPECT_TRUE(x.waitUntil([&] { return x.screenshot().copy(upFace) != grey; }, 5000));
 
     // Held on "up", then let go; saved.
-    x.mouseMove(up);
-    x.settle(100);
-    x.run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")});
-    x.settle(400);
-    x.run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
-    ASSERT_TRUE(x.waitUntil([&] { return camera.frames().size() >= 5; }, 5000));
-    x.settle(300);
+    ASSERT_TRUE(holdAndLetGo(x, camera, up));
     EXPECT_EQ(hexFrames(camera.frames()), QStringList({"81 01 06 01 09 09 03 01 ff", "81 01 06 01 09 09 03 03 ff",
                                                        "81 09 06 12 ff", "81 09 06 12 ff", "81 09 04 47 ff"}));
     x.click(setup.client.topLeft() + QPoint(740, 117));
