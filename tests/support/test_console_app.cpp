@@ -33,6 +33,7 @@ TestConsoleApp::TestConsoleApp(Time time)
     };
     CloseSystemDialogsAtOnce(c);
     c.openFileResponder = [](const OpenFileRequest &) { return QString(); };
+    sound = UseFakeSound(c);
 }
 
 TestConsoleApp::~TestConsoleApp() = default;
