@@ -17,16 +17,12 @@ public:
     // Null when the file is not MP3 or cannot be read.
     static std::unique_ptr<Mp3File> open(const QString &path);
 
-    bool isSequential() const override { return false; }
-    qint64 size() const override { return size_; }
     bool seek(qint64 pos) override;
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
-    qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
     Mp3File() = default;
     mpg123_handle_struct *handle_ = nullptr;
-    qint64 size_ = 0;
 };

@@ -4,9 +4,10 @@
 #include "platform/wave_file.h"
 
 FileWindow::FileWindow(const QString &path, const PcmFormat &format, qint64 offset, qint64 size)
-    : file_(path), offset_(offset), size_(size)
+    : file_(path), offset_(offset)
 {
     format_ = format;
+    size_ = size;
     if (file_.open(QIODevice::ReadOnly) && file_.seek(offset_))
         QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }

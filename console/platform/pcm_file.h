@@ -15,27 +15,28 @@ class PcmFile : public QIODevice {
 public:
     const PcmFormat &format() const { return format_; }
     qint64 lengthMs() const { return format_.msForBytes(size()); }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return size_; }
 
 protected:
+    qint64 writeData(const char *, qint64) override { return -1; }
+
     PcmFormat format_;
+    qint64 size_ = 0;
 };
 
 // Bytes offset to offset + size of a file, read as a device of their own.
 class FileWindow : public PcmFile {
 public:
     FileWindow(const QString &path, const PcmFormat &format, qint64 offset, qint64 size);
-    bool isSequential() const override { return false; }
-    qint64 size() const override { return size_; }
     bool seek(qint64 pos) override;
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
-    qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
     QFile file_;
     qint64 offset_;
-    qint64 size_;
 };
 
 // A wave (PCM) or MP3 file opened for reading; null when it is neither or

@@ -5,18 +5,28 @@
 
 namespace {
 
-void putId(QByteArray &out, const QByteArray &id)
-{
-    out.append(id.left(4).leftJustified(4, '\0'));
-}
-
-template <typename T>
-void putLe(QByteArray &out, T value)
-{
-    char bytes[sizeof(T)];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, sizeof(T));
-}
+// The header's fields by kind, at their offsets.
+struct IdField {
+    int offset;
+    QByteArray WaveHeader::*field;
+};
+struct Int32Field {
+    int offset;
+    qint32 WaveHeader::*field;
+};
+struct Int16Field {
+    int offset;
+    qint16 WaveHeader::*field;
+};
+constexpr IdField Ids[] = {
+    {0, &WaveHeader::RiffId}, {8, &WaveHeader::FormType}, {12, &WaveHeader::FormatId}, {36, &WaveHeader::DataId}};
+constexpr Int32Field Int32s[] = {{4, &WaveHeader::RiffSize},       {16, &WaveHeader::FormatSize},
+                             {24, &WaveHeader::SamplesPerSec}, {28, &WaveHeader::BytesPerSec},
+                             {40, &WaveHeader::DataSize}};
+constexpr Int16Field Int16s[] = {{20, &WaveHeader::FormatTag},
+                             {22, &WaveHeader::Channels},
+                             {32, &WaveHeader::BlockAlign},
+                             {34, &WaveHeader::BitsPerSample}};
 
 template <typename T>
 T getLe(const QByteArray &bytes, int offset)
@@ -41,21 +51,13 @@ WaveHeader CanonicalWaveHeader(const PcmFormat &format, qint32 dataSize)
 
 QByteArray EncodeWaveHeader(const WaveHeader &h)
 {
-    QByteArray out;
-    out.reserve(WaveHeaderBytes);
-    putId(out, h.RiffId);
-    putLe(out, h.RiffSize);
-    putId(out, h.FormType);
-    putId(out, h.FormatId);
-    putLe(out, h.FormatSize);
-    putLe(out, h.FormatTag);
-    putLe(out, h.Channels);
-    putLe(out, h.SamplesPerSec);
-    putLe(out, h.BytesPerSec);
-    putLe(out, h.BlockAlign);
-    putLe(out, h.BitsPerSample);
-    putId(out, h.DataId);
-    putLe(out, h.DataSize);
+    QByteArray out(WaveHeaderBytes, '\0');
+    for (const IdField &f : Ids)
+        out.replace(f.offset, 4, (h.*f.field).left(4).leftJustified(4, '\0'));
+    for (const Int32Field &f : Int32s)
+        qToLittleEndian(h.*f.field, out.data() + f.offset);
+    for (const Int16Field &f : Int16s)
+        qToLittleEndian(h.*f.field, out.data() + f.offset);
     return out;
 }
 
@@ -63,19 +65,12 @@ WaveHeader DecodeWaveHeader(const QByteArray &bytes)
 {
     const QByteArray b = bytes.left(WaveHeaderBytes).leftJustified(WaveHeaderBytes, '\0');
     WaveHeader h;
-    h.RiffId = b.mid(0, 4);
-    h.RiffSize = getLe<qint32>(b, 4);
-    h.FormType = b.mid(8, 4);
-    h.FormatId = b.mid(12, 4);
-    h.FormatSize = getLe<qint32>(b, 16);
-    h.FormatTag = getLe<qint16>(b, 20);
-    h.Channels = getLe<qint16>(b, 22);
-    h.SamplesPerSec = getLe<qint32>(b, 24);
-    h.BytesPerSec = getLe<qint32>(b, 28);
-    h.BlockAlign = getLe<qint16>(b, 32);
-    h.BitsPerSample = getLe<qint16>(b, 34);
-    h.DataId = b.mid(36, 4);
-    h.DataSize = getLe<qint32>(b, 40);
+    for (const IdField &f : Ids)
+        h.*f.field = b.mid(f.offset, 4);
+    for (const Int32Field &f : Int32s)
+        h.*f.field = getLe<qint32>(b, f.offset);
+    for (const Int16Field &f : Int16s)
+        h.*f.field = getLe<qint16>(b, f.offset);
     return h;
 }
 

@@ -78,7 +78,6 @@ TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
     EXPECT_EQ(t->placeholders.calls(),
               QStringList({"RatingUnsaved", "CloseBoxConnections", "UnloadBoxSockets", "StopWinsock", "ResetPictureLayout",
                            "SelectDefaultVideoInput",
-                           "UnloadRecorderForm", "UnloadRecorderForm_V2",
                            "UnloadTeacherDigRecForm", "UnloadHandBoxForm",
                            "UnloadStuffMakeRecordForm", "UnloadAssignPlayForm", "UnloadTapeRecForm"}));
     // The source buttons were cleared.

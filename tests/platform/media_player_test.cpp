@@ -5,7 +5,6 @@
 #include "platform/clock.h"
 #include "platform/media_player.h"
 #include "platform/mp3_recording.h"
-#include "platform/wave_file.h"
 #include "support/fake_audio_devices.h"
 #include "support/run_events.h"
 
@@ -21,12 +20,7 @@ protected:
     void SetUp() override
     {
         // Three seconds of the tone, as a wave file and as MP3.
-        const PcmFormat format{11025, 16, 1};
-        const QByteArray data = ToneBytes(format, 440, 0, 3 * 11025);
-        QFile wave(dir.filePath(QStringLiteral("three.wav")));
-        ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
-        wave.write(EncodeWaveHeader(CanonicalWaveHeader(format, qint32(data.size()))) + data);
-        wave.close();
+        ASSERT_TRUE(WriteToneWave(dir.filePath(QStringLiteral("three.wav")), {11025, 16, 1}, 3 * 11025));
         Mp3Recording recording(devices);
         bool started = false;
         QObject::connect(&recording, &Mp3Recording::started, [&] { started = true; });

@@ -37,12 +37,8 @@ protected:
     // A wave file of the tone, in the format, so many milliseconds long.
     QString toneFile(const QString &name, const PcmFormat &format, int ms)
     {
-        const qint64 frames = qint64(ms) * format.sampleRate / 1000;
-        const QByteArray data = ToneBytes(format, 440, 0, frames);
         const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(EncodeWaveHeader(CanonicalWaveHeader(format, qint32(data.size()))) + data);
+        EXPECT_TRUE(WriteToneWave(path, format, qint64(ms) * format.sampleRate / 1000));
         return path;
     }
 

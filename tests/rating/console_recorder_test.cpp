@@ -350,11 +350,8 @@ TEST_F(ConsoleRecorder, OpeningAFileFindsItWhateverTheCaseAndRefusesWhatItCannot
 {
     const QString folder = QDir(lab.app().folder()).filePath(QStringLiteral("Lessons"));
     QDir().mkpath(folder);
-    const QByteArray samples = ToneBytes({8000, 8, 1}, 440, 0, 24000);
-    QFile good(QDir(folder).filePath(QStringLiteral("Unit 1.WAV")));
-    ASSERT_TRUE(good.open(QIODevice::WriteOnly));
-    good.write(EncodeWaveHeader(CanonicalWaveHeader({8000, 8, 1}, 24000)) + samples);
-    good.close();
+    const QString good = QDir(folder).filePath(QStringLiteral("Unit 1.WAV"));
+    ASSERT_TRUE(WriteToneWave(good, {8000, 8, 1}, 24000));
     QFile bad(QDir(folder).filePath(QStringLiteral("bad.wav")));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write(EncodeWaveHeader(CanonicalWaveHeader({8000, 8, 1}, 100)) + QByteArray(104, '\0'));
@@ -397,7 +394,7 @@ TEST_F(ConsoleRecorder, OpeningAFileFindsItWhateverTheCaseAndRefusesWhatItCannot
         return QDir(folder).filePath(QStringLiteral("copy.wav"));
     };
     ASSERT_TRUE(lab.choose(form()->SaveAction()));
-    EXPECT_EQ(readAll(QDir(folder).filePath(QStringLiteral("copy.wav"))), readAll(good.fileName()));
+    EXPECT_EQ(readAll(QDir(folder).filePath(QStringLiteral("copy.wav"))), readAll(good));
 }
 
 TEST_F(ConsoleRecorder, WithoutASoundInputRecordIsRefusedWithItsMessage)

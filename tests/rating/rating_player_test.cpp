@@ -4,7 +4,6 @@
 // is asked, and on the real one over fake devices.
 #include "platform/clock.h"
 #include "platform/media_player.h"
-#include "platform/wave_file.h"
 #include "rating/rating_player.h"
 #include "support/fake_audio_devices.h"
 
@@ -130,15 +129,11 @@ TEST(RatingPlaybackDevice, AWaveFilePlaysToItsEndOnTheClock)
 {
     QTemporaryDir dir;
     TestClock clock;
-    const PcmFormat format{8000, 8, 1};
-    const QByteArray data = ToneBytes(format, 440, 0, 3 * 8000);
-    QFile wave(dir.filePath(QStringLiteral("three.wav")));
-    ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
-    wave.write(EncodeWaveHeader(CanonicalWaveHeader(format, qint32(data.size()))) + data);
-    wave.close();
+    const QString wave = dir.filePath(QStringLiteral("three.wav"));
+    ASSERT_TRUE(WriteToneWave(wave, {8000, 8, 1}, 3 * 8000));
 
     RatingPlayer player(MakeMediaPlayer(std::make_shared<FakeAudioDevices>(clock)));
-    player.loadItem(wave.fileName());
+    player.loadItem(wave);
     EXPECT_EQ(player.lengthSeconds(), 3);
     clock.advance(1600);
     player.poll();

@@ -3,7 +3,9 @@
 #include "core/console.h"
 #include "platform/clock.h"
 #include "platform/wave_audio_mci.h"
+#include "platform/wave_file.h"
 
+#include <QFile>
 #include <QIODevice>
 #include <QtEndian>
 
@@ -168,6 +170,15 @@ QByteArray ToneBytes(const PcmFormat &format, int hz, qint64 first, qint64 count
         }
     }
     return bytes;
+}
+
+bool WriteToneWave(const QString &path, const PcmFormat &format, qint64 frames)
+{
+    const QByteArray data = ToneBytes(format, 440, 0, frames);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly)
+           && file.write(EncodeWaveHeader(CanonicalWaveHeader(format, qint32(data.size()))) + data)
+                  == WaveHeaderBytes + data.size();
 }
 
 FakeSound UseFakeSound(Console &console)

@@ -37,6 +37,9 @@ private:
 // A tone of the format, frames first to first + count: the bytes the fake
 // input delivers for them.
 QByteArray ToneBytes(const PcmFormat &format, int hz, qint64 first, qint64 count);
+// A canonical wave file of so many frames of the 440 Hz tone; false when
+// it cannot be written.
+bool WriteToneWave(const QString &path, const PcmFormat &format, qint64 frames);
 
 // The console's sound on fake devices run by its clock, the command strings
 // to its wave-audio device recorded on their way (RecordingMci over the
