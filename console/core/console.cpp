@@ -21,6 +21,8 @@ Console::Console(const QString &programFolder, std::unique_ptr<Clock> clock)
     , interpreter(*interpreterOwner_)
     , rating(*ratingOwner_)
     , optionDialogs(*optionDialogsOwner_)
+    , netbox(*netboxOwner_)
+    , records(*recordsOwner_)
 {
     core.ProgramFolder = programFolder;
     core.ParFolder = joinPath(programFolder, QLatin1String(ParFolderName));
