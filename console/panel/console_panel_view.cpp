@@ -15,7 +15,10 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +29,33 @@ constexpr int RefreshMs = 200;
 QRect pixelsOf(const QRect &twips)
 {
     return rectFromTwips(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+// Below this a caption is no longer read at a glance.
+constexpr qreal SmallestCaptionPoints = 5.0;
+constexpr qreal CaptionPointStep = 0.5;
+
+QRect captionArea(const DrawnButton &b)
+{
+    return pixelsOf(b.Twips).adjusted(2, 2, -2, -2);
+}
+
+// The size a caption takes laid out in lines of at most `width`.
+QSizeF captionSize(const QFont &font, QTextOption::WrapMode wrap, const QString &caption, qreal width)
+{
+    QTextLayout layout(caption, font);
+    QTextOption option;
+    option.setWrapMode(wrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QSizeF size;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        size.setWidth(std::max(size.width(), line.naturalTextWidth()));
+        size.setHeight(size.height() + line.height());
+    }
+    layout.endLayout();
+    return size;
 }
 
 // A button as the console shows it: a raised face (sunken while on) with
@@ -52,7 +82,14 @@ void paintButton(QPainter &p, const DrawnButton &b, const QPalette &palette)
         return;
     }
     p.setPen(palette.color(b.Enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(r.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, b.Caption);
+    const QFont frameFont = p.font();
+    const std::optional<PanelCaptionLayout> layout = PanelCaptionLayoutOf(frameFont, b);
+    QTextOption option(Qt::AlignCenter);
+    option.setWrapMode(layout ? layout->wrap : QTextOption::WordWrap);
+    if (layout)
+        p.setFont(layout->font);
+    p.drawText(QRectF(captionArea(b)), b.Caption, option);
+    p.setFont(frameFont);
 }
 
 // The border kind of a frame: its lines come from the colour scheme.
@@ -100,6 +137,27 @@ void takeSchemeBorder(const Console &console, QFrame *frame)
 }
 
 } // namespace
+
+bool PanelCaptionShown(const DrawnButton &button)
+{
+    return button.Picture != EnterPictureAtRest && button.Picture != EnterPictureFlashing
+           && !button.Caption.trimmed().isEmpty();
+}
+
+std::optional<PanelCaptionLayout> PanelCaptionLayoutOf(const QFont &frameFont, const DrawnButton &button)
+{
+    const QRectF area = captionArea(button);
+    QFont font = frameFont;
+    for (const QTextOption::WrapMode wrap : {QTextOption::WordWrap, QTextOption::WrapAtWordBoundaryOrAnywhere}) {
+        for (qreal points = frameFont.pointSizeF(); points >= SmallestCaptionPoints; points -= CaptionPointStep) {
+            font.setPointSizeF(points);
+            const QSizeF needed = captionSize(font, wrap, button.Caption, area.width());
+            if (needed.width() <= area.width() && needed.height() <= area.height())
+                return PanelCaptionLayout{font, wrap};
+        }
+    }
+    return std::nullopt;
+}
 
 QImage EnterPicture(bool highlighted)
 {
