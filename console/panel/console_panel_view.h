@@ -57,6 +57,11 @@ QImage EnterPicture(bool highlighted);
 
 // Whether a button shows its caption (the Enter button shows its picture).
 bool PanelCaptionShown(const DrawnButton &button);
+// Whether a button shows a picture of its own where its caption fits at no
+// legible size (PanelCaptionLayoutOf gives none).
+bool PanelPictureInPlaceOfCaption(PanelFrameKind kind, int family, const DrawnButton &button);
+// That picture: the box's keys struck through.
+QImage ProhibitPicture();
 // How a button's caption is painted: the frame's font, made smaller step by
 // step until the caption fits the button whole, wrapped at its spaces; a
 // caption with a word too long for the button at any legible size breaks

@@ -21,5 +21,5 @@ void UseLanguage(Console &console, int code);
 QImage ShootWindow(QWidget &window);
 // The texts of a shown window that do not fit their control (a caption,
 // label, button, list entry or frame title wider than the control): each
-// as "object name: text".
+// as "object name: text (needs N pixels, has M)".
 QStringList TextsCutOff(const QWidget &window);

@@ -4,7 +4,23 @@
 // system settings open (the options pages, the reduced options, the
 // colour windows, the teaching-type question, the web-link editor). Each
 // caption, label and button text that does not fit its control is listed;
-// the list is empty.
+// the list is empty. The program's display is measured (fonts at 120 dpi):
+// this program runs with VOQ_TEST_PROGRAM_DISPLAY set, as CTest runs it.
+#include "classes/assign_number_form.h"
+#include "classes/broadcast_group_form.h"
+#include "classes/class_form.h"
+#include "classes/exercise_team_form.h"
+#include "classes/group_seat_forms.h"
+#include "classes/roll_call_forms.h"
+#include "classes/set_block_team_form.h"
+#include "classes/switch_forms.h"
+#include "classes/teacher_form.h"
+#include "core/ask_form.h"
+#include "core/disp_info_form.h"
+#include "core/help_message_form.h"
+#include "core/progress_form.h"
+#include "core/wait_adm_form.h"
+#include "records/add_score_form.h"
 #include "mainwin/hand_box_form.h"
 #include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"
@@ -21,6 +37,7 @@
 #include "support/window_shots.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QScrollArea>
 #include <QWidget>
 
@@ -50,7 +67,7 @@ QStringList captionsCutOff(const Console &c, PanelWindow window, const ConsolePa
             return;
         const QFont font = frame->widget()->font();
         for (const DrawnButton &b : FrameButtons(c, window, kind, family)) {
-            if (!PanelCaptionShown(b) || PanelCaptionLayoutOf(font, b))
+            if (!PanelCaptionShown(b) || PanelCaptionLayoutOf(font, b) || PanelPictureInPlaceOfCaption(kind, family, b))
                 continue;
             out << QStringLiteral("button %1 of frame %2/%3: %4").arg(b.Index).arg(int(kind)).arg(family).arg(b.Caption);
         }
@@ -81,7 +98,7 @@ std::unique_ptr<QWidget> optionsPage(Console &c, int tab)
     return std::make_unique<AdvanceOptionForm>(c);
 }
 
-const Opened SettingsWindows[] = {
+const Opened OtherWindows[] = {
     {"options page 1", [](Console &c) { return optionsPage(c, 0); }},
     {"options page 2", [](Console &c) { return optionsPage(c, 1); }},
     {"options page 3", [](Console &c) { return optionsPage(c, 2); }},
@@ -92,6 +109,26 @@ const Opened SettingsWindows[] = {
     {"colour picker", make<SelectColorForm>},
     {"teaching type", make<TeachTypeSelectForm>},
     {"web link", make<NetworkLinkForm>},
+    {"adding a score", make<AddScoreForm>},
+    {"password question", make<AskForm>},
+    {"group size", make<AskSelfPeopleForm>},
+    {"background numbers", make<BgAssignForm>},
+    {"help switch", make<BoxHelpForm>},
+    {"broadcast groups", make<BroadcastGroupForm>},
+    {"roll-call change", make<CallModifyForm>},
+    {"roll call", make<CallingEnterForm>},
+    {"roll-call end", make<CallingExitForm>},
+    {"class editor", make<ClassForm>},
+    {"information", make<DispInfoForm>},
+    {"exam numbers", make<EtAssignForm>},
+    {"exercise teams", make<ExerciseTeamForm>},
+    {"help call switch", make<HelpCallForm>},
+    {"help message", make<HelpMessageForm>},
+    {"progress", make<ProgressForm>},
+    {"public call switch", make<PublicCallForm>},
+    {"block teams", make<SetBlockTeamForm>},
+    {"teacher editor", make<TeacherForm>},
+    {"waiting", make<WaitAdmForm>},
 };
 
 struct Language {
@@ -104,6 +141,8 @@ constexpr Language Languages[] = {{2, "English"}, {1, "Chinese"}, {3, "Italian"}
 
 TEST(TextsFit, EveryWindowOfTheStartedConsoleShowsItsTextsWholeInEveryLanguage)
 {
+    ASSERT_EQ(QFontInfo(QFont(QStringLiteral("Sans"), 12)).pixelSize(), 20)
+        << "fonts at the program's 120 dpi: run with VOQ_TEST_PROGRAM_DISPLAY=1";
     for (const Language &language : Languages) {
         for (const int seats : {64, 80}) {
             SCOPED_TRACE(std::string(language.name) + ", " + std::to_string(seats) + " seats");
@@ -126,7 +165,7 @@ TEST(TextsFit, EveryWindowOfTheStartedConsoleShowsItsTextsWholeInEveryLanguage)
                 EXPECT_EQ(captionsCutOff(c, PanelWindow::HandBox, *c.mainwin.HandBoxWindow->ConsolePanel()), QStringList()) << "the floating console's buttons";
                 continue;
             }
-            for (const Opened &window : SettingsWindows) {
+            for (const Opened &window : OtherWindows) {
                 std::unique_ptr<QWidget> form = window.open(c);
                 ShootWindow(*form);
                 EXPECT_EQ(TextsCutOff(*form), QStringList()) << window.name;
