@@ -23,10 +23,7 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     // audio routing, interpreter
     {18, {"InitTranChannels", "IsSeatInBoothList", "ResetBoothChannels"}},
     // network boxes
-    {20,
-     {"CloseBoxConnections", "ShowSeatLinkState", "StartVodServer", "StopWinsock", "UnloadBoxSockets"}},
+    {20, {"StartVodServer"}},
     // course-work audio
     {21, {"ResetAccJobTable", "ResetAccSegments", "ResetAccTurnInTable"}},
-    // camera, video
-    {22, {"ApplyCameraSpeed", "ApplySourceVolumes", "ResetPictureLayout", "SelectDefaultVideoInput"}},
 };
