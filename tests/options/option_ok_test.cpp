@@ -124,8 +124,9 @@ TEST_P(OptionOkBoxCount, TellsTheTeamModeAndResetsTheSeatFiles)
     QStringList messages;
     if (bc.message)
         messages << QString::fromLatin1(bc.message);
-    messages << SeatFilesSetAsideMessage(lab.console(), QStringLiteral("VOQ box per channel : %1").arg(bc.to));
+    // The record is saved (and found changed) before the seat files go.
     messages << QStringLiteral("Force to backup system file for parameter modified.");
+    messages << SeatFilesSetAsideMessage(lab.console(), QStringLiteral("VOQ box per channel : %1").arg(bc.to));
     EXPECT_EQ(lab.app.messages, messages);
     ExpectSeatFilesSetAside(lab);
     for (int family : {1, 2, 3, 6, 99})
@@ -165,7 +166,7 @@ TEST(OptionOk, ANewSeatCountRebuildsTheGridWithDefaultColoursInMemory)
     EXPECT_FALSE(c.seats.RedrawLock);
     ExpectSeatFilesSetAside(lab);
     ASSERT_FALSE(lab.app.messages.isEmpty());
-    EXPECT_EQ(lab.app.messages.first(), SeatFilesSetAsideMessage(c, QStringLiteral("Number of seats : 80")));
+    EXPECT_EQ(lab.app.messages.last(), SeatFilesSetAsideMessage(c, QStringLiteral("Number of seats : 80")));
     QStringList expected;
     expected << tailCalls() << layoutCalls();
     EXPECT_EQ(lab.sequenceCalls(), expected);

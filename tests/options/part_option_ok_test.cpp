@@ -110,8 +110,8 @@ TEST(PartOptionOk, ANewSeatCountRebuildsTheGridAndKeepsTheColoursInUse)
     EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*")) << "the floating console, docked";
     EXPECT_EQ(c.mainwin.HandBoxHeight, 4730);
     EXPECT_EQ(lab.app.messages,
-              QStringList({SeatFilesSetAsideMessage(c, QStringLiteral("Number of seats : 80")),
-                           QStringLiteral("Force to backup system file for parameter modified.")}));
+              QStringList({QStringLiteral("Force to backup system file for parameter modified."),
+                           SeatFilesSetAsideMessage(c, QStringLiteral("Number of seats : 80"))}));
     EXPECT_TRUE(c.options.OptSysFileBackup);
 }
 
