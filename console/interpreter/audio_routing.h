@@ -37,3 +37,13 @@ void ResetSpeakList(Console &console);
 void ShowVolForm(Console &console);
 // The earphone-source dialog (EarSourceForm, modal).
 void ShowEarSourceForm(Console &console);
+// The audio-source map of free source item 2 (MusicMapForm, modeless).
+void ShowMusicMapForm(Console &console);
+void UnloadMusicMapForm(Console &console);
+// The interpreter items' windows (modal): the examinee list, the booth
+// recordings backed up to the PC, audio downloaded to the booth recorders,
+// work collected from the room recorders.
+void ShowExamListForm(Console &console);
+void ShowVoiceToPcForm(Console &console);
+void ShowPcToVoiceForm(Console &console);
+void ShowRoomToPcForm(Console &console);

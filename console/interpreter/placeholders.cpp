@@ -19,3 +19,9 @@ void ShowMusicConnectForm(Console &c) { RecordPlaceholder(c, AudioRouting, "Show
 void ResetSpeakList(Console &c) { RecordPlaceholder(c, AudioRouting, "ResetSpeakList"); }
 void ShowVolForm(Console &c) { RecordPlaceholder(c, AudioRouting, "ShowVolForm"); }
 void ShowEarSourceForm(Console &c) { RecordPlaceholder(c, AudioRouting, "ShowEarSourceForm"); }
+void ShowMusicMapForm(Console &c) { RecordPlaceholder(c, AudioRouting, "ShowMusicMapForm"); }
+void UnloadMusicMapForm(Console &c) { RecordPlaceholder(c, AudioRouting, "UnloadMusicMapForm"); }
+void ShowExamListForm(Console &c) { RecordPlaceholder(c, AudioRouting, "ShowExamListForm"); }
+void ShowVoiceToPcForm(Console &c) { RecordPlaceholder(c, AudioRouting, "ShowVoiceToPcForm"); }
+void ShowPcToVoiceForm(Console &c) { RecordPlaceholder(c, AudioRouting, "ShowPcToVoiceForm"); }
+void ShowRoomToPcForm(Console &c) { RecordPlaceholder(c, AudioRouting, "ShowRoomToPcForm"); }

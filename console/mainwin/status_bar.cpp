@@ -10,10 +10,13 @@
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"
+#include "mainwin/seat_mouse.h"
 #include "modes/modes_state.h"
 #include "seatmap/seat_checks.h"
+#include "seatmap/seat_map_widget.h"
 #include "seatmap/seatmap_state.h"
 
+#include <QCursor>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -347,6 +350,18 @@ void ShowSeatGroupHint(Console &console, int seat)
         groups = std::max(groups, groupOf(console, function, other));
     setPanels(console, QString::number(groups), QString::number(group),
               memberPanelText(sortedMembers(console, function, group), seat));
+}
+
+void ShowSeatUnderCursor(Console &console)
+{
+    console.mainwin.HintSeat = -1;
+    MainForm *main = console.mainwin.MainWindow.get();
+    SeatMapWidget *map = main ? main->SeatMap() : nullptr;
+    if (!map)
+        return;
+    const QPoint at = map->mapFromGlobal(QCursor::pos());
+    if (map->rect().contains(at))
+        ShowSeatGroupHint(console, HitSeatMap(console, at).seat);
 }
 
 void ClearSeatHint(Console &console)

@@ -29,6 +29,10 @@ void SetStatusBarTips(Console &console);
 // number of teams or groups, the seat's team or group, its members.
 void ShowSeatGroupHint(Console &console, int seat);
 
+// Panels 2 to 4 again for the seat under the mouse pointer now (a grouping
+// has just changed the teams), whichever seat they showed before.
+void ShowSeatUnderCursor(Console &console);
+
 // The mouse left the seat map (onto the status bar or a console frame):
 // the seat's details go, except the exam's summary.
 void ClearSeatHint(Console &console);

@@ -48,3 +48,5 @@ void StopVoiceTalk(Console &console);
 // over the network.
 void ShowSubmitWorkTcpIpForm(Console &console);
 void ShowStuffMakeLoadTcpIpForm(Console &console);
+// The teaching-content maintenance of free source item 3 (modal).
+void ShowMusicAdmForm(Console &console);

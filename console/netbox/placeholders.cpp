@@ -44,3 +44,4 @@ void StopVoiceTalk(Console &c) { RecordPlaceholder(c, NetworkBoxes, "StopVoiceTa
 
 void ShowSubmitWorkTcpIpForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowSubmitWorkTcpIpForm"); }
 void ShowStuffMakeLoadTcpIpForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowStuffMakeLoadTcpIpForm"); }
+void ShowMusicAdmForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowMusicAdmForm"); }

@@ -16,3 +16,7 @@ void UnloadRecorderForm_V2(Console &console);
 void ShowWorkRatingForm(Console &console);
 void ShowRecorderForm(Console &console);
 void ShowRecorderForm_V2(Console &console);
+// The interpreter's grading windows (modal): the booth recordings and the
+// room recorders' homework.
+void ShowVoiceRatingForm(Console &console);
+void ShowRoomRatingForm(Console &console);

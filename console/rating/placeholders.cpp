@@ -18,3 +18,5 @@ void UnloadRecorderForm_V2(Console &c) { RecordPlaceholder(c, ConsoleRecording, 
 void ShowWorkRatingForm(Console &c) { RecordPlaceholder(c, ConsoleRecording, "ShowWorkRatingForm"); }
 void ShowRecorderForm(Console &c) { RecordPlaceholder(c, ConsoleRecording, "ShowRecorderForm"); }
 void ShowRecorderForm_V2(Console &c) { RecordPlaceholder(c, ConsoleRecording, "ShowRecorderForm_V2"); }
+void ShowVoiceRatingForm(Console &c) { RecordPlaceholder(c, ConsoleRecording, "ShowVoiceRatingForm"); }
+void ShowRoomRatingForm(Console &c) { RecordPlaceholder(c, ConsoleRecording, "ShowRoomRatingForm"); }
