@@ -92,6 +92,7 @@ protected:
         ASSERT_TRUE(lab.start());
         // The companion program found: the console items are laid out.
         c().runtime.PellarPresent = true;
+        c().runtime.PellarProgram = QStringLiteral("Dravel");
         c().core.CurrentFunction = 11;
         EnterItemMode(c(), 11);
     }

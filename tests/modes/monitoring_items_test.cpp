@@ -45,6 +45,7 @@ class MonitoringItems : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        lab.options().OptNullModeTeaching = QStringLiteral("True");
         ASSERT_TRUE(lab.start(4, true));
         spyTime.answerWith([this](SpyTimeForm &form) {
             asked = shownChoice(form);
@@ -261,12 +262,13 @@ TEST_F(MonitoringItems, FirstPresentStudentSkipsAbsentAndLeftSeats)
 
 namespace {
 
-// Without a seat arrangement the seats get no numbers: there is no student
-// to listen by, so none is offered or cycled and nothing is sent.
+// Seats without desk codes get no numbers: there is no student to listen
+// by, so none is offered or cycled and nothing is sent.
 TEST(MonitoringCycle, UnnumberedSeatsAreNeitherListedNorListenedTo)
 {
     ModesLab lab;
-    lab.options().OptSiteArrange = 0;
+    lab.options().OptNullModeTeaching = QStringLiteral("True");
+    lab.deskCode = [](int) { return SeatLocateRow{}; };
     ASSERT_TRUE(lab.start(4, true));
     Console &c = lab.console();
     ASSERT_TRUE(c.seats.SeatInfo[1].Active);
