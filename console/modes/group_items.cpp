@@ -15,6 +15,7 @@
 #include "mainwin/busy_and_focus.h"
 #include "modes/external_programs.h"
 #include "modes/item_marks.h"
+#include "modes/modes_state.h"
 #include "netbox/network_boxes.h"
 #include "panel/button_panel.h"
 #include "recorders/box_recorders.h"
@@ -50,6 +51,14 @@ enum FreeMusicItem : int {
 // and 3); the grouping goes on regardless.
 constexpr std::array<const char *, 4> SiteLocateMessages{nullptr, nullptr, "MStr_SiteLocateSetNoFinish",
                                                          "MStr_NoSetSiteLocate"};
+
+// A grouping item's press starts or ends a grouping by the assigning flag,
+// whatever its new mark; switched off while no grouping is being formed
+// (the item never ran), it has nothing to end.
+bool groupingPress(bool on, bool assigning, int markOnly)
+{
+    return markOnly == 0 && (on || assigning);
+}
 
 void warnIncompleteSiteLocate(Console &c)
 {
@@ -132,11 +141,11 @@ void HandleExerciseButton(Console &console, int item, bool on, int markOnly)
     MarkItemButton(console, ExerciseFunction, item, on);
     switch (item) {
     case BlockTeamItem:
-        if (markOnly == 0)
+        if (groupingPress(on, console.modes.ExerciseAssigning, markOnly))
             ToggleBlockTeamSetup(console);
         break;
     case TeamPlanItem:
-        if (markOnly == 0)
+        if (groupingPress(on, console.modes.ExerciseAssigning, markOnly))
             teamPlan(console);
         break;
     case MonitorItem:
@@ -156,7 +165,7 @@ void HandleBroadcastButton(Console &console, int item, bool on, int markOnly)
     MarkItemButton(console, BroadcastFunction, item, on);
     switch (item) {
     case GroupPlanItem:
-        if (markOnly == 0) {
+        if (groupingPress(on, console.modes.BroadcastAssigning, markOnly)) {
             warnIncompleteSiteLocate(console);
             ToggleBroadcastGroupPlan(console);
         }

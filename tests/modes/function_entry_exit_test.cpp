@@ -7,6 +7,8 @@
 #include "boxcmd/connect_sub.h"
 #include "classes/broadcast_group_form.h"
 #include "classes/exercise_team_form.h"
+#include "classes/group_seat_forms.h"
+#include "classes/classes.h"
 #include "exam/exam_results.h"
 #include "exam/results_state.h"
 #include "modes/function_modes.h"
@@ -19,6 +21,9 @@
 
 #include "mainwin/mouse_events.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -210,26 +215,40 @@ TEST_F(FunctionEntryExit, TheGroupEntriesAskForThePlanInItsWindow)
     EXPECT_EQ(c().modes.BroadcastPlan, 1);
 }
 
+// A cancelled plan window refuses the entry, from a fresh start and again
+// after another window's OK left its answer behind.
 TEST_F(FunctionEntryExit, ACancelledPlanRefusesTheEntryWithTheStepsDoneLeftDone)
 {
     ModalAnswerer<BroadcastGroupForm> groupPlan([](BroadcastGroupForm &form) { mouseClick(form.CancelButton()); });
     ModalAnswerer<ExerciseTeamForm> teamPlan([](ExerciseTeamForm &form) { mouseClick(form.CancelButton()); });
-    // Group broadcast: the boxes already took the function mode.
-    EXPECT_FALSE(enter(4));
-    EXPECT_EQ(bytes(), functionModeOn);
-    EXPECT_EQ(groupPlan.shown(), 1);
-    EXPECT_EQ(c().modes.BroadcastPlan, 0);
-    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
-    EXPECT_FALSE(c().panel.ItemButtonOn[4][1]);
+    for (const bool afterAnotherOk : {false, true}) {
+        if (afterAnotherOk) {
+            ModalAnswerer<AskSelfPeopleForm> other([](AskSelfPeopleForm &form) {
+                form.NumberCombo()->setFocus();
+                QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                QApplication::sendEvent(form.NumberCombo(), &down);
+                mouseClick(form.SetButton());
+            });
+            ShowAskSelfPeopleForm(c());
+            ASSERT_EQ(c().runtime.dialogs.DialogResult, 1);
+        }
+        // Group broadcast: the boxes already took the function mode.
+        EXPECT_FALSE(enter(4)) << afterAnotherOk;
+        EXPECT_EQ(bytes(), functionModeOn);
+        EXPECT_EQ(c().modes.BroadcastPlan, 0);
+        EXPECT_EQ(c().core.CurrentFunctionItem, 0);
+        EXPECT_FALSE(c().panel.ItemButtonOn[4][1]);
 
-    // Group exercise: the plans were reset and the recorders still go idle;
-    // the call keys went off for the window and came back.
-    c().modes.ExercisePlan = 3;
-    EXPECT_FALSE(enter(3));
-    EXPECT_EQ(teamPlan.shown(), 1);
-    EXPECT_EQ(bytes(), sent({frame("d0000"), frame("D0000"), functionModeOn}));
-    EXPECT_EQ(c().modes.ExercisePlan, -1) << "no plan yet";
-    EXPECT_TRUE(c().seats.controls.isLoaded(SeatControlSet::ExerciseIcons));
+        // Group exercise: the plans were reset and the recorders still go
+        // idle; the call keys went off for the window and came back.
+        c().modes.ExercisePlan = 3;
+        EXPECT_FALSE(enter(3)) << afterAnotherOk;
+        EXPECT_EQ(bytes(), sent({frame("d0000"), frame("D0000"), functionModeOn}));
+        EXPECT_EQ(c().modes.ExercisePlan, -1) << "no plan yet";
+        EXPECT_TRUE(c().seats.controls.isLoaded(SeatControlSet::ExerciseIcons));
+    }
+    EXPECT_EQ(groupPlan.shown(), 2);
+    EXPECT_EQ(teamPlan.shown(), 2);
 }
 
 TEST_F(FunctionEntryExit, TheStartUpEntersNoFunctionBeforeTheHostPortOpens)
