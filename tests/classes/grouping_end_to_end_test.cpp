@@ -23,6 +23,7 @@
 #include "modes/modes_state.h"
 #include "panel/console_panel_view.h"
 #include "panel/button_panel.h"
+#include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"
 #include "platform/stored_color.h"
 #include "seatmap/seat_map_widget.h"
@@ -40,6 +41,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -255,6 +257,15 @@ std::function<void(ExerciseTeamForm &)> choosePlan(int option)
     };
 }
 
+// The group window answered with a pattern and OK.
+std::function<void(BroadcastGroupForm &)> choosePattern(int option)
+{
+    return [option](BroadcastGroupForm &form) {
+        mouseClickMark(form.TypeOption(option));
+        mouseClick(form.SetButton());
+    };
+}
+
 } // namespace
 
 TEST_F(GroupingConsole, VerticalTeamsFromTheEntryArePaintedRoutedAndStored)
@@ -457,10 +468,7 @@ TEST_F(GroupingConsole, ABlockSetupStoresItsPlanAndTheTeamWindowAppliesIt)
 TEST_F(GroupingConsole, BroadcastGroupsByDeskRowAndCheckerboard)
 {
     start(64);
-    groupPlan.answerWith([](BroadcastGroupForm &form) {
-        mouseClickMark(form.TypeOption(1));
-        mouseClick(form.SetButton());
-    });
+    groupPlan.answerWith(choosePattern(1));
     clickFunction(4);
     ASSERT_EQ(c().core.CurrentFunction, 4);
     ASSERT_EQ(c().modes.BroadcastPlan, 1);
@@ -472,10 +480,7 @@ TEST_F(GroupingConsole, BroadcastGroupsByDeskRowAndCheckerboard)
     }
 
     rawFrames();
-    groupPlan.answerWith([](BroadcastGroupForm &form) {
-        mouseClickMark(form.TypeOption(3));
-        mouseClick(form.SetButton());
-    });
+    groupPlan.answerWith(choosePattern(3));
     clickItem(4, 1);
     const int teacher = GetTeacherChannel(c());
     QByteArray teacherOnly(9, '\0');
@@ -504,10 +509,7 @@ TEST_F(GroupingConsole, BroadcastGroupsByDeskRowAndCheckerboard)
 TEST_F(GroupingConsole, HandMadeBroadcastGroupsAskTheSizeOfTheRest)
 {
     start(16);
-    groupPlan.answerWith([](BroadcastGroupForm &form) {
-        mouseClickMark(form.TypeOption(4));
-        mouseClick(form.SetButton());
-    });
+    groupPlan.answerWith(choosePattern(4));
     clickFunction(4);
     ASSERT_TRUE(c().modes.BroadcastAssigning);
     EXPECT_TRUE(itemLit(4, 1));
@@ -556,4 +558,74 @@ TEST_F(GroupingConsole, BoxesSharingAChannelFormOneTeamEach)
         EXPECT_EQ(c().seats.SeatInfo[seat].TeamNo, team) << seat;
         EXPECT_EQ(painted(seats, seat), storedToQColor(paletteColour(team))) << seat;
     }
+}
+
+namespace {
+
+void saveShot(const QImage &image, const char *name)
+{
+    const QString dir = qEnvironmentVariable("VOQ_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        image.save(QDir(dir).filePath(QLatin1String(name)));
+}
+
+} // namespace
+
+// The main window in the group functions and the interpreter, as the
+// teacher sees it. With VOQ_SCREENSHOT_DIR set the pictures are written
+// there; docs/group_exercise_teams.png, docs/group_broadcast_by_hand.png
+// and docs/interpreter_speaking_assignment.png come from this test:
+//   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/classes_tests --gtest_filter='*PicturesOfTheGroupFunctions*'
+TEST_F(GroupingConsole, PicturesOfTheGroupFunctions)
+{
+    // A source panel of the teacher, the content PC, a tape and a music CD.
+    auto &setup = c().settings.ChannelSetup;
+    setup.fill({});
+    setup[2] = {1, 1};
+    setup[4] = {1, 3};
+    setup[9] = {1, 4};
+    setup[12] = {1, 6};
+    ASSERT_TRUE(SaveChannelInfo(c()));
+    start(64, [](AdvanceOptions &o) { o.OptTextLang = 2; });
+    const auto window = [&] {
+        main().SeatMap()->syncWithModel();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        return main().grab().toImage();
+    };
+
+    // Group exercise: teams of four along the desk rows, one colour each.
+    teamPlan.answerWith(choosePlan(1));
+    clickFunction(3);
+    ASSERT_EQ(c().modes.ExercisePlan, 1);
+    saveShot(window(), "group_exercise_teams.png");
+    clickFunction(3);
+
+    // Group broadcast by hand: two groups placed, the rest waiting.
+    groupPlan.answerWith(choosePattern(4));
+    clickFunction(4);
+    ASSERT_TRUE(c().modes.BroadcastAssigning);
+    for (const auto &[from, to] : {std::pair{49, 60}, std::pair{53, 64}}) {
+        drag(from, to);
+        pressEnter();
+    }
+    EXPECT_EQ(c().seats.SeatInfo[60].GroupNo, 1);
+    EXPECT_EQ(c().seats.SeatInfo[64].GroupNo, 2);
+    drag(17, 19);
+    saveShot(window(), "group_broadcast_by_hand.png");
+    pressEnter();
+    ModalAnswerer<AskSelfPeopleForm> size([](AskSelfPeopleForm &form) { mouseClick(form.CancelButton()); });
+    clickItem(4, 1);
+    clickFunction(4);
+
+    // The interpreter during a speaking assignment: the teacher's source
+    // alone on the source panel.
+    clickFunction(10);
+    ASSERT_EQ(c().core.CurrentFunction, 10);
+    clickItem(10, 2);
+    EXPECT_TRUE(itemLit(10, 2));
+    EXPECT_TRUE(drawnPanelButton(c(), PanelWindow::Main, PanelFrameKind::Music, 0, 1).Index);
+    for (int b = 2; b <= 9; ++b)
+        EXPECT_FALSE(drawnPanelButton(c(), PanelWindow::Main, PanelFrameKind::Music, 0, b).Index) << b;
+    saveShot(window(), "interpreter_speaking_assignment.png");
 }
