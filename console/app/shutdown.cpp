@@ -73,6 +73,7 @@ void UnloadMainForm(Console &console)
     ShutDownConsole(console);
     UnlockMouseCursor(console);
     StopPellar(console);
+    ReleaseVoiceLink(console);
 }
 
 void ShutDownConsole(Console &console)

@@ -113,7 +113,7 @@ bool AskClearRollCall(Console &console)
     return true;
 }
 
-void ExportRollCallClick(Console &console, QWidget *window, RollCallDialog &dialog)
+void ExportRollCallClick(Console &console, QWidget *window, RollCallDialog &dialog, const ExportFeedback &feedback)
 {
     const ExportFormat format =
         dialog.format == 1 ? ExportFormat::Text : dialog.format == 2 ? ExportFormat::Spreadsheet : ExportFormat::None;
@@ -121,9 +121,10 @@ void ExportRollCallClick(Console &console, QWidget *window, RollCallDialog &dial
     RunExportClick(console, window, format, MakeReportFileName(console, 2, console.clock().currentDateTime()), rollCalls,
                    [&](const ExportTarget &target) {
                        if (format == ExportFormat::Text)
-                           ExportRollCallText(console, target.path, target.fileName);
+                           ExportRollCallText(console, target.path, target.fileName, feedback);
                        else
-                           ExportRollCallExcel(console, target.path, target.fileName, console.options.OptExeclDraw);
+                           ExportRollCallExcel(console, target.path, target.fileName, console.options.OptExeclDraw,
+                                               feedback);
                    });
     if (!console.runtime.ExcelAvailable) {
         dialog.excelEnabled = false;

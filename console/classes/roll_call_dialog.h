@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exam/result_exports.h"
+
 #include <QList>
 #include <QString>
 
@@ -62,8 +64,10 @@ bool AskClearRollCall(Console &console);
 // Export: the format check, the save dialog in RollCallOutFolder, the
 // in-use check, the export of the chosen format and the folder memory.
 // A click while an export runs does nothing. Afterwards the spreadsheet
-// format is withdrawn when the spreadsheet export failed.
-void ExportRollCallClick(Console &console, QWidget *window, RollCallDialog &dialog);
+// format is withdrawn when the spreadsheet export failed. The export draws
+// its progress and puts the pointer back through feedback.
+void ExportRollCallClick(Console &console, QWidget *window, RollCallDialog &dialog,
+                         const ExportFeedback &feedback = {});
 
 // The attendance correction list (CallModifyForm): one entry per student
 // with a seat in use, "   7.  Name", in ascending student number.

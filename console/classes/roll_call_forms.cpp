@@ -4,6 +4,7 @@
 #include "classes/classes.h"
 #include "classes/group_form_base.h"
 #include "core/console.h"
+#include "exam/export_button.h"
 #include "platform/twips.h"
 
 #include <QGroupBox>
@@ -178,7 +179,7 @@ void CallingEnterForm::modifyClicked()
 void CallingEnterForm::outClicked()
 {
     parkFocus();
-    ExportRollCallClick(console_, this, dialog_);
+    ExportRollCallClick(console_, this, dialog_, WindowFeedback(this, progress_));
     unsetCursor();
     showModel();
 }

@@ -1,6 +1,7 @@
 #include "classes/roster_grid.h"
 
 #include "classes/check_seat_code.h"
+#include "classes/grid_paging.h"
 #include "classes/class_state.h"
 #include "core/console.h"
 #include "core/message_box.h"
@@ -19,26 +20,9 @@ bool isLetter(QChar c)
     return c >= u'A' && c <= u'Z';
 }
 
-// The keys that end a pending edit and then move the cursor.
-bool isCommitKey(int key, bool ctrlOnly)
-{
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Tab:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown: return true;
-    case Qt::Key_Home:
-    case Qt::Key_End: return ctrlOnly;
-    default: return false;
-    }
-}
-
 bool isMoveKey(int key, bool ctrlOnly)
 {
-    return isCommitKey(key, ctrlOnly) || key == Qt::Key_Left || key == Qt::Key_Right;
+    return IsGridCommitKey(key, ctrlOnly) || key == Qt::Key_Left || key == Qt::Key_Right;
 }
 
 } // namespace
@@ -215,7 +199,7 @@ bool RosterGrid::KeyDown(int key, bool ctrlOnly)
             FocusToTempText();
             return true;
         }
-        if (!isCommitKey(key, ctrlOnly))
+        if (!IsGridCommitKey(key, ctrlOnly))
             return false;
         EditMark = false;
         FocusToTempText();
@@ -369,25 +353,9 @@ void RosterGrid::ScrollChanged(int value)
         return;
     ScrollValue = value;
     CommitPendingEdit();
-    const int last = lastTopRow();
-    int top = ClassGridTopRow;
-    if (value > top + Rows - 1 || value < top) {
-        if (value < last) {
-            if (LastScrollValue == value + 1 && ClassCursorRow == 1) {
-                --top;
-            } else if (LastScrollValue + 1 == value && ClassCursorRow == Rows) {
-                ++top;
-            } else {
-                ClassCursorRow = 1;
-                top = value;
-            }
-        } else {
-            top = last;
-            ClassCursorRow = value - top + 1;
-        }
-    } else {
-        ClassCursorRow = value - top + 1;
-    }
+    const GridScroll page = ScrollBarPage(value, ClassGridTopRow, ClassCursorRow, LastScrollValue, Rows, lastTopRow());
+    const int top = page.top;
+    ClassCursorRow = page.cursorRow;
     if (top != ClassGridTopRow)
         ShowClassGridRows(top);
     if (editing())

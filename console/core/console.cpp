@@ -20,6 +20,8 @@ Console::Console(const QString &programFolder, std::unique_ptr<Clock> clock)
     , interpreter(*interpreterOwner_)
     , rating(*ratingOwner_)
     , optionDialogs(*optionDialogsOwner_)
+    , netbox(*netboxOwner_)
+    , records(*recordsOwner_)
     , clock_(clock ? std::move(clock) : std::make_unique<RealClock>())
 {
     core.ProgramFolder = programFolder;

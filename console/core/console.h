@@ -36,6 +36,8 @@ VOQ_DECLARE_STATE(BoxCmdState)
 VOQ_DECLARE_STATE(InterpreterState)
 VOQ_DECLARE_STATE(RatingState)
 VOQ_DECLARE_STATE(OptionsState)
+VOQ_DECLARE_STATE(NetBoxState)
+VOQ_DECLARE_STATE(RecordsState)
 
 // Everything that lives for the whole run: the option record, each
 // subsystem's tables and scalars, the codec, the clock. Procedures reach
@@ -91,11 +93,15 @@ private:
     StateOwner<InterpreterState> interpreterOwner_;
     StateOwner<RatingState> ratingOwner_;
     StateOwner<OptionsState> optionDialogsOwner_;
+    StateOwner<NetBoxState> netboxOwner_;
+    StateOwner<RecordsState> recordsOwner_;
 public:
     BoxCmdState &boxcmd;
     InterpreterState &interpreter;
     RatingState &rating;
     OptionsState &optionDialogs;
+    NetBoxState &netbox;
+    RecordsState &records;
 
     // Calls that reached operations of subsystems not built yet.
     PlaceholderLog placeholders;
@@ -105,6 +111,7 @@ public:
     MessageResponder messageResponder;
     // Answers the file-open dialogs: the system's dialog when unset.
     OpenFileResponder openFileResponder;
+    OpenFilesResponder openFilesResponder;
     // Answer the system's colour and save-file dialogs: the dialogs
     // themselves when unset.
     ColorDialogResponder colorDialogResponder;

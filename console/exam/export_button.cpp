@@ -6,7 +6,10 @@
 #include "mainwin/main_window.h"
 #include "platform/file_dialog.h"
 
+#include <QProgressBar>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,4 +61,15 @@ void RunExportClick(Console &console, QWidget *window, ExportFormat format, cons
     console.runtime.ExportBusy = false;
     place.afterExport(console);
     RememberExportFolder(console, target, place.folder, place.teacherColumn);
+}
+
+ExportFeedback WindowFeedback(QWidget *window, QProgressBar *progress)
+{
+    ExportFeedback f;
+    f.progress = [progress](int value, int maximum) {
+        progress->setRange(0, std::max(maximum, 1));
+        progress->setValue(value);
+    };
+    f.restorePointer = [window] { window->unsetCursor(); };
+    return f;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 class Console;
+class QProgressBar;
 class QWidget;
 
 // The Export button of the score sheet and of the chart window: the format
@@ -27,3 +28,7 @@ struct ExportPlace {
 };
 void RunExportClick(Console &console, QWidget *window, ExportFormat format, const QString &defaultName,
                     const ExportPlace &place, const std::function<void(const ExportTarget &target)> &runExport);
+
+// What an export draws on its window: the window's progress bar, and the
+// window's normal pointer again at the end.
+ExportFeedback WindowFeedback(QWidget *window, QProgressBar *progress);

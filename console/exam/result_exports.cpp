@@ -13,23 +13,30 @@ QString LabelledValue(const Console &console, const char *key, const QString &va
     return console.texts.value(key).trimmed() + QStringLiteral(" : ") + value;
 }
 
-QList<HeadingLine> ExportHeading(const Console &console, const QString &fileName, const QDateTime &now)
+QList<HeadingLine> RecordHeading(const Console &console, const QString &fileName, const QDateTime &now)
 {
     const auto orPublic = [](const QString &name) {
         return name.trimmed().isEmpty() ? QStringLiteral("Public") : name.trimmed();
     };
-    const ExamState &exam = console.exam;
-    const char *type = exam.ExamType == SingleChoice ? "MStr_SingleType" : "MStr_MultiType";
     return {
         {2, LabelledValue(console, "MStr_FileName", fileName)},
         {4, LabelledValue(console, "MStr_Date", now.date().toString(QStringLiteral("yyyy/M/d")))},
         {5, LabelledValue(console, "MStr_Time", now.time().toString(QStringLiteral("HH:mm:ss")))},
         {7, LabelledValue(console, "MStr_Teacher", orPublic(console.core.CurrentTeacher))},
         {8, LabelledValue(console, "MStr_Class", orPublic(console.core.CurrentClass))},
-        {10, LabelledValue(console, "MStr_ExamType", console.texts.value(type))},
-        {11, LabelledValue(console, "MStr_FM_ExamTotal", QString::number(exam.ExamQuestionsCollected))},
-        {12, LabelledValue(console, "MStr_ExamFullScore", QString::number(exam.ExamFullScore))},
     };
+}
+
+QList<HeadingLine> ExportHeading(const Console &console, const QString &fileName, const QDateTime &now)
+{
+    const ExamState &exam = console.exam;
+    const char *type = exam.ExamType == SingleChoice ? "MStr_SingleType" : "MStr_MultiType";
+    return RecordHeading(console, fileName, now)
+           + QList<HeadingLine>{
+               {10, LabelledValue(console, "MStr_ExamType", console.texts.value(type))},
+               {11, LabelledValue(console, "MStr_FM_ExamTotal", QString::number(exam.ExamQuestionsCollected))},
+               {12, LabelledValue(console, "MStr_ExamFullScore", QString::number(exam.ExamFullScore))},
+           };
 }
 
 QStringList ExportFilters(ExportFormat format)

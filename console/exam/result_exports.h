@@ -29,6 +29,9 @@ struct HeadingLine {
     QString text;
 };
 QList<HeadingLine> ExportHeading(const Console &console, const QString &fileName, const QDateTime &now);
+// The first five lines, which every class record carries: file name,
+// date, time, teacher and class ("Public" for none).
+QList<HeadingLine> RecordHeading(const Console &console, const QString &fileName, const QDateTime &now);
 // The trimmed label, " : " and the value.
 QString LabelledValue(const Console &console, const char *key, const QString &value);
 

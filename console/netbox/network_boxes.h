@@ -1,5 +1,7 @@
 #pragma once
 
+#include "netbox/voice_link.h"
+
 #include <QString>
 
 class Console;
@@ -8,7 +10,6 @@ class Console;
 // calls them.
 
 // Not built yet.
-void InitVoiceLink(Console &console);
 void StartBoxListeners(Console &console);
 void StartVodServer(Console &console);
 void ResetTcpTransferTable(Console &console, bool keep);
@@ -31,18 +32,6 @@ void ShowIpDownloadForm(Console &console);
 // A control tag ("[CloseControl]", "[StopIpTalk]") to every network box
 // that is online.
 void SendPeerControl(Console &console, const QString &tag);
-
-// The teacher's voice talk to the network terminals (box type 5 with the
-// voice-talk control): the terminals that hear the teacher, the talk
-// itself, and what a function switch ends.
-namespace ConnectSub_VOQKDSoft {
-void StopAllListening(Console &console);
-void AddTalkDestination(Console &console, const QString &address);
-void RemoveTalkDestination(Console &console, const QString &address);
-void RemoveAllTalkDestinations(Console &console);
-void StartVoiceTalk(Console &console);
-void StopVoiceTalk(Console &console);
-} // namespace ConnectSub_VOQKDSoft
 
 // Modal windows of box type 6: homework collected and files downloaded
 // over the network.

@@ -6,7 +6,6 @@ namespace {
 constexpr int NetworkBoxes = 20;
 }
 
-void InitVoiceLink(Console &c) { RecordPlaceholder(c, NetworkBoxes, "InitVoiceLink"); }
 void StartBoxListeners(Console &c) { RecordPlaceholder(c, NetworkBoxes, "StartBoxListeners"); }
 void StartVodServer(Console &c) { RecordPlaceholder(c, NetworkBoxes, "StartVodServer"); }
 void ResetTcpTransferTable(Console &c, bool keep) { RecordPlaceholder(c, NetworkBoxes, "ResetTcpTransferTable", keep); }
@@ -26,21 +25,6 @@ void ShowSeatLinkState(Console &c, int seat) { RecordPlaceholder(c, NetworkBoxes
 void ShowIpForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowIpForm"); }
 void ShowIpDownloadForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowIpDownloadForm"); }
 void SendPeerControl(Console &c, const QString &tag) { RecordPlaceholder(c, NetworkBoxes, "SendPeerControl", tag); }
-
-namespace ConnectSub_VOQKDSoft {
-void StopAllListening(Console &c) { RecordPlaceholder(c, NetworkBoxes, "StopAllListening"); }
-void AddTalkDestination(Console &c, const QString &address)
-{
-    RecordPlaceholder(c, NetworkBoxes, "AddTalkDestination", address);
-}
-void RemoveTalkDestination(Console &c, const QString &address)
-{
-    RecordPlaceholder(c, NetworkBoxes, "RemoveTalkDestination", address);
-}
-void RemoveAllTalkDestinations(Console &c) { RecordPlaceholder(c, NetworkBoxes, "RemoveAllTalkDestinations"); }
-void StartVoiceTalk(Console &c) { RecordPlaceholder(c, NetworkBoxes, "StartVoiceTalk"); }
-void StopVoiceTalk(Console &c) { RecordPlaceholder(c, NetworkBoxes, "StopVoiceTalk"); }
-} // namespace ConnectSub_VOQKDSoft
 
 void ShowSubmitWorkTcpIpForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowSubmitWorkTcpIpForm"); }
 void ShowStuffMakeLoadTcpIpForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowStuffMakeLoadTcpIpForm"); }

@@ -13,6 +13,15 @@ QString ChooseOpenFile(QWidget *parent, const OpenFileResponder &responder, cons
                                         &selected, QFileDialog::ReadOnly);
 }
 
+QStringList ChooseOpenFiles(QWidget *parent, const OpenFilesResponder &responder, const OpenFileRequest &request)
+{
+    if (responder)
+        return responder(request);
+    QString selected = request.filters.value(request.filterIndex);
+    return QFileDialog::getOpenFileNames(parent, QString(), request.folder, request.filters.join(QStringLiteral(";;")),
+                                         &selected, QFileDialog::ReadOnly);
+}
+
 QString ChooseSaveFile(const SaveFileResponder &responder, const QString &folder, const QString &filter,
                        const QString &fileName)
 {

@@ -21,6 +21,11 @@ using OpenFileResponder = std::function<QString(const OpenFileRequest &)>;
 // Asks the responder when one is set, else shows the dialog over `parent`.
 QString ChooseOpenFile(QWidget *parent, const OpenFileResponder &responder, const OpenFileRequest &request);
 
+// The same dialog with several files chosen at once: the paths in the order
+// the dialog gives them, none when cancelled.
+using OpenFilesResponder = std::function<QStringList(const OpenFileRequest &)>;
+QStringList ChooseOpenFiles(QWidget *parent, const OpenFilesResponder &responder, const OpenFileRequest &request);
+
 // The system's save-file dialog, starting in a folder with a filter ("Text
 // Files (*.txt);;All Files (*.*)") and a name offered (may be empty): the
 // chosen path, or empty when cancelled. It asks before a file is replaced

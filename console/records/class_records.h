@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exam/result_exports.h"
+
 #include <QString>
 
 class Console;
@@ -7,7 +9,8 @@ class Console;
 // The class records and their aggregation as the rest of the console calls
 // them.
 
-// Not built yet.
+// Start-up and every change of teacher or class empty the bonus sheet and
+// the three aggregations (roll calls, score sheets, bonus records).
 void ClearBonusTable(Console &console);
 void ClearRollCallTotals(Console &console);
 void ClearScoreTotals(Console &console);
@@ -31,5 +34,7 @@ void ShowReportEmbodyForm(Console &console);
 // the file name goes into the record's heading. The progress is reported
 // to the caller's window; a workbook that cannot be written turns
 // ExcelAvailable off. True when the file was written.
-bool ExportRollCallText(Console &console, const QString &path, const QString &fileName);
-bool ExportRollCallExcel(Console &console, const QString &path, const QString &fileName, bool colourCells);
+bool ExportRollCallText(Console &console, const QString &path, const QString &fileName,
+                        const ExportFeedback &feedback = {});
+bool ExportRollCallExcel(Console &console, const QString &path, const QString &fileName, bool colourCells,
+                         const ExportFeedback &feedback = {});

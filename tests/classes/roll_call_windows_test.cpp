@@ -262,7 +262,7 @@ TEST_F(RollCallWindows, TheExportRemembersItsFolderButNotDriveA)
     EXPECT_EQ(offeredFolder, QStringLiteral("/start"));
     EXPECT_TRUE(offeredFilter.startsWith(QLatin1String("Text Files")));
     EXPECT_TRUE(offeredName.startsWith(QLatin1String("7B(")));
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("ExportRollCallText")).size(), 1);
+    EXPECT_TRUE(QFile::exists(chosen)) << "the record is written";
     EXPECT_EQ(c().folders.RollCallOutFolder, out.filePath(QStringLiteral("calls")));
     EXPECT_EQ(c().core.Teachers[2][15].toText(), out.filePath(QStringLiteral("calls")));
 
@@ -270,10 +270,13 @@ TEST_F(RollCallWindows, TheExportRemembersItsFolderButNotDriveA)
     ExportRollCallClick(c(), nullptr, d);
     EXPECT_EQ(c().folders.RollCallOutFolder, out.filePath(QStringLiteral("calls"))) << "drive A is not kept";
 
+    EXPECT_TRUE(QFile::exists(chosen));
+
     // A second click while an export runs does nothing.
     c().runtime.ExportBusy = true;
+    chosen = out.filePath(QStringLiteral("calls/busy.txt"));
     ExportRollCallClick(c(), nullptr, d);
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("ExportRollCallText")).size(), 2);
+    EXPECT_FALSE(QFile::exists(chosen));
     c().runtime.ExportBusy = false;
 
     // Once the spreadsheet failed the text format is chosen again.

@@ -1,5 +1,6 @@
 #include "classes/class_state.h"
 #include "classes/seat_lookups.h"
+#include "records/records_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seatmap_state.h"
@@ -142,10 +143,11 @@ TEST(SeatLookups, ReadNextTokenWalksBlankSeparatedTokens)
 TEST(SeatLookups, BonusEntries)
 {
     TestConsole t;
-    // The class records keep no bonus yet; every student of the 64 seats is
-    // asked.
     EXPECT_FALSE(HasBonusEntries(t.console()));
-    const QStringList asked = t->placeholders.callsOf(QStringLiteral("BonusScoreText"));
-    EXPECT_EQ(asked.size(), 64);
-    EXPECT_EQ(asked.last(), QStringLiteral("BonusScoreText(64)"));
+    // Only the students of the 64 seats count, and a blank score is none.
+    t->records.BonusTable[65].Score = QStringLiteral("   5.0");
+    t->records.BonusTable[3].Score = QStringLiteral("      ");
+    EXPECT_FALSE(HasBonusEntries(t.console()));
+    t->records.BonusTable[64].Score = QStringLiteral("  -1.5");
+    EXPECT_TRUE(HasBonusEntries(t.console()));
 }

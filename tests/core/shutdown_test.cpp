@@ -12,6 +12,7 @@
 #include "mainwin/pending_work.h"
 #include "panel/panel_state.h"
 #include "rating/rating_state.h"
+#include "records/records_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seatmap_state.h"
 #include "support/test_console_app.h"
@@ -169,22 +170,25 @@ TEST_F(Shutdown, ExamScoreIsPendingWhileQuestionOneIsNextAndTheTeacherDecides)
 
 TEST_F(Shutdown, CollectionsAndBonusAreAskedOnlyWithTheirOptions)
 {
+    // A file in each aggregation, a bonus and a roll call, all unsaved.
+    for (AggregationTables *tables : {&t->records.RollCalls, &t->records.Bonuses, &t->records.Scores})
+        tables->Files[7].InUse = true;
+    t->records.BonusTable[2].Score = QStringLiteral("   1.0");
+    t->classes.RollCallUnsaved = true;
     t->options.OptEmbody = false;
     t->options.OptAdd = false;
     t->options.OptCall = false;
-    FindPendingWork(t.console());
-    EXPECT_FALSE(t->placeholders.called(QStringLiteral("AnyRollCallFileInUse")));
-    EXPECT_FALSE(t->placeholders.called(QStringLiteral("BonusScoreText")));
-    t->classes.RollCallUnsaved = true;
-    EXPECT_FALSE(FindPendingWork(t.console()).rollCall);
+    PendingWork work = FindPendingWork(t.console());
+    EXPECT_FALSE(work.rollCall || work.bonus || work.rollCallFiles || work.bonusFiles || work.scoreFiles);
     EXPECT_TRUE(t->placeholders.called(QStringLiteral("RatingUnsaved")));
     t->options.OptEmbody = true;
     t->options.OptAdd = true;
     t->options.OptCall = true;
-    FindPendingWork(t.console());
-    for (const char *asked : {"AnyRollCallFileInUse", "AnyBonusFileInUse", "AnyScoreFileInUse", "BonusScoreText"})
-        EXPECT_TRUE(t->placeholders.called(QLatin1String(asked))) << asked;
-    EXPECT_TRUE(FindPendingWork(t.console()).rollCall);
+    work = FindPendingWork(t.console());
+    EXPECT_TRUE(work.rollCall && work.bonus && work.rollCallFiles && work.bonusFiles && work.scoreFiles);
+    // A freed slot is no pending work.
+    t->records.Scores.Files[7].InUse = false;
+    EXPECT_FALSE(FindPendingWork(t.console()).scoreFiles);
 }
 
 TEST_F(Shutdown, RecorderAndCompanionProgramAreToldToStop)

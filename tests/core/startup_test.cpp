@@ -17,6 +17,7 @@
 #include "platform/display_metrics.h"
 #include "platform/instance_lock.h"
 #include "rating/rating_state.h"
+#include "records/records_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_settings_files.h"
@@ -100,15 +101,21 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     t->exam.ExamQuestionCount = 7;
     t->exam.StdAnswers[3] = QStringLiteral("B");
     t->exam.StudentAnswers[2][1] = QStringLiteral("4");
+    // So are the bonus sheet and the aggregations of class records.
+    t->records.BonusTable[4].Score = QStringLiteral("   3.0");
+    t->records.Scores.Files[9].InUse = true;
+    t->records.RollCalls.Totals[2][1] = QStringLiteral("?");
     ASSERT_EQ(t.start(), StartupResult::Running);
+    EXPECT_TRUE(t->records.BonusTable[4].Score.isEmpty());
+    EXPECT_FALSE(t->records.Scores.Files[9].InUse);
+    EXPECT_EQ(t->records.RollCalls.Totals[2][1], QStringLiteral("0"));
     EXPECT_EQ(t.login.shown(), 1) << "the system settings ask for their login (cancelled here)";
     // The steps of the subsystems not built yet, in the start-up's order.
     EXPECT_EQ(placeholderSteps(),
               QStringList({"LoadHandBoxForm", "ResetWorkRatingTable",
-                           "ResetRatingState", "ResetBoothChannels", "ClearBonusTable",
-                           "ClearRollCallTotals", "ClearScoreTotals", "ClearBonusTotals",
+                           "ResetRatingState", "ResetBoothChannels",
                            "ClearAbPointTable",
-                           "ResetAccSegments", "LoadUsbReportIndex", "InitVoiceLink", "ApplyCameraSpeed",
+                           "ResetAccSegments", "LoadUsbReportIndex", "ApplyCameraSpeed",
                            "InitTranChannels(false)", "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
                            "LayoutConsoleWindow(false, false)",
                            "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)",

@@ -28,12 +28,9 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     {18, {"InitTranChannels", "IsSeatInBoothList", "ResetBoothChannels"}},
     // network boxes
     {20,
-     {"CloseBoxConnections", "InitVoiceLink", "ShowSeatLinkState", "StartVodServer", "StopWinsock",
-      "UnloadBoxSockets"}},
+     {"CloseBoxConnections", "ShowSeatLinkState", "StartVodServer", "StopWinsock", "UnloadBoxSockets"}},
     // course-work audio
     {21, {"ResetAccJobTable", "ResetAccSegments", "ResetAccTurnInTable"}},
     // camera, video
     {22, {"ApplyCameraSpeed", "ApplySourceVolumes", "ResetPictureLayout", "SelectDefaultVideoInput"}},
-    // class records
-    {23, {"ClearBonusTable", "ClearBonusTotals", "ClearRollCallTotals", "ClearScoreTotals"}},
 };

@@ -9,6 +9,7 @@
 #include "hostlink/hostlink_state.h"
 #include "hostlink/reply_interpreter.h"
 #include "interpreter/interpreter_state.h"
+#include "interpreter/music_connect_model.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "platform/stored_color.h"
@@ -95,13 +96,28 @@ TEST_F(ReplyTest, SeatLinkTestTakesOnlyTheSeatUnderTestAndMovesOnAlongTheRow)
 
 TEST_F(ReplyTest, TeacherLinkTestEndsOnTheTeacherBox)
 {
-    mode(1);
-    c().hostlink.LinkTestSeat = 81;
     c().options.OptVoqBeep = false;
+    // The linkage window's link test, started by its VOQ button.
+    MusicConnectModel linkage(c());
+    linkage.pressVoqButton();
+    ASSERT_TRUE(linkage.linkTestRunning());
+    EXPECT_EQ(c().hostlink.ExpectedReplyMode, 1);
+    EXPECT_EQ(c().hostlink.LinkTestSeat, 81);
+    ports.host->clearWritten();
+    // Another box's answer is not the teacher's.
+    frame("12", "F");
+    EXPECT_TRUE(linkage.linkTestRunning());
+    EXPECT_EQ(linkage.teacherPicture, QStringLiteral("WhiteImage"));
     frame("81", "F");
-    EXPECT_EQ(calls(), (QStringList{QStringLiteral("ShowTeacherLinked( 81 )"),
-                                    QStringLiteral("MusicConnect_VoqButton_Click")}));
+    EXPECT_EQ(linkage.teacherPicture, QStringLiteral("RedImage"));
+    EXPECT_EQ(linkage.teacherTip, QStringLiteral(" 81 "));
+    EXPECT_FALSE(linkage.linkTestRunning());
+    EXPECT_TRUE(linkage.musicFrameEnabled);
     EXPECT_EQ(c().hostlink.ExpectedReplyMode, 0);
+    EXPECT_EQ(c().hostlink.LinkTestSeat, 0);
+    EXPECT_FALSE(c().hostlink.AcceptBoxReplies);
+    ASSERT_FALSE(frames().isEmpty());
+    EXPECT_EQ(frames().first(), QStringLiteral("w0000")) << "the box's link test ends";
 }
 
 TEST_F(ReplyTest, ZylLinkTestCompletesOnAnyZylReply)

@@ -71,8 +71,7 @@ TEST_F(FunctionSwitch, SwitchOnQuietsTheHardwareThenEntersTheFunction)
     // The first video input is the image monitoring's reset, the second the
     // quieting of the hardware.
     const QStringList expected{"SelectDefaultVideoInput", "SelectDefaultVideoInput",
-                               "ResetPictureLayout", "ClearStageButtons", "StopAllListening",
-                               "RemoveAllTalkDestinations", "StopVoiceTalk", "SendPeerControl",
+                               "ResetPictureLayout", "ClearStageButtons", "SendPeerControl",
                                "RestoreBoxAudioPath"};
     QStringList reached = names();
     reached.removeIf([&](const QString &name) { return !expected.contains(name); });

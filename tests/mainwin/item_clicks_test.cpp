@@ -6,12 +6,15 @@
 
 #include "classes/class_state.h"
 #include "core/settings_tables.h"
+#include "interpreter/music_connect_form.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "rating/rating_state.h"
 #include "seatmap/seat_pages.h"
 #include "seatmap/seatmap_state.h"
+
+#include "support/modal_answerer.h"
 
 #include <gtest/gtest.h>
 
@@ -283,17 +286,17 @@ TEST_F(ItemClicks, SystemItemsWaitForTheConsole)
 {
     Console &c = console();
     c.core.CurrentFunction = SystemSettingsFunction;
+    ModalAnswerer<MusicConnectForm> linkage;
     c.core.UiIdle = false;
     click(SystemSettingsFunction, 2);
-    EXPECT_TRUE(callsOf("ShowMusicConnectForm").isEmpty());
+    EXPECT_EQ(linkage.shown(), 0);
     c.core.UiIdle = true;
     c.mainwin.HandBoxBusyPointer = true;
     click(SystemSettingsFunction, 2, ConsoleWindow::HandBox);
-    EXPECT_TRUE(callsOf("ShowMusicConnectForm").isEmpty()) << "the floating console's hourglass drops the click";
+    EXPECT_EQ(linkage.shown(), 0) << "the floating console's hourglass drops the click";
     c.mainwin.HandBoxBusyPointer = false;
     click(SystemSettingsFunction, 2, ConsoleWindow::HandBox);
-    EXPECT_EQ(callsOf("ShowMusicConnectForm"), QStringList{QStringLiteral("ShowMusicConnectForm")})
-        << "item 2 opens its window";
+    EXPECT_EQ(linkage.shown(), 1) << "item 2 opens its window";
     EXPECT_FALSE(c.panel.SystemButtonOn[2]) << "a window's item is off once the window is gone";
     EXPECT_EQ(c.core.CurrentFunctionItem, 0) << "an item that did not open leaves none active";
     EXPECT_FALSE(c.mainwin.HandBoxBusyPointer);

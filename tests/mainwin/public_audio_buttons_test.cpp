@@ -7,6 +7,7 @@
 #include "core/settings_files.h"
 #include "hostlink/hostlink_state.h"
 #include "interpreter/interpreter_state.h"
+#include "interpreter/vol_form.h"
 #include "mainwin/audio_button_clicks.h"
 #include "mainwin/color_scheme.h"
 #include "mainwin/main_form.h"
@@ -162,11 +163,12 @@ TEST_F(PublicAudioButtons, ARightPressOpensTheSourcesVolumeDialog)
     c().panel.MusicButton[size_t(teacher)].Visible = true;
     c().panel.window(PanelWindow::Main).MusicFrame.Visible = true;
 
+    ModalAnswerer<VolForm> volume([](VolForm &form) { form.reject(); });
     ASSERT_TRUE(press(PanelFrameKind::Music, teacher, Qt::RightButton));
-    EXPECT_FALSE(c().placeholders.called(QStringLiteral("ShowVolForm")));
+    EXPECT_EQ(volume.shown(), 0);
 
     ASSERT_TRUE(press(PanelFrameKind::Music, cd, Qt::RightButton));
-    EXPECT_TRUE(c().placeholders.called(QStringLiteral("ShowVolForm")));
+    EXPECT_EQ(volume.shown(), 1);
     const InterpreterState &audio = c().interpreter;
     EXPECT_EQ(audio.VolumeButton, 2);
     EXPECT_EQ(audio.VolumeChannel, 33);

@@ -7,13 +7,17 @@
 
 #include "camera/camera_state.h"
 #include "classes/class_state.h"
+#include "interpreter/ear_source_form.h"
 #include "interpreter/interpreter_state.h"
+#include "interpreter/vol_form.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin_fixture.h"
 #include "panel/panel_state.h"
 #include "rating/rating_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/modal_answerer.h"
+
+#include <QSlider>
 
 #include <gtest/gtest.h>
 
@@ -98,26 +102,34 @@ TEST_F(PublicButtonClicks, VolumeDialogsOfSourcesAndAmplifier)
     for (int index : {3, 4, 5})
         EXPECT_EQ(SourceVolumeRow(c(), index), 0) << index;
 
+    comb[4].Volume = SettingsCell::number(7);
+    comb[9].Volume = SettingsCell::number(2);
+    // The dialog shows the row's caption and stored level.
+    QStringList shown;
+    ModalAnswerer<VolForm> volume([&](VolForm &form) {
+        shown << form.windowTitle() + QStringLiteral("=") + QString::number(form.Slider()->value());
+        form.reject();
+    });
     c().panel.MusicButton[2].ToolTip = QStringLiteral(" Music CD ");
     MusicButton_MouseDown(c(), 2, VolumeMouseButton);
-    EXPECT_TRUE(called("ShowVolForm"));
+    EXPECT_EQ(shown, QStringList{QStringLiteral(" Music CD =7")});
     EXPECT_EQ(c().interpreter.VolumeButton, 4);
     EXPECT_EQ(c().interpreter.VolumeChannel, 44);
     EXPECT_EQ(c().interpreter.VolumeCaption, QStringLiteral(" Music CD "));
 
     // A button without a dialog leaves the dialog's inputs cleared.
-    c().placeholders.clear();
+    shown.clear();
     MusicButton_MouseDown(c(), 5, VolumeMouseButton);
-    EXPECT_FALSE(called("ShowVolForm"));
+    EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(c().interpreter.VolumeButton, 0);
 
     // The amplifier: only with its volume channel.
     SpeakerButton_MouseDown(c(), VolumeMouseButton);
-    EXPECT_FALSE(called("ShowVolForm"));
+    EXPECT_TRUE(shown.isEmpty());
     comb[9].VolumeChannel = SettingsCell::number(50);
     c().panel.SpeakerButton.ToolTip = QStringLiteral(" Amplifier ");
     SpeakerButton_MouseDown(c(), VolumeMouseButton);
-    EXPECT_TRUE(called("ShowVolForm"));
+    EXPECT_EQ(shown, QStringList{QStringLiteral(" Amplifier =2")});
     EXPECT_EQ(c().interpreter.VolumeButton, 9);
     EXPECT_EQ(c().interpreter.VolumeChannel, 50);
     EXPECT_EQ(c().interpreter.VolumeCaption, QStringLiteral(" Amplifier "));
@@ -148,14 +160,15 @@ TEST_F(PublicButtonClicks, PagingTwiceReturnsToTheFirstStateAndTurnsHelpOn)
 
 TEST_F(PublicButtonClicks, EarphoneSourceIsMarkedOnlyWhileItsDialogIsOpen)
 {
+    ModalAnswerer<EarSourceForm> earphones([&](EarSourceForm &form) {
+        expectMarked(&ConsoleWindowPanel::EarMSourceButton, true);
+        // A press while the dialog is open (its button marked) opens no second.
+        EarMSourceButton_Click(c());
+        form.reject();
+    });
     EarMSourceButton_Click(c());
-    EXPECT_TRUE(called("ShowEarSourceForm"));
+    EXPECT_EQ(earphones.shown(), 1);
     expectMarked(&ConsoleWindowPanel::EarMSourceButton, false);
-    // A press while the dialog is open (its button marked) opens no second.
-    c().placeholders.clear();
-    button(PanelWindow::Main, &ConsoleWindowPanel::EarMSourceButton).Tag = QStringLiteral("1");
-    EarMSourceButton_Click(c());
-    EXPECT_FALSE(called("ShowEarSourceForm"));
 }
 
 TEST_F(PublicButtonClicks, HelpDialogsAndTheEndOfHelpRequests)

@@ -15,6 +15,7 @@
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "recorders/recorders_state.h"
+#include "records/records_state.h"
 #include "support/modal_answerer.h"
 
 #include <QApplication>
@@ -99,16 +100,29 @@ TEST_F(TeacherClassChange, BothSelectorsListTheTeachersInUseAfterAnEmptyEntry)
 // same resets in their own orders; a class change runs fewer.
 TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
 {
-    const QStringList tail{"ResetWorkRatingTable", "ResetBoothChannels", "ClearBonusTable", "ClearRollCallTotals",
-                           "ClearScoreTotals", "ClearBonusTotals"};
+    const QStringList tail{"ResetWorkRatingTable", "ResetBoothChannels"};
+    // Every change also empties the bonus sheet and the three aggregations.
+    RecordsState &records = console().records;
+    const auto keepRecords = [&] {
+        records.BonusTable[1].Score = QStringLiteral("   2.0");
+        for (AggregationTables *t : {&records.RollCalls, &records.Bonuses, &records.Scores})
+            t->Files[5].InUse = true;
+    };
+    const auto recordsCleared = [&] {
+        return records.BonusTable[1].Score.isEmpty() && !records.RollCalls.Files[5].InUse
+               && !records.Bonuses.Files[5].InUse && !records.Scores.Files[5].InUse;
+    };
+    keepRecords();
     answerPassword("");
     ChooseTeacherEntry(console(), W::Main, 2);
     EXPECT_EQ(console().core.CurrentTeacher, QStringLiteral("Bob"));
     EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "InitTranChannels", "ResetRatingState",
                                      "ResetSubmitState", "ResetAccTurnInTable"})
                             + tail);
+    EXPECT_TRUE(recordsCleared());
 
     clearCalls();
+    keepRecords();
     console().options.OptSiteNumber = 80;
     console().options.OptBoxType = 6;
     answerPassword("");
@@ -116,13 +130,16 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "ResetAccJobTable", "InitTranChannels",
                                      "ResetRatingState", "ResetTcpTransferTable"})
                             + tail);
+    EXPECT_TRUE(recordsCleared());
 
     clearCalls();
+    keepRecords();
     FillClassCombos(console(), console().core.CurrentTeacher, ClassCombosOfConsoles);
     ChooseClassEntry(console(), W::HandBox, 0);
     EXPECT_EQ(resets(), QStringList({"InitTranChannels", "ResetRatingState",
                                      "ResetTcpTransferTable"})
                             + tail);
+    EXPECT_TRUE(recordsCleared());
 }
 
 TEST_F(TeacherClassChange, ATeacherChangeMakesTheTeacherCurrentAndEverythingIdle)

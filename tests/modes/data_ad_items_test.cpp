@@ -167,9 +167,29 @@ TEST_F(DataAdItems, AWindowClosedWithoutOkReleasesTheItem)
 
 TEST_F(DataAdItems, WindowItemsAreOffAgainWhenTheirWindowCloses)
 {
-    const std::pair<int, const char *> windows[] = {{2, "ShowAddScoreForm"},    {3, "ShowCallEmbodyForm"},
-                                                    {4, "ShowAddEmbodyForm"},   {5, "ShowReportEmbodyForm"},
-                                                    {6, "ShowWorkRatingForm"},  {8, "ShowUsbControlForm"}};
+    // The windows of the class records: the item is on while its window is up.
+    const std::pair<int, const char *> records[] = {
+        {2, "AddScoreForm"}, {3, "CallEmbodyForm"}, {4, "AddEmbodyForm"}, {5, "ReportEmbodyForm"}};
+    for (const auto &[item, window] : records) {
+        QString opened;
+        int itemWhileUp = 0;
+        bool markedWhileUp = false;
+        c().core.CurrentFunctionItem = item;
+        workInModal<QDialog>([&] { HandleDataAdButton(c(), item, true); },
+                             [&](QDialog &form) {
+                                 opened = form.objectName();
+                                 itemWhileUp = c().core.CurrentFunctionItem;
+                                 markedWhileUp = itemOn(item);
+                                 form.reject();
+                             });
+        EXPECT_EQ(opened, QLatin1String(window)) << item;
+        EXPECT_EQ(itemWhileUp, item);
+        EXPECT_TRUE(markedWhileUp) << item;
+        EXPECT_FALSE(itemOn(item)) << item;
+        EXPECT_EQ(c().core.CurrentFunctionItem, 0) << item;
+        EXPECT_TRUE(modalOpenedBy([&] { HandleDataAdButton(c(), item, false); }).isEmpty()) << "off only unmarks";
+    }
+    const std::pair<int, const char *> windows[] = {{6, "ShowWorkRatingForm"}, {8, "ShowUsbControlForm"}};
     for (const auto &[item, window] : windows) {
         press(item, true);
         EXPECT_EQ(calls(window), 1) << item;

@@ -2,8 +2,9 @@
 // and a press on one reaches the handler of that button.
 #include "classes/class_state.h"
 #include "classes/switch_forms.h"
-#include "core/placeholder_log.h"
+#include "interpreter/ear_source_form.h"
 #include "interpreter/interpreter_state.h"
+#include "interpreter/vol_form.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"
@@ -139,7 +140,9 @@ TEST(PanelClicks, EachButtonReachesItsHandler)
     ASSERT_TRUE(pressButton(c, PanelFrameKind::Music, 0, tape));
     EXPECT_TRUE(MusicButtonOn(c, tape));
     c.settings.MusicCombTable[1].SourceCode = SettingsCell::number(c.panel.SourceButtons[size_t(tape)].Channel);
+    ModalAnswerer<VolForm> volume;
     ASSERT_TRUE(pressButton(c, PanelFrameKind::Music, 0, tape, Qt::RightButton));
+    EXPECT_EQ(volume.shown(), 1);
     EXPECT_EQ(c.interpreter.VolumeButton, 1);
 }
 
@@ -152,21 +155,21 @@ TEST(PanelClicks, HandlersForEveryButtonOfTheFrames)
     struct Case {
         PanelFrameKind kind;
         int index, mouseButton;
-        const char *dialog; // the dialog the handler opens, or none
+        int earphoneWindows; // the earphone window opened by the handler
     } cases[] = {
-        {PanelFrameKind::Public, PublicHelp, 1, nullptr}, // the help window, answered below
-        {PanelFrameKind::Public, PublicEarSource, 1, "ShowEarSourceForm"},
-        {PanelFrameKind::Public, PublicVideoSpy, 2, nullptr},
-        {PanelFrameKind::Music, SourceMOut, 2, nullptr},
-        {PanelFrameKind::Music, SourceRec, 1, nullptr},
+        {PanelFrameKind::Public, PublicHelp, 1, 0}, // the help window, answered below
+        {PanelFrameKind::Public, PublicEarSource, 1, 1},
+        {PanelFrameKind::Public, PublicVideoSpy, 2, 0},
+        {PanelFrameKind::Music, SourceMOut, 2, 0},
+        {PanelFrameKind::Music, SourceRec, 1, 0},
     };
-    // The help-request window comes up and is closed.
+    // The help-request and earphone windows come up and are closed.
     ModalAnswerer<BoxHelpForm> helpWindow;
+    ModalAnswerer<EarSourceForm> earphoneWindow;
     for (const Case &k : cases) {
-        c.placeholders.clear();
+        const int before = earphoneWindow.shown();
         PressPanelButton(c, PanelWindow::Main, k.kind, 0, k.index, k.mouseButton);
-        EXPECT_EQ(c.placeholders.called(QString::fromLatin1(k.dialog ? k.dialog : "")), k.dialog != nullptr)
-            << int(k.kind) << " " << k.index;
+        EXPECT_EQ(earphoneWindow.shown() - before, k.earphoneWindows) << int(k.kind) << " " << k.index;
     }
     EXPECT_EQ(helpWindow.shown(), 1);
     // Image monitoring and the monitor output switch on.
@@ -176,9 +179,9 @@ TEST(PanelClicks, HandlersForEveryButtonOfTheFrames)
     EXPECT_TRUE(c.panel.MOutButtonOn);
     // The amplifier's right press: its volume dialog once it has a channel.
     c.settings.MusicCombTable[9].VolumeChannel = SettingsCell::number(50);
-    c.placeholders.clear();
+    ModalAnswerer<VolForm> volume;
     PressPanelButton(c, PanelWindow::Main, PanelFrameKind::Music, 0, SourceSpeaker, 2);
-    EXPECT_TRUE(c.placeholders.called(QStringLiteral("ShowVolForm")));
+    EXPECT_EQ(volume.shown(), 1);
     EXPECT_EQ(c.interpreter.VolumeButton, 9);
     // A system item of the floating console reaches the main window's item
     // handler: its button is on.

@@ -12,6 +12,7 @@
 #include "seatmap/seat_settings_files.h"
 #include "seatmap/seatmap_state.h"
 #include "support/fake_host_unit.h"
+#include "support/recording_kelvo.h"
 #include "support/test_console_app.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,9 @@ protected:
             c().seats.BoxCodes[seat].Voq1 = QString::number(10 + seat);
         ASSERT_TRUE(SaveBoxCodes(c(), -1));
         host.setHostVersion(2);
+        kelvo = InstallRecordingKelvo(c());
         ASSERT_EQ(t.start(), StartupResult::Running);
+        kelvo->clear();
         host.waitForFrames(1000, 300);
         host.clearFrames();
         c().placeholders.clear();
@@ -82,6 +85,8 @@ protected:
 
     FakeHostUnit host;
     TestConsoleApp t;
+    // The voice control's calls.
+    std::shared_ptr<QStringList> kelvo;
 };
 
 QByteArray frame(const char *letterAndDigits)
@@ -169,19 +174,15 @@ TEST_F(SourcePressFakeHost, VoiceTalkInTeachingGoesToTheTerminals)
     seats.controls.edit(SeatElement::BackColorShap, 2).Tag = QStringLiteral("*");
 
     press(SelectSourceTeaching, 1);
-    const QStringList talk = {QStringLiteral("RemoveAllTalkDestinations"), QStringLiteral("StopVoiceTalk"),
-                              QStringLiteral("SendPeerControl([StopIpTalk])"), QStringLiteral("StartVoiceTalk")};
-    QStringList calls;
     QStringList asked;
-    for (const QString &call : c().placeholders.calls()) {
+    for (const QString &call : c().placeholders.calls())
         if (call.startsWith(QLatin1String("SeatIpAddress(")))
             asked << call;
-        else if (talk.contains(call) || call.startsWith(QLatin1String("AddTalkDestination")))
-            calls << call;
-    }
-    // The seat's own talk ends, a running talk stops, every terminal hears
-    // the teacher (each seat's terminal is looked up), the talk starts.
-    EXPECT_EQ(calls, talk);
+    // The seat's own talk ends, a running talk stops, the peers are told,
+    // every terminal hears the teacher (each seat's terminal is looked up:
+    // none has an address yet), the talk starts.
+    EXPECT_EQ(*kelvo, (QStringList{"Stop", "Start"}));
+    EXPECT_TRUE(c().placeholders.calls().contains(QStringLiteral("SendPeerControl([StopIpTalk])")));
     EXPECT_EQ(asked.size(), 80);
     EXPECT_EQ(asked.first(), QStringLiteral("SeatIpAddress(1)"));
     EXPECT_LT(c().placeholders.calls().indexOf(QStringLiteral("SendPeerControl([StopIpTalk])")),
@@ -195,9 +196,10 @@ TEST_F(SourcePressFakeHost, VoiceTalkInTeachingGoesToTheTerminals)
 
     // Off: only the terminals of seats without a talk of their own go.
     c().placeholders.clear();
+    kelvo->clear();
     press(SelectSourceTeaching, 1);
     EXPECT_FALSE(c().panel.MusicButtonOn[1]);
-    EXPECT_FALSE(c().placeholders.called(QStringLiteral("StopVoiceTalk")));
+    EXPECT_EQ(*kelvo, QStringList()) << "the talk goes on for the seats that talk";
     EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("SeatIpAddress")).size(), 80);
     // The network boxes are reached over the network, not the host port.
     EXPECT_FALSE(host.waitForFrames(1, 200));

@@ -6,6 +6,7 @@
 #include "panel/panel_fixture.h"
 #include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
+#include "support/recording_kelvo.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,8 @@ protected:
         t->options.OptBoxType = 5;
         t->options.OptPellar = true;
     }
-    // The talk operations called, in order (the terminal look-ups left out).
+    // The operations of unbuilt neighbours reached (the terminal look-ups
+    // left out), then the voice control's calls, each in order.
     QStringList talkCalls()
     {
         QStringList calls;
@@ -26,9 +28,12 @@ protected:
             if (!call.startsWith(QLatin1String("SeatIpAddress")))
                 calls << call;
         t->placeholders.clear();
+        calls << *kelvo;
+        kelvo->clear();
         return calls;
     }
     PanelConsole t;
+    std::shared_ptr<QStringList> kelvo = InstallRecordingKelvo(t.console());
 };
 
 } // namespace
@@ -41,8 +46,7 @@ TEST_F(VoiceTalk, TeamPracticeLeavesMonitoringAndJoinFirst)
     SelectSourceTeam(t.console(), 4); // any button: the press is the teacher's talk
     // Join (4) and monitoring (3) switched off through their buttons first:
     // the joined terminals and the listening end.
-    EXPECT_EQ(talkCalls(), (QStringList{"SendJoinPracticeIpTalk(true)", "ListenToSwitchedSeats(true)",
-                                        "StartVoiceTalk"}));
+    EXPECT_EQ(talkCalls(), (QStringList{"Start"}));
     EXPECT_FALSE(t->panel.ItemButtonOn[3][3] || t->panel.ItemButtonOn[3][4]);
     EXPECT_TRUE(t->panel.MusicButtonOn[1]);
     EXPECT_FALSE(t->panel.MusicButtonOn[4]);
@@ -56,9 +60,9 @@ TEST_F(VoiceTalk, FreeSourceStopsTheTalkWhenSwitchedOff)
 {
     t->core.CurrentFunction = 5;
     SelectSourceFree(t.console(), 1);
-    EXPECT_EQ(talkCalls(), QStringList{"StartVoiceTalk"});
+    EXPECT_EQ(talkCalls(), QStringList{"Start"});
     SelectSourceFree(t.console(), 1);
-    EXPECT_EQ(talkCalls(), (QStringList{"RemoveAllTalkDestinations", "StopVoiceTalk"}));
+    EXPECT_EQ(talkCalls(), QStringList{"Stop"}) << "no terminal was listed to be removed";
 }
 
 TEST_F(VoiceTalk, ExamEndsTheSeatsTalkAndKeepsTheFloatingConsoleUnmarked)
@@ -70,8 +74,8 @@ TEST_F(VoiceTalk, ExamEndsTheSeatsTalkAndKeepsTheFloatingConsoleUnmarked)
     SelectSourceExam(t.console(), 1);
     EXPECT_FALSE(t->seats.PendingTalk[7].New);
     EXPECT_FALSE(t->exam.ClearExamAnswerFlag);
-    EXPECT_EQ(talkCalls(), (QStringList{"RemoveAllTalkDestinations", "StopVoiceTalk", "SendPeerControl([StopIpTalk])",
-                                        "StartVoiceTalk"}));
+    // The running talk stops, the peers are told, the talk starts again.
+    EXPECT_EQ(talkCalls(), (QStringList{"SendPeerControl([StopIpTalk])", "Stop", "Start"}));
     // The floating console's mark, set by an earlier routing, stays as it
     // was: the exam switches the main window's mark only.
     t->panel.HandBoxMusicButtonOn[1] = true;
@@ -92,7 +96,7 @@ TEST_F(VoiceTalk, WithoutTheControlTheSourcesAreRouted)
     t->seats.SeatInfo[1].TeamNo = 5;
     SelectSourceTeam(t.console(), 2);
     EXPECT_TRUE(t->panel.MusicButtonOn[2]) << "every button is a switch of its own in team practice";
-    EXPECT_FALSE(t->placeholders.called(QStringLiteral("StartVoiceTalk")));
+    EXPECT_TRUE(kelvo->isEmpty());
     EXPECT_EQ(t->seats.SeatInfo[1].TeamNo, 5);
     // Switched off, the teams are formed afresh by the plan in force.
     SelectSourceTeam(t.console(), 2);

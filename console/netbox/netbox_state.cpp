@@ -1,0 +1,9 @@
+#include "netbox/netbox_state.h"
+
+#include "core/state_owner.h"
+#include "platform/kelvo_host.h"
+
+NetBoxState::NetBoxState() = default;
+NetBoxState::~NetBoxState() = default;
+
+VOQ_DEFINE_STATE(NetBoxState)

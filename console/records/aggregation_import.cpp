@@ -1,0 +1,71 @@
+#include "records/aggregation_import.h"
+
+#include "core/console.h"
+#include "core/message_box.h"
+#include "core/utilities.h"
+#include "mainwin/status_bar.h"
+#include "records/aggregation_totals.h"
+#include "records/record_import.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr int StyleNotice = 64;
+
+} // namespace
+
+int RunImportBatch(Console &console, RecordFamily family, const QStringList &paths, const ExportFeedback &feedback,
+                   const std::function<void()> &listed)
+{
+    if (paths.isEmpty())
+        return 0;
+    const AggregationFamily &f = FamilyOf(family);
+    const TextVariables &t = console.texts;
+    const QFileInfo first(paths.first());
+    RememberExportFolder(console, {first.filePath(), first.absolutePath(), first.fileName()}, f.inFolder,
+                         f.inTeacherColumn);
+
+    const int total = int(paths.size());
+    if (feedback.progress)
+        feedback.progress(0, total);
+    CenterMouseCursor(console);
+    LockMouseCursor(console);
+    ShowStatusHint(console, f.importHint);
+    int imported = 0;
+    bool quiet = false;
+    for (int i = 0; i < total; ++i) {
+        if (feedback.progress)
+            feedback.progress(i + 1, total);
+        console.WaitMs(100);
+        const QFileInfo file(paths[i]);
+        const ImportResult result = ImportRecord(console, family, file.absolutePath(), file.fileName());
+        if (result == Imported) {
+            ++imported;
+            continue;
+        }
+        if (quiet)
+            continue;
+        const QString text = t.value(ImportResultMessageKey(result)) + QStringLiteral("\r\n")
+                             + LabelledValue(console, "MStr_FileName", file.fileName());
+        const int answer = ShowMessage(console, text, StyleNotice, t.value("MStr_Message"), true, true);
+        if (answer == MsgCancel)
+            break;
+        quiet = answer == MsgIgnore;
+    }
+    if (family == RecordFamily::Score && imported > 0)
+        ComputeScoreStatistics(console);
+    if (listed)
+        listed();
+    console.WaitMs(100);
+    if (imported > 0)
+        ShowMessage(console, t.value("MStr_FilesImportOk_1") + QString::number(imported) + t.value("MStr_FilesImportOk_2"),
+                    StyleNotice, t.value("MStr_Message"));
+    if (feedback.progress)
+        feedback.progress(0, total);
+    ShowStatusHint(console, 1);
+    if (feedback.restorePointer)
+        feedback.restorePointer();
+    UnlockMouseCursor(console);
+    return imported;
+}

@@ -1,0 +1,5 @@
+#include "records/records_state.h"
+
+#include "core/state_owner.h"
+
+VOQ_DEFINE_STATE(RecordsState)

@@ -1,0 +1,166 @@
+// The audio-source windows as the teacher sees them: the real windows,
+// shown offscreen and grabbed, in English and Chinese; in every built-in
+// language no caption, list entry or button text is cut off.
+//
+// With VOQ_SCREENSHOT_DIR set the pictures are written there; the
+// docs/audio_*.png files come from this test:
+//   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/interpreter_tests --gtest_filter='AudioWindowsGallery.*'
+#include "link_files.h"
+#include "music_connect_lab.h"
+
+#include "interpreter/ear_source_form.h"
+#include "interpreter/interpreter_state.h"
+#include "interpreter/music_connect_form.h"
+#include "interpreter/music_map_form.h"
+#include "interpreter/vol_form.h"
+#include "panel/button_panel.h"
+#include "support/window_shots.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A lab with its sources linked: the teacher, both computers, a DVD with
+// its input and port, the amplifier; the audio list's first names written.
+void dress(Console &c, MusicConnectLab &lab)
+{
+    const bool vb = c.options.OptVoqHostVer >= 3;
+    if (vb) {
+        lab.music(1, 0, 1);
+        lab.music(2, 5, 6);
+        lab.music(3, 6, 7);
+        lab.music(4, 1, 2);
+        lab.video(1, Teacher, 0);
+        lab.video(2, ControlPc, 7);
+        lab.video(3, ContentPc, 8);
+        lab.video(4, Dvd, 1);
+    } else {
+        lab.enable({{2, Teacher}, {3, ControlPc}, {4, ContentPc}, {12, Dvd}, {14, 12}});
+        lab.video(1, Dvd, 1);
+        lab.video(2, ControlPc, 7);
+        lab.music(1, 12, 1);
+        lab.music(9, 40, 5);
+        c.options.OptSpeakerChannel = 40;
+    }
+    c.settings.VideoCombChoice = 9;
+    c.options.OptDispControlPc = true;
+    c.options.OptProduct = 1;
+    c.options.OptStPc = true;
+    c.options.OptStEar = true;
+    c.runtime.EarSourceType = 2;
+    c.runtime.EarSourceVolume = 3;
+    c.interpreter.VolumeButton = 1;
+    c.interpreter.VolumeChannel = 1;
+    c.interpreter.VolumeCaption = SourceTypeName(c.texts, Dvd);
+    BuildSourceChannelOrder(c);
+}
+
+// Texts that do not fit their control: "name: text".
+QStringList cutOff(const QWidget &window)
+{
+    QStringList out;
+    for (const QWidget *w : window.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&window))
+            continue;
+        QString text;
+        int needed = 0;
+        if (const auto *combo = qobject_cast<const QComboBox *>(w)) {
+            text = combo->currentText();
+            needed = combo->sizeHint().width();
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
+            text = button->text();
+            needed = button->sizeHint().width();
+        } else if (const auto *label = qobject_cast<const QLabel *>(w)) {
+            text = label->text();
+            needed = label->sizeHint().width();
+        } else if (const auto *box = qobject_cast<const QLineEdit *>(w)) {
+            text = box->text();
+            needed = box->fontMetrics().horizontalAdvance(text) + 8;
+        } else if (const auto *frame = qobject_cast<const QGroupBox *>(w)) {
+            text = frame->title();
+            needed = frame->fontMetrics().horizontalAdvance(text) + 16;
+        }
+        if (!text.trimmed().isEmpty() && needed > w->width())
+            out << w->objectName() + QStringLiteral(": ") + text;
+    }
+    return out;
+}
+
+struct Shot {
+    const char *name;
+    int hostVersion;
+    std::function<std::unique_ptr<QWidget>(Console &)> open;
+};
+
+const Shot Shots[] = {
+    {"audio_music_connect_host2", 2, [](Console &c) { return std::make_unique<MusicConnectForm>(c); }},
+    {"audio_music_connect_host4", 4, [](Console &c) { return std::make_unique<MusicConnectForm>(c); }},
+    {"audio_music_map", 2, [](Console &c) { return std::make_unique<MusicMapForm>(c); }},
+    {"audio_ear_source", 2, [](Console &c) { return std::make_unique<EarSourceForm>(c); }},
+    {"audio_ear_source_compact", 2,
+     [](Console &c) {
+         c.options.OptStPc = false;
+         return std::make_unique<EarSourceForm>(c);
+     }},
+    {"audio_vol", 2, [](Console &c) { return std::make_unique<VolForm>(c); }},
+};
+
+TEST(AudioWindowsGallery, EveryWindowInEnglishAndChineseAndNoTextCutOff)
+{
+    const QString dir = qEnvironmentVariable("VOQ_SCREENSHOT_DIR");
+    for (const Shot &shot : Shots) {
+        for (int language : {2, 1, 3}) {
+            SCOPED_TRACE(std::string(shot.name) + " language " + std::to_string(language));
+            MusicConnectLab lab(shot.hostVersion);
+            Console &c = lab.c();
+            UseLanguage(c, language);
+            dress(c, lab);
+            std::unique_ptr<QWidget> window = shot.open(c);
+            const QImage image = ShootWindow(*window);
+            EXPECT_FALSE(image.isNull());
+            EXPECT_EQ(cutOff(*window), QStringList());
+            const char *suffix = language == 2 ? "en" : language == 1 ? "zh" : nullptr;
+            if (!dir.isEmpty() && suffix) {
+                const QString file = QStringLiteral("%1_%2.png").arg(QLatin1String(shot.name), QLatin1String(suffix));
+                EXPECT_TRUE(image.save(QDir(dir).filePath(file)));
+            }
+            window->close();
+        }
+    }
+}
+
+// Without student PCs but with student headphones only the level and the
+// two buttons show, both usable.
+TEST(AudioWindowsGallery, TheCompactEarphoneWindowKeepsBothButtonsApart)
+{
+    for (bool compact : {false, true}) {
+        MusicConnectLab lab;
+        Console &c = lab.c();
+        c.options.OptStPc = !compact;
+        c.options.OptStEar = true;
+        EarSourceForm form(c);
+        ShootWindow(form);
+        EXPECT_EQ(form.SourceFrame()->isVisible(), !compact);
+        const QRect ok = form.SetButton()->geometry();
+        const QRect close = form.CancelButton()->geometry();
+        EXPECT_FALSE(ok.intersects(close));
+        EXPECT_FALSE(ok.intersects(form.VolFrame()->geometry()));
+        EXPECT_TRUE(form.rect().contains(ok) && form.rect().contains(close));
+        EXPECT_EQ(form.height() < 250, compact) << form.height();
+        form.close();
+    }
+}
+
+} // namespace
