@@ -79,9 +79,12 @@ void LoadMainForm(Console &console)
         QObject::connect(console.mainwin.MainWindow.get(), &MainForm::unloading,
                          [&console] { UnloadMainForm(console); });
     }
+    // The window system's window exists from here on, unmapped: a map and
+    // an unmap in quick succession can leave a window manager holding the
+    // window withdrawn or at its first size when it is shown for real.
     MainForm &form = *console.mainwin.MainWindow;
-    form.show();
-    form.hide();
+    form.ensurePolished();
+    form.winId();
 }
 
 void OpenCameraPortAtStart(Console &console)
@@ -275,7 +278,6 @@ StartupResult Main(Console &console)
 
     console.mainwin.HandBoxTag.clear();
     LoadHandBoxForm(console);
-    console.mainwin.HandBoxLoaded = true;
 
     ShowMainCaption(console);
 
@@ -383,12 +385,14 @@ StartupResult Main(Console &console)
     EnterItemMode(console, 0);
     ShowVideoSpyButton(console, 0);
 
+    // Placed and sized before it is mapped, so the window manager maps it
+    // where and as large as it is meant to be.
     MainForm &mainForm = *console.mainwin.MainWindow;
-    mainForm.show();
-    CenterMouseCursor(console);
     const QRect geometry = MainWindowPixels(run.DisplayDpiLow);
     mainForm.move(geometry.topLeft());
     mainForm.resize(geometry.size());
+    mainForm.show();
+    CenterMouseCursor(console);
 
     ShowKeptFileNotices(console);
 

@@ -372,6 +372,20 @@ void ClearSeatHint(Console &console)
     setPanels(console, QString(), QString(), QString());
 }
 
+void ShowSeatUnderCursor(Console &console)
+{
+    const MainForm *main = console.mainwin.MainWindow.get();
+    if (!main)
+        return;
+    const QPoint at = main->SeatMap()->mapFromGlobal(QCursor::pos());
+    const int seat = HitSeatMap(console, at).seat;
+    if (seat == 0)
+        return;
+    // Drawn again even when it is the seat shown last.
+    console.mainwin.HintSeat = -1;
+    ShowSeatGroupHint(console, seat);
+}
+
 void StatusBar_MouseMove(Console &console)
 {
     ClearSeatHint(console);

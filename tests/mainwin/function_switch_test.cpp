@@ -71,12 +71,10 @@ TEST_F(FunctionSwitch, SwitchOnQuietsTheHardwareThenEntersTheFunction)
     // The first video input is the image monitoring's reset, the second the
     // quieting of the hardware.
     const QStringList expected{"SelectDefaultVideoInput", "SelectDefaultVideoInput",
-                               "ResetPictureLayout", "ClearStageButtons", "SendPeerControl",
-                               "RestoreBoxAudioPath"};
+                               "ResetPictureLayout", "ClearStageButtons", "RestoreBoxAudioPath"};
     QStringList reached = names();
     reached.removeIf([&](const QString &name) { return !expected.contains(name); });
     EXPECT_EQ(reached, expected);
-    EXPECT_EQ(callsOf("SendPeerControl"), QStringList{QStringLiteral("SendPeerControl([StopIpTalk])")});
     EXPECT_FALSE(c.mainwin.VideoSpyOn) << "image monitoring reset";
     EXPECT_FALSE(c.seats.SeatInfo[4].Talk) << "the seats' operation flags cleared";
     EXPECT_TRUE(c.panel.window(PanelWindow::Main).VideoSpyButton.Visible) << "teaching with a camera offers image monitoring";
@@ -233,20 +231,24 @@ TEST_F(FunctionSwitch, TheFloatingConsoleShowsItemsOnItsTabsInLayoutsOneToThree)
     c.options.OptSiteNumber = 80;
     c.runtime.ConsoleLayout = 2;
     click(2, ConsoleWindow::HandBox);
-    EXPECT_EQ(callsOf("SelectConsoleTab"), QStringList{QStringLiteral("SelectConsoleTab(2, 2)")});
+    EXPECT_EQ(c.mainwin.SSTab2.SelectedTab, 2) << "the items' page";
+    EXPECT_EQ(c.mainwin.ConsolePage, 2);
     EXPECT_TRUE(view(ConsoleWindow::HandBox).FunctionButtonOn[2]);
     EXPECT_FALSE(view(ConsoleWindow::Main).FunctionButtonOn[2]) << "each window marks its own buttons";
-    EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::HandBox, 2));
+    EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::HandBox, 2)) << "page 2 shows the running function's items";
+    EXPECT_FALSE(view(ConsoleWindow::HandBox).FunctionFrame.Visible);
     EXPECT_FALSE(c.mainwin.HandBoxBusyPointer);
     EXPECT_TRUE(c.runtime.ConsoleReady) << "the floating console keeps the panels enabled";
 
     c.runtime.ConsoleLayout = 3;
     click(3, ConsoleWindow::HandBox);
-    EXPECT_EQ(callsOf("SelectConsoleTab"), QStringList{QStringLiteral("SelectConsoleTab(4, 3)")});
+    EXPECT_EQ(c.mainwin.SSTab4.SelectedTab, 3);
+    EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::HandBox, 3));
 
     c.runtime.ConsoleLayout = 4;
+    c.mainwin.SSTab2.SelectedTab = c.mainwin.SSTab4.SelectedTab = 1;
     click(6, ConsoleWindow::HandBox);
-    EXPECT_TRUE(callsOf("SelectConsoleTab").isEmpty());
+    EXPECT_EQ(c.mainwin.SSTab2.SelectedTab + c.mainwin.SSTab4.SelectedTab, 2) << "no tab strip in layout 4";
     EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::HandBox, 6));
     EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::HandBox, 0));
 

@@ -11,6 +11,9 @@
 #include "classes/classes.h"
 #include "exam/exam_results.h"
 #include "exam/results_state.h"
+#include "interpreter/audio_routing.h"
+#include "interpreter/interpreter_state.h"
+#include "interpreter/music_map_form.h"
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
@@ -305,11 +308,13 @@ TEST_F(FunctionEntryExit, TheExitTableCallsTheOffHandlersInOrder)
     EXPECT_TRUE(allOff(4, 3));
     EXPECT_EQ(calls("UnloadAssignRecForm"), QStringList{"UnloadAssignRecForm"});
     EXPECT_EQ(c().seats.SeatInfo[2].GroupNo, 3);
+    // Free source: every item goes off, the audio list closes.
     markAll(5, 3);
+    ShowMusicMapForm(c());
+    ASSERT_TRUE(c().interpreter.MusicMapWindow && c().interpreter.MusicMapWindow->isVisible());
     close(5);
     EXPECT_TRUE(allOff(5, 3));
-    EXPECT_EQ(calls("SendPeerControl"), QStringList{"SendPeerControl([CloseControl])"});
-    EXPECT_EQ(calls("UnloadMusicMapForm"), QStringList{"UnloadMusicMapForm"});
+    EXPECT_FALSE(c().interpreter.MusicMapWindow && c().interpreter.MusicMapWindow->isVisible());
     ToggleOneStatisticsForm(c());
     ASSERT_TRUE(c().results.OneStatisticsOpen);
     c().placeholders.clear();

@@ -187,11 +187,11 @@ TEST_F(SystemItems, OptionsWindowWarnsOfSeatCodesAndColoursTheLabelsOfVoqBoxes)
         EXPECT_EQ(c().seats.controls.at(SeatElement::StdNoLabel, seat).ForeColor, 0xC00000) << seat;
         EXPECT_EQ(c().seats.controls.at(SeatElement::SiteLocateLabel, seat).ForeColor, 0xC00000) << seat;
     }
-    // Network boxes keep their labels' colours.
+    // Network boxes keep their labels' link colours: red, no box is online.
     c().seats.controls.edit(SeatElement::StdNoLabel, 1).ForeColor = 0x123456;
     c().options.OptBoxType = 5;
     press(1, true);
-    EXPECT_EQ(c().seats.controls.at(SeatElement::StdNoLabel, 1).ForeColor, 0x123456);
+    EXPECT_EQ(c().seats.controls.at(SeatElement::StdNoLabel, 1).ForeColor, 0x0000FF);
 }
 
 TEST_F(SystemItems, IpSettingOpensItsPageWhateverAnEarlierWindowAnsweredAndSavesOnClose)

@@ -88,8 +88,6 @@ QStringList OptionsLab::sequenceCalls()
 {
     static const QSet<QString> called = {
         QStringLiteral("SetTeacherClassTips"),
-        QStringLiteral("ShowConsoleWindowDocked"), QStringLiteral("HideConsoleFrames"),
-        QStringLiteral("HideFunctionButtons"),
         QStringLiteral("InitTranChannels"),
         QStringLiteral("SetSubmitLastSeat"), QStringLiteral("SetLoadSeatTo"),
         QStringLiteral("SetUsbConnectFrom"), QStringLiteral("UsbLinkOn"), QStringLiteral("SetUsbLinkOn"),
