@@ -352,18 +352,6 @@ void ShowSeatGroupHint(Console &console, int seat)
               memberPanelText(sortedMembers(console, function, group), seat));
 }
 
-void ShowSeatUnderCursor(Console &console)
-{
-    console.mainwin.HintSeat = -1;
-    MainForm *main = console.mainwin.MainWindow.get();
-    SeatMapWidget *map = main ? main->SeatMap() : nullptr;
-    if (!map)
-        return;
-    const QPoint at = map->mapFromGlobal(QCursor::pos());
-    if (map->rect().contains(at))
-        ShowSeatGroupHint(console, HitSeatMap(console, at).seat);
-}
-
 void ClearSeatHint(Console &console)
 {
     console.mainwin.HintSeat = -1;

@@ -33,10 +33,6 @@ void ShowSeatGroupHint(Console &console, int seat);
 // coordinates; nothing happens when it is over no seat.
 void ShowSeatUnderCursor(Console &console);
 
-// Panels 2 to 4 again for the seat under the mouse pointer now (a grouping
-// has just changed the teams), whichever seat they showed before.
-void ShowSeatUnderCursor(Console &console);
-
 // The mouse left the seat map (onto the status bar or a console frame):
 // the seat's details go, except the exam's summary.
 void ClearSeatHint(Console &console);

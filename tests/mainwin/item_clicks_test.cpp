@@ -6,7 +6,9 @@
 
 #include "classes/class_state.h"
 #include "core/settings_tables.h"
+#include "interpreter/interpreter_state.h"
 #include "interpreter/music_connect_form.h"
+#include "interpreter/music_map_form.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
@@ -100,7 +102,7 @@ const ClickCase ClickCases[] = {
     {"free source 1 is exclusive on the floating console", ConsoleWindow::HandBox, 5, 1, {}, 2,
      {}, {{1, true}}, 1, false},
     {"free source 2 keeps the broadcast", ConsoleWindow::Main, 5, 2, {1}, 1,
-     {"ShowMusicMapForm"}, {{1, true}, {2, true}}, 2, false},
+     {}, {{1, true}, {2, true}}, 2, false},
     {"exam 1 on switches 11 to 13 off first", ConsoleWindow::Main, 6, 1, {11, 13}, 0,
      {}, {{11, false}, {13, false}, {1, true}}, 0, true},
     {"exam 1 on the floating console switches 13 off after", ConsoleWindow::HandBox, 6, 1, {11, 13}, 0,
@@ -152,6 +154,10 @@ TEST_F(ItemClicks, PatternsOfEveryFamily)
             EXPECT_EQ(isOn(c.family, item), on) << "item " << item;
         EXPECT_EQ(console().core.CurrentFunctionItem, c.activeAfter);
         EXPECT_EQ(redrawn(), c.redraws);
+        if (c.family == 5 && c.item == 2) { // the audio list shows
+            const MusicMapForm *list = console().interpreter.MusicMapWindow;
+            EXPECT_TRUE(list && list->isVisible());
+        }
         if (c.family == 3 && c.item == 3) { // the monitoring and join marks cleared
             EXPECT_FALSE(console().seats.PendingFlag10[4].Committed);
             EXPECT_FALSE(console().seats.PendingFlag11[4].Committed);

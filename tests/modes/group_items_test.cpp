@@ -11,6 +11,8 @@
 #include "classes/class_state.h"
 #include "classes/exercise_team_form.h"
 #include "core/companion_program.h"
+#include "interpreter/interpreter_state.h"
+#include "interpreter/music_map_form.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/mouse_events.h"
 #include "modes/function_modes.h"
@@ -72,6 +74,11 @@ protected:
         c().placeholders.clear();
         return out;
     }
+    bool audioListShown()
+    {
+        const MusicMapForm *list = c().interpreter.MusicMapWindow;
+        return list && list->isVisible();
+    }
     void findCompanion()
     {
         c().runtime.PellarPresent = true;
@@ -113,8 +120,8 @@ TEST_F(GroupItems, EveryOffPathIsSafeForAnItemThatNeverRan)
 {
     const OffCase cases[] = {{3, exercise, 7}, {4, broadcast, 3}, {5, HandleFreeMusicButton, 3},
                              {10, HandleTranSysButton, 10}};
-    const QStringList unloaded[] = {{"UnloadRecorderForm"}, {"UnloadAssignRecForm"}, {"UnloadMusicMapForm"},
-                                    {"UnloadAssignPlayForm"}};
+    // (The audio list of free source is built: it has nothing to unload.)
+    const QStringList unloaded[] = {{"UnloadRecorderForm"}, {"UnloadAssignRecForm"}, {}, {"UnloadAssignPlayForm"}};
     for (size_t k = 0; k < std::size(cases); ++k) {
         const OffCase &test = cases[k];
         enter(test.function);
@@ -125,6 +132,7 @@ TEST_F(GroupItems, EveryOffPathIsSafeForAnItemThatNeverRan)
             EXPECT_FALSE(itemOn(test.function, item)) << test.function << " item " << item;
         }
         EXPECT_EQ(windows(), unloaded[k]) << test.function;
+        EXPECT_FALSE(audioListShown());
         for (int seat = 1; seat <= 4; ++seat) {
             EXPECT_EQ(c().seats.SeatInfo[seat].TeamNo, before[seat].TeamNo);
             EXPECT_EQ(c().seats.SeatInfo[seat].Screen, before[seat].Screen);
@@ -222,7 +230,7 @@ TEST_F(GroupItems, ItemsThatOpenWindows)
     enter(5);
     c().core.CurrentFunctionItem = 2;
     HandleFreeMusicButton(c(), 2, true);
-    EXPECT_EQ(windows(), QStringList{"ShowMusicMapForm"});
+    EXPECT_TRUE(audioListShown());
     EXPECT_TRUE(itemOn(5, 2));
     c().core.CurrentFunctionItem = 3;
     HandleFreeMusicButton(c(), 3, true);
@@ -232,6 +240,12 @@ TEST_F(GroupItems, ItemsThatOpenWindows)
     EXPECT_TRUE(itemOn(5, 2)) << "the audio list stays open";
     HandleFreeMusicButton(c(), 3, false);
     EXPECT_TRUE(windows().isEmpty()) << "off is the mark only";
+    EXPECT_TRUE(audioListShown());
+    // The audio list's item off closes it.
+    c().core.CurrentFunctionItem = 2;
+    HandleFreeMusicButton(c(), 2, false);
+    EXPECT_FALSE(audioListShown());
+    EXPECT_FALSE(itemOn(5, 2));
 }
 
 // Team definition with discrete listening ends with the teams monitored.
