@@ -20,7 +20,6 @@
 #include "core/settings_backup.h"
 #include "core/settings_files.h"
 #include "core/utilities.h"
-#include "core/wait_adm_form.h"
 #include "coursework/coursework_audio.h"
 #include "exam/exam_engine.h"
 #include "hostlink/host_port.h"
@@ -85,28 +84,6 @@ void LoadMainForm(Console &console)
     MainForm &form = *console.mainwin.MainWindow;
     form.ensurePolished();
     form.winId();
-}
-
-void OpenCameraPortAtStart(Console &console)
-{
-    RuntimeState &run = console.runtime;
-    // The first camera entry of the camera settings names the type and port.
-    const CameraInfoRow &first = console.settings.CameraInfoA[1];
-    run.CameraType = int(first.Type.toNumber());
-    run.CameraPort = int(first.Port.toNumber());
-    if (run.CameraType <= 0 || run.CameraPort <= 0)
-        return;
-    const QString portText = QStringLiteral("  ( COM") + QString::number(run.CameraPort) + QStringLiteral(" )");
-    if (!OpenCameraPort(console, run.CameraType, run.CameraPort)) {
-        ShowMessage(console, console.texts.value("MStr_CcdPortOpenNg") + portText, 64,
-                    console.texts.value("MStr_Message"));
-        return;
-    }
-    run.dialogs.WaitFormText = console.texts.value("MStr_CcdPortOpenOk") + portText;
-    WaitAdmForm wait(console);
-    wait.show();
-    PumpMessages();
-    console.WaitMs(2000);
 }
 
 // Settings cannot be kept in a program folder that cannot be written; the
@@ -397,7 +374,7 @@ StartupResult Main(Console &console)
     ShowKeptFileNotices(console);
 
     if (!opt.OptSkipHardware && opt.OptStudentMoveCcd)
-        OpenCameraPortAtStart(console);
+        OpenCameraLineAtStart(console);
 
     console.mainwin.timers[QStringLiteral("BoxHelpTimer")].start(HelpBlinkOffMs);
 

@@ -178,16 +178,36 @@ void NetEndCall(Console &console, int seat, bool ipTalkLists)
     LeaveCallGroup(console, seat);
 }
 
+namespace {
+
+// The seat of the message's seat-locate code; a code that names no seat is
+// answered with "[ZylAvoid]" on the slot the message came on.
+int senderSeat(Console &console, int slot, const QByteArray &data)
+{
+    const int seat = SeatOfMessage(console, data);
+    if (seat < 1)
+        answer(console, slot, Tag::ZylAvoid);
+    return seat;
+}
+
+void endCall(Console &console, int seat)
+{
+    if (ipTalk(console))
+        ConnectSub_VOQKDSoft::HangUpCallIp(console, seat);
+    else
+        NetEndCall(console, seat);
+}
+
+} // namespace
+
 void PhoneDialOut(Console &console, int slot, const QByteArray &data)
 {
     const std::optional<int> number = texttag::keyNumber(data, "No");
     if (!number)
         return;
-    const int caller = SeatOfMessage(console, data);
-    if (caller < 1) {
-        answer(console, slot, Tag::ZylAvoid);
+    const int caller = senderSeat(console, slot, data);
+    if (caller < 1)
         return;
-    }
     const int called = FindSeatOfStudent(console, *number);
     if (called == caller)
         answer(console, slot, Tag::AbortDial);
@@ -201,10 +221,10 @@ void PhoneDialOut(Console &console, int slot, const QByteArray &data)
 
 void PhoneAcceptDial(Console &console, int slot, const QByteArray &data)
 {
-    const int seat = SeatOfMessage(console, data);
+    const int seat = senderSeat(console, slot, data);
     if (seat < 1)
-        answer(console, slot, Tag::ZylAvoid);
-    else if (ipTalk(console))
+        return;
+    if (ipTalk(console))
         ConnectSub_VOQKDSoft::AnswerCallIp(console, seat);
     else
         NetAcceptDial(console, seat);
@@ -212,13 +232,9 @@ void PhoneAcceptDial(Console &console, int slot, const QByteArray &data)
 
 void PhoneInterruptTalk(Console &console, int slot, const QByteArray &data)
 {
-    const int seat = SeatOfMessage(console, data);
-    if (seat < 1)
-        answer(console, slot, Tag::ZylAvoid);
-    else if (ipTalk(console))
-        ConnectSub_VOQKDSoft::HangUpCallIp(console, seat);
-    else
-        NetEndCall(console, seat);
+    const int seat = senderSeat(console, slot, data);
+    if (seat >= 1)
+        endCall(console, seat);
 }
 
 void PhoneAbortDial(Console &console, int slot, const QByteArray &data)
@@ -226,15 +242,11 @@ void PhoneAbortDial(Console &console, int slot, const QByteArray &data)
     const std::optional<int> number = texttag::keyNumber(data, "No");
     if (!number)
         return;
-    const int caller = SeatOfMessage(console, data);
-    if (caller < 1) {
-        answer(console, slot, Tag::ZylAvoid);
+    const int caller = senderSeat(console, slot, data);
+    if (caller < 1)
         return;
-    }
-    if (ipTalk(console))
-        ConnectSub_VOQKDSoft::HangUpCallIp(console, caller);
-    else
-        NetEndCall(console, caller);
+    endCall(console, caller);
+    // The called seat still rings: it is told the dial was given up.
     const int called = FindSeatOfStudent(console, *number);
     if (called >= 1 && SeatLinkUp(console, called))
         SendToSeat(console, called, Tag::AbortDial);

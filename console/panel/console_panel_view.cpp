@@ -261,6 +261,7 @@ ConsolePanelView::ConsolePanelView(Console &console, PanelWindow window, QWidget
     for (PanelFrameWidget *frame : frames_)
         frame->raise();
     noMusicFrame_->raise();
+    // The system settings' items reach down over the empty source frame.
     frameWidget(PanelFrameKind::Item, 99)->raise();
     connect(&refresh_, &QTimer::timeout, this, &ConsolePanelView::sync);
     refresh_.start(RefreshMs);

@@ -1,5 +1,6 @@
 #include "app/shutdown.h"
 #include "app/startup.h"
+#include "camera/camera_state.h"
 #include "classes/class_state.h"
 #include "core/companion_program.h"
 #include "core/disp_info_form.h"
@@ -119,10 +120,10 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
               QStringList({"ResetWorkRatingTable",
                            "ResetRatingState", "ResetBoothChannels",
                            "ClearAbPointTable",
-                           "ResetAccSegments", "LoadUsbReportIndex", "ApplyCameraSpeed",
+                           "ResetAccSegments", "LoadUsbReportIndex",
                            "InitTranChannels(false)", "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
                            "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)",
-                           "ApplySourceVolumes", "StartVodServer"}));
+                           "StartVodServer"}));
     // The status bar starts with the empty hint and the panels' tooltips.
     EXPECT_EQ(t->mainwin.StatusPanelText[1], QStringLiteral("  "));
     EXPECT_EQ(t->mainwin.StatusPanelTip[1], t->texts.value("MStr_MessageField"));
@@ -192,8 +193,7 @@ TEST_F(Startup, BoxCodesStartTheHardwareAndRunTheOwedBackup)
     ASSERT_EQ(t.start(), StartupResult::Running);
     EXPECT_EQ(backupWindow.shown(), 1);
     EXPECT_EQ(t->seats.BoxCodes[1].Voq1, QStringLiteral("1"));
-    EXPECT_TRUE(inOrder({"SendBoxModeMBySelection(true)", "ResetPictureLayout", "ApplySourceVolumes",
-                         "StartVodServer"}));
+    EXPECT_TRUE(inOrder({"SendBoxModeMBySelection(true)", "StartVodServer"}));
     // The network boxes' command and file links listen, and the watchdog runs.
     ASSERT_TRUE(t->netbox.Links);
     EXPECT_NE(t->netbox.Links->port(LinkKind::Command), 0);
@@ -402,11 +402,12 @@ TEST_F(Startup, CameraPortOfTheFirstCameraEntryOrNoneAndTheStartGoesOn)
     ASSERT_TRUE(SaveAdvanceOptions(t.console()));
     // The camera settings name no camera: no port, no message.
     ASSERT_EQ(t.start(), StartupResult::Running);
-    EXPECT_FALSE(t->placeholders.called(QStringLiteral("OpenCameraPort")));
+    EXPECT_FALSE(t->camera.CcdCom && t->camera.CcdCom->isOpen());
     EXPECT_TRUE(messages.isEmpty());
 
-    // The first camera entry names type 1 on COM3; the cameras are not
-    // built yet, so the port stays closed and the start says so and goes on.
+    // The first camera entry names type 1 on COM3, a device that is not
+    // there: the port stays closed and the start says so and goes on.
+    qputenv("VOQ_COM3", QByteArrayLiteral("/nonexistent/voq-camera"));
     TestConsoleApp second;
     second->options.OptStudentMoveCcd = true;
     ASSERT_TRUE(SaveAdvanceOptions(second.console()));
@@ -414,8 +415,9 @@ TEST_F(Startup, CameraPortOfTheFirstCameraEntryOrNoneAndTheStartGoesOn)
     second->settings.CameraInfoA[1].Port = SettingsCell::number(3);
     ASSERT_TRUE(SaveMoveCcdInfo(second.console()));
     ASSERT_EQ(second.start(), StartupResult::Running);
-    EXPECT_EQ(second->placeholders.callsOf(QStringLiteral("OpenCameraPort")), QStringList{"OpenCameraPort(1, 3)"});
-    EXPECT_EQ(second.messages, QStringList{second->texts.value("MStr_CcdPortOpenNg") + QStringLiteral("  ( COM3 )")});
+    qunsetenv("VOQ_COM3");
+    EXPECT_FALSE(second->camera.CcdCom && second->camera.CcdCom->isOpen());
+    EXPECT_EQ(second.messages, QStringList{second->texts.value("MStr_CcdPortOpenNg") + QStringLiteral("  ( COM 3 )")});
     EXPECT_TRUE(second->core.StartupDone);
 }
 

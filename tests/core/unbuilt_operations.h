@@ -26,6 +26,4 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     {20, {"StartVodServer"}},
     // course-work audio
     {21, {"ResetAccJobTable", "ResetAccSegments", "ResetAccTurnInTable"}},
-    // camera, video
-    {22, {"ApplyCameraSpeed", "ApplySourceVolumes", "ResetPictureLayout", "SelectDefaultVideoInput"}},
 };

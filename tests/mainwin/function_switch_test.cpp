@@ -9,13 +9,13 @@
 #include "panel/panel_state.h"
 #include "rating/rating_state.h"
 #include "seatmap/seatmap_state.h"
+#include "support/memory_serial_port.h"
 #include "support/modal_answerer.h"
 
 #include "mouse_events.h"
 
 #include <QPushButton>
 #include <QRadioButton>
-
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -68,10 +68,7 @@ TEST_F(FunctionSwitch, SwitchOnQuietsTheHardwareThenEntersTheFunction)
     // The console's unsaved recording is asked about first.
     EXPECT_EQ(messages, QStringList{text("MStr_AbandonRecData")});
     EXPECT_FALSE(c.rating.RecordingUnsaved);
-    // The first video input is the image monitoring's reset, the second the
-    // quieting of the hardware.
-    const QStringList expected{"SelectDefaultVideoInput", "SelectDefaultVideoInput",
-                               "ResetPictureLayout", "ClearStageButtons", "RestoreBoxAudioPath"};
+    const QStringList expected{"RestoreBoxAudioPath"};
     QStringList reached = names();
     reached.removeIf([&](const QString &name) { return !expected.contains(name); });
     EXPECT_EQ(reached, expected);
@@ -216,11 +213,32 @@ TEST_F(FunctionSwitch, OneBoxPerChannelRebuildsTheSeatTableButForTheGroupFunctio
 TEST_F(FunctionSwitch, TheLockKeepsTheVideoInputAndThePendingSelectionIsDropped)
 {
     Console &c = console();
+    c.options.OptSkipHardware = false;
+    c.options.OptVideoComb = true;
+    c.options.OptKindMother = true;
+    const MemoryPorts ports = openMemoryHostLink(c);
+    // The integrators' frames of a switch: without the lock the image
+    // monitoring's reset and the quieting of the hardware each select the
+    // material PC, then the picture layout is reset; the lock keeps the
+    // screen broadcast's input.
+    const auto videoFrames = [&] {
+        QStringList frames;
+        for (const QByteArray &frame : ports.host->written) {
+            if (frame.startsWith("KAA") || frame.startsWith("v0"))
+                frames << QString::fromLatin1(frame.trimmed());
+        }
+        ports.host->clearWritten();
+        return frames;
+    };
+    click(2);
+    EXPECT_EQ(videoFrames(), QStringList({"KAA02", "KAA02", "v0F02"}));
+    click(2);
+    videoFrames();
     c.core.ScreenBroadcastLock = true;
     mark(9);
     c.mainwin.UndoButtonEnabled = c.mainwin.EnterButtonEnabled = true;
     click(2);
-    EXPECT_EQ(callsOf("SelectDefaultVideoInput").size(), 1) << "only the image monitoring's reset";
+    EXPECT_EQ(videoFrames(), QStringList({"v0F02"}));
     EXPECT_FALSE(c.mainwin.UndoButtonEnabled) << "no flash needed: Undo dropped the selection";
     EXPECT_EQ(fill(9), Normal);
 }

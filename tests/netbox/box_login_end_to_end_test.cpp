@@ -4,16 +4,22 @@
 // sends to every online box. Scripted boxes on real loopback TCP.
 #include "net_box_lab.h"
 
+#include "classes/class_state.h"
+#include "classes/roll_call_forms.h"
 #include "core/console.h"
 #include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"
+#include "mainwin/mouse_events.h"
 #include "netbox/netbox_state.h"
 #include "netbox/network_boxes.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
+#include "support/modal_windows.h"
 #include "support/panel_input.h"
 #include "support/run_events.h"
+
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +187,37 @@ TEST_F(BoxLogIn, TheCallKeyQueuesAHelpRequest)
     EXPECT_EQ(c().seats.HelpQueueCount, 2);
 }
 
+// During a roll call the call key of a network box checks the student in:
+// the seat is logged in by its box and shows the attendance mark, as with
+// the host's boxes; a code that names no seat checks nobody in.
+TEST_F(BoxLogIn, TheCallKeyChecksInDuringARollCall)
+{
+    start();
+    auto box = lab->onlineBox(3);
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(pressFunction(1)); // data management
+    const bool opened = workInModal<CallingEnterForm>(
+        [&] {
+            EXPECT_TRUE(pressPanelButton(*c().mainwin.MainWindow->ConsolePanel(), c(), PanelWindow::Main,
+                                         PanelFrameKind::Item, 1, 1));
+        },
+        [&](CallingEnterForm &form) { mouseClick(form.SetButton()); });
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(c().classes.RollCallRunning);
+    const QString absent = QLatin1Char(' ') + c().texts.value("MStr_NoAttend") + QLatin1Char(' ');
+    ASSERT_EQ(c().seats.controls.at(SeatElement::Call_Image, 3).ToolTip, absent) << "nobody checked in yet";
+
+    box->send(Command, TagMessage("[BoxCall]", "[ZYL=9-9]"));
+    box->send(Command, TagMessage("[BoxCall]", "[ZYL=1-3]"));
+    ASSERT_TRUE(runEventsUntil([&] { return c().classes.Presence[3].BoxAnswer == 5; }));
+    EXPECT_TRUE(c().seats.controls.isShown(SeatElement::Call_Image, 3));
+    EXPECT_EQ(c().seats.controls.at(SeatElement::Call_Image, 3).ToolTip,
+              QLatin1Char(' ') + c().texts.value("MStr_Attend") + QLatin1Char(' '));
+    EXPECT_EQ(c().seats.HelpQueueCount, 0) << "a check-in, not a help request";
+    for (int seat : {1, 2, 4, 5})
+        EXPECT_NE(c().classes.Presence[size_t(seat)].BoxAnswer, 5) << seat;
+}
+
 // In the free audio-source function the number keys pick a source; with
 // the control-PC button hidden key 1 is the second source, and the same
 // key again gives it back.
@@ -232,6 +269,13 @@ TEST_F(BoxLogIn, FunctionChangesTellTheOnlineBoxes)
         ASSERT_TRUE(pressFunction(8)); // and out of it
         ASSERT_TRUE(online->waitForMessages(Command, voice ? 2 : 1));
         EXPECT_EQ(online->received(Command), (voice ? stop : QByteArray()) + "\x11[CloseControl]\x13");
+        // The free audio source closes the boxes' control as well.
+        online->clear();
+        ASSERT_TRUE(pressFunction(5)); // in: a function switch
+        ASSERT_TRUE(pressFunction(5)); // and out
+        ASSERT_TRUE(online->waitForMessages(Command, voice ? 3 : 1));
+        settle();
+        EXPECT_EQ(online->received(Command), (voice ? stop + stop : QByteArray()) + "\x11[CloseControl]\x13");
         EXPECT_TRUE(loggedOut->received(Command).isEmpty()) << "only online boxes";
         EXPECT_TRUE(online->received(File).isEmpty());
     }

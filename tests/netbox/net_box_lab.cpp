@@ -10,7 +10,9 @@
 #include "support/run_events.h"
 #include "support/seat_map_input.h"
 
-NetBoxLab::NetBoxLab(int boxType, std::vector<int> seats, const std::function<void(AdvanceOptions &)> &adjust)
+NetBoxLab::NetBoxLab(int boxType, std::vector<int> seats, const std::function<void(AdvanceOptions &)> &adjust,
+                     TestConsoleApp::Time time)
+    : lab(time)
 {
     lab.writeLab(boxType, 2, seats, adjust);
     Console &console = c();

@@ -22,7 +22,8 @@
 class NetBoxLab {
 public:
     explicit NetBoxLab(int boxType, std::vector<int> seats = {1, 2, 3, 4, 5},
-                       const std::function<void(AdvanceOptions &)> &adjust = {});
+                       const std::function<void(AdvanceOptions &)> &adjust = {},
+                       TestConsoleApp::Time time = TestConsoleApp::TestTime);
 
     Console &c() { return lab.console(); }
     // Starts the console; false when the start or a listener failed.
