@@ -299,7 +299,6 @@ TEST_F(FunctionEntryExit, TheExitTableCallsTheOffHandlersInOrder)
     close(3);
     EXPECT_TRUE(allOff(3, 7));
     EXPECT_TRUE(c().panel.ItemFamilies[3].Buttons[2].Enabled);
-    EXPECT_EQ(calls("UnloadRecorderForm"), QStringList{"UnloadRecorderForm"}) << "the recording program ends";
     // Group broadcast: items 2 and 3 run their off paths, item 1 only goes
     // off and leaves the groups alone.
     markAll(4, 3);

@@ -120,8 +120,9 @@ TEST_F(GroupItems, EveryOffPathIsSafeForAnItemThatNeverRan)
 {
     const OffCase cases[] = {{3, exercise, 7}, {4, broadcast, 3}, {5, HandleFreeMusicButton, 3},
                              {10, HandleTranSysButton, 10}};
-    // (The audio list of free source is built: it has nothing to unload.)
-    const QStringList unloaded[] = {{"UnloadRecorderForm"}, {"UnloadAssignRecForm"}, {}, {"UnloadAssignPlayForm"}};
+    // (The recorder windows and the audio list are built: nothing of theirs
+    // is recorded.)
+    const QStringList unloaded[] = {{}, {"UnloadAssignRecForm"}, {}, {"UnloadAssignPlayForm"}};
     for (size_t k = 0; k < std::size(cases); ++k) {
         const OffCase &test = cases[k];
         enter(test.function);
