@@ -219,7 +219,7 @@ TEST_F(RecorderProgram, WithoutTheExternalRecorderTheRecorderWindowsOpen)
     press(3, 5, false);
     EXPECT_TRUE(runEventsUntil([&] { return !c().rating.RecorderWindow; }));
     // Its close gives the item back through the exercise's handler.
-    EXPECT_TRUE(c().placeholders.called(QStringLiteral("HandleExerciseButton")));
+    EXPECT_FALSE(itemOn(3, 5));
 
     c().runtime.Mp3RecorderAvailable = true;
     press(8, 3, true);
