@@ -28,10 +28,10 @@ struct GridColumn {
     const char *caption;
 };
 constexpr std::array<GridColumn, 4> GridColumns{{
-    {0, 70, "MStr_SiteNo"},
-    {70, 100, "MStr_Name"},
-    {170, 100, "MStr_StudentNo"},
-    {270, 90, "MStr_Locate"},
+    {0, 86, "MStr_SiteNo"},
+    {86, 100, "MStr_Name"},
+    {186, 100, "MStr_StudentNo"},
+    {286, 74, "MStr_Locate"},
 }};
 constexpr int GridRowHeight = 24;
 

@@ -28,10 +28,10 @@ ExerciseTeamForm::ExerciseTeamForm(Console &console)
     peopleFrame->setGeometry(rectFromTwips(228, 132, 3684, 888));
     auto *peopleLabel = new QLabel(console.texts.value("MStr_OneTeamPeople"), peopleFrame);
     peopleLabel->setObjectName(QStringLiteral("PeopleLabel"));
-    peopleLabel->setGeometry(rectFromTwips(420, 384, 1488, 252));
+    peopleLabel->setGeometry(rectFromTwips(420, 384, 1680, 252));
     numberCombo_ = new QComboBox(peopleFrame);
     numberCombo_->setObjectName(QStringLiteral("NumberCombo"));
-    numberCombo_->setGeometry(rectFromTwips(1968, 348, 828, 276));
+    numberCombo_->setGeometry(rectFromTwips(2124, 348, 828, 276));
     numberCombo_->addItems(dialog_.sizes);
     numberCombo_->installEventFilter(this);
     connect(numberCombo_, &QComboBox::activated, this, [this] { sizeClicked(); });

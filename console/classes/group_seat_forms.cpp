@@ -31,10 +31,10 @@ AskSelfPeopleForm::AskSelfPeopleForm(Console &console)
     setObjectName(QStringLiteral("AskSelfPeopleForm"));
     console.runtime.dialogs.DialogText.clear();
     console.runtime.dialogs.DialogResult = 2;
-    makeLabel(console.texts.value("MStr_OneGroupPeople"), "PeopleLabel", 240, 300, 1500, 300);
+    makeLabel(console.texts.value("MStr_OneGroupPeople"), "PeopleLabel", 240, 300, 1680, 300);
     numberCombo_ = new QComboBox(this);
     numberCombo_->setObjectName(QStringLiteral("NumberCombo"));
-    numberCombo_->setGeometry(rectFromTwips(1800, 240, 900, 340));
+    numberCombo_->setGeometry(rectFromTwips(1950, 240, 840, 340));
     numberCombo_->addItems(GroupSizeEntries());
     numberCombo_->setCurrentIndex(-1);
     setButton_ = makeButton("MStr_Ok", "SetButton", 300, 1000);

@@ -71,10 +71,10 @@ CallingEnterForm::CallingEnterForm(Console &console)
     progress_->setTextVisible(false);
     progress_->setValue(0);
     makeLabel(QStringLiteral("100 %"), "Label6", 3560, 330, 700, 260, outFrame);
-    textOption_ = makeOption(console.texts.value("MStr_TextFile"), QStringLiteral("TextOption"), 4400, 320, 1200,
+    textOption_ = makeOption(console.texts.value("MStr_TextFile"), QStringLiteral("TextOption"), 4260, 320, 1440,
                              outFrame);
-    excelOption_ = makeOption(console.texts.value("MStr_ExcelFile"), QStringLiteral("ExcelOption"), 5640, 320,
-                              1200, outFrame);
+    excelOption_ = makeOption(console.texts.value("MStr_ExcelFile"), QStringLiteral("ExcelOption"), 5712, 320,
+                              1188, outFrame);
     for (QRadioButton *option : {textOption_, excelOption_})
         option->setAutoExclusive(false);
 

@@ -19,10 +19,10 @@ SetBlockTeamForm::SetBlockTeamForm(Console &console)
     frame->setGeometry(rectFromTwips(264, 168, 3540, 864));
     auto *peopleLabel = new QLabel(console.texts.value("MStr_OneTeamPeople"), frame);
     peopleLabel->setObjectName(QStringLiteral("PeopleLabel"));
-    peopleLabel->setGeometry(rectFromTwips(552, 372, 1488, 252));
+    peopleLabel->setGeometry(rectFromTwips(552, 372, 1680, 252));
     numberCombo_ = new QComboBox(frame);
     numberCombo_->setObjectName(QStringLiteral("NumberCombo"));
-    numberCombo_->setGeometry(rectFromTwips(2052, 336, 828, 276));
+    numberCombo_->setGeometry(rectFromTwips(2256, 336, 828, 276));
     numberCombo_->addItems(dialog_.sizes);
     numberCombo_->setCurrentIndex(dialog_.selected);
     connect(numberCombo_, &QComboBox::activated, this, [this](int index) { sizeClicked(index); });

@@ -57,6 +57,16 @@ void addNotice(Console &console, const KeptFile &notice)
         ShowKeptFileNotices(console);
 }
 
+// The file and, when one was kept, where its original went.
+QString keptFileLines(const Console &console, const QString &file, const QString &kept)
+{
+    QString lines = QDir::toNativeSeparators(file);
+    if (!kept.isEmpty())
+        lines += QStringLiteral("\r\n") + console.texts.value("MStr_BackupPath") + QStringLiteral(" : ") +
+                 QDir::toNativeSeparators(kept);
+    return lines;
+}
+
 } // namespace
 
 QString KeptFilePath(const QString &path, const QString &tag, const QDate &date, int number)
@@ -117,6 +127,28 @@ void MoveSettingsFileAside(Console &console, const QString &path, const QString 
     addNotice(console, {path, kept, cause});
 }
 
+QStringList SetSettingsFilesAside(Console &console, const QStringList &paths, const QString &reason)
+{
+    QStringList lines;
+    QStringList moved;
+    for (const QString &path : paths) {
+        if (!QFileInfo(path).isFile())
+            continue;
+        const QString kept = freeKeptPath(path, ResetTag);
+        if (kept.isEmpty() || !QFile::rename(path, kept)) {
+            QFile::remove(path);
+            continue;
+        }
+        moved.append(path);
+        lines.append(keptFileLines(console, path, kept));
+    }
+    if (!moved.isEmpty()) {
+        const QString crlf = QStringLiteral("\r\n");
+        ShowMessage(console, reason + crlf + crlf + lines.join(crlf + crlf), 64, console.texts.value("MStr_Message"));
+    }
+    return moved;
+}
+
 void ShowKeptFileNotices(Console &console)
 {
     CoreState &core = console.core;
@@ -131,9 +163,7 @@ void ShowKeptFileNotices(Console &console)
         text += notice.cause.isEmpty()
             ? t.value("MStr_FileFormatErr")
             : t.value("MStr_FileLost_1") + QFileInfo(notice.cause).fileName() + t.value("MStr_FileLost_2");
-        text += crlf + QDir::toNativeSeparators(notice.file);
-        if (!notice.kept.isEmpty())
-            text += crlf + t.value("MStr_BackupPath") + QStringLiteral(" : ") + QDir::toNativeSeparators(notice.kept);
+        text += crlf + keptFileLines(console, notice.file, notice.kept);
     }
     core.KeptFileNotices.clear();
     ShowMessage(console, text, 64, t.value("MStr_Message"));

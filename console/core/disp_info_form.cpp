@@ -39,7 +39,7 @@ DispInfoForm::DispInfoForm(Console &console)
         marks_[i]->setGeometry(rectFromTwips(96, rows[i].markTop, 384, 384));
         marks_[i]->setVisible(rows[i].fails);
         auto *name = new QLabel(rows[i].name, frame);
-        name->setGeometry(rectFromTwips(645, rows[i].labelTop, 630, 225));
+        name->setGeometry(rectFromTwips(645, rows[i].labelTop, 720, 225));
         values_[i] = new QLabel(rows[i].value, frame);
         values_[i]->setGeometry(rectFromTwips(1410, rows[i].labelTop, 2880, 225));
         if (rows[i].fails)

@@ -89,15 +89,33 @@ QString FormatSecondsHms(qint64 seconds)
 }
 
 namespace {
-// Changing the flags of a shown window hides it; show it again.
+// The title-bar buttons a window has: a plain window that customizes none
+// has all of them.
+Qt::WindowFlags titleBarFlags(const QWidget *window)
+{
+    Qt::WindowFlags flags = window->windowFlags();
+    if (!flags.testFlag(Qt::CustomizeWindowHint) && window->windowType() == Qt::Window)
+        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                 | Qt::WindowCloseButtonHint | Qt::WindowFullscreenButtonHint;
+    return flags;
+}
+
+// Without the customize hint a cleared button comes back with the others.
+// Changing the flags of a shown window hides it and drops its activation;
+// show it again, active if it was.
 void clearWindowHint(QWidget *window, Qt::WindowType hint)
 {
-    if (!window->windowFlags().testFlag(hint))
+    const Qt::WindowFlags flags = titleBarFlags(window);
+    if (!flags.testFlag(hint))
         return;
     const bool visible = window->isVisible();
-    window->setWindowFlag(hint, false);
-    if (visible)
-        window->show();
+    const bool active = visible && window->isActiveWindow();
+    window->setWindowFlags((flags | Qt::CustomizeWindowHint) & ~Qt::WindowFlags(hint));
+    if (!visible)
+        return;
+    window->show();
+    if (active)
+        window->activateWindow();
 }
 } // namespace
 

@@ -53,6 +53,9 @@ MainForm::MainForm(Console &console) : console_(console)
     setObjectName(QStringLiteral("MainForm"));
     console.core.MainWindowWidget = this;
     console.mainwin.selectors.MainFormLoading = true;
+    // Taken away before the window exists: once it is shown, a change of
+    // its buttons makes the window system map it anew and it loses focus.
+    DisableRestoreMenuItem(this);
     // At start-up the window loads before the language; it takes the
     // built-in font, and the language's font serves every later window.
     if (console.texts.value("SysFontName").isEmpty() || console.texts.value("SysCharSet").isEmpty()) {

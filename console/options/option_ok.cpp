@@ -12,6 +12,7 @@
 #include "classes/classes.h"
 #include "core/companion_program.h"
 #include "core/console.h"
+#include "core/damaged_files.h"
 #include "core/file_helpers.h"
 #include "core/message_box.h"
 #include "core/option_record.h"
@@ -116,6 +117,7 @@ private:
     void history();
     void contentPcCascade();
     void seatFilesReset();
+    QString changedOption(const char *caption, int value) const;
     void captions();
     void saveAndCompare();
     void layOutConsole();
@@ -125,9 +127,17 @@ private:
     Console &c;
     AdvanceOptions &o;
     const OptionOkSteps &steps;
-    bool reloadSeatFiles = false;
+    // What changed that invalidates the seats' files (one line each); none:
+    // they stay.
+    QStringList seatFilesResetBy;
     std::optional<SeatDrawingPause> seatDrawingPause;
 };
+
+// "Number of seats : 80", as the teacher chose it in the dialog.
+QString OkSequence::changedOption(const char *caption, int value) const
+{
+    return c.texts.value(caption).trimmed() + QStringLiteral(" : ") + QString::number(value);
+}
 
 void OkSequence::language()
 {
@@ -152,7 +162,7 @@ void OkSequence::boxNumber()
     const int old = o.OptBoxNumber;
     if (boxes < 1 || boxes == old)
         return;
-    reloadSeatFiles = true;
+    seatFilesResetBy.append(changedOption("MStr_BoxNumber", boxes));
     const char *notice = nullptr;
     if (boxes == 1)
         notice = "MStr_NowIsFreeGroupMode";
@@ -201,7 +211,7 @@ void OkSequence::seatCount()
     const int seats = o.OptSiteNumber;
     if (seats == d.OldSiteNumber)
         return;
-    reloadSeatFiles = true;
+    seatFilesResetBy.append(changedOption("MStr_SiteNumber", seats));
     seatDrawingPause.emplace(c);
     // The console for the new count, still in its system-settings form.
     if (seats == 80) {
@@ -254,25 +264,27 @@ void OkSequence::contentPcCascade()
 
 // A new box number or seat count invalidates the settings of the seats:
 // their files go without a question and the tables take their defaults.
+// The files are set aside rather than deleted, and the teacher is told
+// where, so that a mistaken change can be undone.
 void OkSequence::seatFilesReset()
 {
-    if (!reloadSeatFiles)
+    if (seatFilesResetBy.isEmpty())
         return;
     ShowStatusHint(c, 13);
     SetBusyState(c, false);
-    const auto reset = [this](const char *file, void (*load)(Console &)) {
-        ShellDeleteFile(c.parPath(QLatin1String(file)));
-        load(c);
-    };
-    reset(BoxCodeFile, LoadBoxCodes);
-    reset(PcNoFile, LoadPcNo);
-    reset(VideoChannelFile, LoadVideoChannel);
-    reset(MoveCcdInfoFile, LoadMoveCcdInfo);
-    ShellDeleteFile(c.parPath(QLatin1String(MoveCcdPosFile)));
+    QStringList paths;
+    for (const char *file : {BoxCodeFile, PcNoFile, VideoChannelFile, MoveCcdInfoFile, MoveCcdPosFile, SiteLocateFile,
+                             SelfDefBlockTeamFile, SiteLineColorFile})
+        paths.append(c.parPath(QLatin1String(file)));
+    SetSettingsFilesAside(c, paths, seatFilesResetBy.join(QStringLiteral("\r\n")));
+    LoadBoxCodes(c);
+    LoadPcNo(c);
+    LoadVideoChannel(c);
+    LoadMoveCcdInfo(c);
     LoadMoveCcdPos(c, QString());
-    reset(SiteLocateFile, LoadSiteLocate);
-    reset(SelfDefBlockTeamFile, LoadSelfDefBlockTeam);
-    reset(SiteLineColorFile, LoadSiteLineColor);
+    LoadSiteLocate(c);
+    LoadSelfDefBlockTeam(c);
+    LoadSiteLineColor(c);
     SetBusyState(c, true);
     ShowStatusHint(c, 1);
 }

@@ -47,7 +47,7 @@ SelectColorForm::SelectColorForm(Console &console)
     }
 
     selfButton_ = MakeOptionButton(this, QStringLiteral("SelfButton"), console.texts.value("MStr_SelfDefine"),
-                             rectFromTwips(180, 3600, 1095, 375), size);
+                             rectFromTwips(180, 3600, 1500, 375), size);
     setButton_ = MakeOptionButton(this, QStringLiteral("SetButton"), console.texts.value("MStr_Ok"), rectFromTwips(2400, 3600, 1095, 375),
                             size);
     cancelButton_ = MakeOptionButton(this, QStringLiteral("CancelButton"), console.texts.value("MStr_Cancel"),

@@ -15,7 +15,10 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,9 +31,36 @@ QRect pixelsOf(const QRect &twips)
     return rectFromTwips(twips.x(), twips.y(), twips.width(), twips.height());
 }
 
+// Below this a caption is no longer read at a glance.
+constexpr qreal SmallestCaptionPoints = 5.0;
+constexpr qreal CaptionPointStep = 0.5;
+
+QRect captionArea(const DrawnButton &b)
+{
+    return pixelsOf(b.Twips).adjusted(2, 2, -2, -2);
+}
+
+// The size a caption takes laid out in lines of at most `width`.
+QSizeF captionSize(const QFont &font, QTextOption::WrapMode wrap, const QString &caption, qreal width)
+{
+    QTextLayout layout(caption, font);
+    QTextOption option;
+    option.setWrapMode(wrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QSizeF size;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        size.setWidth(std::max(size.width(), line.naturalTextWidth()));
+        size.setHeight(size.height() + line.height());
+    }
+    layout.endLayout();
+    return size;
+}
+
 // A button as the console shows it: a raised face (sunken while on) with
 // its picture, here the name of what it does.
-void paintButton(QPainter &p, const DrawnButton &b, const QPalette &palette)
+void paintButton(QPainter &p, PanelFrameKind kind, int family, const DrawnButton &b, const QPalette &palette)
 {
     const QRect r = pixelsOf(b.Twips);
     const bool on = b.BackColor != SysButtonFaceColor;
@@ -52,7 +82,19 @@ void paintButton(QPainter &p, const DrawnButton &b, const QPalette &palette)
         return;
     }
     p.setPen(palette.color(b.Enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(r.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, b.Caption);
+    const QFont frameFont = p.font();
+    const std::optional<PanelCaptionLayout> layout = PanelCaptionLayoutOf(frameFont, b);
+    if (!layout && PanelPictureInPlaceOfCaption(kind, family, b)) {
+        const QImage picture = ProhibitPicture();
+        p.drawImage(QPoint(r.center().x() - picture.width() / 2, r.center().y() - picture.height() / 2), picture);
+        return;
+    }
+    QTextOption option(Qt::AlignCenter);
+    option.setWrapMode(layout ? layout->wrap : QTextOption::WordWrap);
+    if (layout)
+        p.setFont(layout->font);
+    p.drawText(QRectF(captionArea(b)), b.Caption, option);
+    p.setFont(frameFont);
 }
 
 // The border kind of a frame: its lines come from the colour scheme.
@@ -101,6 +143,70 @@ void takeSchemeBorder(const Console &console, QFrame *frame)
 
 } // namespace
 
+namespace {
+
+// The buttons whose caption is too long for them in some language: they
+// show a picture of their own where it would not fit.
+struct PictureInPlace {
+    PanelFrameKind kind;
+    int family;
+    int index;
+};
+constexpr PictureInPlace PicturesInPlace[] = {
+    {PanelFrameKind::Item, 7, 6}, // the students may not work their boxes
+};
+
+} // namespace
+
+bool PanelPictureInPlaceOfCaption(PanelFrameKind kind, int family, const DrawnButton &button)
+{
+    for (const PictureInPlace &p : PicturesInPlace)
+        if (p.kind == kind && p.family == family && p.index == button.Index)
+            return true;
+    return false;
+}
+
+QImage ProhibitPicture()
+{
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A box's keypad, struck through.
+    painter.setPen(QPen(Qt::black, 1.2));
+    painter.setBrush(QColor(235, 235, 235));
+    painter.drawRoundedRect(QRectF(9, 8, 14, 16), 2, 2);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 2; ++col)
+            painter.fillRect(QRectF(12 + col * 5, 11 + row * 4, 3, 2), Qt::black);
+    painter.setPen(QPen(QColor(200, 0, 0), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(2.5, 2.5, 27, 27));
+    painter.drawLine(QPointF(7, 7), QPointF(25, 25));
+    return image;
+}
+
+bool PanelCaptionShown(const DrawnButton &button)
+{
+    return button.Picture != EnterPictureAtRest && button.Picture != EnterPictureFlashing
+           && !button.Caption.trimmed().isEmpty();
+}
+
+std::optional<PanelCaptionLayout> PanelCaptionLayoutOf(const QFont &frameFont, const DrawnButton &button)
+{
+    const QRectF area = captionArea(button);
+    QFont font = frameFont;
+    for (const QTextOption::WrapMode wrap : {QTextOption::WordWrap, QTextOption::WrapAtWordBoundaryOrAnywhere}) {
+        for (qreal points = frameFont.pointSizeF(); points >= SmallestCaptionPoints; points -= CaptionPointStep) {
+            font.setPointSizeF(points);
+            const QSizeF needed = captionSize(font, wrap, button.Caption, area.width());
+            if (needed.width() <= area.width() && needed.height() <= area.height())
+                return PanelCaptionLayout{font, wrap};
+        }
+    }
+    return std::nullopt;
+}
+
 QImage EnterPicture(bool highlighted)
 {
     QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
@@ -140,7 +246,7 @@ protected:
     {
         QPainter p(this);
         for (const DrawnButton &b : buttons())
-            paintButton(p, b, palette());
+            paintButton(p, kind_, family_, b, palette());
         PaintFrameBorder(p, console_, ConsoleWindow(window_), borderFrameOf(kind_, family_));
     }
 

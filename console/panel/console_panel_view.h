@@ -3,10 +3,13 @@
 #include "panel/panel_frames.h"
 #include "panel/panel_window.h"
 
+#include <QFont>
 #include <QImage>
+#include <QTextOption>
 #include <QObject>
 #include <QTimer>
 
+#include <optional>
 #include <vector>
 
 class Console;
@@ -51,3 +54,20 @@ private:
 // The two pictures of the Enter button: at rest and highlighted (the
 // flash of a waiting selection).
 QImage EnterPicture(bool highlighted);
+
+// Whether a button shows its caption (the Enter button shows its picture).
+bool PanelCaptionShown(const DrawnButton &button);
+// Whether a button shows a picture of its own where its caption fits at no
+// legible size (PanelCaptionLayoutOf gives none).
+bool PanelPictureInPlaceOfCaption(PanelFrameKind kind, int family, const DrawnButton &button);
+// That picture: the box's keys struck through.
+QImage ProhibitPicture();
+// How a button's caption is painted: the frame's font, made smaller step by
+// step until the caption fits the button whole, wrapped at its spaces; a
+// caption with a word too long for the button at any legible size breaks
+// that word too. None when even that does not fit.
+struct PanelCaptionLayout {
+    QFont font;
+    QTextOption::WrapMode wrap = QTextOption::WordWrap;
+};
+std::optional<PanelCaptionLayout> PanelCaptionLayoutOf(const QFont &frameFont, const DrawnButton &button);

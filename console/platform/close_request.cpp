@@ -1,5 +1,7 @@
 #include "platform/close_request.h"
 
+#include "platform/window_shown.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QSocketNotifier>
@@ -70,32 +72,19 @@ void closeLater(QWidget *window)
     QMetaObject::invokeMethod(window, [window] { window->close(); }, Qt::QueuedConnection);
 }
 
-class ModalWindowCloser : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            auto *widget = static_cast<QWidget *>(watched);
-            if (isModalWindow(widget))
-                closeLater(widget);
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 void CloseModalWindowsFromNowOn()
 {
     if (!qApp)
         return;
-    static ModalWindowCloser *closer = nullptr;
-    if (!closer) {
-        closer = new ModalWindowCloser(qApp);
-        qApp->installEventFilter(closer);
+    static bool closing = false;
+    if (!closing) {
+        closing = true;
+        OnEveryWindowShown([](QWidget &window) {
+            if (isModalWindow(&window))
+                closeLater(&window);
+        });
     }
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (isModalWindow(window))

@@ -13,10 +13,10 @@
 namespace {
 
 constexpr GridHead BonusSheetHeads[] = {
-    {0, 80, "MStr_SiteNo"},
-    {80, 150, "MStr_Name"},
-    {230, 90, "MStr_Score"},
-    {320, 312, "MStr_Memo"},
+    {0, 86, "MStr_SiteNo"},
+    {86, 150, "MStr_Name"},
+    {236, 90, "MStr_Score"},
+    {326, 306, "MStr_Memo"},
 };
 constexpr int NameColumn = 1;
 constexpr int ScoreColumn = 2;

@@ -4,7 +4,6 @@
 #include "records/record_colors.h"
 
 #include <QFocusEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,17 +21,6 @@ constexpr int ScrollRightMargin = 6;
 bool ownFocusChange(const QFocusEvent *event)
 {
     return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
-}
-
-// A head keeps the width of its column; a caption that would not fit in
-// it (a long one in some languages) is set smaller until it does.
-void fitCaption(QPushButton *head)
-{
-    QFont font = head->font();
-    const int room = head->width() - 6;
-    while (QFontMetrics(font).horizontalAdvance(head->text()) > room && font.pointSizeF() > 6)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    head->setFont(font);
 }
 
 QString cellStyle(const QColor &back)
@@ -55,7 +43,6 @@ RecordGridView::RecordGridView(Console &console, const GridLayout &layout, GridT
         head->setObjectName(QStringLiteral("HeadButton%1").arg(i));
         head->setGeometry(h.left, 0, h.width, RowHeight);
         head->setFocusPolicy(Qt::NoFocus);
-        fitCaption(head);
         connect(head, &QPushButton::clicked, this, [this] { run([this] { grid_.FocusToTempText(); }); });
         heads_[size_t(i)] = head;
     }

@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "mainwin/mainwin_state.h"
 #include "platform/stored_color.h"
+#include "platform/text_fit.h"
 #include "seatmap/box_pairing.h"
 #include "seatmap/seat_locate_page.h"
 #include "seatmap/seat_menus.h"
@@ -62,6 +63,8 @@ SeatMapWidget::SeatMapWidget(Console &console, QWidget *parent) : QWidget(parent
 {
     setFocusPolicy(Qt::StrongFocus); // the key box when no setup box has the focus
     setAutoFillBackground(true);
+    // The seats' captions take the fonts their faces give them.
+    setProperty(NoTextFitProperty, true);
     console_.seats.controls.changed = [this] { scheduleSync(); };
     console_.seats.controls.takeChanges(); // the first sync takes everything
     syncWithModel();

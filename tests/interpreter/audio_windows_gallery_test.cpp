@@ -16,13 +16,9 @@
 #include "panel/button_panel.h"
 #include "support/window_shots.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -67,37 +63,6 @@ void dress(Console &c, MusicConnectLab &lab)
     BuildSourceChannelOrder(c);
 }
 
-// Texts that do not fit their control: "name: text".
-QStringList cutOff(const QWidget &window)
-{
-    QStringList out;
-    for (const QWidget *w : window.findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(&window))
-            continue;
-        QString text;
-        int needed = 0;
-        if (const auto *combo = qobject_cast<const QComboBox *>(w)) {
-            text = combo->currentText();
-            needed = combo->sizeHint().width();
-        } else if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
-            text = button->text();
-            needed = button->sizeHint().width();
-        } else if (const auto *label = qobject_cast<const QLabel *>(w)) {
-            text = label->text();
-            needed = label->sizeHint().width();
-        } else if (const auto *box = qobject_cast<const QLineEdit *>(w)) {
-            text = box->text();
-            needed = box->fontMetrics().horizontalAdvance(text) + 8;
-        } else if (const auto *frame = qobject_cast<const QGroupBox *>(w)) {
-            text = frame->title();
-            needed = frame->fontMetrics().horizontalAdvance(text) + 16;
-        }
-        if (!text.trimmed().isEmpty() && needed > w->width())
-            out << w->objectName() + QStringLiteral(": ") + text;
-    }
-    return out;
-}
-
 struct Shot {
     const char *name;
     int hostVersion;
@@ -130,7 +95,7 @@ TEST(AudioWindowsGallery, EveryWindowInEnglishAndChineseAndNoTextCutOff)
             std::unique_ptr<QWidget> window = shot.open(c);
             const QImage image = ShootWindow(*window);
             EXPECT_FALSE(image.isNull());
-            EXPECT_EQ(cutOff(*window), QStringList());
+            EXPECT_EQ(TextsCutOff(*window), QStringList());
             const char *suffix = language == 2 ? "en" : language == 1 ? "zh" : nullptr;
             if (!dir.isEmpty() && suffix) {
                 const QString file = QStringLiteral("%1_%2.png").arg(QLatin1String(shot.name), QLatin1String(suffix));

@@ -120,10 +120,10 @@ TEST_P(OptionOkBoxCount, TellsTheTeamModeAndResetsTheSeatFiles)
     QStringList messages;
     if (bc.message)
         messages << QString::fromLatin1(bc.message);
+    messages << SeatFilesSetAsideMessage(lab.console(), QStringLiteral("VOQ box per channel : %1").arg(bc.to));
     messages << QStringLiteral("Force to backup system file for parameter modified.");
     EXPECT_EQ(lab.app.messages, messages);
-    for (const char *file : SeatSettingsFiles)
-        EXPECT_FALSE(lab.parExists(file)) << file;
+    ExpectSeatFilesSetAside(lab);
     for (int family : {1, 2, 3, 6, 99})
         EXPECT_GE(lab->panel.ItemFamilies[size_t(familyIndex(family))].HighestSlot, 0) << family;
     QStringList expected;
@@ -159,8 +159,9 @@ TEST(OptionOk, ANewSeatCountRebuildsTheGridWithDefaultColoursInMemory)
     EXPECT_EQ(c.colors.SelectColor, 0xFFFEE8);
     EXPECT_EQ(lab.parFile("RefColor.Par"), colours);
     EXPECT_FALSE(c.seats.RedrawLock);
-    for (const char *file : SeatSettingsFiles)
-        EXPECT_FALSE(lab.parExists(file)) << file;
+    ExpectSeatFilesSetAside(lab);
+    ASSERT_FALSE(lab.app.messages.isEmpty());
+    EXPECT_EQ(lab.app.messages.first(), SeatFilesSetAsideMessage(c, QStringLiteral("Number of seats : 80")));
     QStringList expected;
     expected << tailCalls() << layoutCalls();
     EXPECT_EQ(lab.sequenceCalls(), expected);
@@ -180,9 +181,14 @@ TEST(OptionOk, ANewSeatCountRebuildsTheGridWithDefaultColoursInMemory)
     EXPECT_EQ(c.seats.controls.at(SeatElement::R_Line_Out, 80).BorderColor, c.colors.LightLineColor);
     EXPECT_EQ(c.mainwin.FrameDarkLineColor, c.colors.DarkLineColor);
 
+    // Back to 64 the same day: the files the first change left (none, the
+    // tables were not saved since) are not named again.
+    lab.app.messages.clear();
     lab.open();
     lab.pick("SiteNumberCombo", 0);
     lab.ok();
+    for (const QString &message : std::as_const(lab.app.messages))
+        EXPECT_FALSE(message.startsWith(QStringLiteral("Number of seats"))) << message.toStdString();
     EXPECT_EQ(c.core.SeatCount, 64);
     EXPECT_EQ(c.core.GridCols, 8);
     EXPECT_FALSE(c.seats.controls.exists(SeatElement::BackColorShap, 65));

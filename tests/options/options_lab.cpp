@@ -4,8 +4,12 @@
 #include "core/settings_files.h"
 #include "mainwin/mainwin_state.h"
 
+#include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QSet>
+
+#include <gtest/gtest.h>
 
 OptionsLab::OptionsLab(const std::function<void(Console &)> &prepare)
 {
@@ -99,4 +103,33 @@ QStringList OptionsLab::sequenceCalls()
             calls << call;
     }
     return calls;
+}
+
+namespace {
+
+QString keptName(const QString &path)
+{
+    return path + QStringLiteral(".reset-") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+}
+
+} // namespace
+
+QString SeatFilesSetAsideMessage(const Console &console, const QString &heading)
+{
+    QString text = heading;
+    for (const char *file : SeatSettingsFiles) {
+        const QString path = QDir::toNativeSeparators(console.parPath(QLatin1String(file)));
+        text += QStringLiteral("\r\n\r\n") + path + QStringLiteral("\r\nBackup path : ") + keptName(path);
+    }
+    return text;
+}
+
+void ExpectSeatFilesSetAside(const OptionsLab &lab)
+{
+    for (const char *file : SeatSettingsFiles) {
+        EXPECT_FALSE(lab.parExists(file)) << file;
+        QFile kept(keptName(lab.app.folder() + QStringLiteral("/ParFile/") + QLatin1String(file)));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << kept.fileName().toStdString();
+        EXPECT_EQ(kept.readAll(), QByteArray("\"kept\"\r\n")) << file;
+    }
 }

@@ -99,8 +99,7 @@ TEST(PartOptionOk, ANewSeatCountRebuildsTheGridAndKeepsTheColoursInUse)
     EXPECT_EQ(c.colors.SelectColor, 0x123456);
     EXPECT_EQ(lab.parFile("RefColor.Par"), colours);
     EXPECT_FALSE(c.seats.RedrawLock);
-    for (const char *file : SeatSettingsFiles)
-        EXPECT_FALSE(lab.parExists(file)) << file;
+    ExpectSeatFilesSetAside(lab);
     EXPECT_TRUE(c.seats.BoxCodes[1].Voq1.isEmpty());
     const QStringList calls = lab.sequenceCalls();
     // The colours are not applied again: the new cells' lines keep their
@@ -110,7 +109,9 @@ TEST(PartOptionOk, ANewSeatCountRebuildsTheGridAndKeepsTheColoursInUse)
     EXPECT_NE(c.seats.controls.at(SeatElement::U_Line_Out, 80).BorderColor, c.colors.DarkLineColor);
     EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*")) << "the floating console, docked";
     EXPECT_EQ(c.mainwin.HandBoxHeight, 4730);
-    EXPECT_EQ(lab.app.messages, QStringList{QStringLiteral("Force to backup system file for parameter modified.")});
+    EXPECT_EQ(lab.app.messages,
+              QStringList({SeatFilesSetAsideMessage(c, QStringLiteral("Number of seats : 80")),
+                           QStringLiteral("Force to backup system file for parameter modified.")}));
     EXPECT_TRUE(c.options.OptSysFileBackup);
 }
 

@@ -1,6 +1,7 @@
 #include "support/window_shots.h"
 
 #include "core/console.h"
+#include "platform/text_fit.h"
 #include "texts/language_loading.h"
 #include "texts/text_sets.h"
 
@@ -21,4 +22,19 @@ QImage ShootWindow(QWidget &window)
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
     return window.grab().toImage();
+}
+
+QStringList TextsCutOff(const QWidget &window)
+{
+    QStringList out;
+    for (const QWidget *w : window.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&window))
+            continue;
+        QString text;
+        const int needed = TextWidthNeeded(*w, &text);
+        if (needed > w->width())
+            out << w->objectName() + QStringLiteral(": ") + text
+                       + QStringLiteral(" (needs %1 pixels, has %2)").arg(needed).arg(w->width());
+    }
+    return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QStringList>
 
 class Console;
 class QWidget;
@@ -18,3 +19,7 @@ inline constexpr ShotLanguage ShotLanguages[] = {{2, "en"}, {1, "zh"}};
 void UseLanguage(Console &console, int code);
 // Shows the window and grabs it once its events have run.
 QImage ShootWindow(QWidget &window);
+// The texts of a shown window that do not fit their control (a caption,
+// label, button, list entry or frame title wider than the control): each
+// as "object name: text (needs N pixels, has M)".
+QStringList TextsCutOff(const QWidget &window);

@@ -1,7 +1,7 @@
 // A 64-seat lab under a real window manager: the console in the main
 // window, a function switched by a click, F9 in and out with ordinary key
 // presses, Shift and a digit key choosing a seat, and the teaching-type
-// question on the screen.
+// question on the screen, a seat's tooltip.
 #include "x_session.h"
 #include "x_titles.h"
 
@@ -67,6 +67,40 @@ TEST(MainWindowX, ShiftAndADigitKeyChooseTheSeatOfTheBoxKeys)
     x.key(QStringLiteral("1"));
     x.settle(800);
     EXPECT_FALSE(x.windowShown(QLatin1String(InformationTitle))) << "seat 5 was chosen with Shift+5";
+}
+
+// The pointer resting on a seat's painted seat-locate code brings up its
+// tooltip beside the pointer; on the gap between two seats none shows. The
+// main window keeps its activation once it is shown (a change of its
+// title-bar buttons after the first activation lost it, and with it every
+// tooltip of the program).
+TEST(MainWindowX, ThePointerRestingOnASeatShowsItsTooltip)
+{
+    X_SESSION_OR_SKIP(x);
+    x.prepareLab(64, seatsUpTo(64), [](Console &c) {
+        c.options.OptSkipHardware = true;
+        c.options.OptDispSiteLocate = true;
+    });
+    x.startConsole();
+    const XSession::Window main = x.waitForWindow(QLatin1String(MainWindowTitle));
+    ASSERT_TRUE(main.valid());
+    x.settle(500);
+    x.activate(main);
+    const QPoint gap = main.client.topLeft() + QPoint(100, 360);
+    x.mouseMove(gap);
+    x.settle(1500);
+    EXPECT_TRUE(x.windowsOfType(QStringLiteral("TOOLTIP")).isEmpty()) << "nothing under the pointer";
+    const QPoint label = main.client.topLeft() + QPoint(42, 46);
+    x.mouseMove(label);
+    QStringList tips;
+    x.waitUntil([&] { return !(tips = x.windowsOfType(QStringLiteral("TOOLTIP"))).isEmpty(); }, 4000);
+    ASSERT_EQ(tips.size(), 1) << "the seat's tooltip";
+    const XSession::Window tip = x.window(tips.first());
+    EXPECT_LT((tip.client.topLeft() - label).manhattanLength(), 80) << "beside the pointer";
+    EXPECT_TRUE(QRect(0, 0, 1280, 1024).contains(tip.client));
+    x.mouseMove(gap);
+    EXPECT_TRUE(x.waitUntil([&] { return x.windowsOfType(QStringLiteral("TOOLTIP")).isEmpty(); }, 4000));
+    EXPECT_EQ(x.endConsole(), 0);
 }
 
 TEST(MainWindowX, TheTeachingTypeQuestionOpensOnTheScreen)

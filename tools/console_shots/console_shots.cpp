@@ -18,6 +18,7 @@
 #include "mainwin/settings_login.h"
 #include "mainwin/mainwin_state.h"
 #include "platform/display_metrics.h"
+#include "platform/display_setup.h"
 #include "seatmap/seat_settings_files.h"
 #include "seatmap/seat_views.h"
 #include "seatmap/seatmap_state.h"
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <cstdio>
 #include <iterator>
@@ -153,6 +155,8 @@ bool take(const Shot &shot, const QDir &out)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The display the program sets up for itself: its fonts at 120 dpi.
+    const std::unique_ptr<QTemporaryFile> display = prepareDisplayEnvironment();
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));

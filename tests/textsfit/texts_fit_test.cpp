@@ -1,0 +1,176 @@
+// Every window of the started console shows its texts whole in English,
+// Chinese and Italian: the main window of a 64-seat lab and the floating
+// console of an 80-seat one with their painted buttons, and the windows the
+// system settings open (the options pages, the reduced options, the
+// colour windows, the teaching-type question, the web-link editor). Each
+// caption, label and button text that does not fit its control is listed;
+// the list is empty. The program's display is measured (fonts at 120 dpi):
+// this program runs with VOQ_TEST_PROGRAM_DISPLAY set, as CTest runs it.
+#include "classes/assign_number_form.h"
+#include "classes/broadcast_group_form.h"
+#include "classes/class_form.h"
+#include "classes/exercise_team_form.h"
+#include "classes/group_seat_forms.h"
+#include "classes/roll_call_forms.h"
+#include "classes/set_block_team_form.h"
+#include "classes/switch_forms.h"
+#include "classes/teacher_form.h"
+#include "core/ask_form.h"
+#include "core/disp_info_form.h"
+#include "core/help_message_form.h"
+#include "core/progress_form.h"
+#include "core/wait_adm_form.h"
+#include "records/add_score_form.h"
+#include "mainwin/hand_box_form.h"
+#include "mainwin/main_form.h"
+#include "mainwin/mainwin_state.h"
+#include "options/advance_option_form.h"
+#include "options/network_link_form.h"
+#include "options/options_state.h"
+#include "options/part_option_form.h"
+#include "options/ref_color_form.h"
+#include "options/select_color_form.h"
+#include "options/teach_type_select_form.h"
+#include "panel/console_panel_view.h"
+#include "panel/panel_frames.h"
+#include "support/fake_host_console.h"
+#include "support/window_shots.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QScrollArea>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+std::vector<int> seatsUpTo(int last)
+{
+    std::vector<int> seats;
+    for (int seat = 1; seat <= last; ++seat)
+        seats.push_back(seat);
+    return seats;
+}
+
+// The painted buttons of a console window whose caption is shown but fits
+// at no legible size.
+QStringList captionsCutOff(const Console &c, PanelWindow window, const ConsolePanelView &view)
+{
+    QStringList out;
+    const auto check = [&](PanelFrameKind kind, int family) {
+        const auto *frame = qobject_cast<const QScrollArea *>(view.frameWidget(kind, family));
+        if (!frame || !frame->widget())
+            return;
+        const QFont font = frame->widget()->font();
+        for (const DrawnButton &b : FrameButtons(c, window, kind, family)) {
+            if (!PanelCaptionShown(b) || PanelCaptionLayoutOf(font, b) || PanelPictureInPlaceOfCaption(kind, family, b))
+                continue;
+            out << QStringLiteral("button %1 of frame %2/%3: %4").arg(b.Index).arg(int(kind)).arg(family).arg(b.Caption);
+        }
+    };
+    check(PanelFrameKind::Public, 0);
+    check(PanelFrameKind::Function, 0);
+    check(PanelFrameKind::Music, 0);
+    for (int family = 0; family <= 11; ++family)
+        check(PanelFrameKind::Item, family);
+    check(PanelFrameKind::Item, 99);
+    return out;
+}
+
+struct Opened {
+    const char *name;
+    std::function<std::unique_ptr<QWidget>(Console &)> open;
+};
+
+template <typename Form>
+std::unique_ptr<QWidget> make(Console &c)
+{
+    return std::make_unique<Form>(c);
+}
+
+std::unique_ptr<QWidget> optionsPage(Console &c, int tab)
+{
+    c.optionDialogs.OptionLastTab = tab;
+    return std::make_unique<AdvanceOptionForm>(c);
+}
+
+const Opened OtherWindows[] = {
+    {"options page 1", [](Console &c) { return optionsPage(c, 0); }},
+    {"options page 2", [](Console &c) { return optionsPage(c, 1); }},
+    {"options page 3", [](Console &c) { return optionsPage(c, 2); }},
+    {"options page 4", [](Console &c) { return optionsPage(c, 3); }},
+    {"options page 5", [](Console &c) { return optionsPage(c, 4); }},
+    {"reduced options", make<PartOptionForm>},
+    {"reference colours", make<RefColorForm>},
+    {"colour picker", make<SelectColorForm>},
+    {"teaching type", make<TeachTypeSelectForm>},
+    {"web link", make<NetworkLinkForm>},
+    {"adding a score", make<AddScoreForm>},
+    {"password question", make<AskForm>},
+    {"group size", make<AskSelfPeopleForm>},
+    {"background numbers", make<BgAssignForm>},
+    {"help switch", make<BoxHelpForm>},
+    {"broadcast groups", make<BroadcastGroupForm>},
+    {"roll-call change", make<CallModifyForm>},
+    {"roll call", make<CallingEnterForm>},
+    {"roll-call end", make<CallingExitForm>},
+    {"class editor", make<ClassForm>},
+    {"information", make<DispInfoForm>},
+    {"exam numbers", make<EtAssignForm>},
+    {"exercise teams", make<ExerciseTeamForm>},
+    {"help call switch", make<HelpCallForm>},
+    {"help message", make<HelpMessageForm>},
+    {"progress", make<ProgressForm>},
+    {"public call switch", make<PublicCallForm>},
+    {"block teams", make<SetBlockTeamForm>},
+    {"teacher editor", make<TeacherForm>},
+    {"waiting", make<WaitAdmForm>},
+};
+
+struct Language {
+    int code;
+    const char *name;
+};
+constexpr Language Languages[] = {{2, "English"}, {1, "Chinese"}, {3, "Italian"}};
+
+} // namespace
+
+TEST(TextsFit, EveryWindowOfTheStartedConsoleShowsItsTextsWholeInEveryLanguage)
+{
+    ASSERT_EQ(QFontInfo(QFont(QStringLiteral("Sans"), 12)).pixelSize(), 20)
+        << "fonts at the program's 120 dpi: run with VOQ_TEST_PROGRAM_DISPLAY=1";
+    for (const Language &language : Languages) {
+        for (const int seats : {64, 80}) {
+            SCOPED_TRACE(std::string(language.name) + ", " + std::to_string(seats) + " seats");
+            FakeHostConsole lab;
+            ASSERT_TRUE(lab.host.isReady());
+            lab.writeLab(4, 2, seatsUpTo(seats), [&](AdvanceOptions &o) {
+                o.OptSiteNumber = qint16(seats);
+                o.OptTextLang = quint8(language.code);
+            });
+            ASSERT_EQ(lab.start(), StartupResult::Running);
+            Console &c = lab.console();
+            ASSERT_EQ(c.options.OptTextLang, language.code);
+            MainForm &main = *c.mainwin.MainWindow;
+            ShootWindow(main);
+            EXPECT_EQ(TextsCutOff(main), QStringList()) << "the main window";
+            EXPECT_EQ(captionsCutOff(c, PanelWindow::Main, *main.ConsolePanel()), QStringList()) << "the main window's buttons";
+            if (seats == 80) {
+                ASSERT_TRUE(c.mainwin.HandBoxWindow);
+                EXPECT_EQ(TextsCutOff(*c.mainwin.HandBoxWindow), QStringList()) << "the floating console";
+                EXPECT_EQ(captionsCutOff(c, PanelWindow::HandBox, *c.mainwin.HandBoxWindow->ConsolePanel()), QStringList()) << "the floating console's buttons";
+                continue;
+            }
+            for (const Opened &window : OtherWindows) {
+                std::unique_ptr<QWidget> form = window.open(c);
+                ShootWindow(*form);
+                EXPECT_EQ(TextsCutOff(*form), QStringList()) << window.name;
+                form->close();
+            }
+        }
+    }
+}
