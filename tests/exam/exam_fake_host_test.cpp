@@ -338,3 +338,51 @@ TEST_F(ExamFakeHost, AnswersFromTheBoxesReachTheLiveWindowTheScoreSheetAndItsRec
     EXPECT_TRUE(bytes.contains(QByteArray(50, ' ') + "2 3 \r\n"));
     EXPECT_EQ(messages.last(), QStringLiteral("Export completely."));
 }
+
+// A class's answers in one burst: the poll that takes them counts the live
+// window once, and the window shows the whole burst.
+TEST_F(ExamFakeHost, ABurstOfAnswersIsCountedOnceInTheLiveWindow)
+{
+    constexpr int Seats = 40;
+    start(2, Seats, false);
+    ExamState &e = c().exam;
+    e.ExamQuestionCount = 1;
+    e.StdAnswers[1] = QStringLiteral("2");
+    e.ExamStdAnswerConfirm = false;
+    ToggleOneStatisticsForm(c());
+    OneStatisticsForm *live = c().results.OneStatisticsWindow;
+    ASSERT_NE(live, nullptr);
+    ClearStudentAnswers(c());
+    e.ExamIssueQuestion = 1;
+    e.ClearExamAnswerFlag = true;
+    DrawSeatsExam(c(), 0, false);
+    e.ExamRunState = 1;
+    ConnectSub::IssueExamQuestion(c(), 1);
+    RefreshLiveQuestionStats(c());
+    ASSERT_TRUE(runEventsUntil([&] { return live->countBox(2)->text() == QStringLiteral("0"); }));
+    int shareChanges = 0;
+    QObject::connect(live->shareBox(2), &QLineEdit::textChanged, [&] { ++shareChanges; });
+
+    // A quarter of the class keys 1, half 2, a quarter 3, all at once.
+    const char *keys[] = {"1", "2", "2", "3"};
+    QByteArray burst;
+    for (int seat = 1; seat <= Seats; ++seat)
+        burst += FakeHostUnit::replyFrame(seat, keys[(seat - 1) % 4]);
+    host.send(burst);
+    ASSERT_TRUE(runEventsUntil([&] {
+        return live->countBox(1)->text() == QStringLiteral("10") && live->countBox(2)->text() == QStringLiteral("20")
+            && live->countBox(3)->text() == QStringLiteral("10");
+    }));
+    EXPECT_EQ(live->shareBox(1)->text(), QStringLiteral("25.0 %"));
+    EXPECT_EQ(live->shareBox(2)->text(), QStringLiteral("50.0 %"));
+    EXPECT_EQ(live->shareBox(3)->text(), QStringLiteral("25.0 %"));
+    EXPECT_EQ(live->countBox(4)->text(), QStringLiteral("0"));
+    EXPECT_EQ(live->shareBox(4)->text(), QStringLiteral("0.0 %"));
+    // Counted key by key the share of 2 would have changed with nearly
+    // every key; the burst comes in one or two reads of the port.
+    EXPECT_GE(shareChanges, 1);
+    EXPECT_LE(shareChanges, 2);
+    EXPECT_EQ(c().seats.controls.at(SeatElement::ExamAnswerText, Seats).Caption, QStringLiteral("3"));
+    EXPECT_EQ(boxColor(Seats - 2), packRgb(192, 255, 192));
+    UnloadOneStatisticsForm(c());
+}
