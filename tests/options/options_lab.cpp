@@ -87,7 +87,6 @@ bool OptionsLab::parExists(const char *name) const
 QStringList OptionsLab::sequenceCalls()
 {
     static const QSet<QString> called = {
-        QStringLiteral("SetTeacherClassTips"),
         QStringLiteral("ShowConsoleWindowDocked"), QStringLiteral("HideConsoleFrames"),
         QStringLiteral("HideFunctionButtons"),
         QStringLiteral("InitTranChannels"),
