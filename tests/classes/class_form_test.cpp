@@ -388,22 +388,28 @@ TEST_F(ClassFormTest, DeleteAsksForThePasswordAndSparesTheSampleClasses)
     EXPECT_FALSE(QFileInfo::exists(classPath("Rossi", "6A")));
     closeForm();
 
-    // The sample teacher's "2-4" stays; the same name of another teacher goes.
-    writeClass("Sample Teacher", "2-4", {"Dee"});
-    writeClass("Rossi", "2-4", {"Eli"});
-    c.core.CurrentTeacher = QStringLiteral("Sample Teacher");
-    open();
-    choose("2-4");
-    messages.clear();
-    form->DeleteButton()->click();
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Demo class -- Deletion prohibited.")});
-    EXPECT_TRUE(QFileInfo::exists(classPath("Sample Teacher", "2-4")));
-    closeForm();
-    c.core.CurrentTeacher = QStringLiteral("Rossi");
-    open();
-    choose("2-4");
-    form->DeleteButton()->click();
-    EXPECT_FALSE(QFileInfo::exists(classPath("Rossi", "2-4")));
+    // The sample teachers' classes stay, in both languages; the same names
+    // of another teacher go.
+    teacher(3, "範例老師", "", "");
+    for (const auto &[sample, sampleClass] : {std::pair{"Sample Teacher", "2-4"}, std::pair{"範例老師", "五年二班"}}) {
+        SCOPED_TRACE(sample);
+        writeClass(sample, sampleClass, {"Dee"});
+        writeClass("Rossi", sampleClass, {"Eli"});
+        c.core.CurrentTeacher = QString::fromUtf8(sample);
+        open();
+        choose(sampleClass);
+        messages.clear();
+        form->DeleteButton()->click();
+        EXPECT_EQ(messages, QStringList{QStringLiteral("Demo class -- Deletion prohibited.")});
+        EXPECT_TRUE(QFileInfo::exists(classPath(sample, sampleClass)));
+        closeForm();
+        c.core.CurrentTeacher = QStringLiteral("Rossi");
+        open();
+        choose(sampleClass);
+        form->DeleteButton()->click();
+        EXPECT_FALSE(QFileInfo::exists(classPath("Rossi", sampleClass)));
+        closeForm();
+    }
 }
 
 TEST_F(ClassFormTest, FiftyClassesHoldBackNewAndImport)
