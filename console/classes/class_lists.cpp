@@ -45,17 +45,23 @@ QStringList FillClassCombos(Console &console, const QString &teacher, int target
         names.sort();
         return names;
     }
-    MainWinState &w = console.mainwin;
-    w.ClassComboItems.clear();
+    SelectorState &sel = console.mainwin.selectors;
+    sel.ClassComboItems.clear();
     if (teacher.trimmed().isEmpty())
-        w.ClassComboItems.append(QString());
-    w.ClassComboItems.append(names);
+        sel.ClassComboItems.append(QString());
+    sel.ClassComboItems.append(names);
+    // A refilled list shows the console's class, or nothing when none is
+    // chosen, so that the selectors never name a class that is not loaded.
+    const QString current = console.core.CurrentClass.trimmed();
+    const int shown = current.isEmpty() ? -1 : int(sel.ClassComboItems.indexOf(current));
+    sel.ClassComboIndex = {shown, shown};
+    console.runtime.ClassIndex = shown;
     for (PanelWindow window : BothWindows) {
         bool &enabled = console.panel.window(window).ClassComboEnabled;
-        if (w.ClassComboItems.isEmpty())
+        if (sel.ClassComboItems.isEmpty())
             enabled = false;
         else if (console.core.CurrentFunction == 0)
             enabled = true;
     }
-    return w.ClassComboItems;
+    return sel.ClassComboItems;
 }

@@ -39,8 +39,11 @@ void RunExportClick(Console &console, QWidget *window, ExportFormat format, cons
         say(console, "MStr_SelectExportFormat");
         return;
     }
+    // The offered name carries the extension of the filter, so that the
+    // dialog lists the earlier exports beside it.
     const QString path = ChooseSaveFile(console.saveFileResponder, console.folders.*place.folder,
-                                         ExportFilters(format).join(QStringLiteral(";;")), defaultName);
+                                         ExportFilters(format).join(QStringLiteral(";;")),
+                                         defaultName + ExportExtension(format));
     console.WaitMs(500);
     if (path.trimmed().isEmpty())
         return;

@@ -8,7 +8,10 @@
 #include "classes/teacher_files.h"
 #include "core/ask_form.h"
 #include "core/console.h"
+#include "classes/class_lists.h"
+#include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"
+#include "mainwin/teacher_class_frame.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
 #include "seatmap/seatmap_state.h"
@@ -260,8 +263,51 @@ TEST_F(ClassFormTest, SaveInBrowseCopiesTheClassUnderANewName)
 
     closeForm();
     EXPECT_EQ(c.core.CurrentClass, QString()) << "the class list changed";
-    EXPECT_EQ(c.mainwin.ClassComboItems, (QStringList{"6A", "7B", "7b", "8C"}));
+    EXPECT_EQ(c.mainwin.selectors.ClassComboItems, (QStringList{"6A", "7B", "7b", "8C"}));
     EXPECT_EQ(c.classes.Students[1].Name, QString());
+}
+
+TEST_F(ClassFormTest, AClassListChangedLeavesTheConsolesSelectorEmptyWithTheSeats)
+{
+    // The teacher picks 7B in the main window's class selector.
+    Console &c = console();
+    FillClassCombos(c, c.core.CurrentTeacher, ClassCombosOfConsoles);
+    c.mainwin.selectors.MainFormLoading = false;
+    MainForm &main = *c.mainwin.MainWindow;
+    main.show();
+    QComboBox *classes = main.TeacherClass()->ClassCombo();
+    ASSERT_EQ(classes->findText(QStringLiteral("7B")), 1);
+    classes->setFocus();
+    while (classes->currentText() != QStringLiteral("7B") && classes->currentIndex() < classes->count() - 1) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(classes, &down);
+    }
+    ASSERT_EQ(c.core.CurrentClass, QStringLiteral("7B"));
+    ASSERT_EQ(plateOfStudent(1), QStringLiteral("Ann"));
+
+    // In the roster window 6A is saved as "6B", which sorts before 7B.
+    open();
+    choose("6A");
+    answerPrompt(QStringLiteral("6B"));
+    form->UpdateButton()->click();
+    ASSERT_EQ(listed(), (QStringList{"6A", "6B", "7B"}));
+    closeForm();
+
+    // The selector names no class, as the seats and the console hold none.
+    QApplication::processEvents();
+    EXPECT_EQ(c.core.CurrentClass, QString());
+    EXPECT_EQ(classes->currentIndex(), -1) << classes->currentText().toStdString();
+    EXPECT_EQ(classes->count(), 3);
+    for (int seat = 1; seat <= c.core.SeatCount; ++seat)
+        EXPECT_EQ(c.seats.controls.at(SeatElement::StdNameLabel, seat).Caption, QString()) << seat;
+
+    // Picking 6B then loads it, as the selector says.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(classes, &down);
+    QApplication::sendEvent(classes, &down);
+    EXPECT_EQ(classes->currentText(), QStringLiteral("6B"));
+    EXPECT_EQ(c.core.CurrentClass, QStringLiteral("6B"));
+    EXPECT_EQ(plateOfStudent(1), QStringLiteral("Cy"));
 }
 
 TEST_F(ClassFormTest, ANewClassIsTypedIntoTheGrid)

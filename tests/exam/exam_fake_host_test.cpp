@@ -8,6 +8,7 @@
 #include "core/option_record.h"
 #include "core/settings_files.h"
 #include "exam/exam_engine.h"
+#include "exam/exam_layout_form.h"
 #include "exam/exam_results.h"
 #include "exam/exam_state.h"
 #include "exam/one_statistics_form.h"
@@ -18,6 +19,9 @@
 #include "exam/tog_prog_form.h"
 #include "exam/tog_total_form.h"
 #include "hostlink/command_frame.h"
+#include "mainwin/main_form.h"
+#include "modes/item_marks.h"
+#include "panel/console_panel_view.h"
 #include "hostlink/host_port.h"
 #include "hostlink/receive_poll.h"
 #include "panel/panel_state.h"
@@ -27,6 +31,8 @@
 #include "seatmap/seat_views.h"
 #include "seatmap/seatmap_state.h"
 #include "support/fake_host_unit.h"
+#include "support/modal_answerer.h"
+#include "support/panel_input.h"
 #include "support/run_events.h"
 #include "support/test_console_app.h"
 
@@ -34,6 +40,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QPushButton>
@@ -91,12 +99,15 @@ protected:
         ASSERT_TRUE(HostPortOpen(c()));
         host.waitForFrames(1000, 300);
         host.clearFrames();
-        // The exam function as its item handler enters it.
-        c().core.CurrentFunction = 6;
-        LoadExamIcons(c());
-        c().exam.ClearExamAnswerFlag = true;
-        RefreshSeatMap(c(), 6, 0);
+        // The teacher presses the exam function's button.
+        main().show();
+        ASSERT_TRUE(pressPanelButton(*main().ConsolePanel(), c(), PanelWindow::Main, PanelFrameKind::Function, 0,
+                                     ExamFunction));
+        ASSERT_EQ(c().core.CurrentFunction, ExamFunction);
+        host.waitForFrames(1000, 300);
+        host.clearFrames();
     }
+    MainForm &main() { return *c().mainwin.MainWindow; }
     std::vector<QByteArray> received(size_t count)
     {
         EXPECT_TRUE(host.waitForFrames(count)) << "got " << host.frames().size();
@@ -337,4 +348,37 @@ TEST_F(ExamFakeHost, AnswersFromTheBoxesReachTheLiveWindowTheScoreSheetAndItsRec
     EXPECT_TRUE(bytes.contains("* Questions : 2\r\n"));
     EXPECT_TRUE(bytes.contains(QByteArray(50, ' ') + "2 3 \r\n"));
     EXPECT_EQ(messages.last(), QStringLiteral("Export completely."));
+}
+
+// The setup window opened with its item button: a question count typed
+// into "Questions" and Enter, five answers typed into the boxes, OK.
+TEST_F(ExamFakeHost, AQuestionCountTypedIntoTheSetupWindowIsTaken)
+{
+    start(2, 4, false);
+    auto key = [](QWidget *widget, int code, const QString &text = QString()) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QApplication::sendEvent(widget, &press);
+    };
+    int boxesOpen = 0;
+    ModalAnswerer<ExamLayoutForm> setup([&](ExamLayoutForm &form) {
+        QComboBox *count = form.numberCombo();
+        count->setFocus();
+        key(count, Qt::Key_X, QStringLiteral("x")); // not a digit: dropped
+        key(count, Qt::Key_5, QStringLiteral("5"));
+        key(count, Qt::Key_Return, QStringLiteral("\r"));
+        for (int box = 1; box <= 6; ++box)
+            boxesOpen += form.answerText(box)->isEnabled() ? 1 : 0;
+        form.answerText(1)->setFocus();
+        for (const char answer : {'2', '1', '3', '2', '1'})
+            key(QApplication::focusWidget(), Qt::Key_0 + (answer - '0'), QString(QLatin1Char(answer)));
+        form.setButton()->click();
+    });
+    ASSERT_TRUE(pressPanelButton(*main().ConsolePanel(), c(), PanelWindow::Main, PanelFrameKind::Item, ExamFunction,
+                                 2));
+    ASSERT_EQ(setup.shown(), 1);
+    EXPECT_EQ(boxesOpen, 5) << "Enter takes the count at once";
+    EXPECT_EQ(c().exam.ExamQuestionCount, 5);
+    QApplication::processEvents();
+    EXPECT_EQ(main().StatusPanel(2)->text().trimmed(), QStringLiteral("5"));
+    EXPECT_EQ(main().StatusPanel(4)->text().trimmed(), QStringLiteral("( 2 )  1  3  2  1"));
 }

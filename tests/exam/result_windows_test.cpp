@@ -106,6 +106,7 @@ TEST_F(ResultWindows, ScoreSheetTextExportFromTheDialogToTheRememberedFolder)
     EXPECT_EQ(requests[0].folder, out.path());
     EXPECT_EQ(requests[0].filter, QStringLiteral("Text Files (*.txt);;All Files (*.*)"));
     EXPECT_TRUE(requests[0].fileName.startsWith(QStringLiteral("3A("))) << requests[0].fileName.toStdString();
+    EXPECT_TRUE(requests[0].fileName.endsWith(QStringLiteral(").txt"))) << requests[0].fileName.toStdString();
     EXPECT_TRUE(read(target("score")).startsWith("\r\n* File name : score\r\n"));
     EXPECT_EQ(messages, QStringList{QStringLiteral("Export completely.")});
     ASSERT_FALSE(StatusHintText(c(), 22).isEmpty());
@@ -325,6 +326,7 @@ TEST_F(ResultWindows, ChartWindowExportsThePageShown)
     nextPath = target("all.txt");
     form.outButton()->click();
     EXPECT_TRUE(requests.value(1).fileName.startsWith(QStringLiteral("Public All(")));
+    EXPECT_TRUE(requests.value(1).fileName.endsWith(QStringLiteral(").txt")));
     EXPECT_TRUE(read(nextPath).contains("Average score :  34.33\r\n"));
 
     // A workbook that cannot be built (a heading longer than a cell holds)
@@ -334,6 +336,8 @@ TEST_F(ResultWindows, ChartWindowExportsThePageShown)
     messages.clear();
     form.outButton()->click();
     EXPECT_EQ(messages, QStringList{QStringLiteral("Operation error in Excel.")});
+    EXPECT_TRUE(requests.value(2).fileName.endsWith(QStringLiteral(").xlsx")));
+    EXPECT_EQ(requests.value(2).filter, QStringLiteral("Excel Files (*.xlsx);;All Files (*.*)"));
     EXPECT_TRUE(read(nextPath).contains("Average score"));
     EXPECT_FALSE(c().runtime.ExcelAvailable);
     EXPECT_FALSE(form.excelOption()->isEnabled());
