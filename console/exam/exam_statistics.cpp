@@ -136,6 +136,11 @@ QColor ChartColumnColor(int column)
     return QColor(rgb[0], rgb[1], rgb[2]);
 }
 
+QColor ChartOutlineColor()
+{
+    return QColor(64, 64, 64);
+}
+
 QString PercentText(int count, int total)
 {
     const double share = count != 0 && total != 0 ? double(count) / total * 100 : 0;

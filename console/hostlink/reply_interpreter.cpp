@@ -454,10 +454,13 @@ void unifiedAnswers(Console &c, const Reading &r, const Frame &f)
     if (student < 1 || student > MaxSeats)
         return;
     ExamState &exam = c.exam;
+    // Only the seat the fetch waits for moves it on; a neighbour's late
+    // reply is kept as that neighbour's answers.
+    const int counted = r.seat == exam.AnswerSeatAsked ? 1 : 0;
     if (exam.ExamType == 1) {
         const int questions = std::min(exam.ExamQuestionsCollected, MaxExamQuestions);
         for (int j = 1; j <= questions && 2 + j < f.dataEnd(); ++j) {
-            ++exam.AnswerBytesReceived;
+            exam.AnswerBytesReceived += counted;
             storeAnswer(c, student, j, f.at(2 + j));
         }
         return;
@@ -465,7 +468,7 @@ void unifiedAnswers(Console &c, const Reading &r, const Frame &f)
     const int question = f.at(3);
     if (question < 1 || question > MaxExamQuestions || 3 >= f.dataEnd())
         return;
-    ++exam.AnswerBytesReceived;
+    exam.AnswerBytesReceived += counted;
     for (int k = 1; k <= 5 && 3 + k < f.dataEnd(); ++k)
         storeAnswer(c, student, 5 * (question - 1) + k, f.at(3 + k));
 }

@@ -83,8 +83,8 @@ protected:
         o.OptForceExamOneGet = false;
         o.OptExamTime = false;
         o.OptMaxAnswer = false;
-        // An amplifier on channel 70, its button off.
-        o.OptSpeaker = true;
+        // An amplifier on channel 70, its button off (unless the lab has none).
+        o.OptSpeaker = amplifier;
         o.OptSpeakerChannel = 70;
         ASSERT_TRUE(SaveAdvanceOptions(c()));
         // Box codes and desk codes (one row of desks), which number the seats.
@@ -122,10 +122,45 @@ protected:
     QString answer(int student, int slot) { return c().exam.StudentAnswers[size_t(student)][size_t(slot)]; }
     qint32 boxColor(int seat) { return c().seats.controls.at(SeatElement::ExamAnswerText, seat).BackColor; }
 
+    // The frames of one teacher action, once the line is quiet.
+    std::vector<QByteArray> frameBatch()
+    {
+        host.waitForFrames(1000, 400);
+        std::vector<QByteArray> out;
+        for (const auto &f : host.frames())
+            out.push_back(f.bytes);
+        host.clearFrames();
+        return out;
+    }
+
+    bool amplifier = true;
     FakeHostUnit host;
     TestConsoleApp t;
     QStringList &messages = t.messages;
 };
+
+// True when every busy mark "l" of the batch is closed by its "L" before the
+// next one and before the batch ends.
+::testing::AssertionResult busyMarksClosed(const std::vector<QByteArray> &batch)
+{
+    bool busy = false;
+    int marks = 0;
+    for (const QByteArray &f : batch) {
+        if (f.startsWith('l')) {
+            if (busy)
+                return ::testing::AssertionFailure() << "a second \"l\" before \"L\"";
+            busy = true;
+            ++marks;
+        } else if (f.startsWith('L')) {
+            busy = false;
+        }
+    }
+    if (busy)
+        return ::testing::AssertionFailure() << "the boxes stay busy after the action";
+    if (marks == 0)
+        return ::testing::AssertionFailure() << "no busy mark at all";
+    return ::testing::AssertionSuccess();
+}
 
 // A frame as sent: four digits, then the nine bitmap bytes of host
 // version 2 for the routing letters.
@@ -381,4 +416,31 @@ TEST_F(ExamFakeHost, AQuestionCountTypedIntoTheSetupWindowIsTaken)
     QApplication::processEvents();
     EXPECT_EQ(main().StatusPanel(2)->text().trimmed(), QStringLiteral("5"));
     EXPECT_EQ(main().StatusPanel(4)->text().trimmed(), QStringLiteral("( 2 )  1  3  2  1"));
+}
+
+// A lab without an amplifier: the question issued and collected with the
+// item button; each batch of frames ends with the boxes no longer busy.
+TEST_F(ExamFakeHost, WithoutAnAmplifierEveryBusyMarkIsClosed)
+{
+    amplifier = false;
+    start(2, 4, false);
+    ModalAnswerer<ExamLayoutForm> setup([](ExamLayoutForm &form) {
+        form.answerText(1)->setFocus();
+        QKeyEvent two(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
+        QApplication::sendEvent(form.answerText(1), &two);
+        form.setButton()->click();
+    });
+    ConsolePanelView &panel = *main().ConsolePanel();
+    ASSERT_TRUE(pressPanelButton(panel, c(), PanelWindow::Main, PanelFrameKind::Item, ExamFunction, 2));
+    ASSERT_EQ(c().exam.StdAnswers[1], QStringLiteral("2"));
+    frameBatch();
+
+    ASSERT_TRUE(pressPanelButton(panel, c(), PanelWindow::Main, PanelFrameKind::Item, ExamFunction, 3));
+    const std::vector<QByteArray> issued = frameBatch();
+    EXPECT_EQ(c().exam.ExamRunState, 1) << "the question is out";
+    EXPECT_TRUE(busyMarksClosed(issued));
+
+    ASSERT_TRUE(pressPanelButton(panel, c(), PanelWindow::Main, PanelFrameKind::Item, ExamFunction, 3));
+    const std::vector<QByteArray> collected = frameBatch();
+    EXPECT_TRUE(busyMarksClosed(collected));
 }

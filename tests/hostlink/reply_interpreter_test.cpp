@@ -344,6 +344,7 @@ TEST_F(ReplyTest, UnifiedAnswersFillOnlyWhatTheFrameHolds)
     c().core.CurrentFunction = 6;
     c().seats.SeatInfo[2].SeatText = 5;
     c().exam.ExamType = 2;
+    c().exam.AnswerSeatAsked = 2;
     frame("02", bytes({3, 1, 0, 3, 0, 0}));
     EXPECT_EQ(c().exam.StudentAnswers[5][11], QStringLiteral("1"));
     EXPECT_EQ(c().exam.StudentAnswers[5][12], QString());
@@ -356,6 +357,12 @@ TEST_F(ReplyTest, UnifiedAnswersFillOnlyWhatTheFrameHolds)
     frame("02", bytes({4, 0, 9}));
     EXPECT_EQ(c().exam.StudentAnswers[5][1], QStringLiteral("4"));
     EXPECT_EQ(c().exam.StudentAnswers[5][3], QStringLiteral("9"));
+    EXPECT_EQ(c().exam.AnswerBytesReceived, 1 + 3);
+    // A late reply of another seat is that seat's answers and does not
+    // count for the seat asked.
+    c().seats.SeatInfo[3].SeatText = 6;
+    frame("03", bytes({2, 2}));
+    EXPECT_EQ(c().exam.StudentAnswers[6][1], QStringLiteral("2"));
     EXPECT_EQ(c().exam.AnswerBytesReceived, 1 + 3);
 }
 
