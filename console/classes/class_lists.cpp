@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "core/file_helpers.h"
 #include "core/program_folders.h"
+#include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/panel_state.h"
 #include "platform/program_folder.h"
@@ -63,5 +64,6 @@ QStringList FillClassCombos(Console &console, const QString &teacher, int target
         else if (console.core.CurrentFunction == 0)
             enabled = true;
     }
+    RefreshConsoleWindows(console);
     return sel.ClassComboItems;
 }

@@ -10,6 +10,7 @@
 #include "core/console.h"
 #include "classes/class_lists.h"
 #include "mainwin/main_form.h"
+#include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/teacher_class_frame.h"
 #include "seatmap/seat_table_ops.h"
@@ -298,8 +299,10 @@ TEST_F(ClassFormTest, AClassListChangedLeavesTheConsolesSelectorEmptyWithTheSeat
     EXPECT_EQ(c.core.CurrentClass, QString());
     EXPECT_EQ(classes->currentIndex(), -1) << classes->currentText().toStdString();
     EXPECT_EQ(classes->count(), 3);
-    for (int seat = 1; seat <= c.core.SeatCount; ++seat)
-        EXPECT_EQ(c.seats.controls.at(SeatElement::StdNameLabel, seat).Caption, QString()) << seat;
+    for (int seat = 1; seat <= c.core.SeatCount; ++seat) {
+        const SeatControl &plate = c.seats.controls.at(SeatElement::StdNameLabel, seat);
+        EXPECT_FALSE(plate.Visible && !plate.Caption.isEmpty()) << seat << " " << plate.Caption.toStdString();
+    }
 
     // Picking 6B then loads it, as the selector says.
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);

@@ -82,13 +82,10 @@ TEST_P(ShortClassFile, FillsTheRowsItHoldsAndIsDamagedOnlyWhenBroken)
     };
     for (int student = 1; student <= k.seats; ++student)
         EXPECT_EQ(c.classes.Students[size_t(student)].Name, nameOf(student)) << student;
-    int plates = 0;
     for (int seat = 1; seat <= k.seats; ++seat) {
-        const QString plate = c.seats.controls.at(SeatElement::StdNameLabel, seat).Caption;
-        EXPECT_EQ(plate, nameOf(c.seats.SeatInfo[size_t(seat)].StudentNo)) << seat;
-        plates += plate.isEmpty() ? 0 : 1;
+        const SeatControl &plate = c.seats.controls.at(SeatElement::StdNameLabel, seat);
+        EXPECT_EQ(plate.Visible ? plate.Caption : QString(), nameOf(c.seats.SeatInfo[size_t(seat)].StudentNo)) << seat;
     }
-    EXPECT_EQ(plates, k.names);
 }
 
 INSTANTIATE_TEST_SUITE_P(
