@@ -48,7 +48,7 @@ const QByteArray playCodes = frame("P0J00") + frame("P0E00");
 const QByteArray resetRouting = busy + routed("F0000") + frame("T0000") + frame("H8100") + free_;
 // ApplyMonitorSeats with nobody listened to: the sources and the teacher
 // route sent again.
-const QByteArray monitorSeats = busy + batch + routed("F0000") + routed("S8102") + batchEnd + free_;
+const QByteArray monitorSeats = busy + batch + routed("F0000") + routed("S8102") + free_ + batchEnd;
 
 class FunctionEntryExit : public ::testing::Test {
 protected:
