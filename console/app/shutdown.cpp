@@ -116,7 +116,6 @@ void ShutDownConsole(Console &console)
           UnloadTeacherDigRecForm, UnloadTeacherForm, UnloadClassForm, UnloadHandBoxForm, UnloadStuffMakeRecordForm,
           UnloadAssignPlayForm, UnloadTapeRecForm})
         unload(console);
-    console.mainwin.HandBoxLoaded = false;
 
     if (console.options.OptWinRecorder && run.RecorderProgram)
         run.RecorderProgram->requestClose();

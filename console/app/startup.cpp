@@ -20,7 +20,6 @@
 #include "core/settings_backup.h"
 #include "core/settings_files.h"
 #include "core/utilities.h"
-#include "core/wait_adm_form.h"
 #include "coursework/coursework_audio.h"
 #include "exam/exam_engine.h"
 #include "hostlink/host_port.h"
@@ -79,31 +78,12 @@ void LoadMainForm(Console &console)
         QObject::connect(console.mainwin.MainWindow.get(), &MainForm::unloading,
                          [&console] { UnloadMainForm(console); });
     }
+    // The window system's window exists from here on, unmapped: a map and
+    // an unmap in quick succession can leave a window manager holding the
+    // window withdrawn or at its first size when it is shown for real.
     MainForm &form = *console.mainwin.MainWindow;
-    form.show();
-    form.hide();
-}
-
-void OpenCameraPortAtStart(Console &console)
-{
-    RuntimeState &run = console.runtime;
-    // The first camera entry of the camera settings names the type and port.
-    const CameraInfoRow &first = console.settings.CameraInfoA[1];
-    run.CameraType = int(first.Type.toNumber());
-    run.CameraPort = int(first.Port.toNumber());
-    if (run.CameraType <= 0 || run.CameraPort <= 0)
-        return;
-    const QString portText = QStringLiteral("  ( COM") + QString::number(run.CameraPort) + QStringLiteral(" )");
-    if (!OpenCameraPort(console, run.CameraType, run.CameraPort)) {
-        ShowMessage(console, console.texts.value("MStr_CcdPortOpenNg") + portText, 64,
-                    console.texts.value("MStr_Message"));
-        return;
-    }
-    run.dialogs.WaitFormText = console.texts.value("MStr_CcdPortOpenOk") + portText;
-    WaitAdmForm wait(console);
-    wait.show();
-    PumpMessages();
-    console.WaitMs(2000);
+    form.ensurePolished();
+    form.winId();
 }
 
 // Settings cannot be kept in a program folder that cannot be written; the
@@ -275,7 +255,6 @@ StartupResult Main(Console &console)
 
     console.mainwin.HandBoxTag.clear();
     LoadHandBoxForm(console);
-    console.mainwin.HandBoxLoaded = true;
 
     ShowMainCaption(console);
 
@@ -383,17 +362,19 @@ StartupResult Main(Console &console)
     EnterItemMode(console, 0);
     ShowVideoSpyButton(console, 0);
 
+    // Placed and sized before it is mapped, so the window manager maps it
+    // where and as large as it is meant to be.
     MainForm &mainForm = *console.mainwin.MainWindow;
-    mainForm.show();
-    CenterMouseCursor(console);
     const QRect geometry = MainWindowPixels(run.DisplayDpiLow);
     mainForm.move(geometry.topLeft());
     mainForm.resize(geometry.size());
+    mainForm.show();
+    CenterMouseCursor(console);
 
     ShowKeptFileNotices(console);
 
     if (!opt.OptSkipHardware && opt.OptStudentMoveCcd)
-        OpenCameraPortAtStart(console);
+        OpenCameraLineAtStart(console);
 
     console.mainwin.timers[QStringLiteral("BoxHelpTimer")].start(HelpBlinkOffMs);
 

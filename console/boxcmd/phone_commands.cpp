@@ -1,6 +1,7 @@
 // The in-class phone: dials, rings, answers and hang-ups from the boxes, and
 // the ring time-out. Members of a call hear each other's channels.
 #include "boxcmd/box_traits.h"
+#include "boxcmd/phone_calls.h"
 #include "boxcmd/engines.h"
 #include "boxcmd/frames.h"
 #include "core/console.h"
@@ -74,23 +75,12 @@ void StopNetPhoneMode(Console &c, bool force)
 
 void HandlePhoneDial(Console &c, BoxModel, int a, int b)
 {
-    PhoneSeatRow *ra = phoneRow(c, a);
-    PhoneSeatRow *rb = phoneRow(c, b);
-    if (!ra || !rb || a == b)
+    if (!phoneRow(c, a) || !phoneRow(c, b) || a == b)
         return;
-    const bool refused = ra->State != Idle || CountCallPartners(c, b) >= CallGroupLimit(c)
-                         || (rb->State != Idle && rb->State != InCall);
-    if (refused) {
+    if (!PhoneCalls::BeginDial(c, a, b)) {
         sendUnmarked(c, 'j', a, a);
         return;
     }
-    ra->Before = ra->State;
-    ra->State = Calling;
-    ra->DialTick = c.clock().tickCount();
-    ra->Other = b;
-    rb->Before = rb->State;
-    rb->State = Ringing;
-    rb->Other = a;
     ClearCommandBuffer(c);
     sendHeader(c, 'J', b, b);
 }
@@ -100,98 +90,23 @@ void HandlePhoneAnswer(Console &c, int a)
     PhoneSeatRow *ra = phoneRow(c, a);
     if (!ra || ra->State != Ringing)
         return;
-    int caller = 0;
-    for (int n = 1; n <= MaxSeats && caller == 0; ++n)
-        if (c.modes.PhoneSeatTable[n].State == Calling && c.modes.PhoneSeatTable[n].Other == a)
-            caller = n;
+    const int caller = PhoneCalls::FindCaller(c, a);
     if (caller == 0)
         return;
-    std::vector<int> members{caller};
-    const int partners = CountCallPartners(c, a);
-    if (partners > 0) {
-        for (int k = 1; k <= partners && members.size() < 4; ++k)
-            members.push_back(ra->Members[static_cast<std::size_t>(k)]);
-    } else {
-        members.push_back(a);
-    }
-    clearMarks(c);
-    for (int m : members)
-        markOpt(c, seatChannel(c, m));
-    pack(c);
-    for (int m : members) {
-        PhoneSeatRow &row = c.modes.PhoneSeatTable[m];
-        row.State = InCall;
-        setMembers(row, members);
-        if (const auto ch = seatChannel(c, m))
-            sendHeader(c, 'S', m, *ch);
-    }
+    PhoneCalls::ConnectMembers(c, PhoneCalls::AnsweredCallMembers(c, caller, a));
     JoinCallGroup(c, caller, a);
 }
 
 void HandlePhoneHangUp(Console &c, BoxModel m, int a)
 {
     PhoneSeatRow *ra = phoneRow(c, a);
-    if (!ra)
+    if (!ra || PhoneCalls::EndDial(c, a) || ra->State != InCall)
         return;
     const bool address = boxTraits(c, m).phoneAddressReleased;
-    const auto release = [&](int seat) {
-        if (const auto ch = seatChannel(c, seat))
-            sendHeader(c, 'R', seat, *ch);
-    };
-    if (ra->State == Calling || ra->State == Ringing) {
-        const int h = ra->Other;
-        clearMarks(c);
-        pack(c);
-        endPendingAt(c, h);
-        ra->State = ra->Before;
-        if (PhoneSeatRow *rh = phoneRow(c, h))
-            rh->State = rh->Before;
-        return;
-    }
-    if (ra->State != InCall)
-        return;
-    const int partners = CountCallPartners(c, a);
-    if (partners == 2) {
-        const int h = ra->Members[1];
-        const int l = ra->Members[2];
-        clearMarks(c);
-        pack(c);
-        release(h);
-        release(l);
-        if (address) {
-            sendHeader(c, 't', h, 0);
-            sendHeader(c, 't', l, 0);
-            sendBytes(c, 'P', '0', 'B', 0, false);
-        }
-        for (int seat : {h, l}) {
-            PhoneSeatRow *row = phoneRow(c, seat);
-            if (row && row->State == Ringing)
-                ResetPhoneSeat(c, row->Other);
-        }
-        for (int seat : {h, l})
-            if (PhoneSeatRow *row = phoneRow(c, seat)) {
-                row->State = Idle;
-                setMembers(*row, {});
-            }
-    } else {
-        std::vector<int> others;
-        for (std::size_t k = 1; k <= 4; ++k)
-            if (ra->Members[k] != 0 && ra->Members[k] != a)
-                others.push_back(ra->Members[k]);
-        clearMarks(c);
-        pack(c);
-        release(a);
-        if (address) {
-            sendHeader(c, 't', a, 0);
-            sendBytes(c, 'P', '0', 'B', 0, false);
-        }
-        ra->State = Idle;
-        setMembers(*ra, {});
-        sendToMembers(c, others);
-        for (int seat : others)
-            if (PhoneSeatRow *row = phoneRow(c, seat))
-                setMembers(*row, others);
-    }
+    if (CountCallPartners(c, a) == 2)
+        PhoneCalls::ReleasePair(c, ra->Members[1], ra->Members[2], address);
+    else
+        PhoneCalls::ReleaseMember(c, a, PhoneCalls::OtherMembers(c, a), address);
     LeaveCallGroup(c, a);
 }
 
@@ -224,3 +139,144 @@ void CheckPhoneRinging(Console &c, int a)
 }
 
 } // namespace boxcmd
+
+namespace PhoneCalls {
+
+using namespace boxcmd;
+
+bool BeginDial(Console &c, int caller, int called)
+{
+    PhoneSeatRow *ra = phoneRow(c, caller);
+    PhoneSeatRow *rb = phoneRow(c, called);
+    if (!ra || !rb)
+        return false;
+    const bool refused = ra->State != Idle || CountCallPartners(c, called) >= CallGroupLimit(c)
+                         || (rb->State != Idle && rb->State != InCall);
+    if (refused)
+        return false;
+    ra->Before = ra->State;
+    ra->State = Calling;
+    ra->DialTick = c.clock().tickCount();
+    ra->Other = called;
+    rb->Before = rb->State;
+    rb->State = Ringing;
+    rb->Other = caller;
+    return true;
+}
+
+int FindCaller(const Console &c, int seat)
+{
+    for (int n = 1; n <= MaxSeats; ++n)
+        if (c.modes.PhoneSeatTable[n].State == Calling && c.modes.PhoneSeatTable[n].Other == seat)
+            return n;
+    return 0;
+}
+
+std::vector<int> AnsweredCallMembers(const Console &c, int caller, int seat)
+{
+    std::vector<int> members{caller};
+    const int partners = CountCallPartners(c, seat);
+    if (partners > 0) {
+        for (int k = 1; k <= partners && members.size() < 4; ++k)
+            members.push_back(c.modes.PhoneSeatTable[seat].Members[static_cast<std::size_t>(k)]);
+    } else {
+        members.push_back(seat);
+    }
+    return members;
+}
+
+void ConnectMembers(Console &c, const std::vector<int> &members)
+{
+    clearMarks(c);
+    for (int m : members)
+        markOpt(c, seatChannel(c, m));
+    pack(c);
+    for (int m : members) {
+        PhoneSeatRow &row = c.modes.PhoneSeatTable[m];
+        row.State = InCall;
+        setMembers(row, members);
+        if (const auto ch = seatChannel(c, m))
+            sendHeader(c, 'S', m, *ch);
+    }
+}
+
+bool EndDial(Console &c, int seat)
+{
+    PhoneSeatRow *ra = phoneRow(c, seat);
+    if (!ra || (ra->State != Calling && ra->State != Ringing))
+        return false;
+    const int h = ra->Other;
+    clearMarks(c);
+    pack(c);
+    endPendingAt(c, h);
+    ra->State = ra->Before;
+    if (PhoneSeatRow *rh = phoneRow(c, h))
+        rh->State = rh->Before;
+    return true;
+}
+
+std::vector<int> OtherMembers(const Console &c, int seat)
+{
+    std::vector<int> others;
+    if (!isSeatNumber(seat))
+        return others;
+    for (std::size_t k = 1; k <= 4; ++k) {
+        const int member = c.modes.PhoneSeatTable[seat].Members[k];
+        if (member != 0 && member != seat)
+            others.push_back(member);
+    }
+    return others;
+}
+
+namespace {
+void release(Console &c, int seat)
+{
+    if (const auto ch = seatChannel(c, seat))
+        sendHeader(c, 'R', seat, *ch);
+}
+} // namespace
+
+void ReleasePair(Console &c, int first, int second, bool addressRelease)
+{
+    clearMarks(c);
+    pack(c);
+    release(c, first);
+    release(c, second);
+    if (addressRelease) {
+        sendHeader(c, 't', first, 0);
+        sendHeader(c, 't', second, 0);
+        sendBytes(c, 'P', '0', 'B', 0, false);
+    }
+    for (int seat : {first, second}) {
+        PhoneSeatRow *row = phoneRow(c, seat);
+        if (row && row->State == Ringing)
+            ResetPhoneSeat(c, row->Other);
+    }
+    for (int seat : {first, second})
+        if (PhoneSeatRow *row = phoneRow(c, seat)) {
+            row->State = Idle;
+            setMembers(*row, {});
+        }
+}
+
+void ReleaseMember(Console &c, int seat, const std::vector<int> &others, bool addressRelease)
+{
+    PhoneSeatRow *row = phoneRow(c, seat);
+    if (!row)
+        return;
+    clearMarks(c);
+    pack(c);
+    release(c, seat);
+    if (addressRelease) {
+        sendHeader(c, 't', seat, 0);
+        sendBytes(c, 'P', '0', 'B', 0, false);
+    }
+    row->State = Idle;
+    setMembers(*row, {});
+    sendToMembers(c, others);
+    for (int other : others)
+        if (PhoneSeatRow *otherRow = phoneRow(c, other))
+            setMembers(*otherRow, others);
+}
+
+} // namespace PhoneCalls

@@ -6,6 +6,7 @@
 #include "boxcmd/engines.h"
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
+#include "boxcmd/team_list.h"
 #include "classes/class_state.h"
 #include "core/console.h"
 #include "core/progress_form.h"
@@ -169,13 +170,8 @@ void ApplyNetPhoneSeats(Console &c, BoxModel m, int item, bool allOff)
     applyTeamItem(c, m, item, allOff, 1, 2);
 }
 
-void SendExerciseRouting(Console &c, BoxModel m)
+void GatherTeamList(Console &c)
 {
-    const BoxTraits tr = boxTraits(c, m);
-    if (tr.softVoice) {
-        ::SendExerciseRouting(c);
-        return;
-    }
     BoxCmdState &st = c.boxcmd;
     st.TeamListCount = 0;
     for (int seat = 1; seat <= MaxSeats; ++seat) {
@@ -192,6 +188,17 @@ void SendExerciseRouting(Console &c, BoxModel m)
         }
         st.TeamList[static_cast<std::size_t>(st.TeamListCount++)] = team;
     }
+}
+
+void SendExerciseRouting(Console &c, BoxModel m)
+{
+    const BoxTraits tr = boxTraits(c, m);
+    if (tr.softVoice) {
+        ::SendExerciseRouting(c);
+        return;
+    }
+    BoxCmdState &st = c.boxcmd;
+    GatherTeamList(c);
     if (st.TeamListCount == 0) {
         UnlockMouseCursor(c);
         return;

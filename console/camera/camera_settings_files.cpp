@@ -35,16 +35,16 @@ void moveCcdPosLayout(Io &io, SettingsTables &t)
     io(t.SpyVideoChannel);
 }
 
+} // namespace
+
 // The teacher's own camera presets lie in the teacher's class folder.
-QString teacherCameraFile(const Console &console, const QString &teacher)
+QString TeacherCameraFile(const Console &console, const QString &teacher)
 {
     const QString name = teacher.trimmed();
     if (name.isEmpty() || !IsSafeFileNamePart(name))
         return {};
     return joinPath(joinPath(console.folders.ClassFolder, name), QLatin1String(MoveCcdPosFile));
 }
-
-} // namespace
 
 void LoadMoveCcdPos(Console &console, const QString &teacher)
 {
@@ -54,7 +54,7 @@ void LoadMoveCcdPos(Console &console, const QString &teacher)
     t.CameraAreaBPresets.fill({});
     t.CameraSpeedLevel = 2;
     t.SpyVideoChannel = 3;
-    QString path = teacherCameraFile(console, teacher);
+    QString path = TeacherCameraFile(console, teacher);
     if (path.isEmpty() || !QFileInfo::exists(path))
         path = console.parPath(MoveCcdPosFile);
     loadPar(console, path, [&](ParLoad &io) { moveCcdPosLayout(io, t); });
@@ -63,7 +63,7 @@ void LoadMoveCcdPos(Console &console, const QString &teacher)
 
 bool SaveMoveCcdPos(Console &console, bool common, const QString &teacher)
 {
-    const QString path = common ? console.parPath(MoveCcdPosFile) : teacherCameraFile(console, teacher);
+    const QString path = common ? console.parPath(MoveCcdPosFile) : TeacherCameraFile(console, teacher);
     if (path.isEmpty())
         return false;
     return savePar(console, path, [&](ParSave &io) { moveCcdPosLayout(io, console.settings); });

@@ -12,3 +12,6 @@ void LoadMoveCcdPos(Console &console, const QString &teacher);
 // common: the file of the settings folder; otherwise the teacher's (nothing
 // for an empty name).
 bool SaveMoveCcdPos(Console &console, bool common, const QString &teacher);
+// Where a teacher's own presets lie; empty for a name that is empty or no
+// folder name.
+QString TeacherCameraFile(const Console &console, const QString &teacher);

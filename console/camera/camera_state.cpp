@@ -2,4 +2,9 @@
 
 #include "core/state_owner.h"
 
+#include <QTimer>
+
+CameraState::CameraState() = default;
+CameraState::~CameraState() = default;
+
 VOQ_DEFINE_STATE(CameraState)

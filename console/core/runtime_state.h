@@ -92,7 +92,6 @@ struct RuntimeState {
     int TeachType = 1;
     int EarSourceType = 0, EarSourceVolume = 0;
     bool TcpEnabled = false;
-    int CameraType = 0, CameraPort = 0;
     // The external sound recorder started last, while it is watched.
     std::shared_ptr<LaunchedProgram> RecorderProgram;
 

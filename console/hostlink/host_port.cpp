@@ -110,13 +110,18 @@ bool OpenControlPort(Console &console, int port)
 
 void SetLinkMode(Console &console, int mode, bool force)
 {
+    SetLinkMode(console, mode, force, console.options.OptVoqHostVer);
+}
+
+void SetLinkMode(Console &console, int mode, bool force, int hostVersion)
+{
     HostLinkState &h = console.hostlink;
     h.LinkMode = quint8(mode);
     if (!force && !console.options.OptZylBox)
         return;
     SerialPort &port = hostPort(console);
     if (mode == VoqLinkMode) {
-        const QString settings = QLatin1String(VoqLinkSettings(console.options.OptVoqHostVer));
+        const QString settings = QLatin1String(VoqLinkSettings(hostVersion));
         if (!settings.isEmpty())
             port.setSettings(settings);
         port.setDtr(false);

@@ -26,6 +26,9 @@ void CloseHostLink(Console &console);
 // Stores the link mode and, when forced or with ZYL boxes, reprograms the
 // port's speed and its DTR/RTS lines for it.
 void SetLinkMode(Console &console, int mode, bool force);
+// The same with the VOQ link settings of another host version than the
+// configured one (the video integrators listen at version 2's speed).
+void SetLinkMode(Console &console, int mode, bool force, int hostVersion);
 // Opens the host port on that number; false when it cannot be opened.
 bool OpenControlPort(Console &console, int port);
 // Empties the receive buffer and stops taking box replies.

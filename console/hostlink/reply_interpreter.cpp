@@ -194,27 +194,24 @@ void freeSourceKey(Console &c, const Reading &r)
     int key = r.key;
     if (!c.options.OptDispControlPc)
         ++key;
-    if (key < 1 || key > 5 || !c.modes.FreeSourceKeys[key] || c.panel.CascadeChannels[key].Type == 0)
+    if (!PickFreeSource(c, r.seat, key))
         return;
-    const SourceButtonRow &source = c.panel.CascadeChannels[key];
-    auto &type = c.seats.SeatMusicType[r.seat];
-    auto &channel = c.seats.SeatMusicChannel[r.seat];
-    if (type.New == source.Type && channel.New == source.Channel) {
-        type.New = 0;
-        channel.New = 0;
-    } else {
-        type.New = source.Type;
-        channel.New = quint8(source.Channel);
-    }
-    c.seats.SeatInfo[r.seat].MusicType = type.New;
-    c.seats.SeatInfo[r.seat].MusicChannel = channel.New;
-    type.Committed = type.New;
-    channel.Committed = channel.New;
     SetCommandHeader(c, QStringLiteral("Y"), r.seat, 0, true);
     SendBoxCommand(c, 0);
     DrawSeatsFreeMusic(c, r.seat, false);
     ConnectSub::ResendSeatRouting(c, r.seat);
     EndLogLine(c);
+}
+
+// The seat's pending source goes into force at once.
+void commitFreeSource(Console &c, int seat)
+{
+    auto &type = c.seats.SeatMusicType[seat];
+    auto &channel = c.seats.SeatMusicChannel[seat];
+    c.seats.SeatInfo[seat].MusicType = type.New;
+    c.seats.SeatInfo[seat].MusicChannel = channel.New;
+    type.Committed = type.New;
+    channel.Committed = channel.New;
 }
 
 void typeOneExamKey(Console &c, const Reading &r)
@@ -302,29 +299,7 @@ void rushAnswer(Console &c, int seat)
 
 void callKey(Console &c, const Reading &r)
 {
-    const int seat = r.seat;
-    if ((c.modes.RushAnswerOn && c.seats.HelpQueueCount > 0) || !isSeatNumber(seat) || !IsBoxCallAllowed(c))
-        return;
-    const bool boothSeat = c.settings.SeatBoothTable[seat] > 0 && c.options.OptExcludeTranSite;
-    const SeatInfoRow &row = c.seats.SeatInfo[seat];
-    if (c.core.CurrentFunction == 1 && c.core.CurrentFunctionItem == 1) {
-        if (boothSeat || c.classes.RollCallType == 2 || !row.Active)
-            return;
-        c.classes.Presence[seat].BoxAnswer = 5;
-        const char *key = c.classes.RollCallKind == 3 ? "MStr_NowAttend" : "MStr_Attend";
-        showCallMark(c, seat, blanked(c.texts.value(key)));
-        return;
-    }
-    if (!c.options.OptBoxHelp || !c.classes.BoxHelpMode)
-        return;
-    if (c.core.CurrentFunction != 10 && boothSeat)
-        return;
-    if (!row.Selected || !IsBoxCallAllowed(c) || !row.Active || !mayAnswer(c, seat))
-        return;
-    c.seats.SeatInfo[seat].HelpRequested = true;
-    QueueHelpRequest(c, seat);
-    if (c.modes.RushAnswerOn)
-        rushAnswer(c, seat);
+    HandleBoxCallKey(c, r.seat);
 }
 
 void boxCallTest(Console &c, const Reading &r)
@@ -638,4 +613,58 @@ void HandleHostFrame(Console &c, const QByteArray &bytes)
             r.answer += NormalizeAnswerKey(c, QString(QChar(f.at(i))));
     }
     seatRuleThenDispatch(c, r, f);
+}
+
+void HandleBoxCallKey(Console &c, int seat)
+{
+    if ((c.modes.RushAnswerOn && c.seats.HelpQueueCount > 0) || !isSeatNumber(seat) || !IsBoxCallAllowed(c))
+        return;
+    const bool boothSeat = c.settings.SeatBoothTable[seat] > 0 && c.options.OptExcludeTranSite;
+    const SeatInfoRow &row = c.seats.SeatInfo[seat];
+    if (c.core.CurrentFunction == 1 && c.core.CurrentFunctionItem == 1) {
+        if (boothSeat || c.classes.RollCallType == 2 || !row.Active)
+            return;
+        c.classes.Presence[seat].BoxAnswer = 5;
+        const char *key = c.classes.RollCallKind == 3 ? "MStr_NowAttend" : "MStr_Attend";
+        showCallMark(c, seat, blanked(c.texts.value(key)));
+        return;
+    }
+    if (!c.options.OptBoxHelp || !c.classes.BoxHelpMode)
+        return;
+    if (c.core.CurrentFunction != 10 && boothSeat)
+        return;
+    if (!row.Selected || !IsBoxCallAllowed(c) || !row.Active || !mayAnswer(c, seat))
+        return;
+    c.seats.SeatInfo[seat].HelpRequested = true;
+    QueueHelpRequest(c, seat);
+    if (c.modes.RushAnswerOn)
+        rushAnswer(c, seat);
+}
+
+bool PickFreeSource(Console &c, int seat, int key)
+{
+    if (!isSeatNumber(seat) || key < 1 || key > 5 || !c.modes.FreeSourceKeys[key]
+        || c.panel.CascadeChannels[key].Type == 0)
+        return false;
+    const SourceButtonRow &source = c.panel.CascadeChannels[key];
+    auto &type = c.seats.SeatMusicType[seat];
+    auto &channel = c.seats.SeatMusicChannel[seat];
+    if (type.New == source.Type && channel.New == source.Channel) {
+        type.New = 0;
+        channel.New = 0;
+    } else {
+        type.New = source.Type;
+        channel.New = quint8(source.Channel);
+    }
+    commitFreeSource(c, seat);
+    return true;
+}
+
+void DropFreeSource(Console &c, int seat)
+{
+    if (!isSeatNumber(seat))
+        return;
+    c.seats.SeatMusicType[seat].New = 0;
+    c.seats.SeatMusicChannel[seat].New = 0;
+    commitFreeSource(c, seat);
 }

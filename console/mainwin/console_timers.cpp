@@ -6,6 +6,7 @@
 #include "classes/class_state.h"
 #include "classes/classes.h"
 #include "classes/seat_lookups.h"
+#include "classes/grouping_seats.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/utilities.h"
@@ -72,12 +73,6 @@ bool excludedBooth(const Console &console, int seat)
     return console.options.OptExcludeTranSite && console.settings.SeatBoothTable[size_t(seat)] >= 1;
 }
 
-bool presentOrLate(const Console &console, int seat)
-{
-    const quint8 state = console.classes.Presence[size_t(seat)].State;
-    return state == 1 || state == 2;
-}
-
 // Random pick ------------------------------------------------------------
 
 bool pickable(const Console &console, int seat, const std::array<int, 11> &picked)
@@ -90,7 +85,7 @@ bool pickable(const Console &console, int seat, const std::array<int, 11> &picke
     const SeatInfoRow &row = console.seats.SeatInfo[size_t(seat)];
     if (!row.Active || !row.Selected || excludedBooth(console, seat))
         return false;
-    if (console.classes.RollCallTaken && !presentOrLate(console, seat))
+    if (!grouping::countsAsPresent(console, seat))
         return false;
     return std::find(picked.begin() + 1, picked.end(), seat) == picked.end();
 }

@@ -4,6 +4,7 @@
 
 #include "core/console.h"
 #include "core/main_caption.h"
+#include "mainwin/hand_box_form.h"
 #include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/button_panel.h"
@@ -53,6 +54,8 @@ void RefreshConsoleWindows(Console &console)
 {
     if (MainForm *main = console.mainwin.MainWindow.get())
         main->syncWithModel();
+    if (HandBoxForm *handBox = console.mainwin.HandBoxWindow.get())
+        handBox->syncWithModel();
 }
 
 void ShowMainCaption(Console &console)

@@ -58,6 +58,7 @@ void ShowConsoleWindow(Console &console, int layout, bool relayout, bool show, b
         const int current = familyIndex(console.core.CurrentFunction);
         if (current >= 0)
             console.panel.window(PanelWindow::Main).ItemFrame[size_t(current)].Visible = true;
+        RefreshConsoleWindows(console);
         return;
     }
     showMainConsoleFrames(console, false);
@@ -68,4 +69,5 @@ void ShowConsoleWindow(Console &console, int layout, bool relayout, bool show, b
     } else if (tag == QLatin1String("*")) {
         tag.clear();
     }
+    RefreshConsoleWindows(console);
 }

@@ -1,6 +1,7 @@
 // Enter and Undo of both console windows: Enter commits the pending seat
 // selection with the active function's routing, Undo drops it.
 #include "mainwin/main_window.h"
+#include "mainwin/status_bar.h"
 #include "seatmap/label_mode.h"
 
 #include "boxcmd/connect_sub.h"
@@ -151,12 +152,14 @@ void finishAssignment(Console &console)
     if (console.core.CurrentFunction == 4 && modes.BroadcastAssigning && CountUnassignedSeats(console) == 0) {
         ShowMessage(console, console.texts.value("MStr_SelfGroupingOk"), 64, caption);
         BroadcastButton_Click(console, 1);
+        ShowSeatUnderCursor(console);
     } else if (console.core.CurrentFunction == 3 && modes.ExerciseAssigning && CountUnassignedSeats(console) == 0) {
         const int item = console.core.CurrentFunctionItem;
         if (item != 1 && item != 2)
             return;
         ShowMessage(console, console.texts.value(item == 1 ? "MStr_SelfBlockOk" : "MStr_SelfTeamingOk"), 64, caption);
         ExerciseButton_Click(console, item);
+        ShowSeatUnderCursor(console);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "classes/class_state.h"
 #include "classes/classes.h"
+#include "classes/grouping_seats.h"
 #include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/help_message_form.h"
@@ -60,27 +61,15 @@ void inform(Console &console, const char *key)
     ShowMessage(console, console.texts.value(key), 64, console.texts.value("MStr_Message"));
 }
 
-bool presentOrLate(const Console &console, int seat)
-{
-    const quint8 state = console.classes.Presence[size_t(seat)].State;
-    return state == 1 || state == 2;
-}
-
 // After a roll call only seats present or late answer.
 bool answersAfterRollCall(const Console &console, int seat)
 {
-    return !console.classes.RollCallTaken || presentOrLate(console, seat);
+    return grouping::countsAsPresent(console, seat);
 }
 
 bool eightySeats(const Console &console)
 {
     return console.options.OptSiteNumber != 64;
-}
-
-void setHandBoxShown(Console &console, bool shown)
-{
-    console.mainwin.HandBoxTag = shown ? QStringLiteral("*") : QString();
-    RefreshConsoleWindows(console);
 }
 
 // Step 1: the digits typed while Shift or Ctrl alone is held.
@@ -168,7 +157,7 @@ void systemSettingsKey(Console &console)
     } else {
         inform(console, "MStr_PleaseCancelAllFunction");
         if (eightySeats(console))
-            setHandBoxShown(console, true);
+            ShowHandBox(console, true);
     }
 }
 
@@ -184,7 +173,7 @@ void functionKey(Console &console, int code)
         if (!eightySeats(console))
             break;
         if (function == SystemSettingsFunction)
-            setHandBoxShown(console, !handBoxShown);
+            ShowHandBox(console, !handBoxShown);
         else
             ShowConsoleWindow(console, 80, false, !handBoxShown, false);
         break;
@@ -392,14 +381,6 @@ void simulatedSourceKey(Console &console, int character)
     DrawSeatsFreeMusic(console, seat, false);
 }
 
-bool isAnswerKey(const Console &console, QChar key)
-{
-    const char lastLetter = console.options.OptMaxAnswer ? 'I' : 'E';
-    const char lastDigit = console.options.OptMaxAnswer ? '9' : '5';
-    return (key >= QLatin1Char('A') && key <= QLatin1Char(lastLetter))
-           || (key >= QLatin1Char('1') && key <= QLatin1Char(lastDigit));
-}
-
 void setAnswerBox(Console &console, int seat, const QString &text, qint32 color, const QString *tip)
 {
     SeatControlModel &controls = console.seats.controls;
@@ -470,7 +451,7 @@ void simulatedAnswerKey(Console &console, int &character)
         submitMultipleAnswer(console);
         return;
     }
-    if (!isAnswerKey(console, key))
+    if (!IsAnswerChar(key, console.options.OptMaxAnswer))
         return;
     if (seat == 0) {
         inform(console, "MStr_PreSelectStudentNo");
@@ -525,7 +506,7 @@ void Form_KeyPress(Console &console, int &character)
             UndoButton_Click(console);
         } else if (!console.mainwin.HandBoxTag.isEmpty()) {
             if (CountMarkedSeats(console) == 0)
-                setHandBoxShown(console, false);
+                ShowHandBox(console, false);
             else
                 UndoButton_Click(console);
         }

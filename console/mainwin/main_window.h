@@ -15,8 +15,7 @@ struct ConsoleWindowPanel;
 // The main console window and the floating console as the rest of the
 // console calls them. Both windows show one console model (MainWinState,
 // PanelState); a handler that belongs to a window takes the window it runs
-// for. The operations below "Not built yet" record their call in the
-// placeholder log and do nothing.
+// for.
 //
 // More specific headers of this folder:
 //   status_bar.h    hint texts, tooltips and the team details of a seat
@@ -79,6 +78,9 @@ void StuffMakeButton_Click(Console &console, int item, ConsoleWindow window = Co
 void TranSysButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
 void ConsoleButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
 
+// The first row of the teacher table whose trimmed name is the trimmed
+// name (the empty name finds the first row without one); 0 for none.
+int TeacherRowOf(const Console &console, const QString &name);
 // A teacher's console layout (1 to 5) from the teacher table, with the
 // floating window's place and the teacher's row; the defaults (layout 4,
 // 4635, 200, row 0) for an empty or unknown name.
@@ -136,12 +138,16 @@ void LayoutConsolePanels(Console &console);
 // floating console is shown (tag "*") or hidden as show says.
 void ShowConsoleWindow(Console &console, int layout, bool relayout, bool show, bool home);
 
-// Not built yet.
+// The floating console's window: loaded hidden at start-up (centred on
+// the main window), unloaded only at the program's end.
 void LoadHandBoxForm(Console &console);
 void UnloadHandBoxForm(Console &console);
 // The floating console hidden, moved to a place (twips of the screen) and
 // shown again.
 void MoveHandBoxForm(Console &console, int left, int top);
+// A place read from a teacher's row may lie off this screen (another
+// display, a damaged row): the floating console comes back onto it.
+void KeepConsoleWindowOnScreen(Console &console);
 // Selects a tab of one of the floating console's tab strips (2 SSTab2,
 // 4 SSTab4), which shows that page.
 void SelectConsoleTab(Console &console, int strip, int tab);
@@ -150,6 +156,8 @@ void SelectConsoleTab(Console &console, int strip, int tab);
 // the floating console shown or hidden.
 bool EnterOnRightClick(Console &console, int button, int seat);
 void ToggleConsoleOnRightClick(Console &console, int button);
+// The floating console shown (tag "*") or hidden, as it is.
+void ShowHandBox(Console &console, bool shown);
 // The floating console at its default place, shown, with only its system
 // items.
 void ShowConsoleWindowDocked(Console &console);
@@ -162,6 +170,13 @@ void HideFunctionButtons(Console &console);
 // Sizes the floating console and places its frames for its arrangement;
 // next steps to the next arrangement, home moves it to its home place (F3).
 void LayoutConsoleWindow(Console &console, bool next, bool home);
+// Every 500 ms: the shown floating console's arrangement and place go
+// into the current teacher's row (columns 6 to 8), which the next save
+// of the teacher list writes.
+void LeftTopTimer_Timer(Console &console);
+// The keyboard focus to the floating console's key catcher while it is
+// shown.
+void FocusHandBoxKeys(Console &console);
 // The console's key handling, to which other windows forward their keys:
 // key codes and the shift mask (1 Shift, 2 Ctrl, 4 Alt) of a key going
 // down or up, and the character of a key press.

@@ -12,7 +12,19 @@
 #include <array>
 #include <memory>
 
+class HandBoxForm;
 class MainForm;
+
+// A tab strip of the floating console (pixels of its window) and the tab
+// it shows (1 to its count).
+struct ConsoleTabStrip {
+    bool Visible = false;
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    int SelectedTab = 1;
+};
 
 
 // The seat-number entry of the keyboard (Shift or Ctrl held while digits
@@ -58,10 +70,21 @@ struct MainWinState {
     // The tape-deck blink shows the waiting seats' labels in this phase.
     bool TapeBlinkPhase = false;
 
-    bool HandBoxLoaded = false;
+    // The floating console's window, loaded at start-up, shown while its
+    // tag is "*".
+    std::shared_ptr<HandBoxForm> HandBoxWindow;
     QString HandBoxCaption;
     QString HandBoxTag;           // "*" while the floating console is shown
     bool HandBoxBusyPointer = false;
+    // The floating console's outer place and size on the screen (twips); a
+    // move by the teacher is written back here.
+    int HandBoxLeft = 4635;
+    int HandBoxTop = 200;
+    int HandBoxWidth = 3000;
+    int HandBoxHeight = 9000;
+    // Its tab strips: two pages (SSTab2) and four pages (SSTab4).
+    ConsoleTabStrip SSTab2;
+    ConsoleTabStrip SSTab4;
     // The page the floating console's tab strips show (layouts 1 to 3).
     int ConsolePage = 1;
 

@@ -10,10 +10,13 @@
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"
+#include "mainwin/seat_mouse.h"
 #include "modes/modes_state.h"
 #include "seatmap/seat_checks.h"
+#include "seatmap/seat_map_widget.h"
 #include "seatmap/seatmap_state.h"
 
+#include <QCursor>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -355,6 +358,20 @@ void ClearSeatHint(Console &console)
     if (console.core.CurrentFunction == 6)
         return;
     setPanels(console, QString(), QString(), QString());
+}
+
+void ShowSeatUnderCursor(Console &console)
+{
+    const MainForm *main = console.mainwin.MainWindow.get();
+    if (!main)
+        return;
+    const QPoint at = main->SeatMap()->mapFromGlobal(QCursor::pos());
+    const int seat = HitSeatMap(console, at).seat;
+    if (seat == 0)
+        return;
+    // Drawn again even when it is the seat shown last.
+    console.mainwin.HintSeat = -1;
+    ShowSeatGroupHint(console, seat);
 }
 
 void StatusBar_MouseMove(Console &console)

@@ -28,6 +28,10 @@ void SetStatusBarTips(Console &console);
 // Panels 2 to 4 for the seat under the mouse in the group functions: the
 // number of teams or groups, the seat's team or group, its members.
 void ShowSeatGroupHint(Console &console, int seat);
+// The details of the seat under the resting mouse again, after the teams
+// or groups changed under it: the pointer is taken in the seat map's own
+// coordinates; nothing happens when it is over no seat.
+void ShowSeatUnderCursor(Console &console);
 
 // The mouse left the seat map (onto the status bar or a console frame):
 // the seat's details go, except the exam's summary.

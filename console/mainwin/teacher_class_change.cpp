@@ -176,16 +176,6 @@ void putBackClass(Console &console, ConsoleWindow window)
     SelectClassEntry(console, window, console.runtime.ClassIndex);
 }
 
-int teacherRowNamed(const Console &console, const QString &name)
-{
-    const QString wanted = name.trimmed();
-    for (int row = 1; row <= TeacherRows; ++row) {
-        if (console.core.Teachers[size_t(row)][NameColumn].toText().trimmed() == wanted)
-            return row;
-    }
-    return 0;
-}
-
 // The password of the chosen teacher, or the master password; exact.
 bool passwordAccepted(Console &console, ConsoleWindow window)
 {
@@ -229,6 +219,7 @@ void placeFloatingConsole(Console &console)
         FindTeacherConsoleSettings(console, console.core.CurrentTeacher, left, top, console.core.CurrentTeacherRow);
     MoveHandBoxForm(console, left, top);
     LayoutConsoleWindow(console, false, false);
+    KeepConsoleWindowOnScreen(console);
 }
 
 void runStep(Console &console, ConsoleWindow window, Step step)
@@ -238,7 +229,7 @@ void runStep(Console &console, ConsoleWindow window, Step step)
     SelectorState &sel = selectors(console);
     switch (step) {
     case FindTeacherRow:
-        if (const int row = teacherRowNamed(console, shownTeacher(console, window)); row > 0)
+        if (const int row = TeacherRowOf(console, shownTeacher(console, window)); row > 0)
             console.core.CurrentTeacherRow = row;
         break;
     case SaveTeachers: saveTeachers(console); break;

@@ -1,6 +1,7 @@
 #include "mainwin/teacher_class_frame.h"
 
 #include "core/console.h"
+#include "mainwin/color_scheme.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/teacher_class_change.h"
 #include "panel/panel_state.h"
@@ -118,11 +119,37 @@ void TeacherClassFrame::sync()
         }
         classCombo_->setCurrentIndex(sel.ClassComboIndex[w]);
     }
+    update();
     teacherCombo_->setEnabled(panel.TeacherComboEnabled);
     classCombo_->setEnabled(panel.ClassComboEnabled);
     const bool shown = console_.mainwin.TeacherClassPanelsVisible;
     for (QWidget *control : std::initializer_list<QWidget *>{teacherImage_, classImage_, teacherCombo_, classCombo_})
         control->setVisible(shown);
+}
+
+void TeacherClassFrame::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    const bool schemeBorder = PaintFrameBorder(p, console_, window_, BorderFrame::TeacherClass);
+    const QFrame::Shape shape = schemeBorder ? QFrame::NoFrame : QFrame::StyledPanel;
+    if (frameShape() != shape)
+        setFrameShape(shape);
+    const ConsoleWindowPanel &panel = console_.panel.window(PanelWindow(window_));
+    if (panel.FlatShapeVisible) {
+        p.setPen(palette().color(QPalette::Mid));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rectFromTwips(panel.FlatShapeLeft, panel.FlatShapeTop, panel.FlatShapeWidth, panel.FlatShapeHeight)
+                       .adjusted(0, 0, -1, -1));
+        // The two lines make it look raised (top and left light) or
+        // pressed (bottom and right).
+        p.setPen(QPen(palette().color(QPalette::Light), 2));
+        for (const std::array<int, 4> &line : {panel.FlatLine1, panel.FlatLine2})
+            p.drawLine(twipsToPixels(line[0]), twipsToPixels(line[1]), twipsToPixels(line[2]),
+                       twipsToPixels(line[3]));
+    }
+    p.end();
+    if (!schemeBorder)
+        QFrame::paintEvent(event);
 }
 
 bool TeacherClassFrame::eventFilter(QObject *watched, QEvent *event)

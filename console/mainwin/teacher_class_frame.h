@@ -27,6 +27,10 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The two-tone border of the colour scheme and the hover frame around
+    // a picture (raised while the pointer is over it, pressed while a
+    // button is down on it).
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     Console &console_;

@@ -27,18 +27,10 @@ constexpr int DefaultLayout = 4;
 constexpr int DefaultLeft = 4635;
 constexpr int DefaultTop = 200;
 
-// The first row whose trimmed name is the trimmed teacher's; 0 for an
-// empty name or none.
+// A named teacher's row; 0 for the empty name or none.
 int teacherRow(const Console &console, const QString &teacher)
 {
-    const QString name = teacher.trimmed();
-    if (name.isEmpty())
-        return 0;
-    for (int row = 1; row <= TeacherRows; ++row) {
-        if (console.core.Teachers[size_t(row)][NameColumn].toText().trimmed() == name)
-            return row;
-    }
-    return 0;
+    return teacher.trimmed().isEmpty() ? 0 : TeacherRowOf(console, teacher);
 }
 
 int cell(const Console &console, int row, int column)
@@ -47,6 +39,16 @@ int cell(const Console &console, int row, int column)
 }
 
 } // namespace
+
+int TeacherRowOf(const Console &console, const QString &name)
+{
+    const QString wanted = name.trimmed();
+    for (int row = 1; row <= TeacherRows; ++row) {
+        if (console.core.Teachers[size_t(row)][NameColumn].toText().trimmed() == wanted)
+            return row;
+    }
+    return 0;
+}
 
 int FindTeacherConsoleSettings(Console &console, const QString &teacher, int &left, int &top, int &row)
 {

@@ -220,7 +220,7 @@ bool enterFreeMusicMode(Console &c)
     }
     LoadFreeMusicIcons(c);
     RefreshSeatMap(c, FreeMusicFunction, 0);
-    c.runtime.SimMusicSeatKey = false;
+    c.runtime.SimMusicSeat = 0;
     for (int key = 1; key <= 5; ++key)
         c.modes.FreeSourceKeys[size_t(key)] = true;
     EndLogLine(c);
@@ -252,7 +252,7 @@ bool enterExamMode(Console &c)
     c.exam.ClearExamAnswerFlag = true;
     RefreshSeatMap(c, ExamFunction, 0);
     ShowAnswerSummary(c);
-    c.runtime.SimExamSeatKey = false;
+    c.runtime.SimExamSeat = 0;
     ConnectSub::StartExamMode(c);
     ConnectSub::SetAnswerPadMode(c);
     ConnectSub::SendItemModeToBoxes(c, 1);
@@ -262,7 +262,7 @@ bool enterExamMode(Console &c)
 bool enterNetPhoneMode(Console &c)
 {
     SetSourceButtonMode(c, NoSource);
-    c.runtime.SimPhoneSeatKey = false;
+    c.runtime.SimPhoneSeat = 0;
     InitCallGroupColours(c);
     ClearCallGroups(c);
     c.modes.BroadcastAssigning = false;

@@ -1,6 +1,7 @@
 #include "netbox/netbox_state.h"
 
 #include "core/state_owner.h"
+#include "netbox/box_links.h"
 #include "platform/kelvo_host.h"
 
 NetBoxState::NetBoxState() = default;

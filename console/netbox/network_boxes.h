@@ -2,6 +2,7 @@
 
 #include "netbox/voice_link.h"
 
+#include <QByteArray>
 #include <QString>
 
 class Console;
@@ -9,10 +10,10 @@ class Console;
 // The network boxes and the web page server as the rest of the console
 // calls them.
 
-// Not built yet.
+// The TCP links of box types 5 and 6: the listeners open at start-up and
+// close with the main window (in this order: CloseBoxConnections,
+// UnloadBoxSockets, StopWinsock).
 void StartBoxListeners(Console &console);
-void StartVodServer(Console &console);
-void ResetTcpTransferTable(Console &console, bool keep);
 void CloseBoxConnections(Console &console);
 void UnloadBoxSockets(Console &console);
 void StopWinsock(Console &console);
@@ -23,17 +24,24 @@ void SendJoinPracticeIpTalk(Console &console, bool allOff);
 void ListenToSwitchedSeats(Console &console, bool allOff);
 // The address a seat's network box reported when it linked; empty when none.
 QString SeatIpAddress(Console &console, int seat);
-// Colours the seat labels by the seat's network link.
+// Colours the seat labels by the seat's network link: dark blue while the
+// box is online, red otherwise (box types 5 and 6 only).
 void ShowSeatLinkState(Console &console, int seat);
-// The IP setting window (DialogResult 2 when cancelled) and the IP
-// publish window, both modal.
-void ShowIpForm(Console &console);
-void ShowIpDownloadForm(Console &console);
 // A control tag ("[CloseControl]", "[StopIpTalk]") to every network box
 // that is online.
 void SendPeerControl(Console &console, const QString &tag);
 
+// Not built yet.
+void StartVodServer(Console &console);
+void ResetTcpTransferTable(Console &console, bool keep);
+// The IP setting window (DialogResult 2 when cancelled) and the IP
+// publish window, both modal.
+void ShowIpForm(Console &console);
+void ShowIpDownloadForm(Console &console);
 // Modal windows of box type 6: homework collected and files downloaded
 // over the network.
 void ShowSubmitWorkTcpIpForm(Console &console);
 void ShowStuffMakeLoadTcpIpForm(Console &console);
+// File data that a box uploads on its file link while an item of a work
+// collection is being received.
+void ReceiveTcpFileData(Console &console, int slot, const QByteArray &bytes);

@@ -9,6 +9,8 @@
 #include "platform/twips.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,10 +23,18 @@ TeachTypeSelectForm::TeachTypeSelectForm(Console &console)
                                   texts.value("MStr_TeachSelect"), 3948, 2400);
     const int fontSize = RefFontSize(console);
 
-    if (const auto &main = console.mainwin.MainWindow) {
-        const QRect area = main->geometry();
-        move((area.width() - width()) / 2 + area.left(), (area.height() - height()) / 2 + area.top());
+    // Centred on the main window; at start-up, before the main window has
+    // its place and size, on the screen. Either way its title stays on it.
+    const auto &main = console.mainwin.MainWindow;
+    const QScreen *screen = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    const QRect desk = screen ? screen->availableGeometry() : QRect();
+    const QRect area = main && main->isVisible() ? main->frameGeometry() : desk;
+    QPoint place((area.width() - width()) / 2 + area.left(), (area.height() - height()) / 2 + area.top());
+    if (!desk.isEmpty()) {
+        place.setX(std::clamp(place.x(), desk.left(), std::max(desk.left(), desk.right() + 1 - width())));
+        place.setY(std::clamp(place.y(), desk.top(), std::max(desk.top(), desk.bottom() + 1 - height())));
     }
+    move(place);
 
     auto *frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));

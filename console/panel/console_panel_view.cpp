@@ -255,10 +255,14 @@ ConsolePanelView::ConsolePanelView(Console &console, PanelWindow window, QWidget
     noMusicFrame_->setAutoFillBackground(true);
     noMusicFrame_->hide();
 
-    // Above whatever the window drew before them (the seat map).
+    // Above whatever the window drew before them (the seat map). The
+    // settings page is taller than the other item frames and reaches over
+    // the source panel, so it lies on top of it.
     for (PanelFrameWidget *frame : frames_)
         frame->raise();
     noMusicFrame_->raise();
+    // The system settings' items reach down over the empty source frame.
+    frameWidget(PanelFrameKind::Item, 99)->raise();
     connect(&refresh_, &QTimer::timeout, this, &ConsolePanelView::sync);
     refresh_.start(RefreshMs);
     sync();

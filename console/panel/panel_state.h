@@ -145,16 +145,10 @@ struct PanelState {
 
     // The console toggle buttons as their MainForm tags say: source buttons
     // 1 to 9 (1 the teacher's source), the earphone broadcast (MOutButton)
-    // and the amplifier (SpeakerButton).
+    // and the amplifier (SpeakerButton). A mark is the one record of a
+    // button being on; its colour is drawn from it.
     int SourceButtonCount = 0;
     std::array<bool, 10> MusicButtonOn{};
-    // A source button's back colour on the main window (the active button
-    // colour while on).
-    std::array<qint32, 10> MusicButtonBackColor = [] {
-        std::array<qint32, 10> colors{};
-        colors.fill(SysButtonFaceColor);
-        return colors;
-    }();
     // The floating console's source marks: the same as the main window's,
     // except that the teacher's network talk marks the main window only.
     std::array<bool, 10> HandBoxMusicButtonOn{};

@@ -75,7 +75,6 @@ void markSourceButtonOf(Console &console, int index, bool on, bool handBoxToo)
 {
     PanelState &panel = console.panel;
     panel.MusicButtonOn[size_t(index)] = on;
-    panel.MusicButtonBackColor[size_t(index)] = on ? console.colors.ActiveButtonColor : SysButtonFaceColor;
     if (handBoxToo)
         panel.HandBoxMusicButtonOn[size_t(index)] = on;
 }

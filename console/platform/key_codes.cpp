@@ -22,6 +22,35 @@ constexpr KeyRow NamedKeys[] = {
 
 constexpr int KeypadDigitBase = 96;
 
+// The digit keys of the main keyboard by their place: the console's code
+// of a digit key is the same with or without Shift (Shift+5 is the "5" key
+// going down), as the keyboard's own key codes are. X and the evdev
+// keyboards number the keys 1 to 9 and 0 from 10 to 19 whatever the
+// layout prints on them; where no native code comes with the event, the
+// symbols a US keyboard puts over the digits stand for them.
+constexpr int FirstDigitScanCode = 10; // the "1" key
+constexpr int LastDigitScanCode = 19;  // the "0" key
+constexpr char ShiftedDigits[] = ")!@#$%^&*(";
+
+int mainDigitOf(const QKeyEvent &event)
+{
+    const int key = event.key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return key;
+    if (event.modifiers().testFlag(Qt::KeypadModifier))
+        return 0;
+    const quint32 scan = event.nativeScanCode();
+    if (scan >= FirstDigitScanCode && scan <= LastDigitScanCode)
+        return scan == LastDigitScanCode ? '0' : int('1' + (scan - FirstDigitScanCode));
+    if (scan == 0 && key >= 0x20 && key < 0x7F) {
+        for (int digit = 0; digit <= 9; ++digit) {
+            if (ShiftedDigits[digit] == char(key))
+                return '0' + digit;
+        }
+    }
+    return 0;
+}
+
 int modifierBit(int qtKey)
 {
     switch (qtKey) {
@@ -37,8 +66,10 @@ int modifierBit(int qtKey)
 int keyCode(const QKeyEvent &event)
 {
     const int key = event.key();
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return event.modifiers().testFlag(Qt::KeypadModifier) ? KeypadDigitBase + (key - Qt::Key_0) : key;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9 && event.modifiers().testFlag(Qt::KeypadModifier))
+        return KeypadDigitBase + (key - Qt::Key_0);
+    if (const int digit = mainDigitOf(event))
+        return digit;
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
         return key;
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12)

@@ -25,14 +25,21 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
     auto *widget = static_cast<QWidget *>(watched);
     if (widget->window() != window_)
         return false;
-    // The same event handed on to the parent of its last receiver.
-    const bool climbing = event == lastEvent_ && lastReceiver_ && lastReceiver_->isWidgetType()
-                          && static_cast<QWidget *>(lastReceiver_.data())->parentWidget() == widget;
-    lastEvent_ = event;
-    lastReceiver_ = watched;
-    if (climbing)
-        return false;
     const auto *key = static_cast<QKeyEvent *>(event);
+    // The same event handed on to the parent of its last receiver.
+    for (InFlight &known : inFlight_) {
+        if (known.event == event && known.type == int(type) && known.key == key->key()
+            && known.timestamp == key->timestamp() && known.receiver && known.receiver->isWidgetType()
+            && static_cast<QWidget *>(known.receiver.data())->parentWidget() == widget) {
+            known.receiver = watched;
+            return false;
+        }
+    }
+    // A few keys are on their way at most; the oldest are long delivered.
+    constexpr size_t Kept = 8;
+    if (inFlight_.size() >= Kept)
+        inFlight_.erase(inFlight_.begin());
+    inFlight_.push_back({event, int(type), key->key(), key->timestamp(), watched});
     const int code = ConsoleKeys::keyCode(*key);
     const int shift = ConsoleKeys::modifierMask(*key);
     if (type == QEvent::KeyRelease) {

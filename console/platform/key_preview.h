@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 // Key preview of a window: every key meant for the window or any control
 // in it reaches the handlers first (then the control as usual), as key
@@ -29,7 +30,16 @@ private:
     QPointer<QWidget> window_;
     Handlers handlers_;
     // A key event climbs from the focused control to its parents; it is
-    // previewed once, by the first of them.
-    const QEvent *lastEvent_ = nullptr;
-    QPointer<QObject> lastReceiver_;
+    // previewed once, by the first of them. A handler may run events while
+    // it works (the key's release among them), so several key events can
+    // be on their way at once: each is known by its address and what it
+    // carries, and by the control it reached last.
+    struct InFlight {
+        const QEvent *event = nullptr;
+        int type = 0;
+        int key = 0;
+        quint64 timestamp = 0;
+        QPointer<QObject> receiver;
+    };
+    std::vector<InFlight> inFlight_;
 };

@@ -177,7 +177,7 @@ void SelectRectBroadcast(Console &console, const SeatBlock &dragged, int startSe
     int button = 0;
     const int lastButton = std::min<int>(console.panel.SourceButtonCount, int(console.panel.SourceButtonSlots.size()) - 1);
     for (int i = 2; i <= lastButton; ++i) {
-        if (console.panel.MusicButtonBackColor[i] == console.colors.ActiveButtonColor) {
+        if (console.panel.MusicButtonOn[size_t(i)]) {
             button = i;
             break;
         }

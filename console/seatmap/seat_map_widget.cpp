@@ -14,7 +14,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPaintEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QPushButton>
 #include <QTimer>
 #include <QVarLengthArray>
@@ -406,6 +408,46 @@ void SeatMapWidget::popupSeatMenu(SeatMenu seatMenu, const QPoint &globalPos)
         return;
     }
     menu.exec(globalPos);
+}
+
+QString SeatMapWidget::toolTipAt(const QPoint &point) const
+{
+    // The elements painted last lie on top: labels and pictures over the
+    // lines and shapes, a later element over an earlier one.
+    const SeatControlModel &model = console_.seats.controls;
+    const int seat = seatAt(point);
+    if (seat == 0)
+        return {};
+    for (const bool onTop : {true, false}) {
+        for (int i = SeatElementCount - 1; i >= 0; --i) {
+            const auto element = SeatElement(i);
+            const SeatControlKind kind = elementInfo(element).kind;
+            if (elementInfo(element).interactive || kind == SeatControlKind::Line
+                || (kind != SeatControlKind::Shape) != onTop)
+                continue;
+            const SeatControl &control = model.at(element, seat);
+            if (control.Loaded && control.Visible && control.Bounds.contains(point) && !control.ToolTip.isEmpty())
+                return control.ToolTip;
+        }
+    }
+    return {};
+}
+
+bool SeatMapWidget::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // The seats are painted, not widgets: the tooltip comes from the
+    // element under the pointer.
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QString tip = toolTipAt(help->pos());
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tip, this);
+    }
+    return true;
 }
 
 void SeatMapWidget::paintEvent(QPaintEvent *event)

@@ -41,6 +41,9 @@ public:
 
     // The seat under a point of the widget, 0 when none.
     int seatAt(const QPoint &point) const;
+    // The tooltip of the painted element on top at a point (a label, a
+    // name plate, a picture), empty when it has none.
+    QString toolTipAt(const QPoint &point) const;
     // The child widget that stands for an interactive element (nullptr when
     // the element does not exist).
     QWidget *childFor(SeatElement element, int seat) const;
@@ -62,6 +65,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

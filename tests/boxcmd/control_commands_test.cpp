@@ -5,6 +5,7 @@
 #include "classes/class_state.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/mainwin_state.h"
+#include "netbox/netbox_state.h"
 #include "recorders/recorders_state.h"
 #include "seatmap/seatmap_state.h"
 
@@ -252,9 +253,17 @@ TEST_F(BoxCmdTest, CompanionToolAsksForTheAddressOfTheFirstSeatSwitchedOn)
     // The tool serves the first seat switched on, at the address its network
     // box reported; no network box has linked yet, so only the stop goes.
     EXPECT_EQ(launcher->started, QStringList({"Dravel /stop"}));
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("SeatIpAddress")), QStringList{"SeatIpAddress(3)"});
     EXPECT_TRUE(c().boxcmd.Refusals.contains("RefusedAddress(3,)"));
-    EXPECT_TRUE(c().placeholders.called(QStringLiteral("SendSourceIpTalk")));
+
+    // Once seat 3's box logged in with its address, the tool takes that.
+    launcher->started.clear();
+    c().netbox.TcpClientTable[7].Address = QStringLiteral("10.0.0.7");
+    c().netbox.TcpClientTable[3].Address = QStringLiteral("10.0.0.3");
+    c().seats.PendingTalk[3] = {true, false};
+    c().seats.PendingTalk[7] = {true, false};
+    c().seats.PendingTalk[9] = {false, true};
+    ConnectSub::ApplyTuitionSeats(c());
+    EXPECT_EQ(launcher->started, QStringList({"Dravel /stop", "Dravel /rctl 10.0.0.3"}));
 }
 
 TEST_F(BoxCmdTest, CompanionToolRefusesAnAddressThatIsNoDottedQuad)

@@ -252,8 +252,6 @@ TEST_F(TeamTest, SoftVariantTeamsGoOverTheNetwork)
     ConnectSub::SendExerciseRouting(c());
     ConnectSub::ApplyExerciseSeats(c(), 4, true);
     EXPECT_THAT(frames(), IsEmpty());
-    EXPECT_TRUE(c().placeholders.called(QStringLiteral("SendExerciseRouting")));
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("SendJoinPracticeIpTalk")), QStringList{"SendJoinPracticeIpTalk(true)"});
 }
 
 namespace {

@@ -1,7 +1,9 @@
 // The program's start-up against the fake host unit: a lab with box codes
 // and VOQ_COM1 naming the pseudo-terminal opens the host port and puts the
 // boxes of its box type into their start state, then sets the teacher's
-// earphone source and level where the box type has them.
+// earphone source and level where the box type has them, and ends with the
+// stored volumes of the source channels (on host versions 3 and 4 channels 1,
+// 6 and 7 by default) and of channels 6 and 7.
 #include "hostlink/command_frame.h"
 #include "seatmap/seatmap_state.h"
 #include "support/fake_host_console.h"
@@ -21,22 +23,23 @@ struct StartupCase {
 // options (exam time limit on, box recorders present, no amplifier, help
 // calls accepted). Host versions 1 and 2 bracket the start-up with the
 // busy frames l and L; later host versions have none.
-const std::vector<std::string> LaterTypes = {"l 00 00", "s 00 00", "F 00 00 {}", "T 00 00", "H 81 00",
-                                             "D 00 00", "P 02 00", "L 00 00", "B 81 00", "V 03 00"};
+const std::vector<std::string> LaterTypes = {"l 00 00", "s 00 00", "F 00 00 {}", "T 00 00", "H 81 00", "D 00 00",
+                                             "P 02 00", "L 00 00", "B 81 00", "V 03 00", "KE500",   "KF500"};
 
 const StartupCase StartupCases[] = {
     // Type 1: batch, free the channels, free source and exam stopped by
     // force, batch end; no earphone source or level on this box.
     {"TypeOne", 1, 2,
      {"l 00 00", "z 00 00", "F 00 00 {}", "h 00 00", "y 00 00", "C 99 00", "g 00 00", "y 00 00", "y 00 00",
-      "L 00 00"}},
+      "L 00 00", "KE500", "KF500"}},
     {"TypeTwo", 2, 2, LaterTypes},
     {"TypeThree", 3, 2, LaterTypes},
     {"TypeFour", 4, 2, LaterTypes},
     {"TypeFiveCard", 5, 2, LaterTypes},
     {"TypeSix", 6, 2, LaterTypes},
     {"TypeFourOnHostThree", 4, 3,
-     {"s 00 00", "F 00 00 {}", "T 00 00", "H 81 00", "D 00 00", "P 02 00", "B 81 00", "V 03 00"}},
+     {"s 00 00", "F 00 00 {}", "T 00 00", "H 81 00", "D 00 00", "P 02 00", "B 81 00", "V 03 00", "KH500",
+      "KI500", "KJ500", "KI500", "KJ500"}},
 };
 
 class StartupFrames : public ::testing::TestWithParam<StartupCase> {};

@@ -77,11 +77,11 @@ TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
     EXPECT_FALSE(form.timer(QStringLiteral("BoxHelpTimer"))->isActive());
     // The steps of the subsystems not built yet, in the order of the shutdown.
     EXPECT_EQ(t->placeholders.calls(),
-              QStringList({"RatingUnsaved", "CloseBoxConnections", "UnloadBoxSockets", "StopWinsock", "ResetPictureLayout",
-                           "SelectDefaultVideoInput",
+              QStringList({"RatingUnsaved",
                            "UnloadRecorderForm", "UnloadRecorderForm_V2",
-                           "UnloadTeacherDigRecForm", "UnloadHandBoxForm",
+                           "UnloadTeacherDigRecForm",
                            "UnloadStuffMakeRecordForm", "UnloadAssignPlayForm", "UnloadTapeRecForm"}));
+    EXPECT_FALSE(t->mainwin.HandBoxWindow) << "the floating console is unloaded";
     // The source buttons were cleared.
     EXPECT_FALSE(t->panel.MusicButtonOn[1] || t->panel.MOutButtonOn);
     // The seats' operation flags were cleared before the boxes stopped.

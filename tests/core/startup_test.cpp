@@ -1,5 +1,6 @@
 #include "app/shutdown.h"
 #include "app/startup.h"
+#include "camera/camera_state.h"
 #include "classes/class_state.h"
 #include "core/companion_program.h"
 #include "core/disp_info_form.h"
@@ -11,8 +12,11 @@
 #include "hostlink/hostlink_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "mainwin/hand_box_form.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/window_timers.h"
+#include "netbox/box_links.h"
+#include "netbox/netbox_state.h"
 #include "panel/panel_state.h"
 #include "platform/display_metrics.h"
 #include "platform/instance_lock.h"
@@ -32,6 +36,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -112,14 +117,13 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     EXPECT_EQ(t.login.shown(), 1) << "the system settings ask for their login (cancelled here)";
     // The steps of the subsystems not built yet, in the start-up's order.
     EXPECT_EQ(placeholderSteps(),
-              QStringList({"LoadHandBoxForm", "ResetWorkRatingTable",
+              QStringList({"ResetWorkRatingTable",
                            "ResetRatingState", "ResetBoothChannels",
                            "ClearAbPointTable",
-                           "ResetAccSegments", "LoadUsbReportIndex", "ApplyCameraSpeed",
+                           "ResetAccSegments", "LoadUsbReportIndex",
                            "InitTranChannels(false)", "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
-                           "LayoutConsoleWindow(false, false)",
                            "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)",
-                           "ApplySourceVolumes", "StartVodServer"}));
+                           "StartVodServer"}));
     // The status bar starts with the empty hint and the panels' tooltips.
     EXPECT_EQ(t->mainwin.StatusPanelText[1], QStringLiteral("  "));
     EXPECT_EQ(t->mainwin.StatusPanelTip[1], t->texts.value("MStr_MessageField"));
@@ -189,8 +193,12 @@ TEST_F(Startup, BoxCodesStartTheHardwareAndRunTheOwedBackup)
     ASSERT_EQ(t.start(), StartupResult::Running);
     EXPECT_EQ(backupWindow.shown(), 1);
     EXPECT_EQ(t->seats.BoxCodes[1].Voq1, QStringLiteral("1"));
-    EXPECT_TRUE(inOrder({"SendBoxModeMBySelection(true)", "ResetPictureLayout", "ApplySourceVolumes",
-                         "StartBoxListeners", "StartVodServer"}));
+    EXPECT_TRUE(inOrder({"SendBoxModeMBySelection(true)", "StartVodServer"}));
+    // The network boxes' command and file links listen, and the watchdog runs.
+    ASSERT_TRUE(t->netbox.Links);
+    EXPECT_NE(t->netbox.Links->port(LinkKind::Command), 0);
+    EXPECT_NE(t->netbox.Links->port(LinkKind::File), 0);
+    EXPECT_TRUE(t->netbox.Links->watchdog().isActive());
     EXPECT_EQ(t.login.shown(), 0) << "box codes: the system settings stay closed";
     EXPECT_NE(std::find(t.clock().waits().begin(), t.clock().waits().end(), 500), t.clock().waits().end());
     EXPECT_TRUE(t->runtime.TcpEnabled);
@@ -210,11 +218,15 @@ TEST_F(Startup, SkipHardwareLeavesTheHostPortClosed)
     EXPECT_FALSE(t->hostlink.ControlPcCom && t->hostlink.ControlPcCom->isOpen());
     EXPECT_FALSE(t->placeholders.called(QStringLiteral("SendBoxModeMBySelection")));
     EXPECT_EQ(t.login.shown(), 0);
-    EXPECT_FALSE(t->placeholders.called(QStringLiteral("StartBoxListeners")));
+    EXPECT_FALSE(t->netbox.Links) << "box type 3 has no network links";
     EXPECT_FALSE(t->panel.window(PanelWindow::Main).MusicFrame.Visible) << "no 64-seat console";
-    // The floating console carries the console at the end of the start.
-    EXPECT_EQ(t->placeholders.calls().last(), QStringLiteral("LayoutConsoleWindow(false, true)"));
+    // The floating console carries the console at the end of the start, at
+    // the home place of the default layout 4.
     EXPECT_EQ(t->mainwin.HandBoxTag, QStringLiteral("*"));
+    ASSERT_TRUE(t->mainwin.HandBoxWindow);
+    EXPECT_TRUE(t->mainwin.HandBoxWindow->isVisible());
+    EXPECT_EQ(QRect(t->mainwin.HandBoxLeft, t->mainwin.HandBoxTop, t->mainwin.HandBoxWidth, t->mainwin.HandBoxHeight),
+              QRect(4635, 200, 3000, 9000));
     EXPECT_FALSE(t->panel.window(PanelWindow::Main).FunctionFrame.Visible);
     EXPECT_TRUE(t->runtime.SimHelpSeatKey);
 }
@@ -359,8 +371,13 @@ TEST_F(Startup, OptionalWindowsAndTheHistoryWindowFollowTheirOptions)
         asked = true;
         // The record-quality list is built before the question.
         EXPECT_TRUE(t->panel.RecQualityTable[12].Enabled);
-        EXPECT_FALSE(t->placeholders.called(QStringLiteral("LoadHandBoxForm")));
+        EXPECT_FALSE(t->mainwin.HandBoxWindow) << "the floating console is loaded after the question";
         EXPECT_EQ(modal->windowTitle(), t->texts.value("MStr_TeachSelect"));
+        // On the screen, its title and first option in sight, though the
+        // main window has no place yet.
+        const QRect desk = modal->screen()->availableGeometry();
+        EXPECT_TRUE(desk.contains(modal->frameGeometry())) << modal->frameGeometry().x() << ","
+                                                            << modal->frameGeometry().y();
         auto *ok = modal->findChild<QPushButton *>(QStringLiteral("SetButton"));
         ASSERT_TRUE(ok);
         ok->click();
@@ -368,7 +385,7 @@ TEST_F(Startup, OptionalWindowsAndTheHistoryWindowFollowTheirOptions)
     ASSERT_EQ(t.start(), StartupResult::Running);
     EXPECT_TRUE(asked);
     EXPECT_EQ(t->runtime.TeachType, 1);
-    EXPECT_TRUE(t->placeholders.called(QStringLiteral("LoadHandBoxForm")));
+    EXPECT_TRUE(t->mainwin.HandBoxWindow);
     EXPECT_TRUE(t->hostlink.HistoryForm) << "the history window is loaded";
     EXPECT_TRUE(t->hostlink.HistoryWindowTag.isEmpty()); // emptied at the end of the start
     // The lock's marker is its message without the closing dot.
@@ -385,11 +402,12 @@ TEST_F(Startup, CameraPortOfTheFirstCameraEntryOrNoneAndTheStartGoesOn)
     ASSERT_TRUE(SaveAdvanceOptions(t.console()));
     // The camera settings name no camera: no port, no message.
     ASSERT_EQ(t.start(), StartupResult::Running);
-    EXPECT_FALSE(t->placeholders.called(QStringLiteral("OpenCameraPort")));
+    EXPECT_FALSE(t->camera.CcdCom && t->camera.CcdCom->isOpen());
     EXPECT_TRUE(messages.isEmpty());
 
-    // The first camera entry names type 1 on COM3; the cameras are not
-    // built yet, so the port stays closed and the start says so and goes on.
+    // The first camera entry names type 1 on COM3, a device that is not
+    // there: the port stays closed and the start says so and goes on.
+    qputenv("VOQ_COM3", QByteArrayLiteral("/nonexistent/voq-camera"));
     TestConsoleApp second;
     second->options.OptStudentMoveCcd = true;
     ASSERT_TRUE(SaveAdvanceOptions(second.console()));
@@ -397,8 +415,9 @@ TEST_F(Startup, CameraPortOfTheFirstCameraEntryOrNoneAndTheStartGoesOn)
     second->settings.CameraInfoA[1].Port = SettingsCell::number(3);
     ASSERT_TRUE(SaveMoveCcdInfo(second.console()));
     ASSERT_EQ(second.start(), StartupResult::Running);
-    EXPECT_EQ(second->placeholders.callsOf(QStringLiteral("OpenCameraPort")), QStringList{"OpenCameraPort(1, 3)"});
-    EXPECT_EQ(second.messages, QStringList{second->texts.value("MStr_CcdPortOpenNg") + QStringLiteral("  ( COM3 )")});
+    qunsetenv("VOQ_COM3");
+    EXPECT_FALSE(second->camera.CcdCom && second->camera.CcdCom->isOpen());
+    EXPECT_EQ(second.messages, QStringList{second->texts.value("MStr_CcdPortOpenNg") + QStringLiteral("  ( COM 3 )")});
     EXPECT_TRUE(second->core.StartupDone);
 }
 

@@ -10,10 +10,6 @@
 // removes its entry; an operation newly reached, or one no longer reached,
 // changes its list here.
 inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
-    // main window
-    {7,
-     {"EnterOnRightClick", "LayoutConsoleWindow", "LoadHandBoxForm", "ToggleConsoleOnRightClick",
-      "UnloadHandBoxForm"}},
     // box recorders
     {15,
      {"ClearAbPointTable", "SendBoxModeMBySelection", "UnloadAssignPlayForm", "UnloadStuffMakeRecordForm",
@@ -27,10 +23,7 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     // audio routing, interpreter
     {18, {"InitTranChannels", "IsSeatInBoothList", "ResetBoothChannels"}},
     // network boxes
-    {20,
-     {"CloseBoxConnections", "ShowSeatLinkState", "StartVodServer", "StopWinsock", "UnloadBoxSockets"}},
+    {20, {"StartVodServer"}},
     // course-work audio
     {21, {"ResetAccJobTable", "ResetAccSegments", "ResetAccTurnInTable"}},
-    // camera, video
-    {22, {"ApplyCameraSpeed", "ApplySourceVolumes", "ResetPictureLayout", "SelectDefaultVideoInput"}},
 };

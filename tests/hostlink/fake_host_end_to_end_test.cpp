@@ -79,7 +79,8 @@ TEST(FakeHostEndToEnd, TypeOneKeyFrameAndZylLinkTestOverThePty)
 TEST(FakeHostEndToEnd, StartUpInitialisesTheZylBoxesAfterTheVoqBoxes)
 {
     // The end of the hardware start: the ZYL initialisation (call clear and
-    // reset) on the wire, and the line back in VOQ mode.
+    // reset) on the wire, the line back in VOQ mode, then only the channel
+    // volumes.
     FakeHostConsole lab;
     lab.writeLab(3, 2, {5}, [](AdvanceOptions &o) {
         o.OptZylBox = true;
@@ -89,10 +90,12 @@ TEST(FakeHostEndToEnd, StartUpInitialisesTheZylBoxesAfterTheVoqBoxes)
     const auto &frames = lab.host.frames();
     ASSERT_TRUE(runEventsUntil([&] {
         lab.host.collect();
-        return !frames.empty() && frames.back().bytes == QByteArray::fromHex("aa1100");
+        return !frames.empty() && frames.back().bytes == "KF500\r";
     }));
-    ASSERT_GE(frames.size(), 2u);
-    EXPECT_EQ(frames[frames.size() - 2].bytes, QByteArray::fromHex("aa5300"));
-    EXPECT_EQ(frames.back().bytes, QByteArray::fromHex("aa1100"));
+    ASSERT_GE(frames.size(), 4u);
+    const size_t last = frames.size() - 1;
+    EXPECT_EQ(frames[last - 3].bytes, QByteArray::fromHex("aa5300"));
+    EXPECT_EQ(frames[last - 2].bytes, QByteArray::fromHex("aa1100"));
+    EXPECT_EQ(frames[last - 1].bytes, "KE500\r");
     EXPECT_EQ(lab->hostlink.LinkMode, VoqLinkMode);
 }

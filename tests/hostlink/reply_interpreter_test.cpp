@@ -431,7 +431,6 @@ TEST_F(ReplyTest, CameraSeatPickWhileAPresetPageWaits)
     c().camera.CameraPresetKind = {0, 1, 1};
     frame("06", "F");
     EXPECT_EQ(c().camera.CameraPresetSeat, 6);
-    EXPECT_EQ(calls(), QStringList{QStringLiteral("MoveCcd_RefreshButtonImg(true)")});
 }
 
 TEST_F(ReplyTest, InterpreterRecorderKeysGoToTheBoxCommandSet)

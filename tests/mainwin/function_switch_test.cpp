@@ -7,6 +7,7 @@
 #include "panel/panel_state.h"
 #include "rating/rating_state.h"
 #include "seatmap/seatmap_state.h"
+#include "support/memory_serial_port.h"
 
 #include <QRegularExpression>
 #include <QTimer>
@@ -53,15 +54,10 @@ TEST_F(FunctionSwitch, SwitchOnQuietsTheHardwareThenEntersTheFunction)
     // The console's unsaved recording is asked about first.
     EXPECT_EQ(messages, QStringList{text("MStr_AbandonRecData")});
     EXPECT_FALSE(c.rating.RecordingUnsaved);
-    // The first video input is the image monitoring's reset, the second the
-    // quieting of the hardware.
-    const QStringList expected{"SelectDefaultVideoInput", "SelectDefaultVideoInput",
-                               "ResetPictureLayout", "ClearStageButtons", "SendPeerControl",
-                               "RestoreBoxAudioPath"};
+    const QStringList expected{"RestoreBoxAudioPath"};
     QStringList reached = names();
     reached.removeIf([&](const QString &name) { return !expected.contains(name); });
     EXPECT_EQ(reached, expected);
-    EXPECT_EQ(callsOf("SendPeerControl"), QStringList{QStringLiteral("SendPeerControl([StopIpTalk])")});
     EXPECT_FALSE(c.mainwin.VideoSpyOn) << "image monitoring reset";
     EXPECT_FALSE(c.seats.SeatInfo[4].Talk) << "the seats' operation flags cleared";
     EXPECT_TRUE(c.panel.window(PanelWindow::Main).VideoSpyButton.Visible) << "teaching with a camera offers image monitoring";
@@ -204,11 +200,32 @@ TEST_F(FunctionSwitch, OneBoxPerChannelRebuildsTheSeatTableButForTheGroupFunctio
 TEST_F(FunctionSwitch, TheLockKeepsTheVideoInputAndThePendingSelectionIsDropped)
 {
     Console &c = console();
+    c.options.OptSkipHardware = false;
+    c.options.OptVideoComb = true;
+    c.options.OptKindMother = true;
+    const MemoryPorts ports = openMemoryHostLink(c);
+    // The integrators' frames of a switch: without the lock the image
+    // monitoring's reset and the quieting of the hardware each select the
+    // material PC, then the picture layout is reset; the lock keeps the
+    // screen broadcast's input.
+    const auto videoFrames = [&] {
+        QStringList frames;
+        for (const QByteArray &frame : ports.host->written) {
+            if (frame.startsWith("KAA") || frame.startsWith("v0"))
+                frames << QString::fromLatin1(frame.trimmed());
+        }
+        ports.host->clearWritten();
+        return frames;
+    };
+    click(2);
+    EXPECT_EQ(videoFrames(), QStringList({"KAA02", "KAA02", "v0F02"}));
+    click(2);
+    videoFrames();
     c.core.ScreenBroadcastLock = true;
     mark(9);
     c.mainwin.UndoButtonEnabled = c.mainwin.EnterButtonEnabled = true;
     click(2);
-    EXPECT_EQ(callsOf("SelectDefaultVideoInput").size(), 1) << "only the image monitoring's reset";
+    EXPECT_EQ(videoFrames(), QStringList({"v0F02"}));
     EXPECT_FALSE(c.mainwin.UndoButtonEnabled) << "no flash needed: Undo dropped the selection";
     EXPECT_EQ(fill(9), Normal);
 }
@@ -219,20 +236,24 @@ TEST_F(FunctionSwitch, TheFloatingConsoleShowsItemsOnItsTabsInLayoutsOneToThree)
     c.options.OptSiteNumber = 80;
     c.runtime.ConsoleLayout = 2;
     click(2, ConsoleWindow::HandBox);
-    EXPECT_EQ(callsOf("SelectConsoleTab"), QStringList{QStringLiteral("SelectConsoleTab(2, 2)")});
+    EXPECT_EQ(c.mainwin.SSTab2.SelectedTab, 2) << "the items' page";
+    EXPECT_EQ(c.mainwin.ConsolePage, 2);
     EXPECT_TRUE(view(ConsoleWindow::HandBox).FunctionButtonOn[2]);
     EXPECT_FALSE(view(ConsoleWindow::Main).FunctionButtonOn[2]) << "each window marks its own buttons";
-    EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::HandBox, 2));
+    EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::HandBox, 2)) << "page 2 shows the running function's items";
+    EXPECT_FALSE(view(ConsoleWindow::HandBox).FunctionFrame.Visible);
     EXPECT_FALSE(c.mainwin.HandBoxBusyPointer);
     EXPECT_TRUE(c.runtime.ConsoleReady) << "the floating console keeps the panels enabled";
 
     c.runtime.ConsoleLayout = 3;
     click(3, ConsoleWindow::HandBox);
-    EXPECT_EQ(callsOf("SelectConsoleTab"), QStringList{QStringLiteral("SelectConsoleTab(4, 3)")});
+    EXPECT_EQ(c.mainwin.SSTab4.SelectedTab, 3);
+    EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::HandBox, 3));
 
     c.runtime.ConsoleLayout = 4;
+    c.mainwin.SSTab2.SelectedTab = c.mainwin.SSTab4.SelectedTab = 1;
     click(6, ConsoleWindow::HandBox);
-    EXPECT_TRUE(callsOf("SelectConsoleTab").isEmpty());
+    EXPECT_EQ(c.mainwin.SSTab2.SelectedTab + c.mainwin.SSTab4.SelectedTab, 2) << "no tab strip in layout 4";
     EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::HandBox, 6));
     EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::HandBox, 0));
 

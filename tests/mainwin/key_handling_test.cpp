@@ -435,12 +435,14 @@ TEST_F(Keys, FunctionKeysOfTheFloatingConsole)
     c.mainwin.HandBoxTag.clear();
     eighty.clearCalls();
     key(3);
-    EXPECT_TRUE(eighty.calls().isEmpty()) << "the console is not shown";
+    EXPECT_EQ(c.runtime.ConsoleLayout, 4) << "the console is not shown";
+    EXPECT_EQ(c.runtime.ConsoleLayout, 4);
     c.mainwin.HandBoxTag = QStringLiteral("*");
+    c.mainwin.SSTab2.SelectedTab = 2;
     key(3);
-    EXPECT_EQ(eighty.calls(), (QStringList{QStringLiteral("LayoutConsoleWindow(true, true)"),
-                                           QStringLiteral("SelectConsoleTab(2, 1)"),
-                                           QStringLiteral("SelectConsoleTab(4, 1)")}));
+    EXPECT_EQ(c.runtime.ConsoleLayout, 1) << "the next layout";
+    EXPECT_EQ(QPoint(c.mainwin.HandBoxLeft, c.mainwin.HandBoxTop), QPoint(4635, 1600)) << "at its home place";
+    EXPECT_EQ(c.mainwin.SSTab2.SelectedTab, 1) << "on its first page";
     c.core.CurrentFunction = SystemSettingsFunction;
     key(2);
     EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty()) << "in the settings F2 toggles the window itself";
@@ -547,12 +549,25 @@ TEST(KeyCodes, QtKeysBecomeTheConsolesCodes)
         int code;
         int shift;
         int character;
+        quint32 scanCode = 0; // the X key code, 0 where the platform gives none
     };
     const Case cases[] = {
         {QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier, {}, 112, 0, 0},
         {QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier, {}, 121, 0, 0},
+        // Shift and a digit key as X delivers them: the shifted symbol, and
+        // the key's code of the digit row ("1" is 10, "0" is 19).
+        {QEvent::KeyPress, Qt::Key_Percent, Qt::ShiftModifier, QStringLiteral("%"), 53, 1, '%', 14},
+        {QEvent::KeyPress, Qt::Key_Exclam, Qt::ShiftModifier, QStringLiteral("!"), 49, 1, '!', 10},
+        {QEvent::KeyPress, Qt::Key_ParenRight, Qt::ShiftModifier, QStringLiteral(")"), 48, 1, ')', 19},
+        {QEvent::KeyRelease, Qt::Key_Percent, Qt::ShiftModifier, QStringLiteral("%"), 53, 1, 0, 14},
+        // A layout whose digit row types other symbols: the key's place counts.
+        {QEvent::KeyPress, Qt::Key_QuoteDbl, Qt::ShiftModifier, QStringLiteral("\""), 50, 1, '"', 11},
+        // Without a native code, the US symbols over the digits.
+        {QEvent::KeyPress, Qt::Key_Percent, Qt::ShiftModifier, QStringLiteral("%"), 53, 1, '%'},
         {QEvent::KeyPress, Qt::Key_5, Qt::ShiftModifier, QStringLiteral("%"), 53, 1, '%'},
-        {QEvent::KeyPress, Qt::Key_1, Qt::KeypadModifier, QStringLiteral("1"), 97, 0, '1'},
+        {QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"), 81, 0, 'q', 24},
+        {QEvent::KeyPress, Qt::Key_1, Qt::KeypadModifier, QStringLiteral("1"), 97, 0, '1', 87},
+        {QEvent::KeyPress, Qt::Key_End, Qt::KeypadModifier, {}, 35, 0, 0, 87},
         {QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier, {}, 45, 0, 0},
         {QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, {}, 46, 0, 0},
         {QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), 13, 0, 13},
@@ -567,7 +582,7 @@ TEST(KeyCodes, QtKeysBecomeTheConsolesCodes)
         {QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier | Qt::AltModifier, {}, 65, 6, 0},
     };
     for (const Case &c : cases) {
-        const QKeyEvent event(c.type, c.key, c.held, c.text);
+        const QKeyEvent event(c.type, c.key, c.held, c.scanCode, 0, 0, c.text);
         EXPECT_EQ(K::keyCode(event), c.code) << c.key;
         EXPECT_EQ(K::modifierMask(event), c.shift) << c.key;
         if (c.type == QEvent::KeyPress) {

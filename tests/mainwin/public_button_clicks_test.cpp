@@ -6,6 +6,7 @@
 #include "mainwin/public_button_clicks.h"
 
 #include "camera/camera_state.h"
+#include "camera/video_spy_form.h"
 #include "classes/class_state.h"
 #include "interpreter/ear_source_form.h"
 #include "interpreter/interpreter_state.h"
@@ -17,6 +18,7 @@
 #include "seatmap/seatmap_state.h"
 #include "support/modal_answerer.h"
 
+#include <QPushButton>
 #include <QSlider>
 
 #include <gtest/gtest.h>
@@ -198,29 +200,30 @@ TEST_F(PublicButtonClicks, ImageMonitoringOnAndOff)
     VideoSpyButton_Click(c());
     EXPECT_TRUE(c().mainwin.VideoSpyOn);
     expectMarked(&ConsoleWindowPanel::VideoSpyButton, true);
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("SelectPreviewPicture")),
-              QStringList{QStringLiteral("SelectPreviewPicture(2, 0, 0)")});
-    c().placeholders.clear();
+    EXPECT_EQ(c().camera.PreviewCallCount, 1) << "the preview follows";
     // Marked on the floating console only still counts as running.
     button(PanelWindow::Main, &ConsoleWindowPanel::VideoSpyButton).Tag.clear();
     VideoSpyButton_Click(c());
     EXPECT_FALSE(c().mainwin.VideoSpyOn);
     expectMarked(&ConsoleWindowPanel::VideoSpyButton, false);
-    EXPECT_TRUE(called("ResetPictureLayout"));
-    EXPECT_TRUE(called("SelectPreviewPicture"));
+    EXPECT_EQ(c().camera.PreviewCallCount, 2);
 }
 
 TEST_F(PublicButtonClicks, StageAreaAimsTheCameraWithNoItemOn)
 {
     c().core.CurrentFunction = 5;
     c().core.CurrentFunctionItem = 2;
+    QString area;
+    ModalAnswerer<VideoSpyForm> viewWindow([&](VideoSpyForm &form) {
+        area = c().camera.SpyArea;
+        form.SetButton()->click();
+    });
     AreaButtonSub(c(), QStringLiteral("B"));
     EXPECT_EQ(c().core.CurrentFunctionItem, 0);
-    EXPECT_EQ(c().camera.SpyArea, QStringLiteral("B"));
-    EXPECT_TRUE(called("ShowVideoSpyForm"));
+    EXPECT_EQ(viewWindow.shown(), 1);
+    EXPECT_EQ(area, QStringLiteral("B")) << "the window lists area B's cameras";
     EXPECT_TRUE(c().core.UiIdle);
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("SelectPreviewPicture")),
-              QStringList{QStringLiteral("SelectPreviewPicture(5, 0, 0)")});
+    EXPECT_EQ(c().camera.PreviewCallCount, 1) << "the preview follows once the window closed";
 }
 
 TEST_F(PublicButtonClicks, HubButtonShowsWhetherTheSeatHasAHubPosition)

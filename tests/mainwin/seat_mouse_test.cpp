@@ -259,11 +259,45 @@ TEST_F(SeatMouse, BoothAndStageAreaPagesPickTheirColour)
 TEST_F(SeatMouse, ReleasesOfferEnterOrTheConsole)
 {
     Console &c = console();
-    SeatMap_MouseDown(c, at(centre(6)), RightButton);
-    SeatMap_MouseUp(c, at(centre(6)), RightButton);
-    EXPECT_EQ(calls(), (QStringList{QStringLiteral("EnterOnRightClick(2, 6)"),
-                                    QStringLiteral("ToggleConsoleOnRightClick(2)")}));
+    const auto rightClick = [&](int seat) {
+        SeatMap_MouseDown(c, at(centre(seat)), RightButton);
+        SeatMap_MouseUp(c, at(centre(seat)), RightButton);
+    };
+    rightClick(6);
+    EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty()) << "with 64 seats no floating console";
     EXPECT_FALSE(areaTimer().isActive()) << "a right release starts no selection";
+
+    // 80 seats: a right click on an unselected seat shows and hides the
+    // floating console, unless the teacher turned that off.
+    c.options.OptSiteNumber = 80;
+    rightClick(6);
+    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*"));
+    rightClick(6);
+    EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty());
+    c.mainwin.ConsoleRightClickToggle = false;
+    rightClick(6);
+    EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty());
+    c.mainwin.ConsoleRightClickToggle = true;
+    // Not while a settings page is open.
+    c.core.CurrentFunction = SystemSettingsFunction;
+    c.core.CurrentFunctionItem = 3;
+    rightClick(6);
+    EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty());
+    c.core.CurrentFunction = c.core.CurrentFunctionItem = 0;
+
+    // On a seat under the selection colour it is Enter (the seat is
+    // committed and loses the colour) and the console stays as it is.
+    c.seats.controls.edit(SeatElement::BackColorShap, 6).BackColor = c.colors.SelectColor;
+    c.seats.controls.edit(SeatElement::BackColorShap, 6).Tag = QStringLiteral("*");
+    rightClick(6);
+    EXPECT_NE(c.seats.controls.at(SeatElement::BackColorShap, 6).BackColor, c.colors.SelectColor);
+    EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty());
+    // With the teacher's right-click Enter off it toggles the console.
+    c.seats.controls.edit(SeatElement::BackColorShap, 6).BackColor = c.colors.SelectColor;
+    c.mainwin.RightClickEnter = 0;
+    rightClick(6);
+    EXPECT_EQ(c.seats.controls.at(SeatElement::BackColorShap, 6).BackColor, c.colors.SelectColor);
+    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*"));
 }
 
 TEST_F(SeatMouse, MovesOverSeatsShowTheirTeamAndFramesClearIt)

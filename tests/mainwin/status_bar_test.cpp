@@ -5,10 +5,15 @@
 
 #include "classes/class_state.h"
 #include "exam/exam_state.h"
+#include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/status_bar.h"
 #include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
+
+#include "seatmap/seat_map_widget.h"
+
+#include <QCursor>
 
 #include <gtest/gtest.h>
 
@@ -214,6 +219,36 @@ TEST_F(StatusBar, LeavingTheSeatsClearsTheDetailsButTheExamSummary)
     console().core.CurrentFunction = 3;
     StatusBar_MouseMove(console());
     EXPECT_TRUE(panels[2].isEmpty());
+    // A right click on the status bar calls up the floating console.
+    console().options.OptSiteNumber = 80;
     StatusBar_MouseUp(console(), 2);
-    EXPECT_EQ(callsOf("ToggleConsoleOnRightClick"), QStringList{QStringLiteral("ToggleConsoleOnRightClick(2)")});
+    EXPECT_EQ(console().mainwin.HandBoxTag, QStringLiteral("*"));
+}
+
+// After a hand-made team is complete, the details of the seat under the
+// resting pointer are shown again, found in the seat map's own
+// coordinates; over no seat nothing changes.
+TEST_F(StatusBar, TheSeatUnderTheRestingPointerShowsItsNewTeam)
+{
+    groupExercise();
+    for (int seat : {20, 21}) {
+        showNumber(seat, QString::number(seat));
+        team(seat, 2);
+    }
+    console().mainwin.MainWindow = std::make_shared<MainForm>(console());
+    MainForm &main = *console().mainwin.MainWindow;
+    main.show();
+    const QPoint over21 = main.SeatMap()->mapToGlobal(console().seats.SeatPos[21].center());
+    QCursor::setPos(over21);
+    ShowSeatGroupHint(console(), 21);
+    team(21, 4);
+    ShowSeatUnderCursor(console());
+    EXPECT_EQ(console().mainwin.HintSeat, 21);
+    EXPECT_EQ(panel(3), QStringLiteral("4")) << "drawn again for the same seat";
+
+    console().mainwin.StatusPanelText[3] = QStringLiteral("x");
+    QCursor::setPos(main.SeatMap()->mapToGlobal(QPoint(-50, -50)));
+    ShowSeatUnderCursor(console());
+    EXPECT_EQ(panel(3), QStringLiteral("x"));
+    console().mainwin.MainWindow.reset();
 }

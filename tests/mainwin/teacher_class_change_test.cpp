@@ -187,7 +187,8 @@ TEST_F(TeacherClassChange, TheFloatingConsoleTakesTheTeachersLayoutAndPlace)
     ChooseTeacherEntry(c, W::HandBox, 2);
     EXPECT_EQ(c.runtime.ConsoleLayout, 2);
     EXPECT_EQ(c.core.CurrentTeacherRow, 7);
-    EXPECT_EQ(callsOf("MoveHandBoxForm"), QStringList{QStringLiteral("MoveHandBoxForm(1200, 900)")});
+    EXPECT_EQ(QPoint(c.mainwin.HandBoxLeft, c.mainwin.HandBoxTop), QPoint(1200, 900));
+    EXPECT_EQ(c.mainwin.HandBoxWidth, 5810) << "laid out as layout 2";
 
     // A teacher without a layout gets the default place and no row, so the
     // place is not stored.
@@ -197,7 +198,9 @@ TEST_F(TeacherClassChange, TheFloatingConsoleTakesTheTeachersLayoutAndPlace)
     EXPECT_EQ(c.core.CurrentTeacher, QStringLiteral("Ann"));
     EXPECT_EQ(c.runtime.ConsoleLayout, 4);
     EXPECT_EQ(c.core.CurrentTeacherRow, 0);
-    EXPECT_EQ(callsOf("MoveHandBoxForm"), QStringList{QStringLiteral("MoveHandBoxForm(4635, 200)")});
+    EXPECT_EQ(QPoint(c.mainwin.HandBoxLeft, c.mainwin.HandBoxTop), QPoint(4635, 200));
+    EXPECT_EQ(c.mainwin.HandBoxWidth, 3000);
+    EXPECT_EQ(c.mainwin.HandBoxHeight, 9000);
 }
 
 // Cancel, a wrong password and pending work put the choice back through

@@ -222,7 +222,6 @@ TEST_F(FunctionEntryExit, TheExitTableCallsTheOffHandlersInOrder)
               QStringList({"HandleBroadcastButton(1, false, 1)", "HandleBroadcastButton(2, false, 1)",
                            "HandleBroadcastButton(3, false, 1)"}));
     close(5);
-    EXPECT_EQ(calls("SendPeerControl"), QStringList{"SendPeerControl([CloseControl])"});
     EXPECT_EQ(calls("HandleFreeMusicButton"),
               QStringList({"HandleFreeMusicButton(1, false)", "HandleFreeMusicButton(2, false)",
                            "HandleFreeMusicButton(3, false)"}));

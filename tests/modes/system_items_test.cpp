@@ -68,8 +68,8 @@ struct WindowItem {
 
 TEST_F(SystemItems, WindowItemsCloseWithinThePress)
 {
-    const WindowItem windows[] = {{10, "ShowMp3FormatForm"}, {11, "ShowUsbConnectForm"}, {13, "ShowMoveCcdForm"},
-                                  {18, "ShowVoiceChTestForm"}, {20, "ShowIpDownloadForm"}};
+    const WindowItem windows[] = {{10, "ShowMp3FormatForm"}, {11, "ShowUsbConnectForm"}, {18, "ShowVoiceChTestForm"},
+                                  {20, "ShowIpDownloadForm"}};
     for (const WindowItem &w : windows) {
         c().placeholders.clear();
         EXPECT_TRUE(press(w.item, true)) << w.item;
@@ -81,9 +81,9 @@ TEST_F(SystemItems, WindowItemsCloseWithinThePress)
         EXPECT_TRUE(press(w.item, false));
         EXPECT_FALSE(c().placeholders.called(QLatin1String(w.window))) << w.item;
     }
-    // The source linkage, the reference colours, the web link and the
-    // options dialog (the full one with the login's rights) are the
-    // console's own windows.
+    // The source linkage, the reference colours, the web link, the camera
+    // setup and the options dialog (the full one with the login's rights)
+    // are the console's own windows.
     WindowCanceller canceller;
     EXPECT_TRUE(press(2, true));
     EXPECT_FALSE(marked(2));
@@ -92,6 +92,8 @@ TEST_F(SystemItems, WindowItemsCloseWithinThePress)
     EXPECT_FALSE(marked(8));
     EXPECT_TRUE(press(16, true));
     EXPECT_FALSE(marked(16));
+    EXPECT_TRUE(press(13, true));
+    EXPECT_FALSE(marked(13));
     EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     c().mainwin.AdvancedRights = false;
     EXPECT_TRUE(press(1, true));
@@ -101,7 +103,8 @@ TEST_F(SystemItems, WindowItemsCloseWithinThePress)
     EXPECT_FALSE(marked(1));
     EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     EXPECT_EQ(canceller.closed,
-              QStringList({"MusicConnectForm", "RefColorForm", "NetworkLinkForm", "PartOptionForm", "AdvanceOptionForm"}));
+              QStringList({"MusicConnectForm", "RefColorForm", "NetworkLinkForm", "MoveCcdForm", "PartOptionForm",
+                           "AdvanceOptionForm"}));
 }
 
 struct PageItem {
@@ -187,11 +190,11 @@ TEST_F(SystemItems, OptionsWindowWarnsOfSeatCodesAndColoursTheLabelsOfVoqBoxes)
         EXPECT_EQ(c().seats.controls.at(SeatElement::StdNoLabel, seat).ForeColor, 0xC00000) << seat;
         EXPECT_EQ(c().seats.controls.at(SeatElement::SiteLocateLabel, seat).ForeColor, 0xC00000) << seat;
     }
-    // Network boxes keep their labels' colours.
+    // Network boxes keep their labels' link colours: red, no box is online.
     c().seats.controls.edit(SeatElement::StdNoLabel, 1).ForeColor = 0x123456;
     c().options.OptBoxType = 5;
     press(1, true);
-    EXPECT_EQ(c().seats.controls.at(SeatElement::StdNoLabel, 1).ForeColor, 0x123456);
+    EXPECT_EQ(c().seats.controls.at(SeatElement::StdNoLabel, 1).ForeColor, 0x0000FF);
 }
 
 TEST_F(SystemItems, IpSettingOpensItsPageUnlessCancelledAndSavesOnClose)

@@ -4,6 +4,7 @@
 #include "modes_lab.h"
 
 #include "boxcmd/boxcmd_state.h"
+#include "camera/camera_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"
@@ -70,7 +71,7 @@ TEST_F(TuitionItems, ScreenBroadcastWithoutTheCompanionCommitsTheScreenFlags)
     for (int seat = 1; seat <= 4; ++seat)
         EXPECT_TRUE(c().seats.SeatInfo[seat].Screen) << seat;
     EXPECT_FALSE(c().seats.SeatInfo[2].RemoteControl) << "the remote-controlled seat is let go";
-    EXPECT_TRUE(c().placeholders.called(QStringLiteral("SelectPreviewPicture")));
+    EXPECT_EQ(c().camera.PreviewCallCount, 1) << "the preview follows the broadcast";
 
     // Off while remote control runs: both end.
     c().panel.ItemButtonOn[2][2] = true;

@@ -5,6 +5,7 @@
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
+#include "support/memory_serial_port.h"
 #include "support/test_console_app.h"
 
 #include <gtest/gtest.h>
@@ -49,16 +50,18 @@ TEST_F(VideoSpyButton, OfferedInTeachingAndWithTheIntegratorInGroupExerciseWhenA
 
 TEST_F(VideoSpyButton, TheResetEndsImageMonitoringAndSelectsTheDefaultInput)
 {
+    c().options.OptVideoComb = true;
+    const MemoryPorts ports = openMemoryHostLink(c());
+    ports.host->clearWritten();
     c().mainwin.VideoSpyOn = true;
     MarkedButton &spy = c().panel.window(ActivePanelWindow(c())).VideoSpyButton;
     spy.Tag = QStringLiteral("1");
     spy.BackColor = c().colors.ActiveButtonColor;
-    c().placeholders.clear();
     ResetVideoSpyButton(c());
     EXPECT_FALSE(c().mainwin.VideoSpyOn);
     EXPECT_TRUE(spy.Tag.isEmpty());
     EXPECT_EQ(spy.BackColor, SysButtonFaceColor);
-    EXPECT_EQ(c().placeholders.calls(), QStringList{"SelectDefaultVideoInput"});
+    EXPECT_EQ(ports.host->allWritten(), "KAA02\r") << "the material integrator back to the teaching-material PC";
 }
 
 TEST_F(VideoSpyButton, StageAreaButtonsSitOnTheFirstSeatOfEachArea)

@@ -9,6 +9,7 @@
 #include "hostlink/hostlink_state.h"
 #include "hostlink/serial_history_form.h"
 #include "mainwin/main_form.h"
+#include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"
@@ -160,9 +161,20 @@ TEST(OptionOk, ANewSeatCountRebuildsTheGridWithDefaultColoursInMemory)
     EXPECT_FALSE(c.seats.RedrawLock);
     for (const char *file : SeatSettingsFiles)
         EXPECT_FALSE(lab.parExists(file)) << file;
-    QStringList expected{QStringLiteral("ShowConsoleWindowDocked"), QStringLiteral("HideConsoleFrames")};
+    QStringList expected;
     expected << tailCalls() << layoutCalls();
     EXPECT_EQ(lab.sequenceCalls(), expected);
+    // The console moved onto the floating console, docked as the settings
+    // page; the main window shows no console frame.
+    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*"));
+    EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::HandBox, SystemSettingsFunction));
+    EXPECT_EQ(QRect(c.mainwin.HandBoxLeft, c.mainwin.HandBoxTop, c.mainwin.HandBoxWidth, c.mainwin.HandBoxHeight),
+              QRect(4635, 2250, 3000, 4730));
+    for (const PanelFrame *frame : {&c.panel.window(PanelWindow::Main).FunctionFrame,
+                                    &c.panel.window(PanelWindow::Main).MusicFrame,
+                                    &c.panel.window(PanelWindow::Main).TeacherClassFrame})
+        EXPECT_FALSE(frame->Visible);
+    EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::Main, SystemSettingsFunction));
     // The rebuilt grid's cells carry the default colours' lines.
     EXPECT_EQ(c.seats.controls.at(SeatElement::U_Line_Out, 80).BorderColor, c.colors.DarkLineColor);
     EXPECT_EQ(c.seats.controls.at(SeatElement::R_Line_Out, 80).BorderColor, c.colors.LightLineColor);
@@ -174,10 +186,6 @@ TEST(OptionOk, ANewSeatCountRebuildsTheGridWithDefaultColoursInMemory)
     EXPECT_EQ(c.core.SeatCount, 64);
     EXPECT_EQ(c.core.GridCols, 8);
     EXPECT_FALSE(c.seats.controls.exists(SeatElement::BackColorShap, 65));
-    const QStringList calls = lab.sequenceCalls();
-    const qsizetype at = calls.indexOf(QStringLiteral("HideFunctionButtons"));
-    ASSERT_GE(at, 0) << calls.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(calls.mid(at, 1), (QStringList{QStringLiteral("HideFunctionButtons")}));
     EXPECT_EQ(c.seats.controls.at(SeatElement::D_Line_In, 64).BorderColor, c.colors.DarkLineColor);
     // The console is back in the main window, the floating one hidden.
     EXPECT_TRUE(c.panel.window(PanelWindow::Main).FunctionFrame.Visible);

@@ -87,8 +87,6 @@ bool OptionsLab::parExists(const char *name) const
 QStringList OptionsLab::sequenceCalls()
 {
     static const QSet<QString> called = {
-        QStringLiteral("ShowConsoleWindowDocked"), QStringLiteral("HideConsoleFrames"),
-        QStringLiteral("HideFunctionButtons"),
         QStringLiteral("InitTranChannels"),
         QStringLiteral("SetSubmitLastSeat"), QStringLiteral("SetLoadSeatTo"),
         QStringLiteral("SetUsbConnectFrom"), QStringLiteral("UsbLinkOn"), QStringLiteral("SetUsbLinkOn"),

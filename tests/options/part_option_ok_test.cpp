@@ -108,7 +108,8 @@ TEST(PartOptionOk, ANewSeatCountRebuildsTheGridAndKeepsTheColoursInUse)
     EXPECT_EQ(c.seats.controls.at(SeatElement::U_Line_Out, 80).BorderColor,
               c.seats.controls.templateOf(SeatElement::U_Line_Out).BorderColor);
     EXPECT_NE(c.seats.controls.at(SeatElement::U_Line_Out, 80).BorderColor, c.colors.DarkLineColor);
-    EXPECT_TRUE(calls.contains(QStringLiteral("ShowConsoleWindowDocked")));
+    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*")) << "the floating console, docked";
+    EXPECT_EQ(c.mainwin.HandBoxHeight, 4730);
     EXPECT_EQ(lab.app.messages, QStringList{QStringLiteral("Force to backup system file for parameter modified.")});
     EXPECT_TRUE(c.options.OptSysFileBackup);
 }

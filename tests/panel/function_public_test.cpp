@@ -106,30 +106,47 @@ TEST(FunctionButtons, SelectorsWaitForTheFirstBoxCode)
     EXPECT_FALSE(t->panel.window(PanelWindow::HandBox).ClassComboEnabled);
 }
 
+// Every tooltip of the function panel in the built-in English texts, as
+// the function-button layout gives them, by the options that change them.
 TEST(FunctionButtons, TooltipsFollowTheOptions)
 {
-    PanelConsole t;
-    t.clearLayoutOptions();
-    const TextVariables &texts = t->texts;
-    SetFunctionButtonTips(t.console());
-    const auto &b = t->panel.FunctionButton;
-    EXPECT_EQ(b[1].ToolTip, QStringLiteral(" Data management "));
-    EXPECT_EQ(b[6].ToolTip, texts.value("MStr_Exam"));
-    EXPECT_EQ(b[8].ToolTip, texts.value("MStr_NetPhone"));
-    EXPECT_EQ(b[10].ToolTip, texts.value("MStr_TranSys"));
-    EXPECT_EQ(b[11].ToolTip, QStringLiteral("  Console  "));
-    EXPECT_EQ(b[7].ToolTip, QString());
-    EXPECT_EQ(t->panel.UndoButton.ToolTip, texts.value("MStr_Undo"));
-    EXPECT_EQ(t->panel.EnterButton.ToolTip, texts.value("MStr_Enter"));
-
-    on({&O::OptAnonExam}, t);
-    SetFunctionButtonTips(t.console());
-    EXPECT_EQ(b[6].ToolTip, QStringLiteral(" Anonymous examination "));
-    on({&O::OptEarExam, &O::OptCallCenter, &O::OptTranVoice}, t);
-    SetFunctionButtonTips(t.console());
-    EXPECT_EQ(b[6].ToolTip, QStringLiteral(" Listening examination ")) << "the listening exam wins";
-    EXPECT_EQ(b[8].ToolTip, QStringLiteral(" Call center "));
-    EXPECT_EQ(b[10].ToolTip, QStringLiteral(" Interpreter grading "));
+    struct Case {
+        std::vector<bool O::*> options;
+        int button; // 12 Undo, 13 Enter
+        const char *tip;
+    };
+    const Case cases[] = {
+        {{}, 1, " Data management "},
+        {{}, 2, " Teaching mode "},
+        {{}, 3, " Team practice mode "},
+        {{}, 4, " Group broadcast "},
+        {{}, 5, " Audio Buffet "},
+        {{}, 6, " Examination mode "},
+        {{&O::OptAnonExam}, 6, " Quiz "},
+        {{&O::OptEarExam}, 6, " List comprehension test "},
+        {{&O::OptAnonExam, &O::OptEarExam}, 6, " List comprehension test "}, // the listening exam wins
+        {{}, 7, ""},
+        {{}, 8, " Telephone function "},
+        {{&O::OptCallCenter}, 8, " Call center "},
+        {{}, 9, " Materials editing "},
+        {{}, 10, " International mode "},
+        {{&O::OptTranVoice}, 10, " Interpreter grading "},
+        {{}, 11, "  Console  "},
+        {{}, 12, " Cancel "},
+        {{}, 13, " OK "},
+    };
+    for (const Case &c : cases) {
+        PanelConsole t;
+        t.clearLayoutOptions();
+        for (bool O::*option : c.options)
+            t->options.*option = true;
+        SetFunctionButtonTips(t.console());
+        const PanelState &panel = t->panel;
+        const PanelButton &b = c.button == 12   ? panel.UndoButton
+                               : c.button == 13 ? panel.EnterButton
+                                                : panel.FunctionButton[size_t(c.button)];
+        EXPECT_EQ(b.ToolTip, QString::fromUtf8(c.tip)) << c.button;
+    }
 }
 
 TEST(FunctionButtons, EnterAndUndoStopOnceNoSeatIsMarked)

@@ -260,14 +260,12 @@ TEST_F(SourcePanel, MarksReachBothConsolesAndTheVideoSource)
     MarkSourceButton(t.console(), 2, true);
     EXPECT_EQ(GetVideoSourceButton(t.console()), 2);
     EXPECT_TRUE(panel().HandBoxMusicButtonOn[2]);
-    EXPECT_EQ(panel().MusicButtonBackColor[2], t->colors.ActiveButtonColor);
 
     t->panel.MOutButtonOn = t->panel.SpeakerButtonOn = t->panel.RecButtonOn = true;
     ClearSourceButtons(t.console());
     for (int i = 1; i <= 9; ++i) {
         EXPECT_FALSE(panel().MusicButtonOn[size_t(i)]);
         EXPECT_FALSE(panel().HandBoxMusicButtonOn[size_t(i)]);
-        EXPECT_EQ(panel().MusicButtonBackColor[size_t(i)], SysButtonFaceColor);
     }
     EXPECT_FALSE(panel().MOutButtonOn || panel().SpeakerButtonOn);
     EXPECT_TRUE(panel().RecButtonOn) << "the Rec button keeps its mark";

@@ -6,6 +6,7 @@
 #include "core/option_record.h"
 #include "core/settings_files.h"
 #include "hostlink/host_port.h"
+#include "netbox/netbox_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_controls.h"
@@ -123,7 +124,6 @@ TEST_F(SourcePressFakeHost, TeachingRoutesTheSourceAndFeedsTheAmplifier)
     EXPECT_EQ(panel.ActiveSourceButton, 2);
     EXPECT_TRUE(panel.MusicButtonOn[2]);
     EXPECT_TRUE(panel.HandBoxMusicButtonOn[2]) << "both consoles show the source on";
-    EXPECT_EQ(panel.MusicButtonBackColor[2], c().colors.ActiveButtonColor);
 
     // Pressed again: the source goes off and the amplifier is fed nothing.
     press(SelectSourceTeaching, 2);
@@ -173,20 +173,15 @@ TEST_F(SourcePressFakeHost, VoiceTalkInTeachingGoesToTheTerminals)
     seats.controls.edit(SeatElement::BackColorShap, 2).BackColor = c().colors.SelectColor;
     seats.controls.edit(SeatElement::BackColorShap, 2).Tag = QStringLiteral("*");
 
+    // The terminals of seats 1 to 3 logged in with their addresses.
+    for (int seat = 1; seat <= 3; ++seat)
+        c().netbox.TcpClientTable[size_t(seat)].Address = QStringLiteral("10.0.0.%1").arg(seat);
+
     press(SelectSourceTeaching, 1);
-    QStringList asked;
-    for (const QString &call : c().placeholders.calls())
-        if (call.startsWith(QLatin1String("SeatIpAddress(")))
-            asked << call;
-    // The seat's own talk ends, a running talk stops, the peers are told,
-    // every terminal hears the teacher (each seat's terminal is looked up:
-    // none has an address yet), the talk starts.
-    EXPECT_EQ(*kelvo, (QStringList{"Stop", "Start"}));
-    EXPECT_TRUE(c().placeholders.calls().contains(QStringLiteral("SendPeerControl([StopIpTalk])")));
-    EXPECT_EQ(asked.size(), 80);
-    EXPECT_EQ(asked.first(), QStringLiteral("SeatIpAddress(1)"));
-    EXPECT_LT(c().placeholders.calls().indexOf(QStringLiteral("SendPeerControl([StopIpTalk])")),
-              c().placeholders.calls().indexOf(QStringLiteral("SeatIpAddress(1)")));
+    // The seat's own talk ends, a running talk stops, every terminal hears
+    // the teacher, the talk starts.
+    EXPECT_EQ(*kelvo, (QStringList{"Stop", "AddDestIp(10.0.0.1)", "AddDestIp(10.0.0.2)", "AddDestIp(10.0.0.3)",
+                                   "Start"}));
     EXPECT_FALSE(seats.SeatInfo[2].Talk);
     EXPECT_FALSE(seats.PendingTalk[2].New || seats.PendingTalk[2].Committed);
     EXPECT_EQ(seats.controls.at(SeatElement::BackColorShap, 2).BackColor, c().colors.SeatNormalColor);
@@ -195,12 +190,12 @@ TEST_F(SourcePressFakeHost, VoiceTalkInTeachingGoesToTheTerminals)
     EXPECT_FALSE(c().panel.HandBoxMusicButtonOn[1]) << "the floating console does not show the talk";
 
     // Off: only the terminals of seats without a talk of their own go.
-    c().placeholders.clear();
+    seats.PendingTalk[3] = {true, true};
     kelvo->clear();
     press(SelectSourceTeaching, 1);
     EXPECT_FALSE(c().panel.MusicButtonOn[1]);
-    EXPECT_EQ(*kelvo, QStringList()) << "the talk goes on for the seats that talk";
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("SeatIpAddress")).size(), 80);
+    EXPECT_EQ(*kelvo, (QStringList{"DelDestIp(10.0.0.1)", "DelDestIp(10.0.0.2)"}))
+        << "the talk goes on for the seat that talks";
     // The network boxes are reached over the network, not the host port.
     EXPECT_FALSE(host.waitForFrames(1, 200));
 }

@@ -71,8 +71,9 @@ TEST_F(VoiceTalk, ExamEndsTheSeatsTalkAndKeepsTheFloatingConsoleUnmarked)
     SelectSourceExam(t.console(), 1);
     EXPECT_FALSE(t->seats.PendingTalk[7].New);
     EXPECT_FALSE(t->exam.ClearExamAnswerFlag);
-    // The running talk stops, the peers are told, the talk starts again.
-    EXPECT_EQ(talkCalls(), (QStringList{"SendPeerControl([StopIpTalk])", "Stop", "Start"}));
+    // The running talk stops and starts again (the online terminals are
+    // told to stop their own talk: tests/netbox).
+    EXPECT_EQ(talkCalls(), (QStringList{"Stop", "Start"}));
     // The floating console's mark, set by an earlier routing, stays as it
     // was: the exam switches the main window's mark only.
     t->panel.HandBoxMusicButtonOn[1] = true;

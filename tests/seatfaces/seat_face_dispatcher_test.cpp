@@ -1,6 +1,7 @@
 #include "seat_face_fixture.h"
 
 #include "modes/modes_state.h"
+#include "netbox/netbox_state.h"
 #include "seatfaces/seat_face_dispatcher.h"
 #include "seatmap/seatmap_state.h"
 
@@ -16,6 +17,10 @@ constexpr qint32 Selected = 0xFFFEE8;
 constexpr qint32 Team = 0x2222AA;
 constexpr qint32 Group = 0x33CC33;
 constexpr qint32 Region3 = 0x4444DD;
+constexpr qint32 Offline = 0x0000FF; // red
+constexpr qint32 Online = 0xC00000;  // dark blue
+
+using Colours = std::pair<qint32, qint32>;
 
 class Dispatcher : public SeatFaceFixture {
 public:
@@ -34,7 +39,13 @@ public:
     void fill(qint32 colour) { edit(E::BackColorShap).BackColor = colour; }
     qint32 fillColour() { return at(E::BackColorShap).BackColor; }
     void layout(int state) { ShowSeatOperLayout(console(), Seat, state); }
-    QStringList calls() { return console().placeholders.calls(); }
+    // The seat's number and seat-locate labels.
+    Colours labelColours() { return {at(E::StdNoLabel).ForeColor, at(E::SiteLocateLabel).ForeColor}; }
+    void paintLabels(qint32 colour)
+    {
+        edit(E::StdNoLabel).ForeColor = colour;
+        edit(E::SiteLocateLabel).ForeColor = colour;
+    }
 };
 
 } // namespace
@@ -135,45 +146,66 @@ TEST(SeatFaceDispatcher, NoColourForATeamOrRegionWithoutOne)
 TEST(SeatFaceDispatcher, DrawsFaceAndLinkColourOrNothingWhileClosing)
 {
     Dispatcher f;
+    f.console().options.OptBoxType = 6;
     f.layout(8);
     EXPECT_EQ(f.fillColour(), Normal);
     EXPECT_TRUE(f.at(E::TalkPointImage).Visible);
-    EXPECT_EQ(f.calls().last(), QStringLiteral("ShowSeatLinkState(5)"));
+    EXPECT_EQ(f.labelColours(), (Colours{Offline, Offline}));
 
     Dispatcher closing;
+    closing.console().options.OptBoxType = 6;
     closing.console().core.AppClosingFlag = true;
     closing.hideAll();
+    closing.paintLabels(Before);
     closing.layout(8);
     EXPECT_EQ(closing.fillColour(), Before);
     EXPECT_EQ(closing.shown(), "");
-    EXPECT_TRUE(closing.calls().isEmpty());
+    EXPECT_EQ(closing.labelColours(), (Colours{Before, Before}));
+}
+
+// The link colour belongs to the network boxes: other box types keep the
+// labels' colours as the face left them.
+TEST(SeatFaceDispatcher, OnlyNetworkBoxesColourTheLabelsByTheirLink)
+{
+    for (const int boxType : {1, 4, 5, 6}) {
+        Dispatcher f;
+        f.console().options.OptBoxType = quint8(boxType);
+        f.paintLabels(Before);
+        f.layout(0);
+        EXPECT_EQ(f.labelColours(), boxType >= 5 ? (Colours{Offline, Offline}) : (Colours{Before, Before}))
+            << boxType;
+    }
 }
 
 TEST(SeatFaceDispatcher, StatesOutsideTheTableDrawNoFaceButStillColour)
 {
     for (const int state : {0, 104, -3}) {
         Dispatcher f;
+        f.console().options.OptBoxType = 5;
         f.hideAll();
         f.layout(state);
         EXPECT_EQ(f.shown(), "") << state;
         EXPECT_EQ(f.fillColour(), Normal) << state;
-        EXPECT_EQ(f.calls(), QStringList{QStringLiteral("ShowSeatLinkState(5)")}) << state;
+        EXPECT_EQ(f.labelColours(), (Colours{Offline, Offline})) << state;
     }
 }
 
 // Every display state 1 to 103 has a face: the dispatcher draws it on a
-// seat whose controls are hidden, before the link colours.
+// seat whose controls are hidden, before the link colours, which no face
+// paints over.
 TEST(SeatFaceDispatcher, EveryDisplayStateDrawsAFace)
 {
     for (int state = 1; state <= 103; ++state) {
         Dispatcher f;
+        f.console().options.OptBoxType = 5;
+        f.console().netbox.TcpClientTable[SeatFaceFixture::Seat].Online = true;
         LoadQaIcons(f.console());
         LoadTranSysIcons(f.console());
         f.console().seats.SeatInfo[SeatFaceFixture::Seat].PhoneRole = 1;
         f.hideAll();
         f.layout(state);
         EXPECT_NE(f.shown(), "") << "state " << state;
-        EXPECT_EQ(f.calls().last(), QStringLiteral("ShowSeatLinkState(5)")) << "state " << state;
+        EXPECT_EQ(f.labelColours(), (Colours{Online, Online})) << "state " << state;
     }
 }
 

@@ -174,7 +174,7 @@ TEST_F(GroupSelection, BroadcastSourceReachesEveryTouchedGroupAndAlternates)
     t->modes.BroadcastGroupSize = 8;
     t->panel.SourceButtonCount = 4;
     t->panel.SourceButtonSlots[3] = {true, 5, 21};
-    t->panel.MusicButtonBackColor[3] = t->colors.ActiveButtonColor;
+    t->panel.MusicButtonOn[3] = true;
     t->classes.RollCallTaken = true;
     for (int seat = 1; seat <= 64; ++seat)
         t->classes.Presence[seat].State = 1;

@@ -1,5 +1,6 @@
 #include "app/settings_loading.h"
 #include "camera/camera_settings_files.h"
+#include "camera/camera_state.h"
 #include "core/damaged_files.h"
 #include "core/settings_files.h"
 #include "fixture_lines.h"
@@ -683,7 +684,7 @@ TEST(ParFiles, TeacherCameraPresetsFallBackToTheCommonFile)
     t.writeFile(QStringLiteral("ParFile/MoveCcdPos.Par"), moveCcdPos());
     LoadMoveCcdPos(t.console(), QStringLiteral("Ann"));
     EXPECT_EQ(t->settings.CameraSpeedLevel, 3);
-    EXPECT_TRUE(t->placeholders.called(QStringLiteral("ApplyCameraSpeed")));
+    EXPECT_EQ(t->camera.Speeds, (CameraSpeeds{1, 1, 2, 1, 1})) << "the low speeds apply";
 
     t->settings.CameraSpeedLevel = 1;
     EXPECT_FALSE(SaveMoveCcdPos(t.console(), false, QStringLiteral("  ")));

@@ -34,6 +34,8 @@ void FakeHostConsole::writeLab(int boxType, int hostVersion, const std::vector<i
     if (adjust)
         adjust(o);
     SaveAdvanceOptions(c);
+    // The seat files have as many seats as the options give the lab.
+    DeriveSeatGeometry(c);
     for (int seat : seats)
         c.seats.BoxCodes[seat].Voq1 = VoqCodeHeld(QString::number(seat), hostVersion);
     SaveBoxCodes(c, -1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/pseudo_terminal.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QString>
@@ -28,8 +30,8 @@ public:
     FakeHostUnit(const FakeHostUnit &) = delete;
     FakeHostUnit &operator=(const FakeHostUnit &) = delete;
 
-    bool isReady() const { return master_ >= 0; }
-    QString deviceName() const { return deviceName_; }
+    bool isReady() const { return line_.isReady(); }
+    QString deviceName() const { return line_.deviceName(); }
 
     // Bitmap frames are 15 bytes for host versions 1 and 2, 16 for 3 and 4.
     void setHostVersion(int version) { hostVersion_ = version; }
@@ -54,7 +56,7 @@ public:
     bool reopen();
 
     // The speed the console set on the line (from the terminal settings).
-    int baudRate() const;
+    int baudRate() const { return line_.baudRate(); }
 
     // Reply frames as the host sends them.
     static QByteArray keyFrame(int seat, char key);                      // box type 1: dd k CR
@@ -65,12 +67,7 @@ public:
     qsizetype frameLength(const QByteArray &bytes) const;
 
 private:
-    bool openTerminal();
-
-    QString linkPath_;
-    int master_ = -1;
-    int slave_ = -1;
-    QString deviceName_;
+    PseudoTerminal line_;
     int hostVersion_ = 2;
     QByteArray pending_;
     std::vector<Frame> frames_;

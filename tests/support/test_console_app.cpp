@@ -1,5 +1,6 @@
 #include "test_console_app.h"
 
+#include "netbox/netbox_state.h"
 #include "platform/display_metrics.h"
 #include "test_console.h"
 
@@ -33,6 +34,12 @@ TestConsoleApp::TestConsoleApp(Time time)
     };
     CloseSystemDialogsAtOnce(c);
     c.openFileResponder = [](const OpenFileRequest &) { return QString(); };
+    // The network boxes' listeners on free ports of the loopback address:
+    // tests run side by side.
+    c.netbox.Ports.Address = QStringLiteral("127.0.0.1");
+    c.netbox.Ports.CommandPort = 0;
+    c.netbox.Ports.FilePort = 0;
+    c.netbox.Ports.WebPort = 0;
 }
 
 TestConsoleApp::~TestConsoleApp() = default;

@@ -1,6 +1,8 @@
 // Starts the console offscreen on prepared program folders and saves what
 // the teacher sees: the main window with 64 and with 80 seats, the seats
-// labelled by number and by seat-locate code, a class in its seats.
+// labelled by number and by seat-locate code, a class in its seats; the
+// settings page of the 64-seat console; the floating console of the
+// 80-seat lab in its five arrangements and docked as the settings page.
 //   build/tools/console_shots/console_shots docs
 // Every folder is a new one: the options, the box codes and the seat-locate
 // codes are written as the setup pages write them, then the console starts
@@ -10,7 +12,10 @@
 #include "core/console.h"
 #include "core/option_record.h"
 #include "core/settings_files.h"
+#include "mainwin/hand_box_form.h"
 #include "mainwin/main_form.h"
+#include "mainwin/main_window.h"
+#include "mainwin/settings_login.h"
 #include "mainwin/mainwin_state.h"
 #include "platform/display_metrics.h"
 #include "seatmap/seat_settings_files.h"
@@ -74,6 +79,52 @@ void seatClass(Console &c, int seats)
     RefreshSeatMap(c, 0, 0);
 }
 
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+bool save(QWidget &window, const QDir &out, const char *file)
+{
+    settle();
+    const QString path = out.filePath(QLatin1String(file));
+    const bool saved = window.grab().save(path);
+    if (!saved)
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return saved;
+}
+
+// The windows a shot's console shows besides its main window: with 64
+// seats the settings page, with 80 the floating console in every
+// arrangement (F3 steps through them) and docked.
+bool takeConsoleWindows(Console &c, const Shot &shot, const QDir &out)
+{
+    if (shot.locateCodes)
+        return true;
+    bool ok = true;
+    c.options.OptIgnorePassword = true;
+    if (shot.seats == 64) {
+        EnterSystemSettings(c);
+        ok = save(*c.mainwin.MainWindow, out, "console_64_seats_settings_page.png");
+        LeaveSystemSettings(c);
+        return ok;
+    }
+    HandBoxForm &panel = *c.mainwin.HandBoxWindow;
+    static const char *const files[] = {"", "console_floating_layout_1.png", "console_floating_layout_2.png",
+                                        "console_floating_layout_3.png", "console_floating_layout_4.png",
+                                        "console_floating_layout_5.png"};
+    for (int step = 0; step < 5; ++step) {
+        const int layout = c.runtime.ConsoleLayout;
+        ok = save(panel, out, files[layout]) && ok;
+        LayoutConsoleWindow(c, true, true);
+    }
+    EnterSystemSettings(c);
+    ok = save(panel, out, "console_floating_docked.png") && ok;
+    LeaveSystemSettings(c);
+    return ok;
+}
+
 bool take(const Shot &shot, const QDir &out)
 {
     QTemporaryDir programFolder;
@@ -91,12 +142,8 @@ bool take(const Shot &shot, const QDir &out)
     seatClass(c, shot.seats);
     QWidget &window = *c.mainwin.MainWindow;
     window.resize(1024, 768);
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-    const QString path = out.filePath(QLatin1String(shot.file));
-    const bool saved = window.grab().save(path);
-    if (!saved)
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    bool saved = save(window, out, shot.file);
+    saved = takeConsoleWindows(c, shot, out) && saved;
     window.close();
     return saved;
 }

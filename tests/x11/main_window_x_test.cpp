@@ -1,0 +1,124 @@
+// A 64-seat lab under a real window manager: the console in the main
+// window, a function switched by a click, F9 in and out with ordinary key
+// presses, Shift and a digit key choosing a seat, and the teaching-type
+// question on the screen.
+#include "x_session.h"
+#include "x_titles.h"
+
+#include "core/console.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The middle of a grid slot (1 to 18) of a console frame at `frame` (pixels
+// of the main window), as the teacher aims at a button.
+QPoint slotCentre(const QPoint &frame, int slot)
+{
+    const int lefts[3] = {156, 1014, 1872};
+    const int tops[6] = {132, 768, 1392, 2016, 2640, 3264};
+    return frame + QPoint((lefts[(slot - 1) % 3] + 330) / 12, (tops[(slot - 1) / 3] + 270) / 12);
+}
+
+constexpr QPoint FunctionFrame{792, 184};
+
+} // namespace
+
+TEST(MainWindowX, SixtyFourSeatsSwitchAFunctionByClickAndF9GoesInAndOut)
+{
+    X_SESSION_OR_SKIP(x);
+    x.prepareLab(64, seatsUpTo(64));
+    x.startConsole();
+    const XSession::Window main = x.waitForWindow(QLatin1String(MainWindowTitle));
+    ASSERT_TRUE(main.valid());
+    EXPECT_EQ(main.client.size(), QSize(1032, 776));
+    EXPECT_FALSE(x.framesUntilQuiet().empty()) << "the start-up talks to the host";
+    EXPECT_FALSE(x.windowShown(QLatin1String(ControlPanelTitle))) << "no floating console with 64 seats";
+
+    // "Teaching mode" in slot 2 of the function frame.
+    x.click(main.client.topLeft() + slotCentre(FunctionFrame, 2));
+    EXPECT_FALSE(x.framesUntilQuiet().empty()) << "the switch reached the host";
+    x.click(main.client.topLeft() + slotCentre(FunctionFrame, 2));
+    EXPECT_FALSE(x.framesUntilQuiet().empty()) << "and switching it off too";
+
+    // F9: the login, the settings page; one ordinary press of F9 leaves it.
+    x.activate(main);
+    x.key(QStringLiteral("F9"));
+    ASSERT_TRUE(x.waitForWindow(QLatin1String(PasswordTitle)).valid());
+    x.type(QLatin1String(MasterLogin));
+    x.key(QStringLiteral("Return"));
+    ASSERT_TRUE(x.waitForWindowGone(QLatin1String(PasswordTitle)));
+    x.settle(1500);
+    const QImage settings = x.screenshot();
+    x.activate(main);
+    x.key(QStringLiteral("F9"), 80);
+    x.settle(2500);
+    const QImage left = x.screenshot();
+    // The function frame shows its buttons again: it differs from the
+    // settings page's look there, and stays so (no second switch).
+    const QRect frame(main.client.topLeft() + FunctionFrame, QSize(224, 170));
+    EXPECT_NE(settings.copy(frame), left.copy(frame));
+    EXPECT_FALSE(x.windowShown(QLatin1String(PasswordTitle)));
+    x.settle(1000);
+    EXPECT_EQ(x.screenshot().copy(frame), left.copy(frame));
+    EXPECT_EQ(x.endConsole(), 0);
+}
+
+TEST(MainWindowX, ShiftAndADigitKeyChooseTheSeatOfTheBoxKeys)
+{
+    X_SESSION_OR_SKIP(x);
+    x.prepareLab(64, seatsUpTo(64), [](Console &c) { c.options.OptSkipHardware = true; });
+    x.startConsole();
+    const XSession::Window main = x.waitForWindow(QLatin1String(MainWindowTitle));
+    ASSERT_TRUE(main.valid());
+    x.settle(500);
+    // "Audio Buffet" in slot 5: the keyboard stands in for the boxes' keys.
+    x.click(main.client.topLeft() + slotCentre(FunctionFrame, 5));
+    x.settle(800);
+    x.activate(main);
+    x.key(QStringLiteral("1"));
+    ASSERT_TRUE(x.waitForWindow(QLatin1String(InformationTitle), 3000).valid()) << "no seat chosen yet";
+    x.key(QStringLiteral("Return"));
+    ASSERT_TRUE(x.waitForWindowGone(QLatin1String(InformationTitle)));
+    x.activate(main);
+    x.keyDown(QStringLiteral("Shift_L"));
+    x.key(QStringLiteral("5"));
+    x.keyUp(QStringLiteral("Shift_L"));
+    x.key(QStringLiteral("1"));
+    x.settle(800);
+    EXPECT_FALSE(x.windowShown(QLatin1String(InformationTitle))) << "seat 5 was chosen with Shift+5";
+}
+
+TEST(MainWindowX, TheTeachingTypeQuestionOpensOnTheScreen)
+{
+    X_SESSION_OR_SKIP(x);
+    x.prepareLab(64, seatsUpTo(64), [](Console &c) {
+        c.options.OptSkipHardware = true;
+        c.options.OptAskTeachType = true;
+    });
+    x.startConsole();
+    const XSession::Window question = x.waitForWindow(QStringLiteral("^Teaching method$"));
+    ASSERT_TRUE(question.valid());
+    EXPECT_TRUE(QRect(0, 0, 1280, 1024).contains(question.frame)) << question.frame.x() << "," << question.frame.y();
+    // Its OK button (1128, 1764 twips, 1620 x 375) goes on with the start.
+    x.click(question.client.topLeft() + QPoint((1128 + 810) / 12, (1764 + 187) / 12));
+    EXPECT_TRUE(x.waitForWindow(QLatin1String(MainWindowTitle)).valid());
+}
+
+// A new program folder: the login of the first run, cancelled, leaves the
+// main window mapped at its size (it is mapped once, never shown and
+// hidden before).
+TEST(MainWindowX, ACancelledFirstLoginLeavesTheMainWindowShown)
+{
+    X_SESSION_OR_SKIP(x);
+    x.startConsole();
+    const XSession::Window login = x.waitForWindow(QLatin1String(PasswordTitle));
+    ASSERT_TRUE(login.valid());
+    x.activate(login);
+    x.key(QStringLiteral("Escape"));
+    ASSERT_TRUE(x.waitForWindowGone(QLatin1String(PasswordTitle)));
+    const XSession::Window main = x.waitForWindow(QLatin1String(MainWindowTitle), 3000);
+    ASSERT_TRUE(main.valid()) << "the main window is mapped";
+    EXPECT_EQ(main.client.size(), QSize(1032, 776));
+    EXPECT_EQ(x.endConsole(), 0);
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "support/fake_host_unit.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+class Console;
+
+// The built program under a real X server, as a teacher runs it: Xvfb at
+// 120 dpi with a window manager (openbox), driven by xdotool, looked at
+// with xwininfo, xprop and screenshots; the host unit is the fake one on a
+// pseudo-terminal in this process.
+//
+// A scenario:
+//   XSession x;                      // skips the test when no X server starts
+//   x.prepareLab(80, {...});         // the program folder, as a lab keeps it
+//   x.startConsole();
+//   const XWindow panel = x.waitForWindow("Control panel");
+//   x.key("F2");  ...  x.host().frames()
+// Each session has its own display (Xvfb picks a free number), so the
+// scenarios run side by side.
+class XSession {
+public:
+    XSession();
+    ~XSession();
+    XSession(const XSession &) = delete;
+    XSession &operator=(const XSession &) = delete;
+
+    // Why no X server could start here; empty when one runs.
+    QString unavailable() const { return unavailable_; }
+    QString display() const { return display_; }
+
+    // ---- The program folder ----
+    // A lab that has run before: the option record (host on COM1, the
+    // usual send delays, no backup due; adjust changes more), a box code for each seat
+    // in `boxSeats` (empty: a first run).
+    void prepareLab(int seats, const std::vector<int> &boxSeats,
+                    const std::function<void(Console &)> &adjust = {});
+    QString folder() const { return home_.path(); }
+    QByteArray readFile(const QString &relativePath) const;
+
+    // ---- The program ----
+    void startConsole();
+    bool consoleRunning() const;
+    // SIGTERM: the ordered shutdown; waits for the program to end.
+    int endConsole();
+    FakeHostUnit &host() { return host_; }
+    // The frames the host received within timeoutMs (or once count have
+    // arrived), as text (frame_render.h); the record is cleared.
+    std::vector<std::string> frames(size_t count, int timeoutMs = 3000);
+
+    // ---- Windows ----
+    struct Window {
+        QString id;
+        QRect client; // on the screen
+        QRect frame;  // with the window manager's decoration
+        bool valid() const { return !id.isEmpty(); }
+    };
+    // A viewable window whose title matches `pattern` (a regular
+    // expression: "^Control panel$"), once it appears within timeoutMs; an
+    // invalid one otherwise.
+    Window waitForWindow(const QString &pattern, int timeoutMs = 10000);
+    // No viewable window matches any more within timeoutMs.
+    bool waitForWindowGone(const QString &pattern, int timeoutMs = 5000);
+    bool windowShown(const QString &pattern);
+    // The window matching `pattern` once its client area has that size.
+    Window waitForClientSize(const QString &pattern, const QSize &size, int timeoutMs = 5000);
+    Window window(const QString &id);
+    // The viewable windows of the program of a type (_NET_WM_WINDOW_TYPE
+    // ending in `type`, e.g. "TOOLTIP").
+    QStringList windowsOfType(const QString &type);
+
+    // ---- Input, through the X server (XTEST) ----
+    // A key as X names it ("F9", "shift+5", "Return"), pressed and released
+    // after holdMs.
+    void key(const QString &keysym, int holdMs = 60);
+    void keyDown(const QString &keysym);
+    void keyUp(const QString &keysym);
+    void type(const QString &text);
+    void mouseMove(const QPoint &screen);
+    void click(const QPoint &screen, int button = 1);
+    void activate(const Window &window);
+
+    // The whole screen as it is painted now.
+    QImage screenshot();
+    void saveScreenshot(const QString &path);
+
+    // Waits while the program runs its events (host polling goes on).
+    void settle(int ms);
+    // Waits until no frame has come for quietMs (a start-up or a switch
+    // has sent all it sends), at most timeoutMs; the frames so far.
+    std::vector<std::string> framesUntilQuiet(int quietMs = 800, int timeoutMs = 15000);
+    // Polls until done() or timeoutMs; the fake host is read meanwhile.
+    bool waitUntil(const std::function<bool()> &done, int timeoutMs);
+
+    // A tool of the X server's side (xdotool, xprop, ...), its output.
+    QByteArray run(const QString &program, const QStringList &arguments, int timeoutMs = 10000);
+
+private:
+    bool startServer();
+    bool startWindowManager();
+
+    QString unavailable_;
+    QString display_;
+    QTemporaryDir scratch_;
+    QTemporaryDir home_;
+    std::unique_ptr<QProcess> server_;
+    std::unique_ptr<QProcess> windowManager_;
+    std::unique_ptr<QProcess> console_;
+    FakeHostUnit host_;
+    int hostVersion_ = 2;
+};
+
+// Seats 1 to last, as a lab with a box at each.
+std::vector<int> seatsUpTo(int last);
+// The window's client size of an arrangement given in twips (its outer
+// size less the frame the arrangements count with).
+QSize clientOfTwips(int widthTwips, int heightTwips);
+
+// Skips the scenario with a clear line when no X server can start.
+#define X_SESSION_OR_SKIP(x)                                                                                 \
+    XSession x;                                                                                              \
+    if (!x.unavailable().isEmpty())                                                                          \
+    GTEST_SKIP() << "no X server: " << x.unavailable().toStdString()
