@@ -6,6 +6,7 @@
 #include "mainwin/main_window.h"
 #include "platform/file_dialog.h"
 
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QWidget>
 
@@ -48,6 +49,11 @@ void RunExportClick(Console &console, QWidget *window, ExportFormat format, cons
     if (path.trimmed().isEmpty())
         return;
     const ExportTarget target = SplitExportPath(path);
+    // A folder typed wrong is refused, never made.
+    if (!QFileInfo(target.folder).isDir()) {
+        say(console, "MStr_OpenFileFail");
+        return;
+    }
     // The file is replaced only once the new one is complete; a file that
     // may not be replaced is left alone.
     if (TargetRefusesReplace(target.path)) {

@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -129,6 +130,14 @@ TEST_F(ResultWindows, ScoreSheetTextExportFromTheDialogToTheRememberedFolder)
     form.outButton()->click();
     EXPECT_TRUE(messages.isEmpty());
 
+    // A folder typed wrong is refused, not made; the remembered folder stays.
+    nextPath = target("Scroe/score.txt");
+    form.outButton()->click();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Open file failure.")});
+    EXPECT_FALSE(QFileInfo::exists(target("Scroe")));
+    EXPECT_EQ(c().folders.ScoreOutFolder, out.path());
+    messages.clear();
+
     // A folder on drive A is not remembered.
     QTemporaryDir floppy;
     c().folders.drives.setDrive(QLatin1Char('A'), floppy.path(), DriveRemovable);
@@ -186,13 +195,13 @@ TEST_F(ResultWindows, ScoreSheetWorkbookAndItsFailure)
     EXPECT_EQ(XlsxReader(nextPath).sheetNames(), QStringList{QStringLiteral(" Transcript ")});
     EXPECT_EQ(messages, QStringList{QStringLiteral("Export completely.")});
 
-    // An unwritable folder: the message, and no spreadsheet for the run.
+    // A workbook that cannot be written (a heading longer than a cell
+    // holds): the message, and no spreadsheet for the run.
     messages.clear();
-    QFile plain(target("plain"));
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.close();
-    nextPath = target("plain/score.xlsx");
+    c().core.CurrentTeacher = QString(40000, QLatin1Char('t'));
+    nextPath = target("long.xlsx");
     form.outButton()->click();
+    EXPECT_FALSE(QFileInfo::exists(nextPath));
     EXPECT_EQ(messages, QStringList{QStringLiteral("Operation error in Excel.")});
     EXPECT_FALSE(c().runtime.ExcelAvailable);
     EXPECT_FALSE(form.excelOption()->isEnabled());

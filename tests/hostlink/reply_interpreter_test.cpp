@@ -233,11 +233,22 @@ TEST_F(ReplyTest, TypeOneExamKeyAndTheTeacherBoxEndingTheCollection)
 {
     c().options.OptBoxType = 1;
     mode(5);
+    c().core.CurrentFunction = 6;
+    c().exam.ExamType = 1;
+    c().exam.ExamRunState = 1;
     c().exam.StdAnswers[1] = QStringLiteral("2");
+    for (int seat = 4; seat <= 5; ++seat)
+        c().seats.controls.edit(SeatElement::ExamAnswerText, seat).Visible = true;
+    ToggleOneStatisticsForm(c());
+    OneStatisticsForm *live = c().results.OneStatisticsWindow;
+    ASSERT_NE(live, nullptr);
     HandleHostFrame(c(), QByteArray("04B\r"));
+    EXPECT_EQ(live->countBox(2)->text(), QStringLiteral("1")) << "the live window counts each key at once";
     HandleHostFrame(c(), QByteArray("05C\r"));
     EXPECT_EQ(answerBox(4), QStringLiteral("2 #c0ffc0 "));
     EXPECT_EQ(answerBox(5), QStringLiteral("3 #ff8080 "));
+    EXPECT_EQ(live->countBox(3)->text(), QStringLiteral("1"));
+    UnloadOneStatisticsForm(c());
     HandleHostFrame(c(), QByteArray("81F\r"));
     EXPECT_FALSE(c().hostlink.AnswerReplyReceived);
     mode(5);
