@@ -1,48 +1,66 @@
 #include "exam/decimal_text.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+// Statistics format thousands of these per page: plain arithmetic on the
+// decimal digits, no pattern compiled per call.
 QString DecimalText(double value, int decimals)
 {
     decimals = std::max(decimals, 0);
     if (!std::isfinite(value))
         return QString::number(value);
-    // The decimal digits of the number as it reads: d.dddddddddddddde+XX.
+    // The decimal digits of the number as it reads: d.dddddddddddddde+XX
+    // (Qt's conversion, whose ties at the fifteenth digit go up).
     const QString scientific = QString::number(std::fabs(value), 'e', 14);
-    const qsizetype e = scientific.indexOf(QLatin1Char('e'));
-    QString digits = scientific.left(e).remove(QLatin1Char('.'));
-    int pointAt = scientific.mid(e + 1).toInt() + 1; // digits before the point
+    const qsizetype e = scientific.indexOf(u'e');
+    std::string digits;
+    digits.reserve(size_t(decimals) + 24);
+    for (qsizetype i = 0; i < e; ++i) {
+        if (scientific.at(i) != u'.')
+            digits += char(scientific.at(i).unicode());
+    }
+    const int exponent = QStringView(scientific).mid(e + 1).toInt();
+    int pointAt = exponent + 1; // digits before the point
     if (pointAt < 0) {
-        digits.prepend(QString(-pointAt, u'0'));
+        digits.insert(0, size_t(-pointAt), '0');
         pointAt = 0;
     }
-    const int keep = pointAt + decimals;
+    const size_t keep = size_t(pointAt + decimals);
     if (keep < digits.size()) {
-        const bool up = digits.at(keep) >= u'5';
-        digits.truncate(keep);
+        const bool up = digits[keep] >= '5';
+        digits.resize(keep);
         if (up) {
-            int i = keep - 1;
-            for (; i >= 0 && digits.at(i) == u'9'; --i)
-                digits[i] = u'0';
+            int i = int(keep) - 1;
+            for (; i >= 0 && digits[size_t(i)] == '9'; --i)
+                digits[size_t(i)] = '0';
             if (i >= 0) {
-                digits[i] = QChar(digits.at(i).unicode() + 1);
+                ++digits[size_t(i)];
             } else {
-                digits.prepend(u'1');
+                digits.insert(digits.begin(), '1');
                 ++pointAt;
             }
         }
     } else {
-        digits += QString(keep - digits.size(), u'0');
+        digits.append(keep - digits.size(), '0');
     }
-    QString whole = digits.left(pointAt);
-    if (whole.isEmpty())
-        whole = QStringLiteral("0");
-    whole.remove(QRegularExpression(QStringLiteral("^0+(?=\\d)")));
-    const QString fraction = digits.mid(pointAt, decimals);
-    const bool zero = !digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    const QString sign = value < 0 && !zero ? QStringLiteral("-") : QString();
-    return sign + whole + (decimals > 0 ? QLatin1Char('.') + fraction : QString());
+    // At least one digit before the point, no leading zeros before others.
+    size_t wholeStart = 0;
+    while (wholeStart + 1 < size_t(pointAt) && digits[wholeStart] == '0')
+        ++wholeStart;
+    const bool zero = digits.find_first_not_of('0') == std::string::npos;
+    std::string out;
+    out.reserve(digits.size() + 3);
+    if (value < 0 && !zero)
+        out += '-';
+    if (pointAt == 0)
+        out += '0';
+    else
+        out.append(digits, wholeStart, size_t(pointAt) - wholeStart);
+    if (decimals > 0) {
+        out += '.';
+        out.append(digits, size_t(pointAt), size_t(decimals));
+    }
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
 }

@@ -16,30 +16,64 @@ constexpr std::array<const char *, 10> LanguageCodePages = {
     "windows-1252", "windows-1251", "windows-1256", "windows-1256", "windows-1252",
 };
 
-QByteArray iconvConvert(const QByteArray &in, const char *to, const char *from)
-{
-    iconv_t cd = iconv_open(to, from);
-    if (cd == iconv_t(-1))
-        return {};
-    QByteArray out;
-    out.resize(in.size() * 4 + 16);
-    char *inBuf = const_cast<char *>(in.constData());
-    size_t inLeft = size_t(in.size());
-    char *outBuf = out.data();
-    size_t outLeft = size_t(out.size());
-    while (inLeft > 0) {
-        if (iconv(cd, &inBuf, &inLeft, &outBuf, &outLeft) == size_t(-1)) {
-            // Skip a byte that does not convert rather than losing the rest.
-            ++inBuf;
-            --inLeft;
-        }
+// An iconv conversion opened once and reset before each use.
+class IconvConverter {
+public:
+    IconvConverter(const char *to, const char *from) : cd_(iconv_open(to, from)) {}
+    ~IconvConverter()
+    {
+        if (cd_ != iconv_t(-1))
+            iconv_close(cd_);
     }
-    iconv_close(cd);
-    out.resize(out.size() - qsizetype(outLeft));
-    return out;
-}
+    IconvConverter(const IconvConverter &) = delete;
+    IconvConverter &operator=(const IconvConverter &) = delete;
+
+    QByteArray convert(const QByteArray &in)
+    {
+        if (cd_ == iconv_t(-1))
+            return {};
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        QByteArray out;
+        out.resize(in.size() * 4 + 16);
+        char *inBuf = const_cast<char *>(in.constData());
+        size_t inLeft = size_t(in.size());
+        char *outBuf = out.data();
+        size_t outLeft = size_t(out.size());
+        while (inLeft > 0) {
+            if (iconv(cd_, &inBuf, &inLeft, &outBuf, &outLeft) == size_t(-1)) {
+                // Skip a byte that does not convert rather than losing the rest.
+                ++inBuf;
+                --inLeft;
+            }
+        }
+        out.resize(out.size() - qsizetype(outLeft));
+        return out;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+constexpr quint8 UnknownWidth = 0xFF;
 
 } // namespace
+
+struct AnsiCodec::Converters {
+    explicit Converters(const QByteArray &name)
+        : encoder(name.constData(), QStringConverter::Flag::Default), decoder(name.constData()),
+          toBytes(name.constData(), "UTF-8"), toText("UTF-8", name.constData())
+    {
+        widths.fill(UnknownWidth);
+    }
+
+    QStringEncoder encoder;
+    QStringDecoder decoder;
+    // For the code pages only iconv knows.
+    IconvConverter toBytes;
+    IconvConverter toText;
+    // Bytes of each UTF-16 code unit on its own, learnt when first asked.
+    std::array<quint8, 0x10000> widths;
+};
 
 AnsiCodec::AnsiCodec(const QByteArray &name)
 {
@@ -57,32 +91,47 @@ QByteArray AnsiCodec::nameForLanguage(int language)
 
 void AnsiCodec::setName(const QByteArray &name)
 {
+    if (converters_ && name == name_)
+        return;
     name_ = name;
-    QStringDecoder probe(name.constData());
-    iconvOnly_ = !probe.isValid();
+    converters_ = std::make_unique<Converters>(name);
+    iconvOnly_ = !converters_->decoder.isValid();
 }
 
 QString AnsiCodec::toUnicode(const QByteArray &bytes) const
 {
-    if (iconvOnly_) {
-        const QByteArray utf8 = iconvConvert(bytes, "UTF-8", name_.constData());
-        return QString::fromUtf8(utf8);
-    }
-    QStringDecoder decoder(name_.constData());
+    if (iconvOnly_)
+        return QString::fromUtf8(converters_->toText.convert(bytes));
+    QStringDecoder &decoder = converters_->decoder;
+    decoder.resetState();
     return decoder.decode(bytes);
 }
 
 QByteArray AnsiCodec::fromUnicode(const QString &text) const
 {
     if (iconvOnly_)
-        return iconvConvert(text.toUtf8(), name_.constData(), "UTF-8");
-    QStringEncoder encoder(name_.constData(), QStringConverter::Flag::Default);
+        return converters_->toBytes.convert(text.toUtf8());
+    QStringEncoder &encoder = converters_->encoder;
+    encoder.resetState();
     return encoder.encode(text);
+}
+
+int AnsiCodec::charWidth(QChar c) const
+{
+    quint8 &width = converters_->widths[c.unicode()];
+    if (width == UnknownWidth)
+        width = quint8(std::min<qsizetype>(fromUnicode(QString(c)).size(), UnknownWidth - 1));
+    return width;
+}
+
+int AnsiCodec::unitWidth(QStringView unit) const
+{
+    return unit.size() == 1 ? charWidth(unit.front()) : int(fromUnicode(unit.toString()).size());
 }
 
 bool AnsiCodec::IsDoubleByteCode(QChar c) const
 {
-    return fromUnicode(QString(c)).size() > 1;
+    return charWidth(c) > 1;
 }
 
 qint16 AnsiCodec::AnsiCharCode(QChar c) const
@@ -95,7 +144,14 @@ qint16 AnsiCodec::AnsiCharCode(QChar c) const
 
 int AnsiCodec::AnsiByteLength(const QString &text) const
 {
-    return int(fromUnicode(text).size());
+    int bytes = 0;
+    for (const QChar c : text) {
+        // A surrogate's bytes depend on its partner: the whole text then.
+        if (c.isSurrogate())
+            return int(fromUnicode(text).size());
+        bytes += charWidth(c);
+    }
+    return bytes;
 }
 
 QString AnsiCodec::AnsiMid(const QString &text, int start, int length) const
@@ -106,20 +162,26 @@ QString AnsiCodec::AnsiMid(const QString &text, int start, int length) const
         length = AnsiByteLength(text) - start + 1;
     if (length <= 0)
         return {};
-    QString out;
+    // The characters kept run together: from the first that starts at or
+    // after `start` to the last that ends by `last`.
+    qsizetype first = -1;
+    qsizetype end = 0;
     int pos = 1; // byte position of the next character
     const int last = start + length - 1;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        QString ch(text.at(i));
+        const qsizetype unitStart = i;
         if (text.at(i).isHighSurrogate() && i + 1 < text.size())
-            ch += text.at(++i);
-        const int width = int(fromUnicode(ch).size());
+            ++i;
+        const int width = unitWidth(QStringView(text).mid(unitStart, i - unitStart + 1));
         const int chLast = pos + width - 1;
-        if (pos >= start && chLast <= last)
-            out += ch;
+        if (pos >= start && chLast <= last) {
+            if (first < 0)
+                first = unitStart;
+            end = i + 1;
+        }
         pos += width;
         if (pos > last)
             break;
     }
-    return out;
+    return first < 0 ? QString() : text.mid(first, end - first);
 }

@@ -9,6 +9,13 @@
 // language files, and widths counted in bytes, all go through one codec
 // chosen by the UI language (Big5 for the Chinese set, Windows-1252 for
 // English and Italian, and the code page of each external language).
+//
+// Every settings value, roster name and export field passes through here,
+// so the codec keeps one encoder and one decoder for its code page and
+// learns each character's width in bytes once; widths and byte cuts then
+// cost a table look-up per character. The code pages are stateless (each
+// character's bytes do not depend on its neighbours), as every ANSI code
+// page is.
 class AnsiCodec {
 public:
     // name is an encoding name the ICU-backed Qt codecs or iconv know
@@ -43,6 +50,12 @@ public:
     static constexpr bool IsDoubleByteCode(int code) { return code < 0 || code > 255; }
 
 private:
+    struct Converters;
+    // The bytes of one character (or surrogate pair) in this code page.
+    int charWidth(QChar c) const;
+    int unitWidth(QStringView unit) const;
+
     QByteArray name_;
     bool iconvOnly_ = false;
+    std::unique_ptr<Converters> converters_;
 };

@@ -127,8 +127,11 @@ void SeatMapWidget::takeModelChanges()
                     childrenToSync_.insert(Key{element, seat});
             }
         }
-        for (int seat = 1; seat <= MaxSeats; ++seat)
+        for (int seat = 1; seat <= MaxSeats; ++seat) {
+            for (int i = 0; i < SeatElementCount; ++i)
+                elementAreas_[areaIndex(SeatElement(i), seat)] = elementArea(SeatElement(i), seat);
             seatAreas_[std::size_t(seat)] = seatArea(seat);
+        }
         refreshHelpMarker();
         update();
         return;
@@ -137,42 +140,46 @@ void SeatMapWidget::takeModelChanges()
     for (const SeatElementRef &ref : changes) {
         if (!isSeatNumber(ref.seat))
             continue; // a template: nothing of it is painted
-        if (elementInfo(ref.element).interactive)
+        if (elementInfo(ref.element).interactive) {
             childrenToSync_.insert(Key{ref.element, ref.seat});
-        else
+        } else {
+            refreshElementArea(ref.element, ref.seat);
             changedSeats[std::size_t(ref.seat)] = true;
+        }
     }
     for (int seat = 1; seat <= MaxSeats; ++seat) {
         if (changedSeats[std::size_t(seat)])
-            refreshSeatArea(seat);
+            seatAreas_[std::size_t(seat)] = seatArea(seat);
     }
     refreshHelpMarker();
 }
 
-QRect SeatMapWidget::seatArea(int seat) const
+QRect SeatMapWidget::elementArea(SeatElement element, int seat) const
 {
-    const SeatControlModel &model = console_.seats.controls;
-    QRectF area;
-    for (int i = 0; i < SeatElementCount; ++i) {
-        const auto element = SeatElement(i);
-        const SeatControl &control = model.at(element, seat);
-        if (!control.Loaded || !control.Visible || elementInfo(element).interactive)
-            continue;
-        if (elementInfo(element).kind == SeatControlKind::Line) {
-            const qreal pen = control.LineWidth + 1;
-            area |= QRectF(control.Line.p1(), control.Line.p2()).normalized().adjusted(-pen, -pen, pen, pen);
-        } else {
-            area |= control.Bounds.adjusted(-1, -1, 1, 1);
-        }
+    const SeatControl &control = console_.seats.controls.at(element, seat);
+    if (!control.Loaded || !control.Visible || elementInfo(element).interactive)
+        return {};
+    if (elementInfo(element).kind == SeatControlKind::Line) {
+        const qreal pen = control.LineWidth + 1;
+        return QRectF(control.Line.p1(), control.Line.p2()).normalized().adjusted(-pen, -pen, pen, pen).toAlignedRect();
     }
-    return area.toAlignedRect();
+    return control.Bounds.adjusted(-1, -1, 1, 1).toAlignedRect();
 }
 
-void SeatMapWidget::refreshSeatArea(int seat)
+QRect SeatMapWidget::seatArea(int seat) const
 {
-    QRect &before = seatAreas_[std::size_t(seat)];
-    const QRect now = seatArea(seat);
-    // A seat that moved or shrank is cleared where it was.
+    QRect area;
+    for (int i = 0; i < SeatElementCount; ++i)
+        area |= elementAreas_[areaIndex(SeatElement(i), seat)];
+    return area;
+}
+
+void SeatMapWidget::refreshElementArea(SeatElement element, int seat)
+{
+    // The element is painted again where it was and where it is now; the
+    // rest of its seat stays as painted.
+    QRect &before = elementAreas_[areaIndex(element, seat)];
+    const QRect now = elementArea(element, seat);
     if (!before.isEmpty())
         update(before);
     if (!now.isEmpty() && now != before)
@@ -453,22 +460,36 @@ bool SeatMapWidget::event(QEvent *event)
 void SeatMapWidget::paintEvent(QPaintEvent *event)
 {
     // Painted before the deferred sync ran (a grab right after a change):
-    // the seats' areas must be current to pick the seats to paint.
+    // the areas must be current to pick what to paint.
     if (console_.seats.controls.hasChanges() || fullSyncPending_)
         takeModelChanges();
+    // Per seat the part of the exposed region it covers, as one rectangle:
+    // an element outside it is left alone (a burst of changes exposes many
+    // small pieces of many seats).
     const QRegion &exposed = event->region();
     QVarLengthArray<int, MaxSeats> seats;
+    std::array<QRect, MaxSeats + 1> seatExposed{};
     for (int seat = 1; seat <= MaxSeats; ++seat) {
         const QRect &area = seatAreas_[std::size_t(seat)];
-        if (!area.isEmpty() && exposed.intersects(area))
-            seats.append(seat);
+        if (area.isEmpty())
+            continue;
+        QRect part;
+        for (const QRect &rect : exposed)
+            part |= rect & area;
+        if (part.isEmpty())
+            continue;
+        seatExposed[std::size_t(seat)] = part;
+        seats.append(seat);
     }
+    const auto exposes = [&](SeatElement element, int seat) {
+        return elementAreas_[areaIndex(element, seat)].intersects(seatExposed[std::size_t(seat)]);
+    };
     QPainter painter(this);
     const SeatControlModel &model = console_.seats.controls;
     // Seat backgrounds under everything else of the seats.
     for (int seat : seats) {
         const SeatControl &shape = model.at(E::BackColorShap, seat);
-        if (shape.Loaded && shape.Visible && shape.ZOrder == SeatZOrder::Back)
+        if (shape.Loaded && shape.Visible && shape.ZOrder == SeatZOrder::Back && exposes(E::BackColorShap, seat))
             paintElement(painter, E::BackColorShap, shape);
     }
     // The marker of the seat that asked for help first, inside its
@@ -487,7 +508,7 @@ void SeatMapWidget::paintEvent(QPaintEvent *event)
                 continue;
             for (int seat : seats) {
                 const SeatControl &control = model.at(element, seat);
-                if (!control.Loaded || !control.Visible)
+                if (!control.Loaded || !control.Visible || !exposes(element, seat))
                     continue;
                 if (element == E::BackColorShap && control.ZOrder == SeatZOrder::Back)
                     continue;
@@ -501,19 +522,12 @@ void SeatMapWidget::paintElement(QPainter &painter, SeatElement element, const S
 {
     painter.save();
     switch (elementInfo(element).kind) {
-    case SeatControlKind::Line: {
-        QPen pen(storedToQColor(control.BorderColor));
-        pen.setWidth(control.LineWidth);
-        pen.setCapStyle(Qt::SquareCap);
-        painter.setPen(pen);
-        painter.drawLine(control.Line);
+    case SeatControlKind::Line:
+        stamps_.drawLine(painter, control.Line, control.LineWidth, storedToQColor(control.BorderColor));
         break;
-    }
     case SeatControlKind::Shape:
-        painter.setPen(control.BorderVisible ? QPen(storedToQColor(control.BorderColor), control.LineWidth)
-                                             : QPen(Qt::NoPen));
-        painter.setBrush(storedToQColor(control.BackColor));
-        painter.drawRect(control.BorderVisible ? control.Bounds.adjusted(0, 0, -1, -1) : control.Bounds);
+        stamps_.drawRect(painter, control.Bounds, control.BorderVisible, control.LineWidth,
+                         storedToQColor(control.BorderColor), storedToQColor(control.BackColor));
         break;
     case SeatControlKind::Label:
     case SeatControlKind::TextBox: {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "seatmap/seat_controls.h"
+#include "seatmap/pixel_stamps.h"
 #include "seatmap/seat_menus.h"
 
 #include <QHash>
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class Console;
 class QPainter;
@@ -20,8 +22,8 @@ class QPainter;
 // labels, pictures) and holds real child widgets only for the controls the
 // teacher types into or clicks (the setup pages' boxes, combos and buttons).
 // Keys, focus changes and clicks go to the seat map's logic; the widget
-// follows the model after every change, redrawing only the seats whose
-// elements were written and updating only the child widgets written.
+// follows the model after every change, redrawing only the areas of the
+// elements written and updating only the child widgets written.
 // Pictures are drawn once per key and size and then copied.
 class SeatMapWidget : public QWidget {
     Q_OBJECT
@@ -88,12 +90,19 @@ private:
     }
 
     void scheduleSync();
-    // Takes the model's changes: marks the changed seats' old and new areas
-    // for painting and notes the changed child widgets.
+    // Takes the model's changes: marks the changed elements' old and new
+    // areas for painting and notes the changed child widgets.
     void takeModelChanges();
-    void refreshSeatArea(int seat);
+    void refreshElementArea(SeatElement element, int seat);
     void refreshHelpMarker();
+    // Where a painted element draws (empty when it does not), and the union
+    // of a seat's elements as last taken.
+    QRect elementArea(SeatElement element, int seat) const;
     QRect seatArea(int seat) const;
+    static std::size_t areaIndex(SeatElement element, int seat)
+    {
+        return std::size_t(element) * (MaxSeats + 1) + std::size_t(seat);
+    }
     void syncChild(const Key &key);
     QWidget *createChild(SeatElement element, int seat);
     void updateChild(QWidget *child, const SeatControl &control);
@@ -110,7 +119,10 @@ private:
     QHash<QObject *, Key> keys_;
     PictureRenderer pictureRenderer_;
     QHash<PictureKey, QPixmap> pictureCache_;
-    // Per seat the area its painted elements covered when last taken.
+    PixelStamps stamps_;
+    // Per element and seat the area it covered when last taken, and per
+    // seat the union of its elements' areas.
+    std::vector<QRect> elementAreas_ = std::vector<QRect>(std::size_t(SeatElementCount) * (MaxSeats + 1));
     std::array<QRect, MaxSeats + 1> seatAreas_{};
     // The first help request's marker as last taken.
     QRect markerArea_;

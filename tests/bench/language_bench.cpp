@@ -1,15 +1,22 @@
 // Loading a language file: a translator's file may carry many keys the
 // console does not ask for (notes, old texts, a merged glossary). Loading
 // must take time in proportion to the file's size, not to the product of
-// its keys and the console's 900 look-ups.
+// its keys and the console's 900 look-ups. The floor is a one-pass reader:
+// the file decoded at once, each line split at its "=" into a table of its
+// section by the folded key, then the console's keys looked up.
+
+#include "bench_floors.h"
 
 #include "core/console.h"
 #include "platform/clock.h"
 #include "platform/program_folder.h"
 #include "texts/language_loading.h"
+#include "texts/text_table.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -56,7 +63,55 @@ void LoadLanguageFile(benchmark::State &state)
     state.counters["keys"] = double(extraKeys + 901);
     state.SetBytesProcessed(int64_t(state.iterations()) * QFile(path).size());
 }
-BENCHMARK(LoadLanguageFile)->Arg(0)->Arg(200000)->Unit(benchmark::kMillisecond)->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(LoadLanguageFile)->Arg(0)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+void LoadLanguageFileFloor(benchmark::State &state)
+{
+    const int extraKeys = int(state.range(0));
+    QTemporaryDir dir;
+    const QString path = prepareLanguageFile(dir, extraKeys);
+    QHash<QString, QString> texts;
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("no file");
+            break;
+        }
+        QStringDecoder decoder("windows-1252");
+        const QString content = decoder(file.readAll());
+        QHash<QString, QHash<QString, QString>> sections;
+        QHash<QString, QString> *section = nullptr;
+        for (QStringView line : QStringTokenizer(content, u'\n')) {
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+            line = line.trimmed();
+            if (line.startsWith(u'[')) {
+                section = &sections[line.mid(1, line.indexOf(u']') - 1).trimmed().toString().toCaseFolded()];
+                continue;
+            }
+            const qsizetype eq = line.indexOf(u'=');
+            if (section && eq > 0) {
+                const QString key = line.left(eq).trimmed().toString().toCaseFolded();
+                if (!section->contains(key))
+                    section->insert(key, line.mid(eq + 1).trimmed().toString());
+            }
+        }
+        const QHash<QString, QString> &option = sections[QStringLiteral("option")];
+        const QHash<QString, QString> &message = sections[QStringLiteral("message")];
+        for (const TextRow &row : TextTable()) {
+            if (row.section == TextSection::Keyless)
+                continue;
+            const QString key = QString::fromLatin1(row.key);
+            const QHash<QString, QString> &in = row.section == TextSection::Message ? message : option;
+            texts.insert(key, in.value(key.toCaseFolded(), key));
+        }
+    }
+    if (texts.value(QStringLiteral("MStr_Ok")).isEmpty())
+        state.SkipWithError("the texts were not read");
+}
+BENCHMARK(LoadLanguageFileFloor)->Arg(0)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+VOQ_BENCH_FLOOR("LoadLanguageFile/0", "LoadLanguageFileFloor/0");
+VOQ_BENCH_FLOOR("LoadLanguageFile/200000", "LoadLanguageFileFloor/200000");
 
 } // namespace

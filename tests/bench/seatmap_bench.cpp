@@ -3,7 +3,12 @@
 // three pictures; one seat's colour changed; one key typed on the box-code
 // page with its 320 edit boxes; one blink of the help marks over 80 active
 // seats. The changes are measured with the event loop run after them, so
-// the seat map's update and the painting it causes are included.
+// the seat map's update and the painting it causes are included. The
+// floors paint 80 cells of one rectangle and one text each: the whole map,
+// and one cell changed.
+
+#include "bench_floors.h"
+#include "floor_map.h"
 
 #include "support/running_console.h"
 #include "support/seat_map_input.h"
@@ -95,6 +100,20 @@ void SeatMapFullRepaint(benchmark::State &state)
 }
 BENCHMARK(SeatMapFullRepaint)->Unit(benchmark::kMillisecond);
 
+void SeatMapFullRepaintFloor(benchmark::State &state)
+{
+    FloorMap map;
+    for (int cell = 1; cell <= FloorMap::Cells; ++cell)
+        map.setCell(cell, QString::fromLatin1(Names[cell % std::size(Names)]), QColor(240, 240, 240));
+    QImage target(map.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        map.render(&target);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(SeatMapFullRepaintFloor)->Unit(benchmark::kMillisecond);
+VOQ_BENCH_FLOOR("SeatMapFullRepaint", "SeatMapFullRepaintFloor");
+
 void SeatMapOneSeatChange(benchmark::State &state)
 {
     auto app = teachingClass();
@@ -114,6 +133,23 @@ void SeatMapOneSeatChange(benchmark::State &state)
     state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(SeatMapOneSeatChange)->Unit(benchmark::kMillisecond);
+
+void SeatMapOneSeatChangeFloor(benchmark::State &state)
+{
+    FloorMap map;
+    map.show();
+    runEvents();
+    const int before = map.paints;
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        map.setCell(41, QStringLiteral("41"), flip ? QColor(128, 255, 128) : QColor(240, 240, 240));
+        runEvents();
+    }
+    state.counters["paints"] = benchmark::Counter(map.paints - before, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(SeatMapOneSeatChangeFloor)->Unit(benchmark::kMillisecond);
+VOQ_BENCH_FLOOR("SeatMapOneSeatChange", "SeatMapOneSeatChangeFloor");
 
 void SeatMapBoxCodeKeystroke(benchmark::State &state)
 {

@@ -44,7 +44,13 @@ TEST(DecimalText, RoundsHalvesAwayFromZeroAsTheNumberReads)
     };
     for (const Case k : {Case{6.25, 1, "6.3"}, Case{2.675, 2, "2.68"}, Case{34.333332, 2, "34.33"}, Case{100, 2, "100.00"},
                          Case{0, 1, "0.0"}, Case{99.95, 1, "100.0"}, Case{0.05, 1, "0.1"}, Case{1e-5, 1, "0.0"},
-                         Case{83.3333333, 1, "83.3"}, Case{12.5, 0, "13"}})
+                         Case{83.3333333, 1, "83.3"}, Case{12.5, 0, "13"},
+                         // The sign only on what reads as non-zero; a carry
+                         // that makes a new digit; leading zeros; a negative
+                         // count of decimals as none; large and tiny numbers.
+                         Case{-6.25, 1, "-6.3"}, Case{-0.04, 1, "0.0"}, Case{-0.0, 2, "0.00"}, Case{9.995, 2, "10.00"},
+                         Case{0.6, 0, "1"}, Case{0.4, 0, "0"}, Case{7.25, -1, "7"}, Case{1e-300, 2, "0.00"},
+                         Case{123456789012.5, 0, "123456789013"}, Case{0.000999, 3, "0.001"}})
         EXPECT_EQ(DecimalText(k.value, k.decimals), QString::fromLatin1(k.text)) << k.value;
 }
 

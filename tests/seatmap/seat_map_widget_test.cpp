@@ -212,6 +212,63 @@ TEST_F(SeatMapWidgetTest, AChangedSeatIsPaintedAloneAndOnlyItsWrittenBoxesAreTou
     EXPECT_TRUE(regions.painted.intersects(seat30));
 }
 
+// A burst of changes is painted in the changed elements' own rectangles,
+// and what those partial paints leave on the screen is what a full paint
+// of the changed map shows, pixel for pixel.
+TEST_F(SeatMapWidgetTest, PartialPaintsOfABurstOfChangesLeaveWhatAFullPaintShows)
+{
+    t->colors.SeatNormalColor = 0xC0C0C0;
+    ResetSeatColorsBoxCode(t.console());
+    dressSeatMap();
+    SeatMapWidget widget(t.console());
+    widget.resize(widget.sizeHint());
+    widget.show();
+    settle();
+    QImage screen(widget.size(), QImage::Format_RGB32);
+    screen.fill(Qt::magenta);
+    widget.render(&screen);
+    PaintRegions regions;
+    widget.installEventFilter(&regions);
+
+    // One label's new text: its rectangle, not its seat.
+    SeatControl &label = model().edit(E::SiteLocateLabel, 7);
+    label.Caption = QStringLiteral("9-9");
+    const QRect labelArea = label.Bounds.toAlignedRect().adjusted(-1, -1, 1, 1);
+    settle();
+    ASSERT_FALSE(regions.painted.isEmpty());
+    EXPECT_TRUE(labelArea.contains(regions.painted.boundingRect()));
+    widget.render(&screen, regions.painted.boundingRect().topLeft(), regions.painted);
+    QRegion all = regions.painted;
+
+    // A burst: plates recoloured and labels rewritten over many seats, one
+    // label hidden, a divider line recoloured, the help frame moved.
+    regions.painted = QRegion();
+    for (int seat = 1; seat <= t->core.SeatCount; seat += 3) {
+        model().edit(E::BackColorShap, seat).BackColor = t->colors.SelectColor;
+        model().edit(E::SiteLocateLabel, seat).Caption = QStringLiteral("#%1").arg(seat);
+    }
+    model().edit(E::SiteLocateLabel, 11).Visible = false;
+    t->seats.Dividers[4] = {0x00C000, 0x00C000, -1, 0};
+    ApplyDividerColors(t.console(), 1);
+    for (E help : {E::Help_U_Line_Out, E::Help_U_Line_In, E::Help_D_Line_In, E::Help_D_Line_Out, E::Help_L_Line_Out,
+                   E::Help_L_Line_In, E::Help_R_Line_In, E::Help_R_Line_Out}) {
+        model().edit(help, 10).Visible = false;
+        model().edit(help, 14).Visible = true;
+    }
+    settle();
+    ASSERT_FALSE(regions.painted.isEmpty());
+    widget.render(&screen, regions.painted.boundingRect().topLeft(), regions.painted);
+    all += regions.painted;
+    // The seats left alone were not painted again.
+    EXPECT_FALSE(all.intersects(t->seats.SeatPos[2].adjusted(4, 4, -4, -4)));
+
+    QImage full(widget.size(), QImage::Format_RGB32);
+    full.fill(Qt::magenta);
+    widget.render(&full);
+    EXPECT_EQ(screen, full);
+    EXPECT_EQ(pixel(full, t->seats.SeatPos[4].topLeft() + QPoint(5, 8)), storedToQColor(t->colors.SelectColor));
+}
+
 TEST_F(SeatMapWidgetTest, NamesAndLabelsShowOnTopOfTheirPlatesAndPicturesFromTheArtwork)
 {
     LoadSeatFacePanel(t.console());

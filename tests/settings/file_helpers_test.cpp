@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 TEST(TextHelpers, ByteLengthsAndCutsInTheCodePage)
@@ -25,6 +27,62 @@ TEST(TextHelpers, ByteLengthsAndCutsInTheCodePage)
     // 許 is A lead byte 0xB3 and a trail byte that is a backslash.
     EXPECT_EQ(big5.AnsiCharCode(QChar(0x8A31)), qint16(0xB35C));
     EXPECT_TRUE(AnsiCodec::IsDoubleByteCode(big5.AnsiCharCode(QChar(0x8A31))));
+}
+
+// Widths and cuts are counted a character at a time from what the codec
+// learnt of each character; they must agree with converting the text whole
+// and with cutting it character by character, in every code page kind (a
+// double-byte one, single-byte ones, one only iconv knows), for characters
+// the page lacks, surrogate pairs and a lone surrogate, and after the codec
+// switched its page.
+TEST(TextHelpers, ByteCountsAndCutsAgreeWithConvertingTheWholeText)
+{
+    const QString texts[] = {
+        QStringLiteral("plain ascii"),
+        QStringLiteral("A\u738B\u5C0F-B\u8A31 z"),
+        QStringLiteral("caff\u00E8 \u0416\u0436 \u0531\u0561"),
+        QStringLiteral("x\U0001F600y\u738B"),
+        QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b"),
+        QString(),
+    };
+    const auto bytesOf = [](const AnsiCodec &codec, const QString &text, qsizetype from, qsizetype count) {
+        return int(codec.fromUnicode(text.mid(from, count)).size());
+    };
+    AnsiCodec codec;
+    for (const char *name : {"Big5", "windows-1252", "windows-1251", "ARMSCII-8", "Big5"}) {
+        codec.setName(name);
+        for (const QString &text : texts) {
+            ASSERT_EQ(codec.AnsiByteLength(text), codec.fromUnicode(text).size()) << name << " " << qPrintable(text);
+            // The characters (a surrogate pair as one) with their byte spans.
+            struct Piece {
+                qsizetype at, units;
+                int first, last;
+            };
+            std::vector<Piece> pieces;
+            int pos = 1;
+            for (qsizetype i = 0; i < text.size();) {
+                const qsizetype units = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+                const int width = bytesOf(codec, text, i, units);
+                pieces.push_back({i, units, pos, pos + width - 1});
+                pos += width;
+                i += units;
+            }
+            const int total = pos - 1;
+            for (int start = 1; start <= total + 1; ++start) {
+                for (int length = -1; length <= total + 1 - start; ++length) {
+                    const int last = length < 0 ? total : start + length - 1;
+                    QString expected;
+                    // (A character the page lacks takes no bytes; one past
+                    // the last byte is not taken.)
+                    for (const Piece &p : pieces)
+                        if (p.first >= start && p.last <= last && p.first <= last)
+                            expected += text.mid(p.at, p.units);
+                    ASSERT_EQ(codec.AnsiMid(text, start, length), expected)
+                        << name << " " << qPrintable(text) << " " << start << "," << length;
+                }
+            }
+        }
+    }
 }
 
 TEST(FileHelpers, ReportNamesUseFixedFormats)

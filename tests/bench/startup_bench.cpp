@@ -1,0 +1,191 @@
+// From exec to the console's first frame on the host port, and the memory
+// the console holds once it idles: the real program started on a prepared
+// program folder (a lab with box codes, no send delays, nothing that asks
+// the teacher at start), its host port on a pseudo-terminal. The floor is
+// a minimal Qt program that opens a window and writes one frame.
+//
+// Wall time to the first byte is the time measured; the CPU time the
+// process spent until then (all its threads) and its resident memory at
+// idle are counters.
+
+#include "bench_floors.h"
+
+#include "core/console.h"
+#include "core/option_record.h"
+#include "platform/clock.h"
+#include "seatmap/seat_settings_files.h"
+#include "seatmap/seatmap_state.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// A lab of 80 seats on VOQ-KB boxes as the console starts it every day.
+QString preparedFolder()
+{
+    static QTemporaryDir dir;
+    static bool prepared = false;
+    if (!prepared) {
+        Console c(dir.path(), std::make_unique<TestClock>());
+        AdvanceOptions &o = c.options;
+        o.OptBoxType = 4;
+        o.OptVoqHostVer = 2;
+        o.OptCom = 1;
+        o.OptNoDelay = true; // the program's own waits stay out of the figure
+        o.OptBackupPending = false;
+        o.OptSysFileBackup = false;
+        o.OptCheckTaskBar = false;
+        o.OptSiteNumber = 80;
+        SaveAdvanceOptions(c);
+        c.core.SeatCount = 80; // the file holds the codes of every seat of the lab
+        for (int seat = 1; seat <= MaxSeats; ++seat)
+            c.seats.BoxCodes[seat].Voq1 = VoqCodeHeld(QString::number(seat), o.OptVoqHostVer);
+        SaveBoxCodes(c, -1);
+        prepared = true;
+    }
+    return dir.path();
+}
+
+// CPU time of every thread of the process so far.
+double cpuMs(pid_t pid)
+{
+    double ns = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (stat.open(QIODevice::ReadOnly))
+            ns += stat.readAll().split(' ').value(0).toDouble();
+    }
+    return ns / 1e6;
+}
+
+double rssMb(pid_t pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
+}
+
+struct StartFigures {
+    bool ok = false;
+    double wallMs = 0;
+    double cpuMs = 0;
+    double rssMb = 0;
+};
+
+// Starts the program with its host port on a fresh pseudo-terminal, times
+// its first byte there, waits until it idles and ends it.
+StartFigures startOnce(const char *program)
+{
+    StartFigures figures;
+    int master = -1, slave = -1;
+    char name[256] = {};
+    if (openpty(&master, &slave, name, nullptr, nullptr) != 0)
+        return figures;
+    termios raw{};
+    tcgetattr(slave, &raw);
+    cfmakeraw(&raw);
+    tcsetattr(slave, TCSANOW, &raw);
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    const QByteArray home = QFile::encodeName(preparedFolder());
+    const auto started = SteadyClock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        ::close(master);
+        ::close(slave);
+        setenv("VOQ_HOME", home.constData(), 1);
+        setenv("VOQ_COM1", name, 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        execl(program, program, static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    if (pid > 0) {
+        pollfd first{master, POLLIN, 0};
+        if (::poll(&first, 1, 20000) == 1 && (first.revents & POLLIN)) {
+            figures.wallMs = std::chrono::duration<double, std::milli>(SteadyClock::now() - started).count();
+            figures.cpuMs = cpuMs(pid);
+            figures.ok = true;
+        }
+        // Idle: less than 2 % of a core spent over 250 ms (its timers
+        // tick on), at most 3 s; the host's side drained meanwhile.
+        double last = cpuMs(pid);
+        for (int i = 0; i < 12; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            char drain[4096];
+            while (::read(master, drain, sizeof drain) > 0) {
+            }
+            const double now = cpuMs(pid);
+            if (now - last < 5)
+                break;
+            last = now;
+        }
+        figures.rssMb = rssMb(pid);
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    ::close(master);
+    ::close(slave);
+    return figures;
+}
+
+void runStart(benchmark::State &state, const char *program)
+{
+    StartFigures figures;
+    for (auto _ : state) {
+        figures = startOnce(program);
+        if (!figures.ok) {
+            state.SkipWithError("no frame came");
+            break;
+        }
+        state.SetIterationTime(figures.wallMs / 1000);
+    }
+    state.counters["cpu_ms"] = figures.cpuMs;
+    state.counters["rss_mb"] = figures.rssMb;
+}
+
+// VOQ_BENCH_CONSOLE names another build of the console (one kept from
+// before a change, to compare on the same machine load).
+void StartToFirstFrame(benchmark::State &state)
+{
+    static const QByteArray other = qgetenv("VOQ_BENCH_CONSOLE");
+    runStart(state, other.isEmpty() ? VOQ_CONSOLE_PROGRAM : other.constData());
+}
+BENCHMARK(StartToFirstFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void StartToFirstFrameFloor(benchmark::State &state)
+{
+    runStart(state, VOQ_MINIMAL_PROGRAM);
+}
+BENCHMARK(StartToFirstFrameFloor)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+VOQ_BENCH_FLOOR("StartToFirstFrame/iterations:1/manual_time", "StartToFirstFrameFloor/iterations:1/manual_time",
+                "real");
+VOQ_BENCH_FLOOR("StartToFirstFrame/iterations:1/manual_time", "StartToFirstFrameFloor/iterations:1/manual_time",
+                "cpu_ms");
+VOQ_BENCH_FLOOR("StartToFirstFrame/iterations:1/manual_time", "StartToFirstFrameFloor/iterations:1/manual_time",
+                "rss_mb");
+
+} // namespace
