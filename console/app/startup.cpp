@@ -38,6 +38,7 @@
 #include "options/options_dialogs.h"
 #include "panel/button_panel.h"
 #include "panel/panel_settings_files.h"
+#include "platform/audio_devices.h"
 #include "platform/display_metrics.h"
 #include "platform/instance_lock.h"
 #include "platform/program_folder.h"
@@ -111,11 +112,6 @@ void applyOptionRecord(Console &console)
 }
 
 } // namespace
-
-bool HasSoundRecorderParts(const Console &console)
-{
-    return programFileExists(console, "asrecmms.ocx") && programFileExists(console, "Lame.exe");
-}
 
 void InitGlobals(Console &console)
 {
@@ -209,7 +205,7 @@ StartupResult Main(Console &console)
 
     run.IntensifyFilePresent = programFileExists(console, "IntensifyFile.Dat");
     const bool keyFilePresent = programFileExists(console, "KeyFile.Dat");
-    run.SoundRecorderPartsPresent = HasSoundRecorderParts(console);
+    run.Mp3RecorderAvailable = run.audio->mp3EncoderPresent();
 
     InitGlobals(console);
 

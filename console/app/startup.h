@@ -15,7 +15,6 @@ enum class StartupResult { Running, EndProgram };
 StartupResult Main(Console &console);
 
 void InitGlobals(Console &console);
-bool HasSoundRecorderParts(const Console &console);
 void LoadBuiltInAccounts(Console &console);
 void SetSoundRecorderPaths(Console &console);
 void SetItemButtonPositions(Console &console);

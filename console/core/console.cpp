@@ -5,7 +5,8 @@
 #include "platform/program_folder.h"
 
 Console::Console(const QString &programFolder, std::unique_ptr<Clock> clock)
-    : seats(*seatsOwner_)
+    : clock_(clock ? std::move(clock) : std::make_unique<RealClock>())
+    , seats(*seatsOwner_)
     , classes(*classesOwner_)
     , modes(*modesOwner_)
     , panel(*panelOwner_)
@@ -22,7 +23,6 @@ Console::Console(const QString &programFolder, std::unique_ptr<Clock> clock)
     , optionDialogs(*optionDialogsOwner_)
     , netbox(*netboxOwner_)
     , records(*recordsOwner_)
-    , clock_(clock ? std::move(clock) : std::make_unique<RealClock>())
 {
     core.ProgramFolder = programFolder;
     core.ParFolder = joinPath(programFolder, QLatin1String(ParFolderName));

@@ -50,6 +50,12 @@ public:
     Console(const Console &) = delete;
     Console &operator=(const Console &) = delete;
 
+private:
+    // Made first and gone last: the states' ends may still ask the time
+    // (a sound device closed at the end of the run).
+    std::unique_ptr<Clock> clock_;
+
+public:
     // The foundation's tables, which every subsystem reads, are held by
     // value; each subsystem's state is held through its owner and reached
     // by the reference beside it. Members are made in the order written and
@@ -122,7 +128,4 @@ public:
 
     // Path of a settings file in ParFile/.
     QString parPath(const QString &fileName) const;
-
-private:
-    std::unique_ptr<Clock> clock_;
 };

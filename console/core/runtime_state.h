@@ -6,9 +6,11 @@
 #include <memory>
 #include <random>
 
+class AudioDevices;
 class DisplayMetrics;
 class InstanceLock;
 class LaunchedProgram;
+class MciCommands;
 class ProcessLauncher;
 class ProgressForm;
 
@@ -46,6 +48,11 @@ struct DialogGlobals {
 // The core's run-time state beyond the shared scalars of CoreState: start-up
 // flags, the option-derived globals, the busy state, dialog hand-over values,
 // and the platform objects the core works through.
+struct RuntimeState;
+// The sound devices the console records and plays through, and the
+// wave-audio command device on them.
+void UseAudioDevices(RuntimeState &runtime, std::shared_ptr<AudioDevices> devices);
+
 struct RuntimeState {
     RuntimeState();
     ~RuntimeState();
@@ -56,10 +63,16 @@ struct RuntimeState {
     std::shared_ptr<DisplayMetrics> display;
     std::shared_ptr<ProcessLauncher> launcher;
     std::unique_ptr<InstanceLock> instanceLock;
+    // Platform: the PC's sound input and output, and the wave-audio device
+    // of the command strings on them (UseAudioDevices replaces both).
+    std::shared_ptr<AudioDevices> audio;
+    std::shared_ptr<MciCommands> mci;
 
-    // Flag files and recorder parts in the program folder.
+    // The flag file in the program folder.
     bool IntensifyFilePresent = false;
-    bool SoundRecorderPartsPresent = false;
+    // The PC records MP3 (its encoder is present), decided at start-up:
+    // the recorder items open the MP3 recorder window.
+    bool Mp3RecorderAvailable = false;
 
     // Display check (all computed at every start).
     bool DisplaySizeLow = false;

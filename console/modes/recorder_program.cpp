@@ -112,7 +112,7 @@ void toggleRecorderProgram(Console &c, const RecorderItem &kind, bool on)
         toggleExternalRecorder(c, kind, on);
         return;
     }
-    if (c.runtime.SoundRecorderPartsPresent)
+    if (c.runtime.Mp3RecorderAvailable)
         on ? ShowRecorderForm_V2(c) : UnloadRecorderForm_V2(c);
     else
         on ? ShowRecorderForm(c) : UnloadRecorderForm(c);

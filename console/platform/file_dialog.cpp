@@ -23,11 +23,13 @@ QStringList ChooseOpenFiles(QWidget *parent, const OpenFilesResponder &responder
 }
 
 QString ChooseSaveFile(const SaveFileResponder &responder, const QString &folder, const QString &filter,
-                       const QString &fileName)
+                       const QString &fileName, ReplaceQuestion replace)
 {
     if (responder)
         return responder(folder, filter, fileName);
     // A start path that names a file offers that name in the folder.
     const QString start = fileName.isEmpty() ? folder : QDir(folder).filePath(fileName);
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), start, filter);
+    const QFileDialog::Options options =
+        replace == ReplaceQuestion::Ask ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), start, filter, nullptr, options);
 }

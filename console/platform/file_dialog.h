@@ -29,10 +29,12 @@ QStringList ChooseOpenFiles(QWidget *parent, const OpenFilesResponder &responder
 // The system's save-file dialog, starting in a folder with a filter ("Text
 // Files (*.txt);;All Files (*.*)") and a name offered (may be empty): the
 // chosen path, or empty when cancelled. It asks before a file is replaced
-// and adds no extension to the name. A test answers in its place.
+// (unless told not to) and adds no extension to the name. A test answers in
+// its place.
 using SaveFileResponder =
     std::function<QString(const QString &folder, const QString &filter, const QString &fileName)>;
+enum class ReplaceQuestion { Ask, DoNotAsk };
 // Asks the responder when one is set, else shows the dialog over the active
 // window.
 QString ChooseSaveFile(const SaveFileResponder &responder, const QString &folder, const QString &filter,
-                       const QString &fileName = QString());
+                       const QString &fileName = QString(), ReplaceQuestion replace = ReplaceQuestion::Ask);

@@ -1,18 +1,29 @@
 #pragma once
 
+#include "rating/recorder_class.h"
+
 class Console;
 
 // The console's own recording and the rating as the rest of the console
 // calls them.
 
+// The one wave recorder and player of the console, made by its first use:
+// the recorder windows, the rating dialogs, the A-B repeat window and the
+// course-work setup play through it (sClose, sOpen, sStop, sSetPlayPos,
+// sPlay, sGetPos, sGetPlayStatus ...).
+RecorderClass &WaveRecorder(Console &console);
+
+// The WAV and MP3 recorder windows (modeless, beside the console): shown
+// by the recorder items, unloaded by them and at shutdown. An unload asks
+// what the window's own close asks about an unsaved recording.
+void ShowRecorderForm(Console &console);
+void UnloadRecorderForm(Console &console);
+void ShowRecorderForm_V2(Console &console);
+void UnloadRecorderForm_V2(Console &console);
+
 // Not built yet.
 void ResetWorkRatingTable(Console &console);
 void ResetRatingState(Console &console);
 bool RatingUnsaved(Console &console);
-void UnloadRecorderForm(Console &console);
-void UnloadRecorderForm_V2(Console &console);
-// The homework rating window (modal) and the WAV and MP3 recorder windows
-// (modeless).
+// The homework rating window (modal).
 void ShowWorkRatingForm(Console &console);
-void ShowRecorderForm(Console &console);
-void ShowRecorderForm_V2(Console &console);

@@ -13,8 +13,4 @@ bool RatingUnsaved(Console &c)
     RecordPlaceholder(c, ConsoleRecording, "RatingUnsaved");
     return false;
 }
-void UnloadRecorderForm(Console &c) { RecordPlaceholder(c, ConsoleRecording, "UnloadRecorderForm"); }
-void UnloadRecorderForm_V2(Console &c) { RecordPlaceholder(c, ConsoleRecording, "UnloadRecorderForm_V2"); }
 void ShowWorkRatingForm(Console &c) { RecordPlaceholder(c, ConsoleRecording, "ShowWorkRatingForm"); }
-void ShowRecorderForm(Console &c) { RecordPlaceholder(c, ConsoleRecording, "ShowRecorderForm"); }
-void ShowRecorderForm_V2(Console &c) { RecordPlaceholder(c, ConsoleRecording, "ShowRecorderForm_V2"); }

@@ -78,7 +78,6 @@ TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
     // The steps of the subsystems not built yet, in the order of the shutdown.
     EXPECT_EQ(t->placeholders.calls(),
               QStringList({"RatingUnsaved",
-                           "UnloadRecorderForm", "UnloadRecorderForm_V2",
                            "UnloadTeacherDigRecForm",
                            "UnloadStuffMakeRecordForm", "UnloadAssignPlayForm", "UnloadTapeRecForm"}));
     EXPECT_FALSE(t->mainwin.HandBoxWindow) << "the floating console is unloaded";

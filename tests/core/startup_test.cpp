@@ -328,12 +328,6 @@ TEST(StartupTables, ButtonGridCaptionsAndOptionFlags)
     t->options.OptZdbSystem = false;
     DetectPellar(t.console());
     EXPECT_FALSE(t->runtime.PellarPresent);
-
-    EXPECT_FALSE(HasSoundRecorderParts(t.console()));
-    t.writeFile(QStringLiteral("asrecmms.ocx"), QByteArray());
-    EXPECT_FALSE(HasSoundRecorderParts(t.console()));
-    t.writeFile(QStringLiteral("Lame.exe"), QByteArray());
-    EXPECT_TRUE(HasSoundRecorderParts(t.console()));
 }
 
 TEST(StartupTables, StudentLabelBlinkEndsSteady)

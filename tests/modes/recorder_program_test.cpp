@@ -8,6 +8,9 @@
 #include "modes/function_modes.h"
 #include "panel/panel_state.h"
 #include "platform/process_launcher.h"
+#include "rating/rating_state.h"
+#include "rating/recorder_form.h"
+#include "rating/recorder_form_v2.h"
 #include "support/qt_printers.h"
 #include "support/run_events.h"
 
@@ -182,12 +185,21 @@ TEST_F(RecorderProgram, WithoutTheExternalRecorderTheRecorderWindowsOpen)
 {
     c().options.OptWinRecorder = false;
     press(3, 5, true);
+    ASSERT_TRUE(c().rating.RecorderWindow);
+    EXPECT_TRUE(c().rating.RecorderWindow->isVisible());
     press(3, 5, false);
-    c().runtime.SoundRecorderPartsPresent = true;
+    EXPECT_TRUE(runEventsUntil([&] { return !c().rating.RecorderWindow; }));
+    // Its close gives the item back through the exercise's handler.
+    EXPECT_TRUE(c().placeholders.called(QStringLiteral("HandleExerciseButton")));
+
+    c().runtime.Mp3RecorderAvailable = true;
     press(8, 3, true);
+    ASSERT_TRUE(c().rating.Mp3RecorderWindow);
+    EXPECT_TRUE(c().rating.Mp3RecorderWindow->isVisible());
+    EXPECT_FALSE(c().rating.RecorderWindow);
     press(8, 3, false);
-    EXPECT_EQ(c().placeholders.calls(), QStringList({"ShowRecorderForm", "UnloadRecorderForm", "ShowRecorderForm_V2",
-                                                     "UnloadRecorderForm_V2"}));
+    EXPECT_TRUE(runEventsUntil([&] { return !c().rating.Mp3RecorderWindow; }));
+    EXPECT_FALSE(itemOn(8, 3));
     EXPECT_TRUE(lab.app.messages.isEmpty());
 }
 

@@ -15,6 +15,7 @@ TestConsole::TestConsole()
     console_->folders.drives.setDrive(QLatin1Char('C'), driveC);
     console_->folders.drives.listVolumes = nullptr;
     CloseSystemDialogsAtOnce(*console_);
+    sound = UseFakeSound(*console_);
 }
 
 void CloseSystemDialogsAtOnce(Console &console)

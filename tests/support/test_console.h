@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "platform/clock.h"
+#include "support/fake_audio_devices.h"
 #include "support/qt_printers.h"
 
 #include <QByteArray>
@@ -10,7 +11,8 @@
 
 #include <memory>
 
-// A fresh Console on a temporary program folder with a test clock.
+// A fresh Console on a temporary program folder with a test clock and fake
+// sound devices.
 // The system's colour and save-file dialogs close at once (nothing picked)
 // unless a test answers them.
 void CloseSystemDialogsAtOnce(Console &console);
@@ -27,6 +29,8 @@ public:
     // Writes bytes to a file under the program folder, creating folders.
     void writeFile(const QString &relativePath, const QByteArray &bytes);
     QByteArray readFile(const QString &relativePath) const;
+
+    FakeSound sound;
 
 private:
     QTemporaryDir dir_;

@@ -34,6 +34,7 @@ TestConsoleApp::TestConsoleApp(Time time)
     };
     CloseSystemDialogsAtOnce(c);
     c.openFileResponder = [](const OpenFileRequest &) { return QString(); };
+    sound = UseFakeSound(c);
     // The network boxes' listeners on free ports of the loopback address:
     // tests run side by side.
     c.netbox.Ports.Address = QStringLiteral("127.0.0.1");

@@ -4,6 +4,7 @@
 #include "core/ask_form.h"
 #include "core/console.h"
 #include "platform/clock.h"
+#include "support/fake_audio_devices.h"
 #include "support/modal_answerer.h"
 #include "support/qt_printers.h"
 #include "support/recording_launcher.h"
@@ -18,7 +19,9 @@
 // The console built as the program builds it (ConsoleApp), for end-to-end
 // tests: a temporary program folder with drive C: inside it and no
 // removable volumes, a test clock, a display that passes the start-up check,
-// programs started by a recording launcher, and the message box answered by
+// programs started by a recording launcher, sound on fake devices run by
+// the clock (no MP3 encoder unless a test gives one; the command strings
+// to the wave-audio device recorded), and the message box answered by
 // the test (OK unless `answer` says otherwise; the texts are kept in
 // `messages`). The other windows that ask the teacher answer as closed at
 // once. A test changes any of these before start(). With realTime the
@@ -41,6 +44,7 @@ public:
     QByteArray readFile(const QString &relativePath) const;
 
     std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
+    FakeSound sound;
     QStringList messages;
     int answer = 1;
     // The password prompts (the system-settings login, a teacher's
