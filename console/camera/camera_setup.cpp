@@ -264,6 +264,8 @@ void CameraSetup::save()
             };
             clickRow(page, n);
             fillSeatLists();
+            if (showRows)
+                showRows();
             ShowMessage(console_,
                         texts.value("MStr_LocateTeachingOk_1") + GetSeatLocateText(console_, seat)
                             + texts.value("MStr_LocateTeachingOk_2"),
@@ -278,6 +280,8 @@ void CameraSetup::save()
         };
         // An emptied label keeps the row taught: the stop asks for one.
         clickRow(page, n);
+        if (showRows)
+            showRows();
         ShowMessage(console_, texts.value("MStr_CcdTeachingOk_1") + QString::number(n) + texts.value("MStr_CcdTeachingOk_2"),
                     64, texts.value("MStr_Message"));
     }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class Console;
 
@@ -76,6 +77,10 @@ public:
     bool mayClose();
 
     bool setButtonEnabled() const { return setButtonEnabled_; }
+
+    // The window repaints from the rows before a message after a save, so
+    // that the teacher reads it beside the row already stopped.
+    std::function<void()> showRows;
     bool confirmed() const { return !notConfirmed_; }
 
 private:

@@ -124,6 +124,7 @@ MoveCcdForm::MoveCcdForm(Console &console)
     frames_[2]->setVisible(console.options.OptPosMoveCcd);
 
     controls_ = new CameraMoveControls(console, true, this);
+    setup_.showRows = [this] { syncFromModel(); };
     controls_->move(tabs_->geometry().right() + 2 * Margin, tabs_->y() + tabBar + 2 * Margin);
     connect(controls_, &CameraMoveControls::moveReleased, this, &MoveCcdForm::takeFocus);
     connect(controls_, &CameraMoveControls::saveClicked, this, [this] {

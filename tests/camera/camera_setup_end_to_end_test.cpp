@@ -316,3 +316,27 @@ TEST_F(CameraSetupEndToEnd, AnAreaRowNeedsALabelToStartAndToStop)
         EXPECT_FALSE(c().camera.CameraSetupActive);
     });
 }
+
+// Without stage cameras the area pages show no rows, and OK writes them as
+// they were read.
+TEST_F(CameraSetupEndToEnd, OkWritesTheHiddenAreaRowsAsLoaded)
+{
+    start([](Console &c) {
+        c.options.OptPosMoveCcd = false;
+        c.settings.CameraInfoB[1] = CameraRow(QStringLiteral("Front"), 1, 3, 1, 85);
+        c.settings.CameraInfoC[3] = CameraRow(QStringLiteral("Back"), 1, 4, 2, 12);
+        ASSERT_TRUE(SaveMoveCcdInfo(c));
+    });
+    const QList<QByteArray> before = fileLines("MoveCcdInfo.Par");
+    inWindow([&](MoveCcdForm &form) {
+        form.SSTab()->setCurrentIndex(1);
+        EXPECT_FALSE(form.Row(SetupPage::AreaA, 1).button->isVisible());
+        form.SetButton()->click();
+        EXPECT_FALSE(form.isVisible());
+    });
+    const QList<QByteArray> after = fileLines("MoveCcdInfo.Par");
+    EXPECT_EQ(after, before);
+    ASSERT_EQ(after.size(), 151);
+    EXPECT_EQ(after.mid(50, 5), (QList<QByteArray>{"\"Front\"\r", "1\r", "3\r", "1\r", "85\r"}));
+    EXPECT_EQ(after.mid(110, 5), (QList<QByteArray>{"\"Back\"\r", "1\r", "4\r", "2\r", "12\r"}));
+}

@@ -9,6 +9,7 @@
 #include "camera/camera_move_controls.h"
 #include "camera/camera_settings_files.h"
 #include "camera/camera_state.h"
+#include "camera/camera_video.h"
 #include "camera/video_spy_form.h"
 #include "classes/teacher_files.h"
 #include "core/ask_form.h"
@@ -300,4 +301,64 @@ TEST_F(CameraViewEndToEnd, ClosingIsRefusedWhileTheCameraTurns)
         chooseEntry(form.MoveCombo(), 1);
         EXPECT_TRUE(movable(form));
     });
+}
+
+// In the interpreter system the window also lists the booths whose seats
+// have a camera. The console offers the area buttons only in teaching and
+// monitoring, so the window is opened here as the interpreter system opens
+// it, with the area already set.
+TEST_F(CameraViewEndToEnd, ABoothIsAimedAtWithoutThePreviewAndNotRestored)
+{
+    Console &con = c();
+    con.core.CurrentFunction = 10;
+    con.options.OptExcludeTranSite = true;
+    SettingsTables &s = con.settings;
+    s.CameraInfoA[2] = {SettingsCell::text(QString()), SettingsCell::number(1), SettingsCell::number(3),
+                        SettingsCell::number(2), SettingsCell::number(84)};
+    // Booth code 2 ("1"): seat 3 has no camera, seat 8 and seat 10 have
+    // camera 2; booth code 1 has only a seat without a camera.
+    s.SeatBoothTable[3] = 2;
+    s.SeatBoothTable[8] = 2;
+    s.SeatBoothTable[10] = 2;
+    s.SeatBoothTable[4] = 1;
+    const auto seatPreset = [](int camera, int pan, int zoom) {
+        return CameraSeatPreset{SettingsCell::number(camera), SettingsCell::number(pan), SettingsCell::number(0),
+                                SettingsCell::number(zoom),   SettingsCell::flag(true),  SettingsCell::number(104)};
+    };
+    s.CameraSeatPresets[8] = seatPreset(2, 100, 600);
+    s.CameraSeatPresets[10] = seatPreset(2, -100, 700);
+    // Area B has no cameras of its own.
+    con.camera.SpyArea = QStringLiteral("B");
+    const QString booth1 = QLatin1Char(' ') + con.texts.value("MStr_TranRoomNo_1") + QStringLiteral("1")
+                           + con.texts.value("MStr_TranRoomNo_2");
+
+    {
+        ModalAnswerer<VideoSpyForm> window([&](VideoSpyForm &form) {
+            QComboBox *list = form.MoveCombo();
+            ASSERT_EQ(list->count(), 2);
+            EXPECT_EQ(list->itemText(1), booth1);
+            chooseEntry(list, 1);
+            // Seat 8's camera, at address 2, to seat 8's preset; the preview
+            // stays as it is.
+            EXPECT_EQ(lab.cameraFrames(), QStringList({"88 01 00 01 ff", "88 30 01 ff",
+                                                       "82 01 06 02 12 12 00 00 06 04 00 00 00 00 ff",
+                                                       "82 01 06 02 12 12 00 00 06 04 00 00 00 00 ff",
+                                                       "82 01 04 47 00 02 05 08 ff"}));
+            EXPECT_TRUE(lab.videoFrames().isEmpty());
+            EXPECT_TRUE(movable(form));
+            form.SetButton()->click();
+        });
+        ShowVideoSpyForm(con);
+        ASSERT_EQ(window.shown(), 1);
+    }
+
+    // Opened again: a booth is not the area's own target, nothing is chosen.
+    ModalAnswerer<VideoSpyForm> again([&](VideoSpyForm &form) {
+        EXPECT_EQ(form.MoveCombo()->currentIndex(), 0);
+        form.SetButton()->click();
+    });
+    ShowVideoSpyForm(con);
+    ASSERT_EQ(again.shown(), 1);
+    EXPECT_TRUE(lab.cameraFrames(100).isEmpty());
+    EXPECT_TRUE(lab.videoFrames().isEmpty());
 }

@@ -72,12 +72,7 @@ TEST(FloatingConsoleX, F9DocksTheSettingsPageAndLeavingRestoresTheConsole)
     x.startConsole();
     const XSession::Window main = x.waitForWindow(QLatin1String(MainWindowTitle));
     ASSERT_TRUE(x.waitForWindow(QLatin1String(ControlPanelTitle)).valid());
-    x.activate(main);
-    x.key(QStringLiteral("F9"));
-    ASSERT_TRUE(x.waitForWindow(QLatin1String(PasswordTitle)).valid());
-    x.type(QLatin1String(MasterLogin));
-    x.key(QStringLiteral("Return"));
-    ASSERT_TRUE(x.waitForWindowGone(QLatin1String(PasswordTitle)));
+    ASSERT_TRUE(x.logInWithF9(main));
     // Docked: 3000 x 4730 twips at 4635, 2250, showing only the system items.
     XSession::Window panel = x.waitForClientSize(QLatin1String(ControlPanelTitle), clientOf(3000, 4730));
     ASSERT_EQ(panel.client.size(), clientOf(3000, 4730));

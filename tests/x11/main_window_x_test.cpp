@@ -42,12 +42,7 @@ TEST(MainWindowX, SixtyFourSeatsSwitchAFunctionByClickAndF9GoesInAndOut)
     EXPECT_FALSE(x.framesUntilQuiet().empty()) << "and switching it off too";
 
     // F9: the login, the settings page; one ordinary press of F9 leaves it.
-    x.activate(main);
-    x.key(QStringLiteral("F9"));
-    ASSERT_TRUE(x.waitForWindow(QLatin1String(PasswordTitle)).valid());
-    x.type(QLatin1String(MasterLogin));
-    x.key(QStringLiteral("Return"));
-    ASSERT_TRUE(x.waitForWindowGone(QLatin1String(PasswordTitle)));
+    ASSERT_TRUE(x.logInWithF9(main));
     x.settle(1500);
     const QImage settings = x.screenshot();
     x.activate(main);

@@ -1,4 +1,5 @@
 #include "x_session.h"
+#include "x_titles.h"
 
 #include "app/console_app.h"
 #include "core/console.h"
@@ -207,6 +208,7 @@ void XSession::startConsole()
     env.insert(QStringLiteral("VOQ_HOME"), home_.path());
     env.insert(QStringLiteral("VOQ_COM1"), host_.deviceName());
     env.insert(QStringLiteral("VOQ_DRIVES"), QStringLiteral("C=") + home_.path());
+    env.insert(extraEnvironment_);
     // The tests of this process run offscreen; the program runs on X.
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     console_->setProcessEnvironment(env);
@@ -402,6 +404,17 @@ void XSession::click(const QPoint &screen, int button)
 void XSession::activate(const Window &window)
 {
     run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window.id});
+}
+
+bool XSession::logInWithF9(const Window &main)
+{
+    activate(main);
+    key(QStringLiteral("F9"));
+    if (!waitForWindow(QLatin1String(PasswordTitle)).valid())
+        return false;
+    type(QLatin1String(MasterLogin));
+    key(QStringLiteral("Return"));
+    return waitForWindowGone(QLatin1String(PasswordTitle));
 }
 
 QImage XSession::screenshot()

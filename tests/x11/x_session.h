@@ -48,6 +48,9 @@ public:
     QByteArray readFile(const QString &relativePath) const;
 
     // ---- The program ----
+    // A variable of the program's environment beyond the usual ones (a
+    // further serial line, VOQ_COM<n>); before startConsole().
+    void setEnvironment(const QString &name, const QString &value) { extraEnvironment_.insert(name, value); }
     void startConsole();
     bool consoleRunning() const;
     // SIGTERM: the ordered shutdown; waits for the program to end.
@@ -88,6 +91,9 @@ public:
     void mouseMove(const QPoint &screen);
     void click(const QPoint &screen, int button = 1);
     void activate(const Window &window);
+    // F9 on the main window and the master login: the system settings, once
+    // the login window has gone.
+    bool logInWithF9(const Window &main);
 
     // The whole screen as it is painted now.
     QImage screenshot();
@@ -115,6 +121,7 @@ private:
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> windowManager_;
     std::unique_ptr<QProcess> console_;
+    QProcessEnvironment extraEnvironment_;
     FakeHostUnit host_;
     int hostVersion_ = 2;
 };
