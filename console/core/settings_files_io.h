@@ -16,6 +16,7 @@ public:
     {
     }
     bool ok() const { return reader_.ok(); }
+    bool atEnd() const { return reader_.atEnd(); }
 
     void operator()(quint8 &v) { reader_.readByte(v); }
     void operator()(qint16 &v) { reader_.readInteger(v); }

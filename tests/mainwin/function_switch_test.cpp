@@ -110,7 +110,7 @@ TEST_F(FunctionSwitch, AnotherFunctionClosesTheOldOneFirstAndTheSameButtonSwitch
     EXPECT_TRUE(view().FunctionButtonOn[3]);
     EXPECT_FALSE(c.modes.NullButtonOn[5]);
 
-    c.mainwin.ClassComboItems.clear();
+    c.mainwin.selectors.ClassComboItems.clear();
     c.modes.ExercisePlan = 4;
     c.modes.ExerciseAssigning = true;
     click(3);
@@ -125,7 +125,7 @@ TEST_F(FunctionSwitch, AnotherFunctionClosesTheOldOneFirstAndTheSameButtonSwitch
     EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::Main, 0));
     EXPECT_TRUE(view().TeacherComboEnabled);
     EXPECT_FALSE(view().ClassComboEnabled) << "no class to choose";
-    c.mainwin.ClassComboItems = QStringList{QStringLiteral("6a"), QStringLiteral("7b")};
+    c.mainwin.selectors.ClassComboItems = QStringList{QStringLiteral("6a"), QStringLiteral("7b")};
     click(4);
     EXPECT_EQ(groupPlan.shown(), 1);
     click(4);

@@ -64,7 +64,7 @@ const QByteArray playCodes = frame("P0J00") + frame("P0E00");
 const QByteArray resetRouting = busy + routed("F0000") + frame("T0000") + frame("H8100") + free_;
 // ApplyMonitorSeats with nobody listened to: the sources and the teacher
 // route sent again.
-const QByteArray monitorSeats = busy + batch + routed("F0000") + routed("S8102") + batchEnd + free_;
+const QByteArray monitorSeats = busy + batch + routed("F0000") + routed("S8102") + free_ + batchEnd;
 // The interpreter function started on the boxes: no booth ("H" 0), the
 // recorders' codes, the teacher routed (channel 2), the booth recorders.
 const QByteArray boothCount = QByteArray("H0\0" "00\r", 6);
