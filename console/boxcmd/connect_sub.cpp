@@ -308,8 +308,13 @@ void ToggleSpeaker(Console &c)
 
 void RouteActiveSources(Console &c, int sources, bool bracket)
 {
-    if (!c.options.OptSpeaker || c.options.OptSpeakerChannel == -1)
+    if (!c.options.OptSpeaker || c.options.OptSpeakerChannel == -1) {
+        // Without an amplifier there is nothing to route, but the batch
+        // that ends here still ends: the boxes must not stay busy.
+        if (bracket)
+            SetBoxBusy(c, false);
         return;
+    }
     if (boxcmd::currentFunction(c) == 10) {
         RouteTranSysSpeaker(c);
         return;

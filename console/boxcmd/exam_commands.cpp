@@ -10,6 +10,7 @@
 #include "core/progress_form.h"
 #include "core/utilities.h"
 #include "exam/exam_engine.h"
+#include "exam/exam_settings.h"
 #include "exam/exam_state.h"
 #include "exam/poll_round_time.h"
 #include "hostlink/command_frame.h"
@@ -81,11 +82,6 @@ void pollAnswers(Console &c)
     EndRouteBatch(c, BoxModel::KC);
     StopAnswerCollect(c, BoxModel::KC);
     ApplyMonitorSeats(c);
-}
-
-bool unifiedCollection(const Console &c)
-{
-    return c.options.OptBoxType >= 4 && c.options.OptStudentLcdDisp;
 }
 
 // N frames of the unified collection: letter N, two raw bytes, then "00";
@@ -207,7 +203,7 @@ namespace ConnectSub_VOQKD {
 
 void SendNetExamMode(Console &c, bool on)
 {
-    if (!boxcmd::unifiedCollection(c) || c.options.OptForceExamOneGet)
+    if (!UsesUnifiedCollection(c))
         return;
     ConnectSub::SetBoxBusy(c, true);
     boxcmd::ApplyMonitorSeats(c);
@@ -219,21 +215,21 @@ void SendNetExamMode(Console &c, bool on)
 
 void SendNetSeatGroup(Console &c, int count)
 {
-    if (!boxcmd::unifiedCollection(c) || c.options.OptForceExamOneGet)
+    if (!UsesUnifiedCollection(c))
         return;
     boxcmd::sendUnified(c, 'B', count);
 }
 
 void SendNetSeatChannel(Console &c, int seat)
 {
-    if (!boxcmd::unifiedCollection(c) || c.options.OptForceExamOneGet)
+    if (!UsesUnifiedCollection(c))
         return;
     boxcmd::sendUnified(c, 'C', seat, 15);
 }
 
 void SendNetSeatSetup(Console &c, int seat)
 {
-    if (!boxcmd::unifiedCollection(c) || !isSeatNumber(seat))
+    if (!BoxesCollectUnified(c) || !isSeatNumber(seat))
         return;
     const SeatInfoRow &row = c.seats.SeatInfo[seat];
     const int number = row.StudentNo != 0 ? row.StudentNo : row.SeatText;

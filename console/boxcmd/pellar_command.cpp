@@ -1,10 +1,10 @@
 #include "boxcmd/pellar_command.h"
 
 #include "boxcmd/frames.h"
+#include "core/companion_program.h"
 #include "core/console.h"
 #include "hostlink/hostlink_state.h"
 #include "netbox/network_boxes.h"
-#include "platform/process_launcher.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QStringList>
@@ -45,9 +45,8 @@ void StartPellarTool(Console &c)
         if (!talk.New && talk.Committed)
             off.push_back({qint16(seat), 0});
     }
-    const QString tool = QStringLiteral("Dravel");
     if (!off.empty())
-        c.runtime.launcher->startDetached(tool, {QStringLiteral("/stop")});
+        StartCompanionCommand(c, {QStringLiteral("/stop")});
     // The tool serves one seat: the first one switched on.
     if (on.empty())
         return;
@@ -58,7 +57,7 @@ void StartPellarTool(Console &c)
         return;
     }
     const QString command = c.core.CurrentFunctionItem == 16 ? QStringLiteral("/sd") : QStringLiteral("/rctl");
-    c.runtime.launcher->startDetached(tool, {command, address});
+    StartCompanionCommand(c, {command, address});
 }
 
 } // namespace boxcmd

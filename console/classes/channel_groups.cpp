@@ -2,6 +2,7 @@
 
 #include "classes/class_state.h"
 #include "classes/grouping_seats.h"
+#include "classes/team_patterns.h"
 #include "core/console.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_code_value.h"
@@ -75,4 +76,6 @@ void GroupSeatsByChannel(Console &console)
                 colourCell(console, kind, seat) = colour;
         }
     }
+    if (kind == GroupKind::ExerciseTeams)
+        RecordStoredTeams(console);
 }

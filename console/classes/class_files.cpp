@@ -37,19 +37,23 @@ void ReadClassFile(Console &console, const QString &teacher, const QString &clas
     const QString path = ClassListPath(console, teacher, className);
     if (className.isEmpty() || path.isEmpty())
         return;
-    loadPar(console, path, [&](ParLoad &io) {
-        for (int row = 1; row <= n && io.ok(); ++row) {
-            StudentRow &student = roster[size_t(row)];
-            QString *cells[4] = {&student.Name, &student.Locate, &student.Note, &student.Extra};
-            for (int i = 0; i < 4; ++i) {
-                QString text;
-                io(text);
-                if (!io.ok())
-                    break;
-                *cells[i] = TrimBlanks(i == 0 ? CleanRosterName(text) : text);
-            }
+    // A class may have fewer students than the lab has seats (a 64-seat
+    // class in an 80-seat lab): a file that ends early fills the rows it
+    // holds. Only a file that cannot be read as a roster is damaged.
+    ParLoad io(console, path);
+    for (int row = 1; row <= n && io.ok() && !io.atEnd(); ++row) {
+        StudentRow &student = roster[size_t(row)];
+        QString *cells[4] = {&student.Name, &student.Locate, &student.Note, &student.Extra};
+        for (int i = 0; i < 4 && !io.atEnd(); ++i) {
+            QString text;
+            io(text);
+            if (!io.ok())
+                break;
+            *cells[i] = TrimBlanks(i == 0 ? CleanRosterName(text) : text);
         }
-    });
+    }
+    if (!io.ok())
+        NoteIncompleteRead(console, path);
 }
 
 void LoadClassList(Console &console, const QString &teacher, const QString &className, bool clearOnly)

@@ -2,7 +2,6 @@
 
 #include "classes/class_state.h"
 #include "classes/classes.h"
-#include "core/ask_form.h"
 #include "core/console.h"
 #include "core/utilities.h"
 #include "platform/twips.h"
@@ -160,10 +159,6 @@ ClassForm::ClassForm(Console &console)
     connect(setButton_, &QPushButton::clicked, this, &QWidget::close);
 
     editor_.dialogParent = this;
-    editor_.ask = [this](int) {
-        AskForm ask(console_);
-        ask.exec();
-    };
 
     // The window sees every key first, as the grid needs.
     installEventFilter(this);

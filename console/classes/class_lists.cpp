@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "core/file_helpers.h"
 #include "core/program_folders.h"
+#include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/panel_state.h"
 #include "platform/program_folder.h"
@@ -45,17 +46,24 @@ QStringList FillClassCombos(Console &console, const QString &teacher, int target
         names.sort();
         return names;
     }
-    MainWinState &w = console.mainwin;
-    w.ClassComboItems.clear();
+    SelectorState &sel = console.mainwin.selectors;
+    sel.ClassComboItems.clear();
     if (teacher.trimmed().isEmpty())
-        w.ClassComboItems.append(QString());
-    w.ClassComboItems.append(names);
+        sel.ClassComboItems.append(QString());
+    sel.ClassComboItems.append(names);
+    // A refilled list shows the console's class, or nothing when none is
+    // chosen, so that the selectors never name a class that is not loaded.
+    const QString current = console.core.CurrentClass.trimmed();
+    const int shown = current.isEmpty() ? -1 : int(sel.ClassComboItems.indexOf(current));
+    sel.ClassComboIndex = {shown, shown};
+    console.runtime.ClassIndex = shown;
     for (PanelWindow window : BothWindows) {
         bool &enabled = console.panel.window(window).ClassComboEnabled;
-        if (w.ClassComboItems.isEmpty())
+        if (sel.ClassComboItems.isEmpty())
             enabled = false;
         else if (console.core.CurrentFunction == 0)
             enabled = true;
     }
-    return w.ClassComboItems;
+    RefreshConsoleWindows(console);
+    return sel.ClassComboItems;
 }

@@ -1,8 +1,10 @@
 #include "classes/class_roster_editor.h"
 
 #include "classes/class_lists.h"
+#include "classes/deletion_guards.h"
 #include "classes/roster_text.h"
 #include "classes/teacher_files.h"
+#include "core/ask_form.h"
 #include "core/console.h"
 #include "core/file_helpers.h"
 #include "core/message_box.h"
@@ -20,20 +22,6 @@
 #include <QFileInfo>
 
 namespace {
-
-// The sample classes that come with the console cannot be deleted: a class
-// is protected when both its name and its teacher's name match a pair.
-struct SampleClass {
-    const char16_t *teacher;
-    const char16_t *className;
-};
-constexpr SampleClass SampleClasses[] = {
-    {u"示範老師", u"五年二班"},
-    {u"Sample Teacher", u"2-4"},
-};
-
-// Accepted in place of any teacher's password when a class is deleted.
-constexpr QStringView MasterDeletePassword = u"MuseKin";
 
 constexpr int DialogSettleMs = 500;
 
@@ -217,9 +205,7 @@ void ClassRosterEditor::ModifyClicked()
 
 bool ClassRosterEditor::classNameAccepted(QString &name)
 {
-    console_.runtime.dialogs.AskKind = 2;
-    if (ask)
-        ask(2);
+    prompt(2);
     waitAfterDialog();
     if (console_.runtime.dialogs.DialogResult != 1)
         return false;
@@ -338,30 +324,26 @@ void ClassRosterEditor::CancelClicked()
     backToBrowse();
 }
 
-bool ClassRosterEditor::protectedSample() const
+// The console's one-line prompt of a kind (1 password, 2 text); its answer
+// is in the dialog globals.
+void ClassRosterEditor::prompt(quint8 askKind)
 {
-    const QString teacher = TeacherEntries.value(TeacherIndex);
-    const QString className = selectedClass();
-    for (const SampleClass &sample : SampleClasses) {
-        if (teacher == QStringView(sample.teacher) && className == QStringView(sample.className))
-            return true;
-    }
-    return false;
+    console_.runtime.dialogs.AskKind = askKind;
+    AskForm ask(console_);
+    ask.exec();
 }
 
 void ClassRosterEditor::DeleteClicked()
 {
     if (ClassIndex < 0)
         return;
-    if (protectedSample()) {
+    if (IsSampleClass(TeacherEntries.value(TeacherIndex), selectedClass())) {
         message("MStr_ClassSample");
         return;
     }
     DialogGlobals &d = console_.runtime.dialogs;
     if (!console_.options.OptIgnorePassword) {
-        d.AskKind = 1;
-        if (ask)
-            ask(1);
+        prompt(1);
         if (d.DialogResult != 1)
             return;
         const QString answer = d.DialogText.trimmed();

@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class Console;
 class QWidget;
 
@@ -25,9 +23,6 @@ public:
 
     explicit ClassRosterEditor(Console &console);
 
-    // Shows the console's text prompt (AskForm) of a kind (1 password,
-    // 2 text); its answer is in the dialog globals. The window sets it.
-    std::function<void(int askKind)> ask;
     // The parent of the file dialogs.
     QWidget *dialogParent = nullptr;
 
@@ -88,7 +83,7 @@ private:
     void message(const QString &text);
     void waitAfterDialog();
     bool classNameAccepted(QString &name);
-    bool protectedSample() const;
+    void prompt(quint8 askKind);
 
     Console &console_;
 };

@@ -46,8 +46,6 @@ struct ClassState {
     bool CallButtonOn = true;
     // The tab the two-tab help and roll-call window showed when it closed.
     int HelpCallLastTab = 0;
-    // The instant roll call hides the call button in student data.
-    bool CallButtonVisible = true;
     // True as the start-up leaves it (help calls accepted).
     bool BoxHelpMode = true;
 

@@ -190,17 +190,9 @@ PaletteCursor::PaletteCursor(const Console &console)
 
 qint32 PaletteCursor::next()
 {
-    const auto &palette = console_.colors.GroupPalette;
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int row = row_ + 1; row <= 20; ++row) {
-            if (palette[std::size_t(row)].InUse) {
-                row_ = row;
-                return palette[std::size_t(row)].Color;
-            }
-        }
-        row_ = 0;
-    }
-    return console_.colors.SeatNormalColor; // no row enabled
+    row_ = NextPaletteRowInUse(console_, row_);
+    return row_ != 0 ? console_.colors.GroupPalette[std::size_t(row_)].Color
+                     : console_.colors.SeatNormalColor; // no row enabled
 }
 
 qint32 PaletteCursor::enabled(int n) const

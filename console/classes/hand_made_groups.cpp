@@ -7,8 +7,9 @@
 #include "core/message_box.h"
 #include "core/settings_files.h"
 #include "core/utilities.h"
+#include "mainwin/main_window.h"
+#include "modes/item_marks.h"
 #include "modes/modes_state.h"
-#include "panel/panel_state.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_views.h"
@@ -25,8 +26,6 @@ namespace {
 // right never reaches columns 9 and 10 of the 80-seat map.
 constexpr int GrowLimit = 8;
 
-constexpr int ExerciseFunction = 3;
-constexpr int BroadcastFunction = 4;
 constexpr int BlockTeamItem = 1;
 
 void setShape(Console &console, int seat, qint32 colour)
@@ -139,7 +138,8 @@ void completeHandMade(Console &console, GroupKind kind)
 
 void setBlockTeamItem(Console &console, bool on)
 {
-    console.panel.ItemButtonOn[ExerciseFunction][BlockTeamItem] = on;
+    MarkItemButton(console, ExerciseFunction, BlockTeamItem, on);
+    RefreshConsoleWindows(console);
 }
 
 } // namespace

@@ -27,16 +27,24 @@ void ApplyPagingSwitch(Console &console, SwitchWindow window, bool on)
     ClassState &c = console.classes;
     c.CallButtonOn = on;
     if (on) {
-        for (int seat = 1; seat <= qBound(0, console.core.SeatCount, MaxSeats); ++seat) {
-            const int state = c.Presence[seat].State;
-            if (c.RollCallTaken && console.seats.SeatInfo[seat].Active && (state == Absent || state == LeftEarly))
-                ConnectSub::ClearBoxCall(console, seat);
-        }
+        ReleaseAbsentCallLamps(console);
         if (window == SwitchWindow::HelpCall && !c.BoxHelpMode)
             SetBoxHelpMode(console, true);
     }
     if (window == SwitchWindow::HelpCall)
         MarkCallButtons(console, c.CallButtonOn);
+}
+
+void ReleaseAbsentCallLamps(Console &console)
+{
+    const ClassState &c = console.classes;
+    if (!c.RollCallTaken)
+        return;
+    for (int seat = 1; seat <= qBound(0, console.core.SeatCount, MaxSeats); ++seat) {
+        const int state = c.Presence[seat].State;
+        if (console.seats.SeatInfo[seat].Active && (state == Absent || state == LeftEarly))
+            ConnectSub::ClearBoxCall(console, seat);
+    }
 }
 
 void MarkCallButtons(Console &console, bool on)
@@ -47,4 +55,14 @@ void MarkCallButtons(Console &console, bool on)
         button.BackColor = on ? console.colors.ActiveButtonColor : SysButtonFaceColor;
     }
     RefreshConsoleWindows(console);
+}
+
+void ShowCallButtons(Console &console, bool shown)
+{
+    console.classes.CallButtonOn = shown;
+    for (const PanelWindow window : BothWindows) {
+        MarkedButton &button = console.panel.window(window).CallButton;
+        button.Visible = shown && button.Slot != 0;
+    }
+    MarkCallButtons(console, shown);
 }

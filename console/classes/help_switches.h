@@ -23,5 +23,13 @@ void ClearHelpRequests(Console &console);
 // key checks the student in; the two-tab window also turns help requests
 // on and marks the Call buttons of both consoles.
 void ApplyPagingSwitch(Console &console, SwitchWindow window, bool on);
+// Once a roll call was taken, each seat in use that is absent or left
+// early has its call lamp cleared, so that its call key checks the student
+// in (the paging switched on).
+void ReleaseAbsentCallLamps(Console &console);
 // The Call buttons of both consoles marked on or off.
 void MarkCallButtons(Console &console, bool on);
+// The instant roll call in student data: the Call buttons hidden with the
+// paging off, and shown again (where their layout placed them) with the
+// paging on.
+void ShowCallButtons(Console &console, bool shown);

@@ -12,6 +12,12 @@ int seatStudent(const SeatInfoRow &row)
     return row.StudentNo != 0 ? row.StudentNo : row.SeatText;
 }
 
+// Attendance not taken, present or late: neither absent nor left early.
+bool attends(int state)
+{
+    return state <= 2;
+}
+
 bool classLoaded(const Console &console)
 {
     return !console.core.CurrentClass.trimmed().isEmpty();
@@ -74,9 +80,25 @@ int CountPresentSeats(Console &console, int kind)
         if (!console.seats.SeatInfo[seat].Active)
             continue;
         const int state = console.classes.Presence[seat].State;
-        if ((kind == 0 && state <= 2) || (kind == 1 && state == 1) || (kind == 2 && state == 2))
+        if ((kind == 0 && attends(state)) || (kind == 1 && state == 1) || (kind == 2 && state == 2))
             ++count;
     }
+    return count;
+}
+
+bool CountsForMonitoringCycle(Console &console, int seat)
+{
+    if (!isSeatNumber(seat) || seat > seatRows(console))
+        return false;
+    const SeatInfoRow &row = console.seats.SeatInfo[seat];
+    return row.Active && attends(console.classes.Presence[seat].State) && seatStudent(row) > 0;
+}
+
+int CountMonitoringCycleSeats(Console &console)
+{
+    int count = 0;
+    for (int seat = 1; seat <= seatRows(console); ++seat)
+        count += CountsForMonitoringCycle(console, seat) ? 1 : 0;
     return count;
 }
 

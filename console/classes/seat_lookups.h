@@ -9,6 +9,10 @@ class Console;
 // (column 2).
 int CountClassStudents(Console &console);   // -1 when no class is loaded
 int CountPresentSeats(Console &console, int kind); // 0: none/present/late, 1 present, 2 late
+// The monitoring cycle's seats: in use, attendance neither absent nor left
+// early, and a number to listen by (student number, else seat text).
+bool CountsForMonitoringCycle(Console &console, int seat);
+int CountMonitoringCycleSeats(Console &console);
 int CountAbsentSeats(Console &console, int kind);  // 0: left early and absent, 3 absent, 4 left early
 int FindSeatOfStudent(Console &console, int student);
 int GetSeatStudentNo(Console &console, int seat);

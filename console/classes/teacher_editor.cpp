@@ -1,7 +1,9 @@
 #include "classes/teacher_editor.h"
 
 #include "classes/class_lists.h"
+#include "classes/deletion_guards.h"
 #include "classes/teacher_files.h"
+#include "core/ask_form.h"
 #include "core/console.h"
 #include "core/file_helpers.h"
 #include "core/message_box.h"
@@ -23,7 +25,6 @@ constexpr int StyleNotice = 64;
 constexpr int StyleAsk = 68;
 constexpr int PasswordWidth = 20;
 // Deletes any teacher whatever its password.
-constexpr const char *MasterPassword = "MuseKin";
 constexpr const char *VodFile = "Teacher_VOD.txt";
 
 // How a cell of a new teacher's row is filled; cells 2 to 5 come from the
@@ -181,11 +182,11 @@ bool TeacherEditor::passwordAccepted(bool orMaster)
 {
     if (console_.options.OptIgnorePassword)
         return true;
-    const std::optional<QString> typed = askPassword ? askPassword() : std::nullopt;
+    const std::optional<QString> typed = AskForm::askPassword(console_);
     if (!typed)
         return false;
     const QString answer = typed->trimmed();
-    if (answer == storedPassword_ || (orMaster && answer == QLatin1String(MasterPassword)))
+    if (answer == storedPassword_ || (orMaster && answer == MasterDeletePassword))
         return true;
     notice(console_, console_.texts.value("MStr_PasswordErr"));
     return false;
@@ -315,11 +316,9 @@ void TeacherEditor::remove()
     focus = Focus::TempText;
     if (selected < 0)
         return;
-    for (const char16_t *sample : SampleTeacherNames) {
-        if (name == QString::fromUtf16(sample)) {
-            notice(console_, console_.texts.value("MStr_TeacherSample"));
-            return;
-        }
+    if (IsSampleTeacher(name)) {
+        notice(console_, console_.texts.value("MStr_TeacherSample"));
+        return;
     }
     if (!passwordAccepted(true))
         return;

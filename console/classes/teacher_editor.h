@@ -4,8 +4,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
-#include <optional>
 
 class Console;
 
@@ -27,10 +25,6 @@ public:
 
     // Loads the list from the rows in use.
     explicit TeacherEditor(Console &console);
-
-    // Asks the teacher for a password (AskForm, masked): the answer as
-    // typed, nothing when the prompt was cancelled.
-    std::function<std::optional<QString>()> askPassword;
 
     // The first activation: browse state, the console's teacher selected.
     void activate();
@@ -73,9 +67,6 @@ private:
     Console &console_;
     QString storedPassword_;
 };
-
-// The two sample teachers that cannot be deleted.
-inline constexpr const char16_t *SampleTeacherNames[] = {u"Sample Teacher", u"範例老師"};
 
 // Teacher_VOD.txt: "name/password" of each row in use, in row order, CR LF,
 // in the ANSI code page.

@@ -2,7 +2,6 @@
 
 #include "classes/class_state.h"
 #include "classes/classes.h"
-#include "core/ask_form.h"
 #include "core/console.h"
 #include "core/utilities.h"
 #include "platform/twips.h"
@@ -64,14 +63,6 @@ TeacherForm::TeacherForm(Console &console)
     cancelButton_ = makeButton("MStr_Cancel", "CancelButton", 3790, 2760, 1000);
     setButton_ = makeButton("MStr_Close", "SetButton", 4880, 3300, 1000);
 
-    editor_.askPassword = [this]() -> std::optional<QString> {
-        console_.runtime.dialogs.AskKind = 1;
-        AskForm ask(console_);
-        ask.exec();
-        if (console_.runtime.dialogs.DialogResult != 1)
-            return std::nullopt;
-        return console_.runtime.dialogs.DialogText;
-    };
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (showing_)
             return;

@@ -1,4 +1,5 @@
 #include "classes/teacher_files.h"
+#include "classes/team_patterns.h"
 #include "core/settings_files_io.h"
 #include "modes/modes_state.h"
 #include "platform/program_folder.h"
@@ -37,7 +38,7 @@ bool LoadTeamInfo(Console &console)
         return false;
     ModeState &m = console.modes;
     SeatMapState &seats = console.seats;
-    return loadPar(console, path, [&](ParLoad &io) {
+    const bool loaded = loadPar(console, path, [&](ParLoad &io) {
         for (int seat = 1; seat <= console.core.SeatCount && io.ok(); ++seat) {
             SettingsCell team;
             SettingsCell color;
@@ -60,6 +61,9 @@ bool LoadTeamInfo(Console &console)
                 *value = stored;
         }
     });
+    if (loaded)
+        RecordStoredTeams(console);
+    return loaded;
 }
 
 bool SaveTeamInfo(Console &console)

@@ -1,11 +1,15 @@
 #include "classes/team_patterns.h"
 
+#include "classes/class_state.h"
 #include "classes/grouping_seats.h"
 #include "classes/locate_lines.h"
 #include "core/console.h"
 #include "core/utilities.h"
 #include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
+
+#include <algorithm>
+#include <vector>
 
 using namespace grouping;
 
@@ -134,4 +138,21 @@ void GroupTeamsRandom(Console &console, const std::function<int()> &drawSeat)
 void NormalizeTeams(Console &console)
 {
     NormalizeNumbers(console, Teams);
+}
+
+void RecordStoredTeams(Console &console)
+{
+    int highest = 0;
+    for (int seat = 1; seat <= seatCount(console); ++seat)
+        highest = std::max(highest, numberOf(console, Teams, seat));
+    madeCount(console, Teams) = highest;
+    std::vector<qint32> &recorded = console.classes.GroupColors;
+    if (highest >= int(recorded.size()))
+        recorded.resize(std::size_t(highest) + 1);
+    for (int seat = 1; seat <= seatCount(console); ++seat) {
+        const int team = numberOf(console, Teams, seat);
+        const qint32 colour = colourCell(console, Teams, seat);
+        if (team >= 1 && colour != -1)
+            recorded[std::size_t(team)] = colour;
+    }
 }

@@ -36,6 +36,13 @@ void GroupTeamsRandom(Console &console, const std::function<int()> &drawSeat);
 // seat moves per call.
 void NormalizeTeams(Console &console);
 
+// Teams that were not numbered here (read from the class's team file,
+// formed by channel): ExerciseTeamsMade becomes the highest team of a
+// seat, and each team's colour is recorded as if it had been handed out,
+// so that the seat change lists every team and a seat joining one takes
+// its colour.
+void RecordStoredTeams(Console &console);
+
 // Plan "exclude assignment": the dragged rectangle (screen columns x1..x2,
 // rows y1..y2 from the top) chooses the seats that take part. Each active,
 // present seat that is no excluded booth and not yet marked is marked and

@@ -18,12 +18,13 @@ AskForm::AskForm(Console &console)
     entry_ = new QLineEdit(this);
     entry_->setMaxLength(20);
     entry_->setGeometry(rectFromTwips(264, 240, 2412, 264));
-    if (g.AskKind == 1) {
-        setWindowTitle(console.texts.value("MStr_Password"));
+    // The caption says what is asked; the empty entry says it too, where a
+    // window manager shows no caption on a tool window.
+    const QString asked = console.texts.value(g.AskKind == 1 ? "MStr_Password" : "MStr_Class");
+    setWindowTitle(asked);
+    entry_->setPlaceholderText(asked);
+    if (g.AskKind == 1)
         entry_->setEchoMode(QLineEdit::Password);
-    } else {
-        setWindowTitle(console.texts.value("MStr_Class"));
-    }
 
     auto *ok = new QPushButton(console.texts.value("MStr_Ok"), this);
     ok->setGeometry(rectFromTwips(252, 720, 1095, 372));

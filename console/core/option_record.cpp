@@ -129,8 +129,10 @@ void LoadAdvanceOptions(Console &console)
 
     if (options.OptVoqHostVer >= 3)
         options.OptSpeakerChannel = 0;
-    if (options.OptPellar)
-        run.GroupSeatClickOn = false;
+    // The seat's right click in group exercise follows the option from the
+    // start, as it does once the options are saved; it is not left off until
+    // the first save of the run.
+    run.GroupSeatClickOn = !options.OptPellar;
 
     options.OptExamTime = true;
     options.OptEnterFlashOff = false;

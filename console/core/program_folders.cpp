@@ -74,6 +74,11 @@ void SetProgramFolders(Console &console)
     f.ReportFolder = joinPath(program, QStringLiteral("Report"));
     f.DecoderExe = joinPath(program, QStringLiteral("Decoder.exe"));
     f.EncoderExe = joinPath(program, QStringLiteral("Encoder.exe"));
+    // A new machine has no floppy drive: the backup drive A: that the start
+    // offers stands for a folder of the program folder unless the drive map
+    // names one, so that the owed settings backup works out of the box.
+    if (f.drives.root(QLatin1Char('A')).isEmpty())
+        f.drives.setDrive(QLatin1Char('A'), joinPath(program, QLatin1String(BackupDriveFolderName)), DriveRemovable);
 }
 
 void CreateProgramFolders(Console &console)
@@ -82,6 +87,9 @@ void CreateProgramFolders(Console &console)
                                   console.folders.AviFolder, console.core.LanguageFolder,
                                   console.folders.ReportFolder})
         EnsureFolderPath(console, folder);
+    const QString backupDrive = joinPath(console.core.ProgramFolder, QLatin1String(BackupDriveFolderName));
+    if (console.folders.drives.root(QLatin1Char('A')) == backupDrive)
+        EnsureFolderPath(console, backupDrive);
 }
 
 void ScanFixedDrives(Console &console)

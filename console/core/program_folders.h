@@ -7,8 +7,13 @@
 class Console;
 
 
+// The folder of the program folder that stands for the backup drive A:
+// when the drive map names none.
+inline constexpr char BackupDriveFolderName[] = "Backup";
+
 // Derives the folders below the program folder (ParFile, Class, Avi,
-// Language, Report) and the converter paths; creates nothing.
+// Language, Report), the converter paths and the default backup drive A:;
+// creates nothing.
 void SetProgramFolders(Console &console);
 // Creates the program folders; failures surface at the first write.
 void CreateProgramFolders(Console &console);

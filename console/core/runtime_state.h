@@ -95,6 +95,9 @@ struct RuntimeState {
     int SimMusicSeat = 0, SimExamSeat = 0, SimPhoneSeat = 0;
     int PanelBandTop = 1, PanelBandBottom = 1023;
     bool PellarPresent = false;
+    // The companion program's command tool where start-up found it (a
+    // local path); its commands are started from there.
+    QString PellarProgram;
     QString PellarCommand;
 
     // Start-up values of the shared scalars that start other than zero.

@@ -18,6 +18,7 @@ public:
     bool ok() const { return reader_.ok(); }
     bool lossy() const { return reader_.lossy(); }
     bool restIsBlank() const { return reader_.restIsBlank(); }
+    bool atEnd() const { return reader_.atEnd(); }
 
     void operator()(quint8 &v) { reader_.readByte(v); }
     void operator()(qint16 &v) { reader_.readInteger(v); }

@@ -125,7 +125,9 @@ void ExamLayoutForm::buildControls()
     numberCombo_->setInsertPolicy(QComboBox::NoInsert);
     for (int n = 1; n <= SetupQuestions; ++n)
         numberCombo_->addItem(countEntry(n));
-    numberCombo_->lineEdit()->installEventFilter(this);
+    // An editable combo keeps the focus itself and hands the keys to its
+    // line edit directly, past any filter there: the combo is watched.
+    numberCombo_->installEventFilter(this);
     connect(numberCombo_, &QComboBox::activated, this, [this](int index) {
         model_.chooseCount(index + 1);
         refresh();
@@ -505,8 +507,9 @@ bool ExamLayoutForm::eventFilter(QObject *watched, QEvent *event)
         for (int f = 1; f <= 3; ++f)
             if (watched == rangeField_[size_t(r)][size_t(f)])
                 return rangeFieldEvent(r, f, event);
-    if (watched == numberCombo_->lineEdit() || watched == fullScoreText_ || watched == timeText_[1]
-        || watched == timeText_[2])
+    if (watched == numberCombo_)
+        return numberFieldEvent(numberCombo_->lineEdit(), event);
+    if (watched == fullScoreText_ || watched == timeText_[1] || watched == timeText_[2])
         return numberFieldEvent(static_cast<QLineEdit *>(watched), event);
     return QDialog::eventFilter(watched, event);
 }

@@ -27,7 +27,11 @@ void ResetOneStatisticsPosition(Console &console);
 // marks the standard answer in it. Both do nothing while it is closed, so
 // the host link, the keys and the exam item call them whenever answers or
 // the question change.
+// While the host poll handles a tick's frames (80 answer keys at a time),
+// the recount waits for the tick's end: FlushLiveQuestionStats, which the
+// poll calls as it ends, counts once for all of them.
 void RefreshLiveQuestionStats(Console &console);
+void FlushLiveQuestionStats(Console &console);
 void MarkLiveStatsAnswer(Console &console);
 
 // Where the other box types send an exam frame, the soft variant of box

@@ -164,10 +164,14 @@ bool ExamIsIdle(const Console &console)
     return console.exam.ExamRunState == 2 && console.exam.ExamIssueQuestion == 1;
 }
 
+bool BoxesCollectUnified(const Console &console)
+{
+    return console.options.OptBoxType >= 4 && console.options.OptStudentLcdDisp;
+}
+
 bool UsesUnifiedCollection(const Console &console)
 {
-    const AdvanceOptions &o = console.options;
-    return o.OptBoxType >= 4 && o.OptStudentLcdDisp && !o.OptForceExamOneGet;
+    return BoxesCollectUnified(console) && !console.options.OptForceExamOneGet;
 }
 
 void SetIssueButtonTip(Console &console, const char *key)

@@ -104,8 +104,10 @@ struct ExamState {
 
     GraphChoices graph;
 
-    // Answer bytes of the seat the unified fetch asks; counted by the reply
-    // interpreter.
+    // The seat the unified fetch asks (0 none) and the answer bytes of that
+    // seat so far, counted by the reply interpreter: a late reply of the
+    // seat asked before is stored but does not count for this one.
+    int AnswerSeatAsked = 0;
     int AnswerBytesReceived = 0;
 
     // The ticks of the forced-collection timer since the question went out.

@@ -136,6 +136,11 @@ QColor ChartColumnColor(int column)
     return QColor(rgb[0], rgb[1], rgb[2]);
 }
 
+QColor ChartOutlineColor()
+{
+    return QColor(64, 64, 64);
+}
+
 QString PercentText(int count, int total)
 {
     const double share = count != 0 && total != 0 ? double(count) / total * 100 : 0;
@@ -147,14 +152,15 @@ ChartPage DrawQuestionChart(const Console &console, const OptionHistogram &histo
     const GraphChoices &graph = console.exam.graph;
     const int n = optionsShown(console);
     ChartPage page;
-    int total = 0;
+    // Every row's share is of all the answers the page shows, the "?" row's
+    // included, so that the shares add up to 100 %.
+    int total = histogram[size_t(UnsureRow)];
     for (int i = 1; i <= n; ++i)
         total += histogram[size_t(i)];
     for (int i = 1; i <= ChartRows; ++i) {
         ChartRow &row = page.rows[size_t(i)];
         row.label = QString::fromLatin1(OptionLabels[i]);
         row.visible = i <= n || i == UnsureRow;
-        // The "?" answers show on their own row, outside the options' total.
         const int count = row.visible ? histogram[size_t(i)] : 0;
         row.count = QString::number(count);
         row.percent = PercentText(count, total);

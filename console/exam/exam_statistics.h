@@ -76,6 +76,9 @@ struct ChartPage {
 
 // Chart colour of column i (1 to 10), the same as its legend swatch.
 QColor ChartColumnColor(int column);
+// The outline of every column and slice, in the window and the workbook:
+// colour 8 is as white as the plot behind it.
+QColor ChartOutlineColor();
 
 // "0.0 %" of count among total (0.0 % for a zero count).
 QString PercentText(int count, int total);

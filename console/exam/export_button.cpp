@@ -6,6 +6,7 @@
 #include "mainwin/main_window.h"
 #include "platform/file_dialog.h"
 
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QWidget>
 
@@ -39,12 +40,20 @@ void RunExportClick(Console &console, QWidget *window, ExportFormat format, cons
         say(console, "MStr_SelectExportFormat");
         return;
     }
+    // The offered name carries the extension of the filter, so that the
+    // dialog lists the earlier exports beside it.
     const QString path = ChooseSaveFile(console.saveFileResponder, console.folders.*place.folder,
-                                         ExportFilters(format).join(QStringLiteral(";;")), defaultName);
+                                         ExportFilters(format).join(QStringLiteral(";;")),
+                                         defaultName + ExportExtension(format));
     console.WaitMs(500);
     if (path.trimmed().isEmpty())
         return;
     const ExportTarget target = SplitExportPath(path);
+    // A folder typed wrong is refused, never made.
+    if (!QFileInfo(target.folder).isDir()) {
+        say(console, "MStr_OpenFileFail");
+        return;
+    }
     // The file is replaced only once the new one is complete; a file that
     // may not be replaced is left alone.
     if (TargetRefusesReplace(target.path)) {

@@ -49,6 +49,7 @@ void drawChart(QChartView *view, const ChartPage &page, int kind)
         for (int i = 1; i <= page.columns; ++i) {
             QPieSlice *slice = pie->append(QString::number(i), page.values.value(i - 1));
             slice->setColor(ChartColumnColor(i));
+            slice->setBorderColor(ChartOutlineColor());
         }
         chart->addSeries(pie);
     } else {
@@ -62,6 +63,7 @@ void drawChart(QChartView *view, const ChartPage &page, int kind)
             for (int k = 1; k <= page.columns; ++k)
                 *set << (k == i ? page.values.value(i - 1) : 0.0);
             set->setColor(ChartColumnColor(i));
+            set->setBorderColor(ChartOutlineColor());
             bars->append(set);
             columnNames << QString::number(i);
         }

@@ -7,6 +7,7 @@
 #include "exam/exam_results.h"
 #include "exam/results_state.h"
 #include "exam/seat_answers.h"
+#include "hostlink/hostlink_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"
@@ -96,9 +97,14 @@ void OneStatisticsForm::keepPlace()
 
 void OneStatisticsForm::showCounts(const LiveQuestionStats &stats)
 {
+    // Most keys change one row: the others keep their boxes untouched.
+    const auto show = [](QLineEdit *box, const QString &text) {
+        if (box->text() != text)
+            box->setText(text);
+    };
     for (int i = 1; i <= stats.options; ++i) {
-        counts_[size_t(i)]->setText(QString::number(stats.counts[size_t(i)]));
-        shares_[size_t(i)]->setText(stats.shares[size_t(i)]);
+        show(counts_[size_t(i)], QString::number(stats.counts[size_t(i)]));
+        show(shares_[size_t(i)], stats.shares[size_t(i)]);
     }
 }
 
@@ -154,8 +160,23 @@ bool OneStatisticsForm::eventFilter(QObject *watched, QEvent *event)
 
 void RefreshLiveQuestionStats(Console &console)
 {
-    if (console.results.OneStatisticsOpen && console.results.OneStatisticsWindow)
-        console.results.OneStatisticsWindow->showCounts(CountLiveAnswers(console));
+    ExamResultsState &results = console.results;
+    if (!results.OneStatisticsOpen || !results.OneStatisticsWindow) {
+        results.LiveStatsStale = false;
+        return;
+    }
+    if (console.hostlink.PollActive) {
+        results.LiveStatsStale = true;
+        return;
+    }
+    results.LiveStatsStale = false;
+    results.OneStatisticsWindow->showCounts(CountLiveAnswers(console));
+}
+
+void FlushLiveQuestionStats(Console &console)
+{
+    if (console.results.LiveStatsStale)
+        RefreshLiveQuestionStats(console);
 }
 
 void MarkLiveStatsAnswer(Console &console)

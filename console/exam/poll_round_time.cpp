@@ -4,11 +4,15 @@
 #include "hostlink/hostlink_state.h"
 #include "seatmap/seatmap_state.h"
 
+#include <algorithm>
+
 qint32 GetPollRoundTime(const Console &console)
 {
+    // Codes beyond the lab's seats (left from a larger lab) and blank codes
+    // stand for no box.
     int highest = 0;
-    for (int seat = 1; seat <= MaxSeats; ++seat)
-        if (!console.seats.BoxCodes[seat].Voq1.isEmpty())
+    for (int seat = 1; seat <= std::min(console.core.SeatCount, MaxSeats); ++seat)
+        if (!console.seats.BoxCodes[seat].Voq1.trimmed().isEmpty())
             highest = seat;
     return qint32(highest) * qint32(console.hostlink.Delays.AnswerCollectDelay);
 }

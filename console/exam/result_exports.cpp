@@ -39,12 +39,16 @@ QList<HeadingLine> ExportHeading(const Console &console, const QString &fileName
            };
 }
 
-QStringList ExportFilters(ExportFormat format)
+QString ExportExtension(ExportFormat format)
 {
     // Workbooks are .xlsx files, whatever the spreadsheet program of old wrote.
-    return {format == ExportFormat::Spreadsheet ? QStringLiteral("Excel Files (*.xlsx)")
-                                                : QStringLiteral("Text Files (*.txt)"),
-            QStringLiteral("All Files (*.*)")};
+    return format == ExportFormat::Spreadsheet ? QStringLiteral(".xlsx") : QStringLiteral(".txt");
+}
+
+QStringList ExportFilters(ExportFormat format)
+{
+    const QString files = format == ExportFormat::Spreadsheet ? QStringLiteral("Excel Files") : QStringLiteral("Text Files");
+    return {files + QStringLiteral(" (*") + ExportExtension(format) + u')', QStringLiteral("All Files (*.*)")};
 }
 
 ExportTarget SplitExportPath(const QString &path)

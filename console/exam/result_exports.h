@@ -37,6 +37,8 @@ QString LabelledValue(const Console &console, const char *key, const QString &va
 
 // The save dialog's filters for a format: its own, then all files.
 QStringList ExportFilters(ExportFormat format);
+// The extension the format's filter shows (".txt", ".xlsx").
+QString ExportExtension(ExportFormat format);
 
 // The path split into its folder and bare file name.
 struct ExportTarget {

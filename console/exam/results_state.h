@@ -13,4 +13,7 @@ struct ExamResultsState {
     int OneStatisticsTop = -1;
     int OneStatisticsLeft = -1;
     QPointer<OneStatisticsForm> OneStatisticsWindow;
+    // Answers came during the host poll now running: the window counts
+    // them once when the poll ends.
+    bool LiveStatsStale = false;
 };

@@ -9,6 +9,8 @@
 #include "platform/stored_color.h"
 #include "seatmap/seatmap_state.h"
 
+#include <algorithm>
+
 namespace {
 
 QString twoDigits(qint64 value)
@@ -18,12 +20,58 @@ QString twoDigits(qint64 value)
 
 } // namespace
 
-bool SeatTakesPart(const Console &console, int seat)
+bool AnswersAfterRollCall(const Console &console, int seat)
 {
-    if (!isSeatNumber(seat) || !console.seats.SeatInfo[seat].Active)
+    if (!isSeatNumber(seat))
         return false;
     const int state = console.classes.Presence[seat].State;
     return !console.classes.RollCallTaken || state == 1 || state == 2;
+}
+
+bool SeatTakesPart(const Console &console, int seat)
+{
+    return isSeatNumber(seat) && console.seats.SeatInfo[seat].Active && AnswersAfterRollCall(console, seat);
+}
+
+void ShowSeatAnswerKey(Console &console, int seat, const QString &answer)
+{
+    const ExamState &exam = console.exam;
+    const int question = exam.ExamIssueQuestion;
+    const bool right = isExamQuestion(question) && answer == exam.StdAnswers[size_t(question)];
+    SetExamAnswerBox(console, seat, answer, right ? RightAnswerColor : WrongAnswerColor, QString());
+}
+
+void ShowSeatMultipleAnswer(Console &console, int seat, QStringList options)
+{
+    options.sort();
+    const QString count = QString::number(options.size());
+    if (options.isEmpty()) {
+        SetExamAnswerBox(console, seat, count, EmptyAnswerColor, QString());
+        return;
+    }
+    auto &groups = console.exam.AnswerGroups;
+    int standard = 0;
+    for (size_t row = 1; row < groups.size(); ++row) {
+        const bool blank = groups[row].Answer.trimmed().isEmpty();
+        groups[row].Matched = blank;
+        standard += blank ? 0 : 1;
+    }
+    // Each standard option is matched once: a repeated option does not
+    // stand for a second one.
+    bool right = standard == options.size();
+    if (right) {
+        for (const QString &option : std::as_const(options)) {
+            for (size_t row = 1; row < groups.size(); ++row) {
+                if (!groups[row].Matched && groups[row].Answer == option) {
+                    groups[row].Matched = true;
+                    break;
+                }
+            }
+        }
+        right = std::all_of(groups.begin() + 1, groups.end(), [](const AnswerGroupRow &g) { return g.Matched; });
+    }
+    const QString tooltip = QLatin1Char(' ') + options.join(QStringLiteral(" , ")) + QLatin1Char(' ');
+    SetExamAnswerBox(console, seat, count, right ? RightAnswerColor : WrongAnswerColor, tooltip);
 }
 
 void SetExamAnswerBox(Console &console, int seat, const QString &text, const QColor &color, const QString &tooltip)

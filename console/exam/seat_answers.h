@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class Console;
@@ -15,9 +16,21 @@ inline const QColor RightAnswerColor(192, 255, 192); // also the current box
 inline const QColor WrongAnswerColor(255, 128, 128); // wrong, missing or "?"
 inline const QColor EmptyAnswerColor(Qt::white);
 
+// A seat whose answers count: after a roll call only the present and late
+// ones (any seat before).
+bool AnswersAfterRollCall(const Console &console, int seat);
 // An active seat that takes part in answers and scores: after a roll call
 // only the present and late ones.
 bool SeatTakesPart(const Console &console, int seat);
+
+// A single-choice key shown in the seat's answer box, green when it is the
+// standard answer of the question out, else red.
+void ShowSeatAnswerKey(Console &console, int seat, const QString &answer);
+// The options a seat gave for a multiple-choice question shown in its
+// answer box: their count, their list as its tooltip, green when they are
+// the standard options of the question (each standard option matched
+// once), red otherwise, white when none was given.
+void ShowSeatMultipleAnswer(Console &console, int seat, QStringList options);
 
 // The answer box of a seat: its text, back colour and tooltip.
 void SetExamAnswerBox(Console &console, int seat, const QString &text, const QColor &color, const QString &tooltip);

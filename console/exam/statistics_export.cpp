@@ -135,6 +135,7 @@ SheetWorkbook StatisticsWorkbook(const Console &console, const StatisticsView &v
     chart.valueColumn = ValueColumn;
     for (int i = 1; i <= std::min(page.columns, rows); ++i)
         chart.fills.push_back(ChartColumnColor(i));
+    chart.outline = ChartOutlineColor();
     // Only a seventh series or slice that exists takes its colour.
     if (chart.fills.size() >= 7)
         chart.fills[6] = SheetPaletteColor(SeventhSeriesPalette);

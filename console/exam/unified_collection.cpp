@@ -42,12 +42,14 @@ void UnifiedFetch::start()
 void UnifiedFetch::askNext()
 {
     asked_ = 0;
+    console_.exam.AnswerSeatAsked = 0;
     if (finished_ || next_ >= seats_.size() || progress_ >= seatCount()) {
         finished_ = true;
         return;
     }
     ++progress_;
     asked_ = seats_[next_++];
+    console_.exam.AnswerSeatAsked = asked_;
     console_.exam.AnswerBytesReceived = 0;
     lastCount_ = 0;
     ConnectSub_VOQKD::SendNetSeatChannel(console_, asked_);
@@ -82,6 +84,7 @@ void UnifiedFetch::cancel()
 {
     finished_ = true;
     asked_ = 0;
+    console_.exam.AnswerSeatAsked = 0;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "hostlink/receive_poll.h"
 
 #include "core/console.h"
+#include "exam/exam_results.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "hostlink/hostlink_state.h"
@@ -186,4 +187,5 @@ void PollHostPort(Console &console)
         SplitHostReceiveBuffer(console);
     }
     h.PollActive = false;
+    FlushLiveQuestionStats(console);
 }

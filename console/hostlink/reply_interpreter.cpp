@@ -38,7 +38,6 @@
 namespace {
 
 constexpr int CR = 13;
-const QColor NoAnswerColor(Qt::white);
 
 // One frame with every field read at its offset from the first byte; an
 // offset past the end reads -1, so a short frame can never be read beyond.
@@ -87,13 +86,6 @@ bool seatOrTeacher(const Console &c, int seat)
     return inSeatRange(c, seat) || seat == TeacherSeat;
 }
 
-bool mayAnswer(const Console &c, int seat)
-{
-    if (!isSeatNumber(seat))
-        return false;
-    const int state = c.classes.Presence[seat].State;
-    return !c.classes.RollCallTaken || state == 1 || state == 2;
-}
 
 QString blanked(const QString &text)
 {
@@ -134,10 +126,7 @@ void showCallMark(Console &c, int seat, const QString &tooltip)
 
 void showAnswer(Console &c, int seat, int key)
 {
-    const QString text = NormalizeAnswerKey(c, QString::number(key));
-    const int question = c.exam.ExamIssueQuestion;
-    const bool right = question >= 1 && question <= MaxExamQuestions && text == c.exam.StdAnswers[question];
-    SetExamAnswerBox(c, seat, text, right ? RightAnswerColor : WrongAnswerColor, QString());
+    ShowSeatAnswerKey(c, seat, NormalizeAnswerKey(c, QString::number(key)));
 }
 
 // --- reply modes -------------------------------------------------------------
@@ -189,7 +178,7 @@ void zylLinkTest(Console &c)
 
 void freeSourceKey(Console &c, const Reading &r)
 {
-    if (r.seat == TeacherSeat || !isSeatNumber(r.seat) || !mayAnswer(c, r.seat))
+    if (r.seat == TeacherSeat || !isSeatNumber(r.seat) || !AnswersAfterRollCall(c, r.seat))
         return;
     int key = r.key;
     if (!c.options.OptDispControlPc)
@@ -220,51 +209,29 @@ void typeOneExamKey(Console &c, const Reading &r)
         c.hostlink.AnswerReplyReceived = true;
         return;
     }
-    if (!inSeatRange(c, r.seat) || !mayAnswer(c, r.seat))
+    if (!inSeatRange(c, r.seat) || !AnswersAfterRollCall(c, r.seat))
         return;
     showAnswer(c, r.seat, r.key);
+    // The live window counts the boxes' keys as they come, whichever reply
+    // mode brings them.
+    RefreshLiveQuestionStats(c);
 }
 
 void examKeys(Console &c, const Reading &r)
 {
-    if (!inSeatRange(c, r.seat) || !mayAnswer(c, r.seat))
+    if (!inSeatRange(c, r.seat) || !AnswersAfterRollCall(c, r.seat))
         return;
     if (c.exam.ExamType == 1) {
         showAnswer(c, r.seat, r.key);
         RefreshLiveQuestionStats(c);
         return;
     }
-    QStringList chars;
+    QStringList options;
     for (const QChar ch : r.answer)
-        chars.append(QString(ch));
-    std::sort(chars.begin(), chars.end());
-    const QString count = QString::number(chars.size());
-    if (chars.isEmpty()) {
-        SetExamAnswerBox(c, r.seat, count, NoAnswerColor, QLatin1String(""));
-        return;
-    }
-    const QString tooltip = blanked(chars.join(QStringLiteral(" , ")));
-    auto &groups = c.exam.AnswerGroups;
-    int standard = 0;
-    for (int k = 1; k <= 5; ++k) {
-        const bool isStandard = !groups[k].Answer.trimmed().isEmpty();
-        groups[k].Matched = !isStandard;
-        standard += isStandard ? 1 : 0;
-    }
-    bool right = false;
-    if (standard == chars.size()) {
-        for (const QString &ch : chars) {
-            for (int k = 1; k <= 5; ++k) {
-                if (groups[k].Answer == ch) {
-                    groups[k].Matched = true;
-                    break;
-                }
-            }
-        }
-        right = std::all_of(groups.begin() + 1, groups.end(), [](const AnswerGroupRow &g) { return g.Matched; });
-    }
-    SetExamAnswerBox(c, r.seat, count, right ? RightAnswerColor : WrongAnswerColor, tooltip);
-    RefreshLiveQuestionStats(c);
+        options.append(QString(ch));
+    ShowSeatMultipleAnswer(c, r.seat, options);
+    if (!options.isEmpty())
+        RefreshLiveQuestionStats(c);
 }
 
 void rushAnswer(Console &c, int seat)
@@ -429,10 +396,13 @@ void unifiedAnswers(Console &c, const Reading &r, const Frame &f)
     if (student < 1 || student > MaxSeats)
         return;
     ExamState &exam = c.exam;
+    // Only the seat the fetch waits for moves it on; a neighbour's late
+    // reply is kept as that neighbour's answers.
+    const int counted = r.seat == exam.AnswerSeatAsked ? 1 : 0;
     if (exam.ExamType == 1) {
         const int questions = std::min(exam.ExamQuestionsCollected, MaxExamQuestions);
         for (int j = 1; j <= questions && 2 + j < f.dataEnd(); ++j) {
-            ++exam.AnswerBytesReceived;
+            exam.AnswerBytesReceived += counted;
             storeAnswer(c, student, j, f.at(2 + j));
         }
         return;
@@ -440,7 +410,7 @@ void unifiedAnswers(Console &c, const Reading &r, const Frame &f)
     const int question = f.at(3);
     if (question < 1 || question > MaxExamQuestions || 3 >= f.dataEnd())
         return;
-    ++exam.AnswerBytesReceived;
+    exam.AnswerBytesReceived += counted;
     for (int k = 1; k <= 5 && 3 + k < f.dataEnd(); ++k)
         storeAnswer(c, student, 5 * (question - 1) + k, f.at(3 + k));
 }
@@ -630,7 +600,7 @@ void HandleBoxCallKey(Console &c, int seat)
         return;
     if (c.core.CurrentFunction != 10 && boothSeat)
         return;
-    if (!row.Selected || !IsBoxCallAllowed(c) || !row.Active || !mayAnswer(c, seat))
+    if (!row.Selected || !IsBoxCallAllowed(c) || !row.Active || !AnswersAfterRollCall(c, seat))
         return;
     c.seats.SeatInfo[seat].HelpRequested = true;
     QueueHelpRequest(c, seat);

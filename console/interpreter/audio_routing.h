@@ -43,3 +43,10 @@ void ResetBoothChannels(Console &console);
 bool IsSeatInBoothList(Console &console, int seat);
 // The ten speaking assignments of the interpreter system cleared.
 void ResetSpeakList(Console &console);
+// The interpreter items' windows (modal): the examinee list, the booth
+// recordings backed up to the PC, audio downloaded to the booth recorders,
+// work collected from the room recorders.
+void ShowExamListForm(Console &console);
+void ShowVoiceToPcForm(Console &console);
+void ShowPcToVoiceForm(Console &console);
+void ShowRoomToPcForm(Console &console);

@@ -14,3 +14,7 @@ bool IsSeatInBoothList(Console &c, int seat)
     return false;
 }
 void ResetSpeakList(Console &c) { RecordPlaceholder(c, AudioRouting, "ResetSpeakList"); }
+void ShowExamListForm(Console &c) { RecordPlaceholder(c, AudioRouting, "ShowExamListForm"); }
+void ShowVoiceToPcForm(Console &c) { RecordPlaceholder(c, AudioRouting, "ShowVoiceToPcForm"); }
+void ShowPcToVoiceForm(Console &c) { RecordPlaceholder(c, AudioRouting, "ShowPcToVoiceForm"); }
+void ShowRoomToPcForm(Console &c) { RecordPlaceholder(c, AudioRouting, "ShowRoomToPcForm"); }

@@ -285,7 +285,7 @@ void ZylSpyTimer_Timer(Console &console)
     for (int step = 1; step <= count && next == 0; ++step) {
         const int n = (std::max(current, 0) + step - 1) % count + 1;
         const int seat = FindSeatOfStudent(console, n);
-        if (seat > 0 && console.classes.Presence[size_t(seat)].State < 3) {
+        if (seat > 0 && CountsForMonitoringCycle(console, seat)) {
             next = n;
             nextSeat = seat;
         }

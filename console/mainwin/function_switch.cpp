@@ -167,7 +167,7 @@ void finishAcceptedSwitch(Console &console, ConsoleWindow window)
     ConsoleWindowPanel &view = View(console, window);
     const bool active = console.core.CurrentFunction != 0;
     view.TeacherComboEnabled = !active;
-    view.ClassComboEnabled = !active && !console.mainwin.ClassComboItems.isEmpty();
+    view.ClassComboEnabled = !active && !console.mainwin.selectors.ClassComboItems.isEmpty();
     ClearHelpQueue(console);
     ConnectSub::SetBoxCallEnable(console, IsBoxCallAllowed(console));
     SetStatusBarTips(console);

@@ -4,7 +4,6 @@
 
 #include "classes/class_state.h"
 #include "classes/classes.h"
-#include "classes/grouping_seats.h"
 #include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/help_message_form.h"
@@ -12,6 +11,7 @@
 #include "exam/answer_keys.h"
 #include "exam/exam_results.h"
 #include "exam/exam_state.h"
+#include "exam/seat_answers.h"
 #include "hostlink/handle_send_form.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/serial_history_form.h"
@@ -47,9 +47,6 @@ constexpr int KeyEntryCtrl = 2;
 constexpr int MaxEnteredDigits = 2;
 constexpr int MaxExamKeys = 5;
 constexpr int PhoneFunction = 8;
-constexpr qint32 AnswerRightColor = 0xC0FFC0;
-constexpr qint32 AnswerWrongColor = 0x8080FF;
-constexpr qint32 AnswerEmptyColor = 0xFFFFFF;
 
 bool isMainDigit(int code)
 {
@@ -61,11 +58,6 @@ void inform(Console &console, const char *key)
     ShowMessage(console, console.texts.value(key), 64, console.texts.value("MStr_Message"));
 }
 
-// After a roll call only seats present or late answer.
-bool answersAfterRollCall(const Console &console, int seat)
-{
-    return grouping::countsAsPresent(console, seat);
-}
 
 bool eightySeats(const Console &console)
 {
@@ -270,7 +262,7 @@ void simulatedHelp(Console &console, int seat)
         inform(console, "MStr_NoSupplyBoxHelp");
         return;
     }
-    if (!answersAfterRollCall(console, seat))
+    if (!AnswersAfterRollCall(console, seat))
         return;
     console.seats.SeatInfo[size_t(seat)].HelpRequested = true;
     QueueHelpRequest(console, seat);
@@ -357,7 +349,7 @@ void simulatedSourceKey(Console &console, int character)
         inform(console, "MStr_PreSelectStudentNo");
         return;
     }
-    if (!answersAfterRollCall(console, seat))
+    if (!AnswersAfterRollCall(console, seat))
         return;
     int key = character - '0';
     if (!console.options.OptDispControlPc)
@@ -381,18 +373,6 @@ void simulatedSourceKey(Console &console, int character)
     DrawSeatsFreeMusic(console, seat, false);
 }
 
-void setAnswerBox(Console &console, int seat, const QString &text, qint32 color, const QString *tip)
-{
-    SeatControlModel &controls = console.seats.controls;
-    if (!controls.exists(E::ExamAnswerText, seat))
-        return;
-    SeatControl &box = controls.edit(E::ExamAnswerText, seat);
-    box.Caption = text;
-    box.BackColor = color;
-    if (tip)
-        box.ToolTip = *tip;
-}
-
 // The collected answer of a multiple-choice question is submitted ("S").
 void submitMultipleAnswer(Console &console)
 {
@@ -406,37 +386,10 @@ void submitMultipleAnswer(Console &console)
     QStringList chosen;
     for (const QChar c : std::as_const(keys.SimExamAnswerKeys))
         chosen << QString(c);
-    chosen.sort();
-    const QString count = QString::number(chosen.size());
-    if (chosen.isEmpty()) {
-        const QString noTip;
-        setAnswerBox(console, seat, count, AnswerEmptyColor, &noTip);
-        keys.SimExamAnswerKeys.clear();
-        return;
-    }
-    const QString tip = QLatin1Char(' ') + chosen.join(QStringLiteral(" , ")) + QLatin1Char(' ');
-    auto &groups = console.exam.AnswerGroups;
-    int standard = 0;
-    for (size_t row = 1; row < groups.size(); ++row) {
-        const bool blank = groups[row].Answer.trimmed().isEmpty();
-        groups[row].Matched = blank;
-        standard += blank ? 0 : 1;
-    }
-    bool right = standard == chosen.size();
-    if (right) {
-        for (const QString &answer : std::as_const(chosen)) {
-            for (size_t row = 1; row < groups.size(); ++row) {
-                if (!groups[row].Matched && groups[row].Answer == answer) {
-                    groups[row].Matched = true;
-                    break;
-                }
-            }
-        }
-        right = std::all_of(groups.begin() + 1, groups.end(), [](const AnswerGroupRow &g) { return g.Matched; });
-    }
-    setAnswerBox(console, seat, count, right ? AnswerRightColor : AnswerWrongColor, &tip);
-    RefreshLiveQuestionStats(console);
     keys.SimExamAnswerKeys.clear();
+    ShowSeatMultipleAnswer(console, seat, chosen);
+    if (!chosen.isEmpty())
+        RefreshLiveQuestionStats(console);
 }
 
 // Step 8: a simulated answer key of the chosen seat.
@@ -457,13 +410,10 @@ void simulatedAnswerKey(Console &console, int &character)
         inform(console, "MStr_PreSelectStudentNo");
         return;
     }
-    if (!answersAfterRollCall(console, seat))
+    if (!AnswersAfterRollCall(console, seat))
         return;
     if (!multiple) {
-        const QString answer = NormalizeAnswerKey(console, QString(key));
-        const int question = exam.ExamIssueQuestion;
-        const bool right = isAnswerSlot(question) && answer == exam.StdAnswers[size_t(question)];
-        setAnswerBox(console, seat, answer, right ? AnswerRightColor : AnswerWrongColor, nullptr);
+        ShowSeatAnswerKey(console, seat, NormalizeAnswerKey(console, QString(key)));
         RefreshLiveQuestionStats(console);
         return;
     }

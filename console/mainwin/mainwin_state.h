@@ -134,11 +134,6 @@ struct MainWinState {
     // The seat whose hover hint the status bar shows; -1 none.
     int HintSeat = -1;
 
-    // ClassCombo of both consoles: the classes of the chosen teacher (with
-    // an empty entry first for the public classes); whether each console's
-    // combo can be opened is in the panel model.
-    QStringList ClassComboItems;
-
     // The level the system-settings login granted (1 to 3; 0 none) and
     // whether it opens the options dialog with all pages.
     int SettingsLoginLevel = 0;

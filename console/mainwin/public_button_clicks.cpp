@@ -5,6 +5,7 @@
 #include "camera/camera_video.h"
 #include "classes/class_state.h"
 #include "classes/classes.h"
+#include "classes/help_switches.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/utilities.h"
@@ -159,15 +160,7 @@ void CallButton_Click(Console &console)
     if (!classes.BoxHelpMode)
         SetBoxHelpMode(console, true);
     markOnBothConsoles(console, &ConsoleWindowPanel::CallButton, true);
-    if (!classes.RollCallTaken)
-        return;
-    // The call lamps of the seats counted absent or gone go out, so their
-    // boxes can call again.
-    for (int seat = 1; seat <= MaxSeats; ++seat) {
-        const quint8 state = classes.Presence[seat].State;
-        if (console.seats.SeatInfo[seat].Active && (state == 3 || state == 4))
-            ConnectSub::ClearBoxCall(console, seat);
-    }
+    ReleaseAbsentCallLamps(console);
 }
 
 void EarMSourceButton_Click(Console &console)

@@ -2,6 +2,7 @@
 
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QtGlobal>
 
@@ -29,6 +30,11 @@ struct SelectorState {
     QList<TeacherEntry> TeacherEntries{TeacherEntry{}};
     // The entry each window's selector shows (-1 none).
     std::array<int, 2> TeacherComboIndex{0, 0};
+    // Both class selectors list the classes of the current teacher (with an
+    // empty entry first for the public classes); whether each console's
+    // selector can be opened is in the panel model. The lists and the
+    // entries shown are refilled together (FillClassCombos).
+    QStringList ClassComboItems;
     std::array<int, 2> ClassComboIndex{-1, -1};
     // 255: the next selection handling of that kind returns at once (a
     // selection put back by code).

@@ -126,7 +126,7 @@ int shownTeacherRow(Console &console, ConsoleWindow window)
 QString shownClass(Console &console, ConsoleWindow window)
 {
     const int index = selectors(console).ClassComboIndex[at(window)];
-    const QStringList &items = console.mainwin.ClassComboItems;
+    const QStringList &items = selectors(console).ClassComboItems;
     return index >= 0 && index < items.size() ? items.at(index) : QString();
 }
 
@@ -246,8 +246,6 @@ void runStep(Console &console, ConsoleWindow window, Step step)
         console.core.CurrentClass.clear();
         LoadClassList(console, console.core.CurrentTeacher, QString(), false);
         FillClassCombos(console, console.core.CurrentTeacher, ClassCombosOfConsoles);
-        for (int &index : sel.ClassComboIndex)
-            index = -1;
         break;
     case ConsolePlace: placeFloatingConsole(console); break;
     case TakeClass:

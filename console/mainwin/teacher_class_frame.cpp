@@ -109,7 +109,7 @@ void TeacherClassFrame::sync()
     }
     {
         const QSignalBlocker block(classCombo_);
-        const QStringList &names = console_.mainwin.ClassComboItems;
+        const QStringList &names = sel.ClassComboItems;
         QStringList shown;
         for (int i = 0; i < classCombo_->count(); ++i)
             shown << classCombo_->itemText(i);

@@ -7,6 +7,7 @@
 #include "boxcmd/connect_sub.h"
 #include "camera/camera_video.h"
 #include "classes/class_state.h"
+#include "classes/help_switches.h"
 #include "core/console.h"
 #include "exam/exam_results.h"
 #include "hostlink/command_frame.h"
@@ -54,8 +55,7 @@ void unmarkItems(Console &c)
 template <int Function, int First, int Last>
 void enableItems(Console &c)
 {
-    for (int item = First; item <= Last; ++item)
-        c.panel.ItemFamilies[size_t(Function)].Buttons[size_t(item)].Enabled = true;
+    EnableItemButtons(c, Function, First, Last, true);
 }
 
 void monitoringOff(Console &c) { HandleNullButton(c, 1, false); }
@@ -64,10 +64,8 @@ void monitoringOff(Console &c) { HandleNullButton(c, 1, false); }
 // take the roll.
 void callButtonBack(Console &c)
 {
-    if (!c.options.OptStPc && c.options.OptInstantCall) {
-        c.classes.CallButtonVisible = true;
-        c.classes.CallButtonOn = true;
-    }
+    if (!c.options.OptStPc && c.options.OptInstantCall)
+        ShowCallButtons(c, true);
 }
 
 void stopCallFlash(Console &c) { StopCallFlash(c); }

@@ -6,6 +6,7 @@
 #include "boxcmd/connect_sub.h"
 #include "classes/class_state.h"
 #include "classes/classes.h"
+#include "classes/help_switches.h"
 #include "classes/teacher_files.h"
 #include "core/console.h"
 #include "exam/exam_state.h"
@@ -70,10 +71,8 @@ bool enterDataAdMode(Console &c)
     SetSourceButtonMode(c, NoSource);
     RefreshSeatMap(c, 0, 0);
     ConnectSub::SendItemModeToBoxes(c, 1);
-    if (c.options.OptInstantCall) {
-        c.classes.CallButtonVisible = false;
-        c.classes.CallButtonOn = false;
-    }
+    if (c.options.OptInstantCall)
+        ShowCallButtons(c, false);
     return true;
 }
 
@@ -128,6 +127,9 @@ bool planExerciseTeams(Console &c)
         EndLogLine(c);
         return true;
     }
+    // The plan window answers in DialogResult; an answer left by an
+    // earlier window must not pass for it.
+    c.runtime.dialogs.DialogResult = 0;
     ExerciseButton_Click(c, 2);
     return c.runtime.dialogs.DialogResult == 1;
 }
@@ -181,6 +183,7 @@ bool enterBroadcastMode(Console &c)
         ClearGroupPickState(c);
         RefreshSeatMap(c, BroadcastFunction, 0);
         ShowModeHintA(c);
+        c.runtime.dialogs.DialogResult = 0;
         BroadcastButton_Click(c, 1);
         if (c.runtime.dialogs.DialogResult != 1)
             return false;

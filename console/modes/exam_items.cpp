@@ -13,6 +13,7 @@
 #include "modes/external_programs.h"
 #include "modes/intercom.h"
 #include "modes/item_marks.h"
+#include "modes/seat_releases.h"
 #include "netbox/network_boxes.h"
 #include "rating/console_recording.h"
 #include "recorders/box_recorders.h"
@@ -79,14 +80,7 @@ void modalItem(Console &c, int item)
 // teacher listens to) lets go, redrawn in the exam view.
 void releaseSeats(Console &c, PendingColumn<bool> SeatMapState::*column, bool SeatInfoRow::*flag)
 {
-    for (int seat = 1; seat <= MaxSeats; ++seat) {
-        SeatInfoRow &row = c.seats.SeatInfo[size_t(seat)];
-        if (!row.Active || !(c.seats.*column)[size_t(seat)].Committed)
-            continue;
-        (c.seats.*column)[size_t(seat)] = {};
-        row.*flag = false;
-        DrawSeatsExam(c, seat, false);
-    }
+    ReleaseCommittedSeats(c, column, flag, DrawSeatsExam);
 }
 
 // Items 9 and 10: the tape deck and the box operation windows, modeless.

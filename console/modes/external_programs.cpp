@@ -3,11 +3,6 @@
 #include "core/console.h"
 #include "platform/process_launcher.h"
 
-void StartCompanionCommand(Console &console, const QStringList &switches)
-{
-    console.runtime.launcher->startDetached(QStringLiteral("Dravel"), switches);
-}
-
 void OpenWebAddress(Console &console, const QString &address)
 {
     console.runtime.launcher->startDetached(BrowserProgram(), {address});

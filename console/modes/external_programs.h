@@ -1,12 +1,12 @@
 #pragma once
 
+// StartCompanionCommand (the companion program's command tool) is the
+// core's, where start-up finds the tool.
+#include "core/companion_program.h"
+
 #include <QString>
-#include <QStringList>
 
 class Console;
 
-// The companion program's command tool, started with its switches as an
-// argument list ("Dravel /stop"); nothing is awaited.
-void StartCompanionCommand(Console &console, const QStringList &switches);
 // Hands a web address to the browser as its one argument.
 void OpenWebAddress(Console &console, const QString &address);

@@ -8,10 +8,9 @@ class Console;
 
 // The function modes and item actions as the rest of the console calls
 // them: entering and leaving a function, the item handlers of the
-// monitoring, system-settings, data-management, teaching and console
-// families with the procedures they share, and the look-ups in the
-// audio-source button table. The operations below "Not built yet" record
-// their call in the placeholder log and do nothing.
+// families of every function (the grouping actions among them) with the
+// procedures they share, and the look-ups in the
+// audio-source button table.
 
 // --- Entering and leaving a function (0 none to 11, 99 system settings) ---
 
@@ -78,8 +77,8 @@ void ReleaseRushAnswerButton(Console &console);
 // --- Procedures the item handlers share ---
 
 // The first seat that counts for the monitoring cycle (in use, attendance
-// neither absent nor left early): its student number, or its seat text
-// when it has none; 0 when no seat counts.
+// neither absent nor left early, numbered): its student number, or its
+// seat text when it has none; 0 when no seat counts.
 int FirstPresentStudentNo(Console &console);
 
 // Class screen broadcast: the screen flag of every eligible seat set (on)
@@ -90,11 +89,16 @@ void ApplyScreenBroadcastExercise(Console &console, bool on);
 void ApplyScreenBroadcastExam(Console &console, bool on);
 void ApplyScreenBroadcastTranSys(Console &console, bool on);
 void ApplyScreenBroadcastFree(Console &console, bool on);
+// Group broadcast commits the screen flags itself, without Enter.
+void ApplyScreenBroadcastGroups(Console &console, bool on);
 // The screen broadcast item of a function: the teacher's preview picture
 // (a cancelled video-source question switches the item off and returns
 // false), then the companion program's broadcast when it is present, else
 // apply (one of the above).
 bool RunScreenBroadcastItem(Console &console, int function, int item, bool on, void (*apply)(Console &, bool));
+// Its first step alone: false (the item switched off) when the video-input
+// question was cancelled.
+bool SelectScreenBroadcastPreview(Console &console, int function, int item, bool on);
 
 // The recorder program of teaching (item 4), group exercise (item 5) and
 // the in-class phone (item 3): the external sound recorder, the MP3
@@ -117,10 +121,31 @@ void ToggleRandomPick(Console &console, bool on);
 // so that a later stop never paints the colours of an old pick.
 void RestoreRandomPickColors(Console &console);
 
-// Not built yet.
-void ApplyExerciseTeamPlan(Console &console, bool reapply);
-// markOnly not 0: the grouping items change only their mark.
+// --- Group exercise, group broadcast, free source and interpreter ---
+
+// The seven group-exercise and three group-broadcast buttons; markOnly not
+// 0: the grouping items (exercise 1 and 2, broadcast 1) change only their
+// mark.
 void HandleExerciseButton(Console &console, int item, bool on, int markOnly);
 void HandleBroadcastButton(Console &console, int item, bool on, int markOnly);
+// The three free-source buttons: screen broadcast, the audio list and the
+// teaching-content maintenance.
 void HandleFreeMusicButton(Console &console, int item, bool on);
+// The ten interpreter buttons: screen broadcast, the speaking assignment
+// and the playback of one student's work (both reshape the source panel),
+// monitoring, and the windows of the examinee list, transfers and grading.
 void HandleTranSysButton(Console &console, int item, bool on);
+
+// The grouping actions. Each press decides by the assigning flags whether
+// a grouping starts or ends, whatever the button's new mark.
+// Broadcast item 1: a pattern from BroadcastGroupForm (the routing reset to
+// the teacher, the groups formed), or the hand-made groups started and, on
+// the next press or when Enter placed the last seat, completed.
+void ToggleBroadcastGroupPlan(Console &console);
+// Exercise item 2: the plan and team size from ExerciseTeamForm (reapply:
+// the last choice again, without the dialog) formed, routed and stored in
+// the class's team file; or the hand-made teams completed.
+void ApplyExerciseTeamPlan(Console &console, bool reapply);
+// Exercise item 1: a block-team setup of 4 or 6 started by hand, or ended
+// with its teams stored as the block plan of that size.
+void ToggleBlockTeamSetup(Console &console);

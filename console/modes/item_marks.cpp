@@ -11,6 +11,14 @@ bool validItem(int function, int item)
     return function >= 1 && function <= 11 && item >= 1 && item <= 40;
 }
 
+// The buttons of a family, function 0's monitoring buttons included.
+PanelButton *familyButton(Console &console, int function, int item)
+{
+    if (function < 0 || function > 11 || item < 1 || item > MaxItemButtons)
+        return nullptr;
+    return &console.panel.ItemFamilies[size_t(function)].Buttons[size_t(item)];
+}
+
 } // namespace
 
 void MarkItemButton(Console &console, int function, int item, bool on)
@@ -21,12 +29,17 @@ void MarkItemButton(Console &console, int function, int item, bool on)
 
 void HideItemButtons(Console &console, int function, int first, int last, bool hidden)
 {
-    // A button the layout never placed stays hidden.
     for (int item = first; item <= last; ++item) {
-        if (!validItem(function, item) || item > MaxItemButtons)
-            continue;
-        PanelButton &button = console.panel.ItemFamilies[size_t(function)].Buttons[size_t(item)];
-        button.Visible = !hidden && button.Slot != 0;
+        if (PanelButton *button = familyButton(console, function, item))
+            button->Visible = !hidden && button->Slot != 0;
+    }
+}
+
+void EnableItemButtons(Console &console, int function, int first, int last, bool enabled)
+{
+    for (int item = first; item <= last; ++item) {
+        if (PanelButton *button = familyButton(console, function, item))
+            button->Enabled = enabled;
     }
 }
 

@@ -25,7 +25,10 @@ enum FunctionCode : int {
 // button colour, off the empty tag and the button face. The panel model
 // holds one mark for both windows.
 void MarkItemButton(Console &console, int function, int item, bool on);
+// Items first to last of a family (0 to 11) hidden or shown, enabled or
+// disabled on both consoles; a button its layout never placed stays hidden.
 void HideItemButtons(Console &console, int function, int first, int last, bool hidden);
+void EnableItemButtons(Console &console, int function, int first, int last, bool enabled);
 
 // The five buttons of no function and the twenty system buttons.
 void MarkNullButton(Console &console, int item, bool on);

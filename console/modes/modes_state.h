@@ -38,6 +38,10 @@ struct ModeState {
     int BroadcastPlan = 0;
     // Interpreter system: the talk partner is reached by phone.
     bool PhoneTalkFlag = false;
+    // Interpreter system: which source buttons 1 to 9 showed before the
+    // speaking assignment or the playback of one student's work reshaped
+    // the source panel.
+    std::array<bool, 10> SavedSourceButtonVisible{};
     // True while the item mode of the function being left is closed; the
     // seat map is not redrawn meanwhile.
     bool ItemModeClosing = false;
@@ -56,8 +60,6 @@ struct ModeState {
     // Item buttons 1 to 5 of function 0 (monitor, pause, content view,
     // remote control, intercom): on while set.
     std::array<bool, 6> NullButtonOn{};
-    // Item buttons 3 and 4 of function 0 show only while the cycle pauses.
-    std::array<bool, 6> NullButtonVisible{false, true, true, false, false, true};
     // The monitoring cycle: word 1 the student now monitored, word 2 the
     // student the ZYL monitoring addresses (0 none; entry 0 unused), and
     // the seconds per student (3 to 9).

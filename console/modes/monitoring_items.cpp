@@ -37,12 +37,6 @@ int seatCount(const Console &c)
     return std::clamp(c.core.SeatCount, 0, MaxSeats);
 }
 
-// A seat counts for the cycle while in use and neither absent nor gone.
-bool countsForCycle(const Console &c, int seat)
-{
-    return c.seats.SeatInfo[size_t(seat)].Active && c.classes.Presence[size_t(seat)].State < 3;
-}
-
 void information(Console &c, const char *key)
 {
     ShowMessage(c, c.texts.value(key), 64, c.texts.value("MStr_Message"));
@@ -50,8 +44,7 @@ void information(Console &c, const char *key)
 
 void showPauseItems(Console &c, bool shown)
 {
-    c.modes.NullButtonVisible[ContentViewItem] = shown;
-    c.modes.NullButtonVisible[RemoteControlItem] = shown;
+    HideItemButtons(c, NoFunction, ContentViewItem, RemoteControlItem, !shown);
 }
 
 void startCycleTimer(Console &c)
@@ -62,7 +55,7 @@ void startCycleTimer(Console &c)
 void monitorOn(Console &c)
 {
     std::array<qint16, 3> &cycle = c.modes.SpyCycle;
-    const int present = CountPresentSeats(c, 0);
+    const int present = CountMonitoringCycleSeats(c);
     if (present == 0) {
         information(c, "MStr_AllNoAttend");
         MarkNullButton(c, MonitorItem, false);
@@ -201,7 +194,7 @@ void HandleNullButton(Console &console, int item, bool on)
 int FirstPresentStudentNo(Console &console)
 {
     for (int seat = 1; seat <= seatCount(console); ++seat) {
-        if (countsForCycle(console, seat))
+        if (CountsForMonitoringCycle(console, seat))
             return GetSeatStudentNo(console, seat);
     }
     return 0;
@@ -215,7 +208,7 @@ TwoListChoice LoadSpyTimeChoice(Console &console, QList<int> *seats)
     };
     QList<Entry> entries;
     for (int seat = 1; seat <= seatCount(console); ++seat) {
-        if (countsForCycle(console, seat))
+        if (CountsForMonitoringCycle(console, seat))
             entries.append({seatLabel(console, seat), seat});
     }
     std::stable_sort(entries.begin(), entries.end(),

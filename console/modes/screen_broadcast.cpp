@@ -5,6 +5,7 @@
 // remote-controlled seat is let go first, and the item of the commit.
 #include "modes/function_modes.h"
 
+#include "boxcmd/connect_sub.h"
 #include "camera/camera_video.h"
 #include "classes/class_state.h"
 #include "core/console.h"
@@ -69,22 +70,46 @@ void applyScreenBroadcast(Console &c, const ScreenBroadcast &kind, bool on)
 
 } // namespace
 
+// Group broadcast commits the flags itself: the eligible seats' new
+// screen flags, the ZYL teaching switch for the changed ones, then every
+// seat's pending flag into the table, eligible or not.
+void ApplyScreenBroadcastGroups(Console &console, bool on)
+{
+    const int count = std::clamp(console.core.SeatCount, 0, MaxSeats);
+    for (int seat = 1; seat <= count; ++seat) {
+        if (eligible(console, ActiveSeats, seat))
+            console.seats.PendingFlag7[size_t(seat)].New = on;
+    }
+    ConnectSub::ApplyZylTuition(console);
+    for (int seat = 1; seat <= count; ++seat) {
+        PendingValue<bool> &screen = console.seats.PendingFlag7[size_t(seat)];
+        screen.Committed = screen.New;
+        console.seats.SeatInfo[size_t(seat)].Screen = screen.New;
+    }
+}
+
 void ApplyScreenBroadcastTuition(Console &console, bool on) { applyScreenBroadcast(console, Tuition, on); }
 void ApplyScreenBroadcastExercise(Console &console, bool on) { applyScreenBroadcast(console, Exercise, on); }
 void ApplyScreenBroadcastExam(Console &console, bool on) { applyScreenBroadcast(console, ActiveSeats, on); }
 void ApplyScreenBroadcastTranSys(Console &console, bool on) { applyScreenBroadcast(console, ActiveSeats, on); }
 void ApplyScreenBroadcastFree(Console &console, bool on) { applyScreenBroadcast(console, ActiveSeats, on); }
 
-bool RunScreenBroadcastItem(Console &console, int function, int item, bool on, void (*apply)(Console &, bool))
+bool SelectScreenBroadcastPreview(Console &console, int function, int item, bool on)
 {
     // The preview picture may ask for the video input; a cancel abandons
     // the broadcast.
     console.runtime.dialogs.DialogResult = 1;
     SelectPreviewPicture(console, console.core.CurrentFunction, console.core.CurrentFunctionItem, on ? 1 : 0);
-    if (console.runtime.dialogs.DialogResult == 2) {
-        MarkItemButton(console, function, item, false);
+    if (console.runtime.dialogs.DialogResult != 2)
+        return true;
+    MarkItemButton(console, function, item, false);
+    return false;
+}
+
+bool RunScreenBroadcastItem(Console &console, int function, int item, bool on, void (*apply)(Console &, bool))
+{
+    if (!SelectScreenBroadcastPreview(console, function, item, on))
         return false;
-    }
     if (console.runtime.PellarPresent) {
         RestoreKeyFocus(console);
         StartCompanionCommand(console, {on ? QStringLiteral("/sbf") : QStringLiteral("/stop")});

@@ -1,6 +1,7 @@
 // Small resets that the function switch shares with the items of other
 // functions.
 #include "modes/function_modes.h"
+#include "modes/seat_releases.h"
 
 #include "core/console.h"
 #include "recorders/recorders_state.h"
@@ -29,6 +30,20 @@ void ClearSeatFlagSetA(Console &console)
 void ClearSeatFlagSetB(Console &console)
 {
     clearColumn(console, &SeatMapState::PendingFlag11, &SeatInfoRow::Joined);
+}
+
+void ReleaseCommittedSeats(Console &console, PendingColumn<bool> SeatMapState::*column, bool SeatInfoRow::*cell,
+                           void (*drawSeat)(Console &, int, bool))
+{
+    SeatMapState &seats = console.seats;
+    for (int seat = 1; seat <= MaxSeats; ++seat) {
+        SeatInfoRow &row = seats.SeatInfo[size_t(seat)];
+        if (!row.Active || !(seats.*column)[size_t(seat)].Committed)
+            continue;
+        (seats.*column)[size_t(seat)] = {};
+        row.*cell = false;
+        drawSeat(console, seat, false);
+    }
 }
 
 void ResetTeacherDigRec(Console &console)

@@ -169,6 +169,9 @@ void closeDividerPage(Console &c)
 void openIpSetting(Console &c)
 {
     RefreshSeatMap(c, 0, 0);
+    // Only the IP window's own cancel keeps the page shut, not an answer
+    // an earlier window left.
+    c.runtime.dialogs.DialogResult = 0;
     ShowIpForm(c);
     if (c.runtime.dialogs.DialogResult != 2) {
         LoadIpPanel(c);

@@ -19,6 +19,7 @@
 #include "modes/intercom.h"
 #include "modes/item_marks.h"
 #include "modes/modes_state.h"
+#include "modes/seat_releases.h"
 #include "panel/panel_state.h"
 #include "recorders/box_recorders.h"
 #include "seatmap/help_queue.h"
@@ -93,13 +94,7 @@ int firstCommitted(const Console &c, PendingColumn<bool> SeatMapState::*column)
 // Every talking seat lets go of the teacher.
 void releaseTalkingSeats(Console &c)
 {
-    for (int seat = 1; seat <= MaxSeats; ++seat) {
-        if (!c.seats.SeatInfo[size_t(seat)].Active || !c.seats.PendingTalk[size_t(seat)].Committed)
-            continue;
-        c.seats.PendingTalk[size_t(seat)] = {};
-        c.seats.SeatInfo[size_t(seat)].Talk = false;
-        DrawSeatsTuition(c, seat, false);
-    }
+    ReleaseCommittedSeats(c, &SeatMapState::PendingTalk, &SeatInfoRow::Talk, DrawSeatsTuition);
 }
 
 void remoteControl(Console &c, bool on)

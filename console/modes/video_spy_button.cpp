@@ -50,9 +50,12 @@ void ShowVideoSpyButton(Console &console, int function)
 void ResetVideoSpyButton(Console &console)
 {
     console.mainwin.VideoSpyOn = false;
-    MarkedButton &spy = console.panel.window(ActivePanelWindow(console)).VideoSpyButton;
-    spy.Tag.clear();
-    spy.BackColor = SysButtonFaceColor;
+    // The click reads the mark of either console: both lose it.
+    for (const PanelWindow window : BothWindows) {
+        MarkedButton &spy = console.panel.window(window).VideoSpyButton;
+        spy.Tag.clear();
+        spy.BackColor = SysButtonFaceColor;
+    }
     SelectDefaultVideoInput(console);
 }
 

@@ -42,6 +42,8 @@ void ShowIpDownloadForm(Console &console);
 // over the network.
 void ShowSubmitWorkTcpIpForm(Console &console);
 void ShowStuffMakeLoadTcpIpForm(Console &console);
+// The teaching-content maintenance of free source item 3 (modal).
+void ShowMusicAdmForm(Console &console);
 // File data that a box uploads on its file link while an item of a work
 // collection is being received.
 void ReceiveTcpFileData(Console &console, int slot, const QByteArray &bytes);

@@ -13,6 +13,7 @@ void ShowIpDownloadForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowIp
 
 void ShowSubmitWorkTcpIpForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowSubmitWorkTcpIpForm"); }
 void ShowStuffMakeLoadTcpIpForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowStuffMakeLoadTcpIpForm"); }
+void ShowMusicAdmForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowMusicAdmForm"); }
 void ReceiveTcpFileData(Console &c, int slot, const QByteArray &bytes)
 {
     RecordPlaceholder(c, NetworkBoxes, "ReceiveTcpFileData", slot, int(bytes.size()));

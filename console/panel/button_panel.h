@@ -118,6 +118,8 @@ void MarkSourceButton(Console &console, int index, bool on);
 // Clears the marks of the source, earphone and amplifier buttons and ends
 // the routing.
 void ClearSourceButtons(Console &console);
+// The same marks cleared on both consoles without touching the routing.
+void ClearSourceMarks(Console &console);
 // The marked source button (2 and up) whose source has a video input, 0
 // when the first marked one has none or none is marked.
 int GetVideoSourceButton(const Console &console);

@@ -330,12 +330,17 @@ void MarkSourceButton(Console &console, int index, bool on)
 
 void ClearSourceButtons(Console &console)
 {
+    ClearSourceMarks(console);
+    ConnectSub::ResetAllRouting(console);
+}
+
+void ClearSourceMarks(Console &console)
+{
     PanelState &panel = console.panel;
     panel.MOutButtonOn = false;
     panel.SpeakerButtonOn = false;
     for (int i = 1; i <= MusicButtonCount; ++i)
         MarkSourceButton(console, i, false);
-    ConnectSub::ResetAllRouting(console);
 }
 
 int GetVideoSourceButton(const Console &console)

@@ -128,7 +128,7 @@ public:
             lxw_chart_series *series = chart_add_series(chart, nullptr, nullptr);
             chart_series_set_categories(series, data.constData(), first, labels, last, labels);
             chart_series_set_values(series, data.constData(), first, values, last, values);
-            setPointFills(series, spec.fills, int(last - first) + 1);
+            setPointFills(series, spec.fills, spec.outline, int(last - first) + 1);
             if (spec.plotAreaPlain) {
                 lxw_chart_line noLine{};
                 noLine.none = 1;
@@ -147,6 +147,11 @@ public:
                     lxw_chart_fill fill{};
                     fill.color = lxwColor(spec.fills[i]);
                     chart_series_set_fill(series, &fill);
+                }
+                if (spec.outline.isValid()) {
+                    lxw_chart_line line{};
+                    line.color = lxwColor(spec.outline);
+                    chart_series_set_line(series, &line);
                 }
             }
             valueAxis(chart, spec);
@@ -204,17 +209,22 @@ private:
         return format;
     }
 
-    static void setPointFills(lxw_chart_series *series, const std::vector<QColor> &fills, int points)
+    static void setPointFills(lxw_chart_series *series, const std::vector<QColor> &fills, const QColor &outline,
+                              int points)
     {
-        const int n = std::min(points, int(fills.size()));
+        const int n = outline.isValid() ? points : std::min(points, int(fills.size()));
         std::vector<lxw_chart_fill> fill(size_t(std::max(n, 0)));
         std::vector<lxw_chart_point> point(fill.size());
+        lxw_chart_line line{};
+        line.color = outline.isValid() ? lxwColor(outline) : 0;
         std::vector<lxw_chart_point *> list;
         for (int i = 0; i < n; ++i) {
-            if (fills[size_t(i)].isValid()) {
+            if (size_t(i) < fills.size() && fills[size_t(i)].isValid()) {
                 fill[size_t(i)].color = lxwColor(fills[size_t(i)]);
                 point[size_t(i)].fill = &fill[size_t(i)];
             }
+            if (outline.isValid())
+                point[size_t(i)].line = &line;
             list.push_back(&point[size_t(i)]);
         }
         if (list.empty())

@@ -91,6 +91,9 @@ struct SheetChart {
     // Fill of series i (column) or slice i (pie), from 1; an invalid
     // colour (or none given) keeps the spreadsheet's own.
     std::vector<QColor> fills;
+    // Outline of every series (column) or slice (pie) when valid, so that
+    // a fill as light as the plot still shows.
+    QColor outline;
 
     QString title;
     double titleSize = 0;

@@ -27,3 +27,7 @@ void ResetRatingState(Console &console);
 bool RatingUnsaved(Console &console);
 // The homework rating window (modal).
 void ShowWorkRatingForm(Console &console);
+// The interpreter's grading windows (modal): the booth recordings and the
+// room recorders' homework.
+void ShowVoiceRatingForm(Console &console);
+void ShowRoomRatingForm(Console &console);

@@ -14,3 +14,5 @@ bool RatingUnsaved(Console &c)
     return false;
 }
 void ShowWorkRatingForm(Console &c) { RecordPlaceholder(c, ConsoleRecording, "ShowWorkRatingForm"); }
+void ShowVoiceRatingForm(Console &c) { RecordPlaceholder(c, ConsoleRecording, "ShowVoiceRatingForm"); }
+void ShowRoomRatingForm(Console &c) { RecordPlaceholder(c, ConsoleRecording, "ShowRoomRatingForm"); }

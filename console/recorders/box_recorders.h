@@ -45,3 +45,9 @@ void SendBoxUsbLink(Console &console, int mode, int first, int last);
 void ShowStuffMakeRecordForm(Console &console);
 void ShowLockAdmForm(Console &console);
 void ShowABForm(Console &console);
+// Group broadcast item 3, operating one student's box (AssignRecForm), and
+// the interpreter's playback of one student's work (AssignPlayForm): both
+// modeless.
+void ShowAssignRecForm(Console &console);
+void UnloadAssignRecForm(Console &console);
+void ShowAssignPlayForm(Console &console);

@@ -41,3 +41,6 @@ void SendBoxUsbLink(Console &c, int mode, int first, int last)
 void ShowStuffMakeRecordForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowStuffMakeRecordForm"); }
 void ShowLockAdmForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowLockAdmForm"); }
 void ShowABForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowABForm"); }
+void ShowAssignRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowAssignRecForm"); }
+void UnloadAssignRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadAssignRecForm"); }
+void ShowAssignPlayForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowAssignPlayForm"); }

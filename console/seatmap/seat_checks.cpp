@@ -301,27 +301,28 @@ QString FormatSiteLocate(const Console &console, int seat)
     return code.Row.trimmed().rightJustified(2, u' ') + u'-' + code.Col.trimmed().leftJustified(2, u' ');
 }
 
-qint32 TakeNextGroupColor(Console &console, int group)
+int NextPaletteRowInUse(const Console &console, int after)
 {
     const auto &palette = console.colors.GroupPalette;
-    int &last = console.classes.LastPaletteIndex;
-    auto scan = [&](int from) {
+    const auto scan = [&](int from) {
         for (int row = from; row <= 20; ++row) {
             if (palette[std::size_t(row)].InUse)
                 return row;
         }
         return 0;
     };
-    int row = scan(std::clamp(last + 1, 1, 21));
-    if (row == 0) {
-        last = 0;
-        row = scan(1);
-    }
+    const int row = scan(std::clamp(after + 1, 1, 21));
+    return row != 0 ? row : scan(1);
+}
+
+qint32 TakeNextGroupColor(Console &console, int group)
+{
+    int &last = console.classes.LastPaletteIndex;
+    const int row = NextPaletteRowInUse(console, last);
     // Without a palette colour in use the group gets the seat colour instead
     // of waiting for one for ever.
-    const qint32 color = row ? palette[std::size_t(row)].Color : console.colors.SeatNormalColor;
-    if (row)
-        last = row;
+    const qint32 color = row ? console.colors.GroupPalette[std::size_t(row)].Color : console.colors.SeatNormalColor;
+    last = row;
     if (group >= 1) {
         std::vector<qint32> &recorded = console.classes.GroupColors;
         if (group >= int(recorded.size()))

@@ -51,6 +51,9 @@ int CheckBoxCodesComplete(const Console &console);
 // right to two characters around a hyphen (" 7-5 ", "10-10", "  -  ").
 QString FormatSiteLocate(const Console &console, int seat);
 
+// The palette row in use after row `after` (0 to 20), wrapping round to
+// row 1; 0 when no row is in use.
+int NextPaletteRowInUse(const Console &console, int after);
 // The next palette colour in use after the one handed out last, stored as
 // the group's colour; the seat normal colour when no palette colour is in
 // use.

@@ -10,6 +10,8 @@
 #include "exam/exam_engine.h"
 #include "exam/exam_state.h"
 #include "mainwin/busy_and_focus.h"
+#include "mainwin/main_window.h"
+#include "mainwin/mainwin_state.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_colors.h"
 #include "seatmap/seat_grid.h"
@@ -235,10 +237,12 @@ void DrawBoxCodePage(Console &console)
 {
     ClearSeatFaces(console, 0);
     const bool severalBoxes = console.options.OptBoxNumber > 1;
+    bool anyLocated = false;
     for (int seat = 1; seat <= seatCount(console); ++seat) {
         const SeatLocateRow &locate = console.seats.SeatLocate[seat];
         const BoxCodeRow &codes = console.seats.BoxCodes[seat];
         const bool located = !locate.Row.trimmed().isEmpty() && !locate.Col.trimmed().isEmpty();
+        anyLocated = anyLocated || located;
         if (!located)
             setVisible(console,
                        {SeatElement::A_CodeText1, SeatElement::A_CodeText2, SeatElement::M_CodeText1,
@@ -268,6 +272,12 @@ void DrawBoxCodePage(Console &console)
                        seat, true);
     }
     focusFirstEntry(console, SeatElement::A_CodeText1, true);
+    // Box codes are typed on located seats only: before the seat allocation
+    // the page shows no box at all, and the status bar says why.
+    if (!anyLocated) {
+        console.mainwin.StatusPanelText[1] = QStringLiteral("  ") + console.texts.value("MStr_NoSetSiteLocate");
+        RefreshConsoleWindows(console);
+    }
 }
 
 void DrawBoxConnectPage(Console &console)

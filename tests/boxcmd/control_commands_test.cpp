@@ -249,6 +249,7 @@ TEST_F(BoxCmdTest, CompanionToolAsksForTheAddressOfTheFirstSeatSwitchedOn)
     c().seats.PendingTalk[7] = {true, false};
     c().seats.PendingTalk[9] = {false, true};
     c().runtime.PellarPresent = true;
+    c().runtime.PellarProgram = QStringLiteral("Dravel");
     ConnectSub::ApplyTuitionSeats(c());
     // The tool serves the first seat switched on, at the address its network
     // box reported; no network box has linked yet, so only the stop goes.
@@ -274,6 +275,7 @@ TEST_F(BoxCmdTest, CompanionToolRefusesAnAddressThatIsNoDottedQuad)
     c().core.CurrentFunctionItem = 16;
     c().seats.PendingTalk[3] = {true, false};
     c().runtime.PellarPresent = true;
+    c().runtime.PellarProgram = QStringLiteral("Dravel");
     ConnectSub::ApplyTuitionSeats(c());
     EXPECT_TRUE(launcher->started.isEmpty());
     // The card variant's routing still went out.

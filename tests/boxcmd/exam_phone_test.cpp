@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -102,16 +104,22 @@ TEST_F(ExamTest, StartAndStopPerModel)
     }
 }
 
-TEST_F(ExamTest, WithoutAnAmplifierTheQuestionLeavesTheBoxesBusy)
+TEST_F(ExamTest, WithoutAnAmplifierTheQuestionStillEndsItsBusyMark)
 {
     configure(4, 1);
     c().options.OptSpeaker = false;
     ConnectSub::IssueExamQuestion(c(), 3);
-    EXPECT_TRUE(c().boxcmd.BoxesBusy);
-    EXPECT_NE(frames().back(), "L 00 00");
+    EXPECT_FALSE(c().boxcmd.BoxesBusy);
+    const std::vector<std::string> issued = frames();
+    ASSERT_EQ(std::count(issued.begin(), issued.end(), "l 00 00"), 1);
+    EXPECT_EQ(std::count(issued.begin(), issued.end(), "L 00 00"), 1);
+    EXPECT_LT(std::find(issued.begin(), issued.end(), "l 00 00"), std::find(issued.begin(), issued.end(), "L 00 00"));
     clearFrames();
     ConnectSub::ApplyMonitorSeats(c());
-    EXPECT_EQ(frames().back(), "L 00 00");
+    const std::vector<std::string> next = frames();
+    EXPECT_EQ(std::count(next.begin(), next.end(), "l 00 00"), 1) << "the next batch marks the boxes busy afresh";
+    EXPECT_EQ(std::count(next.begin(), next.end(), "L 00 00"), 1);
+    EXPECT_FALSE(c().boxcmd.BoxesBusy);
 }
 
 TEST_F(ExamTest, AnswerPadByQuizTypeAndRange)
@@ -177,9 +185,23 @@ TEST_F(ExamTest, UnifiedModeOnReleasesTalkAndOpensTheKeys)
 TEST(PollRoundTime, IsComputedInThirtyTwoBits)
 {
     TestConsole t;
+    t->core.SeatCount = 80;
     t->seats.BoxCodes[80].Voq1 = QStringLiteral("80");
     t->hostlink.Delays.AnswerCollectDelay = 1000;
     EXPECT_EQ(GetPollRoundTime(t.console()), 80000);
+}
+
+TEST(PollRoundTime, CountsTheLabsSeatsWithACodeThatIsNotBlank)
+{
+    TestConsole t;
+    t->core.SeatCount = 64;
+    t->hostlink.Delays.AnswerCollectDelay = 100;
+    t->seats.BoxCodes[12].Voq1 = QStringLiteral("12");
+    t->seats.BoxCodes[40].Voq1 = QStringLiteral("   "); // a blank code is none
+    t->seats.BoxCodes[70].Voq1 = QStringLiteral("70"); // beyond the lab's 64 seats
+    EXPECT_EQ(GetPollRoundTime(t.console()), 1200);
+    t->seats.BoxCodes[12].Voq1.clear();
+    EXPECT_EQ(GetPollRoundTime(t.console()), 0);
 }
 
 namespace {

@@ -40,11 +40,15 @@ TEST_F(SourceTest, TeamPracticeReappliesThePlanOnlyWhenASourceGoesOff)
 {
     configure(4, 3);
     c().core.CurrentFunction = 3;
+    // On: the mask with the source's channel, nothing more.
     ConnectSub::RouteExerciseSource(c(), 1);
-    EXPECT_FALSE(c().placeholders.called(QStringLiteral("ApplyExerciseTeamPlan")));
+    EXPECT_THAT(frames(), ElementsAre("z 00 00", "F 00 00 {40}", "y 00 00"));
+    clearFrames();
+    // Off: the plan in force (no teams) is applied again, which resets the
+    // routing and gives the boxes their call keys back.
     ConnectSub::RouteExerciseSource(c(), 1);
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("ApplyExerciseTeamPlan")), QStringList({"ApplyExerciseTeamPlan(true)"}));
-    EXPECT_THAT(frames(), ElementsAre("z 00 00", "F 00 00 {40}", "y 00 00", "z 00 00", "F 00 00 {}", "y 00 00"));
+    EXPECT_THAT(frames(), ElementsAre("z 00 00", "F 00 00 {}", "y 00 00", "F 00 00 {}", "T 00 00", "H 81 00",
+                                      "D 00 00"));
 }
 
 TEST_F(SourceTest, TeacherSourceOffSendsOnlyTheFacadeBracket)

@@ -8,7 +8,11 @@
 #include "classes/teacher_files.h"
 #include "core/ask_form.h"
 #include "core/console.h"
+#include "classes/class_lists.h"
+#include "mainwin/main_form.h"
+#include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"
+#include "mainwin/teacher_class_frame.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
 #include "seatmap/seatmap_state.h"
@@ -262,8 +266,53 @@ TEST_F(ClassFormTest, SaveInBrowseCopiesTheClassUnderANewName)
 
     closeForm();
     EXPECT_EQ(c.core.CurrentClass, QString()) << "the class list changed";
-    EXPECT_EQ(c.mainwin.ClassComboItems, (QStringList{"6A", "7B", "7b", "8C"}));
+    EXPECT_EQ(c.mainwin.selectors.ClassComboItems, (QStringList{"6A", "7B", "7b", "8C"}));
     EXPECT_EQ(c.classes.Students[1].Name, QString());
+}
+
+TEST_F(ClassFormTest, AClassListChangedLeavesTheConsolesSelectorEmptyWithTheSeats)
+{
+    // The teacher picks 7B in the main window's class selector.
+    Console &c = console();
+    FillClassCombos(c, c.core.CurrentTeacher, ClassCombosOfConsoles);
+    c.mainwin.selectors.MainFormLoading = false;
+    MainForm &main = *c.mainwin.MainWindow;
+    main.show();
+    QComboBox *classes = main.TeacherClass()->ClassCombo();
+    ASSERT_EQ(classes->findText(QStringLiteral("7B")), 1);
+    classes->setFocus();
+    while (classes->currentText() != QStringLiteral("7B") && classes->currentIndex() < classes->count() - 1) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(classes, &down);
+    }
+    ASSERT_EQ(c.core.CurrentClass, QStringLiteral("7B"));
+    ASSERT_EQ(plateOfStudent(1), QStringLiteral("Ann"));
+
+    // In the roster window 6A is saved as "6B", which sorts before 7B.
+    open();
+    choose("6A");
+    answerPrompt(QStringLiteral("6B"));
+    form->UpdateButton()->click();
+    ASSERT_EQ(listed(), (QStringList{"6A", "6B", "7B"}));
+    closeForm();
+
+    // The selector names no class, as the seats and the console hold none.
+    QApplication::processEvents();
+    EXPECT_EQ(c.core.CurrentClass, QString());
+    EXPECT_EQ(classes->currentIndex(), -1) << classes->currentText().toStdString();
+    EXPECT_EQ(classes->count(), 3);
+    for (int seat = 1; seat <= c.core.SeatCount; ++seat) {
+        const SeatControl &plate = c.seats.controls.at(SeatElement::StdNameLabel, seat);
+        EXPECT_FALSE(plate.Visible && !plate.Caption.isEmpty()) << seat << " " << plate.Caption.toStdString();
+    }
+
+    // Picking 6B then loads it, as the selector says.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(classes, &down);
+    QApplication::sendEvent(classes, &down);
+    EXPECT_EQ(classes->currentText(), QStringLiteral("6B"));
+    EXPECT_EQ(c.core.CurrentClass, QStringLiteral("6B"));
+    EXPECT_EQ(plateOfStudent(1), QStringLiteral("Cy"));
 }
 
 TEST_F(ClassFormTest, ANewClassIsTypedIntoTheGrid)
@@ -390,22 +439,28 @@ TEST_F(ClassFormTest, DeleteAsksForThePasswordAndSparesTheSampleClasses)
     EXPECT_FALSE(QFileInfo::exists(classPath("Rossi", "6A")));
     closeForm();
 
-    // The sample teacher's "2-4" stays; the same name of another teacher goes.
-    writeClass("Sample Teacher", "2-4", {"Dee"});
-    writeClass("Rossi", "2-4", {"Eli"});
-    c.core.CurrentTeacher = QStringLiteral("Sample Teacher");
-    open();
-    choose("2-4");
-    messages.clear();
-    form->DeleteButton()->click();
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Demo class -- Deletion prohibited.")});
-    EXPECT_TRUE(QFileInfo::exists(classPath("Sample Teacher", "2-4")));
-    closeForm();
-    c.core.CurrentTeacher = QStringLiteral("Rossi");
-    open();
-    choose("2-4");
-    form->DeleteButton()->click();
-    EXPECT_FALSE(QFileInfo::exists(classPath("Rossi", "2-4")));
+    // The sample teachers' classes stay, in both languages; the same names
+    // of another teacher go.
+    teacher(3, "範例老師", "", "");
+    for (const auto &[sample, sampleClass] : {std::pair{"Sample Teacher", "2-4"}, std::pair{"範例老師", "五年二班"}}) {
+        SCOPED_TRACE(sample);
+        writeClass(sample, sampleClass, {"Dee"});
+        writeClass("Rossi", sampleClass, {"Eli"});
+        c.core.CurrentTeacher = QString::fromUtf8(sample);
+        open();
+        choose(sampleClass);
+        messages.clear();
+        form->DeleteButton()->click();
+        EXPECT_EQ(messages, QStringList{QStringLiteral("Demo class -- Deletion prohibited.")});
+        EXPECT_TRUE(QFileInfo::exists(classPath(sample, sampleClass)));
+        closeForm();
+        c.core.CurrentTeacher = QStringLiteral("Rossi");
+        open();
+        choose(sampleClass);
+        form->DeleteButton()->click();
+        EXPECT_FALSE(QFileInfo::exists(classPath("Rossi", sampleClass)));
+        closeForm();
+    }
 }
 
 TEST_F(ClassFormTest, FiftyClassesHoldBackNewAndImport)

@@ -244,6 +244,7 @@ TEST_F(RollCallWindows, TheExportRemembersItsFolderButNotDriveA)
     QTemporaryDir out;
     const QString floppy = out.filePath(QStringLiteral("floppy"));
     QDir().mkpath(floppy);
+    QDir().mkpath(out.filePath(QStringLiteral("calls")));
     c().folders.drives.setDrive(QLatin1Char('A'), floppy, DriveRemovable);
     c().options.OptRecLastPath = true;
     c().core.CurrentTeacherRow = 2;

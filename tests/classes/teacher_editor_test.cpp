@@ -7,6 +7,8 @@
 #include "core/program_folders.h"
 #include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"
+#include "support/modal_answerer.h"
+#include "support/prompt_answers.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
 
@@ -76,8 +78,9 @@ TEST_F(TeacherEditorTest, NewTeachersTakeTheLowestFreeRowAndTheVodFileFollowsRow
 
     // Mia's row 1 is freed and taken by the next teacher, first in the file.
     editor.select(indexOf(editor, QStringLiteral("Mia")));
-    editor.askPassword = [] { return std::optional<QString>(QStringLiteral(" pw 1 ")); };
+    ModalAnswerer<AskForm> prompt(answerPrompt(QStringLiteral(" pw 1 ")));
     editor.remove();
+    EXPECT_EQ(prompt.shown(), 1);
     EXPECT_EQ(vod(), QByteArray("Al/\r\nZoe/z\r\n"));
     add(editor, QStringLiteral("Bea"), QStringLiteral("b"));
     EXPECT_EQ(vod(), QByteArray("Bea/b\r\nAl/\r\nZoe/z\r\n"));
@@ -120,7 +123,7 @@ TEST_F(TeacherEditorTest, TheNewRowAndTheDeletedRowInTeacherInfoPar)
     TeacherEditor again(c());
     again.activate();
     again.select(0);
-    again.askPassword = [] { return std::optional<QString>(QStringLiteral("MuseKin")); };
+    ModalAnswerer<AskForm> prompt(answerPrompt(QStringLiteral("MuseKin")));
     again.remove();
     again.unload();
     QByteArray deletedRow = emptyRow;
@@ -198,15 +201,14 @@ TEST_F(TeacherEditorTest, ModifyAsksThePasswordAndKeepsItWhole)
     EXPECT_EQ(editor.password, QStringLiteral("a?b") + QString(17, QLatin1Char('?'))) << "20 asterisks masked";
     EXPECT_TRUE(editor.passwordMasked);
 
-    std::optional<QString> typed;
-    editor.askPassword = [&] { return typed; };
+    ModalAnswerer<AskForm> prompt(answerPrompt(std::nullopt));
     editor.modify(); // the prompt cancelled
     EXPECT_EQ(editor.mode, TeacherEditor::Mode::Browse);
-    typed = QStringLiteral("MuseKin");
+    prompt.answerWith(answerPrompt(QStringLiteral("MuseKin")));
     editor.modify(); // the master password only deletes
     EXPECT_EQ(editor.mode, TeacherEditor::Mode::Browse);
     EXPECT_EQ(messages.last(), QStringLiteral("Password error."));
-    typed = QStringLiteral(" a?b ");
+    prompt.answerWith(answerPrompt(QStringLiteral(" a?b ")));
     editor.modify();
     ASSERT_EQ(editor.mode, TeacherEditor::Mode::Modify);
     EXPECT_TRUE(editor.nameLocked);
@@ -221,38 +223,42 @@ TEST_F(TeacherEditorTest, ModifyAsksThePasswordAndKeepsItWhole)
 
     // Without passwords nothing is asked.
     c().options.OptIgnorePassword = true;
-    editor.askPassword = [] {
-        ADD_FAILURE() << "asked";
-        return std::optional<QString>();
-    };
+    prompt.answerWith({});
+    const int asked = prompt.shown();
     editor.modify();
     EXPECT_EQ(editor.mode, TeacherEditor::Mode::Modify);
+    EXPECT_EQ(prompt.shown(), asked);
 }
 
 TEST_F(TeacherEditorTest, DeleteKeepsSamplesAndNeverLeavesTheTeachersOwnFolders)
 {
     c().options.OptIgnorePassword = true;
-    // Rows put there by an edited file: an empty name and "..".
-    for (const auto &[row, name] : {std::pair{1, QString()}, std::pair{2, QStringLiteral("..")},
-                                    std::pair{3, QString::fromUtf16(SampleTeacherNames[0])}}) {
+    // Rows put there by an edited file: an empty name and "..".; then the
+    // sample teachers of both languages.
+    for (const auto &[row, name] :
+         {std::pair{1, QString()}, std::pair{2, QStringLiteral("..")}, std::pair{3, QStringLiteral("Sample Teacher")},
+          std::pair{4, QStringLiteral("範例老師")}}) {
         c().core.Teachers[size_t(row)][1] = SettingsCell::text(QStringLiteral("*"));
         c().core.Teachers[size_t(row)][2] = SettingsCell::text(name);
     }
-    c().core.TeacherCount = 3;
+    c().core.TeacherCount = 4;
     const QString keep = c().folders.ClassFolder + QStringLiteral("/Other");
     ASSERT_TRUE(QDir().mkpath(keep));
     ASSERT_TRUE(QDir().mkpath(exim(QStringLiteral("Other"))));
     TeacherEditor editor(c());
     editor.activate();
-    editor.select(indexOf(editor, QString::fromUtf16(SampleTeacherNames[0])));
-    editor.remove();
-    EXPECT_EQ(messages.last(), QStringLiteral("Demo teacher -- Deletion prohibited."));
-    EXPECT_EQ(c().core.TeacherCount, 3);
+    for (const QString &sample : {QStringLiteral("Sample Teacher"), QStringLiteral("範例老師")}) {
+        messages.clear();
+        editor.select(indexOf(editor, sample));
+        editor.remove();
+        EXPECT_EQ(messages, QStringList{QStringLiteral("Demo teacher -- Deletion prohibited.")}) << sample.toStdString();
+        EXPECT_EQ(c().core.TeacherCount, 4);
+    }
     for (const QString &name : {QString(), QStringLiteral("..")}) {
         editor.select(indexOf(editor, name));
         editor.remove();
     }
-    EXPECT_EQ(c().core.TeacherCount, 1);
+    EXPECT_EQ(c().core.TeacherCount, 2);
     EXPECT_TRUE(QDir(keep).exists());
     EXPECT_TRUE(QDir(exim(QStringLiteral("Other"))).exists());
     EXPECT_TRUE(QFile::exists(c().folders.ClassFolder));
@@ -260,7 +266,7 @@ TEST_F(TeacherEditorTest, DeleteKeepsSamplesAndNeverLeavesTheTeachersOwnFolders)
     answer = MsgCancel;
     editor.select(0);
     editor.remove();
-    EXPECT_EQ(c().core.TeacherCount, 1);
+    EXPECT_EQ(c().core.TeacherCount, 2);
 }
 
 TEST_F(TeacherEditorTest, BrowseStateFollowsTheCount)

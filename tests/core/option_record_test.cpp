@@ -168,6 +168,12 @@ TEST(OptionRecord, LoadDerivesTheGlobals)
     // The right band follows the screen's width, wider on a touch screen.
     EXPECT_EQ(run.PanelBandBottom, run.display->screenSize().width() - 23);
     EXPECT_EQ(t->options.OptSpeakerChannel, 0);
+    // Without the voice talk the seat's right click is on from the load.
+    t->options.OptPellar = false;
+    ASSERT_TRUE(SaveAdvanceOptions(t.console()));
+    t->runtime.GroupSeatClickOn = false;
+    LoadAdvanceOptions(t.console());
+    EXPECT_TRUE(t->runtime.GroupSeatClickOn);
 }
 
 TEST(OptionRecord, FileCutAfterLine18TakesTheSeatCountFromIt)

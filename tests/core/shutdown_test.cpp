@@ -196,6 +196,7 @@ TEST_F(Shutdown, RecorderAndCompanionProgramAreToldToStop)
     auto recorder = std::make_shared<FakeLaunchedProgram>();
     t->runtime.RecorderProgram = recorder;
     t->runtime.PellarPresent = true;
+    t->runtime.PellarProgram = QStringLiteral("Dravel");
     t->runtime.PellarCommand = QStringLiteral("x");
     UnloadMainForm(t.console());
     EXPECT_EQ(recorder->closeRequests, 1);

@@ -8,6 +8,7 @@
 #include "core/option_record.h"
 #include "core/settings_files.h"
 #include "exam/exam_engine.h"
+#include "exam/exam_layout_form.h"
 #include "exam/exam_results.h"
 #include "exam/exam_state.h"
 #include "exam/one_statistics_form.h"
@@ -18,6 +19,10 @@
 #include "exam/tog_prog_form.h"
 #include "exam/tog_total_form.h"
 #include "hostlink/command_frame.h"
+#include "mainwin/main_form.h"
+#include "mainwin/mainwin_state.h"
+#include "modes/item_marks.h"
+#include "panel/console_panel_view.h"
 #include "hostlink/host_port.h"
 #include "hostlink/receive_poll.h"
 #include "panel/panel_state.h"
@@ -27,6 +32,8 @@
 #include "seatmap/seat_views.h"
 #include "seatmap/seatmap_state.h"
 #include "support/fake_host_unit.h"
+#include "support/modal_answerer.h"
+#include "support/panel_input.h"
 #include "support/run_events.h"
 #include "support/test_console_app.h"
 
@@ -34,6 +41,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QPushButton>
@@ -75,8 +84,8 @@ protected:
         o.OptForceExamOneGet = false;
         o.OptExamTime = false;
         o.OptMaxAnswer = false;
-        // An amplifier on channel 70, its button off.
-        o.OptSpeaker = true;
+        // An amplifier on channel 70, its button off (unless the lab has none).
+        o.OptSpeaker = amplifier;
         o.OptSpeakerChannel = 70;
         ASSERT_TRUE(SaveAdvanceOptions(c()));
         // Box codes and desk codes (one row of desks), which number the seats.
@@ -91,12 +100,15 @@ protected:
         ASSERT_TRUE(HostPortOpen(c()));
         host.waitForFrames(1000, 300);
         host.clearFrames();
-        // The exam function as its item handler enters it.
-        c().core.CurrentFunction = 6;
-        LoadExamIcons(c());
-        c().exam.ClearExamAnswerFlag = true;
-        RefreshSeatMap(c(), 6, 0);
+        // The teacher presses the exam function's button.
+        main().show();
+        ASSERT_TRUE(pressPanelButton(*main().ConsolePanel(), c(), PanelWindow::Main, PanelFrameKind::Function, 0,
+                                     ExamFunction));
+        ASSERT_EQ(c().core.CurrentFunction, ExamFunction);
+        host.waitForFrames(1000, 300);
+        host.clearFrames();
     }
+    MainForm &main() { return *c().mainwin.MainWindow; }
     std::vector<QByteArray> received(size_t count)
     {
         EXPECT_TRUE(host.waitForFrames(count)) << "got " << host.frames().size();
@@ -111,10 +123,45 @@ protected:
     QString answer(int student, int slot) { return c().exam.StudentAnswers[size_t(student)][size_t(slot)]; }
     qint32 boxColor(int seat) { return c().seats.controls.at(SeatElement::ExamAnswerText, seat).BackColor; }
 
+    // The frames of one teacher action, once the line is quiet.
+    std::vector<QByteArray> frameBatch()
+    {
+        host.waitForFrames(1000, 400);
+        std::vector<QByteArray> out;
+        for (const auto &f : host.frames())
+            out.push_back(f.bytes);
+        host.clearFrames();
+        return out;
+    }
+
+    bool amplifier = true;
     FakeHostUnit host;
     TestConsoleApp t;
     QStringList &messages = t.messages;
 };
+
+// True when every busy mark "l" of the batch is closed by its "L" before the
+// next one and before the batch ends.
+::testing::AssertionResult busyMarksClosed(const std::vector<QByteArray> &batch)
+{
+    bool busy = false;
+    int marks = 0;
+    for (const QByteArray &f : batch) {
+        if (f.startsWith('l')) {
+            if (busy)
+                return ::testing::AssertionFailure() << "a second \"l\" before \"L\"";
+            busy = true;
+            ++marks;
+        } else if (f.startsWith('L')) {
+            busy = false;
+        }
+    }
+    if (busy)
+        return ::testing::AssertionFailure() << "the boxes stay busy after the action";
+    if (marks == 0)
+        return ::testing::AssertionFailure() << "no busy mark at all";
+    return ::testing::AssertionSuccess();
+}
 
 // A frame as sent: four digits, then the nine bitmap bytes of host
 // version 2 for the routing letters.
@@ -337,4 +384,116 @@ TEST_F(ExamFakeHost, AnswersFromTheBoxesReachTheLiveWindowTheScoreSheetAndItsRec
     EXPECT_TRUE(bytes.contains("* Questions : 2\r\n"));
     EXPECT_TRUE(bytes.contains(QByteArray(50, ' ') + "2 3 \r\n"));
     EXPECT_EQ(messages.last(), QStringLiteral("Export completely."));
+}
+
+// A class's answers in one burst: the poll that takes them counts the live
+// window once, and the window shows the whole burst.
+TEST_F(ExamFakeHost, ABurstOfAnswersIsCountedOnceInTheLiveWindow)
+{
+    constexpr int Seats = 40;
+    start(2, Seats, false);
+    ExamState &e = c().exam;
+    e.ExamQuestionCount = 1;
+    e.StdAnswers[1] = QStringLiteral("2");
+    e.ExamStdAnswerConfirm = false;
+    ToggleOneStatisticsForm(c());
+    OneStatisticsForm *live = c().results.OneStatisticsWindow;
+    ASSERT_NE(live, nullptr);
+    ClearStudentAnswers(c());
+    e.ExamIssueQuestion = 1;
+    e.ClearExamAnswerFlag = true;
+    DrawSeatsExam(c(), 0, false);
+    e.ExamRunState = 1;
+    ConnectSub::IssueExamQuestion(c(), 1);
+    RefreshLiveQuestionStats(c());
+    ASSERT_TRUE(runEventsUntil([&] { return live->countBox(2)->text() == QStringLiteral("0"); }));
+    int shareChanges = 0;
+    QObject::connect(live->shareBox(2), &QLineEdit::textChanged, [&] { ++shareChanges; });
+
+    // A quarter of the class keys 1, half 2, a quarter 3, all at once.
+    const char *keys[] = {"1", "2", "2", "3"};
+    QByteArray burst;
+    for (int seat = 1; seat <= Seats; ++seat)
+        burst += FakeHostUnit::replyFrame(seat, keys[(seat - 1) % 4]);
+    host.send(burst);
+    ASSERT_TRUE(runEventsUntil([&] {
+        return live->countBox(1)->text() == QStringLiteral("10") && live->countBox(2)->text() == QStringLiteral("20")
+            && live->countBox(3)->text() == QStringLiteral("10");
+    }));
+    EXPECT_EQ(live->shareBox(1)->text(), QStringLiteral("25.0 %"));
+    EXPECT_EQ(live->shareBox(2)->text(), QStringLiteral("50.0 %"));
+    EXPECT_EQ(live->shareBox(3)->text(), QStringLiteral("25.0 %"));
+    EXPECT_EQ(live->countBox(4)->text(), QStringLiteral("0"));
+    EXPECT_EQ(live->shareBox(4)->text(), QStringLiteral("0.0 %"));
+    // Counted key by key the share of 2 would have changed with nearly
+    // every key; the burst comes in one or two reads of the port.
+    EXPECT_GE(shareChanges, 1);
+    EXPECT_LE(shareChanges, 2);
+    EXPECT_EQ(c().seats.controls.at(SeatElement::ExamAnswerText, Seats).Caption, QStringLiteral("3"));
+    EXPECT_EQ(boxColor(Seats - 2), packRgb(192, 255, 192));
+    UnloadOneStatisticsForm(c());
+}
+
+// The setup window opened with its item button: a question count typed
+// into "Questions" and Enter, five answers typed into the boxes, OK.
+TEST_F(ExamFakeHost, AQuestionCountTypedIntoTheSetupWindowIsTaken)
+{
+    start(2, 4, false);
+    auto key = [](QWidget *widget, int code, const QString &text = QString()) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QApplication::sendEvent(widget, &press);
+    };
+    int boxesOpen = 0;
+    ModalAnswerer<ExamLayoutForm> setup([&](ExamLayoutForm &form) {
+        QComboBox *count = form.numberCombo();
+        QApplication::setActiveWindow(&form);
+        count->setFocus(Qt::TabFocusReason); // the shown count is selected
+        key(count, Qt::Key_X, QStringLiteral("x")); // not a digit: dropped
+        key(count, Qt::Key_5, QStringLiteral("5"));
+        key(count, Qt::Key_Return, QStringLiteral("\r"));
+        for (int box = 1; box <= 6; ++box)
+            boxesOpen += form.answerText(box)->isEnabled() ? 1 : 0;
+        // Each key steps on to the next box.
+        int box = 0;
+        for (const char answer : {'2', '1', '3', '2', '1'})
+            key(form.answerText(++box), Qt::Key_0 + (answer - '0'), QString(QLatin1Char(answer)));
+        form.setButton()->click();
+        if (form.isVisible())
+            form.reject(); // refused: the failures below tell why
+    });
+    ASSERT_TRUE(pressPanelButton(*main().ConsolePanel(), c(), PanelWindow::Main, PanelFrameKind::Item, ExamFunction,
+                                 2));
+    ASSERT_EQ(setup.shown(), 1);
+    EXPECT_EQ(boxesOpen, 5) << "Enter takes the count at once";
+    EXPECT_EQ(c().exam.ExamQuestionCount, 5);
+    QApplication::processEvents();
+    EXPECT_EQ(main().StatusPanel(2)->text().trimmed(), QStringLiteral("5"));
+    EXPECT_EQ(main().StatusPanel(4)->text().trimmed(), QStringLiteral("( 2 )   1  3  2  1"));
+}
+
+// A lab without an amplifier: the question issued and collected with the
+// item button; each batch of frames ends with the boxes no longer busy.
+TEST_F(ExamFakeHost, WithoutAnAmplifierEveryBusyMarkIsClosed)
+{
+    amplifier = false;
+    start(2, 4, false);
+    ModalAnswerer<ExamLayoutForm> setup([](ExamLayoutForm &form) {
+        form.answerText(1)->setFocus();
+        QKeyEvent two(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
+        QApplication::sendEvent(form.answerText(1), &two);
+        form.setButton()->click();
+    });
+    ConsolePanelView &panel = *main().ConsolePanel();
+    ASSERT_TRUE(pressPanelButton(panel, c(), PanelWindow::Main, PanelFrameKind::Item, ExamFunction, 2));
+    ASSERT_EQ(c().exam.StdAnswers[1], QStringLiteral("2"));
+    frameBatch();
+
+    ASSERT_TRUE(pressPanelButton(panel, c(), PanelWindow::Main, PanelFrameKind::Item, ExamFunction, 3));
+    const std::vector<QByteArray> issued = frameBatch();
+    EXPECT_EQ(c().exam.ExamRunState, 1) << "the question is out";
+    EXPECT_TRUE(busyMarksClosed(issued));
+
+    ASSERT_TRUE(pressPanelButton(panel, c(), PanelWindow::Main, PanelFrameKind::Item, ExamFunction, 3));
+    const std::vector<QByteArray> collected = frameBatch();
+    EXPECT_TRUE(busyMarksClosed(collected));
 }

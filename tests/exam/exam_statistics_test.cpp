@@ -133,16 +133,26 @@ TEST_F(StatisticsTest, QuestionPageRowsUnsureAnswersAndChartKinds)
     EXPECT_TRUE(page.rows[10].visible);
     EXPECT_EQ(page.rows[10].label, QStringLiteral(" ?"));
     EXPECT_EQ(page.rows[2].count, QStringLiteral("2"));
-    EXPECT_EQ(page.rows[2].percent, QStringLiteral("100.0 %")) << "the options' total only";
+    EXPECT_EQ(page.rows[2].percent, QStringLiteral("66.7 %")) << "of all the answers shown";
     EXPECT_EQ(page.rows[10].count, QStringLiteral("1"));
+    EXPECT_EQ(page.rows[10].percent, QStringLiteral("33.3 %"));
     EXPECT_EQ(page.values, (QList<double>{0, 2, 0, 0, 0}));
     EXPECT_EQ(page.picture, BarChart);
     EXPECT_EQ(page.unit, UnitStudents);
     EXPECT_EQ(page.axis.majorDivisions, 2);
 
+    // More "?" than answers: the shares still add up to 100 %.
+    answers(2, {"?"});
+    answers(4, {"?"});
+    page = question(1);
+    EXPECT_EQ(page.rows[2].percent, QStringLiteral("25.0 %"));
+    EXPECT_EQ(page.rows[10].percent, QStringLiteral("75.0 %"));
+    answers(2, {"2"});
+    answers(4, {"F"});
+
     c().exam.graph.GraphOneYUnit = UnitPercent;
     page = question(1);
-    EXPECT_EQ(page.values, (QList<double>{0, 100, 0, 0, 0}));
+    EXPECT_EQ(page.values, (QList<double>{0, 66.7, 0, 0, 0}));
     EXPECT_EQ(page.axis.maximum, 100);
 
     c().exam.graph.GraphOnePicture = PieChart;

@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -106,6 +107,7 @@ TEST_F(ResultWindows, ScoreSheetTextExportFromTheDialogToTheRememberedFolder)
     EXPECT_EQ(requests[0].folder, out.path());
     EXPECT_EQ(requests[0].filter, QStringLiteral("Text Files (*.txt);;All Files (*.*)"));
     EXPECT_TRUE(requests[0].fileName.startsWith(QStringLiteral("3A("))) << requests[0].fileName.toStdString();
+    EXPECT_TRUE(requests[0].fileName.endsWith(QStringLiteral(").txt"))) << requests[0].fileName.toStdString();
     EXPECT_TRUE(read(target("score")).startsWith("\r\n* File name : score\r\n"));
     EXPECT_EQ(messages, QStringList{QStringLiteral("Export completely.")});
     ASSERT_FALSE(StatusHintText(c(), 22).isEmpty());
@@ -127,6 +129,14 @@ TEST_F(ResultWindows, ScoreSheetTextExportFromTheDialogToTheRememberedFolder)
     nextPath.clear();
     form.outButton()->click();
     EXPECT_TRUE(messages.isEmpty());
+
+    // A folder typed wrong is refused, not made; the remembered folder stays.
+    nextPath = target("Scroe/score.txt");
+    form.outButton()->click();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Open file failure.")});
+    EXPECT_FALSE(QFileInfo::exists(target("Scroe")));
+    EXPECT_EQ(c().folders.ScoreOutFolder, out.path());
+    messages.clear();
 
     // A folder on drive A is not remembered.
     QTemporaryDir floppy;
@@ -185,13 +195,13 @@ TEST_F(ResultWindows, ScoreSheetWorkbookAndItsFailure)
     EXPECT_EQ(XlsxReader(nextPath).sheetNames(), QStringList{QStringLiteral(" Transcript ")});
     EXPECT_EQ(messages, QStringList{QStringLiteral("Export completely.")});
 
-    // An unwritable folder: the message, and no spreadsheet for the run.
+    // A workbook that cannot be written (a heading longer than a cell
+    // holds): the message, and no spreadsheet for the run.
     messages.clear();
-    QFile plain(target("plain"));
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.close();
-    nextPath = target("plain/score.xlsx");
+    c().core.CurrentTeacher = QString(40000, QLatin1Char('t'));
+    nextPath = target("long.xlsx");
     form.outButton()->click();
+    EXPECT_FALSE(QFileInfo::exists(nextPath));
     EXPECT_EQ(messages, QStringList{QStringLiteral("Operation error in Excel.")});
     EXPECT_FALSE(c().runtime.ExcelAvailable);
     EXPECT_FALSE(form.excelOption()->isEnabled());
@@ -325,6 +335,7 @@ TEST_F(ResultWindows, ChartWindowExportsThePageShown)
     nextPath = target("all.txt");
     form.outButton()->click();
     EXPECT_TRUE(requests.value(1).fileName.startsWith(QStringLiteral("Public All(")));
+    EXPECT_TRUE(requests.value(1).fileName.endsWith(QStringLiteral(").txt")));
     EXPECT_TRUE(read(nextPath).contains("Average score :  34.33\r\n"));
 
     // A workbook that cannot be built (a heading longer than a cell holds)
@@ -334,6 +345,8 @@ TEST_F(ResultWindows, ChartWindowExportsThePageShown)
     messages.clear();
     form.outButton()->click();
     EXPECT_EQ(messages, QStringList{QStringLiteral("Operation error in Excel.")});
+    EXPECT_TRUE(requests.value(2).fileName.endsWith(QStringLiteral(").xlsx")));
+    EXPECT_EQ(requests.value(2).filter, QStringLiteral("Excel Files (*.xlsx);;All Files (*.*)"));
     EXPECT_TRUE(read(nextPath).contains("Average score"));
     EXPECT_FALSE(c().runtime.ExcelAvailable);
     EXPECT_FALSE(form.excelOption()->isEnabled());

@@ -182,6 +182,9 @@ TEST_F(WorkbookTest, StatisticsQuestionPageAsBarsInPercent)
     EXPECT_TRUE(chart.contains("The summary list of a single subject ( 1 )"));
     EXPECT_TRUE(chart.contains("Percents"));
     EXPECT_TRUE(chart.contains("<c:overlap val=\"-100\"/>"));
+    // Every column outlined, so that the white eighth one shows on the plot.
+    EXPECT_TRUE(chart.contains("<a:srgbClr val=\"FFFFFF\"/>")) << "column 8 in its swatch";
+    EXPECT_EQ(chart.count("<a:ln><a:solidFill><a:srgbClr val=\"404040\"/>"), 10);
 }
 
 TEST_F(WorkbookTest, StatisticsAsPiesAndWithoutColours)
@@ -202,6 +205,7 @@ TEST_F(WorkbookTest, StatisticsAsPiesAndWithoutColours)
     EXPECT_TRUE(chart.contains("<c:pieChart>"));
     EXPECT_TRUE(chart.contains("<c:f>Data!$D$17:$D$21</c:f>"));
     EXPECT_FALSE(chart.contains("993366")) << "no seventh slice to colour";
+    EXPECT_EQ(chart.count("<a:ln><a:solidFill><a:srgbClr val=\"404040\"/>"), 5) << "every slice outlined";
 
     c().exam.graph.GraphAllPicture = BarChart;
     view = demoView(true);

@@ -7,6 +7,7 @@
 #include "exam/seat_answers.h"
 #include "mainwin/mainwin_state.h"
 #include "platform/stored_color.h"
+#include "seatmap/seat_controls.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {
@@ -144,4 +145,43 @@ TEST_F(SeatAnswers, TheCountdownShowsTheTimeLeft)
     e.ExamCollectMinutes = 0;
     ShowExamCountdown(c(), 2);
     EXPECT_EQ(c().mainwin.StatusPanelText[1], QStringLiteral("kept"));
+}
+
+// A multiple-choice answer shown in a seat's box, as both the boxes' keys
+// and the keyboard standing in for a seat give it: each standard option
+// counts once, in any order.
+TEST_F(SeatAnswers, AMultipleChoiceAnswerIsRightOnlyWithEveryStandardOptionOnce)
+{
+    auto &groups = c().exam.AnswerGroups;
+    for (auto &row : groups)
+        row = {};
+    groups[1].Answer = QStringLiteral("A");
+    groups[2].Answer = QStringLiteral("C");
+    struct Case {
+        QStringList given;
+        const char *count;
+        QColor color;
+        const char *tooltip;
+    };
+    const Case cases[] = {
+        {{"C", "A"}, "2", RightAnswerColor, " A , C "},
+        {{"A"}, "1", WrongAnswerColor, " A "},
+        {{"A", "A"}, "2", WrongAnswerColor, " A , A "},
+        {{"A", "B", "C"}, "3", WrongAnswerColor, " A , B , C "},
+        {{}, "0", EmptyAnswerColor, ""},
+    };
+    for (const Case &k : cases) {
+        ShowSeatMultipleAnswer(c(), 3, k.given);
+        const SeatControl &shown = c().seats.controls.at(SeatElement::ExamAnswerText, 3);
+        EXPECT_EQ(shown.Caption, QLatin1String(k.count)) << k.given.join(u',').toStdString();
+        EXPECT_EQ(shown.BackColor, qColorToStored(k.color)) << k.given.join(u',').toStdString();
+        EXPECT_EQ(shown.ToolTip, QLatin1String(k.tooltip)) << k.given.join(u',').toStdString();
+    }
+
+    // A standard option given twice (a paper typed so) needs both.
+    groups[2].Answer = QStringLiteral("A");
+    ShowSeatMultipleAnswer(c(), 3, {"A", "A"});
+    EXPECT_EQ(c().seats.controls.at(SeatElement::ExamAnswerText, 3).BackColor, qColorToStored(RightAnswerColor));
+    ShowSeatMultipleAnswer(c(), 3, {"A", "C"});
+    EXPECT_EQ(c().seats.controls.at(SeatElement::ExamAnswerText, 3).BackColor, qColorToStored(WrongAnswerColor));
 }

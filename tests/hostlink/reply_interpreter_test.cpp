@@ -233,11 +233,22 @@ TEST_F(ReplyTest, TypeOneExamKeyAndTheTeacherBoxEndingTheCollection)
 {
     c().options.OptBoxType = 1;
     mode(5);
+    c().core.CurrentFunction = 6;
+    c().exam.ExamType = 1;
+    c().exam.ExamRunState = 1;
     c().exam.StdAnswers[1] = QStringLiteral("2");
+    for (int seat = 4; seat <= 5; ++seat)
+        c().seats.controls.edit(SeatElement::ExamAnswerText, seat).Visible = true;
+    ToggleOneStatisticsForm(c());
+    OneStatisticsForm *live = c().results.OneStatisticsWindow;
+    ASSERT_NE(live, nullptr);
     HandleHostFrame(c(), QByteArray("04B\r"));
+    EXPECT_EQ(live->countBox(2)->text(), QStringLiteral("1")) << "the live window counts each key at once";
     HandleHostFrame(c(), QByteArray("05C\r"));
     EXPECT_EQ(answerBox(4), QStringLiteral("2 #c0ffc0 "));
     EXPECT_EQ(answerBox(5), QStringLiteral("3 #ff8080 "));
+    EXPECT_EQ(live->countBox(3)->text(), QStringLiteral("1"));
+    UnloadOneStatisticsForm(c());
     HandleHostFrame(c(), QByteArray("81F\r"));
     EXPECT_FALSE(c().hostlink.AnswerReplyReceived);
     mode(5);
@@ -344,6 +355,7 @@ TEST_F(ReplyTest, UnifiedAnswersFillOnlyWhatTheFrameHolds)
     c().core.CurrentFunction = 6;
     c().seats.SeatInfo[2].SeatText = 5;
     c().exam.ExamType = 2;
+    c().exam.AnswerSeatAsked = 2;
     frame("02", bytes({3, 1, 0, 3, 0, 0}));
     EXPECT_EQ(c().exam.StudentAnswers[5][11], QStringLiteral("1"));
     EXPECT_EQ(c().exam.StudentAnswers[5][12], QString());
@@ -356,6 +368,12 @@ TEST_F(ReplyTest, UnifiedAnswersFillOnlyWhatTheFrameHolds)
     frame("02", bytes({4, 0, 9}));
     EXPECT_EQ(c().exam.StudentAnswers[5][1], QStringLiteral("4"));
     EXPECT_EQ(c().exam.StudentAnswers[5][3], QStringLiteral("9"));
+    EXPECT_EQ(c().exam.AnswerBytesReceived, 1 + 3);
+    // A late reply of another seat is that seat's answers and does not
+    // count for the seat asked.
+    c().seats.SeatInfo[3].SeatText = 6;
+    frame("03", bytes({2, 2}));
+    EXPECT_EQ(c().exam.StudentAnswers[6][1], QStringLiteral("2"));
     EXPECT_EQ(c().exam.AnswerBytesReceived, 1 + 3);
 }
 

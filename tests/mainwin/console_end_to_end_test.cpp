@@ -2,6 +2,7 @@
 // with real mouse events, its host port on the fake host unit: a function
 // switch, a drag selection, Enter and the switch off send the box command
 // set's frames in order, byte for byte.
+#include "classes/exercise_team_form.h"
 #include "core/console.h"
 #include "hostlink/command_frame.h"
 #include "mainwin/main_form.h"
@@ -10,6 +11,7 @@
 #include "seatmap/seat_map_widget.h"
 #include "support/fake_host_console.h"
 #include "support/panel_input.h"
+#include "support/modal_answerer.h"
 #include "support/run_events.h"
 
 #include "mainwin/mainwin_state.h"
@@ -114,14 +116,14 @@ TEST_F(ConsoleEndToEnd, SwitchDragEnterAndSwitchOff)
     // switched off with its own routes, the teacher's talk released ("t",
     // "P0B"); the boxes free and the batch closed.
     const std::vector<std::string> leaving{
-        "z 00 00",    "l 00 00", "s 00 00",    "F 00 00 {}", "T 00 00",    "H 81 00", "L 00 00",    "B 81 00",
-        "l 00 00",    "F 00 00 {}", "T 00 00", "H 81 00",    "L 00 00",    "P 02 00", "K0B00",      "M 00 00",
-        "z 00 00",    "l 00 00", "F 00 00 {}", "L 00 00",    "l 00 00",    "t 81 00", "P0B00",      "L 00 00",
-        "y 00 00",    "l 00 00", "z 00 00",    "F 00 00 {}", "S 81 02 {}", "y 00 00", "L 00 00",    "l 00 00",
-        "F 00 00 {}", "T 00 00", "H 81 00",    "L 00 00",    "l 00 00",    "F 00 00 {}", "T 00 00", "H 81 00",
-        "L 00 00",    "l 00 00", "z 00 00",    "F 00 00 {}", "S 81 02 {}", "y 00 00", "L 00 00",    "l 00 00",
-        "z 00 00",    "F 00 00 {}", "S 81 02 {}", "y 00 00", "L 00 00",    "l 00 00", "z 00 00",    "F 00 00 {}",
-        "S 81 02 {}", "y 00 00", "L 00 00",    "t 81 00",    "P0B00",      "D 00 00", "y 00 00"};
+        "z 00 00", "l 00 00", "s 00 00", "F 00 00 {}", "T 00 00", "H 81 00", "L 00 00", "B 81 00",
+        "l 00 00", "F 00 00 {}", "T 00 00", "H 81 00", "L 00 00", "P 02 00", "K0B00", "M 00 00",
+        "z 00 00", "l 00 00", "F 00 00 {}", "L 00 00", "l 00 00", "t 81 00", "P0B00", "L 00 00",
+        "y 00 00", "l 00 00", "z 00 00", "F 00 00 {}", "S 81 02 {}", "L 00 00", "y 00 00", "l 00 00",
+        "F 00 00 {}", "T 00 00", "H 81 00", "L 00 00", "l 00 00", "F 00 00 {}", "T 00 00", "H 81 00",
+        "L 00 00", "l 00 00", "z 00 00", "F 00 00 {}", "S 81 02 {}", "L 00 00", "y 00 00", "l 00 00",
+        "z 00 00", "F 00 00 {}", "S 81 02 {}", "L 00 00", "y 00 00", "l 00 00", "z 00 00", "F 00 00 {}",
+        "S 81 02 {}", "L 00 00", "y 00 00", "t 81 00", "P0B00", "D 00 00", "y 00 00"};
     EXPECT_THAT(lab.frames(leaving.size()), ::testing::ElementsAreArray(leaving));
 
     // Start-up, the switches and Enter reached the window's own operations,
@@ -137,6 +139,8 @@ TEST_F(ConsoleEndToEnd, SwitchDragEnterAndSwitchOff)
 // once the switch has ended; a third one meanwhile is dropped.
 TEST_F(ConsoleEndToEnd, AClickDuringASwitchIsReplayedAfterIt)
 {
+    // Group exercise asks for its team plan; the teacher confirms it.
+    ModalAnswerer<ExerciseTeamForm> teamPlan([](ExerciseTeamForm &form) { mouseClick(form.SetButton()); });
     QTimer::singleShot(0, [this] {
         FunctionButton_Click(c(), ConsoleWindow::Main, 3);
         FunctionButton_Click(c(), ConsoleWindow::Main, 6);
@@ -150,6 +154,7 @@ TEST_F(ConsoleEndToEnd, AClickDuringASwitchIsReplayedAfterIt)
     EXPECT_EQ(c().core.CurrentFunction, 3) << "the third click was dropped";
     EXPECT_TRUE(functionLit(3));
     EXPECT_FALSE(functionLit(2));
+    EXPECT_EQ(teamPlan.shown(), 1);
 }
 
 // Keys reach the console through the main window's key preview, whichever

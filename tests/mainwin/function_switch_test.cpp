@@ -1,6 +1,8 @@
 // The function buttons of both consoles: the order of a switch, its
 // guards, the deferred click and its replay, and what the console shows
 // after a switch on or off.
+#include "classes/broadcast_group_form.h"
+#include "classes/exercise_team_form.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin_fixture.h"
 #include "modes/modes_state.h"
@@ -8,7 +10,12 @@
 #include "rating/rating_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/memory_serial_port.h"
+#include "support/modal_answerer.h"
 
+#include "mouse_events.h"
+
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -29,6 +36,13 @@ protected:
         FunctionButton_Click(console(), window, function);
     }
     ConsoleWindowPanel &view(ConsoleWindow window = ConsoleWindow::Main) { return View(console(), window); }
+    // The plan windows of group exercise and group broadcast, confirmed as
+    // they open (the broadcast with vertical groups).
+    ModalAnswerer<ExerciseTeamForm> teamPlan{[](ExerciseTeamForm &form) { mouseClick(form.SetButton()); }};
+    ModalAnswerer<BroadcastGroupForm> groupPlan{[](BroadcastGroupForm &form) {
+        mouseClickMark(form.TypeOption(1));
+        mouseClick(form.SetButton());
+    }};
     // The unbuilt operations reached, in order, without their arguments.
     QStringList names()
     {
@@ -90,13 +104,13 @@ TEST_F(FunctionSwitch, AnotherFunctionClosesTheOldOneFirstAndTheSameButtonSwitch
     // Leaving teaching cleared the source buttons; the exercise's entry
     // asked for its team plan.
     EXPECT_FALSE(c.panel.MusicButtonOn[2] || c.panel.MOutButtonOn);
-    EXPECT_EQ(callsOf("HandleExerciseButton"), QStringList{QStringLiteral("HandleExerciseButton(2, true, 0)")});
+    EXPECT_EQ(teamPlan.shown(), 1);
     EXPECT_EQ(c.core.CurrentFunction, 3);
     EXPECT_FALSE(view().FunctionButtonOn[2]);
     EXPECT_TRUE(view().FunctionButtonOn[3]);
     EXPECT_FALSE(c.modes.NullButtonOn[5]);
 
-    c.mainwin.ClassComboItems.clear();
+    c.mainwin.selectors.ClassComboItems.clear();
     c.modes.ExercisePlan = 4;
     c.modes.ExerciseAssigning = true;
     click(3);
@@ -111,8 +125,9 @@ TEST_F(FunctionSwitch, AnotherFunctionClosesTheOldOneFirstAndTheSameButtonSwitch
     EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::Main, 0));
     EXPECT_TRUE(view().TeacherComboEnabled);
     EXPECT_FALSE(view().ClassComboEnabled) << "no class to choose";
-    c.mainwin.ClassComboItems = QStringList{QStringLiteral("6a"), QStringLiteral("7b")};
+    c.mainwin.selectors.ClassComboItems = QStringList{QStringLiteral("6a"), QStringLiteral("7b")};
     click(4);
+    EXPECT_EQ(groupPlan.shown(), 1);
     click(4);
     EXPECT_TRUE(view().ClassComboEnabled);
 }
@@ -187,14 +202,12 @@ TEST_F(FunctionSwitch, OneBoxPerChannelRebuildsTheSeatTableButForTheGroupFunctio
 {
     Console &c = console();
     c.options.OptBoxNumber = 1;
-    c.seats.SeatInfo[5].TeamNo = 3;
-    // The broadcast's group plan is confirmed with OK.
-    c.runtime.dialogs.DialogResult = 1;
     click(4);
     ASSERT_EQ(c.core.CurrentFunction, 4);
-    EXPECT_EQ(c.seats.SeatInfo[5].TeamNo, 3) << "group broadcast keeps the teams";
+    const int group = c.seats.SeatInfo[5].GroupNo;
+    EXPECT_NE(group, 0) << "the groups of the plan stay on the seats";
     click(2);
-    EXPECT_EQ(c.seats.SeatInfo[5].TeamNo, 0) << "teaching rebuilt the seat table";
+    EXPECT_EQ(c.seats.SeatInfo[5].GroupNo, 0) << "teaching rebuilt the seat table";
 }
 
 TEST_F(FunctionSwitch, TheLockKeepsTheVideoInputAndThePendingSelectionIsDropped)

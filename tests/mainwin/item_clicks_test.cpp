@@ -6,7 +6,9 @@
 
 #include "classes/class_state.h"
 #include "core/settings_tables.h"
+#include "interpreter/interpreter_state.h"
 #include "interpreter/music_connect_form.h"
+#include "interpreter/music_map_form.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
@@ -48,7 +50,7 @@ protected:
     {
         QStringList out;
         for (const QString &call : calls()) {
-            if (call.startsWith(QLatin1String("Handle")) || call.startsWith(QLatin1String("ClearSeatFlagSet")))
+            if (call.endsWith(QLatin1String("Form")))
                 out << call;
         }
         return out;
@@ -68,8 +70,9 @@ struct ClickCase {
     int item;
     std::vector<int> onBefore; // item buttons of the family that are on
     int activeBefore;          // CurrentFunctionItem
-    // Calls of the item handlers not built yet; "ConfirmModeChange(f)" first
-    // where the click asks about the console's unsaved recording.
+    // The windows of unbuilt subsystems the handler shows or unloads;
+    // "ConfirmModeChange(f)" first where the click asks about the
+    // console's unsaved recording.
     QStringList handlers;
     std::vector<std::pair<int, bool>> marks; // item buttons of the family after the click
     int activeAfter;
@@ -93,31 +96,32 @@ const ClickCase ClickCases[] = {
     {"monitoring 4 off", ConsoleWindow::Main, 0, 4, {1, 2, 4}, 4, {}, {{4, false}}, 0, false},
     {"monitoring 5 toggles", ConsoleWindow::Main, 0, 5, {}, 1, {}, {{5, true}}, 1, false},
     {"broadcast 3 keeps the plan item", ConsoleWindow::Main, 4, 3, {1}, 1,
-     {"HandleBroadcastButton(3, true, 0)"}, {}, 3, false},
-    {"broadcast 2 toggles and redraws", ConsoleWindow::Main, 4, 2, {}, 1,
-     {"HandleBroadcastButton(2, true, 0)"}, {}, 1, true},
-    {"free source 1 toggles on the main window", ConsoleWindow::Main, 5, 1, {}, 2,
-     {"HandleFreeMusicButton(1, true)"}, {}, 2, true},
+     {"ShowAssignRecForm"}, {{1, true}, {3, true}}, 3, false},
+    {"broadcast 2 toggles and redraws", ConsoleWindow::Main, 4, 2, {}, 1, {}, {{2, true}}, 1, true},
+    {"free source 1 toggles on the main window", ConsoleWindow::Main, 5, 1, {}, 2, {}, {{1, true}}, 2, true},
     {"free source 1 is exclusive on the floating console", ConsoleWindow::HandBox, 5, 1, {}, 2,
-     {"HandleFreeMusicButton(1, true)"}, {}, 1, false},
+     {}, {{1, true}}, 1, false},
+    {"free source 2 keeps the broadcast", ConsoleWindow::Main, 5, 2, {1}, 1,
+     {}, {{1, true}, {2, true}}, 2, false},
     {"exam 1 on switches 11 to 13 off first", ConsoleWindow::Main, 6, 1, {11, 13}, 0,
      {}, {{11, false}, {13, false}, {1, true}}, 0, true},
     {"exam 1 on the floating console switches 13 off after", ConsoleWindow::HandBox, 6, 1, {11, 13}, 0,
      {}, {{11, true}, {13, false}, {1, true}}, 0, true},
     {"exam 7 is exclusive on the main window", ConsoleWindow::Main, 6, 7, {3}, 3,
-     {}, {{3, false}, {7, false}}, 0, true},
+     {"ShowSubmitWorkForm"}, {{3, false}, {7, false}}, 0, true},
     {"exam 7 switches on as a toggle on the floating console", ConsoleWindow::HandBox, 6, 7, {3}, 3,
-     {}, {{3, true}, {7, false}}, 0, false},
+     {"ShowSubmitWorkForm"}, {{3, true}, {7, false}}, 0, false},
     {"exam 3 off is exclusive on the floating console", ConsoleWindow::HandBox, 6, 3, {3}, 3,
      {}, {{3, false}}, 0, false},
     {"exercise 5 off asks about the recording", ConsoleWindow::Main, 3, 5, {5}, 1,
-     {"ConfirmModeChange(3)", "HandleExerciseButton(5, false, 0)"}, {}, 1, false},
-    {"exercise 2 clears the monitoring marks", ConsoleWindow::Main, 3, 2, {1}, 1,
-     {"HandleExerciseButton(1, false, 0)", "HandleExerciseButton(2, true, 0)"}, {}, 2, true},
+     {"ConfirmModeChange(3)"}, {{5, false}}, 1, false},
+    {"exercise 3 switches the chat off and clears the monitoring marks", ConsoleWindow::Main, 3, 3, {6}, 6,
+     {}, {{6, false}, {3, true}}, 3, true},
     {"phone 3 off asks about the recording", ConsoleWindow::Main, 8, 3, {3}, 0,
      {"ConfirmModeChange(8)"}, {{3, false}}, 0, false},
-    {"interpreter 12 sits in the console frame", ConsoleWindow::Main, 10, 12, {}, 0,
-     {"HandleTranSysButton(12, true)"}, {}, 12, false},
+    {"interpreter 12 sits in the console frame", ConsoleWindow::Main, 10, 12, {}, 0, {}, {{12, true}}, 12, false},
+    {"interpreter 4 shows its window and ends", ConsoleWindow::Main, 10, 4, {7}, 7,
+     {"ShowExamListForm"}, {{7, false}, {4, false}}, 0, true},
     {"console 2", ConsoleWindow::Main, 11, 2, {1}, 1,
      {}, {{1, false}, {2, true}}, 2, false},
 };
@@ -150,7 +154,11 @@ TEST_F(ItemClicks, PatternsOfEveryFamily)
             EXPECT_EQ(isOn(c.family, item), on) << "item " << item;
         EXPECT_EQ(console().core.CurrentFunctionItem, c.activeAfter);
         EXPECT_EQ(redrawn(), c.redraws);
-        if (c.family == 3 && c.item == 2) { // the monitoring and join marks cleared
+        if (c.family == 5 && c.item == 2) { // the audio list shows
+            const MusicMapForm *list = console().interpreter.MusicMapWindow;
+            EXPECT_TRUE(list && list->isVisible());
+        }
+        if (c.family == 3 && c.item == 3) { // the monitoring and join marks cleared
             EXPECT_FALSE(console().seats.PendingFlag10[4].Committed);
             EXPECT_FALSE(console().seats.PendingFlag11[4].Committed);
         }
@@ -208,10 +216,8 @@ TEST_F(ItemClicks, StudentDataOffMarksTheButtonPressed)
 TEST_F(ItemClicks, JoiningTheMonitoredTeamOrCallGroup)
 {
     // Team 4 is monitored at seat 10; the teacher goes from monitoring (3)
-    // to joining (4): the team is selected as if dragged over seat 10.
-    // While the item handlers are not built the join item is not marked on,
-    // so the seat map answers the selection with its refusal: the proof
-    // that the one-seat rectangle reached it.
+    // to joining (4): the team is selected as if dragged over seat 10, and
+    // the join is committed at once.
     Console &c = console();
     c.core.CurrentFunction = 3;
     c.modes.ExercisePlan = 1;
@@ -219,15 +225,19 @@ TEST_F(ItemClicks, JoiningTheMonitoredTeamOrCallGroup)
     c.seats.PendingFlag10[10].Committed = true;
     c.core.CurrentFunctionItem = 3;
     click(3, 4);
-    EXPECT_EQ(messages, QStringList{text("MStr_PleaseSelectOperFunction")});
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(c.panel.ItemButtonOn[3][4]);
+    EXPECT_TRUE(c.seats.SeatInfo[10].Joined);
 
-    // From another item there is no join.
-    messages.clear();
-    c.core.CurrentFunctionItem = 1;
+    // From another item (the chat) there is no join; the exclusive click
+    // clears the monitoring and join marks.
+    click(3, 4);
+    ASSERT_FALSE(c.panel.ItemButtonOn[3][4]);
+    c.seats.PendingFlag10[10].Committed = true;
+    c.core.CurrentFunctionItem = 6;
     click(3, 4);
     EXPECT_TRUE(messages.isEmpty());
-
-    // The exclusive click cleared the monitoring marks.
+    EXPECT_FALSE(c.seats.SeatInfo[10].Joined);
     EXPECT_FALSE(c.seats.PendingFlag10[10].Committed);
 
     // The phone: from item 1 to item 2 with the call group of the seat.

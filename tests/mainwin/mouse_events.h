@@ -35,3 +35,12 @@ inline void mouseClick(QWidget *widget)
     mousePress(widget, middle);
     mouseRelease(widget, middle);
 }
+
+// A left click on an option or check box where its mark is drawn (the
+// middle of a wide one may lie beyond its text, where it takes no click).
+inline void mouseClickMark(QWidget *widget)
+{
+    const QPoint mark(widget->height() / 2, widget->height() / 2);
+    mousePress(widget, mark);
+    mouseRelease(widget, mark);
+}

@@ -287,8 +287,8 @@ TEST_F(TeacherClassChange, AClassChangeLoadsTheRosterOntoTheSeats)
     roster[2].Name = QStringLiteral("Ben");
     ASSERT_TRUE(WriteClassFile(c, QStringLiteral("Bob"), QStringLiteral("8C"), roster));
     FillClassCombos(c, c.core.CurrentTeacher, ClassCombosOfConsoles);
-    const int index = int(c.mainwin.ClassComboItems.indexOf(QStringLiteral("8C")));
-    ASSERT_GE(index, 0) << c.mainwin.ClassComboItems.join(QLatin1Char(',')).toStdString();
+    const int index = int(c.mainwin.selectors.ClassComboItems.indexOf(QStringLiteral("8C")));
+    ASSERT_GE(index, 0) << c.mainwin.selectors.ClassComboItems.join(QLatin1Char(',')).toStdString();
     c.classes.RollCallTaken = true;
     c.recorders.TapeDirection = 2;
 

@@ -6,13 +6,16 @@
 #include "classes/class_state.h"
 #include "classes/roll_call.h"
 #include "classes/roll_call_forms.h"
+#include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/status_bar.h"
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
+#include "panel/console_panel_view.h"
 #include "support/modal_windows.h"
+#include "support/panel_input.h"
 #include "support/qt_printers.h"
 
 #include <QPushButton>
@@ -215,28 +218,45 @@ TEST_F(DataAdItems, VideoOnDemandOpensTheTeachersPageInTheBrowser)
 
 namespace {
 
-// The instant roll call hides the call button while student data runs;
-// leaving the function gives it back, unless the student PCs take the roll.
+// The instant roll call hides the Call button while student data runs;
+// leaving the function gives it back, lit, unless the student PCs take the
+// roll. The function button is clicked on the panel both times, and the
+// public frame is read as the window draws it.
 TEST(DataAdFunction, LeavingGivesTheCallButtonBackWithoutStudentPcs)
 {
     struct Case {
         bool instantCall;
         bool studentPcs;
-        bool visibleAfter;
+        bool shownBefore;
+        bool shownAfter;
     };
-    for (const Case test : {Case{true, false, true}, Case{true, true, false}, Case{false, false, true}}) {
+    for (const Case test : {Case{true, false, true, true}, Case{true, true, false, false},
+                            Case{false, false, false, false}}) {
         ModesLab lab;
+        AdvanceOptions &o = lab.options();
+        o.OptInstantCall = test.instantCall;
+        o.OptStPc = test.studentPcs;
+        o.OptStEar = true;
         ASSERT_TRUE(lab.start());
         Console &c = lab.console();
-        c.options.OptInstantCall = test.instantCall;
-        c.options.OptStPc = test.studentPcs;
-        c.core.CurrentFunction = 1;
-        EnterItemMode(c, 1);
-        EXPECT_EQ(c.classes.CallButtonVisible, !test.instantCall);
-        CloseItemMode(c, 1);
-        EXPECT_EQ(c.classes.CallButtonVisible, test.visibleAfter)
-            << "instant call " << test.instantCall << ", student PCs " << test.studentPcs;
-        EXPECT_EQ(c.classes.CallButtonOn, test.visibleAfter);
+        const auto call = [&] { return drawnPanelButton(c, PanelWindow::Main, PanelFrameKind::Public, 0, PublicCall); };
+        const auto clickDataAd = [&] {
+            return pressPanelButton(*c.mainwin.MainWindow->ConsolePanel(), c, PanelWindow::Main,
+                                    PanelFrameKind::Function, 0, 1);
+        };
+        const std::string which = "instant call " + std::to_string(test.instantCall) + ", student PCs " +
+                                  std::to_string(test.studentPcs);
+        EXPECT_EQ(call().Index != 0, test.shownBefore) << which;
+        ASSERT_TRUE(clickDataAd());
+        ASSERT_EQ(c.core.CurrentFunction, 1);
+        EXPECT_EQ(call().Index, 0) << which;
+        ASSERT_TRUE(clickDataAd());
+        ASSERT_EQ(c.core.CurrentFunction, 0);
+        EXPECT_EQ(call().Index != 0, test.shownAfter) << which;
+        if (test.shownAfter) {
+            EXPECT_EQ(call().BackColor, c.colors.ActiveButtonColor) << "paging on again";
+            EXPECT_TRUE(c.classes.CallButtonOn);
+        }
     }
 }
 

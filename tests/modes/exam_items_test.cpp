@@ -270,6 +270,7 @@ TEST_F(ExamItems, WindowItemsOpenTheirWindowAndGoOff)
 TEST_F(ExamItems, CompanionItemsStopTheBroadcastFirst)
 {
     c().runtime.PellarPresent = true;
+    c().runtime.PellarProgram = QStringLiteral("Dravel");
     QStringList &started = lab.app.launcher->started;
     HandleExamButton(c(), 1, true);
     EXPECT_EQ(started, QStringList{"Dravel /sbf"});

@@ -5,14 +5,30 @@
 #include "modes_lab.h"
 
 #include "boxcmd/connect_sub.h"
+#include "classes/broadcast_group_form.h"
+#include "classes/exercise_team_form.h"
+#include "classes/group_seat_forms.h"
+#include "classes/classes.h"
 #include "exam/exam_results.h"
 #include "exam/results_state.h"
+#include "interpreter/audio_routing.h"
+#include "interpreter/interpreter_state.h"
+#include "interpreter/music_map_form.h"
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "recorders/recorders_state.h"
 #include "seatmap/seatmap_state.h"
+#include "support/modal_answerer.h"
 #include "support/qt_printers.h"
+
+#include "mainwin/mouse_events.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -48,7 +64,13 @@ const QByteArray playCodes = frame("P0J00") + frame("P0E00");
 const QByteArray resetRouting = busy + routed("F0000") + frame("T0000") + frame("H8100") + free_;
 // ApplyMonitorSeats with nobody listened to: the sources and the teacher
 // route sent again.
-const QByteArray monitorSeats = busy + batch + routed("F0000") + routed("S8102") + batchEnd + free_;
+const QByteArray monitorSeats = busy + batch + routed("F0000") + routed("S8102") + free_ + batchEnd;
+// The interpreter function started on the boxes: no booth ("H" 0), the
+// recorders' codes, the teacher routed (channel 2), the booth recorders.
+const QByteArray boothCount = QByteArray("H0\0" "00\r", 6);
+const QByteArray tranSysStart = busy + batch + frame("G0000") + frame("t8100") + frame("P0B00") + boothCount +
+                                playCodes + routed("F0000", 0x04) + routed("S8102", 0x04) + frame("t8100") +
+                                frame("P0B00") + batchEnd + free_;
 
 class FunctionEntryExit : public ::testing::Test {
 protected:
@@ -97,12 +119,7 @@ TEST_F(FunctionEntryExit, EachEntrySendsItsFramesInOrder)
         // Teaching: its start codes, the teacher unmarked, the function
         // mode, then the recorders' idle path.
         {2, sent({playCodes, busy, free_, functionModeOn, functionModeOn})},
-        // Group exercise with one box per channel and no stored teams: the
-        // plan of item 2 is asked (and confirmed here).
-        {3, sent({functionModeOn, functionModeOn})},
-        // Group broadcast offers every source but the teacher's.
-        {4, sent({functionModeOn, frame("P0L00"), frame("P0E00"), busy, batch, routed("F0000", 0x04), free_, busy,
-                  routed("S8102", 0x04), free_, batchEnd})},
+        // Group exercise and group broadcast ask for their plan (below).
         {5, sent({busy, batch, routed("F0000"), free_, busy, routed("S8102", 0x04), free_, batchEnd, busy, batch,
                   frame("G0000"), QByteArray("H0\x02" "00\r", 6), routed("F0000", 0x04), routed("S8102", 0x04), playCodes,
                   batchEnd, functionModeOn, free_})},
@@ -111,13 +128,10 @@ TEST_F(FunctionEntryExit, EachEntrySendsItsFramesInOrder)
         {8, sent({frame("K0A00"), frame("P0A00")})},
         // Material making: the recorders' codes "P" 0J and 0E.
         {9, playCodes},
-        {10, sent({busy, batch, frame("G0000"), frame("t8100"), frame("P0B00"), QByteArray("H0\0" "00\r", 6),
-                   playCodes, routed("F0000", 0x04), routed("S8102", 0x04), frame("t8100"), frame("P0B00"),
-                   batchEnd, free_})},
+        {10, tranSysStart},
         {11, QByteArray()},
     };
     for (const EntryCase &test : cases) {
-        c().runtime.dialogs.DialogResult = 1;
         EXPECT_TRUE(enter(test.function)) << test.function;
         EXPECT_EQ(bytes().toHex(' ').toStdString(), test.entry.toHex(' ').toStdString()) << "entry of " << test.function;
     }
@@ -144,8 +158,11 @@ TEST_F(FunctionEntryExit, EachExitQuietsTheBoxesWithItsFramesInOrder)
         {6, sent({resetRouting, recordersQuiet, frame("C9900"), frame("g0000"), frame("i0000"), frame("c0000")})},
         {8, sent({resetRouting, recordersQuiet, frame("K0B00")})},
         {9, sent({resetRouting, recordersQuiet})},
-        {10, sent({resetRouting, recordersQuiet, frame("t8100"), frame("P0N00"), frame("h0000"), frame("g0000"),
-                   frame("i0000")})},
+        // The speaking assignment's end sends the booth count and restarts
+        // the booths, also while the function is left; the playback's end
+        // resets the routing without a restart.
+        {10, sent({resetRouting, recordersQuiet, resetRouting, batch + boothCount + batchEnd, tranSysStart,
+                   resetRouting, frame("t8100"), frame("P0N00"), frame("h0000"), frame("g0000"), frame("i0000")})},
         {11, sent({resetRouting, recordersQuiet})},
     };
     for (const EntryCase &test : cases) {
@@ -165,25 +182,76 @@ TEST_F(FunctionEntryExit, TeachingLeftWithTheVoiceTalkSendsNoTeacherRelease)
     EXPECT_TRUE(all.startsWith(resetRouting + recordersQuiet));
 }
 
+// The group functions with one box per channel ask for their plan through
+// their plan item: the window comes up, and its answer decides the entry.
+TEST_F(FunctionEntryExit, TheGroupEntriesAskForThePlanInItsWindow)
+{
+    // Group exercise without stored teams: "exclude assignment" is
+    // preselected and confirmed, which forms no team and resets the routing;
+    // the boxes' call keys stay off while the window is up.
+    ModalAnswerer<ExerciseTeamForm> teamPlan([](ExerciseTeamForm &form) {
+        EXPECT_TRUE(form.TypeOption(0)->isChecked());
+        mouseClick(form.SetButton());
+    });
+    EXPECT_TRUE(enter(3));
+    EXPECT_EQ(teamPlan.shown(), 1);
+    EXPECT_EQ(bytes().toHex(' ').toStdString(),
+              sent({frame("d0000"), resetRouting, frame("D0000"), functionModeOn, functionModeOn}).toHex(' ').toStdString());
+    EXPECT_EQ(c().modes.ExercisePlan, 0);
+    EXPECT_FALSE(c().panel.ItemButtonOn[3][2]) << "the plan item goes off again";
+
+    // Group broadcast, vertical groups: the routing goes back to the teacher
+    // (the mask and the teacher's switch on the teacher's channel), then the
+    // broadcast starts with the teacher's source.
+    ModalAnswerer<BroadcastGroupForm> groupPlan([](BroadcastGroupForm &form) {
+        EXPECT_FALSE(form.SetButton()->isEnabled()) << "no pattern in force";
+        mouseClickMark(form.TypeOption(1));
+        mouseClick(form.SetButton());
+    });
+    EXPECT_TRUE(enter(4));
+    EXPECT_EQ(groupPlan.shown(), 1);
+    EXPECT_EQ(bytes().toHex(' ').toStdString(),
+              sent({functionModeOn, resetRouting, batch, busy, routed("F0000", 0x04), routed("S8102", 0x04), free_,
+                    batchEnd, frame("P0L00"), frame("P0E00"), busy, batch, routed("F0000", 0x04),
+                    free_, busy, routed("S8102", 0x04), free_, batchEnd})
+                  .toHex(' ').toStdString());
+    EXPECT_EQ(c().modes.BroadcastPlan, 1);
+}
+
+// A cancelled plan window refuses the entry, from a fresh start and again
+// after another window's OK left its answer behind.
 TEST_F(FunctionEntryExit, ACancelledPlanRefusesTheEntryWithTheStepsDoneLeftDone)
 {
-    // Group broadcast: the boxes already took the function mode.
-    c().runtime.dialogs.DialogResult = 2;
-    EXPECT_FALSE(enter(4));
-    EXPECT_EQ(bytes(), functionModeOn);
-    // The plan is asked for by clicking the first broadcast item, whose
-    // handler opens the plan window.
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("HandleBroadcastButton")),
-              QStringList{"HandleBroadcastButton(1, true, 0)"});
-    EXPECT_EQ(c().core.CurrentFunctionItem, 1);
+    ModalAnswerer<BroadcastGroupForm> groupPlan([](BroadcastGroupForm &form) { mouseClick(form.CancelButton()); });
+    ModalAnswerer<ExerciseTeamForm> teamPlan([](ExerciseTeamForm &form) { mouseClick(form.CancelButton()); });
+    for (const bool afterAnotherOk : {false, true}) {
+        if (afterAnotherOk) {
+            ModalAnswerer<AskSelfPeopleForm> other([](AskSelfPeopleForm &form) {
+                form.NumberCombo()->setFocus();
+                QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                QApplication::sendEvent(form.NumberCombo(), &down);
+                mouseClick(form.SetButton());
+            });
+            ShowAskSelfPeopleForm(c());
+            ASSERT_EQ(c().runtime.dialogs.DialogResult, 1);
+        }
+        // Group broadcast: the boxes already took the function mode.
+        EXPECT_FALSE(enter(4)) << afterAnotherOk;
+        EXPECT_EQ(bytes(), functionModeOn);
+        EXPECT_EQ(c().modes.BroadcastPlan, 0);
+        EXPECT_EQ(c().core.CurrentFunctionItem, 0);
+        EXPECT_FALSE(c().panel.ItemButtonOn[4][1]);
 
-    // Group exercise: the plans were reset and the recorders still go idle.
-    c().runtime.dialogs.DialogResult = 2;
-    c().modes.ExercisePlan = 3;
-    EXPECT_FALSE(enter(3));
-    EXPECT_EQ(bytes(), functionModeOn);
-    EXPECT_EQ(c().modes.ExercisePlan, -1);
-    EXPECT_TRUE(c().seats.controls.isLoaded(SeatControlSet::ExerciseIcons));
+        // Group exercise: the plans were reset and the recorders still go
+        // idle; the call keys went off for the window and came back.
+        c().modes.ExercisePlan = 3;
+        EXPECT_FALSE(enter(3)) << afterAnotherOk;
+        EXPECT_EQ(bytes(), sent({frame("d0000"), frame("D0000"), functionModeOn}));
+        EXPECT_EQ(c().modes.ExercisePlan, -1) << "no plan yet";
+        EXPECT_TRUE(c().seats.controls.isLoaded(SeatControlSet::ExerciseIcons));
+    }
+    EXPECT_EQ(groupPlan.shown(), 2);
+    EXPECT_EQ(teamPlan.shown(), 2);
 }
 
 TEST_F(FunctionEntryExit, TheStartUpEntersNoFunctionBeforeTheHostPortOpens)
@@ -210,21 +278,42 @@ TEST_F(FunctionEntryExit, NoneModeSendsNothingWithoutTheCassetteOption)
     EXPECT_TRUE(c().placeholders.calls().isEmpty()) << "the source buttons stay as they are";
 }
 
-// The item handlers of the families that CloseItemMode switches off, in the
-// order of its table (the families built later are still placeholders).
+// The item handlers that CloseItemMode switches off, whether they ran or
+// not: their marks end up off and the windows they keep go.
 TEST_F(FunctionEntryExit, TheExitTableCallsTheOffHandlersInOrder)
 {
     const auto calls = [&](const char *name) { return c().placeholders.callsOf(QLatin1String(name)); };
+    const auto markAll = [&](int function, int items) {
+        for (int item = 1; item <= items; ++item)
+            c().panel.ItemButtonOn[size_t(function)][size_t(item)] = true;
+    };
+    const auto allOff = [&](int function, int items) {
+        for (int item = 1; item <= items; ++item) {
+            if (c().panel.ItemButtonOn[size_t(function)][size_t(item)])
+                return false;
+        }
+        return true;
+    };
+    markAll(3, 7);
+    c().panel.ItemFamilies[3].Buttons[2].Enabled = false;
     close(3);
-    EXPECT_EQ(calls("HandleExerciseButton"), QStringList{"HandleExerciseButton(5, false, 0)"});
+    EXPECT_TRUE(allOff(3, 7));
+    EXPECT_TRUE(c().panel.ItemFamilies[3].Buttons[2].Enabled);
+    // Group broadcast: items 2 and 3 run their off paths, item 1 only goes
+    // off and leaves the groups alone.
+    markAll(4, 3);
+    c().seats.SeatInfo[2].GroupNo = 3;
     close(4);
-    EXPECT_EQ(calls("HandleBroadcastButton"),
-              QStringList({"HandleBroadcastButton(1, false, 1)", "HandleBroadcastButton(2, false, 1)",
-                           "HandleBroadcastButton(3, false, 1)"}));
+    EXPECT_TRUE(allOff(4, 3));
+    EXPECT_EQ(calls("UnloadAssignRecForm"), QStringList{"UnloadAssignRecForm"});
+    EXPECT_EQ(c().seats.SeatInfo[2].GroupNo, 3);
+    // Free source: every item goes off, the audio list closes.
+    markAll(5, 3);
+    ShowMusicMapForm(c());
+    ASSERT_TRUE(c().interpreter.MusicMapWindow && c().interpreter.MusicMapWindow->isVisible());
     close(5);
-    EXPECT_EQ(calls("HandleFreeMusicButton"),
-              QStringList({"HandleFreeMusicButton(1, false)", "HandleFreeMusicButton(2, false)",
-                           "HandleFreeMusicButton(3, false)"}));
+    EXPECT_TRUE(allOff(5, 3));
+    EXPECT_FALSE(c().interpreter.MusicMapWindow && c().interpreter.MusicMapWindow->isVisible());
     ToggleOneStatisticsForm(c());
     ASSERT_TRUE(c().results.OneStatisticsOpen);
     c().placeholders.clear();
@@ -244,11 +333,10 @@ TEST_F(FunctionEntryExit, TheExitTableCallsTheOffHandlersInOrder)
     for (int item = 1; item <= 10; ++item)
         EXPECT_FALSE(c().panel.ItemButtonOn[9][size_t(item)]) << item;
     EXPECT_EQ(calls("UnloadStuffMakeRecordForm"), QStringList{"UnloadStuffMakeRecordForm"});
+    markAll(10, 10);
     close(10);
-    QStringList tranSys;
-    for (int item = 1; item <= 10; ++item)
-        tranSys << QStringLiteral("HandleTranSysButton(%1, false)").arg(item);
-    EXPECT_EQ(calls("HandleTranSysButton"), tranSys);
+    EXPECT_TRUE(allOff(10, 10));
+    EXPECT_EQ(calls("UnloadAssignPlayForm"), QStringList{"UnloadAssignPlayForm"});
     EXPECT_EQ(c().options.OptExcludeTranSite, c().runtime.SavedExcludeTranSite);
 
     // The items of the families built here end up off.
@@ -265,9 +353,19 @@ TEST_F(FunctionEntryExit, TheExitTableCallsTheOffHandlersInOrder)
 TEST_F(FunctionEntryExit, WithTheCompanionProgramEveryExitStopsItOnceAndTheItemsOncePerItem)
 {
     c().runtime.PellarPresent = true;
+    c().runtime.PellarProgram = QStringLiteral("Dravel");
     const auto stops = [&] { return int(lab.app.launcher->started.count(QStringLiteral("Dravel /stop"))); };
+    // Group broadcast: step 3 and the screen broadcast's off path (2).
     close(4);
+    EXPECT_EQ(stops(), 2);
+    // Group exercise: step 3 only; its recording program is the console's.
+    lab.app.launcher->started.clear();
+    close(3);
     EXPECT_EQ(stops(), 1);
+    // Free source: step 3 and its screen broadcast (1).
+    lab.app.launcher->started.clear();
+    close(5);
+    EXPECT_EQ(stops(), 2);
     // Teaching: step 3, the screen broadcast (1) and items 11 to 14; never
     // the net movie's command.
     lab.app.launcher->started.clear();

@@ -6,6 +6,7 @@
 
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_state.h"
@@ -92,6 +93,7 @@ protected:
         ASSERT_TRUE(lab.start());
         // The companion program found: the console items are laid out.
         c().runtime.PellarPresent = true;
+        c().runtime.PellarProgram = QStringLiteral("Dravel");
         c().core.CurrentFunction = 11;
         EnterItemMode(c(), 11);
     }
@@ -141,3 +143,39 @@ TEST_F(ConsoleItems, LeavingTheFunctionStopsTheProgramOncePerItem)
     for (int item = 1; item <= 5; ++item)
         EXPECT_FALSE(c().panel.ItemButtonOn[11][size_t(item)]) << item;
 }
+
+namespace {
+
+// The companion program installed where the start-up looks for it, and
+// nowhere else: the console finds it there and starts its command tool
+// from that place, with the item's switches as arguments; a tool that does
+// not start is reported with its place.
+TEST(CompanionProgram, ItsCommandsStartFromWhereItWasFound)
+{
+    ModesLab lab;
+    lab.options().OptZdbSystem = true;
+    lab.app.writeFile(QStringLiteral("C/Program Files/Pellar System/Pellar System/Dravel.exe"), "tool");
+    ASSERT_TRUE(lab.start());
+    Console &c = lab.console();
+    ASSERT_TRUE(c.runtime.PellarPresent);
+    const QString tool = lab.app.folder() + QStringLiteral("/C/Program Files/Pellar System/Pellar System/Dravel.exe");
+    QStringList &started = lab.app.launcher->started;
+
+    ASSERT_TRUE(pressPanelButton(*c.mainwin.MainWindow->ConsolePanel(), c, PanelWindow::Main,
+                                 PanelFrameKind::Function, 0, 11));
+    ASSERT_EQ(c.core.CurrentFunction, 11);
+    started.clear();
+    ASSERT_TRUE(pressPanelButton(*c.mainwin.MainWindow->ConsolePanel(), c, PanelWindow::Main, PanelFrameKind::Item,
+                                 11, 4));
+    EXPECT_EQ(started, QStringList{tool + QStringLiteral(" /rcmd /shutdown")});
+    EXPECT_TRUE(lab.app.messages.isEmpty());
+
+    lab.app.launcher->startsDetached = false;
+    started.clear();
+    ASSERT_TRUE(pressPanelButton(*c.mainwin.MainWindow->ConsolePanel(), c, PanelWindow::Main, PanelFrameKind::Item,
+                                 11, 1));
+    EXPECT_EQ(started, QStringList({tool + QStringLiteral(" /stop"), tool + QStringLiteral(" /rcmd")}));
+    EXPECT_EQ(lab.app.messages, QStringList(2, tool + QStringLiteral("\r\nOpen file failure.")));
+}
+
+} // namespace

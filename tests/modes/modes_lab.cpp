@@ -39,7 +39,7 @@ bool ModesLab::start(int seats, bool zylBoxes)
         return false;
     for (int seat = 1; seat <= seats; ++seat) {
         c.seats.BoxCodes[seat].Voq1 = QString::number(seat);
-        c.seats.SeatLocate[seat] = {QStringLiteral("1"), QString::number(seat)};
+        c.seats.SeatLocate[seat] = deskCode(seat);
         if (zylBoxes)
             c.seats.BoxCodes[seat].Zyl2 = QString::number(seat);
     }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/console.h"
+#include "core/seat_tables.h"
 #include "support/fake_host_unit.h"
 #include "support/test_console_app.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // The console started as the program starts it (TestConsoleApp) on a lab
@@ -30,6 +32,12 @@ public:
     // Every frame the console wrote since the last call.
     std::vector<QByteArray> frames();
     QStringList placeholderCalls() { return app.console().placeholders.calls(); }
+
+    // The desk code printed at each seat (desk row, desk column); by
+    // default one desk row with the seats in order. Empty parts: no code.
+    std::function<SeatLocateRow(int seat)> deskCode = [](int seat) {
+        return SeatLocateRow{QStringLiteral("1"), QString::number(seat)};
+    };
 
     FakeHostUnit host;
     TestConsoleApp app;

@@ -5,12 +5,15 @@
 #include "modes_lab.h"
 
 #include "classes/class_state.h"
+#include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "modes/item_dialogs.h"
 #include "modes/modes_state.h"
 #include "seatmap/seatmap_state.h"
+#include "panel/console_panel_view.h"
 #include "support/modal_answerer.h"
+#include "support/panel_input.h"
 #include "support/qt_printers.h"
 #include "two_list_answer.h"
 
@@ -42,6 +45,7 @@ class MonitoringItems : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        lab.options().OptNullModeTeaching = QStringLiteral("True");
         ASSERT_TRUE(lab.start(4, true));
         spyTime.answerWith([this](SpyTimeForm &form) {
             asked = shownChoice(form);
@@ -65,6 +69,15 @@ protected:
         HandleNullButton(c(), item, switchOn);
     }
 
+    // The teacher's click on an item button of no function on the main
+    // window, and whether that frame draws the button.
+    bool click(int item)
+    {
+        return pressPanelButton(*c().mainwin.MainWindow->ConsolePanel(), c(), PanelWindow::Main,
+                                PanelFrameKind::Item, 0, item);
+    }
+    bool drawn(int item) { return drawnPanelButton(c(), PanelWindow::Main, PanelFrameKind::Item, 0, item).Index != 0; }
+
     ModesLab lab;
     std::optional<std::pair<int, int>> answer;
     TwoListChoice asked;
@@ -85,13 +98,21 @@ TEST_F(MonitoringItems, OneStudentIsMonitoredAtOnceWithoutDialogOrTimer)
     EXPECT_EQ(c().modes.SpyCycle[2], 3);
     EXPECT_EQ(c().seats.DisplayState[3] != 0, true);
 
-    // The pause shows items 3 and 4; only its end starts the timer.
-    press(2, true);
-    EXPECT_TRUE(c().modes.NullButtonVisible[3] && c().modes.NullButtonVisible[4]);
+    // The teacher pauses on the panel: items 3 and 4 are drawn and take
+    // clicks; only the pause's end starts the timer, and they go again.
+    ASSERT_FALSE(drawn(3) || drawn(4));
+    ASSERT_TRUE(click(2));
+    EXPECT_TRUE(on(2));
+    EXPECT_TRUE(drawn(3) && drawn(4));
     EXPECT_FALSE(timerRuns());
+    EXPECT_TRUE(click(3));
+    EXPECT_TRUE(on(3));
+    EXPECT_EQ(messages, QStringList{"Student is watching the content PC image."});
+    EXPECT_TRUE(click(3));
     lab.frames();
-    press(2, false);
-    EXPECT_FALSE(c().modes.NullButtonVisible[3] || c().modes.NullButtonVisible[4]);
+    ASSERT_TRUE(click(2));
+    EXPECT_FALSE(drawn(3) || drawn(4));
+    EXPECT_FALSE(click(4)) << "no button to press";
     EXPECT_TRUE(timerRuns());
     EXPECT_EQ(timerInterval(), 3000);
     // The resumed cycle steps at once: the only student present is listened
@@ -235,6 +256,31 @@ TEST_F(MonitoringItems, FirstPresentStudentSkipsAbsentAndLeftSeats)
     EXPECT_EQ(FirstPresentStudentNo(c()), 3);
     absent({3, 4});
     EXPECT_EQ(FirstPresentStudentNo(c()), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Seats without desk codes get no numbers: there is no student to listen
+// by, so none is offered or cycled and nothing is sent.
+TEST(MonitoringCycle, UnnumberedSeatsAreNeitherListedNorListenedTo)
+{
+    ModesLab lab;
+    lab.options().OptNullModeTeaching = QStringLiteral("True");
+    lab.deskCode = [](int) { return SeatLocateRow{}; };
+    ASSERT_TRUE(lab.start(4, true));
+    Console &c = lab.console();
+    ASSERT_TRUE(c.seats.SeatInfo[1].Active);
+    ASSERT_EQ(c.seats.SeatInfo[1].SeatText, 0);
+    ModalAnswerer<SpyTimeForm> spyTime;
+    EXPECT_TRUE(LoadSpyTimeChoice(c).first.isEmpty());
+    EXPECT_TRUE(pressPanelButton(*c.mainwin.MainWindow->ConsolePanel(), c, PanelWindow::Main, PanelFrameKind::Item,
+                                 0, 1));
+    EXPECT_EQ(spyTime.shown(), 0);
+    EXPECT_EQ(lab.app.messages, QStringList{"All students are absent."});
+    EXPECT_FALSE(c.modes.NullButtonOn[1]);
+    EXPECT_TRUE(lab.frames().empty());
 }
 
 } // namespace

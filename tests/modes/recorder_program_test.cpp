@@ -4,13 +4,18 @@
 // windows without the option.
 #include "modes_lab.h"
 
+#include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
+#include "panel/console_panel_view.h"
+#include "panel/panel_frames.h"
+#include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"
 #include "platform/process_launcher.h"
 #include "rating/rating_state.h"
 #include "rating/recorder_form.h"
 #include "rating/recorder_form_v2.h"
+#include "support/panel_input.h"
 #include "support/qt_printers.h"
 #include "support/run_events.h"
 
@@ -167,18 +172,42 @@ TEST_F(RecorderProgram, TheFirstStoredPathThatExistsIsTakenAsStored)
     EXPECT_EQ(FindRecorderProgram(c()), QString());
 }
 
-TEST_F(RecorderProgram, NoRecorderFoundReleasesTheItemAndWhatItSwitchedOn)
+// On the panel: teaching entered and the earphone feed switched on with
+// their buttons; the recording program pressed finds no recorder, so the
+// item and the control PC it switched on go off again, and the earphones
+// the teacher had on stay on.
+TEST(RecorderProgramOnThePanel, NoRecorderFoundReleasesTheItemAndWhatItSwitchedOn)
 {
-    // The earphones were on already: only the control PC is switched back.
-    c().panel.MOutButtonOn = true;
-    press(2, 4, true);
+    ModesLab lab;
+    AdvanceOptions &o = lab.options();
+    o.OptWinRecorder = true;
+    o.OptTuitionRec = true;
+    Console &c = lab.console();
+    auto &setup = c.settings.ChannelSetup;
+    setup.fill({});
+    setup[2] = {1, 1};
+    setup[3] = {1, 2};
+    ASSERT_TRUE(SaveChannelInfo(c));
+    ASSERT_TRUE(lab.start());
+    ConsolePanelView &panel = *c.mainwin.MainWindow->ConsolePanel();
+    const auto press = [&](PanelFrameKind kind, int family, int index) {
+        return pressPanelButton(panel, c, PanelWindow::Main, kind, family, index);
+    };
+    const auto lit = [&](PanelFrameKind kind, int family, int index) {
+        return drawnPanelButton(c, PanelWindow::Main, kind, family, index).BackColor == c.colors.ActiveButtonColor;
+    };
+    const int controlPc = FindSourceButtonByType(c, 2);
+    ASSERT_GT(controlPc, 0);
+    ASSERT_TRUE(press(PanelFrameKind::Function, 0, 2));
+    ASSERT_TRUE(press(PanelFrameKind::Music, 0, SourceMOut));
+    ASSERT_TRUE(lit(PanelFrameKind::Music, 0, SourceMOut));
+
+    ASSERT_TRUE(press(PanelFrameKind::Item, 2, 4));
     EXPECT_EQ(lab.app.messages, QStringList{"Searching system recorder program failure."});
-    EXPECT_FALSE(itemOn(2, 4));
-    EXPECT_FALSE(c().panel.RecButtonOn);
-    EXPECT_FALSE(watch().isActive());
-    EXPECT_FALSE(c().panel.MusicButtonOn[2]) << "the control PC switched on and back";
-    EXPECT_TRUE(c().panel.MOutButtonOn);
-    EXPECT_FALSE(c().placeholders.called(QStringLiteral("MOutButton_Click")));
+    EXPECT_FALSE(lit(PanelFrameKind::Item, 2, 4));
+    EXPECT_FALSE(c.mainwin.timers[QStringLiteral("WaitRecCloseTimer")].isActive());
+    EXPECT_FALSE(lit(PanelFrameKind::Music, 0, controlPc)) << "the control PC switched on and back";
+    EXPECT_TRUE(lit(PanelFrameKind::Music, 0, SourceMOut)) << "the teacher's earphones stay on";
 }
 
 TEST_F(RecorderProgram, WithoutTheExternalRecorderTheRecorderWindowsOpen)
@@ -190,7 +219,7 @@ TEST_F(RecorderProgram, WithoutTheExternalRecorderTheRecorderWindowsOpen)
     press(3, 5, false);
     EXPECT_TRUE(runEventsUntil([&] { return !c().rating.RecorderWindow; }));
     // Its close gives the item back through the exercise's handler.
-    EXPECT_TRUE(c().placeholders.called(QStringLiteral("HandleExerciseButton")));
+    EXPECT_FALSE(itemOn(3, 5));
 
     c().runtime.Mp3RecorderAvailable = true;
     press(8, 3, true);

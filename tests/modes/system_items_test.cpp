@@ -197,18 +197,22 @@ TEST_F(SystemItems, OptionsWindowWarnsOfSeatCodesAndColoursTheLabelsOfVoqBoxes)
     EXPECT_EQ(c().seats.controls.at(SeatElement::StdNoLabel, 1).ForeColor, 0x0000FF);
 }
 
-TEST_F(SystemItems, IpSettingOpensItsPageUnlessCancelledAndSavesOnClose)
+TEST_F(SystemItems, IpSettingOpensItsPageWhateverAnEarlierWindowAnsweredAndSavesOnClose)
 {
-    // Cancelled: no page, the button off.
-    c().runtime.dialogs.DialogResult = 2;
-    EXPECT_TRUE(press(19, true));
-    EXPECT_FALSE(marked(19));
-    EXPECT_FALSE(loaded(SeatControlSet::IpPanel));
-    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
+    // Only the IP window's own cancel keeps its page shut (that window is
+    // the network boxes'); the answer an earlier window left (none after
+    // the start, OK, Cancel) changes nothing.
+    for (const int earlier : {0, 1, 2}) {
+        c().runtime.dialogs.DialogResult = earlier;
+        EXPECT_TRUE(press(19, true)) << earlier;
+        EXPECT_TRUE(marked(19)) << earlier;
+        EXPECT_TRUE(loaded(SeatControlSet::IpPanel)) << earlier;
+        EXPECT_EQ(c().core.CurrentFunctionItem, 19) << earlier;
+        EXPECT_TRUE(press(19, false));
+        EXPECT_FALSE(loaded(SeatControlSet::IpPanel));
+    }
 
-    // Confirmed (the IP window leaves DialogResult 1): the page opens and
-    // the button stays on.
-    c().runtime.dialogs.DialogResult = 1;
+    // The page open, an address typed and the item closed: it is stored.
     EXPECT_TRUE(press(19, true));
     EXPECT_TRUE(marked(19));
     ASSERT_TRUE(loaded(SeatControlSet::IpPanel));

@@ -96,6 +96,7 @@ TEST_F(TuitionItems, ScreenBroadcastOnEndsTheExcludeAssignment)
 TEST_F(TuitionItems, CompanionCommandsStopTheBroadcastFirstAndOneShotsEndThemselves)
 {
     c().runtime.PellarPresent = true;
+    c().runtime.PellarProgram = QStringLiteral("Dravel");
     press(1, true);
     EXPECT_EQ(started(), QStringList{"Dravel /sbf"});
     started().clear();

@@ -1,10 +1,16 @@
 // The image-monitoring button by function and camera options, its reset,
 // and the stage-area buttons over the first seat of each area.
+#include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"
+#include "modes/modes_state.h"
 #include "modes/function_modes.h"
 #include "panel/button_panel.h"
+#include "panel/console_panel_view.h"
+#include "panel/panel_frames.h"
 #include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
+#include "support/panel_input.h"
+#include "support/running_console.h"
 #include "support/memory_serial_port.h"
 #include "support/test_console_app.h"
 
@@ -95,6 +101,52 @@ TEST_F(VideoSpyButton, StageAreaButtonsSitOnTheFirstSeatOfEachArea)
     ShowVideoSpyButton(c(), 2);
     EXPECT_TRUE(c().panel.window(ActivePanelWindow(c())).VideoSpyButton.Visible);
     EXPECT_FALSE(w.AreaButtonVisible[1]);
+}
+
+} // namespace
+
+namespace {
+
+// Image monitoring used in teaching, then a switch to another function and
+// back: the switch cleared the mark of both consoles, so the next press on
+// the image-monitoring button starts it, and the contest (teaching item 9),
+// which needs it, is armed.
+TEST(ImageMonitoringAfterASwitch, TheFirstPressStartsItAndTheContestArms)
+{
+    RunningConsole lab(64, [](Console &c) {
+        c.options.OptStudentFixCcd = true;
+        c.options.OptRob = true;
+        c.options.OptBoxHelp = true;
+    });
+    ASSERT_TRUE(lab.started());
+    Console &c = lab.console();
+    ConsolePanelView &panel = *c.mainwin.MainWindow->ConsolePanel();
+    const auto press = [&](PanelFrameKind kind, int family, int index) {
+        return pressPanelButton(panel, c, PanelWindow::Main, kind, family, index);
+    };
+    const auto spyLit = [&](PanelWindow window) {
+        return !c.panel.window(window).VideoSpyButton.Tag.isEmpty();
+    };
+    ASSERT_TRUE(press(PanelFrameKind::Function, 0, 2));
+    ASSERT_TRUE(press(PanelFrameKind::Public, 0, PublicVideoSpy));
+    ASSERT_TRUE(c.mainwin.VideoSpyOn);
+    ASSERT_TRUE(spyLit(PanelWindow::Main) && spyLit(PanelWindow::HandBox));
+
+    ASSERT_TRUE(press(PanelFrameKind::Function, 0, 6));
+    EXPECT_FALSE(spyLit(PanelWindow::Main) || spyLit(PanelWindow::HandBox)) << "the switch resets both consoles";
+    ASSERT_TRUE(press(PanelFrameKind::Function, 0, 2));
+    ASSERT_TRUE(press(PanelFrameKind::Public, 0, PublicVideoSpy));
+    EXPECT_TRUE(c.mainwin.VideoSpyOn);
+    EXPECT_EQ(drawnPanelButton(c, PanelWindow::Main, PanelFrameKind::Public, 0, PublicVideoSpy).BackColor,
+              c.colors.ActiveButtonColor);
+
+    // Once more through a switch: the contest starts the monitoring itself.
+    ASSERT_TRUE(press(PanelFrameKind::Function, 0, 6));
+    ASSERT_TRUE(press(PanelFrameKind::Function, 0, 2));
+    ASSERT_TRUE(press(PanelFrameKind::Item, 2, 9));
+    EXPECT_TRUE(c.modes.RushAnswerOn);
+    EXPECT_TRUE(c.mainwin.VideoSpyOn);
+    EXPECT_TRUE(c.panel.ItemButtonOn[2][9]);
 }
 
 } // namespace

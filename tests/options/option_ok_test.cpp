@@ -364,7 +364,6 @@ TEST(OptionOk, ANewLanguageRetextsTheConsole)
     EXPECT_EQ(lab->options.OptTextLang, 1);
     EXPECT_FALSE(lab->runtime.ExamLetterMode);
     EXPECT_EQ(lab->texts.value("MStr_Message"), QString::fromUtf8("訊息"));
-    const QStringList calls = lab.sequenceCalls();
     // The teacher and class pictures' tips in the new language.
     EXPECT_EQ(lab->mainwin.selectors.TeacherImageTip, QStringLiteral(" ") + lab->texts.value("MStr_Teacher") + QStringLiteral(" "));
     // The status bar's tooltips and the console's buttons in the new
@@ -376,14 +375,27 @@ TEST(OptionOk, ANewLanguageRetextsTheConsole)
 
 TEST(OptionOk, ADemonstrationOnASingleBoxHasNoSeatRanges)
 {
-    OptionsLab lab;
-    ASSERT_TRUE(lab.started);
-    lab.open();
-    lab.click("OneBoxDemoCheck");
-    lab.ok();
-    const QStringList calls = lab.sequenceCalls();
-    EXPECT_TRUE(calls.contains(QStringLiteral("SetSubmitLastSeat(0)")));
-    EXPECT_FALSE(calls.contains(QStringLiteral("LastSeatedStudentNo")));
+    // Students 1 to 5 sit at the seats with boxes; a single-box
+    // demonstration runs over none of them.
+    for (const bool demo : {false, true}) {
+        OptionsLab lab([](Console &c) {
+            for (int seat = 1; seat <= 5; ++seat) {
+                c.seats.BoxCodes[seat].Voq1 = QString::number(seat);
+                c.seats.SeatLocate[seat] = {QStringLiteral("1"), QString::number(seat)};
+            }
+            SaveBoxCodes(c, -1);
+            SaveSiteLocate(c, -1);
+        });
+        ASSERT_TRUE(lab.started);
+        lab.open();
+        if (demo)
+            lab.click("OneBoxDemoCheck");
+        lab.ok();
+        const QString last = demo ? QStringLiteral("0") : QStringLiteral("5");
+        EXPECT_EQ(lab.sequenceCalls().mid(0, 2),
+                  (QStringList{QStringLiteral("SetSubmitLastSeat(%1)").arg(last), QStringLiteral("SetLoadSeatTo(%1)").arg(last)}))
+            << demo;
+    }
 }
 
 } // namespace

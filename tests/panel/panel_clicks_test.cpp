@@ -114,8 +114,14 @@ TEST(PanelClicks, EachButtonReachesItsHandler)
     EXPECT_TRUE(c.panel.window(PanelWindow::Main).FunctionButtonOn[size_t(firstFunction)]);
 
     // The public and source buttons reach their handlers: paging switches,
-    // the teacher's source comes on, a right press asks for a volume.
+    // the teacher's source comes on, a right press asks for a volume. With
+    // the instant roll call student data hides the Call button; it is back
+    // once the function is left.
     SetSourceButtonMode(c, 1);
+    if (firstFunction == 1) {
+        EXPECT_EQ(drawn(c, PanelFrameKind::Public, 0, PublicCall).Index, 0);
+        ASSERT_TRUE(pressButton(c, PanelFrameKind::Function, 0, firstFunction));
+    }
     const bool paging = c.classes.CallButtonOn;
     ASSERT_TRUE(pressButton(c, PanelFrameKind::Public, 0, PublicCall));
     EXPECT_EQ(c.classes.CallButtonOn, !paging);

@@ -1,8 +1,10 @@
 // The teacher's voice talk in team practice, free source and the exam, on
 // network boxes with the voice-talk control.
 #include "exam/exam_state.h"
+#include "modes/modes_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_fixture.h"
+#include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/recording_kelvo.h"
 
@@ -42,9 +44,10 @@ TEST_F(VoiceTalk, TeamPracticeLeavesMonitoringAndJoinFirst)
     t->panel.ItemButtonOn[3][3] = true;
     t->panel.ItemButtonOn[3][4] = true;
     SelectSourceTeam(t.console(), 4); // any button: the press is the teacher's talk
-    // Join (4) and monitoring (3) switched off through their buttons first.
-    EXPECT_EQ(talkCalls(), (QStringList{"HandleExerciseButton(4, false, 0)", "HandleExerciseButton(3, false, 0)",
-                                        "Start"}));
+    // Join (4) and monitoring (3) switched off through their buttons first:
+    // the joined terminals and the listening end.
+    EXPECT_EQ(talkCalls(), (QStringList{"Start"}));
+    EXPECT_FALSE(t->panel.ItemButtonOn[3][3] || t->panel.ItemButtonOn[3][4]);
     EXPECT_TRUE(t->panel.MusicButtonOn[1]);
     EXPECT_FALSE(t->panel.MusicButtonOn[4]);
     // Off: the terminals go, the talk control keeps running.
@@ -88,10 +91,17 @@ TEST_F(VoiceTalk, WithoutTheControlTheSourcesAreRouted)
     t->core.CurrentFunction = 3;
     t->panel.SourceButtonCount = 2;
     t->panel.SourceButtonSlots[2] = {true, 2, 3};
+    // Teams of two in force; seat 1 is in team 5 for now.
+    t->modes.ExercisePlan = 1;
+    t->modes.ExerciseTeamSize = 2;
+    t->seats.SeatInfo[1].TeamNo = 5;
     SelectSourceTeam(t.console(), 2);
     EXPECT_TRUE(t->panel.MusicButtonOn[2]) << "every button is a switch of its own in team practice";
     EXPECT_TRUE(kelvo->isEmpty());
+    EXPECT_EQ(t->seats.SeatInfo[1].TeamNo, 5);
+    // Switched off, the teams are formed afresh by the plan in force.
     SelectSourceTeam(t.console(), 2);
     EXPECT_FALSE(t->panel.MusicButtonOn[2]);
-    EXPECT_TRUE(t->placeholders.called(QStringLiteral("ApplyExerciseTeamPlan")));
+    EXPECT_NE(t->seats.SeatInfo[1].TeamNo, 5);
+    EXPECT_EQ(t->modes.ExercisePlan, 1);
 }

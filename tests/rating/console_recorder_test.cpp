@@ -301,9 +301,10 @@ TEST_F(ConsoleRecorder, TheConsoleAsksBeforeATakeIsLost)
     lab.clock().advance(1000);
     ASSERT_TRUE(lab.click(button(StopButtonIndex)));
 
-    // A function change asks the same; Cancel stays in teaching.
+    // A function change asks the same; Cancel stays in teaching. (The free
+    // audio source: group exercise would first ask for its team plan.)
     lab.app().answer = 2;
-    ASSERT_TRUE(lab.clickFunction(3));
+    ASSERT_TRUE(lab.clickFunction(5));
     EXPECT_EQ(lab.messages(), QStringList{text("MStr_AbandonRecData")});
     EXPECT_EQ(c().core.CurrentFunction, 2);
     ASSERT_TRUE(form() && form()->isVisible());
@@ -311,9 +312,9 @@ TEST_F(ConsoleRecorder, TheConsoleAsksBeforeATakeIsLost)
     // the item is off.
     lab.app().answer = 1;
     lab.commands();
-    ASSERT_TRUE(lab.clickFunction(3));
+    ASSERT_TRUE(lab.clickFunction(5));
     EXPECT_EQ(lab.messages(), QStringList{text("MStr_AbandonRecData")});
-    EXPECT_EQ(c().core.CurrentFunction, 3);
+    EXPECT_EQ(c().core.CurrentFunction, 5);
     ASSERT_TRUE(lab.runUntil([&] { return form() == nullptr; }));
     EXPECT_FALSE(c().panel.ItemButtonOn[2][4]);
     EXPECT_FALSE(c().panel.RecButtonOn);

@@ -293,7 +293,10 @@ TEST_P(RecordsConsole, TheRollCallIsExportedFromTheRollCallWindowByteForByte)
         progressMaximum = form.Progress()->maximum();
         form.CancelButton()->click();
     }));
-    EXPECT_TRUE(offeredName.startsWith(k().className + u'(')) << offeredName.toStdString();
+    // The class, the date and time, and the extension of the filter.
+    const QRegularExpression named(u'^' + QRegularExpression::escape(k().className)
+                                   + QStringLiteral("\\(\\d{4}-\\d{1,2}-\\d{1,2} \\d{4}\\)\\.txt$"));
+    EXPECT_TRUE(named.match(offeredName).hasMatch()) << offeredName.toStdString();
     EXPECT_EQ(offeredFilter, QStringLiteral("Text Files (*.txt);;All Files (*.*)"));
     EXPECT_EQ(progressMaximum, 64);
     EXPECT_EQ(lab.app.messages.last(), c().texts.value("MStr_ExportFinish"));
@@ -357,6 +360,7 @@ TEST_P(RecordsConsole, TheBonusSheetIsTypedAndExportedByteForByte)
     const QString bonusFolder = c().folders.BonusOutFolder;
     exportBonusSheet(QStringLiteral("bonus"));
     EXPECT_TRUE(offeredName.startsWith(k().className + u'('));
+    EXPECT_TRUE(offeredName.endsWith(QLatin1String(").txt"))) << offeredName.toStdString();
     EXPECT_EQ(offeredFolder, bonusFolder);
     EXPECT_EQ(c().folders.BonusOutFolder, out.path()) << "the export's folder is remembered";
     EXPECT_EQ(c().records.BonusTable[1].Score, QStringLiteral("   2.5"));

@@ -26,7 +26,7 @@ public:
     bool startDetached(const QString &program, const QStringList &arguments, qint64 *) override
     {
         started << line(program, arguments);
-        return true;
+        return startsDetached;
     }
     std::shared_ptr<LaunchedProgram> startWatched(const QString &program, const QStringList &arguments) override
     {
@@ -41,6 +41,8 @@ public:
     QList<std::shared_ptr<FakeLaunchedProgram>> watched;
     // False: a watched program fails to start.
     bool startsWatched = true;
+    // False: a detached program fails to start.
+    bool startsDetached = true;
 
 private:
     static QString line(const QString &program, const QStringList &arguments)

@@ -87,6 +87,28 @@ void clickSeat(Console &console, int seat)
     sendMouse(map, QEvent::MouseMove, centre + QPoint(1, 0), Qt::NoButton);
 }
 
+void dragSeats(Console &console, int from, int to)
+{
+    SeatMapWidget &map = seatMapOf(console);
+    const auto centre = [&](int seat) {
+        return console.seats.controls.at(SeatElement::BackColorShap, seat).Bounds.center().toPoint();
+    };
+    sendMouse(map, QEvent::MouseButtonPress, centre(from), Qt::LeftButton);
+    QMouseEvent held(QEvent::MouseMove, QPointF(centre(to)), map.mapToGlobal(QPointF(centre(to))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&map, &held);
+    sendMouse(map, QEvent::MouseButtonRelease, centre(to), Qt::LeftButton);
+    sendMouse(map, QEvent::MouseMove, centre(to) + QPoint(1, 0), Qt::NoButton);
+}
+
+void rightClickSeat(Console &console, int seat)
+{
+    SeatMapWidget &map = seatMapOf(console);
+    const QPoint centre = console.seats.controls.at(SeatElement::BackColorShap, seat).Bounds.center().toPoint();
+    sendMouse(map, QEvent::MouseButtonPress, centre, Qt::RightButton);
+    sendMouse(map, QEvent::MouseButtonRelease, centre, Qt::RightButton);
+}
+
 QStringList seatMenuEntries(Console &console, int seat)
 {
     SeatMapWidget &map = seatMapOf(console);

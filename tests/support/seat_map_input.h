@@ -32,6 +32,15 @@ bool typeIntoSeatBox(Console &console, SeatElement element, int seat, const QStr
 // the end of a drag over one seat.
 void clickSeat(Console &console, int seat);
 
+// A left drag from one seat to another: press on the first, moves with the
+// button held, release on the second, and the pointer moving on, so that
+// the seat map takes the rectangle once its selection timer has run.
+void dragSeats(Console &console, int from, int to);
+
+// A right press and release on the seat (the seat's own window, if any,
+// opens in between).
+void rightClickSeat(Console &console, int seat);
+
 // A right click on the seat: the entries of the pop-up menu that opens
 // ("-" for a separator), the menu then closed unchosen; empty when none.
 QStringList seatMenuEntries(Console &console, int seat);

@@ -9,21 +9,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// The middle of a grid slot (1 to 18) of a console frame at `frame` (pixels
-// of the main window), as the teacher aims at a button.
-QPoint slotCentre(const QPoint &frame, int slot)
-{
-    const int lefts[3] = {156, 1014, 1872};
-    const int tops[6] = {132, 768, 1392, 2016, 2640, 3264};
-    return frame + QPoint((lefts[(slot - 1) % 3] + 330) / 12, (tops[(slot - 1) / 3] + 270) / 12);
-}
-
-constexpr QPoint FunctionFrame{792, 184};
-
-} // namespace
-
 TEST(MainWindowX, SixtyFourSeatsSwitchAFunctionByClickAndF9GoesInAndOut)
 {
     X_SESSION_OR_SKIP(x);

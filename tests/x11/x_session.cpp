@@ -61,6 +61,13 @@ std::vector<int> seatsUpTo(int last)
     return seats;
 }
 
+QPoint slotCentre(const QPoint &frame, int slot)
+{
+    const int lefts[3] = {156, 1014, 1872};
+    const int tops[6] = {132, 768, 1392, 2016, 2640, 3264};
+    return frame + QPoint((lefts[(slot - 1) % 3] + 330) / 12, (tops[(slot - 1) / 3] + 270) / 12);
+}
+
 QSize clientOfTwips(int widthTwips, int heightTwips)
 {
     return {(widthTwips + 6) / 12 - 6, (heightTwips + 6) / 12 - 31};

@@ -3,6 +3,7 @@
 #include "support/fake_host_unit.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -131,6 +132,12 @@ std::vector<int> seatsUpTo(int last);
 // The window's client size of an arrangement given in twips (its outer
 // size less the frame the arrangements count with).
 QSize clientOfTwips(int widthTwips, int heightTwips);
+
+// The middle of a grid slot (1 to 18) of a console frame at `frame` (pixels
+// of the main window), as the teacher aims at a button.
+QPoint slotCentre(const QPoint &frame, int slot);
+// The function frame of the 64-seat main window, in its pixels.
+inline constexpr QPoint FunctionFrame{792, 184};
 
 // Skips the scenario with a clear line when no X server can start.
 #define X_SESSION_OR_SKIP(x)                                                                                 \
