@@ -18,9 +18,6 @@ bool countsLocked(const OptionDialogModel &model, int)
     return !console.options.OptBackupPending && level != 1 && level != 2;
 }
 
-// ---- conditions ------------------------------------------------------------
-
-
 // ---- the rules of the controls ---------------------------------------------
 
 constexpr Effect BoxNumberRule[] = {
