@@ -61,9 +61,9 @@ void RecordingPlayer::play(const QByteArray &block)
     file_->flush();
 }
 
-FileAudioDevices::FileAudioDevices(const QString &specification)
+FileAudioDevices::FileAudioDevices(const QString &setting)
 {
-    const QStringList parts = specification.split(QLatin1Char(':'));
+    const QStringList parts = setting.split(QLatin1Char(':'));
     kind_ = parts.value(0);
     argument_ = parts.value(1);
     outputFolder_ = parts.value(2);

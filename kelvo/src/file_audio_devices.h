@@ -55,7 +55,7 @@ public:
 // recorder cannot be opened when the text or the file is not usable.
 class FileAudioDevices : public AudioDevices {
 public:
-    explicit FileAudioDevices(const QString &specification);
+    explicit FileAudioDevices(const QString &setting);
     std::unique_ptr<BlockPlayer> openPlayer(int index) override;
     std::unique_ptr<BlockRecorder> openRecorder() override;
     Mixer &mixer() override { return mixer_; }
