@@ -26,16 +26,19 @@ void LoadTeacherInfo(Console &console)
         for (int col = 1; col <= TeacherColumns; ++col)
             console.core.Teachers[size_t(row)][size_t(col)] = teacherDefault(col);
     }
-    loadParWhole(console, joinPath(console.folders.ClassFolder, QLatin1String(TeacherInfoFile)),
-            [&](ParLoad &io) {
-                for (int row = 1; row <= TeacherRows && io.ok(); ++row) {
-                    TeacherRow &cells = console.core.Teachers[size_t(row)];
-                    for (int col = 1; col <= TeacherColumns; ++col)
-                        io(cells[size_t(col)]);
-                    if (io.ok() && cells[1].toText() == QLatin1String("*"))
-                        ++console.core.TeacherCount;
-                }
-            });
+    // The console writes the whole teacher list back at every shutdown.
+    loadPar(
+        console, joinPath(console.folders.ClassFolder, QLatin1String(TeacherInfoFile)),
+        [&](ParLoad &io) {
+            for (int row = 1; row <= TeacherRows && io.ok(); ++row) {
+                TeacherRow &cells = console.core.Teachers[size_t(row)];
+                for (int col = 1; col <= TeacherColumns; ++col)
+                    io(cells[size_t(col)]);
+                if (io.ok() && cells[1].toText() == QLatin1String("*"))
+                    ++console.core.TeacherCount;
+            }
+        },
+        ParTail::Owned);
 }
 
 bool SaveTeacherInfo(Console &console)

@@ -85,7 +85,7 @@ bool readOptionFile(Console &console)
             break;
     }
     keepIndexesInRange(options);
-    return reader.ok() && !reader.lossy();
+    return reader.intact();
 }
 
 } // namespace

@@ -119,7 +119,7 @@ void LoadWorkDriver(Console &console)
     SettingsTextReader reader =
         SettingsTextReader::fromFile(console.parPath(WorkDriverFile), console.codec);
     QString stored;
-    if (reader.readString(stored) && !reader.lossy())
+    if (reader.readString(stored) && reader.intact())
         options.OptWorkDriver = stored;
     else
         NoteIncompleteRead(console, console.parPath(WorkDriverFile));

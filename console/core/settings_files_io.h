@@ -16,7 +16,7 @@ public:
     {
     }
     bool ok() const { return reader_.ok(); }
-    bool lossy() const { return reader_.lossy(); }
+    bool intact() const { return reader_.intact(); }
     bool restIsBlank() const { return reader_.restIsBlank(); }
     bool atEnd() const { return reader_.atEnd(); }
 
@@ -54,29 +54,22 @@ private:
     SettingsTextWriter writer_;
 };
 
-// Loads a file through its layout; true when every value was read. A file
-// that was there but not read to its last value, or whose texts held bytes
-// the code page cannot read, keeps its original.
-template <typename Layout>
-bool loadPar(Console &console, const QString &path, Layout layout)
-{
-    ParLoad io(console, path);
-    layout(io);
-    const bool whole = io.ok() && !io.lossy();
-    if (!whole)
-        NoteIncompleteRead(console, path);
-    return whole;
-}
+// What a load makes of bytes after the layout's last value.
+enum class ParTail {
+    Ignored, // not the console's: left alone
+    Owned,   // the console writes the whole file: the next save would lose them
+};
 
-// The same for a file whose every byte the console owns: what is left after
-// the layout's last value would be lost by the next save, so the original
-// is kept as for a damaged file.
+// Loads a file through its layout; true when every value was read. A file
+// that was there but not read to its last value, whose texts held bytes the
+// code page cannot read, or (for an owned tail) with more after its last
+// value, keeps its original.
 template <typename Layout>
-bool loadParWhole(Console &console, const QString &path, Layout layout)
+bool loadPar(Console &console, const QString &path, Layout layout, ParTail tail = ParTail::Ignored)
 {
     ParLoad io(console, path);
     layout(io);
-    const bool whole = io.ok() && !io.lossy() && io.restIsBlank();
+    const bool whole = io.intact() && (tail == ParTail::Ignored || io.restIsBlank());
     if (!whole)
         NoteIncompleteRead(console, path);
     return whole;

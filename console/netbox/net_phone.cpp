@@ -190,6 +190,24 @@ int senderSeat(Console &console, int slot, const QByteArray &data)
     return seat;
 }
 
+// A dial message's caller and the called seat (0 for a student number
+// that has no seat); nothing without a number or a known caller.
+struct Dial {
+    int caller;
+    int called;
+};
+
+std::optional<Dial> dialOf(Console &console, int slot, const QByteArray &data)
+{
+    const std::optional<int> number = texttag::keyNumber(data, "No");
+    if (!number)
+        return std::nullopt;
+    const int caller = senderSeat(console, slot, data);
+    if (caller < 1)
+        return std::nullopt;
+    return Dial{caller, FindSeatOfStudent(console, *number)};
+}
+
 void endCall(Console &console, int seat)
 {
     if (ipTalk(console))
@@ -202,13 +220,10 @@ void endCall(Console &console, int seat)
 
 void PhoneDialOut(Console &console, int slot, const QByteArray &data)
 {
-    const std::optional<int> number = texttag::keyNumber(data, "No");
-    if (!number)
+    const std::optional<Dial> dial = dialOf(console, slot, data);
+    if (!dial)
         return;
-    const int caller = senderSeat(console, slot, data);
-    if (caller < 1)
-        return;
-    const int called = FindSeatOfStudent(console, *number);
+    const auto [caller, called] = *dial;
     if (called == caller)
         answer(console, slot, Tag::AbortDial);
     else if (called < 1 || !console.netbox.TcpClientTable[size_t(called)].Online)
@@ -239,15 +254,12 @@ void PhoneInterruptTalk(Console &console, int slot, const QByteArray &data)
 
 void PhoneAbortDial(Console &console, int slot, const QByteArray &data)
 {
-    const std::optional<int> number = texttag::keyNumber(data, "No");
-    if (!number)
+    const std::optional<Dial> dial = dialOf(console, slot, data);
+    if (!dial)
         return;
-    const int caller = senderSeat(console, slot, data);
-    if (caller < 1)
-        return;
-    endCall(console, caller);
+    endCall(console, dial->caller);
     // The called seat still rings: it is told the dial was given up.
-    const int called = FindSeatOfStudent(console, *number);
+    const int called = dial->called;
     if (called >= 1 && SeatLinkUp(console, called))
         SendToSeat(console, called, Tag::AbortDial);
 }

@@ -88,7 +88,16 @@ void QtSerialPort::deviceReported(QSerialPort::SerialPortError error)
         return;
     if (serialDeviceGone(port_.portName(), int(port_.handle()))) {
         qCInfo(lcSerial) << port_.portName() << "lost:" << port_.errorString();
-        QMetaObject::invokeMethod(&port_, [this] { closeLost(); }, Qt::QueuedConnection);
+        // Decided here; closed once the port's notification has returned.
+        QMetaObject::invokeMethod(
+            &port_,
+            [this] {
+                if (!port_.isOpen())
+                    return;
+                port_.clearError();
+                port_.close();
+            },
+            Qt::QueuedConnection);
         return;
     }
     // The device is there: the error passed (or its text is stale). The

@@ -54,6 +54,8 @@ public:
     // were left out of the value and the reading went on, but a save of
     // what was read would not give the file back.
     bool lossy() const { return lossy_; }
+    // Every value read so far came from the file whole: a save gives it back.
+    bool intact() const { return ok_ && !lossy_; }
     bool atEnd() const;
     // True when nothing but blanks and line ends is left to read.
     bool restIsBlank() const;

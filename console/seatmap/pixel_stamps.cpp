@@ -32,7 +32,9 @@ bool opaque(const QColor &color)
     return color.isValid() && color.alpha() == 255;
 }
 
-void strokeLine(QPainter &painter, const QLineF &line, int width, const QColor &color)
+} // namespace
+
+void StrokeFrameLine(QPainter &painter, const QLineF &line, int width, const QColor &color)
 {
     QPen pen(color);
     pen.setWidth(width);
@@ -41,15 +43,13 @@ void strokeLine(QPainter &painter, const QLineF &line, int width, const QColor &
     painter.drawLine(line);
 }
 
-void strokeRect(QPainter &painter, const QRectF &rect, bool framed, int penWidth, const QColor &pen,
+void StrokeFrameRect(QPainter &painter, const QRectF &rect, bool framed, int penWidth, const QColor &pen,
                 const QColor &brush)
 {
     painter.setPen(framed ? QPen(pen, penWidth) : QPen(Qt::NoPen));
     painter.setBrush(brush);
     painter.drawRect(framed ? rect.adjusted(0, 0, -1, -1) : rect);
 }
-
-} // namespace
 
 const std::optional<PixelStamps::Stamp> &PixelStamps::stampFor(const Key &key)
 {
@@ -65,9 +65,9 @@ const std::optional<PixelStamps::Stamp> &PixelStamps::stampFor(const Key &key)
     {
         QPainter painter(&drawn);
         if (key.line)
-            strokeLine(painter, QLineF(origin, origin + QPoint(key.dx, key.dy)), key.width, QColor::fromRgba(PenProbe));
+            StrokeFrameLine(painter, QLineF(origin, origin + QPoint(key.dx, key.dy)), key.width, QColor::fromRgba(PenProbe));
         else
-            strokeRect(painter, QRectF(origin, QSizeF(key.dx, key.dy)), key.width >= 0, key.width,
+            StrokeFrameRect(painter, QRectF(origin, QSizeF(key.dx, key.dy)), key.width >= 0, key.width,
                        QColor::fromRgba(PenProbe), QColor::fromRgba(BrushProbe));
     }
     QRect outer;
@@ -111,7 +111,7 @@ void PixelStamps::drawLine(QPainter &painter, const QLineF &line, int width, con
             return;
         }
     }
-    strokeLine(painter, line, width, color);
+    StrokeFrameLine(painter, line, width, color);
 }
 
 void PixelStamps::drawRect(QPainter &painter, const QRectF &rect, bool framed, int penWidth, const QColor &pen,
@@ -129,5 +129,5 @@ void PixelStamps::drawRect(QPainter &painter, const QRectF &rect, bool framed, i
             return;
         }
     }
-    strokeRect(painter, rect, framed, penWidth, pen, brush);
+    StrokeFrameRect(painter, rect, framed, penWidth, pen, brush);
 }

@@ -9,6 +9,12 @@
 
 class QPainter;
 
+// The frame line and framed shape stroked with a pen: what the stamps
+// reproduce, and what is painted where they cannot.
+void StrokeFrameLine(QPainter &painter, const QLineF &line, int width, const QColor &color);
+void StrokeFrameRect(QPainter &painter, const QRectF &rect, bool framed, int penWidth, const QColor &pen,
+                     const QColor &brush);
+
 // The seat map's frame lines and framed shapes as the solid rectangles of
 // pixels the painter sets for them. Stroking a line with a pen costs far
 // more than filling its pixels, and a class map has 640 frame lines. The

@@ -10,25 +10,6 @@
 
 namespace {
 
-// What the seat map painted before the stamps: a square-capped pen for a
-// line, a pen on the outer pixels and a brush for a framed rectangle.
-void strokeLine(QPainter &painter, const QLineF &line, int width, const QColor &color)
-{
-    QPen pen(color);
-    pen.setWidth(width);
-    pen.setCapStyle(Qt::SquareCap);
-    painter.setPen(pen);
-    painter.drawLine(line);
-}
-
-void strokeRect(QPainter &painter, const QRectF &rect, bool framed, int penWidth, const QColor &pen,
-                const QColor &brush)
-{
-    painter.setPen(framed ? QPen(pen, penWidth) : QPen(Qt::NoPen));
-    painter.setBrush(brush);
-    painter.drawRect(framed ? rect.adjusted(0, 0, -1, -1) : rect);
-}
-
 // Paints on a patterned background (so a pixel left out or set too many
 // shows), with the painter set up by `prepare`.
 QImage paint(const std::function<void(QPainter &)> &prepare, const std::function<void(QPainter &)> &draw)
@@ -101,13 +82,13 @@ TEST(PixelStamps, PaintExactlyThePixelsThePenWould)
     for (int round = 0; round < 2; ++round) {
         for (size_t p = 0; p < std::size(Painters); ++p) {
             for (const LineCase &k : Lines) {
-                const QImage stroked = paint(Painters[p], [&](QPainter &painter) { strokeLine(painter, k.line, k.width, k.color); });
+                const QImage stroked = paint(Painters[p], [&](QPainter &painter) { StrokeFrameLine(painter, k.line, k.width, k.color); });
                 const QImage stamped = paint(Painters[p], [&](QPainter &painter) { stamps.drawLine(painter, k.line, k.width, k.color); });
                 EXPECT_EQ(stamped, stroked) << "line " << k.line.x1() << "," << k.line.y1() << "-" << k.line.x2() << ","
                                             << k.line.y2() << " width " << k.width << " painter " << p;
             }
             for (const RectCase &k : Rects) {
-                const auto stroke = [&](QPainter &painter) { strokeRect(painter, k.rect, k.framed, k.penWidth, k.pen, k.brush); };
+                const auto stroke = [&](QPainter &painter) { StrokeFrameRect(painter, k.rect, k.framed, k.penWidth, k.pen, k.brush); };
                 const auto stamp = [&](QPainter &painter) { stamps.drawRect(painter, k.rect, k.framed, k.penWidth, k.pen, k.brush); };
                 EXPECT_EQ(paint(Painters[p], stamp), paint(Painters[p], stroke))
                     << "rect " << k.rect.x() << "," << k.rect.y() << " " << k.rect.width() << "x" << k.rect.height()
