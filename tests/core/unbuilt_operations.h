@@ -18,8 +18,6 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     {16, {"LoadUsbReportIndex", "ResetLoadTables", "ResetSubmitState", "SendUsbLinkMode"}},
     // recording, rating
     {17, {"RatingUnsaved", "ResetRatingState", "ResetWorkRatingTable"}},
-    // audio routing, interpreter
-    {18, {"InitTranChannels", "IsSeatInBoothList", "ResetBoothChannels"}},
     // network boxes
     {20, {"StartVodServer"}},
     // course-work audio

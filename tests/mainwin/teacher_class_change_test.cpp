@@ -100,7 +100,7 @@ TEST_F(TeacherClassChange, BothSelectorsListTheTeachersInUseAfterAnEmptyEntry)
 // same resets in their own orders; a class change runs fewer.
 TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
 {
-    const QStringList tail{"ResetWorkRatingTable", "ResetBoothChannels"};
+    const QStringList tail{"ResetWorkRatingTable"};
     // Every change also empties the bonus sheet and the three aggregations.
     RecordsState &records = console().records;
     const auto keepRecords = [&] {
@@ -112,14 +112,25 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
         return records.BonusTable[1].Score.isEmpty() && !records.RollCalls.Files[5].InUse
                && !records.Bonuses.Files[5].InUse && !records.Scores.Files[5].InUse;
     };
+    // And the interpreter's examinee list and transfer range.
+    SettingsTables &tran = console().settings;
+    const auto keepInterpreter = [&] {
+        tran.ExamineeList[2][4] = SettingsCell::text(QStringLiteral(" 3.  Ann"));
+        tran.TranListFirst = 5;
+    };
+    const auto interpreterReset = [&] {
+        return tran.ExamineeList[2][4] == SettingsCell::text({}) && tran.TranListFirst == 0;
+    };
     keepRecords();
+    keepInterpreter();
     answerPassword("");
     ChooseTeacherEntry(console(), W::Main, 2);
     EXPECT_EQ(console().core.CurrentTeacher, QStringLiteral("Bob"));
-    EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "InitTranChannels", "ResetRatingState",
+    EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "ResetRatingState",
                                      "ResetSubmitState", "ResetAccTurnInTable"})
                             + tail);
     EXPECT_TRUE(recordsCleared());
+    EXPECT_TRUE(interpreterReset());
 
     clearCalls();
     keepRecords();
@@ -127,19 +138,20 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     console().options.OptBoxType = 6;
     answerPassword("");
     ChooseTeacherEntry(console(), W::HandBox, 2);
-    EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "ResetAccJobTable", "InitTranChannels",
-                                     "ResetRatingState", "ResetTcpTransferTable"})
+    EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "ResetAccJobTable", "ResetRatingState", "ResetTcpTransferTable"})
                             + tail);
     EXPECT_TRUE(recordsCleared());
+    EXPECT_TRUE(interpreterReset());
 
     clearCalls();
     keepRecords();
+    keepInterpreter();
     FillClassCombos(console(), console().core.CurrentTeacher, ClassCombosOfConsoles);
     ChooseClassEntry(console(), W::HandBox, 0);
-    EXPECT_EQ(resets(), QStringList({"InitTranChannels", "ResetRatingState",
-                                     "ResetTcpTransferTable"})
+    EXPECT_EQ(resets(), QStringList({"ResetRatingState", "ResetTcpTransferTable"})
                             + tail);
     EXPECT_TRUE(recordsCleared());
+    EXPECT_TRUE(interpreterReset());
 }
 
 TEST_F(TeacherClassChange, ATeacherChangeMakesTheTeacherCurrentAndEverythingIdle)
