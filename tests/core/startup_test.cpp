@@ -122,8 +122,7 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     EXPECT_EQ(t.login.shown(), 1) << "the system settings ask for their login (cancelled here)";
     // The steps of the subsystems not built yet, in the start-up's order.
     EXPECT_EQ(placeholderSteps(),
-              QStringList({"ResetWorkRatingTable",
-                           "ResetRatingState",
+              QStringList({"ResetRatingState",
                            "ClearAbPointTable",
                            "ResetAccSegments", "LoadUsbReportIndex",
                            "ResetSubmitState(false)", "ResetAccTurnInTable(false)",

@@ -15,6 +15,8 @@
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "recorders/recorders_state.h"
+#include "rating/rating_state.h"
+#include "rating/work_rating.h"
 #include "records/records_state.h"
 #include "support/modal_answerer.h"
 
@@ -100,17 +102,19 @@ TEST_F(TeacherClassChange, BothSelectorsListTheTeachersInUseAfterAnEmptyEntry)
 // same resets in their own orders; a class change runs fewer.
 TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
 {
-    const QStringList tail{"ResetWorkRatingTable"};
-    // Every change also empties the bonus sheet and the three aggregations.
+    // Every change also empties the bonus sheet, the three aggregations
+    // and the homework scores.
     RecordsState &records = console().records;
     const auto keepRecords = [&] {
         records.BonusTable[1].Score = QStringLiteral("   2.0");
         for (AggregationTables *t : {&records.RollCalls, &records.Bonuses, &records.Scores})
             t->Files[5].InUse = true;
+        AddWorkItem(console(), 3, 7);
     };
     const auto recordsCleared = [&] {
         return records.BonusTable[1].Score.isEmpty() && !records.RollCalls.Files[5].InUse
-               && !records.Bonuses.Files[5].InUse && !records.Scores.Files[5].InUse;
+               && !records.Bonuses.Files[5].InUse && !records.Scores.Files[5].InUse && !console().rating.Work.ListReady
+               && console().rating.Work.Table[3][0].Item == -1;
     };
     // And the interpreter's examinee list and transfer range.
     SettingsTables &tran = console().settings;
@@ -127,19 +131,18 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     ChooseTeacherEntry(console(), W::Main, 2);
     EXPECT_EQ(console().core.CurrentTeacher, QStringLiteral("Bob"));
     EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "ResetRatingState",
-                                     "ResetSubmitState", "ResetAccTurnInTable"})
-                            + tail);
+                                     "ResetSubmitState", "ResetAccTurnInTable"}));
     EXPECT_TRUE(recordsCleared());
     EXPECT_TRUE(interpreterReset());
 
     clearCalls();
     keepRecords();
+    keepInterpreter();
     console().options.OptSiteNumber = 80;
     console().options.OptBoxType = 6;
     answerPassword("");
     ChooseTeacherEntry(console(), W::HandBox, 2);
-    EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "ResetAccJobTable", "ResetRatingState", "ResetTcpTransferTable"})
-                            + tail);
+    EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "ResetAccJobTable", "ResetRatingState", "ResetTcpTransferTable"}));
     EXPECT_TRUE(recordsCleared());
     EXPECT_TRUE(interpreterReset());
 
@@ -148,8 +151,7 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     keepInterpreter();
     FillClassCombos(console(), console().core.CurrentTeacher, ClassCombosOfConsoles);
     ChooseClassEntry(console(), W::HandBox, 0);
-    EXPECT_EQ(resets(), QStringList({"ResetRatingState", "ResetTcpTransferTable"})
-                            + tail);
+    EXPECT_EQ(resets(), QStringList({"ResetRatingState", "ResetTcpTransferTable"}));
     EXPECT_TRUE(recordsCleared());
     EXPECT_TRUE(interpreterReset());
 }
