@@ -126,8 +126,7 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
                            "ClearAbPointTable",
                            "ResetAccSegments", "LoadUsbReportIndex",
                            "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
-                           "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)",
-                           "StartVodServer"}));
+                           "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)"}));
     // The interpreter's transfer list starts as the options say, into
     // today's folder of no class.
     EXPECT_EQ(t->interpreter.TranDateFolder, QStringLiteral("Public(2024-3-5)"));
@@ -203,7 +202,8 @@ TEST_F(Startup, BoxCodesStartTheHardwareAndRunTheOwedBackup)
     ASSERT_EQ(t.start(), StartupResult::Running);
     EXPECT_EQ(backupWindow.shown(), 1);
     EXPECT_EQ(t->seats.BoxCodes[1].Voq1, QStringLiteral("1"));
-    EXPECT_TRUE(inOrder({"SendBoxModeMBySelection(true)", "StartVodServer"}));
+    EXPECT_TRUE(inOrder({"SendBoxModeMBySelection(true)"}));
+    EXPECT_FALSE(t->netbox.VodServer) << "the media page needs the software-voice option too";
     // The network boxes' command and file links listen, and the watchdog runs.
     ASSERT_TRUE(t->netbox.Links);
     EXPECT_NE(t->netbox.Links->port(LinkKind::Command), 0);
