@@ -5,8 +5,7 @@
 class Console;
 
 // Audio routing and the interpreter system as the rest of the console calls
-// them. The booth map, the booth label text and the audio-source windows
-// are built; the operations below "Not built yet" record their call in the
+// them. The operations below "Not built yet" record their call in the
 // placeholder log and do nothing.
 
 // Every listener (seats 1 to 80, entry 81) back to the floor: -1.
@@ -36,13 +35,22 @@ void ShowVolForm(Console &console);
 // The earphone-source dialog (EarSourceForm, modal).
 void ShowEarSourceForm(Console &console);
 
-// Not built yet.
+// The transfer channels back to their names with nothing found or
+// marked; unless keep, the transfer list too: the channels by the audio
+// integrator option, no segment range, today's class folder name.
 void InitTranChannels(Console &console, bool keep);
+// The same for the PC-to-recorder run's channels and marks alone.
+void InitTranLoadChannels(Console &console);
+// The examinee list emptied, its booth rows enabled where a seat sits in
+// that booth, the first segment chosen.
 void ResetBoothChannels(Console &console);
-// Whether the seat's student is in a booth list of the running interpretation.
+// In the interpreter function with the audio integrator: the seat's
+// student is an examinee of booths 1 to 6 in the current segment.
 bool IsSeatInBoothList(Console &console, int seat);
-// The ten speaking assignments of the interpreter system cleared.
+// The speaking assignment's phone picture cleared.
 void ResetSpeakList(Console &console);
+
+// Not built yet.
 // The interpreter items' windows (modal): the examinee list, the booth
 // recordings backed up to the PC, audio downloaded to the booth recorders,
 // work collected from the room recorders.

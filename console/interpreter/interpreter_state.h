@@ -7,6 +7,27 @@
 #include <array>
 
 class MusicConnectModel;
+
+// The interpreter system's transfer channels: 1 to 12 the student booths,
+// 13 the audio source, 14 the teacher.
+inline constexpr int TranChannelCount = 14;
+inline constexpr int AudioSourceChannel = 13;
+inline constexpr int TeacherChannel = 14;
+// Segments 1 to 20 of the examinee list and of the transfers.
+inline constexpr int TranSegmentCount = 20;
+
+// What a transfer run found for one channel: whether its recorder was
+// looked for, the name its result line shows, the drive letter found ("?"
+// when none came up in time) and the number of files copied.
+struct TranChannelRow {
+    bool Tried = false;
+    QString Name;
+    QString Drive;
+    int FilesCopied = 0;
+};
+using TranChannelRows = std::array<TranChannelRow, TranChannelCount + 1>;
+// Per channel: column 0 the channel takes part, column s segment s is copied.
+using TranMarkTable = std::array<std::array<bool, TranSegmentCount + 1>, TranChannelCount + 1>;
 class MusicMapForm;
 
 // The booth each listener hears: per seat (1 to 80, entry 81) the booth
@@ -26,6 +47,15 @@ struct InterpreterState {
     // The segment chosen in the examinee list window (its list index, 0 to
     // 19); readers of the examinee list take segment ExamineeSegment + 1.
     qint16 ExamineeSegment = 0;
+
+    // The transfers between the channel recorders and the PC: the results
+    // and selection of the recorder-to-PC and room-to-PC runs, and of the
+    // PC-to-recorder run; the name of the dated class folder they use.
+    TranChannelRows TranChannelTable{};
+    TranMarkTable TranCopyMarks{};
+    TranChannelRows TranLoadChannelTable{};
+    TranMarkTable TranLoadMarks{};
+    QString TranDateFolder;
 
     // The five texts the audio-list window keeps between its openings
     // (entries 1 to 5).

@@ -4,7 +4,7 @@
 #include "core/console.h"
 #include "exam/exam_state.h"
 #include "interpreter/audio_routing.h"
-#include "interpreter/interpreter_state.h"
+#include "interpreter/booths.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seatfaces/face_pictures.h"
@@ -52,11 +52,6 @@ qint16 to16(qint64 value)
 {
     return qint16(std::clamp<qint64>(value, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
 }
-
-// The examinee booths are the booth values 2 to 7; the list has segments
-// 1 to 20.
-constexpr int FirstExamineeBooth = 2;
-constexpr int LastExamineeBooth = 7;
 
 // One drawing of one seat: where the seat is and what its row reads.
 class FaceDrawing {
@@ -149,19 +144,7 @@ private:
 
     int boothValue() const { return console_.settings.SeatBoothTable[seat_]; }
 
-    // The examinee of the seat's booth in the chosen segment of the
-    // examinee list; empty without the interpreter audio integrator, for a
-    // booth without examinees and for a blank entry.
-    QString examineeName() const
-    {
-        const int booth = boothValue();
-        const int segment = console_.interpreter.ExamineeSegment + 1;
-        if (!console_.options.OptTranVoice || booth < FirstExamineeBooth || booth > LastExamineeBooth ||
-            segment < 1 || segment >= ExamineeRows)
-            return {};
-        const SettingsCell &entry = console_.settings.ExamineeList[std::size_t(booth - 1)][std::size_t(segment)];
-        return GetBoothLabelText(entry.toText()).trimmed();
-    }
+    QString examineeName() const { return SeatExamineeName(console_, seat_).trimmed(); }
 
     QString locateCode() const { return FormatSiteLocate(console_, seat_); }
 

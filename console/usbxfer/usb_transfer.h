@@ -1,8 +1,15 @@
 #pragma once
 
+#include <QString>
+
 class Console;
 
 // The box file exchange over USB as the rest of the console calls it.
+
+// The default name of a dated class folder of collected work: the class
+// name ("Public" when none is chosen) and today's date in parentheses,
+// without leading zeros: "7A(2024-3-5)".
+QString MakeSubmitFolderName(Console &console);
 
 // Not built yet.
 void SendUsbLinkMode(Console &console, bool on);

@@ -30,6 +30,7 @@
 #include "seatmap/seat_settings_files.h"
 #include "seatmap/seatmap_state.h"
 #include "settings/fixture_lines.h"
+#include "support/class_pick.h"
 #include "support/fake_host_console.h"
 #include "support/modal_answerer.h"
 #include "support/modal_windows.h"
@@ -61,26 +62,6 @@ constexpr qint32 DefaultPalette[] = {0xDBE1FD, 0xD9FFD9, 0xFFD5DF, 0xF8F8F8, 0xF
 qint32 paletteColour(int n)
 {
     return DefaultPalette[(n - 1) % 12];
-}
-
-void key(QWidget *widget, int code)
-{
-    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
-}
-
-// The teacher picks an entry of a drop-down list with the arrow keys.
-void pickWithKeys(QComboBox *combo, const QString &entry)
-{
-    combo->setFocus();
-    const int wanted = combo->findText(entry);
-    ASSERT_GE(wanted, 0) << entry.toStdString();
-    while (combo->currentIndex() < wanted)
-        key(combo, Qt::Key_Down);
-    while (combo->currentIndex() > wanted)
-        key(combo, Qt::Key_Up);
 }
 
 // The desk of each seat as printed: the desk row counted from the front
@@ -129,29 +110,15 @@ protected:
         ASSERT_EQ(lab.start(), StartupResult::Running);
         main().show();
 
-        TeacherRow &row = c().core.Teachers[1];
-        row[1] = SettingsCell::text(QStringLiteral("*"));
-        row[2] = SettingsCell::text(QStringLiteral("Ann"));
-        Roster roster{};
-        for (int n = 1; n <= 64; ++n)
-            roster[size_t(n)].Name = QStringLiteral("Student %1").arg(n);
-        ASSERT_TRUE(WriteClassFile(c(), QStringLiteral("Ann"), QStringLiteral("1A"), roster));
-        FillTeacherCombos(c());
-        pickWithKeys(main().TeacherClass()->TeacherCombo(), QStringLiteral("Ann"));
-        pickWithKeys(main().TeacherClass()->ClassCombo(), QStringLiteral("1A"));
-        ASSERT_EQ(c().core.CurrentClass, QStringLiteral("1A"));
+        PickTeacherAnnAndClass1A(c());
         lab.framesWithin(200);
         lab.app.messages.clear();
     }
 
     Console &c() { return lab.console(); }
     MainForm &main() { return *c().mainwin.MainWindow; }
-    bool press(PanelFrameKind kind, int family, int index)
-    {
-        return pressPanelButton(*main().ConsolePanel(), c(), PanelWindow::Main, kind, family, index);
-    }
-    void clickFunction(int function) { ASSERT_TRUE(press(PanelFrameKind::Function, 0, function)); }
-    void clickItem(int function, int item) { ASSERT_TRUE(press(PanelFrameKind::Item, function, item)); }
+    void clickFunction(int function) { ASSERT_TRUE(pressMainPanelButton(c(), PanelFrameKind::Function, 0, function)); }
+    void clickItem(int function, int item) { ASSERT_TRUE(pressMainPanelButton(c(), PanelFrameKind::Item, function, item)); }
     // The teacher drags over seats; the seat map takes the rectangle (marked
     // seats wait for Enter, unless taken done).
     void drag(int from, int to, const std::function<bool()> &taken = {})
@@ -379,7 +346,7 @@ TEST_F(GroupingConsole, HandMadeTeamsArePlacedAtEnterAndEndWithTheLastSeat)
     start(16);
     teamPlan.answerWith([](ExerciseTeamForm &form) {
         mouseClickMark(form.TypeOption(5));
-        pickWithKeys(form.NumberCombo(), QStringLiteral("4"));
+        PickWithKeys(form.NumberCombo(), QStringLiteral("4"));
         mouseClick(form.SetButton());
     });
     clickFunction(3);
@@ -522,7 +489,7 @@ TEST_F(GroupingConsole, HandMadeBroadcastGroupsAskTheSizeOfTheRest)
     QString asked;
     ModalAnswerer<AskSelfPeopleForm> size([&](AskSelfPeopleForm &form) {
         EXPECT_FALSE(form.SetButton()->isEnabled());
-        pickWithKeys(form.NumberCombo(), QStringLiteral("  2"));
+        PickWithKeys(form.NumberCombo(), QStringLiteral("  2"));
         asked = form.NumberCombo()->currentText();
         mouseClick(form.SetButton());
     });

@@ -10,6 +10,7 @@
 #include "core/settings_files.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
+#include "interpreter/interpreter_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "mainwin/hand_box_form.h"
@@ -108,11 +109,17 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     EXPECT_EQ(t.login.shown(), 1) << "the system settings ask for their login (cancelled here)";
     // The steps of the subsystems not built yet, in the start-up's order.
     EXPECT_EQ(placeholderSteps(),
-              QStringList({"ResetRatingState", "ResetBoothChannels",
+              QStringList({"ResetRatingState",
                            "ClearAbPointTable",
                            "ResetAccSegments", "LoadUsbReportIndex",
-                           "InitTranChannels(false)", "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
+                           "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
                            "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)"}));
+    // The interpreter's transfer list starts as the options say, into
+    // today's folder of no class.
+    EXPECT_EQ(t->interpreter.TranDateFolder, QStringLiteral("Public(2024-3-5)"));
+    EXPECT_TRUE(t->settings.TranListFlags[10]);
+    EXPECT_FALSE(t->settings.TranListFlags[14]) << "no audio integrator";
+    EXPECT_EQ(t->interpreter.TranChannelTable[13].Name, QStringLiteral("Audio Source Channel"));
     // The status bar starts with the empty hint and the panels' tooltips.
     EXPECT_EQ(t->mainwin.StatusPanelText[1], QStringLiteral("  "));
     EXPECT_EQ(t->mainwin.StatusPanelTip[1], t->texts.value("MStr_MessageField"));

@@ -18,8 +18,6 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     {16, {"LoadUsbReportIndex", "ResetLoadTables", "ResetSubmitState", "SendUsbLinkMode"}},
     // recording, rating
     {17, {"ResetRatingState"}},
-    // audio routing, interpreter
-    {18, {"InitTranChannels", "IsSeatInBoothList", "ResetBoothChannels"}},
     // course-work audio
     {21, {"ResetAccJobTable", "ResetAccSegments", "ResetAccTurnInTable"}},
 };

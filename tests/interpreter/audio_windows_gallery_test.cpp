@@ -84,7 +84,6 @@ const Shot Shots[] = {
 
 TEST(AudioWindowsGallery, EveryWindowInEnglishAndChineseAndNoTextCutOff)
 {
-    const QString dir = qEnvironmentVariable("VOQ_SCREENSHOT_DIR");
     for (const Shot &shot : Shots) {
         for (int language : {2, 1, 3}) {
             SCOPED_TRACE(std::string(shot.name) + " language " + std::to_string(language));
@@ -93,14 +92,7 @@ TEST(AudioWindowsGallery, EveryWindowInEnglishAndChineseAndNoTextCutOff)
             UseLanguage(c, language);
             dress(c, lab);
             std::unique_ptr<QWidget> window = shot.open(c);
-            const QImage image = ShootWindow(*window);
-            EXPECT_FALSE(image.isNull());
-            EXPECT_EQ(TextsCutOff(*window), QStringList());
-            const char *suffix = language == 2 ? "en" : language == 1 ? "zh" : nullptr;
-            if (!dir.isEmpty() && suffix) {
-                const QString file = QStringLiteral("%1_%2.png").arg(QLatin1String(shot.name), QLatin1String(suffix));
-                EXPECT_TRUE(image.save(QDir(dir).filePath(file)));
-            }
+            CheckGalleryShot(*window, shot.name, language);
             window->close();
         }
     }

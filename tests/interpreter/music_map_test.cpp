@@ -4,6 +4,7 @@
 // source link is stored.
 #include "link_files.h"
 #include "music_connect_lab.h"
+#include "typing.h"
 
 #include "interpreter/audio_routing.h"
 #include "interpreter/interpreter_state.h"
@@ -110,22 +111,6 @@ TEST(MusicMapNames, KeptNamesReplaceAllDefaultsAndAreKeptTrimmed)
     EXPECT_EQ(c.interpreter.MusicMapTexts[1], QStringLiteral("a b"));
     EXPECT_EQ(c.interpreter.MusicMapTexts[2], QStringLiteral("Lesson 4"));
     EXPECT_EQ(c.interpreter.MusicMapTexts[5], QString());
-}
-
-void typeText(QWidget *box, const QString &text)
-{
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(box, &press);
-    }
-}
-
-// Ctrl+A, then the text typed over it.
-void typeOver(QWidget *box, const QString &text)
-{
-    QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
-    QApplication::sendEvent(box, &selectAll);
-    typeText(box, text);
 }
 
 QColor baseOf(const QLineEdit *box)

@@ -1,11 +1,12 @@
 // The item-button clicks of both consoles: direction, the item switched
 // off first, what is checked or dropped before and redrawn after, and the
 // item handlers called: the built ones seen by the buttons they mark on or
-// off, the unbuilt ones by their recorded calls.
+// off and the windows they open, the unbuilt ones by their recorded calls.
 #include "mainwin_fixture.h"
 
 #include "classes/class_state.h"
 #include "core/settings_tables.h"
+#include "interpreter/exam_list_form.h"
 #include "interpreter/interpreter_state.h"
 #include "interpreter/music_connect_form.h"
 #include "interpreter/music_map_form.h"
@@ -53,8 +54,16 @@ protected:
             if (call.endsWith(QLatin1String("Form")))
                 out << call;
         }
+        out << windowsShown;
+        windowsShown.clear();
         return out;
     }
+    // The built windows the handlers open come up and are closed at once.
+    QStringList windowsShown;
+    ModalAnswerer<ExamListForm> examList{[this](ExamListForm &window) {
+        windowsShown << QStringLiteral("ShowExamListForm");
+        window.reject();
+    }};
     void click(int family, int item, ConsoleWindow window = ConsoleWindow::Main)
     {
         clearCalls();

@@ -106,10 +106,12 @@ TEST_F(SettingsPage, EveryButtonOfTheSettingsPageCanBeClickedAndNoFunctionButton
         const qsizetype told = lab.app.messages.size();
         const qsizetype called = c().placeholders.calls().size();
         const QList<QWidget *> before = QApplication::topLevelWidgets();
-        const QString window = modalOpenedBy([&] {
-            click(hit, at);
-            reached = c().core.CurrentFunctionItem == b.Index;
-        });
+        const bool window = workInModal<QDialog>(
+            [&] {
+                click(hit, at);
+                reached = c().core.CurrentFunctionItem == b.Index;
+            },
+            [](QDialog &shown) { shown.reject(); });
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (!before.contains(w) && w->isVisible()) {
                 reached = true;
@@ -117,7 +119,7 @@ TEST_F(SettingsPage, EveryButtonOfTheSettingsPageCanBeClickedAndNoFunctionButton
             }
         }
         // (A window of a subsystem not built yet is a call in the log.)
-        reached = reached || !window.isEmpty() || lab.app.messages.size() > told
+        reached = reached || window || lab.app.messages.size() > told
                   || c().placeholders.calls().size() > called;
         EXPECT_TRUE(reached) << "button " << b.Index;
         // A page that opened closes with a second click.

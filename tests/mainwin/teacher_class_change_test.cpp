@@ -102,7 +102,6 @@ TEST_F(TeacherClassChange, BothSelectorsListTheTeachersInUseAfterAnEmptyEntry)
 // same resets in their own orders; a class change runs fewer.
 TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
 {
-    const QStringList tail{"ResetBoothChannels"};
     // Every change also empties the bonus sheet, the three aggregations
     // and the homework scores.
     RecordsState &records = console().records;
@@ -117,34 +116,44 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
                && !records.Bonuses.Files[5].InUse && !records.Scores.Files[5].InUse && !console().rating.Work.ListReady
                && console().rating.Work.Table[3][0].Item == -1;
     };
+    // And the interpreter's examinee list and transfer range.
+    SettingsTables &tran = console().settings;
+    const auto keepInterpreter = [&] {
+        tran.ExamineeList[2][4] = SettingsCell::text(QStringLiteral(" 3.  Ann"));
+        tran.TranListFirst = 5;
+    };
+    const auto interpreterReset = [&] {
+        return tran.ExamineeList[2][4] == SettingsCell::text({}) && tran.TranListFirst == 0;
+    };
     keepRecords();
+    keepInterpreter();
     answerPassword("");
     ChooseTeacherEntry(console(), W::Main, 2);
     EXPECT_EQ(console().core.CurrentTeacher, QStringLiteral("Bob"));
-    EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "InitTranChannels", "ResetRatingState",
-                                     "ResetSubmitState", "ResetAccTurnInTable"})
-                            + tail);
+    EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "ResetRatingState",
+                                     "ResetSubmitState", "ResetAccTurnInTable"}));
     EXPECT_TRUE(recordsCleared());
+    EXPECT_TRUE(interpreterReset());
 
     clearCalls();
     keepRecords();
+    keepInterpreter();
     console().options.OptSiteNumber = 80;
     console().options.OptBoxType = 6;
     answerPassword("");
     ChooseTeacherEntry(console(), W::HandBox, 2);
-    EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "ResetAccJobTable", "InitTranChannels",
-                                     "ResetRatingState", "ResetTcpTransferTable"})
-                            + tail);
+    EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "ResetAccJobTable", "ResetRatingState", "ResetTcpTransferTable"}));
     EXPECT_TRUE(recordsCleared());
+    EXPECT_TRUE(interpreterReset());
 
     clearCalls();
     keepRecords();
+    keepInterpreter();
     FillClassCombos(console(), console().core.CurrentTeacher, ClassCombosOfConsoles);
     ChooseClassEntry(console(), W::HandBox, 0);
-    EXPECT_EQ(resets(), QStringList({"InitTranChannels", "ResetRatingState",
-                                     "ResetTcpTransferTable"})
-                            + tail);
+    EXPECT_EQ(resets(), QStringList({"ResetRatingState", "ResetTcpTransferTable"}));
     EXPECT_TRUE(recordsCleared());
+    EXPECT_TRUE(interpreterReset());
 }
 
 TEST_F(TeacherClassChange, ATeacherChangeMakesTheTeacherCurrentAndEverythingIdle)

@@ -283,11 +283,18 @@ TEST_F(GroupItems, InterpreterOneShotItemsShowTheirWindowAndEnd)
     const Case cases[] = {{4, "ShowExamListForm", false},  {5, "ShowVoiceToPcForm", true},
                           {6, "ShowVoiceRatingForm", false}, {8, "ShowPcToVoiceForm", true},
                           {9, "ShowRoomToPcForm", false},    {10, "ShowRoomRatingForm", false}};
+    // The windows that are built come up and are closed at once.
+    QStringList shown;
+    ModalAnswerer<QDialog> modal([&](QDialog &window) {
+        shown << QStringLiteral("Show") + window.objectName();
+        window.reject();
+    });
     for (const Case &test : cases) {
         MarkSourceButton(c(), 1, true);
         c().panel.MOutButtonOn = true;
         HandleTranSysButton(c(), test.item, true);
-        EXPECT_EQ(windows(), QStringList{QLatin1String(test.window)});
+        EXPECT_EQ(windows() + shown, QStringList{QLatin1String(test.window)});
+        shown.clear();
         EXPECT_FALSE(itemOn(10, test.item));
         EXPECT_EQ(c().core.CurrentFunctionItem, 0);
         EXPECT_EQ(c().panel.MusicButtonOn[1], !test.sourcesOff) << test.item;

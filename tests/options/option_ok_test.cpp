@@ -8,6 +8,7 @@
 #include "exam/results_state.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/serial_history_form.h"
+#include "interpreter/interpreter_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"
@@ -35,8 +36,7 @@ QStringList tailCalls()
 
 QStringList layoutCalls()
 {
-    return {QStringLiteral("InitTranChannels(false)"), QStringLiteral("SetUsbConnectFrom(0)"),
-            QStringLiteral("UsbLinkOn")};
+    return {QStringLiteral("SetUsbConnectFrom(0)"), QStringLiteral("UsbLinkOn")};
 }
 
 QStringList unchangedCalls()
@@ -54,8 +54,13 @@ TEST(OptionOk, NothingChangedStillStoresLaysOutSavesAndRestartsEverything)
     c.hostlink.History.append(QStringLiteral("an old line"));
     c.results.OneStatisticsTop = 1200;
     c.results.OneStatisticsLeft = 2400;
+    c.settings.TranListFirst = 5;
+    c.interpreter.TranDateFolder = QStringLiteral("mine");
     lab.open();
     lab.ok();
+    // The interpreter's transfer list starts again, into today's folder.
+    EXPECT_EQ(c.settings.TranListFirst, 0);
+    EXPECT_EQ(c.interpreter.TranDateFolder, QStringLiteral("Public(2024-3-5)"));
     // The live exam window opens centred again.
     EXPECT_EQ(c.results.OneStatisticsTop, -1);
     EXPECT_EQ(c.results.OneStatisticsLeft, -1);

@@ -29,8 +29,7 @@ QStringList restOfTheSequence()
 
 QStringList layOutAndRestart()
 {
-    return {QStringLiteral("InitTranChannels(false)"), QStringLiteral("SetUsbConnectFrom(0)"),
-            QStringLiteral("UsbLinkOn")};
+    return {QStringLiteral("SetUsbConnectFrom(0)"), QStringLiteral("UsbLinkOn")};
 }
 
 TEST(PartOptionOk, NothingChangedStillStoresLaysOutAndSavesAndLeavesNoHistoryWindow)

@@ -184,17 +184,18 @@ TEST(SeatFaces, CheckInDrawsTheRedCallingFaceOnlyWhileTheCallIconsAreLoaded)
     EXPECT_EQ(g.shown(), "");
 }
 
-// The faces of states 1, 3, 7 and 9 ask the interpreter system whether the
-// seat is in a booth list (they then show "?"); it keeps no list yet, so
-// the labels keep their own captions. The other faces do not ask.
-TEST(SeatFaces, BoothListQuestionOfTheInterpreterFaces)
+// In the interpreter function with the audio integrator, the faces of
+// states 1, 3, 7 and 9 show "?" as the label of a seat whose student is an
+// examinee of a booth in the current segment; the other faces, and every
+// face of a seat not in the list, keep their own captions.
+TEST(SeatFaces, BoothListMarkOfTheInterpreterFaces)
 {
     struct Case {
         int state;
         bool code;
         SeatElement element;
         const char *caption;
-        bool asks;
+        bool marked;
     };
     const Case cases[] = {
         {1, false, E::StdNoLabel, "23", true},   {7, false, E::StdNoLabel, "23", true},
@@ -202,11 +203,19 @@ TEST(SeatFaces, BoothListQuestionOfTheInterpreterFaces)
         {5, false, E::StdNoLabel, "23", false},  {4, false, E::StdNameLabel, "Ann ", false},
     };
     for (const Case &c : cases) {
-        SeatFaceFixture f;
-        f.codeMode(c.code);
-        f.draw(c.state);
-        EXPECT_EQ(f.at(c.element).Caption, QString::fromLatin1(c.caption)) << "state " << c.state;
-        EXPECT_EQ(f.console().placeholders.called(QStringLiteral("IsSeatInBoothList")), c.asks) << "state " << c.state;
+        for (const char *entry : {"12.  Ann", "13.  Bob"}) {
+            SeatFaceFixture f;
+            Console &console = f.console();
+            console.core.CurrentFunction = 10;
+            console.options.OptTranVoice = true;
+            console.settings.ExamineeList[4][0] = SettingsCell::flag(true);
+            console.settings.ExamineeList[4][1] = SettingsCell::text(QString::fromLatin1(entry));
+            f.codeMode(c.code);
+            f.draw(c.state);
+            const bool listed = entry[1] == '2';
+            const QString shown = listed && c.marked ? QStringLiteral("?") : QString::fromLatin1(c.caption);
+            EXPECT_EQ(f.at(c.element).Caption, shown) << "state " << c.state << " " << entry;
+        }
     }
 }
 

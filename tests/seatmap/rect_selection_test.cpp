@@ -2,6 +2,7 @@
 
 #include "boxcmd/boxcmd_state.h"
 #include "classes/class_state.h"
+#include "interpreter/interpreter_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/window_timers.h"
 #include "modes/modes_state.h"
@@ -281,14 +282,27 @@ TEST_F(RectSelection, InterpreterListensToOneBoothAtATime)
     EXPECT_EQ(messages.size(), 1);
 }
 
-TEST_F(RectSelection, InterpreterSpeakingItemAsksTheBoothListOfEachSeat)
+// A seat whose student is an examinee of a booth in the current segment
+// may not speak: it stays unmarked and the teacher is told; the other seats
+// of the drag may.
+TEST_F(RectSelection, InterpreterSpeakingItemRefusesTheExamineesOfTheBooths)
 {
     function(10, 2);
-    // Which seats are in a booth list is the interpreter system's to say; it
-    // lists none yet, so every seat of the drag may speak.
+    t->options.OptTranVoice = true;
+    seats().SeatInfo[2].StudentNo = 7;
+    t->settings.ExamineeList[1][0] = SettingsCell::flag(true);
+    t->settings.ExamineeList[1][1] = SettingsCell::text(QStringLiteral(" 7.  Ann"));
     SelectRectTranSys(console(), SeatRangeToRect(console(), 1, 3));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("in kiosk")});
+    EXPECT_FALSE(seats().PendingTalk[2].New);
+    EXPECT_TRUE(seats().PendingTalk[1].New);
+    EXPECT_TRUE(seats().PendingTalk[3].New);
+
+    // In another segment the student is free to speak.
+    messages.clear();
+    t->interpreter.ExamineeSegment = 1;
+    SelectRectTranSys(console(), SeatRangeToRect(console(), 2, 2));
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(t->placeholders.callsOf(QStringLiteral("IsSeatInBoothList")).size(), 3);
     EXPECT_TRUE(seats().PendingTalk[2].New);
 }
 

@@ -1,5 +1,8 @@
 #include "support/panel_input.h"
 
+#include "core/console.h"
+#include "mainwin/main_form.h"
+#include "mainwin/mainwin_state.h"
 #include "panel/console_panel_view.h"
 #include "platform/twips.h"
 
@@ -31,4 +34,10 @@ bool pressPanelButton(ConsolePanelView &view, Console &console, PanelWindow wind
         QApplication::sendEvent(canvas, &event);
     }
     return true;
+}
+
+bool pressMainPanelButton(Console &console, PanelFrameKind kind, int family, int index)
+{
+    return pressPanelButton(*console.mainwin.MainWindow->ConsolePanel(), console, PanelWindow::Main, kind, family,
+                            index);
 }

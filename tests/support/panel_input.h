@@ -17,3 +17,6 @@ DrawnButton drawnPanelButton(const Console &console, PanelWindow window, PanelFr
 // shown.
 bool pressPanelButton(ConsolePanelView &view, Console &console, PanelWindow window, PanelFrameKind kind, int family,
                       int index, Qt::MouseButton button = Qt::LeftButton);
+
+// The same on the main window's panel with the left button.
+bool pressMainPanelButton(Console &console, PanelFrameKind kind, int family, int index);

@@ -6,7 +6,10 @@
 #include "texts/text_sets.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 void UseLanguage(Console &console, int code)
 {
@@ -37,4 +40,17 @@ QStringList TextsCutOff(const QWidget &window)
                        + QStringLiteral(" (needs %1 pixels, has %2)").arg(needed).arg(w->width());
     }
     return out;
+}
+
+void CheckGalleryShot(QWidget &window, const char *name, int language)
+{
+    const QImage image = ShootWindow(window);
+    EXPECT_FALSE(image.isNull());
+    EXPECT_EQ(TextsCutOff(window), QStringList());
+    const QString dir = qEnvironmentVariable("VOQ_SCREENSHOT_DIR");
+    const char *suffix = language == 2 ? "en" : language == 1 ? "zh" : nullptr;
+    if (!dir.isEmpty() && suffix) {
+        const QString file = QStringLiteral("%1_%2.png").arg(QLatin1String(name), QLatin1String(suffix));
+        EXPECT_TRUE(image.save(QDir(dir).filePath(file)));
+    }
 }

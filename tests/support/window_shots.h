@@ -23,3 +23,8 @@ QImage ShootWindow(QWidget &window);
 // label, button, list entry or frame title wider than the control): each
 // as "object name: text (needs N pixels, has M)".
 QStringList TextsCutOff(const QWidget &window);
+
+// A window of a gallery shown in one language: grabbed, checked that no
+// text is cut off, and with VOQ_SCREENSHOT_DIR set kept there as
+// "<name>_en.png" or "<name>_zh.png" (English and Chinese only).
+void CheckGalleryShot(QWidget &window, const char *name, int language);

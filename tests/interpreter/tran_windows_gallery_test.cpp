@@ -1,0 +1,72 @@
+// The interpreter system's windows as the teacher sees them: the real
+// windows, shown offscreen and grabbed, in English and Chinese; in every
+// built-in language no caption, list entry or button text is cut off.
+//
+// With VOQ_SCREENSHOT_DIR set the pictures are written there; the
+// docs/interpreter_*.png files of these windows come from this test:
+//   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/interpreter_tests --gtest_filter='TranWindowsGallery.*'
+#include "music_connect_lab.h"
+
+#include "classes/class_state.h"
+#include "interpreter/audio_routing.h"
+#include "interpreter/exam_list_form.h"
+#include "interpreter/interpreter_state.h"
+#include "support/window_shots.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A class of eight seated students, booths 1 to 4 at seats 1 to 4; the
+// examinee list of segment 2 partly filled.
+void dress(Console &c)
+{
+    c.core.CurrentClass = QStringLiteral("3C");
+    for (int seat = 1; seat <= 8; ++seat) {
+        c.seats.SeatInfo[size_t(seat)].Active = true;
+        c.seats.SeatInfo[size_t(seat)].StudentNo = qint16(seat + 10);
+        c.classes.Students[size_t(seat + 10)].Name = QStringLiteral("Student %1").arg(seat + 10);
+    }
+    for (int seat = 1; seat <= 4; ++seat)
+        c.settings.SeatBoothTable[size_t(seat)] = qint16(seat + 1);
+    ResetBoothChannels(c);
+    auto &list = c.settings.ExamineeList;
+    list[1][2] = SettingsCell::text(QStringLiteral("15.  Student 15"));
+    list[2][2] = SettingsCell::text(QStringLiteral("12.  Student 12"));
+    list[13][2] = SettingsCell::text(QStringLiteral("Lecture 2, part 1"));
+    list[14][2] = SettingsCell::text(QStringLiteral("Ms Chen"));
+    c.interpreter.ExamineeSegment = 1;
+}
+
+struct Shot {
+    const char *name;
+    std::function<std::unique_ptr<QWidget>(Console &)> open;
+};
+
+const Shot Shots[] = {
+    {"interpreter_exam_list", [](Console &c) { return std::make_unique<ExamListForm>(c); }},
+};
+
+TEST(TranWindowsGallery, EveryWindowInEnglishAndChineseAndNoTextCutOff)
+{
+    for (const Shot &shot : Shots) {
+        for (int language : {2, 1, 3}) {
+            SCOPED_TRACE(std::string(shot.name) + " language " + std::to_string(language));
+            MusicConnectLab lab;
+            Console &c = lab.c();
+            UseLanguage(c, language);
+            dress(c);
+            std::unique_ptr<QWidget> window = shot.open(c);
+            CheckGalleryShot(*window, shot.name, language);
+            window->close();
+        }
+    }
+}
+
+} // namespace
