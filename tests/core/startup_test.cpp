@@ -27,6 +27,7 @@
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_settings_files.h"
 #include "seatmap/seatmap_state.h"
+#include "usbxfer/usbxfer_state.h"
 #include "support/modal_answerer.h"
 #include "support/read_only_folder.h"
 #include "support/test_console.h"
@@ -124,10 +125,12 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
               QStringList({"ResetWorkRatingTable",
                            "ResetRatingState", "ResetBoothChannels",
                            "ClearAbPointTable",
-                           "ResetAccSegments", "LoadUsbReportIndex",
+                           "ResetAccSegments",
                            "InitTranChannels(false)", "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
                            "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)",
                            "StartVodServer"}));
+    // The transfer logs' index was read: a first run names fresh logs.
+    EXPECT_TRUE(t->usbxfer.TurninReportBase.startsWith(QStringLiteral("TurninReport(")));
     // The status bar starts with the empty hint and the panels' tooltips.
     EXPECT_EQ(t->mainwin.StatusPanelText[1], QStringLiteral("  "));
     EXPECT_EQ(t->mainwin.StatusPanelTip[1], t->texts.value("MStr_MessageField"));
