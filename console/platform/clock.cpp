@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 RealClock::RealClock()
@@ -34,6 +35,12 @@ void RealClock::WaitMs(int ms)
         timer.start(int(left));
         loop.exec();
     }
+}
+
+void RealClock::SleepMs(int ms)
+{
+    if (ms > 0)
+        QThread::msleep(ulong(ms));
 }
 
 void TestClock::WaitMs(int ms)

@@ -15,6 +15,9 @@ public:
     virtual qint64 tickCount() const = 0;
     // Waits ms milliseconds while events (timers, ports, sockets) go on.
     virtual void WaitMs(int ms) = 0;
+    // Lets ms milliseconds pass without handling any event (a handler that
+    // must not be entered again meanwhile).
+    virtual void SleepMs(int ms) = 0;
     // The date and time of day, for the dates and names of written records.
     virtual QDateTime currentDateTime() const { return QDateTime::currentDateTime(); }
 };
@@ -24,6 +27,7 @@ public:
     RealClock();
     qint64 tickCount() const override;
     void WaitMs(int ms) override;
+    void SleepMs(int ms) override;
 
 private:
     QElapsedTimer elapsed_; // monotonic: the tick count never jumps with the date
@@ -35,6 +39,12 @@ public:
     // Advances the tick count by ms, records the wait and delivers the
     // events already posted, once.
     void WaitMs(int ms) override;
+    // Advances the tick count by ms; no event is delivered.
+    void SleepMs(int ms) override
+    {
+        if (ms > 0)
+            now_ += ms;
+    }
     void advance(qint64 ms) { now_ += ms; }
     // A fixed wall clock that moves with the tick count.
     QDateTime currentDateTime() const override { return dateTimeAtStart_.addMSecs(now_); }

@@ -4,6 +4,7 @@
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -75,16 +76,39 @@ std::array<DriveMap::Entry, 26> DriveMap::resolved() const
     if (!listVolumes)
         return entries;
     QList<MountedVolume> volumes = listVolumes();
+    for (MountedVolume &volume : volumes)
+        volume.root = withoutTrailingSeparator(volume.root);
     std::sort(volumes.begin(), volumes.end(),
               [](const MountedVolume &a, const MountedVolume &b) { return a.root < b.root; });
-    size_t next = 3; // A: to C: are never handed to a volume
-    for (const MountedVolume &volume : volumes) {
+    constexpr size_t FirstVolumeLetter = 3; // A: to C: are never handed to a volume
+    std::array<QString, 26> held{};
+    std::vector<bool> placed(size_t(volumes.size()), false);
+    // A volume still mounted keeps the letter it had, unless that letter
+    // has been configured meanwhile.
+    for (size_t i = FirstVolumeLetter; i < entries.size(); ++i) {
+        if (volumeLetters_[i].isEmpty() || entries[i].type != DriveNoRoot)
+            continue;
+        for (qsizetype v = 0; v < volumes.size(); ++v) {
+            if (!placed[size_t(v)] && volumes[v].root == volumeLetters_[i]) {
+                entries[i] = {volumes[v].root, volumes[v].type};
+                held[i] = volumes[v].root;
+                placed[size_t(v)] = true;
+                break;
+            }
+        }
+    }
+    size_t next = FirstVolumeLetter;
+    for (qsizetype v = 0; v < volumes.size(); ++v) {
+        if (placed[size_t(v)])
+            continue;
         while (next < entries.size() && entries[next].type != DriveNoRoot)
             ++next;
         if (next >= entries.size())
             break;
-        entries[next++] = {withoutTrailingSeparator(volume.root), volume.type};
+        entries[next] = {volumes[v].root, volumes[v].type};
+        held[next] = volumes[v].root;
     }
+    volumeLetters_ = held;
     return entries;
 }
 

@@ -29,7 +29,11 @@ struct MountedVolume {
 // backup drive A: to H:, the box's storage drive). Here a letter stands for
 // a folder: configured letters first (VOQ_DRIVES="C=/srv/voq;A=/media/floppy",
 // C: defaulting to the user's home folder), then the mounted removable
-// volumes on the letters left free, in the order of their mount points.
+// volumes on the letters left free. A volume keeps its letter for as long
+// as it stays mounted; a newly mounted one takes the lowest free letter
+// from D: (several at once in the order of their mount points), so a box's
+// storage that appears never moves a stick already known onto another
+// letter.
 class DriveMap {
 public:
     static DriveMap fromEnvironment();
@@ -64,6 +68,9 @@ private:
     std::array<Entry, 26> resolved() const;
 
     std::array<Entry, 26> configured_;
+    // The mount point that held each letter at the last look, so that it
+    // keeps it; empty for a letter no volume held.
+    mutable std::array<QString, 26> volumeLetters_;
 };
 
 // Index 0..25 of a drive letter, -1 when the character is none.

@@ -9,7 +9,6 @@ constexpr int UsbTransfer = 16;
 void SendUsbLinkMode(Console &c, bool on) { RecordPlaceholder(c, UsbTransfer, "SendUsbLinkMode", on); }
 void ResetLoadTables(Console &c, bool keep) { RecordPlaceholder(c, UsbTransfer, "ResetLoadTables", keep); }
 void ResetSubmitState(Console &c, bool keep) { RecordPlaceholder(c, UsbTransfer, "ResetSubmitState", keep); }
-void LoadUsbReportIndex(Console &c) { RecordPlaceholder(c, UsbTransfer, "LoadUsbReportIndex"); }
 void HideDownloadWindow(Console &c) { RecordPlaceholder(c, UsbTransfer, "HideDownloadWindow"); }
 void ShowDownloadWindow(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowDownloadWindow"); }
 void ShowUsbConnectForm(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowUsbConnectForm"); }

@@ -11,11 +11,13 @@ class Console;
 // without leading zeros: "7A(2024-3-5)".
 QString MakeSubmitFolderName(Console &console);
 
+// Start-up: the transfer report logs' index (transfer_report.h).
+void LoadUsbReportIndex(Console &console);
+
 // Not built yet.
 void SendUsbLinkMode(Console &console, bool on);
 void ResetLoadTables(Console &console, bool keep);
 void ResetSubmitState(Console &console, bool keep);
-void LoadUsbReportIndex(Console &console);
 // The material download window that asked for the recorder-module update.
 void HideDownloadWindow(Console &console);
 void ShowDownloadWindow(Console &console);

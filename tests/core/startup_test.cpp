@@ -28,6 +28,7 @@
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_settings_files.h"
 #include "seatmap/seatmap_state.h"
+#include "usbxfer/usbxfer_state.h"
 #include "support/modal_answerer.h"
 #include "support/read_only_folder.h"
 #include "support/test_console.h"
@@ -111,7 +112,7 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     EXPECT_EQ(placeholderSteps(),
               QStringList({"ResetRatingState",
                            "ClearAbPointTable",
-                           "ResetAccSegments", "LoadUsbReportIndex",
+                           "ResetAccSegments",
                            "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
                            "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)"}));
     // The interpreter's transfer list starts as the options say, into
@@ -120,6 +121,8 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     EXPECT_TRUE(t->settings.TranListFlags[10]);
     EXPECT_FALSE(t->settings.TranListFlags[14]) << "no audio integrator";
     EXPECT_EQ(t->interpreter.TranChannelTable[13].Name, QStringLiteral("Audio Source Channel"));
+    // The transfer logs' index was read: a first run names fresh logs.
+    EXPECT_TRUE(t->usbxfer.TurninReportBase.startsWith(QStringLiteral("TurninReport(")));
     // The status bar starts with the empty hint and the panels' tooltips.
     EXPECT_EQ(t->mainwin.StatusPanelText[1], QStringLiteral("  "));
     EXPECT_EQ(t->mainwin.StatusPanelTip[1], t->texts.value("MStr_MessageField"));

@@ -215,3 +215,37 @@ TEST(Drives, LettersStandForFoldersAndVolumes)
     EXPECT_EQ(drives.root(QLatin1Char('D')), e);
     EXPECT_EQ(t->folders.DriveTypeSnapshots[2][size_t('G' - 'A')], DriveNoRoot);
 }
+
+TEST(Drives, AVolumeKeepsItsLetterWhileItStaysMounted)
+{
+    TestConsole t;
+    DriveMap &drives = t->folders.drives;
+    const QString stick = t.folder() + QStringLiteral("/media/zz-stick");
+    const QString box = t.folder() + QStringLiteral("/media/aa-box");
+    const QString later = t.folder() + QStringLiteral("/media/mm-card");
+    QList<MountedVolume> volumes{{stick, DriveRemovable}};
+    drives.listVolumes = [&] { return volumes; };
+    EXPECT_EQ(drives.root(QLatin1Char('D')), stick);
+
+    // A box's storage that sorts before the stick appears: the stick stays
+    // on D:, and the changed drive is the box's, not the stick's.
+    SnapshotDriveTypes(t.console(), 1);
+    volumes.append({box, DriveRemovable});
+    SnapshotDriveTypes(t.console(), 2);
+    EXPECT_EQ(FindChangedDrive(t.console()), QStringLiteral("E"));
+    EXPECT_EQ(drives.root(QLatin1Char('D')), stick);
+    EXPECT_EQ(drives.root(QLatin1Char('E')), box);
+
+    // The stick goes: the box keeps E:, and the next volume takes the free D:.
+    volumes.removeFirst();
+    EXPECT_EQ(drives.driveType(QLatin1Char('D')), DriveNoRoot);
+    EXPECT_EQ(drives.root(QLatin1Char('E')), box);
+    volumes.append({later, DriveRemovable});
+    EXPECT_EQ(drives.root(QLatin1Char('D')), later);
+    EXPECT_EQ(drives.root(QLatin1Char('E')), box);
+
+    // A letter configured meanwhile wins over the volume that held it.
+    drives.setDrive(QLatin1Char('E'), t.folder() + QStringLiteral("/fixed"), DriveFixed);
+    EXPECT_EQ(drives.root(QLatin1Char('E')), t.folder() + QStringLiteral("/fixed"));
+    EXPECT_EQ(drives.root(QLatin1Char('F')), box);
+}

@@ -1,5 +1,7 @@
 #include "fake_host_unit.h"
 
+#include <QSocketNotifier>
+
 FakeHostUnit::FakeHostUnit()
 {
     clock_.start();
@@ -12,8 +14,15 @@ FakeHostUnit::FakeHostUnit(const QString &linkPath) : line_(linkPath)
 
 FakeHostUnit::~FakeHostUnit() = default;
 
+void FakeHostUnit::watch()
+{
+    notifier_ = std::make_unique<QSocketNotifier>(line_.masterFd(), QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { collect(); });
+}
+
 void FakeHostUnit::hangUp()
 {
+    notifier_.reset();
     line_.hangUp();
     pending_.clear();
 }
@@ -30,6 +39,10 @@ void FakeHostUnit::collect()
     for (qsizetype length = frameLength(pending_); length > 0; length = frameLength(pending_)) {
         frames_.push_back({pending_.left(length), clock_.elapsed()});
         pending_.remove(0, length);
+        if (onFrame) {
+            const QByteArray frame = frames_.back().bytes;
+            onFrame(frame);
+        }
     }
 }
 

@@ -6,7 +6,11 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <vector>
+
+class QSocketNotifier;
 
 // A simulated host unit on a pseudo-terminal. The console opens the slave
 // side (deviceName(), e.g. through VOQ_COM1) as its host port; the fake host
@@ -36,8 +40,13 @@ public:
     // Bitmap frames are 15 bytes for host versions 1 and 2, 16 for 3 and 4.
     void setHostVersion(int version) { hostVersion_ = version; }
 
-    // Reads whatever the console wrote and splits the complete frames.
+    // Reads whatever the console wrote and splits the complete frames;
+    // each new frame goes to onFrame, as the host's hardware acts on it.
     void collect();
+    std::function<void(const QByteArray &frame)> onFrame;
+    // Collects whenever the console writes, from the event loop (the
+    // console's waits), so onFrame acts while the console waits.
+    void watch();
     // Collects until at least count frames are recorded or timeoutMs passed.
     bool waitForFrames(size_t count, int timeoutMs = 2000);
     const std::vector<Frame> &frames() const { return frames_; }
@@ -72,4 +81,5 @@ private:
     QByteArray pending_;
     std::vector<Frame> frames_;
     QElapsedTimer clock_;
+    std::unique_ptr<QSocketNotifier> notifier_;
 };

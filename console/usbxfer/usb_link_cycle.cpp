@@ -1,0 +1,244 @@
+#include "usbxfer/usb_link_cycle.h"
+
+#include "core/console.h"
+#include "core/drive_snapshot.h"
+#include "hostlink/command_frame.h"
+#include "hostlink/hostlink_state.h"
+#include "hostlink/service_commands.h"
+#include "recorders/box_recorders.h"
+
+
+namespace {
+
+// One run in hand: the cycle of each box, the passes, the hub reset.
+class UsbRun {
+public:
+    UsbRun(Console &console, UsbRunClient &client, const UsbRunSettings &settings)
+        : c_(console), s_(console.usbxfer), client_(client), settings_(settings),
+          stop_(console.usbxfer.*settings.stopFlag)
+    {
+    }
+
+    void run();
+
+private:
+    void runRepeat();
+    // False when the pass must end (a stop during a wait or the work).
+    bool runBox(int box, int pass);
+    void resetHub();
+    void caption(int box, const char *stepTextKey);
+    void showCaption(const QString &text);
+    const LinkDelays &delays() const { return c_.hostlink.Delays; }
+
+    Console &c_;
+    UsbXferState &s_;
+    UsbRunClient &client_;
+    const UsbRunSettings &settings_;
+    const bool &stop_;
+};
+
+void UsbRun::run()
+{
+    s_.SubmitRound = 0;
+    WriteTransferReport(c_, settings_.log, RunStartEvent, settings_.range);
+    for (;;) {
+        runRepeat();
+        ++s_.SubmitRound;
+        if (s_.SubmitRound >= s_.SubmitRepeatCount || s_.TransferStopRequested || !client_.nextRepeat())
+            break;
+    }
+    WriteTransferReport(c_, settings_.log, RunEndEvent);
+    client_.runEnded();
+}
+
+void UsbRun::runRepeat()
+{
+    SendBoxModeM(c_, false);
+    s_.SubmitScanSeatCount = 0;
+    s_.UsbRunActive = false;
+    s_.UsbBoxLinked = false;
+    SnapshotDriveTypes(c_, 1);
+    client_.repeatStarting();
+    WriteTransferReport(c_, settings_.log, RepeatStartEvent);
+    for (int pass = 1;; ++pass) {
+        for (const int box : client_.passBoxes(pass)) {
+            if (!runBox(box, pass) || s_.TransferStopRequested)
+                break;
+        }
+        if (client_.stopPressed() || stop_ || s_.TransferStopRequested)
+            break;
+        const int retries = client_.retryCount();
+        if (retries < 1 || pass > delays().UsbRetryPasses)
+            break;
+        c_.WaitMs(RetryPassWaitMs);
+        client_.retryPassStarting(retries);
+        if (c_.options.OptHubPowerReset && (pass == 2 || pass == 4))
+            resetHub();
+    }
+    WriteTransferReport(c_, settings_.log, RepeatEndEvent);
+    client_.repeatEnded();
+    SendBoxModeM(c_, true);
+}
+
+bool UsbRun::runBox(int box, int pass)
+{
+    caption(box, s_.UsbFirstBoxDone ? "MStr_UsbOnLine" : "MStr_UsbTryConnectTimeOut");
+    client_.boxStarting(box);
+    // A box left out is never linked: the next box's drive could otherwise
+    // be taken for this one's, or this one's for the next.
+    if (!client_.admitBox(box)) {
+        client_.boxFinished(box, pass);
+        return true;
+    }
+    // The reference is taken right before each link, so a drive that
+    // appeared earlier, or a previous box's that has not gone yet, is never
+    // taken for this box's.
+    SnapshotDriveTypes(c_, 1);
+    s_.SubmitScanSeatCount = box;
+    if (!settings_.demo)
+        SendOneBoxUsbLink(c_, 1, box);
+    s_.UsbRunActive = true;
+    if (settings_.captionLetters && delays().UsbStepTips == 1) {
+        const QString linkCaption =
+            UsbStepCaption(c_, box, s_.UsbFirstBoxDone ? "MStr_UsbOnLine" : "MStr_UsbTryConnectTimeOut");
+        showCaption(linkCaption + QStringLiteral(" ( ") + LetterAfterLastFixedDrive(c_) + QStringLiteral(": , ")
+                    + LetterAfterLastCdromDrive(c_) + QStringLiteral(": ) "));
+    }
+    QString drive;
+    if (settings_.demo) {
+        drive = LetterAfterLastCdromDrive(c_);
+    } else {
+        const DriveWaitEnd end = WaitForBoxDrive(c_, BoxDriveSearch::ChangedDrive, UsbDriveWaitLimit(c_), stop_, drive);
+        if (end == DriveWaitEnd::Stopped)
+            return false;
+        if (end == DriveWaitEnd::Found)
+            c_.WaitMs(DriveFoundWaitMs);
+    }
+    if (!drive.isEmpty()) {
+        if (settings_.settle)
+            c_.WaitMs(delays().UsbSettleDelay);
+        s_.UsbFirstBoxDone = true;
+        client_.boxDriveFound(box, drive);
+        s_.UsbBoxLinked = true;
+        const BoxWork work = client_.workOnBox(box, drive);
+        if (work == BoxWork::Stopped)
+            return false;
+        if (work == BoxWork::Done) {
+            caption(box, settings_.workDoneText);
+            const int pause = settings_.demo ? HalfWaitMs(settings_.workPauseMs) : settings_.workPauseMs;
+            if (WaitWithDelayBar(c_, pause, stop_, &client_))
+                return false;
+        }
+        s_.UsbBoxLinked = false;
+    } else {
+        auto &failures = TransferFailureCounts(c_, settings_.log);
+        if (box >= 0 && box < int(failures.size()))
+            ++failures[size_t(box)];
+        client_.boxTimedOut(box);
+    }
+    caption(box, "MStr_UsbOffLine");
+    if (!settings_.demo)
+        SendOneBoxUsbLink(c_, 2, box);
+    if (!drive.isEmpty() && WaitBoxDriveGone(c_, drive, stop_))
+        return false;
+    s_.UsbRunActive = false;
+    c_.WaitMs(delays().UsbUnlinkDelay);
+    client_.boxFinished(box, pass);
+    return true;
+}
+
+void UsbRun::resetHub()
+{
+    WriteTransferReport(c_, settings_.log, HubResetEvent);
+    const bool tips = delays().UsbStepTips == 1;
+    SetHubPower(c_, 2);
+    if (tips)
+        showCaption(c_.texts.value("MStr_HubPowerOff"));
+    c_.WaitMs(delays().HubResetWait1);
+    SetHubPower(c_, 1);
+    if (tips)
+        showCaption(c_.texts.value("MStr_HubPowerOn"));
+    c_.WaitMs(delays().HubResetWait2);
+    if (tips)
+        showCaption(QString());
+}
+
+void UsbRun::caption(int box, const char *stepTextKey)
+{
+    if (delays().UsbStepTips == 1)
+        showCaption(UsbStepCaption(c_, box, stepTextKey));
+}
+
+void UsbRun::showCaption(const QString &text)
+{
+    client_.setCaption(text);
+}
+
+} // namespace
+
+void SendBoxModeM(Console &console, bool on)
+{
+    CommandSequence sequence(console);
+    ClearChannelMarks(console);
+    PackChannelBitmap(console);
+    SetCommandHeader(console, on ? QStringLiteral("M") : QStringLiteral("m"), 0, 0, false);
+    SendBoxCommand(console, 0);
+}
+
+void SendOneBoxUsbLink(Console &console, int mode, int box)
+{
+    if (box == 0)
+        SendBoxUsbLink(console, mode, -1, -1);
+    else
+        SendBoxUsbLink(console, mode, box, box);
+}
+
+bool WaitWithDelayBar(Console &console, int ms, const bool &stop, UsbDelayBar *bar, bool pumpEvents)
+{
+    if (bar)
+        bar->setDelayBar(0, ms);
+    const qint64 start = console.clock().tickCount();
+    bool stopped = false;
+    for (;;) {
+        const qint64 elapsed = UsbElapsed(start, console.clock().tickCount());
+        if (bar && elapsed <= ms)
+            bar->setDelayBar(int(elapsed), ms);
+        if (stop) {
+            stopped = true;
+            break;
+        }
+        if (elapsed >= ms)
+            break;
+        const int step = int(qMin<qint64>(BoxDrivePollMs, ms - elapsed));
+        if (pumpEvents)
+            console.WaitMs(step);
+        else
+            console.clock().SleepMs(step);
+    }
+    if (bar) {
+        bar->setDelayBar(ms, ms);
+        bar->setDelayBar(0, ms);
+    }
+    return stopped;
+}
+
+int HalfWaitMs(int ms)
+{
+    const int half = ms / 2;
+    if (ms % 2 == 0)
+        return half;
+    // An exact half: to the even neighbour.
+    return half % 2 == 0 ? half : half + 1;
+}
+
+QString UsbStepCaption(const Console &console, int box, const char *stepTextKey)
+{
+    return QStringLiteral("R ") + QString::number(console.usbxfer.SubmitRound + 1) + QStringLiteral("    ")
+           + console.texts.value("MStr_SiteNo") + QStringLiteral(" : ") + QString::number(box)
+           + QStringLiteral("   ->   ") + console.texts.value(stepTextKey);
+}
+
+void RunUsbTransfer(Console &console, UsbRunClient &client, const UsbRunSettings &settings)
+{
+    UsbRun(console, client, settings).run();
+}
