@@ -126,7 +126,7 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
                            "ClearAbPointTable",
                            "ResetAccSegments", "LoadUsbReportIndex",
                            "InitTranChannels(false)", "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
-                           "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)",
+                           "SendUsbLinkMode(false)", "ResetAccJobTable(false)",
                            "StartVodServer"}));
     // The status bar starts with the empty hint and the panels' tooltips.
     EXPECT_EQ(t->mainwin.StatusPanelText[1], QStringLiteral("  "));

@@ -16,6 +16,7 @@
 #include "panel/panel_state.h"
 #include "recorders/recorders_state.h"
 #include "records/records_state.h"
+#include "usbxfer/material_load_state.h"
 #include "support/modal_answerer.h"
 
 #include <QApplication>
@@ -103,10 +104,13 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     const QStringList tail{"ResetWorkRatingTable", "ResetBoothChannels"};
     // Every change also empties the bonus sheet and the three aggregations.
     RecordsState &records = console().records;
+    // A teacher change also empties the material download's script.
+    LoadScriptRow &scriptRow = console().download.LoadScriptTable[9];
     const auto keepRecords = [&] {
         records.BonusTable[1].Score = QStringLiteral("   2.0");
         for (AggregationTables *t : {&records.RollCalls, &records.Bonuses, &records.Scores})
             t->Files[5].InUse = true;
+        scriptRow.Selected = scriptRow.ForTeacher = true;
     };
     const auto recordsCleared = [&] {
         return records.BonusTable[1].Score.isEmpty() && !records.RollCalls.Files[5].InUse
@@ -116,10 +120,11 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     answerPassword("");
     ChooseTeacherEntry(console(), W::Main, 2);
     EXPECT_EQ(console().core.CurrentTeacher, QStringLiteral("Bob"));
-    EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "InitTranChannels", "ResetRatingState",
+    EXPECT_EQ(resets(), QStringList({"InitTranChannels", "ResetRatingState",
                                      "ResetSubmitState", "ResetAccTurnInTable"})
                             + tail);
     EXPECT_TRUE(recordsCleared());
+    EXPECT_FALSE(scriptRow.Selected);
 
     clearCalls();
     keepRecords();
@@ -127,10 +132,11 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     console().options.OptBoxType = 6;
     answerPassword("");
     ChooseTeacherEntry(console(), W::HandBox, 2);
-    EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "ResetAccJobTable", "InitTranChannels",
+    EXPECT_EQ(resets(), QStringList({"ResetAccJobTable", "InitTranChannels",
                                      "ResetRatingState", "ResetTcpTransferTable"})
                             + tail);
     EXPECT_TRUE(recordsCleared());
+    EXPECT_FALSE(scriptRow.Selected);
 
     clearCalls();
     keepRecords();
@@ -140,6 +146,7 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
                                      "ResetTcpTransferTable"})
                             + tail);
     EXPECT_TRUE(recordsCleared());
+    EXPECT_TRUE(scriptRow.Selected) << "a class change keeps the download's script";
 }
 
 TEST_F(TeacherClassChange, ATeacherChangeMakesTheTeacherCurrentAndEverythingIdle)
@@ -291,6 +298,7 @@ TEST_F(TeacherClassChange, AClassChangeLoadsTheRosterOntoTheSeats)
     ASSERT_GE(index, 0) << c.mainwin.selectors.ClassComboItems.join(QLatin1Char(',')).toStdString();
     c.classes.RollCallTaken = true;
     c.recorders.TapeDirection = 2;
+    c.download.LoadScriptTable[4].Selected = true;
 
     clearCalls();
     ChooseClassEntry(c, W::Main, index);
@@ -300,7 +308,7 @@ TEST_F(TeacherClassChange, AClassChangeLoadsTheRosterOntoTheSeats)
     EXPECT_EQ(c.classes.Students[2].Name, QStringLiteral("Ben"));
     EXPECT_FALSE(c.classes.RollCallTaken);
     EXPECT_EQ(c.recorders.TapeDirection, 2) << "a class change leaves the tape side";
-    EXPECT_FALSE(c.placeholders.called(QStringLiteral("ResetLoadTables")));
+    EXPECT_TRUE(c.download.LoadScriptTable[4].Selected) << "a class change keeps the download's script";
 }
 
 TEST_F(TeacherClassChange, ThePicturesOpenTheirEditorsOnceTheSeatMapIsUsable)

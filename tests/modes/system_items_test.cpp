@@ -68,8 +68,7 @@ struct WindowItem {
 
 TEST_F(SystemItems, WindowItemsCloseWithinThePress)
 {
-    const WindowItem windows[] = {{10, "ShowMp3FormatForm"}, {11, "ShowUsbConnectForm"}, {18, "ShowVoiceChTestForm"},
-                                  {20, "ShowIpDownloadForm"}};
+    const WindowItem windows[] = {{10, "ShowMp3FormatForm"}, {11, "ShowUsbConnectForm"}, {20, "ShowIpDownloadForm"}};
     for (const WindowItem &w : windows) {
         c().placeholders.clear();
         EXPECT_TRUE(press(w.item, true)) << w.item;
@@ -81,9 +80,9 @@ TEST_F(SystemItems, WindowItemsCloseWithinThePress)
         EXPECT_TRUE(press(w.item, false));
         EXPECT_FALSE(c().placeholders.called(QLatin1String(w.window))) << w.item;
     }
-    // The source linkage, the reference colours, the web link, the camera
-    // setup and the options dialog (the full one with the login's rights)
-    // are the console's own windows.
+    // The source linkage, the reference colours, the web link, the channel
+    // test, the camera setup and the options dialog (the full one with the
+    // login's rights) are the console's own windows.
     WindowCanceller canceller;
     EXPECT_TRUE(press(2, true));
     EXPECT_FALSE(marked(2));
@@ -92,6 +91,9 @@ TEST_F(SystemItems, WindowItemsCloseWithinThePress)
     EXPECT_FALSE(marked(8));
     EXPECT_TRUE(press(16, true));
     EXPECT_FALSE(marked(16));
+    EXPECT_TRUE(press(18, true));
+    EXPECT_FALSE(marked(18));
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     EXPECT_TRUE(press(13, true));
     EXPECT_FALSE(marked(13));
     EXPECT_EQ(c().core.CurrentFunctionItem, 0);
@@ -103,7 +105,7 @@ TEST_F(SystemItems, WindowItemsCloseWithinThePress)
     EXPECT_FALSE(marked(1));
     EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     EXPECT_EQ(canceller.closed,
-              QStringList({"MusicConnectForm", "RefColorForm", "NetworkLinkForm", "MoveCcdForm", "PartOptionForm",
+              QStringList({"MusicConnectForm", "RefColorForm", "NetworkLinkForm", "VoiceChTestForm", "MoveCcdForm", "PartOptionForm",
                            "AdvanceOptionForm"}));
 }
 

@@ -35,6 +35,7 @@
 #include "panel/panel_frames.h"
 #include "support/fake_host_console.h"
 #include "support/window_shots.h"
+#include "usbxfer/voice_ch_test_form.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -129,6 +130,7 @@ const Opened OtherWindows[] = {
     {"block teams", make<SetBlockTeamForm>},
     {"teacher editor", make<TeacherForm>},
     {"waiting", make<WaitAdmForm>},
+    {"audio channel test", make<VoiceChTestForm>},
 };
 
 struct Language {
