@@ -24,6 +24,7 @@ Console::Console(const QString &programFolder, std::unique_ptr<Clock> clock)
     , netbox(*netboxOwner_)
     , records(*recordsOwner_)
     , usbxfer(*usbxferOwner_)
+    , download(*downloadOwner_)
 {
     core.ProgramFolder = programFolder;
     core.ParFolder = joinPath(programFolder, QLatin1String(ParFolderName));

@@ -39,6 +39,7 @@ VOQ_DECLARE_STATE(OptionsState)
 VOQ_DECLARE_STATE(NetBoxState)
 VOQ_DECLARE_STATE(RecordsState)
 VOQ_DECLARE_STATE(UsbXferState)
+VOQ_DECLARE_STATE(MaterialLoadState)
 
 // Everything that lives for the whole run: the option record, each
 // subsystem's tables and scalars, the codec, the clock. Procedures reach
@@ -103,6 +104,7 @@ private:
     StateOwner<NetBoxState> netboxOwner_;
     StateOwner<RecordsState> recordsOwner_;
     StateOwner<UsbXferState> usbxferOwner_;
+    StateOwner<MaterialLoadState> downloadOwner_;
 public:
     BoxCmdState &boxcmd;
     InterpreterState &interpreter;
@@ -111,6 +113,7 @@ public:
     NetBoxState &netbox;
     RecordsState &records;
     UsbXferState &usbxfer;
+    MaterialLoadState &download;
 
     // Calls that reached operations of subsystems not built yet.
     PlaceholderLog placeholders;

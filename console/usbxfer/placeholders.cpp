@@ -7,12 +7,10 @@ constexpr int UsbTransfer = 16;
 }
 
 void SendUsbLinkMode(Console &c, bool on) { RecordPlaceholder(c, UsbTransfer, "SendUsbLinkMode", on); }
-void ResetLoadTables(Console &c, bool keep) { RecordPlaceholder(c, UsbTransfer, "ResetLoadTables", keep); }
 void ResetSubmitState(Console &c, bool keep) { RecordPlaceholder(c, UsbTransfer, "ResetSubmitState", keep); }
 void HideDownloadWindow(Console &c) { RecordPlaceholder(c, UsbTransfer, "HideDownloadWindow"); }
 void ShowDownloadWindow(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowDownloadWindow"); }
 void ShowUsbConnectForm(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowUsbConnectForm"); }
-void ShowVoiceChTestForm(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowVoiceChTestForm"); }
 void ShowUsbControlForm(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowUsbControlForm"); }
 bool UsbLinkOn(Console &c)
 {
@@ -22,7 +20,6 @@ bool UsbLinkOn(Console &c)
 void SetUsbLinkOn(Console &c, bool on) { RecordPlaceholder(c, UsbTransfer, "SetUsbLinkOn", on); }
 void SetUsbConnectFrom(Console &c, int index) { RecordPlaceholder(c, UsbTransfer, "SetUsbConnectFrom", index); }
 void SetSubmitLastSeat(Console &c, int seat) { RecordPlaceholder(c, UsbTransfer, "SetSubmitLastSeat", seat); }
-void SetLoadSeatTo(Console &c, int seat) { RecordPlaceholder(c, UsbTransfer, "SetLoadSeatTo", seat); }
 void ShowHubPosForm(Console &c, int seat) { RecordPlaceholder(c, UsbTransfer, "ShowHubPosForm", seat); }
 void ShowSubmitWorkForm(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowSubmitWorkForm"); }
 void ShowStuffMakeLoadForm(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowStuffMakeLoadForm"); }

@@ -14,17 +14,24 @@ QString MakeSubmitFolderName(Console &console);
 // Start-up: the transfer report logs' index (transfer_report.h).
 void LoadUsbReportIndex(Console &console);
 
+// The material download's per-box table is cleared; without keep also its
+// script, its student range and its staging folders (at start-up, on a
+// change of teacher, on entering the system settings).
+void ResetLoadTables(Console &console, bool keep);
+// The last student of the next material download (0: no end given).
+void SetLoadSeatTo(Console &console, int seat);
+// The audio channel test of the system settings (modal).
+void ShowVoiceChTestForm(Console &console);
+
 // Not built yet.
 void SendUsbLinkMode(Console &console, bool on);
-void ResetLoadTables(Console &console, bool keep);
 void ResetSubmitState(Console &console, bool keep);
 // The material download window that asked for the recorder-module update.
 void HideDownloadWindow(Console &console);
 void ShowDownloadWindow(Console &console);
-// The modal windows of the system settings (USB link, audio channel test)
-// and of student data (USB lock).
+// The modal windows of the system settings (USB link) and of student data
+// (USB lock).
 void ShowUsbConnectForm(Console &console);
-void ShowVoiceChTestForm(Console &console);
 void ShowUsbControlForm(Console &console);
 // A USB link to a box is switched on.
 bool UsbLinkOn(Console &console);
@@ -33,7 +40,6 @@ void SetUsbLinkOn(Console &console, bool on);
 void SetUsbConnectFrom(Console &console, int index);
 // The last seat of a work submission run and of a material download run.
 void SetSubmitLastSeat(Console &console, int seat);
-void SetLoadSeatTo(Console &console, int seat);
 // The hub-position dialog (HubPosForm, modal) of a seat (HubButtonIndex);
 // it edits the seat's HubPosTable entry.
 void ShowHubPosForm(Console &console, int seat);

@@ -114,7 +114,7 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
                            "ClearAbPointTable",
                            "ResetAccSegments",
                            "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
-                           "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)"}));
+                           "SendUsbLinkMode(false)", "ResetAccJobTable(false)"}));
     // The interpreter's transfer list starts as the options say, into
     // today's folder of no class.
     EXPECT_EQ(t->interpreter.TranDateFolder, QStringLiteral("Public(2024-3-5)"));

@@ -18,6 +18,7 @@
 #include "rating/rating_state.h"
 #include "rating/work_rating.h"
 #include "records/records_state.h"
+#include "usbxfer/material_load_state.h"
 #include "support/modal_answerer.h"
 
 #include <QApplication>
@@ -105,11 +106,14 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     // Every change also empties the bonus sheet, the three aggregations
     // and the homework scores.
     RecordsState &records = console().records;
+    // A teacher change also empties the material download's script.
+    LoadScriptRow &scriptRow = console().download.LoadScriptTable[9];
     const auto keepRecords = [&] {
         records.BonusTable[1].Score = QStringLiteral("   2.0");
         for (AggregationTables *t : {&records.RollCalls, &records.Bonuses, &records.Scores})
             t->Files[5].InUse = true;
         AddWorkItem(console(), 3, 7);
+        scriptRow.Selected = scriptRow.ForTeacher = true;
     };
     const auto recordsCleared = [&] {
         return records.BonusTable[1].Score.isEmpty() && !records.RollCalls.Files[5].InUse
@@ -130,10 +134,10 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     answerPassword("");
     ChooseTeacherEntry(console(), W::Main, 2);
     EXPECT_EQ(console().core.CurrentTeacher, QStringLiteral("Bob"));
-    EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "ResetRatingState",
-                                     "ResetSubmitState", "ResetAccTurnInTable"}));
+    EXPECT_EQ(resets(), QStringList({"ResetRatingState", "ResetSubmitState", "ResetAccTurnInTable"}));
     EXPECT_TRUE(recordsCleared());
     EXPECT_TRUE(interpreterReset());
+    EXPECT_FALSE(scriptRow.Selected);
 
     clearCalls();
     keepRecords();
@@ -142,9 +146,10 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     console().options.OptBoxType = 6;
     answerPassword("");
     ChooseTeacherEntry(console(), W::HandBox, 2);
-    EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "ResetAccJobTable", "ResetRatingState", "ResetTcpTransferTable"}));
+    EXPECT_EQ(resets(), QStringList({"ResetAccJobTable", "ResetRatingState", "ResetTcpTransferTable"}));
     EXPECT_TRUE(recordsCleared());
     EXPECT_TRUE(interpreterReset());
+    EXPECT_FALSE(scriptRow.Selected);
 
     clearCalls();
     keepRecords();
@@ -154,6 +159,7 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     EXPECT_EQ(resets(), QStringList({"ResetRatingState", "ResetTcpTransferTable"}));
     EXPECT_TRUE(recordsCleared());
     EXPECT_TRUE(interpreterReset());
+    EXPECT_TRUE(scriptRow.Selected) << "a class change keeps the download's script";
 }
 
 TEST_F(TeacherClassChange, ATeacherChangeMakesTheTeacherCurrentAndEverythingIdle)
@@ -305,6 +311,7 @@ TEST_F(TeacherClassChange, AClassChangeLoadsTheRosterOntoTheSeats)
     ASSERT_GE(index, 0) << c.mainwin.selectors.ClassComboItems.join(QLatin1Char(',')).toStdString();
     c.classes.RollCallTaken = true;
     c.recorders.TapeDirection = 2;
+    c.download.LoadScriptTable[4].Selected = true;
 
     clearCalls();
     ChooseClassEntry(c, W::Main, index);
@@ -314,7 +321,7 @@ TEST_F(TeacherClassChange, AClassChangeLoadsTheRosterOntoTheSeats)
     EXPECT_EQ(c.classes.Students[2].Name, QStringLiteral("Ben"));
     EXPECT_FALSE(c.classes.RollCallTaken);
     EXPECT_EQ(c.recorders.TapeDirection, 2) << "a class change leaves the tape side";
-    EXPECT_FALSE(c.placeholders.called(QStringLiteral("ResetLoadTables")));
+    EXPECT_TRUE(c.download.LoadScriptTable[4].Selected) << "a class change keeps the download's script";
 }
 
 TEST_F(TeacherClassChange, ThePicturesOpenTheirEditorsOnceTheSeatMapIsUsable)

@@ -72,7 +72,7 @@ struct WindowItem {
 
 TEST_F(SystemItems, WindowItemsCloseWithinThePress)
 {
-    const WindowItem windows[] = {{10, "ShowMp3FormatForm"}, {11, "ShowUsbConnectForm"}, {18, "ShowVoiceChTestForm"}};
+    const WindowItem windows[] = {{10, "ShowMp3FormatForm"}, {11, "ShowUsbConnectForm"}};
     for (const WindowItem &w : windows) {
         c().placeholders.clear();
         EXPECT_TRUE(press(w.item, true)) << w.item;
@@ -84,9 +84,9 @@ TEST_F(SystemItems, WindowItemsCloseWithinThePress)
         EXPECT_TRUE(press(w.item, false));
         EXPECT_FALSE(c().placeholders.called(QLatin1String(w.window))) << w.item;
     }
-    // The source linkage, the reference colours, the web link, the camera
-    // setup and the options dialog (the full one with the login's rights)
-    // and the IP publish are the console's own windows.
+    // The source linkage, the reference colours, the web link, the channel
+    // test, the camera setup and the options dialog (the full one with the
+    // login's rights) and the IP publish are the console's own windows.
     WindowCanceller canceller;
     EXPECT_TRUE(press(20, true));
     EXPECT_FALSE(marked(20));
@@ -98,6 +98,9 @@ TEST_F(SystemItems, WindowItemsCloseWithinThePress)
     EXPECT_FALSE(marked(8));
     EXPECT_TRUE(press(16, true));
     EXPECT_FALSE(marked(16));
+    EXPECT_TRUE(press(18, true));
+    EXPECT_FALSE(marked(18));
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     EXPECT_TRUE(press(13, true));
     EXPECT_FALSE(marked(13));
     EXPECT_EQ(c().core.CurrentFunctionItem, 0);
@@ -109,7 +112,7 @@ TEST_F(SystemItems, WindowItemsCloseWithinThePress)
     EXPECT_FALSE(marked(1));
     EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     EXPECT_EQ(canceller.closed,
-              QStringList({"IpDownloadForm", "MusicConnectForm", "RefColorForm", "NetworkLinkForm", "MoveCcdForm", "PartOptionForm",
+              QStringList({"IpDownloadForm", "MusicConnectForm", "RefColorForm", "NetworkLinkForm", "VoiceChTestForm", "MoveCcdForm", "PartOptionForm",
                            "AdvanceOptionForm"}));
 }
 

@@ -38,6 +38,7 @@
 #include "panel/panel_frames.h"
 #include "support/fake_host_console.h"
 #include "support/window_shots.h"
+#include "usbxfer/voice_ch_test_form.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -135,6 +136,7 @@ const Opened OtherWindows[] = {
     {"media folder", make<MusicAdmForm>},
     {"IP settings", make<IpForm>},
     {"IP publish", make<IpDownloadForm>},
+    {"audio channel test", make<VoiceChTestForm>},
 };
 
 struct Language {

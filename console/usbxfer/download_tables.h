@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Console;
+
+// The download script and the per-box table of a material download
+// (console.download), their list lines and their resets.
+
+enum class ScriptTrack : int { Teacher = 1, Students = 2 };
+
+// Row of LoadScriptTable for a segment's track.
+int ScriptRowOf(int segment, ScriptTrack track);
+// The track is chosen: Selected and its own flag.
+bool ScriptTrackChosen(const Console &console, int segment, ScriptTrack track);
+
+// " [05  T ]  Unit1.WAV       Greetings"; "" for a track not chosen.
+QString FormatScriptLine(const Console &console, int segment, ScriptTrack track);
+// The lines of every chosen track, teacher before students, segment by
+// segment.
+QStringList ScriptLines(const Console &console);
+// Index of the first line of lines naming that segment and track; -1 none.
+int FindScriptLine(const QStringList &lines, int segment, ScriptTrack track);
+// Segment and track a script line names (segment 0 when it names none).
+int ScriptLineSegment(const QString &line);
+std::optional<ScriptTrack> ScriptLineTrack(const QString &line);
+
+// Some chosen track is a WAV file, which the converter must turn into VOA.
+bool SelectionHasWav(const Console &console);
+// Segment 1..99: clears its teacher and/or student row; segment 0 clears
+// every row whatever the flags.
+void ClearScriptSelection(Console &console, int segment, bool teacher, bool students);
+// Counts the chosen teacher and student tracks. Every segment the students
+// receive is set back to locked in the segment lock table, which is then
+// saved (the download locks them on the boxes too).
+void CountScriptSelection(Console &console, int &teacherCount, int &studentCount);
+
+// Fills the box row of a student number (0 the teacher's box) for a new
+// attempt with the drive status given; a negative number does nothing.
+void SetLoadSeatStatus(Console &console, int studentNo, const QString &status);
+// The download list line of a row: "  5.  Wang          F:  3  OK". None
+// for a row without a box, or an unanswered one when skipUnanswered; an
+// unanswered box shows "busy" up to the last retry pass, then " ?".
+std::optional<QString> LoadSeatLine(const Console &console, int studentNo, int pass, bool skipUnanswered);
+// The lines of every row 0..80 in that order.
+QStringList LoadSeatLines(const Console &console, int pass, bool skipUnanswered);
+
+// Deletes the two staging folders with what they hold; false when one
+// could not be deleted.
+bool DeleteStagingFolders(Console &console);

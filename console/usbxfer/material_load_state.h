@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <array>
+#include <map>
+#include <memory>
+
+// The tables of a material download: the script the teacher builds (which
+// file goes into which segment, for the teacher's box and for the students'
+// boxes), the staged copies the preparation makes of it, and the state of
+// each box in the run.
+
+inline constexpr int MaterialSegments = 99;
+inline constexpr int ScriptRows = 2 * MaterialSegments; // 2n-1 teacher, 2n students
+inline constexpr int LoadSeatRows = 81;                 // student numbers 0..80, 0 the teacher's box
+
+// One track of the script.
+struct LoadScriptRow {
+    bool Selected = false;
+    bool ForTeacher = false;
+    bool ForStudents = false;
+    // Full path on the PC, or "?": the segment's recording on the teacher's box.
+    QString SourcePath;
+    QString FileName;
+    QString Title;
+};
+
+// One box of a download, by student number.
+struct LoadSeatRow {
+    qint16 StudentNo = 0;
+    QString StudentName;
+    qint16 BoxNo = 0;      // the seat, 81 the teacher's box; 0 never listed
+    QString DriveStatus;   // drive letter, "?" when the storage never came
+    qint16 FilesCopied = 0;
+    bool CopyError = false;
+    bool RetryNeeded = false;
+    // Tracks not copied because their conversion failed.
+    qint16 TracksFailed = 0;
+};
+
+// A staged file of one segment: its path (empty: nothing staged) and the
+// title the catalogue takes.
+struct StagedFile {
+    QString Path;
+    QString Title;
+};
+
+// What the download window shows of a run: the run and the stop handling
+// write it, the window draws it.
+struct DownloadView {
+    QString Caption;
+    // The boxes of a pass, the files of the box in hand, the wait in hand.
+    int BoxesMax = 1, BoxesDone = 0;
+    int FilesMax = 1, FilesDone = 0;
+    int DelayMax = 1, DelayDone = 0;
+    QString BoxTip;  // the box in hand
+    QString FileTip; // the file in hand
+    // One line per box (the list sorts them); the last one written is
+    // selected.
+    QStringList DriverLines;
+    bool SelectLast = false;
+    // Idle: Start (by its rule), Close and the student range work.
+    bool StartEnabled = true;
+    bool StopEnabled = false;
+    bool CloseEnabled = true;
+    bool RangeEnabled = true;
+};
+
+// One box of a diagnosis run.
+struct DoctorRow {
+    qint16 StudentNo = 0;    // 0 ends the list
+    qint16 DoctorStatus = 0; // 0 OFF, 1 NG, 2 OK
+    // The drive held the box's marker file: only such a box is formatted.
+    bool MarkerSeen = false;
+};
+
+// What the diagnosis window shows of a run.
+struct DoctorView {
+    QString Caption;
+    int BoxesMax = 1, BoxesDone = 0;
+    int DelayMax = 1, DelayDone = 0;
+    QString BoxTip;
+    QStringList Lines;
+};
+
+class BoxDoctorForm;
+class LaunchedProgram;
+class StuffMakeLoadForm;
+
+struct MaterialLoadState {
+    // Rows 1..198; row 0 unused.
+    std::array<LoadScriptRow, ScriptRows + 1> LoadScriptTable{};
+    std::array<LoadSeatRow, LoadSeatRows> LoadSeatTable{};
+    // Segments 1..99; row 0 unused.
+    std::array<StagedFile, MaterialSegments + 1> TeacherFileList{};
+    std::array<StagedFile, MaterialSegments + 1> StudentFileList{};
+
+    // The student range of the next download; LoadSeatTo 0: no end given.
+    int LoadSeatFrom = 1;
+    int LoadSeatTo = 0;
+
+    // The converters the preparation started, by the VOA file each makes;
+    // null for one that could not be started.
+    std::map<QString, std::shared_ptr<LaunchedProgram>> Converters;
+    // The preparation went through (the teacher box's drive came in time
+    // when segments were fetched from it).
+    bool TeacherScanPending = false;
+
+    // Segments whose student material went to the box in hand; they are
+    // locked on the boxes once it is switched off.
+    std::array<bool, MaterialSegments + 1> LoadedSegments{};
+    // A staging folder that could not be deleted was reported in this
+    // download.
+    bool StagingFailureShown = false;
+
+    // A download runs: from Start to the return to idle (set again for
+    // each repeat). The window refuses to close meanwhile.
+    bool LoadingFlag = false;
+    DownloadView View;
+    // The download window while it is open; the run redraws it.
+    QPointer<StuffMakeLoadForm> DownloadWindow;
+
+    // The box diagnosis: rows 1..80 of the last run, what its window shows,
+    // and the window while it is open.
+    std::array<DoctorRow, 81> BoxDoctorTable{};
+    DoctorView Doctor;
+    QPointer<BoxDoctorForm> DoctorWindow;
+};
