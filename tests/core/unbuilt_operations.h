@@ -23,5 +23,5 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     // network boxes
     {20, {"StartVodServer"}},
     // course-work audio
-    {21, {"ResetAccJobTable", "ResetAccSegments", "ResetAccTurnInTable"}},
+    {21, {"ResetAccJobTable", "ResetAccTurnInTable"}},
 };
