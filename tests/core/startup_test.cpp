@@ -127,8 +127,7 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     EXPECT_EQ(t.login.shown(), 1) << "the system settings ask for their login (cancelled here)";
     // The steps of the subsystems not built yet, in the start-up's order.
     EXPECT_EQ(placeholderSteps(),
-              QStringList({"ResetWorkRatingTable",
-                           "ResetRatingState", "ResetBoothChannels",
+              QStringList({"ResetRatingState", "ResetBoothChannels",
                            "ClearAbPointTable",
                            "LoadUsbReportIndex",
                            "InitTranChannels(false)", "ResetSubmitState(false)", "ResetAccTurnInTable(false)",

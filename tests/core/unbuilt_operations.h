@@ -17,7 +17,7 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     // USB transfer
     {16, {"LoadUsbReportIndex", "ResetLoadTables", "ResetSubmitState", "SendUsbLinkMode"}},
     // recording, rating
-    {17, {"RatingUnsaved", "ResetRatingState", "ResetWorkRatingTable"}},
+    {17, {"ResetRatingState"}},
     // audio routing, interpreter
     {18, {"InitTranChannels", "IsSeatInBoothList", "ResetBoothChannels"}},
     // network boxes
