@@ -7,14 +7,14 @@ class Console;
 // All A-B segments unset and the setup dialog's drive and folders
 // forgotten (start-up).
 void ResetAccSegments(Console &console);
-// Practice on all boxes, started and stopped in a small window (modal).
+// The modal windows of the course-work audio files: the setup of an
+// audio file's A-B segments, practice on all boxes.
+void ShowAccSetupForm(Console &console);
 void ShowAccPracticeForm(Console &console);
 
 // Not built yet.
 void ResetAccJobTable(Console &console, bool keep);
 void ResetAccTurnInTable(Console &console, bool keep);
-// The modal windows of the course-work audio files: segment setup,
-// download to the boxes, turn-in.
-void ShowAccSetupForm(Console &console);
+// The modal windows of the download to the boxes and of the turn-in.
 void ShowAccDownloadForm(Console &console);
 void ShowAccTurnInForm(Console &console);

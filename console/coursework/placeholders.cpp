@@ -8,6 +8,5 @@ constexpr int CourseworkAudio = 21;
 
 void ResetAccJobTable(Console &c, bool keep) { RecordPlaceholder(c, CourseworkAudio, "ResetAccJobTable", keep); }
 void ResetAccTurnInTable(Console &c, bool keep) { RecordPlaceholder(c, CourseworkAudio, "ResetAccTurnInTable", keep); }
-void ShowAccSetupForm(Console &c) { RecordPlaceholder(c, CourseworkAudio, "ShowAccSetupForm"); }
 void ShowAccDownloadForm(Console &c) { RecordPlaceholder(c, CourseworkAudio, "ShowAccDownloadForm"); }
 void ShowAccTurnInForm(Console &c) { RecordPlaceholder(c, CourseworkAudio, "ShowAccTurnInForm"); }

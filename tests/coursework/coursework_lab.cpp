@@ -3,6 +3,7 @@
 #include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/mouse_events.h"
+#include "panel/button_panel.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"
@@ -63,9 +64,7 @@ bool CourseworkLab::clickItem(int function, int item)
 bool CourseworkLab::controlPcOn()
 {
     const int button = controlPcButton(c());
-    return button > 0
-           && drawnPanelButton(c(), PanelWindow::Main, PanelFrameKind::Music, 0, button).BackColor
-                  == c().colors.ActiveButtonColor;
+    return button > 0 && MusicButtonOn(c(), button);
 }
 
 bool CourseworkLab::click(QAbstractButton *button)

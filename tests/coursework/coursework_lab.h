@@ -26,7 +26,8 @@ public:
     // Presses on the main window's console panel.
     bool clickFunction(int function);
     bool clickItem(int function, int item);
-    // The control PC's source button is drawn lit.
+    // The control PC's source is switched on (material making does not
+    // show its button, so the panel's state is read).
     bool controlPcOn();
 
     // A left click in the middle of a button; false when it does not work.
