@@ -20,8 +20,6 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     {17, {"ResetRatingState"}},
     // audio routing, interpreter
     {18, {"InitTranChannels", "IsSeatInBoothList", "ResetBoothChannels"}},
-    // network boxes
-    {20, {"StartVodServer"}},
     // course-work audio
     {21, {"ResetAccJobTable", "ResetAccTurnInTable"}},
 };
