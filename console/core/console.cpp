@@ -25,6 +25,7 @@ Console::Console(const QString &programFolder, std::unique_ptr<Clock> clock)
     , records(*recordsOwner_)
     , usbxfer(*usbxferOwner_)
     , download(*downloadOwner_)
+    , coursework(*courseworkOwner_)
 {
     core.ProgramFolder = programFolder;
     core.ParFolder = joinPath(programFolder, QLatin1String(ParFolderName));

@@ -40,6 +40,7 @@ VOQ_DECLARE_STATE(NetBoxState)
 VOQ_DECLARE_STATE(RecordsState)
 VOQ_DECLARE_STATE(UsbXferState)
 VOQ_DECLARE_STATE(MaterialLoadState)
+VOQ_DECLARE_STATE(CourseworkState)
 
 // Everything that lives for the whole run: the option record, each
 // subsystem's tables and scalars, the codec, the clock. Procedures reach
@@ -105,6 +106,7 @@ private:
     StateOwner<RecordsState> recordsOwner_;
     StateOwner<UsbXferState> usbxferOwner_;
     StateOwner<MaterialLoadState> downloadOwner_;
+    StateOwner<CourseworkState> courseworkOwner_;
 public:
     BoxCmdState &boxcmd;
     InterpreterState &interpreter;
@@ -114,6 +116,7 @@ public:
     RecordsState &records;
     UsbXferState &usbxfer;
     MaterialLoadState &download;
+    CourseworkState &coursework;
 
     // Calls that reached operations of subsystems not built yet.
     PlaceholderLog placeholders;

@@ -6,10 +6,7 @@ namespace {
 constexpr int CourseworkAudio = 21;
 }
 
-void ResetAccSegments(Console &c) { RecordPlaceholder(c, CourseworkAudio, "ResetAccSegments"); }
 void ResetAccJobTable(Console &c, bool keep) { RecordPlaceholder(c, CourseworkAudio, "ResetAccJobTable", keep); }
 void ResetAccTurnInTable(Console &c, bool keep) { RecordPlaceholder(c, CourseworkAudio, "ResetAccTurnInTable", keep); }
-void ShowAccSetupForm(Console &c) { RecordPlaceholder(c, CourseworkAudio, "ShowAccSetupForm"); }
 void ShowAccDownloadForm(Console &c) { RecordPlaceholder(c, CourseworkAudio, "ShowAccDownloadForm"); }
-void ShowAccPracticeForm(Console &c) { RecordPlaceholder(c, CourseworkAudio, "ShowAccPracticeForm"); }
 void ShowAccTurnInForm(Console &c) { RecordPlaceholder(c, CourseworkAudio, "ShowAccTurnInForm"); }

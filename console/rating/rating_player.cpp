@@ -35,15 +35,15 @@ void RatingPlayer::loadItem(const QString &path)
     play();
 }
 
-void RatingPlayer::play()
+bool RatingPlayer::play()
 {
     player_->seek(slider_);
     if (slider_ >= length_) {
         slider_ = 0;
         player_->seek(0);
     }
-    player_->play();
-    polling_ = true;
+    polling_ = player_->play();
+    return polling_;
 }
 
 void RatingPlayer::sliderMoved(int second)

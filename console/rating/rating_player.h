@@ -21,8 +21,9 @@ public:
     // and it plays.
     void loadItem(const QString &path);
     // From the slider's second, or from the start when the slider stands
-    // at its end; every play is preceded by a position set.
-    void play();
+    // at its end; every play is preceded by a position set. False (and no
+    // poll) when the sound output refuses.
+    bool play();
     // The slider moved by the teacher: a seek while loaded and not
     // playing.
     void sliderMoved(int second);

@@ -8,6 +8,7 @@
 #include "core/option_record.h"
 #include "core/save_sys_file_form.h"
 #include "core/settings_files.h"
+#include "coursework/coursework_state.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
 #include "interpreter/interpreter_state.h"
@@ -103,7 +104,12 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     t->records.BonusTable[4].Score = QStringLiteral("   3.0");
     t->records.Scores.Files[9].InUse = true;
     t->records.RollCalls.Totals[2][1] = QStringLiteral("?");
+    // And the course-work segments with the setup dialog's folders.
+    t->coursework.AccSegments[7].A = {1, 2};
+    t->coursework.AccSetupFolder = QStringLiteral("/d/course");
     ASSERT_EQ(t.start(), StartupResult::Running);
+    EXPECT_TRUE(t->coursework.AccSegments[7].A.unset());
+    EXPECT_TRUE(t->coursework.AccSetupFolder.isEmpty());
     EXPECT_TRUE(t->records.BonusTable[4].Score.isEmpty());
     EXPECT_FALSE(t->records.Scores.Files[9].InUse);
     EXPECT_EQ(t->records.RollCalls.Totals[2][1], QStringLiteral("0"));
@@ -112,7 +118,6 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     EXPECT_EQ(placeholderSteps(),
               QStringList({"ResetRatingState",
                            "ClearAbPointTable",
-                           "ResetAccSegments",
                            "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
                            "SendUsbLinkMode(false)", "ResetAccJobTable(false)"}));
     // The interpreter's transfer list starts as the options say, into

@@ -19,5 +19,5 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     // recording, rating
     {17, {"ResetRatingState"}},
     // course-work audio
-    {21, {"ResetAccJobTable", "ResetAccSegments", "ResetAccTurnInTable"}},
+    {21, {"ResetAccJobTable", "ResetAccTurnInTable"}},
 };

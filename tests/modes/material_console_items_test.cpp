@@ -42,25 +42,31 @@ TEST_F(MaterialItems, EachItemOpensItsWindowForTheBoxType)
     struct Case {
         int boxType;
         int item;
-        const char *window; // "" when nothing opens
+        // The object name of a built window, the Show call of one not built
+        // yet; "" when nothing opens.
+        const char *window;
     };
     const Case cases[] = {
         {4, 2, "ShowStuffMakeLoadForm"}, {6, 2, "ShowStuffMakeLoadTcpIpForm"}, {4, 3, "ShowLockAdmForm"},
-        {4, 4, "ShowBoxDoctorForm"},     {4, 5, "ShowABForm"},                 {4, 6, "ShowAccSetupForm"},
+        {4, 4, "ShowBoxDoctorForm"},     {4, 5, "ShowABForm"},                 {4, 6, "AccSetupForm"},
         {6, 6, ""},                      {4, 7, "ShowAccDownloadForm"},        {6, 7, ""},
-        {4, 8, "ShowAccPracticeForm"},   {6, 8, "ShowAccPracticeForm"},        {4, 9, "ShowAccTurnInForm"},
+        {4, 8, "AccPracticeForm"},       {6, 8, "AccPracticeForm"},        {4, 9, "ShowAccTurnInForm"},
         {3, 9, ""},
     };
     for (const Case &k : cases) {
         c().options.OptBoxType = quint8(k.boxType);
         c().placeholders.clear();
         c().core.CurrentFunctionItem = k.item;
-        HandleStuffMakeButton(c(), k.item, true);
+        const QString opened = modalOpenedBy([&] { HandleStuffMakeButton(c(), k.item, true); });
         const QStringList calls = c().placeholders.calls();
-        if (*k.window)
-            EXPECT_EQ(calls, QStringList{QLatin1String(k.window)}) << k.boxType << " " << k.item;
-        else
+        if (!*k.window) {
             EXPECT_TRUE(calls.isEmpty()) << k.boxType << " " << k.item;
+            EXPECT_TRUE(opened.isEmpty()) << k.boxType << " " << k.item;
+        } else if (opened.isEmpty()) {
+            EXPECT_EQ(calls, QStringList{QLatin1String(k.window)}) << k.boxType << " " << k.item;
+        } else {
+            EXPECT_EQ(opened, QLatin1String(k.window)) << k.boxType << " " << k.item;
+        }
         EXPECT_FALSE(itemOn(k.item)) << k.item;
         EXPECT_EQ(c().core.CurrentFunctionItem, 0) << k.item;
     }

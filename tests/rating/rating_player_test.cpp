@@ -32,7 +32,7 @@ public:
     bool play() override
     {
         log_ << QStringLiteral("play");
-        return true;
+        return !refuses;
     }
     void pause() override { log_ << QStringLiteral("pause"); }
     void stop() override { log_ << QStringLiteral("stop"); }
@@ -41,6 +41,8 @@ public:
     double length = 0;
     double position = 0;
     bool ended = false;
+    // The sound output refuses to play.
+    bool refuses = false;
 
 private:
     QStringList &log_;
@@ -123,6 +125,19 @@ TEST_F(RatingPlayback, AFileUnderHalfASecondHasNoLengthAndAMissingOneIsNotLoaded
     player.loadItem(dir.filePath(QStringLiteral("missing.wav")));
     EXPECT_THAT(log, ElementsAre("pause"));
     EXPECT_FALSE(player.polling());
+}
+
+TEST_F(RatingPlayback, APlayTheOutputRefusesIsNotPolled)
+{
+    fake->length = 3;
+    fake->refuses = true;
+    player.loadItem(file("a.wav"));
+    EXPECT_TRUE(player.loaded());
+    EXPECT_FALSE(player.polling());
+    EXPECT_FALSE(player.play());
+    fake->refuses = false;
+    EXPECT_TRUE(player.play());
+    EXPECT_TRUE(player.polling());
 }
 
 TEST(RatingPlaybackDevice, AWaveFilePlaysToItsEndOnTheClock)

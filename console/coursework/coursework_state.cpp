@@ -1,0 +1,5 @@
+#include "coursework/coursework_state.h"
+
+#include "core/state_owner.h"
+
+VOQ_DEFINE_STATE(CourseworkState)
