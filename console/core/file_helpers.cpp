@@ -129,6 +129,10 @@ void ShellDeleteFile(const QString &path, bool toRecycleBin)
 bool DeleteFolderTree(const QString &path)
 {
     const QString folder = QDir::fromNativeSeparators(path);
+    // An empty name would stand for the current folder: a folder not set up
+    // yet must never take the working folder with it.
+    if (folder.trimmed().isEmpty())
+        return false;
     QDir dir(folder);
     if (!dir.exists())
         return true;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -162,6 +163,25 @@ TEST(FileHelpers, DeletionAndAttributes)
     EXPECT_TRUE(TruncateFile(t.console(), t.folder() + QStringLiteral("/t.txt")));
     EXPECT_EQ(GetFileSizeBytes(t.folder() + QStringLiteral("/t.txt")), 0);
     EXPECT_EQ(t.clock().waits(), std::vector<int>{50});
+}
+
+// A folder whose name was never set up is empty; deleting it must not take
+// the working folder (where the program or a test runs) with it.
+TEST(FileHelpers, AnEmptyFolderNameDeletesNothing)
+{
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    QFile file(work.filePath(QStringLiteral("keep.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    const bool deleted = DeleteFolderTree(QString());
+    const bool blankDeleted = DeleteFolderTree(QStringLiteral("  "));
+    QDir::setCurrent(before);
+    EXPECT_FALSE(deleted);
+    EXPECT_FALSE(blankDeleted);
+    EXPECT_TRUE(QFileInfo::exists(work.filePath(QStringLiteral("keep.txt"))));
 }
 
 TEST(FileHelpers, LikePatterns)
