@@ -45,7 +45,7 @@ struct SeatInfoRow {
     quint8 RecState = 0;        // 20: box recorder 3 stop, 4 play, 5 record, 6 pause
     qint16 Reserved21 = 0;      // 21
     bool RecModeFlag = false;   // 22
-    qint16 Reserved23 = 0;      // 23
+    qint16 SourceChannel = 0;   // 23: audio-source channel the box records, 0 or -1 none
     QString Reserved24;         // 24
     bool Translate = false;     // 25: translation role of the teaching function
     qint16 PhoneRole = 0;       // 26: 0 none, 1 caller, 2 called

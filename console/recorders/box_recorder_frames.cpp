@@ -1,44 +1,445 @@
 #include "recorders/box_recorder_frames.h"
 
+#include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "hostlink/command_frame.h"
+#include "panel/panel_state.h"
+#include "seatmap/seatmap_state.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
-int audioPath(int state)
+
+// Every recorder frame is a letter and four bytes. A row of the table below
+// is one frame of one sequence; a sender picks the sequence, gives it up to
+// four values, and the rows of that sequence go out in order.
+enum class Sequence : quint8 {
+    UsbLink,
+    UsbUnlink,
+    FormatBox,
+    FormatAll,
+    LockAll,
+    Lock,
+    Unlock,
+    ModeM,
+    PauseAll,
+    PauseBox,
+    StopAll,
+    Record,
+    SourceToSeat,
+    EraseAll,
+    TeacherPause,
+    TeacherStop,
+    TeacherPlayFrom,
+    TeacherRecord,
+    TeacherQuery,
+    IAll,
+    HAll,
+    AudioPath,
+    // The audio path of each function (RestoreBoxAudioPath).
+    PathNoFunction,
+    PathTeaching,
+    PathGroups,
+    PathFreeSource,
+    PathExam,
+    PathPhone,
+    PathMaterial,
+    PathInterpreter,
+};
+
+// Bytes 2 to 5: two numbers of two digits each (SetCommandHeader), or two
+// raw bytes and the digits 00 (SetBoxCommandBytes).
+enum class Fill : quint8 { Numbers, Raw };
+
+// The sequence's values stand in for a byte or number.
+constexpr int V1 = -1;
+constexpr int V2 = -2;
+constexpr int V3 = -3;
+constexpr int V4 = -4;
+using Values = std::array<int, 4>;
+
+// Full: letter, bytes 2 to 5 (and the bitmap of "S"), CR. In the single-box
+// demonstration a ShortInDemo frame ends after byte 3 (SendShortBoxCommand),
+// a ThreeSlotInDemo frame is a cleared buffer of letter and bytes 2 and 3
+// sent as a full frame; both put letter, two bytes and CR on the wire, but
+// the full sender keeps out of the way while the hardware is skipped.
+enum class Length : quint8 { Full, ShortInDemo, ThreeSlotInDemo };
+
+enum class When : quint8 { Always, InDemo, NotInDemo, BoxTypeSix, NotBoxTypeSix };
+
+// The recorder options a sequence needs.
+enum class Needs : quint8 { Nothing, StudentRecorders, AnyRecorders };
+
+struct FrameRow {
+    Sequence sequence;
+    char letter;
+    Fill fill;
+    int byte2; // first number, or raw byte 2
+    int byte3; // second number, or raw byte 3
+    Length length = Length::Full;
+    When when = When::Always;
+    Needs needs = Needs::Nothing;
+    int waitMs = 0; // after the frame, on top of the link's own delay
+    int replyMode = 0;
+    bool keepsMarks = false; // the sender marked the channels of the bitmap
+};
+
+using S = Sequence;
+using F = Fill;
+using L = Length;
+using W = When;
+using N = Needs;
+
+constexpr std::array FrameTable{
+    FrameRow{S::UsbLink, 'L', F::Raw, V1, V2, L::ShortInDemo},
+    FrameRow{S::UsbUnlink, 'l', F::Raw, V1, V2, L::ShortInDemo},
+    FrameRow{S::FormatBox, 't', F::Numbers, V1, 0, L::ShortInDemo},
+    FrameRow{S::FormatBox, 'e', F::Raw, 0x00, 'A', L::ShortInDemo},
+    FrameRow{S::FormatAll, 'e', F::Numbers, 0, 0, L::ShortInDemo},
+    FrameRow{S::LockAll, 'n', F::Numbers, 0, 0, L::ThreeSlotInDemo},
+    FrameRow{S::Lock, 'n', F::Numbers, V1, 0, L::ThreeSlotInDemo},
+    FrameRow{S::Unlock, 'd', F::Numbers, V1, 0, L::ThreeSlotInDemo},
+    FrameRow{S::ModeM, 'M', F::Numbers, 0, 0, L::Full, W::Always, N::StudentRecorders},
+    FrameRow{S::PauseAll, 'f', F::Numbers, 0, 0},
+    FrameRow{S::PauseBox, 'f', F::Numbers, V1, 0},
+    FrameRow{S::StopAll, 's', F::Numbers, 0, 0, L::Full, W::Always, N::StudentRecorders},
+    FrameRow{S::Record, 'r', F::Numbers, V1, 0},
+    FrameRow{S::SourceToSeat, 'S', F::Numbers, V1, V2, L::Full, W::Always, N::Nothing, 0, 0, true},
+    FrameRow{S::EraseAll, 't', F::Raw, '0', 'A'},
+    FrameRow{S::EraseAll, 'e', F::Numbers, V1, 0, L::Full, W::Always, N::Nothing, 120},
+    FrameRow{S::TeacherPause, 'f', F::Numbers, 81, 0},
+    FrameRow{S::TeacherStop, 's', F::Numbers, 81, 0},
+    FrameRow{S::TeacherPlayFrom, 't', F::Numbers, 81, 0, L::Full, W::Always, N::Nothing, 150},
+    FrameRow{S::TeacherPlayFrom, 'I', F::Raw, V1, V2},
+    FrameRow{S::TeacherPlayFrom, 'o', F::Raw, V3, V4},
+    FrameRow{S::TeacherRecord, 't', F::Numbers, 81, 0},
+    FrameRow{S::TeacherRecord, 'Q', F::Numbers, V1, 0},
+    FrameRow{S::TeacherRecord, 't', F::Raw, '9', '9'},
+    FrameRow{S::TeacherQuery, 't', F::Numbers, 81, 0},
+    FrameRow{S::TeacherQuery, 'X', F::Numbers, V1, 0, L::Full, W::Always, N::Nothing, 0, 9},
+    FrameRow{S::IAll, 'I', F::Raw, 'A', 'A', L::ShortInDemo},
+    FrameRow{S::HAll, 'h', F::Raw, 'A', 'A'},
+    FrameRow{S::AudioPath, 'P', F::Numbers, V1, 0},
+    FrameRow{S::PathNoFunction, 'P', F::Numbers, 2, 0, L::Full, W::Always, N::AnyRecorders},
+    FrameRow{S::PathNoFunction, 'P', F::Raw, '0', 'R', L::Full, W::NotInDemo, N::AnyRecorders},
+    FrameRow{S::PathNoFunction, 'P', F::Raw, '0', 'O', L::ThreeSlotInDemo, W::InDemo, N::AnyRecorders},
+    FrameRow{S::PathTeaching, 'P', F::Numbers, 1, 0, L::Full, W::Always, N::AnyRecorders},
+    FrameRow{S::PathTeaching, 'P', F::Raw, '0', 'P', L::ThreeSlotInDemo, W::Always, N::AnyRecorders},
+    FrameRow{S::PathGroups, 'P', F::Numbers, 1, 0, L::Full, W::Always, N::AnyRecorders},
+    FrameRow{S::PathGroups, 'P', F::Raw, '0', 'O', L::Full, W::Always, N::AnyRecorders},
+    FrameRow{S::PathFreeSource, 'P', F::Numbers, 1, 0, L::Full, W::Always, N::AnyRecorders},
+    FrameRow{S::PathFreeSource, 'P', F::Raw, '0', 'P', L::Full, W::BoxTypeSix, N::AnyRecorders},
+    FrameRow{S::PathFreeSource, 'P', F::Raw, '0', 'O', L::Full, W::NotBoxTypeSix, N::AnyRecorders},
+    FrameRow{S::PathExam, 'P', F::Numbers, 2, 0, L::Full, W::Always, N::AnyRecorders},
+    FrameRow{S::PathExam, 'P', F::Raw, '0', 'P', L::Full, W::Always, N::AnyRecorders},
+    FrameRow{S::PathPhone, 'P', F::Raw, '0', 'O', L::Full, W::Always, N::AnyRecorders},
+    FrameRow{S::PathMaterial, 'P', F::Numbers, 1, 0, L::Full, W::Always, N::AnyRecorders},
+    FrameRow{S::PathMaterial, 'P', F::Raw, '0', 'Q', L::Full, W::Always, N::AnyRecorders},
+    FrameRow{S::PathInterpreter, 'P', F::Numbers, 1, 0, L::Full, W::Always, N::AnyRecorders},
+};
+
+// The audio path of each function; the student data, digital recorder,
+// console and system settings functions keep theirs.
+struct FunctionPath {
+    int function;
+    Sequence sequence;
+};
+constexpr std::array FunctionPaths{
+    FunctionPath{0, S::PathNoFunction}, FunctionPath{2, S::PathTeaching},   FunctionPath{3, S::PathGroups},
+    FunctionPath{4, S::PathGroups},     FunctionPath{5, S::PathFreeSource}, FunctionPath{6, S::PathExam},
+    FunctionPath{8, S::PathPhone},      FunctionPath{9, S::PathMaterial},   FunctionPath{10, S::PathInterpreter},
+};
+
+// "P" path of a recorder state.
+struct StatePath {
+    int state;
+    int path;
+};
+constexpr std::array StatePaths{StatePath{3, 1}, StatePath{12, 1}, StatePath{4, 2}, StatePath{5, 3},
+                                StatePath{11, 4}};
+
+bool applies(const Console &console, const FrameRow &row)
 {
-    switch (state) {
-    case 3:
-    case 12: return 1;
-    case 4: return 2;
-    case 5: return 3;
-    case 10:
-    case 11: return 4;
-    default: return 0;
+    const AdvanceOptions &o = console.options;
+    switch (row.needs) {
+    case N::Nothing: break;
+    case N::StudentRecorders:
+        if (!o.OptStudentDigRecorder)
+            return false;
+        break;
+    case N::AnyRecorders:
+        if (!o.OptStudentDigRecorder && !o.OptTeacherDigRecorder)
+            return false;
+        break;
+    }
+    switch (row.when) {
+    case W::Always: return true;
+    case W::InDemo: return o.OptOneBoxDemo;
+    case W::NotInDemo: return !o.OptOneBoxDemo;
+    case W::BoxTypeSix: return o.OptBoxType == 6;
+    case W::NotBoxTypeSix: return o.OptBoxType != 6;
+    }
+    return false;
+}
+
+void sendRow(Console &console, const FrameRow &row, const Values &values)
+{
+    const auto value = [&](int byte) { return byte < 0 ? values[size_t(-byte - 1)] : byte; };
+    const QString letter(QChar::fromLatin1(row.letter));
+    // A cleared buffer: a bitmap packed for fewer channel bytes than the
+    // last one leaves no bytes of that one behind.
+    ClearCommandBuffer(console);
+    if (!row.keepsMarks)
+        ClearChannelMarks(console);
+    PackChannelBitmap(console);
+    if (row.fill == F::Numbers)
+        SetCommandHeader(console, letter, value(row.byte2), value(row.byte3), false);
+    else
+        SetBoxCommandBytes(console, letter, quint8(value(row.byte2)), quint8(value(row.byte3)), 0, false);
+
+    const bool demo = console.options.OptOneBoxDemo;
+    if (demo && row.length == L::ShortInDemo) {
+        SendShortBoxCommand(console, row.replyMode);
+    } else if (demo && row.length == L::ThreeSlotInDemo) {
+        BoxCommandBuffer &buffer = console.hostlink.CommandBuffer;
+        std::fill(buffer.begin() + 4, buffer.end(), qint16(-1));
+        SendBoxCommand(console, row.replyMode);
+    } else {
+        SendBoxCommand(console, row.replyMode);
+    }
+    if (row.waitMs > 0)
+        console.WaitMs(row.waitMs);
+}
+
+// The one place the table is read: the rows of a sequence, in order.
+void send(Console &console, Sequence sequence, const Values &values = {})
+{
+    // The sends and waits pump events; a handler that runs meanwhile gets
+    // the buffer back as it left it.
+    CommandSequence guard(console);
+    for (const FrameRow &row : FrameTable) {
+        if (row.sequence == sequence && applies(console, row))
+            sendRow(console, row, values);
     }
 }
-} // namespace
 
-void SendBoxAudioPath(Console &console, int state)
+bool isSegment(int segment)
 {
-    ClearChannelMarks(console);
-    PackChannelBitmap(console);
-    if (const int path = audioPath(state); path != 0)
-        SetCommandHeader(console, QStringLiteral("P"), path, 0, false);
-    SendBoxCommand(console, 0);
+    return segment >= 1 && segment <= 99;
 }
 
-void SendTeacherBoxStop(Console &console)
+// Segment 00 would address every segment of the boxes.
+void sendForSegment(Console &console, Sequence sequence, int segment)
 {
-    ClearChannelMarks(console);
-    PackChannelBitmap(console);
-    SetCommandHeader(console, QStringLiteral("s"), 81, 0, false);
-    SendBoxCommand(console, 0);
+    if (isSegment(segment))
+        send(console, sequence, {segment});
+}
+
+bool isLabSeat(const Console &console, int seat)
+{
+    return seat >= 1 && seat <= console.core.SeatCount;
+}
+
+// A seat of the lab whose recorder state waits for the next command.
+bool recorderPending(const Console &console, int seat)
+{
+    const PendingValue<quint8> &state = console.seats.SeatRecState[size_t(seat)];
+    return console.seats.SeatInfo[size_t(seat)].Active && state.New != state.Committed;
+}
+
+// The first two characters of a number's two-digit text, as raw bytes.
+std::array<int, 2> digitBytes(int number)
+{
+    const QString text = QString::number(number).rightJustified(2, QLatin1Char('0'));
+    return {text.at(0).toLatin1(), text.at(1).toLatin1()};
+}
+
+} // namespace
+
+void SendBoxUsbLink(Console &console, int mode, int first, int last)
+{
+    int low = 0;
+    int high = 0;
+    if (first == -1 && last == -1) {
+        low = high = TeacherSeat;
+    } else if (first == 0 && last == 0) {
+        low = 1;
+        high = console.core.SeatCount;
+    } else {
+        if (first == 0 && last > 0)
+            first = last;
+        else if (last == 0 && first > 0)
+            last = first;
+        low = FindSeatOfStudent(console, first);
+        high = FindSeatOfStudent(console, last);
+        if (high == 0)
+            high = low;
+        if (low > high)
+            std::swap(low, high);
+    }
+    // Box 0 (byte 100) would stand for no box of this range at all.
+    if (low < 1)
+        return;
+    send(console, mode == 1 ? S::UsbLink : S::UsbUnlink, {low + 100, high + 100});
+}
+
+void SendLastBoxUsbLink(Console &console, int mode)
+{
+    const int seats = console.core.SeatCount;
+    if (seats < 1)
+        return;
+    send(console, mode == 1 ? S::UsbLink : S::UsbUnlink, {seats + 100, seats + 100});
+}
+
+void SendFormatBoxStorage(Console &console, int box)
+{
+    if (box == TeacherSeat || isLabSeat(console, box))
+        send(console, S::FormatBox, {box});
+}
+
+void SendFormatAllBoxes(Console &console)
+{
+    send(console, S::FormatAll);
+}
+
+void SendLockAllSegments(Console &console)
+{
+    send(console, S::LockAll);
+}
+
+void SendSegmentLock(Console &console, int segment)
+{
+    sendForSegment(console, S::Lock, segment);
+}
+
+void SendSegmentUnlock(Console &console, int segment)
+{
+    sendForSegment(console, S::Unlock, segment);
+}
+
+void SendBoxModeMBySelection(Console &console, bool)
+{
+    send(console, S::ModeM);
+}
+
+void SendAllBoxesPause(Console &console)
+{
+    send(console, S::PauseAll);
+}
+
+void SendSeatBoxPause(Console &console, int seat)
+{
+    if (seat != -1) {
+        if (isLabSeat(console, seat))
+            send(console, S::PauseBox, {seat});
+        return;
+    }
+    for (int s = 1; s <= console.core.SeatCount; ++s) {
+        if (recorderPending(console, s))
+            send(console, S::PauseBox, {s});
+    }
 }
 
 void SendAllBoxesStop(Console &console)
 {
-    if (!console.options.OptStudentDigRecorder)
+    send(console, S::StopAll);
+}
+
+void SendRecordSegmentWithSources(Console &console, int segment, bool perSeat)
+{
+    if (!isSegment(segment))
         return;
-    SetCommandHeader(console, QStringLiteral("s"), 0, 0, true);
-    SendBoxCommand(console, 0);
+    CommandSequence guard(console);
+    send(console, S::Record, {segment});
+    if (!perSeat)
+        return;
+    const PanelState &panel = console.panel;
+    for (int seat = 1; seat <= console.core.SeatCount; ++seat) {
+        if (!recorderPending(console, seat))
+            continue;
+        // Column 23 is -1 after a seat-table reset: no source, like 0.
+        const int source = console.seats.SeatInfo[size_t(seat)].SourceChannel;
+        int channel = 0;
+        if (source > 0 && source < ChannelMarkCount)
+            channel = source;
+        else if (panel.ActiveSourceButton == panel.SourceButtonCount + 1)
+            channel = GetTeacherChannel(console);
+        else
+            continue;
+        ClearChannelMarks(console);
+        MarkChannel(console, channel);
+        const int seatChannel = console.seats.BoxCodes[size_t(seat)].Voq1.trimmed().toInt();
+        send(console, S::SourceToSeat, {seat, seatChannel});
+    }
+}
+
+void SendAllBoxesRecord(Console &console, int segment)
+{
+    sendForSegment(console, S::Record, segment);
+}
+
+void SendEraseSegmentAll(Console &console, int segment)
+{
+    sendForSegment(console, S::EraseAll, segment);
+}
+
+void SendTeacherBoxPause(Console &console)
+{
+    send(console, S::TeacherPause);
+}
+
+void SendTeacherBoxStop(Console &console)
+{
+    send(console, S::TeacherStop);
+}
+
+void SendTeacherBoxPlayFrom(Console &console, int seconds)
+{
+    if (seconds < 0)
+        return;
+    const auto minutes = digitBytes(seconds / 60);
+    const auto rest = digitBytes(seconds % 60);
+    send(console, S::TeacherPlayFrom, {minutes[0], minutes[1], rest[0], rest[1]});
+}
+
+void SendTeacherBoxRecord(Console &console, int segment)
+{
+    sendForSegment(console, S::TeacherRecord, segment);
+}
+
+void SendTeacherBoxSegmentQuery(Console &console, int segment)
+{
+    sendForSegment(console, S::TeacherQuery, segment);
+}
+
+void SendBoxCommandIAll(Console &console)
+{
+    send(console, S::IAll);
+}
+
+void SendBoxCommandHAll(Console &console)
+{
+    send(console, S::HAll);
+}
+
+void SendBoxAudioPath(Console &console, int state)
+{
+    for (const StatePath &entry : StatePaths) {
+        if (entry.state == state) {
+            send(console, S::AudioPath, {entry.path});
+            return;
+        }
+    }
+}
+
+void RestoreBoxAudioPath(Console &console)
+{
+    for (const FunctionPath &entry : FunctionPaths) {
+        if (entry.function == console.core.CurrentFunction) {
+            send(console, entry.sequence);
+            return;
+        }
+    }
 }

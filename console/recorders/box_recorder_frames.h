@@ -2,12 +2,68 @@
 
 class Console;
 
-// Recorder frames the box command set sends around its routing.
-// "P" d 0 with the audio path of a recorder state: 1 for 3 (stop) and 12,
-// 2 for 4 (play), 3 for 5 (record), 4 for 10 and 11; other states send the
-// buffer as it stands.
-void SendBoxAudioPath(Console &console, int state);
-// "s" 81 0: stops the teacher box recorder.
-void SendTeacherBoxStop(Console &console);
-// "s" 0 0 to every box when the boxes carry the recorder module.
+// The recorder command set: the frames that drive the recorders built into
+// the student boxes and the teacher's box (box 81), their storage's link to
+// the PC's USB hub and the boxes' audio path. None waits for an answer.
+//
+// Box numbers are seats (1 to SeatCount) or 81; 00 in "f", "s", "e" and
+// "n" addresses every box, which only the all-box senders send: a segment
+// outside 1 to 99, or a seat outside the lab, sends nothing. In the single-
+// box demonstration (OptOneBoxDemo) the link, format and "I" frames go out
+// short and the lock frames in three slots (letter and two bytes).
+
+// "L" (mode 1) or "l" (any other mode) with the boxes low + 100 and
+// high + 100 as raw bytes. (-1, -1) is the teacher's box (181), (0, 0)
+// every seat; otherwise both are student numbers, one of them 0 standing
+// for the other, found on their seats. A student on no seat sends nothing.
+void SendBoxUsbLink(Console &console, int mode, int first, int last);
+// The link frame for the last seat of the lab (SeatCount + 100 twice).
+void SendLastBoxUsbLink(Console &console, int mode);
+// "t" box, then "e" 0x00 "A": formats one box's storage (81 or a seat).
+void SendFormatBoxStorage(Console &console, int box);
+// "e" 00 00: formats the storage of every box.
+void SendFormatAllBoxes(Console &console);
+// "n" 00 00 locks every segment; "n" and "d" with a segment lock or unlock
+// one.
+void SendLockAllSegments(Console &console);
+void SendSegmentLock(Console &console, int segment);
+void SendSegmentUnlock(Console &console, int segment);
+// "M" 00 00 at the hardware start when the boxes carry recorders; the
+// argument makes no difference.
+void SendBoxModeMBySelection(Console &console, bool all);
+// "f": pauses, or resumes, every box; one seat's box, or with seat -1 each
+// active seat whose recorder state is pending a change.
+void SendAllBoxesPause(Console &console);
+void SendSeatBoxPause(Console &console, int seat);
+// "s" 00 00 to every box when the boxes carry recorders.
 void SendAllBoxesStop(Console &console);
+// "r" segment on every box; with perSeat each active seat whose recorder
+// state is pending a change then gets "S" with the source it records (the
+// seat's source channel, or the teacher while the recorder button is the
+// active source; seats with neither are left out).
+void SendRecordSegmentWithSources(Console &console, int segment, bool perSeat);
+void SendAllBoxesRecord(Console &console, int segment);
+// "t" "0" "A" then "e" segment, and 120 ms for the boxes to erase.
+void SendEraseSegmentAll(Console &console, int segment);
+// The teacher's box: "f" 81 pauses (and in a record pause resumes), "s" 81
+// stops.
+void SendTeacherBoxPause(Console &console);
+void SendTeacherBoxStop(Console &console);
+// "t" 81, 150 ms, then "I" and "o" with the minute and second digits of the
+// position as raw bytes (of 100 minutes and more the first two digits).
+void SendTeacherBoxPlayFrom(Console &console, int seconds);
+// "t" 81, "Q" segment, "t" "9" "9": records the segment on the teacher's box.
+void SendTeacherBoxRecord(Console &console, int segment);
+// "t" 81, "X" segment with reply mode 9: the box answers the segment's length.
+void SendTeacherBoxSegmentQuery(Console &console, int segment);
+// "I" "A" "A": the boxes leave the link test's pairing.
+void SendBoxCommandIAll(Console &console);
+// "h" "A" "A", sent when the source-recording window closes.
+void SendBoxCommandHAll(Console &console);
+// "P" with the audio path of a recorder state: 01 for 3 (stop) and 12
+// (source button 1 off, a function entered), 02 for 4 (play), 03 for 5
+// (record), 04 for 11 (source button 1 on); any other state sends nothing.
+void SendBoxAudioPath(Console &console, int state);
+// The "P" audio path that fits the current function, when the box or
+// teacher recorders are in use.
+void RestoreBoxAudioPath(Console &console);

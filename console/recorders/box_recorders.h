@@ -7,11 +7,10 @@
 class Console;
 
 // The box recorders and tape decks as the rest of the console calls them.
-// The recorder frames are built; the operations below "Not built yet"
-// record their call in the placeholder log and do nothing.
+// The recorder command set is built (box_recorder_frames.h); the windows
+// and tables below record their call in the placeholder log and do nothing.
 
 // Not built yet.
-void SendBoxModeMBySelection(Console &console, bool all);
 void ClearAbPointTable(Console &console);
 // The teacher-box recorder window (TeacherDigRecForm).
 void TeacherRecShowPosition(Console &console, const QString &position);
@@ -32,14 +31,6 @@ void ShowAssignRecPlayForm(Console &console);
 void UnloadAssignRecPlayForm(Console &console);
 void ShowTapeRecForm(Console &console);
 void ShowMp3FormatForm(Console &console);
-// "I" with the bytes "A" "A": the boxes leave the link test's pairing.
-void SendBoxCommandIAll(Console &console);
-// The "P" audio path that fits the current function, when the box or
-// teacher recorders are in use.
-void RestoreBoxAudioPath(Console &console);
-// The USB link command for a range of boxes: mode 1 links the box storage
-// to the PC, 2 unlinks; (-1, -1) the teacher's box, (0, 0) every seat.
-void SendBoxUsbLink(Console &console, int mode, int first, int last);
 // Material making: recording the current source into box segments
 // (modeless), the segment locks and the A-B repeat points (modal).
 void ShowStuffMakeRecordForm(Console &console);

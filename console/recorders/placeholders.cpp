@@ -6,7 +6,6 @@ namespace {
 constexpr int BoxRecorders = 15;
 }
 
-void SendBoxModeMBySelection(Console &c, bool all) { RecordPlaceholder(c, BoxRecorders, "SendBoxModeMBySelection", all); }
 void ClearAbPointTable(Console &c) { RecordPlaceholder(c, BoxRecorders, "ClearAbPointTable"); }
 void TeacherRecShowPosition(Console &c, const QString &position)
 {
@@ -32,12 +31,6 @@ void ShowAssignRecPlayForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "Sho
 void UnloadAssignRecPlayForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadAssignRecPlayForm"); }
 void ShowTapeRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowTapeRecForm"); }
 void ShowMp3FormatForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowMp3FormatForm"); }
-void SendBoxCommandIAll(Console &c) { RecordPlaceholder(c, BoxRecorders, "SendBoxCommandIAll"); }
-void RestoreBoxAudioPath(Console &c) { RecordPlaceholder(c, BoxRecorders, "RestoreBoxAudioPath"); }
-void SendBoxUsbLink(Console &c, int mode, int first, int last)
-{
-    RecordPlaceholder(c, BoxRecorders, "SendBoxUsbLink", mode, first, last);
-}
 void ShowStuffMakeRecordForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowStuffMakeRecordForm"); }
 void ShowLockAdmForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowLockAdmForm"); }
 void ShowABForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowABForm"); }

@@ -18,7 +18,7 @@ int seatCount(const Console &console)
 }
 
 // The reset values: column 1 False, 5 True, 20 stopped, the colours and the
-// reserved integers -1, everything else 0, False or empty.
+// integers of columns 21 and 23 -1, everything else 0, False or empty.
 SeatInfoRow resetRow()
 {
     SeatInfoRow row;
@@ -27,7 +27,7 @@ SeatInfoRow resetRow()
     row.TeamColor = -1;
     row.RecState = 3;
     row.Reserved21 = -1;
-    row.Reserved23 = -1;
+    row.SourceChannel = -1;
     return row;
 }
 

@@ -22,24 +22,26 @@ struct StartupCase {
 // Written out from the box types' start-up sequences with the default
 // options (exam time limit on, box recorders present, no amplifier, help
 // calls accepted). Host versions 1 and 2 bracket the start-up with the
-// busy frames l and L; later host versions have none.
-const std::vector<std::string> LaterTypes = {"l 00 00", "s 00 00", "F 00 00 {}", "T 00 00", "H 81 00", "D 00 00",
-                                             "P 02 00", "L 00 00", "B 81 00", "V 03 00", "KE500",   "KF500"};
+// busy frames l and L; later host versions have none. The box recorders
+// then take their mode ("M").
+const std::vector<std::string> LaterTypes = {"l 00 00", "s 00 00", "F 00 00 {}", "T 00 00", "H 81 00",
+                                             "D 00 00", "P 02 00", "L 00 00", "M 00 00", "B 81 00",
+                                             "V 03 00", "KE500",   "KF500"};
 
 const StartupCase StartupCases[] = {
     // Type 1: batch, free the channels, free source and exam stopped by
     // force, batch end; no earphone source or level on this box.
     {"TypeOne", 1, 2,
      {"l 00 00", "z 00 00", "F 00 00 {}", "h 00 00", "y 00 00", "C 99 00", "g 00 00", "y 00 00", "y 00 00",
-      "L 00 00", "KE500", "KF500"}},
+      "L 00 00", "M 00 00", "KE500", "KF500"}},
     {"TypeTwo", 2, 2, LaterTypes},
     {"TypeThree", 3, 2, LaterTypes},
     {"TypeFour", 4, 2, LaterTypes},
     {"TypeFiveCard", 5, 2, LaterTypes},
     {"TypeSix", 6, 2, LaterTypes},
     {"TypeFourOnHostThree", 4, 3,
-     {"s 00 00", "F 00 00 {}", "T 00 00", "H 81 00", "D 00 00", "P 02 00", "B 81 00", "V 03 00", "KH500",
-      "KI500", "KJ500", "KI500", "KJ500"}},
+     {"s 00 00", "F 00 00 {}", "T 00 00", "H 81 00", "D 00 00", "P 02 00", "M 00 00", "B 81 00", "V 03 00",
+      "KH500", "KI500", "KJ500", "KI500", "KJ500"}},
 };
 
 class StartupFrames : public ::testing::TestWithParam<StartupCase> {};

@@ -76,19 +76,6 @@ protected:
         }
         return steps;
     }
-    // True when the steps occur in this order among the calls.
-    bool inOrder(const QStringList &steps)
-    {
-        const QStringList &calls = t->placeholders.calls();
-        qsizetype at = 0;
-        for (const QString &step : steps) {
-            at = calls.indexOf(step, at);
-            if (at < 0)
-                return false;
-            ++at;
-        }
-        return true;
-    }
 
     TestConsoleApp t;
     QStringList &messages = t.messages;
@@ -210,7 +197,7 @@ TEST_F(Startup, BoxCodesStartTheHardwareAndRunTheOwedBackup)
     ASSERT_EQ(t.start(), StartupResult::Running);
     EXPECT_EQ(backupWindow.shown(), 1);
     EXPECT_EQ(t->seats.BoxCodes[1].Voq1, QStringLiteral("1"));
-    EXPECT_TRUE(inOrder({"SendBoxModeMBySelection(true)"}));
+    EXPECT_TRUE(t->hostlink.HostLinkWanted) << "the hardware start opened the host link";
     EXPECT_FALSE(t->netbox.VodServer) << "the media page needs the software-voice option too";
     // The network boxes' command and file links listen, and the watchdog runs.
     ASSERT_TRUE(t->netbox.Links);
@@ -234,7 +221,7 @@ TEST_F(Startup, SkipHardwareLeavesTheHostPortClosed)
     ASSERT_TRUE(SaveAdvanceOptions(t.console()));
     ASSERT_EQ(t.start(), StartupResult::Running);
     EXPECT_FALSE(t->hostlink.ControlPcCom && t->hostlink.ControlPcCom->isOpen());
-    EXPECT_FALSE(t->placeholders.called(QStringLiteral("SendBoxModeMBySelection")));
+    EXPECT_FALSE(t->hostlink.HostLinkWanted) << "no hardware start";
     EXPECT_EQ(t.login.shown(), 0);
     EXPECT_FALSE(t->netbox.Links) << "box type 3 has no network links";
     EXPECT_FALSE(t->panel.window(PanelWindow::Main).MusicFrame.Visible) << "no 64-seat console";

@@ -90,10 +90,11 @@ TEST_F(ConsoleEndToEnd, SwitchDragEnterAndSwitchOff)
     EXPECT_TRUE(functionFrame()->isEnabled()) << "the busy state ended with the switch";
     EXPECT_TRUE(functionLit(2));
     // The quieting, then teaching's entry: its box mode and item mode, the
-    // recorders' idle audio path; the boxes free and the batch closed.
-    EXPECT_THAT(lab.frames(15), ElementsAre("z 00 00", "l 00 00", "s 00 00", "F 00 00 {}", "T 00 00", "H 81 00",
+    // recorders' idle audio path; the boxes free, the recorders' path of
+    // teaching, and the batch closed.
+    EXPECT_THAT(lab.frames(17), ElementsAre("z 00 00", "l 00 00", "s 00 00", "F 00 00 {}", "T 00 00", "H 81 00",
                                             "L 00 00", "B 81 00", "l 00 00", "P0J00", "P0E00", "L 00 00", "P 01 00",
-                                            "D 00 00", "y 00 00"));
+                                            "D 00 00", "P 01 00", "P0P00", "y 00 00"));
 
     // A drag from seat 3 to seat 12 marks 3, 4, 11 and 12; teaching commits
     // the rectangle through Enter at once, which routes the talk group.
@@ -114,7 +115,8 @@ TEST_F(ConsoleEndToEnd, SwitchDragEnterAndSwitchOff)
     // The quieting, then teaching's exit: the source buttons cleared with
     // every route reset, the recorders quieted ("P" 2), every teaching item
     // switched off with its own routes, the teacher's talk released ("t",
-    // "P0B"); the boxes free and the batch closed.
+    // "P0B"); the boxes free, the recorders' path of no function, and the
+    // batch closed.
     const std::vector<std::string> leaving{
         "z 00 00", "l 00 00", "s 00 00", "F 00 00 {}", "T 00 00", "H 81 00", "L 00 00", "B 81 00",
         "l 00 00", "F 00 00 {}", "T 00 00", "H 81 00", "L 00 00", "P 02 00", "K0B00", "M 00 00",
@@ -123,7 +125,7 @@ TEST_F(ConsoleEndToEnd, SwitchDragEnterAndSwitchOff)
         "F 00 00 {}", "T 00 00", "H 81 00", "L 00 00", "l 00 00", "F 00 00 {}", "T 00 00", "H 81 00",
         "L 00 00", "l 00 00", "z 00 00", "F 00 00 {}", "S 81 02 {}", "L 00 00", "y 00 00", "l 00 00",
         "z 00 00", "F 00 00 {}", "S 81 02 {}", "L 00 00", "y 00 00", "l 00 00", "z 00 00", "F 00 00 {}",
-        "S 81 02 {}", "L 00 00", "y 00 00", "t 81 00", "P0B00", "D 00 00", "y 00 00"};
+        "S 81 02 {}", "L 00 00", "y 00 00", "t 81 00", "P0B00", "D 00 00", "P 02 00", "P0R00", "y 00 00"};
     EXPECT_THAT(lab.frames(leaving.size()), ::testing::ElementsAreArray(leaving));
 
     // Start-up, the switches and Enter reached the window's own operations,

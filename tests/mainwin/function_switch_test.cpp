@@ -43,14 +43,6 @@ protected:
         mouseClickMark(form.TypeOption(1));
         mouseClick(form.SetButton());
     }};
-    // The unbuilt operations reached, in order, without their arguments.
-    QStringList names()
-    {
-        QStringList out;
-        for (const QString &call : calls())
-            out << call.section(QLatin1Char('('), 0, 0);
-        return out;
-    }
 };
 
 } // namespace
@@ -64,14 +56,14 @@ TEST_F(FunctionSwitch, SwitchOnQuietsTheHardwareThenEntersTheFunction)
     c.options.OptStudentFixCcd = true;
     c.seats.SeatInfo[4].Talk = true;
     c.rating.RecordingUnsaved = true;
+    c.options.OptSkipHardware = false;
+    const MemoryPorts ports = openMemoryHostLink(c);
     click(2);
     // The console's unsaved recording is asked about first.
     EXPECT_EQ(messages, QStringList{text("MStr_AbandonRecData")});
     EXPECT_FALSE(c.rating.RecordingUnsaved);
-    const QStringList expected{"RestoreBoxAudioPath"};
-    QStringList reached = names();
-    reached.removeIf([&](const QString &name) { return !expected.contains(name); });
-    EXPECT_EQ(reached, expected);
+    // The box recorders take teaching's audio path.
+    EXPECT_TRUE(ports.host->allWritten().contains("P0100\rP0P00\r"));
     EXPECT_FALSE(c.mainwin.VideoSpyOn) << "image monitoring reset";
     EXPECT_FALSE(c.seats.SeatInfo[4].Talk) << "the seats' operation flags cleared";
     EXPECT_TRUE(c.panel.window(PanelWindow::Main).VideoSpyButton.Visible) << "teaching with a camera offers image monitoring";

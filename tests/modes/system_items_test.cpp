@@ -144,8 +144,8 @@ TEST_F(SystemItems, LeavingTheBoxLinkPageEndsTheLinkTest)
     press(4, true);
     lab.frames();
     press(4, false);
-    EXPECT_EQ(lab.frames(), std::vector<QByteArray>{frame("w0000")});
-    EXPECT_TRUE(c().placeholders.called(QStringLiteral("SendBoxCommandIAll")));
+    // The link test ends, and the boxes leave its pairing ("I" "A" "A").
+    EXPECT_EQ(lab.frames(), std::vector<QByteArray>({frame("w0000"), frame("IAA00")}));
 }
 
 TEST_F(SystemItems, TheSeatAllocationPageRebuildsTheSeatsOnlyWhenSaved)

@@ -50,7 +50,7 @@ TEST_F(SeatTable, ResetWritesTheResetValuesAndLeavesRowsAboveTheSeatCount)
     EXPECT_EQ(row.GroupColor, -1);
     EXPECT_EQ(row.TeamColor, -1);
     EXPECT_EQ(row.Reserved21, -1);
-    EXPECT_EQ(row.Reserved23, -1);
+    EXPECT_EQ(row.SourceChannel, -1);
     EXPECT_EQ(row.SeatText, 0);
     EXPECT_TRUE(seats().SeatInfo[70].Active) << "rows above SeatCount are left alone";
     EXPECT_TRUE(seats().PendingTalk[3].New) << "the reset does not touch the pending copies";
