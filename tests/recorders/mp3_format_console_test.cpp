@@ -16,9 +16,11 @@
 #include "support/fake_host_console.h"
 #include "support/modal_windows.h"
 #include "support/panel_input.h"
+#include "support/window_shots.h"
 #include "usbxfer/window_clicks.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -250,4 +252,38 @@ TEST_F(Mp3FormatWindow, EveryStudentBoxWithTheHostPortClosedSaysNothingWasSentAn
                                                            "are kept.")});
     EXPECT_TRUE(materialKept());
     EXPECT_TRUE(lab().framesWithin(100).empty());
+}
+
+// The window as the teacher sees it while a run goes on, in each language
+// of the console; every text fits. With VOQ_SCREENSHOT_DIR set the
+// pictures are written there; docs/box_format_*.png come from this test:
+//   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/recorders_tests --gtest_filter='*ShownInEveryLanguage'
+TEST_F(Mp3FormatWindow, ShownInEveryLanguage)
+{
+    struct Language {
+        int code;
+        const char *suffix;
+    };
+    for (const Language &language : {Language{2, "en"}, Language{1, "zh"}, Language{3, "it"}}) {
+        SCOPED_TRACE(language.suffix);
+        startLab(4, [&](AdvanceOptions &o) { o.OptTextLang = quint8(language.code); });
+        QImage shot;
+        QStringList cutOff;
+        ASSERT_TRUE(openFormat([&](Mp3FormatForm &form) {
+            QObject::connect(form.ProgressBar(), &QProgressBar::valueChanged, &form, [&](int value) {
+                if (value == 2) {
+                    shot = form.grab().toImage();
+                    cutOff = TextsCutOff(form);
+                }
+            });
+            clickControl(form.SetButton());
+            clickControl(form.CancelButton());
+        }));
+        EXPECT_EQ(cutOff, QStringList());
+        ASSERT_FALSE(shot.isNull());
+        const QString dir = qEnvironmentVariable("VOQ_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            EXPECT_TRUE(shot.save(QDir(dir).filePath(QStringLiteral("box_format_%1.png").arg(language.suffix))));
+        }
+    }
 }
