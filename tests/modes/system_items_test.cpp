@@ -148,8 +148,9 @@ TEST_F(SystemItems, LeavingTheBoxLinkPageEndsTheLinkTest)
     press(4, true);
     lab.frames();
     press(4, false);
-    // The link test ends, and the boxes leave its pairing ("I" "A" "A").
-    EXPECT_EQ(lab.frames(), std::vector<QByteArray>({frame("w0000"), frame("IAA00")}));
+    // The boxes leave the link test's pairing ("I" "A" "A"), and the link
+    // test ends.
+    EXPECT_EQ(lab.frames(), std::vector<QByteArray>({frame("IAA00"), frame("w0000")}));
 }
 
 TEST_F(SystemItems, TheSeatAllocationPageRebuildsTheSeatsOnlyWhenSaved)
