@@ -23,6 +23,7 @@ Console::Console(const QString &programFolder, std::unique_ptr<Clock> clock)
     , optionDialogs(*optionDialogsOwner_)
     , netbox(*netboxOwner_)
     , records(*recordsOwner_)
+    , usbxfer(*usbxferOwner_)
 {
     core.ProgramFolder = programFolder;
     core.ParFolder = joinPath(programFolder, QLatin1String(ParFolderName));

@@ -38,6 +38,7 @@ VOQ_DECLARE_STATE(RatingState)
 VOQ_DECLARE_STATE(OptionsState)
 VOQ_DECLARE_STATE(NetBoxState)
 VOQ_DECLARE_STATE(RecordsState)
+VOQ_DECLARE_STATE(UsbXferState)
 
 // Everything that lives for the whole run: the option record, each
 // subsystem's tables and scalars, the codec, the clock. Procedures reach
@@ -101,6 +102,7 @@ private:
     StateOwner<OptionsState> optionDialogsOwner_;
     StateOwner<NetBoxState> netboxOwner_;
     StateOwner<RecordsState> recordsOwner_;
+    StateOwner<UsbXferState> usbxferOwner_;
 public:
     BoxCmdState &boxcmd;
     InterpreterState &interpreter;
@@ -108,6 +110,7 @@ public:
     OptionsState &optionDialogs;
     NetBoxState &netbox;
     RecordsState &records;
+    UsbXferState &usbxfer;
 
     // Calls that reached operations of subsystems not built yet.
     PlaceholderLog placeholders;

@@ -1,6 +1,7 @@
 #include "usbxfer/usb_transfer.h"
 
 #include "core/placeholder_log.h"
+#include "usbxfer/submit_run.h"
 
 namespace {
 constexpr int UsbTransfer = 16;
@@ -8,7 +9,6 @@ constexpr int UsbTransfer = 16;
 
 void SendUsbLinkMode(Console &c, bool on) { RecordPlaceholder(c, UsbTransfer, "SendUsbLinkMode", on); }
 void ResetLoadTables(Console &c, bool keep) { RecordPlaceholder(c, UsbTransfer, "ResetLoadTables", keep); }
-void ResetSubmitState(Console &c, bool keep) { RecordPlaceholder(c, UsbTransfer, "ResetSubmitState", keep); }
 void LoadUsbReportIndex(Console &c) { RecordPlaceholder(c, UsbTransfer, "LoadUsbReportIndex"); }
 void HideDownloadWindow(Console &c) { RecordPlaceholder(c, UsbTransfer, "HideDownloadWindow"); }
 void ShowDownloadWindow(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowDownloadWindow"); }
@@ -22,9 +22,8 @@ bool UsbLinkOn(Console &c)
 }
 void SetUsbLinkOn(Console &c, bool on) { RecordPlaceholder(c, UsbTransfer, "SetUsbLinkOn", on); }
 void SetUsbConnectFrom(Console &c, int index) { RecordPlaceholder(c, UsbTransfer, "SetUsbConnectFrom", index); }
-void SetSubmitLastSeat(Console &c, int seat) { RecordPlaceholder(c, UsbTransfer, "SetSubmitLastSeat", seat); }
 void SetLoadSeatTo(Console &c, int seat) { RecordPlaceholder(c, UsbTransfer, "SetLoadSeatTo", seat); }
 void ShowHubPosForm(Console &c, int seat) { RecordPlaceholder(c, UsbTransfer, "ShowHubPosForm", seat); }
-void ShowSubmitWorkForm(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowSubmitWorkForm"); }
 void ShowStuffMakeLoadForm(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowStuffMakeLoadForm"); }
 void ShowBoxDoctorForm(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowBoxDoctorForm"); }
+void RunSubmitWorkScan(Console &c) { RecordPlaceholder(c, UsbTransfer, "RunSubmitWorkScan"); }

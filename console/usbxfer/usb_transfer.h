@@ -4,10 +4,17 @@ class Console;
 
 // The box file exchange over USB as the rest of the console calls it.
 
+// The work collection's table of the last run, emptied; unless keep, its
+// choice of students, segments and folder back to the defaults too.
+void ResetSubmitState(Console &console, bool keep);
+// The last student of the collection's range (0: the first alone).
+void SetSubmitLastSeat(Console &console, int seat);
+// The work collection window (SubmitWorkForm, modal).
+void ShowSubmitWorkForm(Console &console);
+
 // Not built yet.
 void SendUsbLinkMode(Console &console, bool on);
 void ResetLoadTables(Console &console, bool keep);
-void ResetSubmitState(Console &console, bool keep);
 void LoadUsbReportIndex(Console &console);
 // The material download window that asked for the recorder-module update.
 void HideDownloadWindow(Console &console);
@@ -22,14 +29,12 @@ bool UsbLinkOn(Console &console);
 void SetUsbLinkOn(Console &console, bool on);
 // The start index chosen in the USB link window.
 void SetUsbConnectFrom(Console &console, int index);
-// The last seat of a work submission run and of a material download run.
-void SetSubmitLastSeat(Console &console, int seat);
+// The last seat of a material download run.
 void SetLoadSeatTo(Console &console, int seat);
 // The hub-position dialog (HubPosForm, modal) of a seat (HubButtonIndex);
 // it edits the seat's HubPosTable entry.
 void ShowHubPosForm(Console &console, int seat);
-// Modal windows: homework collected from the boxes' storage, audio files
-// downloaded to it, the box diagnosis.
-void ShowSubmitWorkForm(Console &console);
+// Modal windows: audio files downloaded to the boxes' storage, the box
+// diagnosis.
 void ShowStuffMakeLoadForm(Console &console);
 void ShowBoxDoctorForm(Console &console);

@@ -15,7 +15,7 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
      {"ClearAbPointTable", "SendBoxModeMBySelection", "UnloadAssignPlayForm", "UnloadStuffMakeRecordForm",
       "UnloadTapeRecForm", "UnloadTeacherDigRecForm"}},
     // USB transfer
-    {16, {"LoadUsbReportIndex", "ResetLoadTables", "ResetSubmitState", "SendUsbLinkMode"}},
+    {16, {"LoadUsbReportIndex", "ResetLoadTables", "SendUsbLinkMode"}},
     // recording, rating
     {17, {"RatingUnsaved", "ResetRatingState", "ResetWorkRatingTable"}},
     // audio routing, interpreter

@@ -1,0 +1,5 @@
+#include "usbxfer/usbxfer_state.h"
+
+#include "core/state_owner.h"
+
+VOQ_DEFINE_STATE(UsbXferState)
