@@ -15,4 +15,7 @@ struct ListenPorts {
     quint16 WebPort = 8080;
     // A box that sends no heartbeat for one whole period is dropped.
     int WatchdogMs = 3000;
+    // A connection to the media web page that sends and takes nothing for
+    // this long is closed.
+    int WebIdleMs = 30000;
 };

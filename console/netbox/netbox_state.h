@@ -13,6 +13,7 @@
 
 class BoxLinks;
 class KelvoHost;
+class MediaWebServer;
 
 // The network side's run state: the TCP links of the network boxes and
 // the voice link to the software terminals.
@@ -38,6 +39,11 @@ struct NetBoxState {
     // data arriving outside them is dropped.
     bool TcpUploadSession = false;
     bool TcpUploadFileBusy = false;
+
+    // The media web page of the software terminals (box type 5 with the
+    // software-voice option), made at start-up; null otherwise and when
+    // its port could not be taken.
+    std::unique_ptr<MediaWebServer> VodServer;
 
     // The voice control, made at start-up when the software-voice option is
     // on and the library is there; null otherwise. Destroyed with the main

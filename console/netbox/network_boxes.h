@@ -31,8 +31,14 @@ void ShowSeatLinkState(Console &console, int seat);
 // that is online.
 void SendPeerControl(Console &console, const QString &tag);
 
-// Not built yet.
+// The media web page for the software terminals, with box type 5 and the
+// software-voice option only; a port already taken leaves the console
+// without it.
 void StartVodServer(Console &console);
+// The maintenance of the page's media folder, free source item 3 (modal).
+void ShowMusicAdmForm(Console &console);
+
+// Not built yet.
 void ResetTcpTransferTable(Console &console, bool keep);
 // The IP setting window (DialogResult 2 when cancelled) and the IP
 // publish window, both modal.
@@ -42,8 +48,6 @@ void ShowIpDownloadForm(Console &console);
 // over the network.
 void ShowSubmitWorkTcpIpForm(Console &console);
 void ShowStuffMakeLoadTcpIpForm(Console &console);
-// The teaching-content maintenance of free source item 3 (modal).
-void ShowMusicAdmForm(Console &console);
 // File data that a box uploads on its file link while an item of a work
 // collection is being received.
 void ReceiveTcpFileData(Console &console, int slot, const QByteArray &bytes);

@@ -6,14 +6,10 @@ namespace {
 constexpr int NetworkBoxes = 20;
 }
 
-void StartVodServer(Console &c) { RecordPlaceholder(c, NetworkBoxes, "StartVodServer"); }
 void ResetTcpTransferTable(Console &c, bool keep) { RecordPlaceholder(c, NetworkBoxes, "ResetTcpTransferTable", keep); }
-void ShowIpForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowIpForm"); }
-void ShowIpDownloadForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowIpDownloadForm"); }
 
 void ShowSubmitWorkTcpIpForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowSubmitWorkTcpIpForm"); }
 void ShowStuffMakeLoadTcpIpForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowStuffMakeLoadTcpIpForm"); }
-void ShowMusicAdmForm(Console &c) { RecordPlaceholder(c, NetworkBoxes, "ShowMusicAdmForm"); }
 void ReceiveTcpFileData(Console &c, int slot, const QByteArray &bytes)
 {
     RecordPlaceholder(c, NetworkBoxes, "ReceiveTcpFileData", slot, int(bytes.size()));

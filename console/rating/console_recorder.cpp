@@ -46,10 +46,6 @@ constexpr int ControlPcSource = 2;
 constexpr int QuestionStyle = 65;
 constexpr int NoticeStyle = 64;
 constexpr int AfterDialogMs = 500;
-// The device may still say "stopped" just after it took "play po": the
-// command is sent again a few times, a fifth of a second apart.
-constexpr int PlayRetries = 5;
-constexpr int PlayRetryMs = 200;
 
 const char *const WavFilter = "Wav Files (*.wav)";
 const char *const AllFilter = "All Files (*.*)";
@@ -342,20 +338,17 @@ void Recorder_Play(Console &c)
     Recorder_SliderChange(c, view(c).Slider.Value);
     if (view(c).Slider.Value == view(c).Slider.Max)
         recorder.sSetPlayPos(0);
-    if (!recorder.sPlay()) {
+    switch (recorder.sPlayStarted()) {
+    case WavePlayStart::Refused:
         message(c, "MStr_OpenPlayProcedureFail");
         return;
-    }
-    int retries = 0;
-    while (recorder.sGetPlayStatus() == 3) {
-        if (++retries > PlayRetries) {
-            // Ended as a playback that reached its end ends.
-            r.RecorderState = Playing;
-            endOfPlayback(c);
-            return;
-        }
-        c.WaitMs(PlayRetryMs);
-        recorder.sPlay();
+    case WavePlayStart::Ended:
+        // Ended as a playback that reached its end ends.
+        r.RecorderState = Playing;
+        endOfPlayback(c);
+        return;
+    case WavePlayStart::Playing:
+        break;
     }
     r.RecorderState = Playing;
     view(c).Slider.Enabled = true;

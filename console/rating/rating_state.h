@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rating/work_rating_table.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -83,7 +85,8 @@ struct Mp3RecorderState {
 
 // The console's own recorder: the one wave recorder object, the state of
 // its two windows that the rest of the console reads, and the recording
-// format that the record-quality list chose.
+// format that the record-quality list chose; and the ratings, which
+// outlive their windows.
 struct RatingState {
     RatingState();
     ~RatingState();
@@ -106,4 +109,7 @@ struct RatingState {
     std::unique_ptr<RecorderForm> RecorderWindow;
     Mp3RecorderState Mp3;
     std::unique_ptr<RecorderForm_V2> Mp3RecorderWindow;
+
+    // The homework rating: the works of the last scan and their scores.
+    WorkRatingData Work;
 };

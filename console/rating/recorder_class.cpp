@@ -13,6 +13,9 @@
 namespace {
 
 constexpr int LoadAttempts = 30;
+// The device may still say "stopped" just after it took "play po".
+constexpr int PlayRetries = 5;
+constexpr int PlayRetryMs = 200;
 
 // The number at the start of a reply, rounded; 0 when there is none.
 qint32 leadingNumber(const QString &reply)
@@ -204,6 +207,19 @@ bool RecorderClass::sPlay()
         return true;
     send(QStringLiteral("stop po"));
     return false;
+}
+
+WavePlayStart RecorderClass::sPlayStarted()
+{
+    if (!sPlay())
+        return WavePlayStart::Refused;
+    for (int retries = 0; sGetPlayStatus() == 3; ++retries) {
+        if (retries == PlayRetries)
+            return WavePlayStart::Ended;
+        clock_.WaitMs(PlayRetryMs);
+        sPlay();
+    }
+    return WavePlayStart::Playing;
 }
 
 qint32 RecorderClass::sGetRecSize()

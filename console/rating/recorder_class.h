@@ -8,6 +8,9 @@
 #include <memory>
 
 class Clock;
+
+// How a playback through the wave recorder started.
+enum class WavePlayStart { Refused, Playing, Ended };
 class MciCommands;
 
 // The console's recorder and player of wave files: command strings to the
@@ -61,6 +64,10 @@ public:
     void sSetPlayPos(qint32 setPos);
     // False, after a "stop po", when the device refuses "play po".
     bool sPlay();
+    // sPlay, then again while the device still says "stopped", a few times
+    // a fifth of a second apart (the clock's waits): a short file may end
+    // before the device ever reports playing.
+    WavePlayStart sPlayStarted();
     // The recorded size in bytes (the device counts bytes from then on).
     qint32 sGetRecSize();
 
@@ -78,3 +85,4 @@ private:
     double playTimeSeconds_ = 0;
     WaveHeader waveHeader_;
 };
+

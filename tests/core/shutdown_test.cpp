@@ -77,8 +77,7 @@ TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
     EXPECT_FALSE(form.timer(QStringLiteral("BoxHelpTimer"))->isActive());
     // The steps of the subsystems not built yet, in the order of the shutdown.
     EXPECT_EQ(t->placeholders.calls(),
-              QStringList({"RatingUnsaved",
-                           "UnloadTeacherDigRecForm",
+              QStringList({"UnloadTeacherDigRecForm",
                            "UnloadStuffMakeRecordForm", "UnloadAssignPlayForm", "UnloadTapeRecForm"}));
     EXPECT_FALSE(t->mainwin.HandBoxWindow) << "the floating console is unloaded";
     // The source buttons were cleared.
@@ -179,7 +178,7 @@ TEST_F(Shutdown, CollectionsAndBonusAreAskedOnlyWithTheirOptions)
     t->options.OptCall = false;
     PendingWork work = FindPendingWork(t.console());
     EXPECT_FALSE(work.rollCall || work.bonus || work.rollCallFiles || work.bonusFiles || work.scoreFiles);
-    EXPECT_TRUE(t->placeholders.called(QStringLiteral("RatingUnsaved")));
+    EXPECT_FALSE(work.rating);
     t->options.OptEmbody = true;
     t->options.OptAdd = true;
     t->options.OptCall = true;

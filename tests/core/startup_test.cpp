@@ -121,13 +121,11 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     EXPECT_EQ(t.login.shown(), 1) << "the system settings ask for their login (cancelled here)";
     // The steps of the subsystems not built yet, in the start-up's order.
     EXPECT_EQ(placeholderSteps(),
-              QStringList({"ResetWorkRatingTable",
-                           "ResetRatingState", "ResetBoothChannels",
+              QStringList({"ResetRatingState", "ResetBoothChannels",
                            "ClearAbPointTable",
                            "ResetAccSegments", "LoadUsbReportIndex",
                            "InitTranChannels(false)", "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
-                           "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)",
-                           "StartVodServer"}));
+                           "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)"}));
     // The status bar starts with the empty hint and the panels' tooltips.
     EXPECT_EQ(t->mainwin.StatusPanelText[1], QStringLiteral("  "));
     EXPECT_EQ(t->mainwin.StatusPanelTip[1], t->texts.value("MStr_MessageField"));
@@ -197,7 +195,8 @@ TEST_F(Startup, BoxCodesStartTheHardwareAndRunTheOwedBackup)
     ASSERT_EQ(t.start(), StartupResult::Running);
     EXPECT_EQ(backupWindow.shown(), 1);
     EXPECT_EQ(t->seats.BoxCodes[1].Voq1, QStringLiteral("1"));
-    EXPECT_TRUE(inOrder({"SendBoxModeMBySelection(true)", "StartVodServer"}));
+    EXPECT_TRUE(inOrder({"SendBoxModeMBySelection(true)"}));
+    EXPECT_FALSE(t->netbox.VodServer) << "the media page needs the software-voice option too";
     // The network boxes' command and file links listen, and the watchdog runs.
     ASSERT_TRUE(t->netbox.Links);
     EXPECT_NE(t->netbox.Links->port(LinkKind::Command), 0);

@@ -17,11 +17,9 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     // USB transfer
     {16, {"LoadUsbReportIndex", "ResetLoadTables", "SendUsbLinkMode"}},
     // recording, rating
-    {17, {"RatingUnsaved", "ResetRatingState", "ResetWorkRatingTable"}},
+    {17, {"ResetRatingState"}},
     // audio routing, interpreter
     {18, {"InitTranChannels", "IsSeatInBoothList", "ResetBoothChannels"}},
-    // network boxes
-    {20, {"StartVodServer"}},
     // course-work audio
     {21, {"ResetAccJobTable", "ResetAccSegments", "ResetAccTurnInTable"}},
 };

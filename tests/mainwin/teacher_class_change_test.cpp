@@ -15,6 +15,8 @@
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "recorders/recorders_state.h"
+#include "rating/rating_state.h"
+#include "rating/work_rating.h"
 #include "records/records_state.h"
 #include "support/modal_answerer.h"
 
@@ -100,17 +102,20 @@ TEST_F(TeacherClassChange, BothSelectorsListTheTeachersInUseAfterAnEmptyEntry)
 // same resets in their own orders; a class change runs fewer.
 TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
 {
-    const QStringList tail{"ResetWorkRatingTable", "ResetBoothChannels"};
-    // Every change also empties the bonus sheet and the three aggregations.
+    const QStringList tail{"ResetBoothChannels"};
+    // Every change also empties the bonus sheet, the three aggregations
+    // and the homework scores.
     RecordsState &records = console().records;
     const auto keepRecords = [&] {
         records.BonusTable[1].Score = QStringLiteral("   2.0");
         for (AggregationTables *t : {&records.RollCalls, &records.Bonuses, &records.Scores})
             t->Files[5].InUse = true;
+        AddWorkItem(console(), 3, 7);
     };
     const auto recordsCleared = [&] {
         return records.BonusTable[1].Score.isEmpty() && !records.RollCalls.Files[5].InUse
-               && !records.Bonuses.Files[5].InUse && !records.Scores.Files[5].InUse;
+               && !records.Bonuses.Files[5].InUse && !records.Scores.Files[5].InUse && !console().rating.Work.ListReady
+               && console().rating.Work.Table[3][0].Item == -1;
     };
     keepRecords();
     answerPassword("");

@@ -17,6 +17,7 @@
 #include "seatmap/seatmap_state.h"
 #include "support/panel_input.h"
 #include "support/qt_printers.h"
+#include "support/modal_windows.h"
 #include "support/run_events.h"
 
 #include <QApplication>
@@ -245,7 +246,7 @@ TEST_F(ExamItems, WindowItemsOpenTheirWindowAndGoOff)
         const char *opened; // the placeholder of the window, or "" when none
     };
     const Case cases[] = {
-        {7, true, "ShowSubmitWorkForm"}, {7, false, "ShowSubmitWorkForm"}, {8, true, "ShowWorkRatingForm"},
+        {7, true, "ShowSubmitWorkForm"}, {7, false, "ShowSubmitWorkForm"},
         {8, false, ""},                  {10, true, "ShowAssignRecPlayForm"}, {10, false, "UnloadAssignRecPlayForm"},
         {9, true, "ShowTapeRecForm"},    {9, false, "UnloadTapeRecForm"},
     };
@@ -260,6 +261,8 @@ TEST_F(ExamItems, WindowItemsOpenTheirWindowAndGoOff)
         const bool modeless = k.item >= 9;
         EXPECT_EQ(c().panel.ItemButtonOn[6][size_t(k.item)], modeless && k.on) << k.item;
     }
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
+    EXPECT_EQ(modalOpenedBy([&] { HandleExamButton(c(), 8, true); }), QStringLiteral("WorkRatingForm"));
     EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     c().options.OptBoxType = 6;
     c().placeholders.clear();

@@ -17,6 +17,7 @@
 #include "mainwin/mouse_events.h"
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"
+#include "netbox/music_adm_form.h"
 #include "panel/button_panel.h"
 #include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"
@@ -234,8 +235,10 @@ TEST_F(GroupItems, ItemsThatOpenWindows)
     EXPECT_TRUE(audioListShown());
     EXPECT_TRUE(itemOn(5, 2));
     c().core.CurrentFunctionItem = 3;
+    ModalAnswerer<MusicAdmForm> maintenance([](MusicAdmForm &form) { form.ExitButton()->click(); });
     HandleFreeMusicButton(c(), 3, true);
-    EXPECT_EQ(windows(), QStringList{"ShowMusicAdmForm"});
+    EXPECT_EQ(maintenance.shown(), 1);
+    EXPECT_TRUE(windows().isEmpty());
     EXPECT_FALSE(itemOn(5, 3));
     EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     EXPECT_TRUE(itemOn(5, 2)) << "the audio list stays open";

@@ -10,6 +10,7 @@
 #include "modes/function_modes.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_state.h"
+#include "support/modal_windows.h"
 #include "support/panel_input.h"
 #include "support/qt_printers.h"
 
@@ -48,7 +49,7 @@ TEST_F(MaterialItems, EachItemOpensItsWindowForTheBoxType)
         {4, 4, "ShowBoxDoctorForm"},     {4, 5, "ShowABForm"},                 {4, 6, "ShowAccSetupForm"},
         {6, 6, ""},                      {4, 7, "ShowAccDownloadForm"},        {6, 7, ""},
         {4, 8, "ShowAccPracticeForm"},   {6, 8, "ShowAccPracticeForm"},        {4, 9, "ShowAccTurnInForm"},
-        {3, 9, ""},                      {4, 10, "ShowWorkRatingForm"},
+        {3, 9, ""},
     };
     for (const Case &k : cases) {
         c().options.OptBoxType = quint8(k.boxType);
@@ -63,6 +64,10 @@ TEST_F(MaterialItems, EachItemOpensItsWindowForTheBoxType)
         EXPECT_FALSE(itemOn(k.item)) << k.item;
         EXPECT_EQ(c().core.CurrentFunctionItem, 0) << k.item;
     }
+    c().core.CurrentFunctionItem = 10;
+    EXPECT_EQ(modalOpenedBy([&] { HandleStuffMakeButton(c(), 10, true); }), QStringLiteral("WorkRatingForm"));
+    EXPECT_FALSE(itemOn(10));
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     // Off opens nothing.
     c().placeholders.clear();
     for (int item = 2; item <= 10; ++item)

@@ -6,12 +6,16 @@
 #include "core/settings_files.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
+#include "netbox/ip_form.h"
 #include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
+#include "support/modal_answerer.h"
 #include "support/qt_printers.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -68,8 +72,7 @@ struct WindowItem {
 
 TEST_F(SystemItems, WindowItemsCloseWithinThePress)
 {
-    const WindowItem windows[] = {{10, "ShowMp3FormatForm"}, {11, "ShowUsbConnectForm"}, {18, "ShowVoiceChTestForm"},
-                                  {20, "ShowIpDownloadForm"}};
+    const WindowItem windows[] = {{10, "ShowMp3FormatForm"}, {11, "ShowUsbConnectForm"}, {18, "ShowVoiceChTestForm"}};
     for (const WindowItem &w : windows) {
         c().placeholders.clear();
         EXPECT_TRUE(press(w.item, true)) << w.item;
@@ -83,8 +86,11 @@ TEST_F(SystemItems, WindowItemsCloseWithinThePress)
     }
     // The source linkage, the reference colours, the web link, the camera
     // setup and the options dialog (the full one with the login's rights)
-    // are the console's own windows.
+    // and the IP publish are the console's own windows.
     WindowCanceller canceller;
+    EXPECT_TRUE(press(20, true));
+    EXPECT_FALSE(marked(20));
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     EXPECT_TRUE(press(2, true));
     EXPECT_FALSE(marked(2));
     EXPECT_EQ(c().core.CurrentFunctionItem, 0);
@@ -103,7 +109,7 @@ TEST_F(SystemItems, WindowItemsCloseWithinThePress)
     EXPECT_FALSE(marked(1));
     EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     EXPECT_EQ(canceller.closed,
-              QStringList({"MusicConnectForm", "RefColorForm", "NetworkLinkForm", "MoveCcdForm", "PartOptionForm",
+              QStringList({"IpDownloadForm", "MusicConnectForm", "RefColorForm", "NetworkLinkForm", "MoveCcdForm", "PartOptionForm",
                            "AdvanceOptionForm"}));
 }
 
@@ -199,9 +205,15 @@ TEST_F(SystemItems, OptionsWindowWarnsOfSeatCodesAndColoursTheLabelsOfVoqBoxes)
 
 TEST_F(SystemItems, IpSettingOpensItsPageWhateverAnEarlierWindowAnsweredAndSavesOnClose)
 {
-    // Only the IP window's own cancel keeps its page shut (that window is
-    // the network boxes'); the answer an earlier window left (none after
-    // the start, OK, Cancel) changes nothing.
+    // Only the IP window's own cancel keeps its page shut; the answer an
+    // earlier window left (none after the start, OK, Cancel) changes
+    // nothing. The teacher fills the window's five fields and confirms.
+    ModalAnswerer<IpForm> ipWindow([](IpForm &form) {
+        for (QLineEdit *field : {form.StartText(1), form.StartText(2), form.StartText(3), form.TeacherText(4),
+                                 form.ControlText(4)})
+            field->setText(QStringLiteral("10"));
+        form.SetButton()->click();
+    });
     for (const int earlier : {0, 1, 2}) {
         c().runtime.dialogs.DialogResult = earlier;
         EXPECT_TRUE(press(19, true)) << earlier;
@@ -225,6 +237,14 @@ TEST_F(SystemItems, IpSettingOpensItsPageWhateverAnEarlierWindowAnsweredAndSaves
     c().settings.IpTable[2][3].clear();
     LoadBoxIP(c());
     EXPECT_EQ(c().settings.IpTable[2][3], QStringLiteral("42"));
+
+    // The IP window cancelled: no page, the item goes off.
+    ipWindow.answerWith([](IpForm &form) { form.CancelButton()->click(); });
+    EXPECT_TRUE(press(19, true));
+    EXPECT_FALSE(marked(19));
+    EXPECT_FALSE(loaded(SeatControlSet::IpPanel));
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
+    EXPECT_EQ(ipWindow.shown(), 5);
 
     // Closed without its page (never opened): nothing typed, nothing stored.
     c().settings.IpTable[2][3] = QStringLiteral("42");

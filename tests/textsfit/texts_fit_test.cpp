@@ -24,6 +24,9 @@
 #include "mainwin/hand_box_form.h"
 #include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"
+#include "netbox/ip_download_form.h"
+#include "netbox/ip_form.h"
+#include "netbox/music_adm_form.h"
 #include "options/advance_option_form.h"
 #include "options/network_link_form.h"
 #include "options/options_state.h"
@@ -129,6 +132,9 @@ const Opened OtherWindows[] = {
     {"block teams", make<SetBlockTeamForm>},
     {"teacher editor", make<TeacherForm>},
     {"waiting", make<WaitAdmForm>},
+    {"media folder", make<MusicAdmForm>},
+    {"IP settings", make<IpForm>},
+    {"IP publish", make<IpDownloadForm>},
 };
 
 struct Language {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+class Console;
+
+// What the media web page answers to one request, decided apart from the
+// sockets: HTTP/1.0, one request per connection, GET only.
+struct MediaResponse {
+    enum class Kind { NotImplemented, NotFound, Page, File };
+    Kind kind = Kind::NotFound;
+    // The status line and the header lines, CR LF each, and the empty line.
+    QByteArray head;
+    // A page's bytes in the code page; a file's path and length.
+    QByteArray page;
+    QString filePath;
+    qint64 length = 0;
+};
+
+// The content type of a file by the target's text after its first ".",
+// lower-cased; a target ending in "mp3" that the table does not name is
+// audio too.
+QByteArray MediaContentType(const QString &target);
+
+// Where a target leads in the media folder: "" when it is refused (empty;
+// holding "/./", "/../", "*", "?" or a backslash, plain or escaped) or
+// when the resolved path leaves the media folder, names a hidden file or
+// does not exist. Audio names (.mp3, .wma, .WMA, .MP3) with escapes are
+// decoded; other names only have "%20" taken as a blank.
+QString ResolveMediaTarget(const Console &console, const QString &target);
+
+// The answer to a request with this method (only "GET" is served) for the
+// target as it was sent (still %-escaped).
+MediaResponse AnswerMediaRequest(const Console &console, const QByteArray &method, const QString &target);
