@@ -5,17 +5,15 @@
 #include "core/file_helpers.h"
 #include "core/utilities.h"
 #include "options/option_window.h"
+#include "platform/folder_list_box.h"
 #include "platform/twips.h"
 #include "usbxfer/usbxfer_state.h"
 
 #include <QDir>
 #include <QEvent>
-#include <QFileSystemModel>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeView>
 
 namespace {
 
@@ -23,33 +21,6 @@ constexpr char16_t RefusedChars[] = u"\\/:*?\"<>|";
 
 // The colour of a name box that must not stay empty (light yellow).
 constexpr QRgb EmptyNameColor = qRgb(0xFF, 0xFF, 0xC0);
-
-// The folder of the drive that holds path: the longest drive root it lies
-// in, else the file system's root.
-QString driveRootOf(const Console &console, const QString &path)
-{
-    QString best = QDir::rootPath();
-    for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
-        const QString root = console.folders.drives.root(QChar(letter));
-        if (root.isEmpty() || root.size() <= best.size())
-            continue;
-        if (path == root || path.startsWith(root + QLatin1Char('/')))
-            best = root;
-    }
-    return best;
-}
-
-// The nearest folder of path that exists.
-QString existingFolder(QString path)
-{
-    while (!path.isEmpty() && !QFileInfo(path).isDir()) {
-        const QString parent = QFileInfo(path).path();
-        if (parent == path)
-            break;
-        path = parent;
-    }
-    return path;
-}
 
 } // namespace
 
@@ -92,20 +63,10 @@ UsbFolderForm::UsbFolderForm(Console &console, QWidget *parent) : QDialog(parent
     SetUpOptionWindow(this, console, QStringLiteral("UsbFolderForm"), t.value("MStr_UsbHandInPath"), 5040, 5400);
     console.runtime.dialogs.DialogResult = 2;
 
-    const QString work = console.folders.WorkFolder;
-    model_ = new QFileSystemModel(this);
-    model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    const QString root = driveRootOf(console, work);
-    model_->setRootPath(root);
-    usbDir_ = new QTreeView(this);
+    usbDir_ = new FolderListBox(this);
     usbDir_->setObjectName(QStringLiteral("UsbDir"));
-    usbDir_->setModel(model_);
-    usbDir_->setRootIndex(model_->index(root));
-    for (int column = 1; column < model_->columnCount(); ++column)
-        usbDir_->hideColumn(column);
-    usbDir_->header()->hide();
     usbDir_->setGeometry(rectFromTwips(180, 180, 4680, 3600));
-    openFolder(work);
+    openFolder(console.folders.WorkFolder);
     // With the video-on-demand system the base folder is fixed.
     usbDir_->setEnabled(!console.options.OptVodSystem);
 
@@ -133,18 +94,12 @@ UsbFolderForm::UsbFolderForm(Console &console, QWidget *parent) : QDialog(parent
 
 QString UsbFolderForm::chosenFolder() const
 {
-    const QModelIndex current = usbDir_->currentIndex();
-    return current.isValid() ? model_->filePath(current) : console_.folders.WorkFolder;
+    return usbDir_->path();
 }
 
 void UsbFolderForm::openFolder(const QString &folder)
 {
-    const QModelIndex index = model_->index(existingFolder(folder));
-    if (!index.isValid())
-        return;
-    usbDir_->setCurrentIndex(index);
-    usbDir_->expand(index);
-    usbDir_->scrollTo(index);
+    usbDir_->setPath(folder);
 }
 
 bool UsbFolderForm::eventFilter(QObject *watched, QEvent *event)

@@ -4,11 +4,10 @@
 #include <QString>
 
 class Console;
-class QFileSystemModel;
+class FolderListBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTreeView;
 
 // Where collected work goes: a base folder picked in a folder tree and the
 // name of the new folder under it. The caller creates the folder.
@@ -31,14 +30,14 @@ class UsbFolderForm : public QDialog {
 public:
     explicit UsbFolderForm(Console &console, QWidget *parent = nullptr);
 
-    QTreeView *UsbDir() const { return usbDir_; }
+    FolderListBox *UsbDir() const { return usbDir_; }
     QLineEdit *FolderText() const { return folderText_; }
     QLabel *FolderLabel() const { return folderLabel_; }
     QPushButton *SetButton() const { return setButton_; }
     QPushButton *CancelButton() const { return cancelButton_; }
-    // The folder the tree points at.
+    // The folder the list has open.
     QString chosenFolder() const;
-    // Opens the tree at a folder (as the teacher does by opening folders).
+    // Opens a folder in the list (as the teacher does by opening folders).
     void openFolder(const QString &folder);
 
 protected:
@@ -50,8 +49,7 @@ private:
     void markEmptyName(bool empty);
 
     Console &console_;
-    QFileSystemModel *model_ = nullptr;
-    QTreeView *usbDir_ = nullptr;
+    FolderListBox *usbDir_ = nullptr;
     QLabel *folderLabel_ = nullptr;
     QLineEdit *folderText_ = nullptr;
     QPushButton *setButton_ = nullptr;

@@ -124,7 +124,7 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
               QStringList({"ResetRatingState", "ResetBoothChannels",
                            "ClearAbPointTable",
                            "ResetAccSegments", "LoadUsbReportIndex",
-                           "InitTranChannels(false)", "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
+                           "InitTranChannels(false)", "ResetAccTurnInTable(false)",
                            "SendUsbLinkMode(false)", "ResetLoadTables(false)", "ResetAccJobTable(false)"}));
     // The status bar starts with the empty hint and the panels' tooltips.
     EXPECT_EQ(t->mainwin.StatusPanelText[1], QStringLiteral("  "));

@@ -122,7 +122,7 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     ChooseTeacherEntry(console(), W::Main, 2);
     EXPECT_EQ(console().core.CurrentTeacher, QStringLiteral("Bob"));
     EXPECT_EQ(resets(), QStringList({"ResetLoadTables", "InitTranChannels", "ResetRatingState",
-                                     "ResetSubmitState", "ResetAccTurnInTable"})
+                                     "ResetAccTurnInTable"})
                             + tail);
     EXPECT_TRUE(recordsCleared());
 

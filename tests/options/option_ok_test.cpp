@@ -15,6 +15,7 @@
 #include "panel/panel_state.h"
 #include "seatmap/seat_settings_files.h"
 #include "seatmap/seatmap_state.h"
+#include "usbxfer/usbxfer_state.h"
 
 #include <QTextEdit>
 
@@ -30,7 +31,7 @@ namespace {
 // seat count, box count, language and content-PC cascade stay.
 QStringList tailCalls()
 {
-    return {QStringLiteral("SetSubmitLastSeat(0)"), QStringLiteral("SetLoadSeatTo(0)")};
+    return {QStringLiteral("SetLoadSeatTo(0)")};
 }
 
 QStringList layoutCalls()
@@ -392,9 +393,8 @@ TEST(OptionOk, ADemonstrationOnASingleBoxHasNoSeatRanges)
             lab.click("OneBoxDemoCheck");
         lab.ok();
         const QString last = demo ? QStringLiteral("0") : QStringLiteral("5");
-        EXPECT_EQ(lab.sequenceCalls().mid(0, 2),
-                  (QStringList{QStringLiteral("SetSubmitLastSeat(%1)").arg(last), QStringLiteral("SetLoadSeatTo(%1)").arg(last)}))
-            << demo;
+        EXPECT_EQ(lab.sequenceCalls().mid(0, 1), (QStringList{QStringLiteral("SetLoadSeatTo(%1)").arg(last)})) << demo;
+        EXPECT_EQ(lab.app.console().usbxfer.Submit.SeatLast, last.toInt()) << demo;
     }
 }
 

@@ -92,7 +92,7 @@ QStringList OptionsLab::sequenceCalls()
 {
     static const QSet<QString> called = {
         QStringLiteral("InitTranChannels"),
-        QStringLiteral("SetSubmitLastSeat"), QStringLiteral("SetLoadSeatTo"),
+        QStringLiteral("SetLoadSeatTo"),
         QStringLiteral("SetUsbConnectFrom"), QStringLiteral("UsbLinkOn"), QStringLiteral("SetUsbLinkOn"),
         QStringLiteral("SendBoxUsbLink"),
     };

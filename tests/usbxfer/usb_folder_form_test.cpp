@@ -5,6 +5,7 @@
 #include "collection_fixture.h"
 
 #include "classes/teacher_files.h"
+#include "platform/folder_list_box.h"
 #include "usbxfer/usb_folder_form.h"
 #include "usbxfer/usbxfer_state.h"
 
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeView>
 
 namespace {
 
@@ -81,7 +81,18 @@ TEST_F(UsbFolder, OkHandsBackTheChosenFolderAndTheTrimmedName)
         UsbFolderForm form(c());
         form.show();
         EXPECT_EQ(form.FolderText()->text(), QStringLiteral("Class3A(2024-5-6)"));
-        form.openFolder(base + QStringLiteral("/Term 2"));
+        // The teacher opens the sub-folder in the list.
+        const int row = form.UsbDir()->rowOf(base + QStringLiteral("/Term 2"));
+        ASSERT_GE(row, 0);
+        QListWidgetItem *entry = form.UsbDir()->item(row);
+        const QRect place = form.UsbDir()->visualItemRect(entry);
+        QMouseEvent press(QEvent::MouseButtonPress, place.center(), form.UsbDir()->viewport()->mapToGlobal(place.center()),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.UsbDir()->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, place.center(),
+                            form.UsbDir()->viewport()->mapToGlobal(place.center()), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(form.UsbDir()->viewport(), &release);
         form.FolderText()->setText(QStringLiteral("  Week 3  "));
         mouseClick(form.SetButton());
 
