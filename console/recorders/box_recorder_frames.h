@@ -68,3 +68,11 @@ void SendBoxAudioPath(Console &console, int state);
 // The "P" audio path that fits the current function, when the box or
 // teacher recorders are in use.
 void RestoreBoxAudioPath(Console &console);
+
+// The teacher-box recorder window's pause, play and record: the frames of
+// SendTeacherBoxPause, SendTeacherBoxPlayFrom and SendTeacherBoxRecord,
+// sent so that the time the box reports while it plays or records is read
+// as its time (reply mode 9), as after the length query.
+void SendTeacherBoxPauseTimed(Console &console);
+void SendTeacherBoxPlayFromTimed(Console &console, int seconds);
+void SendTeacherBoxRecordTimed(Console &console, int segment);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recorders/teacher_dig_rec_state.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -36,4 +38,7 @@ struct RecordersState {
     int AssignWindowTop = -1;
     int AssignWindowLeft = -1;
     int TapeDirection = 1;
+
+    // The teacher-box recorder window while it is loaded.
+    TeacherDigRecState TeacherDigRec;
 };
