@@ -15,7 +15,7 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
      {"ClearAbPointTable", "UnloadAssignPlayForm", "UnloadStuffMakeRecordForm",
       "UnloadTapeRecForm"}},
     // USB transfer
-    {16, {"ResetSubmitState", "SendUsbLinkMode"}},
+    {16, {"SendUsbLinkMode"}},
     // recording, rating
     {17, {"ResetRatingState"}},
     // course-work audio
