@@ -6,7 +6,6 @@ namespace {
 constexpr int BoxRecorders = 15;
 }
 
-void ClearAbPointTable(Console &c) { RecordPlaceholder(c, BoxRecorders, "ClearAbPointTable"); }
 void TeacherRecShowPosition(Console &c, const QString &position)
 {
     RecordPlaceholder(c, BoxRecorders, "TeacherRecShowPosition", position);
@@ -33,7 +32,6 @@ void ShowTapeRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowTapeR
 void ShowMp3FormatForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowMp3FormatForm"); }
 void ShowStuffMakeRecordForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowStuffMakeRecordForm"); }
 void ShowLockAdmForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowLockAdmForm"); }
-void ShowABForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowABForm"); }
 void ShowAssignRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowAssignRecForm"); }
 void UnloadAssignRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadAssignRecForm"); }
 void ShowAssignPlayForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowAssignPlayForm"); }

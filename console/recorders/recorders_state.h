@@ -1,5 +1,8 @@
 #pragma once
 
+#include "recorders/ab_point.h"
+
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
@@ -36,4 +39,15 @@ struct RecordersState {
     int AssignWindowTop = -1;
     int AssignWindowLeft = -1;
     int TapeDirection = 1;
+
+    // The A-B repeat points, in whole seconds of the file played in the
+    // A-B window: a time at 00:00 counts as unset. They outlive the window
+    // (cleared at start-up and by its Clear button), as do the drive,
+    // folders and segment (1-based position in its list) it had when it
+    // was last closed.
+    std::array<AbPoint, AbPointCount> AbPointTable{};
+    QString AbLastDrive;
+    QString AbLastFolder;
+    QString AbLastFileFolder;
+    int AbLastSegmentPos = 1;
 };
