@@ -29,7 +29,6 @@ void UnloadTapeRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadT
 void ShowAssignRecPlayForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowAssignRecPlayForm"); }
 void UnloadAssignRecPlayForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadAssignRecPlayForm"); }
 void ShowTapeRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowTapeRecForm"); }
-void ShowMp3FormatForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowMp3FormatForm"); }
 void ShowStuffMakeRecordForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowStuffMakeRecordForm"); }
 void ShowLockAdmForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowLockAdmForm"); }
 void ShowAssignRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowAssignRecForm"); }
