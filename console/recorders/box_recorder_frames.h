@@ -71,6 +71,14 @@ void SendBoxAudioPath(Console &console, int state);
 // teacher recorders are in use.
 void RestoreBoxAudioPath(Console &console);
 
+// The teacher-box recorder window's pause, play and record: the frames of
+// SendTeacherBoxPause, SendTeacherBoxPlayFrom and SendTeacherBoxRecord,
+// sent so that the time the box reports while it plays or records is read
+// as its time (reply mode 9), as after the length query.
+void SendTeacherBoxPauseTimed(Console &console);
+void SendTeacherBoxPlayFromTimed(Console &console, int seconds);
+void SendTeacherBoxRecordTimed(Console &console, int segment);
+
 // One A-B repeat point for a segment (1 to 99) of every box: "N" "I"
 // segment, "N" "H" point, "U" A minutes and seconds, "X" B minutes and
 // seconds, each number one raw byte, then 300 ms for the boxes. A value

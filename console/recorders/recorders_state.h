@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recorders/ab_point.h"
+#include "recorders/teacher_dig_rec_state.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -39,6 +40,9 @@ struct RecordersState {
     int AssignWindowTop = -1;
     int AssignWindowLeft = -1;
     int TapeDirection = 1;
+
+    // The teacher-box recorder window while it is loaded.
+    TeacherDigRecState TeacherDigRec;
 
     // The A-B repeat points, in whole seconds of the file played in the
     // A-B window: a time at 00:00 counts as unset. They outlive the window

@@ -77,7 +77,7 @@ TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
     EXPECT_FALSE(form.timer(QStringLiteral("BoxHelpTimer"))->isActive());
     // The steps of the subsystems not built yet, in the order of the shutdown.
     EXPECT_EQ(t->placeholders.calls(),
-              QStringList({"UnloadTeacherDigRecForm",
+              QStringList({
                            "UnloadStuffMakeRecordForm", "UnloadAssignPlayForm", "UnloadTapeRecForm"}));
     EXPECT_FALSE(t->mainwin.HandBoxWindow) << "the floating console is unloaded";
     // The source buttons were cleared.

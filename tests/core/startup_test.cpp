@@ -123,7 +123,7 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     // The steps of the subsystems not built yet, in the start-up's order.
     EXPECT_EQ(placeholderSteps(),
               QStringList({"ResetRatingState",
-                           "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
+                           "ResetAccTurnInTable(false)",
                            "SendUsbLinkMode(false)", "ResetAccJobTable(false)"}));
     // The interpreter's transfer list starts as the options say, into
     // today's folder of no class.

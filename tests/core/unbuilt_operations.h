@@ -13,9 +13,9 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     // box recorders
     {15,
      {"UnloadAssignPlayForm", "UnloadStuffMakeRecordForm",
-      "UnloadTapeRecForm", "UnloadTeacherDigRecForm"}},
+      "UnloadTapeRecForm"}},
     // USB transfer
-    {16, {"ResetSubmitState", "SendUsbLinkMode"}},
+    {16, {"SendUsbLinkMode"}},
     // recording, rating
     {17, {"ResetRatingState"}},
     // course-work audio
