@@ -1,7 +1,6 @@
 #include "netbox/ip_download_form.h"
 
 #include "core/console.h"
-#include "core/utilities.h"
 #include "netbox/net_host_commands.h"
 #include "netbox/network_boxes.h"
 #include "platform/twips.h"
@@ -22,11 +21,8 @@ constexpr int Height = 3780;
 } // namespace
 
 IpDownloadForm::IpDownloadForm(Console &console)
-    : SmallDialog(console, console.texts.item("MStr_SystemItem", 20).trimmed(), Width, Height, Qt::Tool)
+    : IpDialog(console, 20, QStringLiteral("IpDownloadForm"), Width, Height)
 {
-    setObjectName(QStringLiteral("IpDownloadForm"));
-    CenterOnMainForm(console, this);
-    console.runtime.dialogs.DialogResult = 2;
     const TextVariables &t = console.texts;
 
     typeFrame_ = new QGroupBox(this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "classes/small_dialog.h"
+#include "netbox/ip_dialog.h"
 #include "netbox/ip_publish.h"
 
 #include <array>
@@ -12,7 +12,7 @@ class QProgressBar;
 // The IP publish window, modal: the teacher's box, every student's box or
 // one student's box gets the network prefix and its host byte over the
 // host link. The boxes are in address setup while the window is open.
-class IpDownloadForm : public SmallDialog {
+class IpDownloadForm : public IpDialog {
     Q_OBJECT
 public:
     explicit IpDownloadForm(Console &console);

@@ -2,7 +2,6 @@
 
 #include "core/console.h"
 #include "core/message_box.h"
-#include "core/utilities.h"
 #include "netbox/ip_fields.h"
 #include "netbox/network_boxes.h"
 #include "platform/twips.h"
@@ -27,11 +26,8 @@ constexpr int ControlPcRow = 82;
 } // namespace
 
 IpForm::IpForm(Console &console)
-    : SmallDialog(console, console.texts.item("MStr_SystemItem", 19).trimmed(), Width, Height, Qt::Tool)
+    : IpDialog(console, 19, QStringLiteral("IpForm"), Width, Height)
 {
-    setObjectName(QStringLiteral("IpForm"));
-    CenterOnMainForm(console, this);
-    console.runtime.dialogs.DialogResult = 2;
     const TextVariables &t = console.texts;
     struct FrameRow {
         const char *name, *captionKey, *boxName;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "classes/small_dialog.h"
+#include "netbox/ip_dialog.h"
 
 #include <array>
 
@@ -11,7 +11,7 @@ class QGroupBox;
 // OK stores them when all five hold values (DialogResult 1); Cancel and
 // Esc store nothing (DialogResult stays 2). A field out of 0 to 255 or
 // left empty at OK is marked light red and the teacher is told.
-class IpForm : public SmallDialog {
+class IpForm : public IpDialog {
     Q_OBJECT
 public:
     explicit IpForm(Console &console);

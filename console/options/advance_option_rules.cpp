@@ -59,7 +59,7 @@ constexpr Effect EarExamRule[] = {
     enable("TeamScoreCheck").when(unchecked("EarExamCheck")).when(storedBoxesAbove1),
 };
 
-constexpr Effect CallCenterRule[] = {clear("NetPhoneCheck").when(checked("CallCenterCheck"))};
+constexpr auto CallCenterRule = ClearedBy("CallCenterCheck", "NetPhoneCheck");
 
 constexpr Effect StudentDigRecorderRule[] = {
     check("StudentLcdDispCheck").when(studentRecOn),
@@ -152,7 +152,7 @@ constexpr Effect ValueRules[] = {
 };
 
 constexpr Cond locateUnusable = custom(SeatLocateUnusable);
-constexpr Effect LoadRules[] = {
+constexpr Effect LoadRulesHead[] = {
     // 8
     disableClear("DispSiteLocateCheck").when(locateUnusable),
     disableClear("SiteLocateColorPartitionCheck").when(locateUnusable),
@@ -227,10 +227,9 @@ constexpr Effect LoadRules[] = {
     // 25
     clearDisable("ZylBoxCheck").when(type5),
     clearDisable("SelVideoSurCheck").when(type5),
-    enable("PellarCheck").when(type5),
-    enable("ZylBoxCheck").when(!type5),
-    enable("SelVideoSurCheck").when(!type5),
-    clearDisable("PellarCheck").when(!type5),
+    // (then what box type 5 switches, as the box type's rule does)
+};
+constexpr Effect LoadRulesTail[] = {
     // Box type 5 excludes ZYL boxes: what depends on them goes as the ZYL
     // box rule would take it, so OK stores no ZYL option for this type.
     disable("ZylVerCombo").when(type5),
@@ -242,6 +241,7 @@ constexpr Effect LoadRules[] = {
     disable("BoxNumberCombo").when(custom(countsLocked)),
     disable("SiteNumberCombo").when(custom(countsLocked)),
 };
+constexpr auto LoadRules = JoinEffects(LoadRulesHead, BoxType5Switches, LoadRulesTail);
 
 } // namespace
 

@@ -7,20 +7,44 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <type_traits>
 
 // The rules that the full and the reduced options dialogs share: one
 // table, so that a fix reaches both. Each dialog's own rules file holds
 // only where the two differ and its table of controls to rules.
 namespace option_rules {
 
+// The number of effects in a part of a rule.
+template <class Part>
+inline constexpr std::size_t EffectCount = std::extent_v<Part>;
+template <std::size_t N>
+inline constexpr std::size_t EffectCount<std::array<Effect, N>> = N;
+
 // One rule made of parts, in order.
-template <std::size_t... N>
-constexpr auto JoinEffects(const Effect (&...parts)[N])
+template <class... Parts>
+constexpr auto JoinEffects(const Parts &...parts)
 {
-    std::array<Effect, (N + ...)> all{};
+    std::array<Effect, (EffectCount<Parts> + ...)> all{};
     std::size_t at = 0;
-    ((std::copy(std::begin(parts), std::end(parts), all.begin() + std::ptrdiff_t(at)), at += N), ...);
+    ((std::copy(std::begin(parts), std::end(parts), all.begin() + std::ptrdiff_t(at)), at += EffectCount<Parts>),
+     ...);
     return all;
+}
+
+// Each target cleared while the box is checked: the boxes that exclude one
+// another.
+template <class... Targets>
+constexpr std::array<Effect, sizeof...(Targets)> ClearedBy(const char *box, Targets... targets)
+{
+    return {clear(targets).when(checked(box))...};
+}
+
+// Each target enabled while the box is checked, then each disabled and
+// cleared while it is not.
+template <class... Targets>
+constexpr std::array<Effect, 2 * sizeof...(Targets)> EnabledBy(const char *box, Targets... targets)
+{
+    return {enable(targets).when(checked(box))..., disableClear(targets).when(unchecked(box))...};
 }
 
 // ---- conditions ------------------------------------------------------------
@@ -48,18 +72,9 @@ inline constexpr Effect SiteNumberRule[] = {call(MarkSiteNumber)};
 inline constexpr Effect SiteArrangeRule[] = {call(StoreSiteArrange)};
 inline constexpr Effect LanguageRule[] = {call(PickLanguage)};
 
-inline constexpr Effect RefLocateRule[] = {
-    clear("PcNoLimitCheck").when(checked("RefLocateCheck")),
-    clear("SchoolNoCallCheck").when(checked("RefLocateCheck")),
-};
-inline constexpr Effect PcNoLimitRule[] = {
-    clear("RefLocateCheck").when(checked("PcNoLimitCheck")),
-    clear("SchoolNoCallCheck").when(checked("PcNoLimitCheck")),
-};
-inline constexpr Effect SchoolNoCallRule[] = {
-    clear("RefLocateCheck").when(checked("SchoolNoCallCheck")),
-    clear("PcNoLimitCheck").when(checked("SchoolNoCallCheck")),
-};
+inline constexpr auto RefLocateRule = ClearedBy("RefLocateCheck", "PcNoLimitCheck", "SchoolNoCallCheck");
+inline constexpr auto PcNoLimitRule = ClearedBy("PcNoLimitCheck", "RefLocateCheck", "SchoolNoCallCheck");
+inline constexpr auto SchoolNoCallRule = ClearedBy("SchoolNoCallCheck", "RefLocateCheck", "PcNoLimitCheck");
 
 inline constexpr Effect SpeakerRule[] = {
     enableCheck("TalkSpeakerCheck").when(checked("SpeakerCheck")),
@@ -68,10 +83,7 @@ inline constexpr Effect SpeakerRule[] = {
     disableClear("TrSpeakerCheck").when(unchecked("SpeakerCheck")),
 };
 
-inline constexpr Effect TeamScoreRule[] = {
-    enable("ExamFixCheck").when(checked("TeamScoreCheck")),
-    disableClear("ExamFixCheck").when(unchecked("TeamScoreCheck")),
-};
+inline constexpr auto TeamScoreRule = EnabledBy("TeamScoreCheck", "ExamFixCheck");
 
 // The host version bounds the box types that can go with it.
 inline constexpr Effect HostVersionRule[] = {
@@ -129,7 +141,16 @@ inline constexpr Effect BoxTypeHeadRule[] = {
     enable("UsbControlCheck").when(type4or6),
     disableClear("UsbControlCheck").when(!type4or6),
 };
-inline constexpr Effect BoxTypeTailRule[] = {
+// Box type 5 takes the pellar in place of ZYL boxes and the video
+// surveillance; the box type's rule and the full dialog's load both set
+// these, after each has taken away what type 5 excludes.
+inline constexpr Effect BoxType5Switches[] = {
+    enable("PellarCheck").when(type5),
+    enable("ZylBoxCheck").when(!type5),
+    enable("SelVideoSurCheck").when(!type5),
+    clearDisable("PellarCheck").when(!type5),
+};
+inline constexpr Effect BoxType5Exclusions[] = {
     clearDisable("ZylBoxCheck").when(type5),
     runRule("ZylBoxCheck").when(type5),
     clearDisable("SelVideoSurCheck").when(type5),
@@ -138,16 +159,14 @@ inline constexpr Effect BoxTypeTailRule[] = {
     clear("AssignPlayCheck").when(type5),
     clear("TuitionTrlCheck").when(type5),
     clear("TuitionRandomCheck").when(type5),
-    enable("PellarCheck").when(type5),
-    enable("ZylBoxCheck").when(!type5),
-    enable("SelVideoSurCheck").when(!type5),
-    clearDisable("PellarCheck").when(!type5),
-
+};
+inline constexpr Effect BoxTypeSpyTalkRule[] = {
     enable("SpyTalkCheck").when(type346),
     clearDisable("SpyTalkCheck").when(!type346),
 
     call(BoxTypeTip),
 };
+inline constexpr auto BoxTypeTailRule = JoinEffects(BoxType5Exclusions, BoxType5Switches, BoxTypeSpyTalkRule);
 
 // The student recording module needs the display module: it cannot be
 // unchecked while that is on.
@@ -157,13 +176,10 @@ inline constexpr Effect StudentLcdDispRule[] = {
     disableClear("EarExamCheck").when(unchecked("StudentLcdDispCheck")),
 };
 
-inline constexpr Effect OneBoxDemoRule[] = {clear("SaleDemoCheck").when(checked("OneBoxDemoCheck"))};
-inline constexpr Effect SaleDemoRule[] = {clear("OneBoxDemoCheck").when(checked("SaleDemoCheck"))};
+inline constexpr auto OneBoxDemoRule = ClearedBy("OneBoxDemoCheck", "SaleDemoCheck");
+inline constexpr auto SaleDemoRule = ClearedBy("SaleDemoCheck", "OneBoxDemoCheck");
 
-inline constexpr Effect TranSysRule[] = {
-    enable("MultiMeetCheck").when(checked("TranSysCheck")),
-    disableClear("MultiMeetCheck").when(unchecked("TranSysCheck")),
-};
+inline constexpr auto TranSysRule = EnabledBy("TranSysCheck", "MultiMeetCheck");
 
 inline constexpr Effect AnonExamRule[] = {
     clear("EarExamCheck").when(checked("AnonExamCheck")),
@@ -172,10 +188,7 @@ inline constexpr Effect AnonExamRule[] = {
     enable("TeamScoreCheck").when(checked("AnonExamCheck")).when(storedBoxesAbove1),
 };
 
-inline constexpr Effect VideoCombRule[] = {
-    enable("SelVideoSurCheck").when(checked("VideoCombCheck")),
-    disableClear("SelVideoSurCheck").when(unchecked("VideoCombCheck")),
-};
+inline constexpr auto VideoCombRule = EnabledBy("VideoCombCheck", "SelVideoSurCheck");
 
 // Answering on race needs a camera at the students: either kind.
 inline constexpr Effect StudentFixCcdRule[] = {
@@ -187,19 +200,11 @@ inline constexpr Effect StudentMoveCcdRule[] = {
     disableClear("RobCheck").when(unchecked("StudentMoveCcdCheck")).when(unchecked("StudentFixCcdCheck")),
 };
 
-inline constexpr Effect TranVoiceRule[] = {
-    enable("TranHearPanelCheck").when(checked("TranVoiceCheck")),
-    disableClear("TranHearPanelCheck").when(unchecked("TranVoiceCheck")),
-};
+inline constexpr auto TranVoiceRule = EnabledBy("TranVoiceCheck", "TranHearPanelCheck");
 
-inline constexpr Effect CallRule[] = {
-    enable("InstantCallCheck").when(checked("CallCheck")),
-    enable("SchoolNoCallCheck").when(checked("CallCheck")),
-    disableClear("InstantCallCheck").when(unchecked("CallCheck")),
-    disableClear("SchoolNoCallCheck").when(unchecked("CallCheck")),
-};
+inline constexpr auto CallRule = EnabledBy("CallCheck", "InstantCallCheck", "SchoolNoCallCheck");
 
-inline constexpr Effect NetPhoneRule[] = {clear("CallCenterCheck").when(checked("NetPhoneCheck"))};
+inline constexpr auto NetPhoneRule = ClearedBy("NetPhoneCheck", "CallCenterCheck");
 
 inline constexpr Effect TeacherDigRecorderRule[] = {
     clear("StudentDigRecorderCheck").when(unchecked("TeacherDigRecorderCheck")),

@@ -70,14 +70,20 @@ TeacherDigRecForm::TeacherDigRecForm(Console &console)
     buttonRow->addStretch();
 
     auto *timeRow = new QHBoxLayout;
-    timeRow->addWidget(lenFrame_);
-    timeRow->addWidget(posFrame_);
+    for (QGroupBox *frame : {lenFrame_, posFrame_}) {
+        frame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        timeRow->addWidget(frame);
+    }
 
+    // The window keeps its designed size; the rows share what is left.
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(10, 8, 10, 8);
+    layout->setContentsMargins(12, 10, 12, 10);
     layout->addLayout(segmentRow);
+    layout->addStretch();
     layout->addLayout(timeRow);
+    layout->addStretch();
     layout->addWidget(slider_);
+    layout->addStretch();
     layout->addLayout(buttonRow);
     layout->addWidget(tempText_);
 

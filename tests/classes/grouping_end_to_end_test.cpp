@@ -31,6 +31,7 @@
 #include "seatmap/seatmap_state.h"
 #include "settings/fixture_lines.h"
 #include "support/class_pick.h"
+#include "support/desk_lab_start.h"
 #include "support/fake_host_console.h"
 #include "support/modal_answerer.h"
 #include "support/modal_windows.h"
@@ -102,17 +103,7 @@ protected:
             }
             ASSERT_TRUE(SaveBoxCodes(c(), -1));
         }
-        for (int seat = 1; seat <= seats; ++seat)
-            c().seats.SeatLocate[seat] = deskOf(seat);
-        ASSERT_TRUE(SaveSiteLocate(c(), 1));
-        for (int seat = 1; seat <= seats; ++seat)
-            c().seats.SeatLocate[seat] = {};
-        ASSERT_EQ(lab.start(), StartupResult::Running);
-        main().show();
-
-        PickTeacherAnnAndClass1A(c());
-        lab.framesWithin(200);
-        lab.app.messages.clear();
+        ASSERT_NO_FATAL_FAILURE(StartLabAtDesks(lab, seats, deskOf));
     }
 
     Console &c() { return lab.console(); }

@@ -7,6 +7,7 @@
 #include "seatmap/seat_settings_files.h"
 #include "seatmap/seatmap_state.h"
 #include "support/class_pick.h"
+#include "support/desk_lab_start.h"
 #include "support/fake_host_console.h"
 #include "support/panel_input.h"
 #include "support/run_events.h"
@@ -40,17 +41,9 @@ public:
             c().settings.SeatBoothTable[size_t(seat)] = qint16(label + 1);
         ASSERT_TRUE(SaveTranRoom(c(), PageSaveForced));
         // The desks as printed: row 8 at the back, columns from the left.
-        for (int seat = 1; seat <= 8; ++seat)
-            c().seats.SeatLocate[size_t(seat)] = {QStringLiteral("8"), QString::number(seat)};
-        ASSERT_TRUE(SaveSiteLocate(c(), 1));
-        for (int seat = 1; seat <= 8; ++seat)
-            c().seats.SeatLocate[size_t(seat)] = {};
-        ASSERT_EQ(lab.start(), StartupResult::Running);
-        main().show();
-
-        PickTeacherAnnAndClass1A(c());
-        lab.framesWithin(200);
-        lab.app.messages.clear();
+        ASSERT_NO_FATAL_FAILURE(StartLabAtDesks(lab, 8, [](int seat) {
+            return SeatLocateRow{QStringLiteral("8"), QString::number(seat)};
+        }));
     }
 
     Console &c() { return lab.console(); }

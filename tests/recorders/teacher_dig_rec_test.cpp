@@ -14,11 +14,15 @@
 #include "support/fake_host_console.h"
 #include "support/panel_input.h"
 #include "support/run_events.h"
+#include "support/window_shots.h"
 
 #include "hostlink/host_port.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QPointer>
 #include <QLabel>
 #include <QSlider>
 #include <QStyle>
@@ -51,11 +55,14 @@ QByteArray reportSeconds(int seconds)
 // (channel 3).
 class TeacherBoxLab {
 public:
-    bool start(bool teacherRecorder = true)
+    bool start(bool teacherRecorder = true, int language = 2)
     {
         if (!lab.host.isReady())
             return false;
-        lab.writeLab(4, 2, {1, 2, 3, 4}, [&](AdvanceOptions &o) { o.OptTeacherDigRecorder = teacherRecorder; });
+        lab.writeLab(4, 2, {1, 2, 3, 4}, [&](AdvanceOptions &o) {
+            o.OptTeacherDigRecorder = teacherRecorder;
+            o.OptTextLang = quint8(language);
+        });
         auto &setup = c().settings.ChannelSetup;
         setup.fill({});
         setup[2] = {1, 1};
@@ -375,4 +382,57 @@ TEST(TeacherBoxRecorder, TheCloseBoxAsksWhileRecordingAndTheCloseStopsTheBox)
     ASSERT_NE(lab.form(), nullptr);
     EXPECT_EQ(lab.lab.frames(2), (Frames{"t 81 00", "X 01 00"}));
     EXPECT_EQ(lab.len(), TeacherBoxLab::hms(0));
+}
+
+TEST(TeacherBoxRecorder, TheShutdownClosesItWithoutAQuestion)
+{
+    TeacherBoxLab lab;
+    ASSERT_TRUE(lab.start());
+    ASSERT_TRUE(lab.open(30));
+    ASSERT_TRUE(lab.click(PlayButtonIndex));
+    lab.lab.frames(4);
+    // Teaching is left first: the console refuses to close in a function.
+    ASSERT_TRUE(lab.clickFunction(2));
+    QPointer<TeacherDigRecForm> form = lab.form();
+    ASSERT_TRUE(lab.c().mainwin.MainWindow->close());
+    EXPECT_TRUE(lab.lab.app.messages.isEmpty());
+    EXPECT_TRUE(runEventsUntil([&] { return form.isNull(); }));
+    EXPECT_EQ(lab.form(), nullptr);
+}
+
+// The window as the teacher sees it while a segment plays, in each language
+// of the console; every text fits. With VOQ_SCREENSHOT_DIR set the pictures
+// are written there; docs/teacher_box_recorder_*.png come from this test:
+//   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/recorders_tests --gtest_filter='TeacherBoxRecorder.ShownInEveryLanguage'
+TEST(TeacherBoxRecorder, ShownInEveryLanguage)
+{
+    struct Language {
+        int code;
+        const char *suffix;
+        const char *title;
+    };
+    const Language languages[] = {
+        {2, "en", "Recording program [Play]"},
+        {1, "zh", "錄音程式 [ 撥放 ]"},
+        {3, "it", "Registrazione programma"},
+    };
+    for (const Language &language : languages) {
+        SCOPED_TRACE(language.suffix);
+        TeacherBoxLab lab;
+        ASSERT_TRUE(lab.start(true, language.code));
+        ASSERT_TRUE(lab.open(185));
+        ASSERT_TRUE(lab.click(PlayButtonIndex));
+        lab.lab.host.send(reportSeconds(75));
+        ASSERT_TRUE(runEventsUntil([&] { return lab.pos() == TeacherBoxLab::hms(75); }));
+        TeacherDigRecForm &form = *lab.form();
+        EXPECT_EQ(form.windowTitle(), QString::fromUtf8(language.title));
+        const QImage shot = ShootWindow(form);
+        EXPECT_EQ(TextsCutOff(form), QStringList());
+        ASSERT_FALSE(shot.isNull());
+        const QString dir = qEnvironmentVariable("VOQ_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            EXPECT_TRUE(
+                shot.save(QDir(dir).filePath(QStringLiteral("teacher_box_recorder_%1.png").arg(language.suffix))));
+        }
+    }
 }

@@ -1,0 +1,27 @@
+#include "support/desk_lab_start.h"
+
+#include "core/console.h"
+#include "mainwin/main_form.h"
+#include "mainwin/mainwin_state.h"
+#include "seatmap/seat_settings_files.h"
+#include "seatmap/seatmap_state.h"
+#include "support/class_pick.h"
+#include "support/fake_host_console.h"
+
+#include <gtest/gtest.h>
+
+void StartLabAtDesks(FakeHostConsole &lab, int seats, const std::function<SeatLocateRow(int)> &deskOf)
+{
+    Console &c = lab.console();
+    for (int seat = 1; seat <= seats; ++seat)
+        c.seats.SeatLocate[size_t(seat)] = deskOf(seat);
+    ASSERT_TRUE(SaveSiteLocate(c, 1));
+    for (int seat = 1; seat <= seats; ++seat)
+        c.seats.SeatLocate[size_t(seat)] = {};
+    ASSERT_EQ(lab.start(), StartupResult::Running);
+    c.mainwin.MainWindow->show();
+
+    PickTeacherAnnAndClass1A(c);
+    lab.framesWithin(200);
+    lab.app.messages.clear();
+}
