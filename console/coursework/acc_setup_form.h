@@ -6,8 +6,8 @@
 
 class AccSetupSession;
 class AccSourceBrowser;
+class AudioFilePlayerView;
 class Console;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -26,53 +26,33 @@ public:
     ~AccSetupForm() override;
 
     AccSourceBrowser *Browser() const { return browser_; }
-    QListWidget *PointList() const { return pointList_; }
-    QSlider *PosSlider() const { return slider_; }
-    QLabel *LenLabel() const { return lenLabel_; }
-    QLabel *PosLabel() const { return posLabel_; }
-    QPushButton *PlayButton() const { return playButton_; }
-    QPushButton *StopButton() const { return stopButton_; }
-    QPushButton *AButton() const { return aButton_; }
-    QPushButton *BButton() const { return bButton_; }
+    QListWidget *PointList() const;
+    QSlider *PosSlider() const;
+    QLabel *LenLabel() const;
+    QLabel *PosLabel() const;
+    QPushButton *PlayButton() const;
+    QPushButton *StopButton() const;
+    QPushButton *AButton() const;
+    QPushButton *BButton() const;
     QPushButton *ClearButton() const { return clearButton_; }
     QPushButton *SetButton() const { return setButton_; }
-    QTimer *RecTimer() const { return recTimer_; }
+    QTimer *RecTimer() const;
 
     void done(int result) override;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void buildControls();
-    void fileClicked(const QString &path);
-    void play();
-    void stop();
     void setPoint(bool pointA);
     void clearSegments();
     void showSegments(int segment);
-    // Buttons, slider, labels and the timer as the playback stands.
-    void refresh();
     void toTempText();
 
     Console &console_;
     std::unique_ptr<AccSetupSession> session_;
     AccSourceBrowser *browser_ = nullptr;
-    QListWidget *pointList_ = nullptr;
-    QSlider *slider_ = nullptr;
-    QGroupBox *lenFrame_ = nullptr;
-    QGroupBox *posFrame_ = nullptr;
-    QLabel *lenLabel_ = nullptr;
-    QLabel *posLabel_ = nullptr;
-    QPushButton *playButton_ = nullptr;
-    QPushButton *stopButton_ = nullptr;
-    QPushButton *aButton_ = nullptr;
-    QPushButton *bButton_ = nullptr;
+    AudioFilePlayerView *player_ = nullptr;
     QPushButton *clearButton_ = nullptr;
     QPushButton *setButton_ = nullptr;
     QLineEdit *tempText_ = nullptr;
-    QTimer *recTimer_ = nullptr;
-    // Set while the window moves the slider itself.
-    bool drawing_ = false;
     bool closed_ = false;
 };

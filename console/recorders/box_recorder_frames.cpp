@@ -47,6 +47,12 @@ enum class Sequence : quint8 {
     PathPhone,
     PathMaterial,
     PathInterpreter,
+    // One A-B repeat point: the segment, the point's number, its A and its
+    // B time (raw bytes), then the boxes' time to take it in.
+    AbSegment,
+    AbPointNumber,
+    AbPointA,
+    AbPointB,
 };
 
 // Bytes 2 to 5: two numbers of two digits each (SetCommandHeader), or two
@@ -59,6 +65,9 @@ constexpr int V2 = -2;
 constexpr int V3 = -3;
 constexpr int V4 = -4;
 using Values = std::array<int, 4>;
+
+// After each A-B repeat point.
+constexpr int AbPointWaitMs = 300;
 
 // Full: letter, bytes 2 to 5 (and the bitmap of "S"), CR. In the single-box
 // demonstration a ShortInDemo frame ends after byte 3 (SendShortBoxCommand),
@@ -138,6 +147,11 @@ constexpr std::array FrameTable{
     FrameRow{S::PathMaterial, 'P', F::Numbers, 1, 0, L::Full, W::Always, N::AnyRecorders},
     FrameRow{S::PathMaterial, 'P', F::Raw, '0', 'Q', L::Full, W::Always, N::AnyRecorders},
     FrameRow{S::PathInterpreter, 'P', F::Numbers, 1, 0, L::Full, W::Always, N::AnyRecorders},
+    // A-B repeat points.
+    FrameRow{S::AbSegment, 'N', F::Raw, 'I', V1},
+    FrameRow{S::AbPointNumber, 'N', F::Raw, 'H', V1},
+    FrameRow{S::AbPointA, 'U', F::Raw, V1, V2},
+    FrameRow{S::AbPointB, 'X', F::Raw, V1, V2, L::Full, W::Always, N::Nothing, AbPointWaitMs},
 };
 
 // The audio path of each function; the student data, digital recorder,
@@ -482,4 +496,26 @@ void SendTeacherBoxPlayFromTimed(Console &console, int seconds)
 void SendTeacherBoxRecordTimed(Console &console, int segment)
 {
     sendForSegment(console, S::TeacherRecord, segment, TeacherBoxTimeReplyMode);
+}
+
+bool AbPointBytesFit(int segment, int point, const AbPoint &times)
+{
+    for (const int value : {segment, point, int(times.AMinute), int(times.ASecond), int(times.BMinute),
+                            int(times.BSecond)}) {
+        if (value < 0 || value > 255 || value == '\r')
+            return false;
+    }
+    return true;
+}
+
+bool SendAbRepeatPoint(Console &console, int segment, int point, const AbPoint &times)
+{
+    if (!isSegment(segment) || !AbPointBytesFit(segment, point, times))
+        return false;
+    CommandSequence guard(console);
+    send(console, S::AbSegment, {segment});
+    send(console, S::AbPointNumber, {point});
+    send(console, S::AbPointA, {times.AMinute, times.ASecond});
+    send(console, S::AbPointB, {times.BMinute, times.BSecond});
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recorders/ab_point.h"
+
 class Console;
 
 // The recorder command set: the frames that drive the recorders built into
@@ -76,3 +78,11 @@ void RestoreBoxAudioPath(Console &console);
 void SendTeacherBoxPauseTimed(Console &console);
 void SendTeacherBoxPlayFromTimed(Console &console, int seconds);
 void SendTeacherBoxRecordTimed(Console &console, int segment);
+
+// One A-B repeat point for a segment (1 to 99) of every box: "N" "I"
+// segment, "N" "H" point, "U" A minutes and seconds, "X" B minutes and
+// seconds, each number one raw byte, then 300 ms for the boxes. A value
+// that one byte cannot carry (above 255), or that would read as the
+// frame's end (13, CR), sends nothing: false.
+bool AbPointBytesFit(int segment, int point, const AbPoint &times);
+bool SendAbRepeatPoint(Console &console, int segment, int point, const AbPoint &times);

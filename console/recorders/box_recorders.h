@@ -10,7 +10,8 @@ class Console;
 // The recorder command set is built (box_recorder_frames.h); the windows
 // and tables below record their call in the placeholder log and do nothing.
 
-// Not built yet.
+// Empties the A-B repeat points and the places the A-B window remembers
+// (ab_points.h); at start-up and by the window's Clear button.
 void ClearAbPointTable(Console &console);
 // The teacher-box recorder window (TeacherDigRecForm, teacher_dig_rec.h):
 // what the host link shows in it of the box's time reports (nothing while

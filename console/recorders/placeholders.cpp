@@ -6,7 +6,6 @@ namespace {
 constexpr int BoxRecorders = 15;
 }
 
-void ClearAbPointTable(Console &c) { RecordPlaceholder(c, BoxRecorders, "ClearAbPointTable"); }
 void StuffMakeRecordShowLength(Console &c, const QString &length)
 {
     RecordPlaceholder(c, BoxRecorders, "StuffMakeRecordShowLength", length);
@@ -21,7 +20,6 @@ void UnloadAssignRecPlayForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "U
 void ShowTapeRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowTapeRecForm"); }
 void ShowStuffMakeRecordForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowStuffMakeRecordForm"); }
 void ShowLockAdmForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowLockAdmForm"); }
-void ShowABForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowABForm"); }
 void ShowAssignRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowAssignRecForm"); }
 void UnloadAssignRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadAssignRecForm"); }
 void ShowAssignPlayForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowAssignPlayForm"); }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "recorders/ab_point.h"
 #include "recorders/teacher_dig_rec_state.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
@@ -41,4 +43,15 @@ struct RecordersState {
 
     // The teacher-box recorder window while it is loaded.
     TeacherDigRecState TeacherDigRec;
+
+    // The A-B repeat points, in whole seconds of the file played in the
+    // A-B window: a time at 00:00 counts as unset. They outlive the window
+    // (cleared at start-up and by its Clear button), as do the drive,
+    // folders and segment (1-based position in its list) it had when it
+    // was last closed.
+    std::array<AbPoint, AbPointCount> AbPointTable{};
+    QString AbLastDrive;
+    QString AbLastFolder;
+    QString AbLastFileFolder;
+    int AbLastSegmentPos = 1;
 };

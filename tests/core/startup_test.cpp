@@ -23,6 +23,7 @@
 #include "platform/display_metrics.h"
 #include "platform/instance_lock.h"
 #include "rating/rating_state.h"
+#include "recorders/recorders_state.h"
 #include "core/msg_box_form.h"
 #include "records/records_state.h"
 #include "seatmap/seat_controls.h"
@@ -107,7 +108,12 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     // And the course-work segments with the setup dialog's folders.
     t->coursework.AccSegments[7].A = {1, 2};
     t->coursework.AccSetupFolder = QStringLiteral("/d/course");
+    // And the A-B repeat points with the A-B window's places.
+    t->recorders.AbPointTable[4].BMinute = 3;
+    t->recorders.AbLastFolder = QStringLiteral("/d/lesson");
     ASSERT_EQ(t.start(), StartupResult::Running);
+    EXPECT_EQ(t->recorders.AbPointTable[4].BMinute, 0);
+    EXPECT_TRUE(t->recorders.AbLastFolder.isEmpty());
     EXPECT_TRUE(t->coursework.AccSegments[7].A.unset());
     EXPECT_TRUE(t->coursework.AccSetupFolder.isEmpty());
     EXPECT_TRUE(t->records.BonusTable[4].Score.isEmpty());
@@ -117,7 +123,6 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     // The steps of the subsystems not built yet, in the start-up's order.
     EXPECT_EQ(placeholderSteps(),
               QStringList({"ResetRatingState",
-                           "ClearAbPointTable",
                            "ResetAccTurnInTable(false)",
                            "SendUsbLinkMode(false)", "ResetAccJobTable(false)"}));
     // The interpreter's transfer list starts as the options say, into

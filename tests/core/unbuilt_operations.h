@@ -12,7 +12,7 @@
 inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     // box recorders
     {15,
-     {"ClearAbPointTable", "UnloadAssignPlayForm", "UnloadStuffMakeRecordForm",
+     {"UnloadAssignPlayForm", "UnloadStuffMakeRecordForm",
       "UnloadTapeRecForm"}},
     // USB transfer
     {16, {"SendUsbLinkMode"}},

@@ -1,7 +1,7 @@
 // Practice on all boxes from material item 8: the host frames of start
 // and stop, byte for byte, and the window that stops practice when it is
 // closed while practice runs.
-#include "coursework_lab.h"
+#include "support/control_pc_lab.h"
 
 #include "coursework/acc_practice_form.h"
 #include "modes/function_modes.h"
@@ -23,7 +23,7 @@ const Frames StopFrames{QByteArray::fromHex("4E4D3230300D"), QByteArray::fromHex
 
 TEST(AccPractice, StartsAndStopsOnAllBoxesAndClosingWhilePractisingStopsFirst)
 {
-    CourseworkLab lab;
+    ControlPcLab lab;
     ASSERT_TRUE(lab.start());
     ASSERT_TRUE(lab.clickFunction(9));
     lab.framesWithin(200);
@@ -43,13 +43,13 @@ TEST(AccPractice, StartsAndStopsOnAllBoxesAndClosingWhilePractisingStopsFirst)
         EXPECT_FALSE(form.StopButton()->isEnabled());
         EXPECT_TRUE(lab.click(form.PracticeButton()));
         EXPECT_EQ(lab.frames(2), StartFrames);
-        CourseworkLab::closeBox(&form);
+        ControlPcLab::closeBox(&form);
     });
     ASSERT_TRUE(opened);
     EXPECT_EQ(itemWhileOpen, 8);
     EXPECT_EQ(lab.frames(4), StopFrames) << "the close box stops practice first";
     EXPECT_EQ(lab.c().core.CurrentFunctionItem, 0);
     // Closed while idle, nothing is sent.
-    workInModal<AccPracticeForm>(item8, [&](AccPracticeForm &form) { CourseworkLab::closeBox(&form); });
+    workInModal<AccPracticeForm>(item8, [&](AccPracticeForm &form) { ControlPcLab::closeBox(&form); });
     EXPECT_TRUE(lab.framesWithin(300).empty());
 }

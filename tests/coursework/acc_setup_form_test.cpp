@@ -2,7 +2,7 @@
 // on a box-type-4 lab; the teacher opens a prepared MP3, marks a segment
 // while it plays and closes, which leaves the segment file beside the MP3;
 // a file opened only to listen keeps the segment file it had.
-#include "coursework_lab.h"
+#include "support/control_pc_lab.h"
 
 #include "coursework/acc_setup_form.h"
 #include "coursework/acc_source_browser.h"
@@ -22,20 +22,6 @@
 
 namespace {
 
-// A tone of so many seconds as the console's recordings are encoded.
-QByteArray toneMp3(int seconds)
-{
-    const PcmFormat format{22050, 16, 1};
-    auto encoder = Mp3Encoder::create(format, 128000);
-    if (!encoder)
-        return {};
-    QByteArray mp3 = encoder->encode(ToneBytes(format, 440, 0, qint64(seconds) * format.sampleRate));
-    mp3 += encoder->flush();
-    const QByteArray tag = encoder->tagFrame();
-    mp3.replace(0, tag.size(), tag);
-    return mp3;
-}
-
 class AccSetup : public ::testing::Test {
 protected:
     void SetUp() override
@@ -43,10 +29,10 @@ protected:
         if (!Mp3EncoderAvailable())
             GTEST_SKIP() << "no MP3 encoder to prepare the files";
         ASSERT_TRUE(lab.start());
-        const QByteArray mp3 = toneMp3(20);
-        ASSERT_FALSE(mp3.isEmpty());
-        lab.app().writeFile(QStringLiteral("C/Course/Lesson1.mp3"), mp3);
-        lab.app().writeFile(QStringLiteral("C/Course/Lesson2.mp3"), mp3);
+        ASSERT_TRUE(QDir().mkpath(lab.app().folder() + QStringLiteral("/C/Course")));
+        for (const char *name : {"Lesson1.mp3", "Lesson2.mp3"})
+            ASSERT_TRUE(WriteToneMp3(lab.app().folder() + QStringLiteral("/C/Course/") + QLatin1String(name),
+                                     {22050, 16, 1}, 20 * 22050, 128000));
         lab.app().writeFile(QStringLiteral("C/Course/Lesson2.MAT"), "made by an earlier run");
         ASSERT_TRUE(lab.clickFunction(9));
         lab.framesWithin(200);
@@ -62,7 +48,7 @@ protected:
     }
     QString line(AccSetupForm &form, int row) { return form.PointList()->item(row)->text(); }
 
-    CourseworkLab lab;
+    ControlPcLab lab;
 };
 
 } // namespace
@@ -75,8 +61,8 @@ TEST_F(AccSetup, MarkedSegmentsAreSavedBesideTheAudioAndAFileOnlyHeardKeepsItsSe
         EXPECT_EQ(form.PointList()->currentRow(), 0);
         EXPECT_EQ(line(form, 0), QStringLiteral("  1.  [A] --:--    [B] --:--"));
         EXPECT_FALSE(form.AButton()->isEnabled());
-        EXPECT_TRUE(CourseworkLab::clickEntry(form.Browser()->PathList(), QStringLiteral("Course")));
-        EXPECT_TRUE(CourseworkLab::clickEntry(form.Browser()->FileList(), QStringLiteral("Lesson1.mp3")));
+        EXPECT_TRUE(ControlPcLab::clickEntry(form.Browser()->PathList(), QStringLiteral("Course")));
+        EXPECT_TRUE(ControlPcLab::clickEntry(form.Browser()->FileList(), QStringLiteral("Lesson1.mp3")));
         // It plays from the start at once.
         EXPECT_EQ(form.LenLabel()->text(), QStringLiteral("00 : 00 : 20"));
         EXPECT_TRUE(form.StopButton()->isEnabled());
@@ -84,12 +70,12 @@ TEST_F(AccSetup, MarkedSegmentsAreSavedBesideTheAudioAndAFileOnlyHeardKeepsItsSe
         lab.app().clock().advance(5000);
         EXPECT_TRUE(positionIs(form, "00 : 00 : 05"));
         EXPECT_EQ(form.PosSlider()->value(), 5);
-        EXPECT_TRUE(CourseworkLab::click(form.AButton()));
+        EXPECT_TRUE(ControlPcLab::click(form.AButton()));
         EXPECT_EQ(line(form, 0), QStringLiteral("  1.  [A] 00:05    [B] --:--"));
         EXPECT_EQ(form.PointList()->currentRow(), 0) << "A keeps the line";
         lab.app().clock().advance(7000);
         EXPECT_TRUE(positionIs(form, "00 : 00 : 12"));
-        EXPECT_TRUE(CourseworkLab::click(form.BButton()));
+        EXPECT_TRUE(ControlPcLab::click(form.BButton()));
         EXPECT_EQ(line(form, 0), QStringLiteral("  1.  [A] 00:05    [B] 00:12"));
         EXPECT_EQ(form.PointList()->currentRow(), 1) << "B moves on";
         // Played to its end: stopped, slider and position at the length.
@@ -97,7 +83,7 @@ TEST_F(AccSetup, MarkedSegmentsAreSavedBesideTheAudioAndAFileOnlyHeardKeepsItsSe
         EXPECT_TRUE(positionIs(form, "00 : 00 : 20"));
         EXPECT_TRUE(lab.runUntil([&] { return form.PlayButton()->isEnabled(); }));
         EXPECT_EQ(form.PosSlider()->value(), 20);
-        CourseworkLab::click(form.SetButton());
+        ControlPcLab::click(form.SetButton());
     });
     ASSERT_TRUE(opened);
     QByteArray expected(1024, '\0');
@@ -115,9 +101,9 @@ TEST_F(AccSetup, MarkedSegmentsAreSavedBesideTheAudioAndAFileOnlyHeardKeepsItsSe
     inSetup([&](AccSetupForm &form) {
         EXPECT_EQ(QDir(form.Browser()->fileFolder()), QDir(lab.app().folder() + QStringLiteral("/C/Course")));
         EXPECT_EQ(line(form, 0), QStringLiteral("  1.  [A] 00:05    [B] 00:12"));
-        EXPECT_TRUE(CourseworkLab::clickEntry(form.Browser()->FileList(), QStringLiteral("Lesson2.mp3")));
+        EXPECT_TRUE(ControlPcLab::clickEntry(form.Browser()->FileList(), QStringLiteral("Lesson2.mp3")));
         EXPECT_TRUE(form.StopButton()->isEnabled());
-        CourseworkLab::closeBox(&form);
+        ControlPcLab::closeBox(&form);
     });
     EXPECT_EQ(lab.app().readFile(QStringLiteral("C/Course/Lesson2.MAT")), QByteArray("made by an earlier run"));
     EXPECT_TRUE(lab.app().messages.isEmpty()) << lab.app().messages.join(u'|').toStdString();
@@ -127,20 +113,20 @@ TEST_F(AccSetup, AFileThatIsNoAudioIsRefusedAndBOnTheLastLineGoesBackToTheFirst)
 {
     lab.app().writeFile(QStringLiteral("C/Course/notes.txt"), "text");
     inSetup([&](AccSetupForm &form) {
-        EXPECT_TRUE(CourseworkLab::clickEntry(form.Browser()->PathList(), QStringLiteral("Course")));
-        EXPECT_TRUE(CourseworkLab::clickEntry(form.Browser()->FileList(), QStringLiteral("notes.txt")));
+        EXPECT_TRUE(ControlPcLab::clickEntry(form.Browser()->PathList(), QStringLiteral("Course")));
+        EXPECT_TRUE(ControlPcLab::clickEntry(form.Browser()->FileList(), QStringLiteral("notes.txt")));
         EXPECT_EQ(lab.app().messages, QStringList{lab.c().texts.value("MStr_OpenFileFail")});
         EXPECT_FALSE(form.AButton()->isEnabled());
         EXPECT_FALSE(form.PlayButton()->isEnabled());
-        EXPECT_TRUE(CourseworkLab::clickEntry(form.Browser()->FileList(), QStringLiteral("Lesson1.mp3")));
-        EXPECT_TRUE(CourseworkLab::clickEntry(form.PointList(), line(form, 19).trimmed()));
-        EXPECT_TRUE(CourseworkLab::click(form.BButton()));
+        EXPECT_TRUE(ControlPcLab::clickEntry(form.Browser()->FileList(), QStringLiteral("Lesson1.mp3")));
+        EXPECT_TRUE(ControlPcLab::clickEntry(form.PointList(), line(form, 19).trimmed()));
+        EXPECT_TRUE(ControlPcLab::click(form.BButton()));
         EXPECT_EQ(form.PointList()->currentRow(), 0);
         // Clear empties every line.
-        EXPECT_TRUE(CourseworkLab::click(form.ClearButton()));
+        EXPECT_TRUE(ControlPcLab::click(form.ClearButton()));
         for (int row = 0; row < 20; ++row)
             EXPECT_TRUE(line(form, row).endsWith(QStringLiteral("[A] --:--    [B] --:--"))) << row;
-        CourseworkLab::click(form.SetButton());
+        ControlPcLab::click(form.SetButton());
     });
     // Cleared, the chosen file has no segment file.
     EXPECT_FALSE(QFile::exists(lab.app().folder() + QStringLiteral("/C/Course/Lesson1.MAT")));

@@ -6,7 +6,7 @@
 // With VOQ_SCREENSHOT_DIR set the pictures are written there; the
 // docs/coursework_*.png files come from this test:
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/coursework_tests --gtest_filter='CourseworkGallery.*'
-#include "coursework_lab.h"
+#include "support/control_pc_lab.h"
 
 #include "coursework/acc_practice_form.h"
 #include "coursework/acc_setup_form.h"
@@ -53,30 +53,30 @@ TEST(CourseworkGallery, TheCourseworkWindowsInEnglishAndChinese)
     for (const ShotLanguage &language : ShotLanguages) {
         SCOPED_TRACE(language.suffix);
         const QString suffix = QLatin1String(language.suffix);
-        CourseworkLab lab;
+        ControlPcLab lab;
         ASSERT_TRUE(lab.start());
         UseLanguage(lab.c(), language.code);
         lab.app().writeFile(QStringLiteral("C/Course/Lesson1.wav"), toneWave(95));
         ASSERT_TRUE(lab.clickFunction(9));
 
         workInModal<AccSetupForm>([&] { lab.clickItem(9, 6); }, [&](AccSetupForm &form) {
-            EXPECT_TRUE(CourseworkLab::clickEntry(form.Browser()->PathList(), QStringLiteral("Course")));
-            EXPECT_TRUE(CourseworkLab::clickEntry(form.Browser()->FileList(), QStringLiteral("Lesson1.wav")));
+            EXPECT_TRUE(ControlPcLab::clickEntry(form.Browser()->PathList(), QStringLiteral("Course")));
+            EXPECT_TRUE(ControlPcLab::clickEntry(form.Browser()->FileList(), QStringLiteral("Lesson1.wav")));
             lab.app().clock().advance(12000);
             EXPECT_TRUE(lab.runUntil([&] { return form.PosLabel()->text() == QStringLiteral("00 : 00 : 12"); }));
-            CourseworkLab::click(form.AButton());
+            ControlPcLab::click(form.AButton());
             lab.app().clock().advance(9000);
             EXPECT_TRUE(lab.runUntil([&] { return form.PosLabel()->text() == QStringLiteral("00 : 00 : 21"); }));
-            CourseworkLab::click(form.BButton());
+            ControlPcLab::click(form.BButton());
             EXPECT_EQ(TextsCutOff(form), QStringList());
             keep(ShootWindow(form), QStringLiteral("coursework_setup_%1.png").arg(suffix));
-            CourseworkLab::closeBox(&form);
+            ControlPcLab::closeBox(&form);
         });
 
         workInModal<AccPracticeForm>([&] { HandleStuffMakeButton(lab.c(), 8, true); }, [&](AccPracticeForm &form) {
             EXPECT_EQ(TextsCutOff(form), QStringList());
             keep(ShootWindow(form), QStringLiteral("coursework_practice_%1.png").arg(suffix));
-            CourseworkLab::closeBox(&form);
+            ControlPcLab::closeBox(&form);
         });
     }
 }

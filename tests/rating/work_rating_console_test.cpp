@@ -35,19 +35,6 @@ namespace {
 
 const QDateTime At(QDate(2026, 12, 10), QTime(13, 45, 10));
 
-bool writeToneMp3(const QString &path, const PcmFormat &format, qint64 frames)
-{
-    const std::unique_ptr<Mp3Encoder> encoder = Mp3Encoder::create(format, 64000);
-    if (!encoder)
-        return false;
-    QByteArray bytes = encoder->encode(ToneBytes(format, 440, 0, frames));
-    bytes += encoder->flush();
-    const QByteArray tag = encoder->tagFrame();
-    bytes.replace(0, tag.size(), tag);
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 void click(QWidget *widget)
 {
     ASSERT_TRUE(widget && widget->isVisible() && widget->isEnabled()) << qPrintable(widget->objectName());
@@ -93,7 +80,7 @@ protected:
         for (const QString &f : {ann, bob, classFolder + QStringLiteral("/04")})
             ASSERT_TRUE(QDir().mkpath(f));
         ASSERT_TRUE(WriteToneWave(ann + QStringLiteral("/01.WAV"), {8000, 8, 1}, 3 * 8000));
-        ASSERT_TRUE(writeToneMp3(ann + QStringLiteral("/02.MP3"), {22050, 16, 1}, 2 * 22050));
+        ASSERT_TRUE(WriteToneMp3(ann + QStringLiteral("/02.MP3"), {22050, 16, 1}, 2 * 22050));
         QFile(ann + QStringLiteral("/Ann")).open(QIODevice::WriteOnly);
         ASSERT_TRUE(WriteToneWave(bob + QStringLiteral("/03.WAV"), {8000, 8, 1}, 8000));
         QFile(classFolder + QStringLiteral("/04/01.VOA")).open(QIODevice::WriteOnly);

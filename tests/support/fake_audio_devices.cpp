@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "platform/clock.h"
+#include "platform/mp3_encoder.h"
 #include "platform/wave_audio_mci.h"
 #include "platform/wave_file.h"
 
@@ -189,4 +190,17 @@ FakeSound UseFakeSound(Console &console)
     console.runtime.audio = sound.devices;
     console.runtime.mci = sound.mci;
     return sound;
+}
+
+bool WriteToneMp3(const QString &path, const PcmFormat &format, qint64 frames, int bitRate)
+{
+    const std::unique_ptr<Mp3Encoder> encoder = Mp3Encoder::create(format, bitRate);
+    if (!encoder)
+        return false;
+    QByteArray bytes = encoder->encode(ToneBytes(format, 440, 0, frames));
+    bytes += encoder->flush();
+    const QByteArray tag = encoder->tagFrame();
+    bytes.replace(0, tag.size(), tag);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }

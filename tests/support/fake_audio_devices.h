@@ -40,6 +40,10 @@ QByteArray ToneBytes(const PcmFormat &format, int hz, qint64 first, qint64 count
 // A canonical wave file of so many frames of the 440 Hz tone; false when
 // it cannot be written.
 bool WriteToneWave(const QString &path, const PcmFormat &format, qint64 frames);
+// The same tone as an MP3 file as the console encodes its recordings (the
+// bit rate in bits per second); false when no encoder is there or the
+// file cannot be written.
+bool WriteToneMp3(const QString &path, const PcmFormat &format, qint64 frames, int bitRate = 64000);
 
 // The console's sound on fake devices run by its clock, the command strings
 // to its wave-audio device recorded on their way (RecordingMci over the

@@ -48,7 +48,7 @@ void CheckGalleryShot(QWidget &window, const char *name, int language)
     EXPECT_FALSE(image.isNull());
     EXPECT_EQ(TextsCutOff(window), QStringList());
     const QString dir = qEnvironmentVariable("VOQ_SCREENSHOT_DIR");
-    const char *suffix = language == 2 ? "en" : language == 1 ? "zh" : nullptr;
+    const char *suffix = language == 2 ? "en" : language == 1 ? "zh" : language == 3 ? "it" : nullptr;
     if (!dir.isEmpty() && suffix) {
         const QString file = QStringLiteral("%1_%2.png").arg(QLatin1String(name), QLatin1String(suffix));
         EXPECT_TRUE(image.save(QDir(dir).filePath(file)));

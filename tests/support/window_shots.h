@@ -26,5 +26,6 @@ QStringList TextsCutOff(const QWidget &window);
 
 // A window of a gallery shown in one language: grabbed, checked that no
 // text is cut off, and with VOQ_SCREENSHOT_DIR set kept there as
-// "<name>_en.png" or "<name>_zh.png" (English and Chinese only).
+// "<name>_en.png", "<name>_zh.png" or "<name>_it.png" (the built-in
+// languages only).
 void CheckGalleryShot(QWidget &window, const char *name, int language);

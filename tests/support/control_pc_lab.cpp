@@ -1,4 +1,4 @@
-#include "coursework_lab.h"
+#include "support/control_pc_lab.h"
 
 #include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"
@@ -34,7 +34,7 @@ int controlPcButton(Console &c)
 
 } // namespace
 
-bool CourseworkLab::start(const std::function<void(AdvanceOptions &)> &options)
+bool ControlPcLab::start(const std::function<void(AdvanceOptions &)> &options)
 {
     if (!lab.host.isReady())
         return false;
@@ -51,23 +51,23 @@ bool CourseworkLab::start(const std::function<void(AdvanceOptions &)> &options)
     return true;
 }
 
-bool CourseworkLab::clickFunction(int function)
+bool ControlPcLab::clickFunction(int function)
 {
     return pressPanel(c(), PanelFrameKind::Function, 0, function);
 }
 
-bool CourseworkLab::clickItem(int function, int item)
+bool ControlPcLab::clickItem(int function, int item)
 {
     return pressPanel(c(), PanelFrameKind::Item, function, item);
 }
 
-bool CourseworkLab::controlPcOn()
+bool ControlPcLab::controlPcOn()
 {
     const int button = controlPcButton(c());
     return button > 0 && MusicButtonOn(c(), button);
 }
 
-bool CourseworkLab::click(QAbstractButton *button)
+bool ControlPcLab::click(QAbstractButton *button)
 {
     if (!button || !button->isVisible() || !button->isEnabled())
         return false;
@@ -75,7 +75,7 @@ bool CourseworkLab::click(QAbstractButton *button)
     return true;
 }
 
-void CourseworkLab::closeBox(QWidget *window)
+void ControlPcLab::closeBox(QWidget *window)
 {
     if (QWindow *handle = window->windowHandle())
         handle->close();
@@ -83,7 +83,7 @@ void CourseworkLab::closeBox(QWidget *window)
         window->close();
 }
 
-bool CourseworkLab::clickEntry(QListWidget *list, const QString &name)
+bool ControlPcLab::clickEntry(QListWidget *list, const QString &name)
 {
     for (int row = 0; row < list->count(); ++row) {
         QListWidgetItem *item = list->item(row);
@@ -98,12 +98,12 @@ bool CourseworkLab::clickEntry(QListWidget *list, const QString &name)
     return false;
 }
 
-bool CourseworkLab::runUntil(const std::function<bool()> &done)
+bool ControlPcLab::runUntil(const std::function<bool()> &done)
 {
     return runEventsUntil(done, 1000);
 }
 
-std::vector<QByteArray> CourseworkLab::frames(size_t count)
+std::vector<QByteArray> ControlPcLab::frames(size_t count)
 {
     runEventsUntil([&] {
         lab.host.collect();
@@ -116,7 +116,7 @@ std::vector<QByteArray> CourseworkLab::frames(size_t count)
     return out;
 }
 
-std::vector<QByteArray> CourseworkLab::framesWithin(int ms)
+std::vector<QByteArray> ControlPcLab::framesWithin(int ms)
 {
     runEventsUntil([&] {
         lab.host.collect();

@@ -15,8 +15,9 @@ class QWidget;
 // seats (box type 4) whose source panel holds the teacher (channel 2) and
 // the control PC (channel 3), its host on the fake host unit, its sound on
 // fake devices run by the test clock. The teacher works the console and
-// the course-work windows with real mouse events.
-class CourseworkLab {
+// the windows that play files of the PC (course work, A-B repeat points)
+// with real mouse events.
+class ControlPcLab {
 public:
     bool start(const std::function<void(AdvanceOptions &)> &options = {});
 
