@@ -26,10 +26,8 @@ void AssignRecPlayAddFull(Console &c, const QString &entry) { RecordPlaceholder(
 void UnloadTeacherDigRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadTeacherDigRecForm"); }
 void UnloadStuffMakeRecordForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadStuffMakeRecordForm"); }
 void UnloadAssignPlayForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadAssignPlayForm"); }
-void UnloadTapeRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadTapeRecForm"); }
 void ShowAssignRecPlayForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowAssignRecPlayForm"); }
 void UnloadAssignRecPlayForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadAssignRecPlayForm"); }
-void ShowTapeRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowTapeRecForm"); }
 void ShowMp3FormatForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowMp3FormatForm"); }
 void ShowStuffMakeRecordForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowStuffMakeRecordForm"); }
 void ShowLockAdmForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowLockAdmForm"); }

@@ -3,6 +3,9 @@
 #include <QtGlobal>
 
 #include <array>
+#include <memory>
+
+class TapeRecForm;
 
 // What the host link reads and sets of the box recorders and tape decks.
 struct RecordersState {
@@ -36,4 +39,11 @@ struct RecordersState {
     int AssignWindowTop = -1;
     int AssignWindowLeft = -1;
     int TapeDirection = 1;
+
+    // The tape deck window (TapeRecForm) while it is loaded: the decks'
+    // state for both tabs (3 stop, 4 play, 5 record, 13 rewind) and whether
+    // its rewind timer waits for the boxes' answers.
+    std::unique_ptr<TapeRecForm> TapeRecWindow;
+    quint8 DeckState = 3;
+    bool GoBackTimerOn = false;
 };

@@ -13,7 +13,7 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     // box recorders
     {15,
      {"ClearAbPointTable", "UnloadAssignPlayForm", "UnloadStuffMakeRecordForm",
-      "UnloadTapeRecForm", "UnloadTeacherDigRecForm"}},
+      "UnloadTeacherDigRecForm"}},
     // USB transfer
     {16, {"ResetSubmitState", "SendUsbLinkMode"}},
     // recording, rating
