@@ -239,7 +239,8 @@ bool applies(const Console &console, const FrameRow &row)
     return false;
 }
 
-void sendRow(Console &console, const FrameRow &row, const Values &values)
+// True when the frame went to the host.
+bool sendRow(Console &console, const FrameRow &row, const Values &values)
 {
     const auto value = [&](int byte) { return byte < 0 ? values[size_t(-byte - 1)] : byte; };
     const QString letter(QChar::fromLatin1(row.letter));
@@ -255,29 +256,39 @@ void sendRow(Console &console, const FrameRow &row, const Values &values)
         SetBoxCommandBytes(console, letter, quint8(value(row.byte2)), quint8(value(row.byte3)), 0, false);
 
     const bool demo = console.options.OptOneBoxDemo;
+    QByteArray written;
     if (demo && row.length == L::ShortInDemo) {
-        SendShortBoxCommand(console, row.replyMode);
+        written = SendShortBoxCommand(console, row.replyMode);
     } else if (demo && row.length == L::ThreeSlotInDemo) {
         BoxCommandBuffer &buffer = console.hostlink.CommandBuffer;
         std::fill(buffer.begin() + 4, buffer.end(), qint16(-1));
-        SendBoxCommand(console, row.replyMode);
+        written = SendBoxCommand(console, row.replyMode);
     } else {
-        SendBoxCommand(console, row.replyMode);
+        written = SendBoxCommand(console, row.replyMode);
     }
     if (row.waitMs > 0)
         console.WaitMs(row.waitMs);
+    return !written.isEmpty();
 }
 
-// The one place the table is read: the rows of a sequence, in order.
-void send(Console &console, Sequence sequence, const Values &values = {})
+// The one place the table is read: the rows of a sequence, in order. True
+// when frames went out and each of them reached the host.
+bool send(Console &console, Sequence sequence, const Values &values = {})
 {
     // The sends and waits pump events; a handler that runs meanwhile gets
     // the buffer back as it left it.
     CommandSequence guard(console);
+    bool sent = false;
+    bool lost = false;
     for (const FrameRow &row : FrameTable) {
-        if (row.sequence == sequence && applies(console, row))
-            sendRow(console, row, values);
+        if (row.sequence == sequence && applies(console, row)) {
+            if (sendRow(console, row, values))
+                sent = true;
+            else
+                lost = true;
+        }
     }
+    return sent && !lost;
 }
 
 bool isSegment(int segment)
@@ -354,9 +365,9 @@ void SendFormatBoxStorage(Console &console, int box)
         send(console, S::FormatBox, {box});
 }
 
-void SendFormatAllBoxes(Console &console)
+bool SendFormatAllBoxes(Console &console)
 {
-    send(console, S::FormatAll);
+    return send(console, S::FormatAll);
 }
 
 void SendLockAllSegments(Console &console)

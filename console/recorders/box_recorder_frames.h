@@ -21,8 +21,9 @@ void SendBoxUsbLink(Console &console, int mode, int first, int last);
 void SendLastBoxUsbLink(Console &console, int mode);
 // "t" box, then "e" 0x00 "A": formats one box's storage (81 or a seat).
 void SendFormatBoxStorage(Console &console, int box);
-// "e" 00 00: formats the storage of every box.
-void SendFormatAllBoxes(Console &console);
+// "e" 00 00: formats the storage of every box. False when the frame did
+// not reach the host (port closed, hardware skipped).
+bool SendFormatAllBoxes(Console &console);
 // "n" 00 00 locks every segment; "n" and "d" with a segment lock or unlock
 // one.
 void SendLockAllSegments(Console &console);

@@ -11,11 +11,11 @@
 
 #include "support/fake_host_console.h"
 #include "support/simulated_box_drives.h"
-#include "usbxfer/link_call_bridge.h"
 #include "usbxfer/scripted_run.h"
 
 #include "core/console.h"
 #include "hostlink/hostlink_state.h"
+#include "seatmap/seatmap_state.h"
 #include "usbxfer/usb_link_cycle.h"
 #include "usbxfer/usbxfer_state.h"
 
@@ -55,9 +55,9 @@ void OneSimulatedBox(benchmark::State &state)
     Console &c = lab.console();
     c.hostlink.Delays = noUsbDelays();
     c.usbxfer.UsbFirstBoxDone = true;
+    c.seats.SeatInfo[1].SeatText = 1; // student 1 at seat 1
     SimulatedBoxDrives drives(c, lab.host);
     drives.addBox(1, 4);
-    bridgeLinkCalls(c, [&](const QByteArray &frame) { drives.hostFrame(frame); });
     int found = 0;
     for (auto _ : state) {
         ScriptedRun run(c);

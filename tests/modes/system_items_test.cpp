@@ -72,7 +72,7 @@ struct WindowItem {
 
 TEST_F(SystemItems, WindowItemsCloseWithinThePress)
 {
-    const WindowItem windows[] = {{10, "ShowMp3FormatForm"}, {11, "ShowUsbConnectForm"}};
+    const WindowItem windows[] = {{11, "ShowUsbConnectForm"}};
     for (const WindowItem &w : windows) {
         c().placeholders.clear();
         EXPECT_TRUE(press(w.item, true)) << w.item;
@@ -86,7 +86,8 @@ TEST_F(SystemItems, WindowItemsCloseWithinThePress)
     }
     // The source linkage, the reference colours, the web link, the channel
     // test, the camera setup and the options dialog (the full one with the
-    // login's rights) and the IP publish are the console's own windows.
+    // login's rights), the IP publish and the box format are the console's
+    // own windows.
     WindowCanceller canceller;
     EXPECT_TRUE(press(20, true));
     EXPECT_FALSE(marked(20));
@@ -111,9 +112,12 @@ TEST_F(SystemItems, WindowItemsCloseWithinThePress)
     EXPECT_TRUE(press(1, true));
     EXPECT_FALSE(marked(1));
     EXPECT_EQ(c().core.CurrentFunctionItem, 0);
+    EXPECT_TRUE(press(10, true));
+    EXPECT_FALSE(marked(10));
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     EXPECT_EQ(canceller.closed,
               QStringList({"IpDownloadForm", "MusicConnectForm", "RefColorForm", "NetworkLinkForm", "VoiceChTestForm", "MoveCcdForm", "PartOptionForm",
-                           "AdvanceOptionForm"}));
+                           "AdvanceOptionForm", "Mp3FormatForm"}));
 }
 
 struct PageItem {
@@ -144,8 +148,9 @@ TEST_F(SystemItems, LeavingTheBoxLinkPageEndsTheLinkTest)
     press(4, true);
     lab.frames();
     press(4, false);
-    // The link test ends, and the boxes leave its pairing ("I" "A" "A").
-    EXPECT_EQ(lab.frames(), std::vector<QByteArray>({frame("w0000"), frame("IAA00")}));
+    // The boxes leave the link test's pairing ("I" "A" "A"), and the link
+    // test ends.
+    EXPECT_EQ(lab.frames(), std::vector<QByteArray>({frame("IAA00"), frame("w0000")}));
 }
 
 TEST_F(SystemItems, TheSeatAllocationPageRebuildsTheSeatsOnlyWhenSaved)

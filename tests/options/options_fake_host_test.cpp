@@ -92,7 +92,7 @@ protected:
         c.hostlink.makePort = [notes = notes] { return std::make_unique<NotedPort>(makeQtSerialPort(), notes); };
         host.setHostVersion(2);
         ASSERT_EQ(app.start(), StartupResult::Running);
-        ASSERT_TRUE(host.waitForFrames(BoxStartupFrames().size() + 4));
+        ASSERT_TRUE(host.waitForFrames(BoxStartupFrames().size() + 5));
         startupFrames = frames();
         c.mainwin.SettingsLoginLevel = 1;
     }
@@ -140,9 +140,10 @@ protected:
 
 TEST_F(OptionsOnTheHost, OkReopensTheHostPortAndSendsTheStartUpFramesAgain)
 {
-    // The program's start adds the teacher's earphone on the boxes at level 3
-    // and the stored volumes of audio channels 6 and 7.
+    // The program's start adds the recorders' mode, the teacher's earphone on
+    // the boxes at level 3 and the stored volumes of audio channels 6 and 7.
     std::vector<QByteArray> atStart = BoxStartupFrames();
+    atStart.push_back("M0000\r");
     atStart.push_back("B8100\r");
     atStart.push_back("V0300\r");
     atStart.push_back("KE500\r");

@@ -36,6 +36,7 @@
 #include "options/teach_type_select_form.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_frames.h"
+#include "recorders/mp3_format_form.h"
 #include "support/fake_host_console.h"
 #include "support/window_shots.h"
 #include "usbxfer/voice_ch_test_form.h"
@@ -137,6 +138,7 @@ const Opened OtherWindows[] = {
     {"IP settings", make<IpForm>},
     {"IP publish", make<IpDownloadForm>},
     {"audio channel test", make<VoiceChTestForm>},
+    {"box format", make<Mp3FormatForm>},
 };
 
 struct Language {

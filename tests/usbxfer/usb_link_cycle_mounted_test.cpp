@@ -5,11 +5,11 @@
 #include "core/console.h"
 #include "core/drive_snapshot.h"
 #include "hostlink/hostlink_state.h"
+#include "seatmap/seatmap_state.h"
 #include "platform/drives.h"
 #include "support/fake_host_console.h"
 #include "support/mounted_box_drives.h"
 #include "usbxfer/box_drive.h"
-#include "usbxfer/link_call_bridge.h"
 #include "usbxfer/scripted_run.h"
 #include "usbxfer/usb_link_cycle.h"
 #include "usbxfer/usbxfer_state.h"
@@ -32,12 +32,14 @@ TEST(UsbLinkCycleMounted, TwoBoxesAreFoundThroughTheMountedVolumesAndRead)
     Console &c = lab.console();
     c.folders.drives.listVolumes = DriveMap::fromEnvironment().listVolumes;
     c.hostlink.Delays = LinkDelays{};
+    // Each seat shows its own number: student n is at seat n.
+    for (int seat : {1, 2})
+        c.seats.SeatInfo[size_t(seat)].SeatText = qint16(seat);
     c.options.OptCheckIdFile = true;
     MountedBoxDrives boxes(lab.host);
     boxes.addBox(1, 4, {{QStringLiteral("003.VOA"), "first box"}});
     boxes.addBox(2, 4, {{QStringLiteral("003.VOA"), "second box"}, {QStringLiteral("005.MP3"), "mp3"}});
     c.placeholders.clear();
-    bridgeLinkCalls(c, [&](const QByteArray &frame) { boxes.hostFrame(frame); });
 
     ScriptedRun run(c);
     run.boxes = {1, 2};

@@ -4,13 +4,13 @@
 // captions, driven by a scripted run.
 #include "core/console.h"
 #include "hostlink/hostlink_state.h"
+#include "seatmap/seatmap_state.h"
 #include "support/fake_host_console.h"
 #include "support/simulated_box_drives.h"
 #include "usbxfer/box_drive.h"
 #include "usbxfer/usb_link_cycle.h"
 #include "usbxfer/usbxfer_state.h"
 #include "usbxfer/scripted_run.h"
-#include "usbxfer/link_call_bridge.h"
 
 #include <QFile>
 #include <QTimer>
@@ -34,19 +34,17 @@ protected:
         lab.framesWithin(100);
         c().placeholders.clear();
         c().hostlink.Delays = LinkDelays{}; // the stored defaults
+        // The lab has no seat places, so nothing numbers its seats: each
+        // seat shows its own number, and a run links box n for student n.
+        for (int seat = 1; seat <= 3; ++seat)
+            c().seats.SeatInfo[size_t(seat)].SeatText = qint16(seat);
         drives = std::make_unique<SimulatedBoxDrives>(c(), lab.host);
-        bridgeLinkCalls(c(), [this](const QByteArray &frame) { drives->hostFrame(frame); });
     }
 
-    // The link commands sent, "L1" or "l1", from the frames on the line or
-    // the calls that stand for them.
+    // The link commands sent, "L1" or "l1", from the frames on the line.
     QStringList links()
     {
         QStringList out;
-        for (const QString &call : c().placeholders.callsOf(QStringLiteral("SendBoxUsbLink"))) {
-            const QByteArray frame = linkCallFrame(call);
-            out << QString(QLatin1Char(frame.at(0))) + QString::number(quint8(frame.at(1)) - 100);
-        }
         lab.host.collect();
         for (const auto &frame : lab.host.frames())
             if (frame.bytes.startsWith('L') || frame.bytes.startsWith('l'))
