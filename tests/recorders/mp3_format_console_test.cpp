@@ -248,8 +248,8 @@ TEST_F(Mp3FormatWindow, EveryStudentBoxWithTheHostPortClosedSaysNothingWasSentAn
     }));
     EXPECT_TRUE(seen.steps.empty());
     EXPECT_EQ(lab().app.messages, QStringList{QStringLiteral("The format command did not reach the host: no box was "
-                                                           "formatted, and the material list and the segment locks "
-                                                           "are kept.")});
+                                                             "formatted.\nThe material list and the segment locks "
+                                                             "are kept.")});
     EXPECT_TRUE(materialKept());
     EXPECT_TRUE(lab().framesWithin(100).empty());
 }

@@ -7,6 +7,7 @@
 #include "x_titles.h"
 
 #include "core/console.h"
+#include "core/settings_files.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,13 @@ constexpr const char *FormatTitle = "^VOQ box format$";
 constexpr QPoint FormatItem{832, 552};
 constexpr QPoint RunButton{254, 152};
 constexpr QPoint CloseButton{338, 152};
+constexpr QPoint AllOption{159, 41};
+
+// The stacking order's place of a window, as xprop lists it.
+QByteArray stackingId(const XSession::Window &w)
+{
+    return "0x" + QByteArray::number(w.id.toULongLong(), 16);
+}
 
 // Pixels of the bar's chunk (the highlight colour) in the window.
 int barPixels(const QImage &screen, const XSession::Window &form)
@@ -30,24 +38,37 @@ int barPixels(const QImage &screen, const XSession::Window &form)
     return count;
 }
 
+// A lab of box type 4 started, the system settings logged in and system
+// item 10 clicked: the main window and the format window.
+std::pair<XSession::Window, XSession::Window> openFormat(XSession &x)
+{
+    x.prepareLab(64, seatsUpTo(64), [](Console &c) {
+        c.options.OptBoxType = 4;
+        c.settings.MaterialCatalogue[3].Title = SettingsCell::text(QStringLiteral("Unit 3"));
+        SaveMusicMake(c);
+    });
+    x.startConsole();
+    const XSession::Window main = x.waitForWindow(QLatin1String(MainWindowTitle));
+    if (!main.valid())
+        return {};
+    x.framesUntilQuiet();
+    if (!x.logInWithF9(main))
+        return {};
+    x.settle(1500);
+    x.framesUntilQuiet();
+    x.click(main.client.topLeft() + FormatItem);
+    const XSession::Window form = x.waitForWindow(QLatin1String(FormatTitle));
+    x.settle(500);
+    return {main, form};
+}
+
 } // namespace
 
 TEST(BoxFormatX, TheWindowStandsUntilTheBarHasRunOut)
 {
     X_SESSION_OR_SKIP(x);
-    x.prepareLab(64, seatsUpTo(64), [](Console &c) { c.options.OptBoxType = 4; });
-    x.startConsole();
-    const XSession::Window main = x.waitForWindow(QLatin1String(MainWindowTitle));
-    ASSERT_TRUE(main.valid());
-    x.framesUntilQuiet();
-    ASSERT_TRUE(x.logInWithF9(main));
-    x.settle(1500);
-    x.framesUntilQuiet();
-
-    x.click(main.client.topLeft() + FormatItem);
-    const XSession::Window form = x.waitForWindow(QLatin1String(FormatTitle));
+    const auto [main, form] = openFormat(x);
     ASSERT_TRUE(form.valid());
-    x.settle(500);
     const QByteArray state = x.run(QStringLiteral("xprop"), {QStringLiteral("-id"), form.id,
                                                              QStringLiteral("_NET_WM_STATE")});
     EXPECT_TRUE(state.contains("_NET_WM_STATE_ABOVE")) << state.constData();
@@ -75,4 +96,29 @@ TEST(BoxFormatX, TheWindowStandsUntilTheBarHasRunOut)
     EXPECT_TRUE(x.waitForWindowGone(QLatin1String(FormatTitle)));
     EXPECT_EQ(x.frames(1), std::vector<std::string>{"IAA00"});
     EXPECT_EQ(x.endConsole(), 0);
+}
+
+TEST(BoxFormatX, WithoutTheHostFormattingEveryStudentBoxSaysSoOverTheWindow)
+{
+    X_SESSION_OR_SKIP(x);
+    x.setEnvironment(QStringLiteral("VOQ_COM1"), QStringLiteral("/nonexistent/voq-host"));
+    const XSession::Window form = openFormat(x).second;
+    ASSERT_TRUE(form.valid());
+    x.click(form.client.topLeft() + AllOption);
+    x.settle(300);
+    x.click(form.client.topLeft() + RunButton);
+    // The notice stands over the format window; OK leaves the window idle.
+    const XSession::Window notice = x.waitForWindow(QLatin1String(InformationTitle));
+    ASSERT_TRUE(notice.valid());
+    const QByteArray stacking = x.run(QStringLiteral("xprop"), {QStringLiteral("-root"),
+                                                                QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    ASSERT_GE(stacking.indexOf(stackingId(form)), 0) << stacking.constData();
+    EXPECT_GT(stacking.indexOf(stackingId(notice)), stacking.indexOf(stackingId(form))) << stacking.constData();
+    x.key(QStringLiteral("Return"));
+    ASSERT_TRUE(x.waitForWindowGone(QLatin1String(InformationTitle)));
+    EXPECT_EQ(barPixels(x.screenshot(), form), 0);
+    x.click(form.client.topLeft() + CloseButton);
+    EXPECT_TRUE(x.waitForWindowGone(QLatin1String(FormatTitle)));
+    // The catalogue's file is as it was.
+    EXPECT_TRUE(x.readFile(QStringLiteral("ParFile/MusicMake.Par")).contains("Unit 3"));
 }
