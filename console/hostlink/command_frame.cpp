@@ -168,10 +168,15 @@ QByteArray SendBoxCommand(Console &console, int replyMode)
     if (!HostPortOpen(console) || console.options.OptSkipHardware)
         return {};
     h.HostFrameSent = true;
-    h.ExpectedReplyMode = quint8(replyModeFor(console, replyMode, h.ExpectedReplyMode));
+    h.ExpectedReplyMode = quint8(ReplyModeOfSend(console, replyMode));
     if (!CarriesChannelBitmap(h.CommandBuffer))
         h.CommandBuffer[6] = EndMark;
     return writeFrame(console, BuildHostCommandFrame(h.CommandBuffer));
+}
+
+int ReplyModeOfSend(const Console &console, int replyMode)
+{
+    return replyModeFor(console, replyMode, console.hostlink.ExpectedReplyMode);
 }
 
 QByteArray SendShortBoxCommand(Console &console, int replyMode)

@@ -41,6 +41,10 @@ QByteArray BuildHostCommandFrame(const BoxCommandBuffer &buffer);
 // writes the frame, waits the send delay and logs it when the history
 // option is on. Returns the bytes written (empty when nothing was sent).
 QByteArray SendBoxCommand(Console &console, int replyMode);
+// The reply mode a full frame sent now with replyMode leaves: the
+// free-source, interpreter and exam functions read replies in modes of
+// their own.
+int ReplyModeOfSend(const Console &console, int replyMode);
 // Letter, first argument and CR only; the reply mode is always replyMode.
 QByteArray SendShortBoxCommand(Console &console, int replyMode);
 

@@ -306,13 +306,12 @@ void teacherRecorderTime(Console &c, const Frame &f)
         }
         rec.TeacherRecPlayFrom = -1;
         rec.TeacherRecPosition = -1;
+        // The window draws the slider as it shows the position.
+        const bool atEnd = t >= rec.TeacherRecSliderMax;
+        rec.TeacherRecSliderValue = atEnd ? rec.TeacherRecSliderMax : t;
         TeacherRecShowPosition(c, FormatSecondsHms(t));
-        if (t < rec.TeacherRecSliderMax) {
-            rec.TeacherRecSliderValue = t;
-        } else {
-            rec.TeacherRecSliderValue = rec.TeacherRecSliderMax;
+        if (atEnd)
             TeacherRec_StopButton_Click(c);
-        }
     } else if (rec.TeacherRecState == 5 || rec.TeacherRecState == 7) {
         TeacherRecShowLength(c, FormatSecondsHms(t), QStringLiteral(" %1").arg(t));
     } else if (rec.TeacherRecSegmentPending) {

@@ -16,12 +16,15 @@
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
 #include "rating/rating_state.h"
+#include "recorders/box_recorders.h"
+#include "recorders/teacher_dig_rec.h"
 
 #include <QLineEdit>
 
 namespace {
 
 constexpr int TeachingFunction = 2;
+constexpr int TeacherSource = 1;
 constexpr int RecordingProgramItem = 4;
 constexpr int RecorderPlaying = 4;
 constexpr int FirstOtherSourceRow = 1;
@@ -145,6 +148,12 @@ void MusicButton_MouseDown(Console &console, int index, int button)
         return;
     if (button == VolumeMouseButton) {
         const SourceButtonInfo &source = console.panel.SourceButtons[size_t(index)];
+        // The teacher's source has no volume here; with a recorder in the
+        // teacher's box its right press opens that recorder.
+        if (source.SourceType == TeacherSource && TeacherDigRecOffered(console)) {
+            ShowTeacherDigRecForm(console);
+            return;
+        }
         if (source.SourceType >= 1 && source.SourceType <= 3)
             return;
         clearVolumeDialog(console);

@@ -3,8 +3,9 @@
 class Console;
 
 // The audio frame's buttons, on both consoles: the source buttons 1 to 9
-// (a right press opens the source's volume dialog, any other press hands
-// the source to the current function's routing), the monitor output, the
+// (a right press opens the source's volume dialog, on the teacher's source
+// the teacher box's recorder window when it is offered; any other press
+// hands the source to the current function's routing), the monitor output, the
 // amplifier (right press: its volume) and the recording button. Their
 // clicks are declared in main_window.h: MusicButton_MouseDown,
 // MOutButton_Click, SpeakerButton_MouseDown and RecButton_Click.

@@ -64,6 +64,52 @@ private:
     bool gone_ = false;
 };
 
+// A program started as the console's child: its end and exit code arrive
+// with the events that the console's waits deliver. One still running when
+// its handle goes is killed, so no converter outlives the run that waits
+// for it.
+class ChildProgram : public LaunchedProgram {
+public:
+    ChildProgram() = default;
+    ~ChildProgram() override
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(1000);
+        }
+    }
+    ChildProgram(const ChildProgram &) = delete;
+    ChildProgram &operator=(const ChildProgram &) = delete;
+
+    bool start(const QString &program, const QStringList &arguments)
+    {
+        process_.setProgram(program);
+        process_.setArguments(arguments);
+        process_.setStandardInputFile(QProcess::nullDevice());
+        process_.setStandardOutputFile(QProcess::nullDevice());
+        process_.setStandardErrorFile(QProcess::nullDevice());
+        process_.start();
+        return process_.waitForStarted(StartTimeoutMs);
+    }
+
+    bool isRunning() const override { return process_.state() != QProcess::NotRunning; }
+    void requestClose() override
+    {
+        if (isRunning())
+            process_.terminate();
+    }
+    std::optional<int> exitStatus() const override
+    {
+        if (isRunning() || process_.exitStatus() != QProcess::NormalExit)
+            return std::nullopt;
+        return process_.exitCode();
+    }
+
+private:
+    static constexpr int StartTimeoutMs = 5000;
+    QProcess process_;
+};
+
 bool canStart(const QString &program)
 {
     if (program.isEmpty())
@@ -88,6 +134,16 @@ std::shared_ptr<LaunchedProgram> QtProcessLauncher::startWatched(const QString &
     if (!startDetached(program, arguments, &pid) || pid <= 0)
         return nullptr;
     return std::make_shared<DetachedProgram>(pid);
+}
+
+std::shared_ptr<LaunchedProgram> QtProcessLauncher::startChild(const QString &program, const QStringList &arguments)
+{
+    if (!canStart(program))
+        return nullptr;
+    auto child = std::make_shared<ChildProgram>();
+    if (!child->start(program, arguments))
+        return nullptr;
+    return child;
 }
 
 QString BrowserProgram()

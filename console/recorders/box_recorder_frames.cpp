@@ -240,7 +240,7 @@ bool applies(const Console &console, const FrameRow &row)
 }
 
 // True when the frame went to the host.
-bool sendRow(Console &console, const FrameRow &row, const Values &values)
+bool sendRow(Console &console, const FrameRow &row, const Values &values, int replyMode)
 {
     const auto value = [&](int byte) { return byte < 0 ? values[size_t(-byte - 1)] : byte; };
     const QString letter(QChar::fromLatin1(row.letter));
@@ -258,22 +258,26 @@ bool sendRow(Console &console, const FrameRow &row, const Values &values)
     const bool demo = console.options.OptOneBoxDemo;
     QByteArray written;
     if (demo && row.length == L::ShortInDemo) {
-        written = SendShortBoxCommand(console, row.replyMode);
+        written = SendShortBoxCommand(console, replyMode);
     } else if (demo && row.length == L::ThreeSlotInDemo) {
         BoxCommandBuffer &buffer = console.hostlink.CommandBuffer;
         std::fill(buffer.begin() + 4, buffer.end(), qint16(-1));
-        written = SendBoxCommand(console, row.replyMode);
+        written = SendBoxCommand(console, replyMode);
     } else {
-        written = SendBoxCommand(console, row.replyMode);
+        written = SendBoxCommand(console, replyMode);
     }
     if (row.waitMs > 0)
         console.WaitMs(row.waitMs);
     return !written.isEmpty();
 }
 
-// The one place the table is read: the rows of a sequence, in order. True
-// when frames went out and each of them reached the host.
-bool send(Console &console, Sequence sequence, const Values &values = {})
+// No reply mode of the caller's own: each row's.
+constexpr int RowReplyMode = -1;
+
+// The one place the table is read: the rows of a sequence, in order; every
+// row with the caller's reply mode when it gives one. True when frames went
+// out and each of them reached the host.
+bool send(Console &console, Sequence sequence, const Values &values = {}, int replyMode = RowReplyMode)
 {
     // The sends and waits pump events; a handler that runs meanwhile gets
     // the buffer back as it left it.
@@ -282,7 +286,7 @@ bool send(Console &console, Sequence sequence, const Values &values = {})
     bool lost = false;
     for (const FrameRow &row : FrameTable) {
         if (row.sequence == sequence && applies(console, row)) {
-            if (sendRow(console, row, values))
+            if (sendRow(console, row, values, replyMode == RowReplyMode ? row.replyMode : replyMode))
                 sent = true;
             else
                 lost = true;
@@ -297,10 +301,10 @@ bool isSegment(int segment)
 }
 
 // Segment 00 would address every segment of the boxes.
-void sendForSegment(Console &console, Sequence sequence, int segment)
+void sendForSegment(Console &console, Sequence sequence, int segment, int replyMode = RowReplyMode)
 {
     if (isSegment(segment))
-        send(console, sequence, {segment});
+        send(console, sequence, {segment}, replyMode);
 }
 
 bool isLabSeat(const Console &console, int seat)
@@ -321,6 +325,19 @@ std::array<int, 2> digitBytes(int number)
     const QString text = QString::number(number).rightJustified(2, QLatin1Char('0'));
     return {text.at(0).toLatin1(), text.at(1).toLatin1()};
 }
+
+void sendTeacherBoxPlayFrom(Console &console, int seconds, int replyMode)
+{
+    if (seconds < 0)
+        return;
+    const auto minutes = digitBytes(seconds / 60);
+    const auto rest = digitBytes(seconds % 60);
+    send(console, S::TeacherPlayFrom, {minutes[0], minutes[1], rest[0], rest[1]}, replyMode);
+}
+
+// The teacher box reports its time after these frames; the host link reads
+// those reports in this mode.
+constexpr int TeacherBoxTimeReplyMode = 9;
 
 } // namespace
 
@@ -463,11 +480,7 @@ void SendTeacherBoxStop(Console &console)
 
 void SendTeacherBoxPlayFrom(Console &console, int seconds)
 {
-    if (seconds < 0)
-        return;
-    const auto minutes = digitBytes(seconds / 60);
-    const auto rest = digitBytes(seconds % 60);
-    send(console, S::TeacherPlayFrom, {minutes[0], minutes[1], rest[0], rest[1]});
+    sendTeacherBoxPlayFrom(console, seconds, RowReplyMode);
 }
 
 void SendTeacherBoxRecord(Console &console, int segment)
@@ -508,6 +521,22 @@ void RestoreBoxAudioPath(Console &console)
             return;
         }
     }
+}
+
+// The teacher-box recorder window's frames (TeacherDigRecForm).
+void SendTeacherBoxPauseTimed(Console &console)
+{
+    send(console, S::TeacherPause, {}, TeacherBoxTimeReplyMode);
+}
+
+void SendTeacherBoxPlayFromTimed(Console &console, int seconds)
+{
+    sendTeacherBoxPlayFrom(console, seconds, TeacherBoxTimeReplyMode);
+}
+
+void SendTeacherBoxRecordTimed(Console &console, int segment)
+{
+    sendForSegment(console, S::TeacherRecord, segment, TeacherBoxTimeReplyMode);
 }
 
 void SendDeckStopAll(Console &console)

@@ -69,6 +69,14 @@ void SendBoxAudioPath(Console &console, int state);
 // teacher recorders are in use.
 void RestoreBoxAudioPath(Console &console);
 
+// The teacher-box recorder window's pause, play and record: the frames of
+// SendTeacherBoxPause, SendTeacherBoxPlayFrom and SendTeacherBoxRecord,
+// sent so that the time the box reports while it plays or records is read
+// as its time (reply mode 9), as after the length query.
+void SendTeacherBoxPauseTimed(Console &console);
+void SendTeacherBoxPlayFromTimed(Console &console, int seconds);
+void SendTeacherBoxRecordTimed(Console &console, int segment);
+
 // The boxes' tape decks, each with an A and a B side: side 1 is the A
 // side, any other value the B side. "k" "0" and a deck code drives the
 // decks, "t" makes one seat's box the target of the next deck command. A

@@ -12,11 +12,14 @@ class Console;
 
 // Not built yet.
 void ClearAbPointTable(Console &console);
-// The teacher-box recorder window (TeacherDigRecForm).
+// The teacher-box recorder window (TeacherDigRecForm, teacher_dig_rec.h):
+// what the host link shows in it of the box's time reports (nothing while
+// the window is not loaded), its stop, and its opening and unloading.
 void TeacherRecShowPosition(Console &console, const QString &position);
 void TeacherRecShowLength(Console &console, const QString &length, const QString &tag);
 void TeacherRecSegmentReady(Console &console, int seconds);
 void TeacherRec_StopButton_Click(Console &console);
+void ShowTeacherDigRecForm(Console &console);
 // The material recorder and the record-and-play windows.
 void StuffMakeRecordShowLength(Console &console, const QString &length);
 void StuffMakeRecordAddFull(Console &console, const QString &entry);

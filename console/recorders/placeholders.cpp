@@ -7,23 +7,12 @@ constexpr int BoxRecorders = 15;
 }
 
 void ClearAbPointTable(Console &c) { RecordPlaceholder(c, BoxRecorders, "ClearAbPointTable"); }
-void TeacherRecShowPosition(Console &c, const QString &position)
-{
-    RecordPlaceholder(c, BoxRecorders, "TeacherRecShowPosition", position);
-}
-void TeacherRecShowLength(Console &c, const QString &length, const QString &tag)
-{
-    RecordPlaceholder(c, BoxRecorders, "TeacherRecShowLength", length, tag);
-}
-void TeacherRecSegmentReady(Console &c, int seconds) { RecordPlaceholder(c, BoxRecorders, "TeacherRecSegmentReady", seconds); }
-void TeacherRec_StopButton_Click(Console &c) { RecordPlaceholder(c, BoxRecorders, "TeacherRec_StopButton_Click"); }
 void StuffMakeRecordShowLength(Console &c, const QString &length)
 {
     RecordPlaceholder(c, BoxRecorders, "StuffMakeRecordShowLength", length);
 }
 void StuffMakeRecordAddFull(Console &c, const QString &entry) { RecordPlaceholder(c, BoxRecorders, "StuffMakeRecordAddFull", entry); }
 void AssignRecPlayAddFull(Console &c, const QString &entry) { RecordPlaceholder(c, BoxRecorders, "AssignRecPlayAddFull", entry); }
-void UnloadTeacherDigRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadTeacherDigRecForm"); }
 void UnloadStuffMakeRecordForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadStuffMakeRecordForm"); }
 void UnloadAssignPlayForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadAssignPlayForm"); }
 void ShowAssignRecPlayForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowAssignRecPlayForm"); }

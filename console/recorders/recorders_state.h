@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recorders/teacher_dig_rec_state.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -39,6 +41,9 @@ struct RecordersState {
     int AssignWindowTop = -1;
     int AssignWindowLeft = -1;
     int TapeDirection = 1;
+
+    // The teacher-box recorder window while it is loaded.
+    TeacherDigRecState TeacherDigRec;
 
     // The tape deck window (TapeRecForm) while it is loaded: the decks'
     // state for both tabs (3 stop, 4 play, 5 record, 13 rewind) and whether

@@ -1,13 +1,13 @@
 #include "usbxfer/usb_transfer.h"
 
 #include "core/placeholder_log.h"
+#include "usbxfer/submit_run.h"
 
 namespace {
 constexpr int UsbTransfer = 16;
 }
 
 void SendUsbLinkMode(Console &c, bool on) { RecordPlaceholder(c, UsbTransfer, "SendUsbLinkMode", on); }
-void ResetSubmitState(Console &c, bool keep) { RecordPlaceholder(c, UsbTransfer, "ResetSubmitState", keep); }
 void HideDownloadWindow(Console &c) { RecordPlaceholder(c, UsbTransfer, "HideDownloadWindow"); }
 void ShowDownloadWindow(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowDownloadWindow"); }
 void ShowUsbConnectForm(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowUsbConnectForm"); }
@@ -19,8 +19,7 @@ bool UsbLinkOn(Console &c)
 }
 void SetUsbLinkOn(Console &c, bool on) { RecordPlaceholder(c, UsbTransfer, "SetUsbLinkOn", on); }
 void SetUsbConnectFrom(Console &c, int index) { RecordPlaceholder(c, UsbTransfer, "SetUsbConnectFrom", index); }
-void SetSubmitLastSeat(Console &c, int seat) { RecordPlaceholder(c, UsbTransfer, "SetSubmitLastSeat", seat); }
 void ShowHubPosForm(Console &c, int seat) { RecordPlaceholder(c, UsbTransfer, "ShowHubPosForm", seat); }
-void ShowSubmitWorkForm(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowSubmitWorkForm"); }
 void ShowStuffMakeLoadForm(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowStuffMakeLoadForm"); }
 void ShowBoxDoctorForm(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowBoxDoctorForm"); }
+void RunSubmitWorkScan(Console &c) { RecordPlaceholder(c, UsbTransfer, "RunSubmitWorkScan"); }

@@ -23,9 +23,16 @@ void SetLoadSeatTo(Console &console, int seat);
 // The audio channel test of the system settings (modal).
 void ShowVoiceChTestForm(Console &console);
 
+// The work collection's table of the last run, emptied; unless keep, its
+// choice of students, segments and folder back to the defaults too.
+void ResetSubmitState(Console &console, bool keep);
+// The last student of the collection's range (0: the first alone).
+void SetSubmitLastSeat(Console &console, int seat);
+// The work collection window (SubmitWorkForm, modal).
+void ShowSubmitWorkForm(Console &console);
+
 // Not built yet.
 void SendUsbLinkMode(Console &console, bool on);
-void ResetSubmitState(Console &console, bool keep);
 // The material download window that asked for the recorder-module update.
 void HideDownloadWindow(Console &console);
 void ShowDownloadWindow(Console &console);
@@ -38,13 +45,10 @@ bool UsbLinkOn(Console &console);
 void SetUsbLinkOn(Console &console, bool on);
 // The start index chosen in the USB link window.
 void SetUsbConnectFrom(Console &console, int index);
-// The last seat of a work submission run and of a material download run.
-void SetSubmitLastSeat(Console &console, int seat);
 // The hub-position dialog (HubPosForm, modal) of a seat (HubButtonIndex);
 // it edits the seat's HubPosTable entry.
 void ShowHubPosForm(Console &console, int seat);
-// Modal windows: homework collected from the boxes' storage, audio files
-// downloaded to it, the box diagnosis.
-void ShowSubmitWorkForm(Console &console);
+// Modal windows: audio files downloaded to the boxes' storage, the box
+// diagnosis.
 void ShowStuffMakeLoadForm(Console &console);
 void ShowBoxDoctorForm(Console &console);

@@ -1,9 +1,51 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <array>
+
+class SubmitWorkForm;
+
+// The students, segments and folder of a work collection, as the
+// collection window stores them: numbers 0 where nothing is chosen.
+struct SubmitChoice {
+    int SeatFirst = 1, SeatLast = 0;             // SubmitSeatRange
+    int SegFirst = 0, SegLast = 0;               // SubmitSegRange
+    std::array<int, 11> SegList{};               // SubmitSegList, entries 1-10
+    QString FolderName;                          // SubmitFolderName
+};
+
+// One student's row of the collection (SubmitSeatTable).
+struct SubmitSeatRow {
+    int StudentNo = 0; // 0 while the row is empty
+    QString StudentName;
+    int BoxNo = 0;        // the student's seat, 0 when not seated
+    QString DriveStatus;  // the letter of the box's drive, or "?"
+    int FilesCollected = 0;
+    bool RetryNeeded = false; // a later pass tries the box again
+};
+
+// What the collection window shows: the run and the stop handling write
+// it, the window draws it.
+struct SubmitWorkView {
+    QString Caption;
+    // The boxes of the run, the files of the box in hand, the wait in hand.
+    int BoxesMax = 1, BoxesDone = 0;
+    int FilesMax = 1, FilesDone = 0;
+    int DelayMax = 1, DelayDone = 0;
+    QString BoxTip;  // Mp3Image's tooltip: the student in hand
+    QString FileTip; // FileImage's tooltip: the file in hand
+    // The status lines (the list sorts them) and whether the last one
+    // written is selected.
+    QStringList Lines;
+    bool SelectLast = false;
+    // Idle: the choice frames (and Start, by its rule) and Close work.
+    bool ChoiceEnabled = true;
+    bool StopEnabled = false;
+    bool CloseEnabled = true;
+};
 
 // The state of the box file exchange over USB that lives for the whole run:
 // the flags of the link cycle that the transfer windows read in their stop
@@ -44,4 +86,19 @@ struct UsbXferState {
     // to 80.
     std::array<qint16, 81> TurninSeatStatus{};
     std::array<qint16, 81> DownloadSeatStatus{};
+
+    // The work collection: the teacher's choice (kept between openings of
+    // the collection window), each student's result of the last run, and
+    // what the window shows of it.
+    SubmitChoice Submit;
+    std::array<SubmitSeatRow, 81> SubmitSeatTable{}; // rows 1-80 by student number
+    // Per student and segment (1-99): the segment was found on the box.
+    std::array<std::array<bool, 100>, 81> SubmitItemFlags{};
+    // The student numbers of a repeat in order, from entry 1; 0 ends it.
+    std::array<int, 81> SubmitScanOrder{};
+    // A collection is running (set again by the run for each repeat).
+    bool ScanFlag = false;
+    SubmitWorkView SubmitView;
+    // The collection window while it is open, which the run redraws.
+    SubmitWorkForm *SubmitWindow = nullptr;
 };

@@ -81,8 +81,7 @@ TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
     EXPECT_FALSE(form.timer(QStringLiteral("BoxHelpTimer"))->isActive());
     // The steps of the subsystems not built yet, in the order of the shutdown.
     EXPECT_EQ(t->placeholders.calls(),
-              QStringList({"UnloadTeacherDigRecForm",
-                           "UnloadStuffMakeRecordForm", "UnloadAssignPlayForm"}));
+              QStringList({"UnloadStuffMakeRecordForm", "UnloadAssignPlayForm"}));
     EXPECT_FALSE(t->mainwin.HandBoxWindow) << "the floating console is unloaded";
     // The source buttons were cleared.
     EXPECT_FALSE(t->panel.MusicButtonOn[1] || t->panel.MOutButtonOn);

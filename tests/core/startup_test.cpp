@@ -118,7 +118,7 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     EXPECT_EQ(placeholderSteps(),
               QStringList({"ResetRatingState",
                            "ClearAbPointTable",
-                           "ResetSubmitState(false)", "ResetAccTurnInTable(false)",
+                           "ResetAccTurnInTable(false)",
                            "SendUsbLinkMode(false)", "ResetAccJobTable(false)"}));
     // The interpreter's transfer list starts as the options say, into
     // today's folder of no class.

@@ -12,10 +12,9 @@
 inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     // box recorders
     {15,
-     {"ClearAbPointTable", "UnloadAssignPlayForm", "UnloadStuffMakeRecordForm",
-      "UnloadTeacherDigRecForm"}},
+     {"ClearAbPointTable", "UnloadAssignPlayForm", "UnloadStuffMakeRecordForm"}},
     // USB transfer
-    {16, {"ResetSubmitState", "SendUsbLinkMode"}},
+    {16, {"SendUsbLinkMode"}},
     // recording, rating
     {17, {"ResetRatingState"}},
     // course-work audio

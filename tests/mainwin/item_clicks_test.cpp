@@ -16,6 +16,7 @@
 #include "rating/rating_state.h"
 #include "seatmap/seat_pages.h"
 #include "seatmap/seatmap_state.h"
+#include "usbxfer/submit_work_form.h"
 
 #include "support/modal_answerer.h"
 
@@ -153,8 +154,12 @@ TEST_F(ItemClicks, PatternsOfEveryFamily)
         // An unsaved recording: the clicks that guard it ask about it.
         console().rating.RecordingUnsaved = true;
         messages.clear();
+        // The collection window opens modally; the teacher closes it.
+        ModalAnswerer<SubmitWorkForm> collection;
         click(c.family, c.item, c.window);
         QStringList reached = handlerCalls();
+        if (collection.shown() > 0)
+            reached << QStringLiteral("ShowSubmitWorkForm");
         if (messages.removeAll(text("MStr_AbandonRecData")) > 0)
             reached.prepend(QStringLiteral("ConfirmModeChange(%1)").arg(c.family));
         notices << messages;

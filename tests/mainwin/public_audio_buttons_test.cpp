@@ -153,6 +153,9 @@ TEST_F(PublicAudioButtons, ARightPressOpensTheSourcesVolumeDialog)
         comb[3].SourceCode = SettingsCell::number(12); // the first row counts
         comb[3].VolumeChannel = SettingsCell::number(34);
         SaveMusicComb(c);
+        // With a recorder in the teacher's box, the teacher's right press
+        // opens that recorder (tests/recorders).
+        c.options.OptTeacherDigRecorder = false;
     });
     const int cd = sourceButtonOfType(6);
     const int teacher = sourceButtonOfType(1);

@@ -134,7 +134,7 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     answerPassword("");
     ChooseTeacherEntry(console(), W::Main, 2);
     EXPECT_EQ(console().core.CurrentTeacher, QStringLiteral("Bob"));
-    EXPECT_EQ(resets(), QStringList({"ResetRatingState", "ResetSubmitState", "ResetAccTurnInTable"}));
+    EXPECT_EQ(resets(), QStringList({"ResetRatingState", "ResetAccTurnInTable"}));
     EXPECT_TRUE(recordsCleared());
     EXPECT_TRUE(interpreterReset());
     EXPECT_FALSE(scriptRow.Selected);

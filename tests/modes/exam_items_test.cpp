@@ -248,7 +248,6 @@ TEST_F(ExamItems, WindowItemsOpenTheirWindowAndGoOff)
         const char *opened; // the placeholder of the window, or "" when none
     };
     const Case cases[] = {
-        {7, true, "ShowSubmitWorkForm"}, {7, false, "ShowSubmitWorkForm"},
         {8, false, ""},                  {10, true, "ShowAssignRecPlayForm"}, {10, false, "UnloadAssignRecPlayForm"},
         {9, true, ""},                   {9, false, ""},
     };
@@ -268,6 +267,11 @@ TEST_F(ExamItems, WindowItemsOpenTheirWindowAndGoOff)
     EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     EXPECT_EQ(modalOpenedBy([&] { HandleExamButton(c(), 8, true); }), QStringLiteral("WorkRatingForm"));
     EXPECT_EQ(c().core.CurrentFunctionItem, 0);
+    for (const bool on : {true, false}) {
+        EXPECT_EQ(modalOpenedBy([&] { HandleExamButton(c(), 7, on); }), QStringLiteral("SubmitWorkForm")) << on;
+        EXPECT_EQ(c().core.CurrentFunctionItem, 0);
+        EXPECT_FALSE(c().panel.ItemButtonOn[6][7]);
+    }
     c().options.OptBoxType = 6;
     c().placeholders.clear();
     HandleExamButton(c(), 7, true);

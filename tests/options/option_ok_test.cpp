@@ -17,6 +17,7 @@
 #include "seatmap/seat_settings_files.h"
 #include "seatmap/seatmap_state.h"
 #include "usbxfer/material_load_state.h"
+#include "usbxfer/usbxfer_state.h"
 
 #include <QTextEdit>
 
@@ -32,7 +33,7 @@ namespace {
 // seat count, box count, language and content-PC cascade stay.
 QStringList tailCalls()
 {
-    return {QStringLiteral("SetSubmitLastSeat(0)")};
+    return {};
 }
 
 QStringList layoutCalls()
@@ -398,9 +399,8 @@ TEST(OptionOk, ADemonstrationOnASingleBoxHasNoSeatRanges)
             lab.click("OneBoxDemoCheck");
         lab.ok();
         const QString last = demo ? QStringLiteral("0") : QStringLiteral("5");
-        EXPECT_EQ(lab.sequenceCalls().mid(0, 1), (QStringList{QStringLiteral("SetSubmitLastSeat(%1)").arg(last)}))
-            << demo;
         EXPECT_EQ(lab.app.console().download.LoadSeatTo, last.toInt()) << demo;
+        EXPECT_EQ(lab.app.console().usbxfer.Submit.SeatLast, last.toInt()) << demo;
     }
 }
 

@@ -91,7 +91,6 @@ bool OptionsLab::parExists(const char *name) const
 QStringList OptionsLab::sequenceCalls()
 {
     static const QSet<QString> called = {
-        QStringLiteral("SetSubmitLastSeat"),
         QStringLiteral("SetUsbConnectFrom"), QStringLiteral("UsbLinkOn"), QStringLiteral("SetUsbLinkOn"),
         QStringLiteral("SendBoxUsbLink"),
     };

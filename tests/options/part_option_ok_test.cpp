@@ -24,7 +24,7 @@ namespace {
 // box count, language and content-PC cascade stay.
 QStringList restOfTheSequence()
 {
-    return {QStringLiteral("SetSubmitLastSeat(0)")};
+    return {};
 }
 
 QStringList layOutAndRestart()

@@ -2,6 +2,7 @@
 // stand-in) is seen running, asked to close, and seen gone.
 #include "platform/process_launcher.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -52,6 +53,45 @@ TEST(ProcessLauncher, AMissingProgramGivesNoHandle)
     EXPECT_FALSE(launcher.startWatched(QStringLiteral("/nonexistent/recorder"), {}));
     EXPECT_FALSE(launcher.startWatched(QStringLiteral("no-such-program-anywhere"), {}));
     EXPECT_FALSE(launcher.startWatched(QString(), {}));
+}
+
+// A child's end is seen with the events the console's waits deliver.
+bool waitForEnd(const LaunchedProgram &program)
+{
+    return waitFor([&] {
+        QCoreApplication::processEvents();
+        return !program.isRunning();
+    });
+}
+
+TEST(ProcessLauncher, AChildReportsItsExitStatusAndTakesEachArgumentWhole)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out put.txt"));
+    QtProcessLauncher launcher;
+    const auto writer = launcher.startChild(QStringLiteral("/bin/sh"),
+                                            {QStringLiteral("-c"), QStringLiteral("printf '%s|%s' \"$1\" \"$3\" > \"$2\""),
+                                             QStringLiteral("sh"), QStringLiteral("a b; c"), out, QStringLiteral("1")});
+    ASSERT_TRUE(writer);
+    ASSERT_TRUE(waitForEnd(*writer));
+    EXPECT_EQ(writer->exitStatus(), std::optional<int>(0));
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("a b; c|1"));
+
+    const auto failing = launcher.startChild(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 3")});
+    ASSERT_TRUE(failing);
+    ASSERT_TRUE(waitForEnd(*failing));
+    EXPECT_EQ(failing->exitStatus(), std::optional<int>(3));
+
+    // Asked to close, a child that does not end by itself has no status.
+    const auto sleeper = launcher.startChild(QStringLiteral("/bin/sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(sleeper);
+    sleeper->requestClose();
+    ASSERT_TRUE(waitForEnd(*sleeper));
+    EXPECT_FALSE(sleeper->exitStatus().has_value());
+
+    EXPECT_FALSE(launcher.startChild(QStringLiteral("/nonexistent/Decoder.exe"), {}));
 }
 
 TEST(ProcessLauncher, TheBrowserIsConfiguredOrXdgOpen)

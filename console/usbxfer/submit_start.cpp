@@ -1,0 +1,69 @@
+#include "usbxfer/submit_start.h"
+
+#include "core/console.h"
+#include "core/file_helpers.h"
+#include "core/program_folders.h"
+#include "usbxfer/student_work_folders.h"
+#include "usbxfer/submit_run.h"
+#include "usbxfer/submit_selection.h"
+#include "usbxfer/submit_stop.h"
+#include "usbxfer/submit_table.h"
+#include "usbxfer/submit_view.h"
+#include "usbxfer/usb_folder_form.h"
+#include "usbxfer/usb_transfer.h"
+#include "usbxfer/usbxfer_state.h"
+
+#include <QFileInfo>
+
+namespace {
+
+void notice(Console &console, const QString &text)
+{
+    ShowMessage(console, text, 64, console.texts.value("MStr_Message"));
+}
+
+} // namespace
+
+void StartSubmitWork(Console &console, int repeatCount)
+{
+    UsbXferState &x = console.usbxfer;
+    x.SubmitRepeatCount = repeatCount;
+    x.SubmitRound = 0;
+    if (!console.options.OptSkipHardwareCopy && console.options.OptDecodeVoa
+        && !QFileInfo(console.folders.DecoderExe).isFile()) {
+        const TextVariables &t = console.texts;
+        notice(console, t.value("MStr_FileLost_1") + QStringLiteral("Decoder.exe") + t.value("MStr_FileLost_2"));
+        return;
+    }
+    if (ShowUsbFolderForm(console) != 1)
+        return;
+    // A folder that cannot be made shows as the boxes' failed copies.
+    EnsureFolderPath(console, ClassWorkFolder(console));
+
+    SubmitWorkView &view = x.SubmitView;
+    x.ScanFlag = true;
+    x.StopRequested = false;
+    view.ChoiceEnabled = false;
+    view.StopEnabled = true;
+    view.CloseEnabled = false;
+    ResetSubmitState(console, true);
+    view.Lines.clear();
+    RedrawSubmitWork(console);
+
+    const QString temp = console.folders.ExImTempFolder;
+    if (!DeleteFolderTree(temp)) {
+        notice(console, console.texts.value("MStr_DeleteTempFolderFail"));
+        ForceSubmitStop(console);
+        return;
+    }
+    EnsureFolderPath(console, temp);
+
+    const QList<int> order = SubmitScanStudents(console);
+    for (int i = 0; i < order.size() && i + 1 < int(x.SubmitScanOrder.size()); ++i)
+        x.SubmitScanOrder[size_t(i + 1)] = order[i];
+    view.BoxesMax = int(order.size());
+    view.BoxesDone = 0;
+    view.FilesMax = ChosenSegmentCount(console);
+    x.TransferStopRequested = false;
+    RunSubmitWorkScan(console);
+}

@@ -1,0 +1,112 @@
+#include "usbxfer/submit_table.h"
+
+#include "classes/class_lists.h"
+#include "classes/class_state.h"
+#include "classes/seat_lookups.h"
+#include "core/console.h"
+#include "hostlink/hostlink_state.h"
+#include "usbxfer/submit_view.h"
+#include "usbxfer/usb_transfer.h"
+#include "usbxfer/usbxfer_state.h"
+
+namespace {
+
+// Names are shown in a column of 20 bytes of the code page.
+constexpr int NameColumnBytes = 20;
+
+QString rightAligned(int number, int width)
+{
+    return QString::number(number).rightJustified(width, QLatin1Char(' '));
+}
+
+QString nameColumn(const Console &console, const QString &name)
+{
+    const AnsiCodec &codec = console.codec;
+    QString shown = name;
+    if (codec.AnsiByteLength(shown) > NameColumnBytes)
+        shown = codec.AnsiMid(shown, 1, NameColumnBytes - 1) + QLatin1Char('_');
+    const int padding = NameColumnBytes - codec.AnsiByteLength(shown);
+    return shown + QString(qMax(0, padding), QLatin1Char(' '));
+}
+
+} // namespace
+
+QString MakeSubmitFolderName(const QString &className, const QDate &today)
+{
+    QString name = className.trimmed();
+    if (name.isEmpty())
+        name = QStringLiteral("Public");
+    return QStringLiteral("%1(%2-%3-%4)").arg(name).arg(today.year()).arg(today.month()).arg(today.day());
+}
+
+QString MakeSubmitFolderName(Console &console)
+{
+    return MakeSubmitFolderName(console.core.CurrentClass, console.clock().currentDateTime().date());
+}
+
+void ResetSubmitState(Console &console, bool keep)
+{
+    UsbXferState &x = console.usbxfer;
+    x.SubmitSeatTable.fill(SubmitSeatRow{});
+    for (auto &flags : x.SubmitItemFlags)
+        flags.fill(false);
+    x.SubmitScanOrder.fill(0);
+    if (keep)
+        return;
+    SubmitChoice &choice = x.Submit;
+    choice.SeatFirst = 1;
+    choice.SeatLast = console.options.OptOneBoxDemo ? 0 : LastSeatedStudentNo(console);
+    choice.SegFirst = choice.SegLast = 0;
+    choice.SegList.fill(0);
+    choice.FolderName = MakeSubmitFolderName(console);
+}
+
+void SetSubmitSeatStatus(Console &console, int student, const QString &status)
+{
+    if (student < 1 || student > MaxSeats)
+        return;
+    SubmitSeatRow &row = console.usbxfer.SubmitSeatTable[size_t(student)];
+    row.StudentNo = student;
+    row.StudentName = console.classes.Students[size_t(student)].Name;
+    row.BoxNo = FindSeatOfStudent(console, student);
+    row.DriveStatus = status;
+    row.FilesCollected = 0;
+}
+
+QString SubmitStatusLine(const Console &console, const SubmitSeatRow &row, int pass, bool onlyDone)
+{
+    const bool unanswered = row.DriveStatus == QLatin1String("?");
+    if (onlyDone && (unanswered || row.FilesCollected == 0))
+        return QString();
+    QString line = QLatin1Char(' ') + rightAligned(row.StudentNo, 2) + QLatin1Char('.');
+    if (!console.core.CurrentClass.trimmed().isEmpty())
+        line += QLatin1Char(' ') + nameColumn(console, row.StudentName) + QLatin1Char(' ');
+    if (!unanswered)
+        return line + QLatin1Char(' ') + row.DriveStatus + QStringLiteral(": ") + rightAligned(row.FilesCollected, 2)
+            + QStringLiteral(" OK");
+    const bool lastPassOver = pass > console.hostlink.Delays.UsbRetryPasses;
+    return line + QStringLiteral("      ") + (lastPassOver ? QStringLiteral(" ?") : console.texts.value("MStr_VoqBoxBusy"));
+}
+
+void ShowSubmitStatusList(Console &console, int student, int pass, bool onlyDone)
+{
+    UsbXferState &x = console.usbxfer;
+    if (student == 0)
+        x.SubmitView.Lines.clear();
+    const int first = student == 0 ? 1 : student;
+    const int last = student == 0 ? MaxSeats : student;
+    for (int n = first; n <= last && n >= 1 && n <= MaxSeats; ++n) {
+        const SubmitSeatRow &row = x.SubmitSeatTable[size_t(n)];
+        if (row.StudentNo == 0)
+            continue;
+        const QString line = SubmitStatusLine(console, row, pass, onlyDone);
+        if (!line.isEmpty())
+            x.SubmitView.Lines << line;
+    }
+    RedrawSubmitWork(console);
+}
+
+void SetSubmitLastSeat(Console &console, int seat)
+{
+    console.usbxfer.Submit.SeatLast = seat;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class Console;
+
+// What the work collection shows in its window while it runs, and the
+// waits that keep the window alive.
+
+// Draws the collection window (when open) from its view.
+void RedrawSubmitWork(Console &console);
+// Draws the window and lets the window's events run once.
+void PumpSubmitWork(Console &console);
+
+// Waits ms milliseconds on the console's clock, the wait's bar (DelayBar)
+// following it when showBar; true as soon as StopRequested is set. The
+// window's events run meanwhile (its stop handling disables every button
+// first, so nothing enters it twice).
+bool WaitWithSubmitDelayBar(Console &console, int ms, bool showBar);
+
+// With step tips on, the caption "Seat No. : n   ->   <step text>" the
+// per-file steps show; nothing otherwise.
+void ShowSubmitFileStep(Console &console, int student, const QString &stepText);

@@ -1,0 +1,333 @@
+#include "usbxfer/submit_work_form.h"
+
+#include "core/console.h"
+#include "core/utilities.h"
+#include "hostlink/hostlink_state.h"
+#include "options/option_window.h"
+#include "platform/text_fit.h"
+#include "platform/twips.h"
+#include "usbxfer/submit_start.h"
+#include "usbxfer/submit_stop.h"
+#include "usbxfer/submit_table.h"
+#include "usbxfer/submit_view.h"
+#include "usbxfer/usb_transfer.h"
+#include "usbxfer/usbxfer_state.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+constexpr int Segments = 99;
+constexpr int MostRepeats = 5000;
+// The single-segment lists shown (two columns of three); the others stay
+// empty.
+constexpr int ShownSegmentLists = 6;
+
+int listedNumber(const QComboBox *list)
+{
+    return list->currentText().trimmed().toInt();
+}
+
+} // namespace
+
+SubmitWorkForm::SubmitWorkForm(Console &console, QWidget *parent) : QDialog(parent), console_(console)
+{
+    const TextVariables &t = console.texts;
+    UsbXferState &x = console.usbxfer;
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    tempText_ = SetUpOptionWindow(this, console, QStringLiteral("SubmitWorkForm"), t.value("MStr_ExamItem(7)"), 8040,
+                                  6720);
+    x.ScanFlag = x.UsbRunActive = x.UsbBoxLinked = false;
+    const int fontSize = RefFontSize(console);
+
+    siteNoFrame_ = new QGroupBox(t.value("MStr_SiteNo"), this);
+    siteNoFrame_->setObjectName(QStringLiteral("SiteNoFrame"));
+    siteNoFrame_->setGeometry(rectFromTwips(180, 120, 3660, 780));
+    SetControlFontSize(siteNoFrame_, fontSize);
+    startNoCombo_ = makeList(siteNoFrame_, QStringLiteral("StartNoCombo"), rectFromTwips(180, 330, 1440, 315));
+    endNoCombo_ = makeList(siteNoFrame_, QStringLiteral("EndNoCombo"), rectFromTwips(2040, 330, 1440, 315));
+    auto *seatDash = new QLabel(QStringLiteral("-"), siteNoFrame_);
+    seatDash->setAlignment(Qt::AlignCenter);
+    seatDash->setGeometry(rectFromTwips(1620, 330, 420, 315));
+
+    segNoFrame_ = new QGroupBox(t.value("MStr_SegNo"), this);
+    segNoFrame_->setObjectName(QStringLiteral("SegNoFrame"));
+    segNoFrame_->setGeometry(rectFromTwips(180, 1020, 3660, 2220));
+    SetControlFontSize(segNoFrame_, fontSize);
+    startSegCombo_ = makeList(segNoFrame_, QStringLiteral("StartSegCombo"), rectFromTwips(180, 330, 1440, 315));
+    endSegCombo_ = makeList(segNoFrame_, QStringLiteral("EndSegCombo"), rectFromTwips(2040, 330, 1440, 315));
+    auto *segDash = new QLabel(QStringLiteral("-"), segNoFrame_);
+    segDash->setAlignment(Qt::AlignCenter);
+    segDash->setGeometry(rectFromTwips(1620, 330, 420, 315));
+    for (int i = 1; i <= 10; ++i) {
+        const int column = (i - 1) / 3;
+        const int row = (i - 1) % 3;
+        segNoCombo_[size_t(i)] = makeList(segNoFrame_, QStringLiteral("SegNoCombo%1").arg(i),
+                                          rectFromTwips(180 + column * 1860, 930 + row * 420, 1440, 315));
+        segNoCombo_[size_t(i)]->setVisible(i <= ShownSegmentLists);
+    }
+
+    repeatCombo_ = new QComboBox(this);
+    repeatCombo_->setObjectName(QStringLiteral("RepeatCombo"));
+    repeatCombo_->setGeometry(rectFromTwips(360, 3360, 1440, 315));
+    if (console.options.OptUsbRepeat) {
+        QStringList counts;
+        for (int n = 1; n <= MostRepeats; ++n)
+            counts << QString::number(n);
+        repeatCombo_->addItems(counts);
+        repeatCombo_->setCurrentIndex(qBound(1, x.SubmitRepeatCount, MostRepeats) - 1);
+    } else {
+        repeatCombo_->hide();
+    }
+
+    startButton_ = MakeOptionButton(this, QStringLiteral("StartButton"), t.value("MStr_StartSubmit"),
+                                    rectFromTwips(180, 3840, 1140, 420), fontSize);
+    stopButton_ = MakeOptionButton(this, QStringLiteral("StopButton"), t.value("MStr_StopSubmit"),
+                                   rectFromTwips(1440, 3840, 1140, 420), fontSize);
+    setButton_ = MakeOptionButton(this, QStringLiteral("SetButton"), t.value("MStr_Close"),
+                                  rectFromTwips(2700, 3840, 1140, 420), fontSize);
+
+    driverList_ = new QListWidget(this);
+    driverList_->setObjectName(QStringLiteral("DriverList"));
+    driverList_->setGeometry(rectFromTwips(4020, 180, 3840, 4080));
+    driverList_->setSortingEnabled(true);
+    // The status lines line their columns up with blanks.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(9);
+    driverList_->setFont(fixed);
+    driverList_->setProperty(NoTextFitProperty, true);
+
+    auto *barFrame = new QGroupBox(this);
+    barFrame->setObjectName(QStringLiteral("BarFrame"));
+    barFrame->setGeometry(rectFromTwips(180, 4440, 7680, 2100));
+    const QStyle *style = QApplication::style();
+    auto makeBar = [&](int row, const QString &name, const QString &imageName, QStyle::StandardPixmap icon,
+                       QLabel *&image) {
+        const int top = 240 + row * 600;
+        image = new QLabel(barFrame);
+        image->setObjectName(imageName);
+        image->setPixmap(style->standardIcon(icon).pixmap(twipsToPixels(360)));
+        image->setGeometry(rectFromTwips(180, top - 30, 420, 420));
+        auto *from = new QLabel(QStringLiteral("0 %"), barFrame);
+        from->setGeometry(rectFromTwips(660, top, 600, 300));
+        auto *bar = new QProgressBar(barFrame);
+        bar->setObjectName(name);
+        bar->setTextVisible(false);
+        bar->setRange(0, 1);
+        bar->setValue(0);
+        bar->setGeometry(rectFromTwips(1260, top, 5460, 300));
+        auto *to = new QLabel(QStringLiteral("100 %"), barFrame);
+        to->setGeometry(rectFromTwips(6780, top, 780, 300));
+        return bar;
+    };
+    mp3Bar_ = makeBar(0, QStringLiteral("Mp3Bar"), QStringLiteral("Mp3Image"), QStyle::SP_DriveHDIcon, mp3Image_);
+    fileBar_ = makeBar(1, QStringLiteral("FileBar"), QStringLiteral("FileImage"), QStyle::SP_FileIcon, fileImage_);
+    delayBar_ = makeBar(2, QStringLiteral("DelayBar"), QStringLiteral("DelayImage"), QStyle::SP_BrowserReload,
+                        delayImage_);
+
+    const QList<int> students = SubmitStudentNumbers(console);
+    fillList(startNoCombo_, students);
+    fillList(endNoCombo_, students);
+    QList<int> segments;
+    for (int k = 1; k <= Segments; ++k)
+        segments << k;
+    fillList(startSegCombo_, segments);
+    fillList(endSegCombo_, segments);
+    for (int i = 1; i <= 10; ++i)
+        fillList(segNoCombo_[size_t(i)], i <= ShownSegmentLists ? segments : QList<int>{});
+    showLists(OpeningSubmitLists(console, students));
+
+    // The window opens idle on the last run's result.
+    SubmitWorkView &view = x.SubmitView;
+    view = SubmitWorkView{};
+    view.Caption = t.value("MStr_ExamItem(7)");
+    ShowSubmitStatusList(console, 0, console.hostlink.Delays.UsbRetryPasses + 1, false);
+
+    const auto studentChosen = [this] {
+        if (!loading_)
+            applyStartRule();
+    };
+    connect(startNoCombo_, &QComboBox::currentIndexChanged, this, studentChosen);
+    connect(endNoCombo_, &QComboBox::currentIndexChanged, this, studentChosen);
+    connect(startSegCombo_, &QComboBox::currentIndexChanged, this, &SubmitWorkForm::segmentRangeChosen);
+    connect(endSegCombo_, &QComboBox::currentIndexChanged, this, &SubmitWorkForm::segmentRangeChosen);
+    for (int i = 1; i <= 10; ++i)
+        connect(segNoCombo_[size_t(i)], &QComboBox::currentIndexChanged, this, &SubmitWorkForm::singleSegmentChosen);
+    connect(startButton_, &QPushButton::clicked, this, &SubmitWorkForm::start);
+    connect(stopButton_, &QPushButton::clicked, this, &SubmitWorkForm::stop);
+    connect(setButton_, &QPushButton::clicked, this, &SubmitWorkForm::closeWindow);
+
+    x.SubmitWindow = this;
+    redraw();
+    CenterForm(this);
+}
+
+SubmitWorkForm::~SubmitWorkForm()
+{
+    if (console_.usbxfer.SubmitWindow == this)
+        console_.usbxfer.SubmitWindow = nullptr;
+}
+
+QComboBox *SubmitWorkForm::makeList(QWidget *parent, const QString &name, const QRect &place)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setGeometry(place);
+    list->setMaxVisibleItems(12);
+    return list;
+}
+
+void SubmitWorkForm::fillList(QComboBox *list, const QList<int> &numbers)
+{
+    list->clear();
+    list->addItem(QString());
+    for (int n : numbers)
+        list->addItem(SubmitListEntry(n));
+}
+
+void SubmitWorkForm::select(QComboBox *list, int number)
+{
+    const int index = number > 0 ? list->findText(SubmitListEntry(number)) : 0;
+    list->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+SubmitLists SubmitWorkForm::lists() const
+{
+    SubmitLists lists;
+    lists.StartNo = listedNumber(startNoCombo_);
+    lists.EndNo = listedNumber(endNoCombo_);
+    lists.StartSeg = listedNumber(startSegCombo_);
+    lists.EndSeg = listedNumber(endSegCombo_);
+    for (int i = 1; i <= 10; ++i)
+        lists.SegNo[size_t(i)] = listedNumber(segNoCombo_[size_t(i)]);
+    return lists;
+}
+
+void SubmitWorkForm::showLists(const SubmitLists &lists)
+{
+    const bool wasUpdating = listUpdate_;
+    listUpdate_ = true;
+    select(startNoCombo_, lists.StartNo);
+    select(endNoCombo_, lists.EndNo);
+    select(startSegCombo_, lists.StartSeg);
+    select(endSegCombo_, lists.EndSeg);
+    for (int i = 1; i <= 10; ++i)
+        select(segNoCombo_[size_t(i)], lists.SegNo[size_t(i)]);
+    listUpdate_ = wasUpdating;
+}
+
+void SubmitWorkForm::applyStartRule()
+{
+    redraw();
+    tempText_->setFocus();
+}
+
+void SubmitWorkForm::segmentRangeChosen()
+{
+    if (loading_ || listUpdate_)
+        return;
+    // A range and single segments exclude each other.
+    SubmitLists shown = lists();
+    shown.SegNo.fill(0);
+    showLists(shown);
+    applyStartRule();
+}
+
+void SubmitWorkForm::singleSegmentChosen()
+{
+    if (loading_ || listUpdate_)
+        return;
+    SubmitLists shown = lists();
+    shown.StartSeg = shown.EndSeg = 0;
+    showLists(shown);
+    applyStartRule();
+}
+
+void SubmitWorkForm::normaliseAndStore()
+{
+    const SubmitLists normal = NormaliseSubmitLists(lists());
+    showLists(normal);
+    StoreSubmitLists(console_, normal);
+}
+
+void SubmitWorkForm::start()
+{
+    const int repeats = console_.options.OptUsbRepeat ? repeatCombo_->currentText().toInt() : 1;
+    normaliseAndStore();
+    tempText_->setFocus();
+    StartSubmitWork(console_, qMax(1, repeats));
+    redraw();
+}
+
+void SubmitWorkForm::stop()
+{
+    SubmitStopClick(console_);
+    tempText_->setFocus();
+}
+
+void SubmitWorkForm::closeWindow()
+{
+    normaliseAndStore();
+    StopScanSub(console_);
+    accept();
+}
+
+void SubmitWorkForm::reject()
+{
+    // The window stays while a collection runs.
+    if (console_.usbxfer.ScanFlag)
+        return;
+    QDialog::reject();
+}
+
+void SubmitWorkForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    loading_ = false;
+    listUpdate_ = false;
+    tempText_->setFocus();
+}
+
+void SubmitWorkForm::redraw()
+{
+    const SubmitWorkView &view = console_.usbxfer.SubmitView;
+    setWindowTitle(view.Caption);
+    const auto drawBar = [](QProgressBar *bar, int maximum, int value) {
+        bar->setMaximum(qMax(1, maximum));
+        bar->setValue(qBound(0, value, qMax(1, maximum)));
+    };
+    drawBar(mp3Bar_, view.BoxesMax, view.BoxesDone);
+    drawBar(fileBar_, view.FilesMax, view.FilesDone);
+    drawBar(delayBar_, view.DelayMax, view.DelayDone);
+    mp3Image_->setToolTip(view.BoxTip);
+    fileImage_->setToolTip(view.FileTip);
+
+    if (drawnLines_ != view.Lines) {
+        driverList_->clear();
+        driverList_->addItems(view.Lines);
+        drawnLines_ = view.Lines;
+    }
+    if (view.SelectLast && driverList_->count() > 0)
+        driverList_->setCurrentRow(driverList_->count() - 1);
+
+    siteNoFrame_->setEnabled(view.ChoiceEnabled);
+    segNoFrame_->setEnabled(view.ChoiceEnabled);
+    startButton_->setEnabled(view.ChoiceEnabled && SubmitStartAllowed(lists()));
+    stopButton_->setEnabled(view.StopEnabled);
+    setButton_->setEnabled(view.CloseEnabled);
+}
+
+void ShowSubmitWorkForm(Console &console)
+{
+    SubmitWorkForm form(console, console.core.MainWindowWidget.data());
+    form.exec();
+}
