@@ -53,6 +53,17 @@ enum class Sequence : quint8 {
     AbPointNumber,
     AbPointA,
     AbPointB,
+    // The boxes' tape decks: "k" "0" with a deck code drives them.
+    DeckStopAll,
+    DeckRewindAll,
+    DeckRecordAll,
+    DeckSelect,
+    DeckModeOn,
+    DeckModeOff,
+    DeckPlaySeat,
+    DeckRewindSeat,
+    DeckStopSeat,
+    DeckPathJ,
 };
 
 // Bytes 2 to 5: two numbers of two digits each (SetCommandHeader), or two
@@ -152,6 +163,26 @@ constexpr std::array FrameTable{
     FrameRow{S::AbPointNumber, 'N', F::Raw, 'H', V1},
     FrameRow{S::AbPointA, 'U', F::Raw, V1, V2},
     FrameRow{S::AbPointB, 'X', F::Raw, V1, V2, L::Full, W::Always, N::Nothing, AbPointWaitMs},
+    // The tape decks. V1 is the seat or the deck code, V2 the code after
+    // a seat.
+    FrameRow{S::DeckStopAll, 'k', F::Raw, '0', 'A'},
+    FrameRow{S::DeckRewindAll, 'k', F::Raw, '0', V1},
+    FrameRow{S::DeckRecordAll, 'k', F::Raw, '0', V1},
+    FrameRow{S::DeckSelect, 'k', F::Raw, '0', V1},
+    FrameRow{S::DeckModeOn, 'M', F::Numbers, 0, 0},
+    FrameRow{S::DeckModeOff, 'm', F::Numbers, 0, 0},
+    FrameRow{S::DeckPlaySeat, 't', F::Numbers, V1, 0},
+    FrameRow{S::DeckPlaySeat, 'P', F::Raw, '0', 'G'},
+    FrameRow{S::DeckPlaySeat, 't', F::Numbers, V1, 0},
+    FrameRow{S::DeckPlaySeat, 'k', F::Raw, '0', V2},
+    FrameRow{S::DeckRewindSeat, 't', F::Numbers, V1, 0},
+    FrameRow{S::DeckRewindSeat, 'k', F::Raw, '0', V2},
+    FrameRow{S::DeckStopSeat, 'P', F::Raw, '0', 'J'},
+    FrameRow{S::DeckStopSeat, 'P', F::Raw, '0', 'E'},
+    FrameRow{S::DeckStopSeat, 's', F::Numbers, V1, 0},
+    FrameRow{S::DeckStopSeat, 't', F::Numbers, V1, 0},
+    FrameRow{S::DeckStopSeat, 'k', F::Raw, '0', 'B'},
+    FrameRow{S::DeckPathJ, 'P', F::Raw, '0', 'J'},
 };
 
 // The audio path of each function; the student data, digital recorder,
@@ -173,6 +204,30 @@ struct StatePath {
 };
 constexpr std::array StatePaths{StatePath{3, 1}, StatePath{12, 1}, StatePath{4, 2}, StatePath{5, 3},
                                 StatePath{11, 4}};
+
+// The deck code of a side: 1 the A side, any other value the B side.
+struct DeckSideCodes {
+    Sequence sequence;
+    char sideA;
+    char sideB;
+};
+constexpr std::array DeckSides{
+    DeckSideCodes{S::DeckRewindAll, 'I', 'K'},
+    DeckSideCodes{S::DeckRecordAll, 'G', 'g'},
+    DeckSideCodes{S::DeckPlaySeat, 'F', 'D'},
+    DeckSideCodes{S::DeckRewindSeat, 'J', 'L'},
+};
+// The decks chosen by selector 1, 2 and 3.
+constexpr std::array DeckSelectors{'X', 'Y', 'Z'};
+
+int deckCode(Sequence sequence, int side)
+{
+    for (const DeckSideCodes &codes : DeckSides) {
+        if (codes.sequence == sequence)
+            return side == 1 ? codes.sideA : codes.sideB;
+    }
+    return 0;
+}
 
 bool applies(const Console &console, const FrameRow &row)
 {
@@ -518,4 +573,51 @@ bool SendAbRepeatPoint(Console &console, int segment, int point, const AbPoint &
     send(console, S::AbPointA, {times.AMinute, times.ASecond});
     send(console, S::AbPointB, {times.BMinute, times.BSecond});
     return true;
+void SendDeckStopAll(Console &console)
+{
+    send(console, S::DeckStopAll);
+}
+
+void SendDeckRewindAll(Console &console, int side)
+{
+    send(console, S::DeckRewindAll, {deckCode(S::DeckRewindAll, side)});
+}
+
+void SendDeckRecordAll(Console &console, int side)
+{
+    send(console, S::DeckRecordAll, {deckCode(S::DeckRecordAll, side)});
+}
+
+void SendDeckSelect(Console &console, int selector)
+{
+    if (selector >= 1 && selector <= int(DeckSelectors.size()))
+        send(console, S::DeckSelect, {DeckSelectors[size_t(selector - 1)]});
+}
+
+void SendDeckBoxMode(Console &console, bool on)
+{
+    send(console, on ? S::DeckModeOn : S::DeckModeOff);
+}
+
+void SendDeckPlaySeat(Console &console, int side, int seat)
+{
+    if (isLabSeat(console, seat))
+        send(console, S::DeckPlaySeat, {seat, deckCode(S::DeckPlaySeat, side)});
+}
+
+void SendDeckRewindSeat(Console &console, int side, int seat)
+{
+    if (isLabSeat(console, seat))
+        send(console, S::DeckRewindSeat, {seat, deckCode(S::DeckRewindSeat, side)});
+}
+
+void SendDeckStopSeat(Console &console, int seat)
+{
+    if (isLabSeat(console, seat))
+        send(console, S::DeckStopSeat, {seat});
+}
+
+void SendDeckPathJ(Console &console)
+{
+    send(console, S::DeckPathJ);
 }

@@ -86,3 +86,26 @@ void SendTeacherBoxRecordTimed(Console &console, int segment);
 // frame's end (13, CR), sends nothing: false.
 bool AbPointBytesFit(int segment, int point, const AbPoint &times);
 bool SendAbRepeatPoint(Console &console, int segment, int point, const AbPoint &times);
+// The boxes' tape decks, each with an A and a B side: side 1 is the A
+// side, any other value the B side. "k" "0" and a deck code drives the
+// decks, "t" makes one seat's box the target of the next deck command. A
+// seat outside the lab sends nothing (box 00 would address every box).
+// "k" 0A: every deck stops.
+void SendDeckStopAll(Console &console);
+// "k" 0I (A) or 0K (B): every deck rewinds.
+void SendDeckRewindAll(Console &console, int side);
+// "k" 0G (A) or 0g (B): every deck records.
+void SendDeckRecordAll(Console &console, int side);
+// "k" 0X, 0Y or 0Z: deck 1, 2 or 3 of the boxes; others send nothing.
+void SendDeckSelect(Console &console, int selector);
+// The boxes' mode: "M" 00 00 when on, "m" 00 00 when off.
+void SendDeckBoxMode(Console &console, bool on);
+// "t" seat, "P" 0G, "t" seat, "k" 0F (A) or 0D (B): the seat's deck plays.
+void SendDeckPlaySeat(Console &console, int side, int seat);
+// "t" seat, "k" 0J (A) or 0L (B): the seat's deck rewinds.
+void SendDeckRewindSeat(Console &console, int side, int seat);
+// "P" 0J, "P" 0E, "s" seat, "t" seat, "k" 0B: the seat's deck and
+// recorder stop.
+void SendDeckStopSeat(Console &console, int seat);
+// "P" 0J alone: the boxes' audio path J.
+void SendDeckPathJ(Console &console);

@@ -7,6 +7,9 @@
 #include <QtGlobal>
 
 #include <array>
+#include <memory>
+
+class TapeRecForm;
 
 // What the host link reads and sets of the box recorders and tape decks.
 struct RecordersState {
@@ -54,4 +57,11 @@ struct RecordersState {
     QString AbLastFolder;
     QString AbLastFileFolder;
     int AbLastSegmentPos = 1;
+
+    // The tape deck window (TapeRecForm) while it is loaded: the decks'
+    // state for both tabs (3 stop, 4 play, 5 record, 13 rewind) and whether
+    // its rewind timer waits for the boxes' answers.
+    std::unique_ptr<TapeRecForm> TapeRecWindow;
+    quint8 DeckState = 3;
+    bool GoBackTimerOn = false;
 };

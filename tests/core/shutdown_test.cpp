@@ -12,6 +12,8 @@
 #include "mainwin/pending_work.h"
 #include "panel/panel_state.h"
 #include "rating/rating_state.h"
+#include "recorders/box_recorders.h"
+#include "recorders/recorders_state.h"
 #include "records/records_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seatmap_state.h"
@@ -67,8 +69,10 @@ TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
     t->panel.MOutButtonOn = true;
     ToggleOneStatisticsForm(t.console());
     ASSERT_TRUE(t->results.OneStatisticsOpen);
+    ShowTapeRecForm(t.console());
 
     EXPECT_TRUE(form.close());
+    EXPECT_FALSE(t->recorders.TapeRecWindow) << "the tape window is unloaded";
     EXPECT_FALSE(t->results.OneStatisticsOpen) << "the live window is closed";
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(messages.isEmpty());
@@ -77,8 +81,7 @@ TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
     EXPECT_FALSE(form.timer(QStringLiteral("BoxHelpTimer"))->isActive());
     // The steps of the subsystems not built yet, in the order of the shutdown.
     EXPECT_EQ(t->placeholders.calls(),
-              QStringList({
-                           "UnloadStuffMakeRecordForm", "UnloadAssignPlayForm", "UnloadTapeRecForm"}));
+              QStringList({"UnloadStuffMakeRecordForm", "UnloadAssignPlayForm"}));
     EXPECT_FALSE(t->mainwin.HandBoxWindow) << "the floating console is unloaded";
     // The source buttons were cleared.
     EXPECT_FALSE(t->panel.MusicButtonOn[1] || t->panel.MOutButtonOn);

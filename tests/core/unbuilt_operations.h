@@ -12,8 +12,7 @@
 inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     // box recorders
     {15,
-     {"UnloadAssignPlayForm", "UnloadStuffMakeRecordForm",
-      "UnloadTapeRecForm"}},
+     {"UnloadAssignPlayForm", "UnloadStuffMakeRecordForm"}},
     // USB transfer
     {16, {"SendUsbLinkMode"}},
     // recording, rating

@@ -13,6 +13,8 @@
 #include "modes/function_modes.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_state.h"
+#include "recorders/recorders_state.h"
+#include "recorders/tape_rec_form.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seatmap_state.h"
 #include "support/panel_input.h"
@@ -247,13 +249,15 @@ TEST_F(ExamItems, WindowItemsOpenTheirWindowAndGoOff)
     };
     const Case cases[] = {
         {8, false, ""},                  {10, true, "ShowAssignRecPlayForm"}, {10, false, "UnloadAssignRecPlayForm"},
-        {9, true, "ShowTapeRecForm"},    {9, false, "UnloadTapeRecForm"},
+        {9, true, ""},                   {9, false, ""},
     };
     for (const Case &k : cases) {
         c().placeholders.clear();
         HandleExamButton(c(), k.item, k.on);
         const QStringList calls = c().placeholders.calls();
-        if (*k.opened)
+        if (k.item == 9)
+            EXPECT_EQ(bool(c().recorders.TapeRecWindow), k.on) << "the tape window";
+        else if (*k.opened)
             EXPECT_TRUE(c().placeholders.called(QLatin1String(k.opened))) << k.item << k.on;
         else
             EXPECT_TRUE(calls.isEmpty()) << k.item << calls.join(' ').toStdString();

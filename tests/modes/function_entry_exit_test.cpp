@@ -17,7 +17,9 @@
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
+#include "recorders/box_recorders.h"
 #include "recorders/recorders_state.h"
+#include "recorders/tape_rec_form.h"
 #include "seatmap/seatmap_state.h"
 #include "support/modal_answerer.h"
 #include "support/qt_printers.h"
@@ -316,12 +318,14 @@ TEST_F(FunctionEntryExit, TheExitTableCallsTheOffHandlersInOrder)
     EXPECT_FALSE(c().interpreter.MusicMapWindow && c().interpreter.MusicMapWindow->isVisible());
     ToggleOneStatisticsForm(c());
     ASSERT_TRUE(c().results.OneStatisticsOpen);
+    ShowTapeRecForm(c());
     c().placeholders.clear();
     c().panel.MusicButtonOn[2] = true;
     close(6);
     EXPECT_FALSE(c().results.OneStatisticsOpen) << "the live exam window closes with the exam";
     EXPECT_FALSE(c().panel.MusicButtonOn[2]) << "the source buttons are cleared";
-    EXPECT_EQ(c().placeholders.calls().mid(0, 2), QStringList({"UnloadTapeRecForm", "UnloadAssignRecPlayForm"}));
+    EXPECT_FALSE(c().recorders.TapeRecWindow) << "the tape window closes with the exam";
+    EXPECT_EQ(c().placeholders.calls().mid(0, 1), QStringList({"UnloadAssignRecPlayForm"}));
     // The phone's recording program goes off; every material item goes
     // off, the recording window unloaded.
     c().panel.ItemButtonOn[8][3] = true;

@@ -9,6 +9,8 @@
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
+#include "recorders/recorders_state.h"
+#include "recorders/tape_rec_form.h"
 #include "seatmap/seatmap_state.h"
 #include "support/modal_answerer.h"
 #include "support/qt_printers.h"
@@ -176,10 +178,11 @@ TEST_F(TuitionItems, BoxOperationAndCassetteOpenAndUnloadTheirWindows)
 
     press(8, true);
     EXPECT_EQ(c().core.CurrentFunctionItem, 8);
-    EXPECT_TRUE(c().placeholders.called(QStringLiteral("ShowTapeRecForm")));
+    ASSERT_TRUE(c().recorders.TapeRecWindow);
+    EXPECT_TRUE(c().recorders.TapeRecWindow->isVisible());
     HandleTuitionButton(c(), 8, false);
     EXPECT_EQ(c().core.CurrentFunctionItem, 0);
-    EXPECT_TRUE(c().placeholders.called(QStringLiteral("UnloadTapeRecForm")));
+    EXPECT_FALSE(c().recorders.TapeRecWindow);
 }
 
 TEST_F(TuitionItems, TheContestNeedsImageMonitoringAndIsDisarmedWithoutIt)

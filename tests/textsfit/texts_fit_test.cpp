@@ -37,6 +37,7 @@
 #include "panel/console_panel_view.h"
 #include "panel/panel_frames.h"
 #include "recorders/mp3_format_form.h"
+#include "recorders/tape_rec_form.h"
 #include "support/fake_host_console.h"
 #include "support/window_shots.h"
 #include "usbxfer/voice_ch_test_form.h"
@@ -139,6 +140,7 @@ const Opened OtherWindows[] = {
     {"IP publish", make<IpDownloadForm>},
     {"audio channel test", make<VoiceChTestForm>},
     {"box format", make<Mp3FormatForm>},
+    {"tape deck", make<TapeRecForm>},
 };
 
 struct Language {

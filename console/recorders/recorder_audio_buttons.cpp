@@ -1,0 +1,48 @@
+#include "recorders/recorder_audio_buttons.h"
+
+#include "core/console.h"
+#include "mainwin/main_window.h"
+#include "modes/item_marks.h"
+#include "panel/button_panel.h"
+#include "panel/panel_state.h"
+#include "recorders/recorders_state.h"
+#include "seatmap/seat_views.h"
+#include "seatmap/seatmap_state.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr quint8 RecorderStopped = 3;
+
+} // namespace
+
+void HandleAudioButtonDisp(Console &console, bool show)
+{
+    PanelState &panel = console.panel;
+    ClearSourceMarks(console);
+    const int sources = std::min(panel.SourceButtonCount, int(panel.MusicButton.size()) - 1);
+    for (int button = 2; button <= sources; ++button)
+        panel.MusicButton[size_t(button)].Visible = show;
+
+    SeatMapState &seats = console.seats;
+    for (int seat = 1; seat <= MaxSeats; ++seat) {
+        if (!seats.SeatInfo[size_t(seat)].Active)
+            continue;
+        seats.PendingTalk[size_t(seat)] = {false, false};
+        seats.SeatInfo[size_t(seat)].Talk = false;
+    }
+    int &operated = console.recorders.OperSeat;
+    if (operated > 0 && operated <= MaxSeats) {
+        seats.SeatRecState[size_t(operated)] = {RecorderStopped, RecorderStopped};
+        seats.SeatInfo[size_t(operated)].RecState = RecorderStopped;
+    }
+    operated = -1;
+
+    switch (console.core.CurrentFunction) {
+    case TuitionFunction: DrawSeatsTuition(console, 0, false); break;
+    case ExamFunction: DrawSeatsExam(console, 0, false); break;
+    default: break;
+    }
+    RefreshConsoleWindows(console);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Console;
+
+// The student list of the recorder windows: one entry per student number
+// 1 to SeatCount that sits at a seat, the number right-aligned in three
+// characters, with a class loaded followed by ". " and the student's
+// trimmed name; sorted, so the numbers come in order.
+QStringList RecorderStudentItems(Console &console);
+// The student number of an entry: the number before its first "." (the
+// whole text when it has none); 0 for a blank entry.
+int RecorderStudentNumber(const QString &entry);

@@ -1,0 +1,148 @@
+#include "tape_rec_lab.h"
+
+#include "hostlink/receive_poll.h"
+#include "mainwin/main_form.h"
+#include "mainwin/mainwin_state.h"
+#include "panel/panel_settings_files.h"
+#include "panel/panel_state.h"
+#include "recorders/recorders_state.h"
+#include "recorders/tape_rec_form.h"
+#include "seatmap/seat_controls.h"
+#include "seatmap/seat_settings_files.h"
+#include "seatmap/seatmap_state.h"
+#include "support/class_pick.h"
+#include "support/key_input.h"
+#include "support/panel_input.h"
+#include "support/run_events.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QMetaObject>
+#include <QTabBar>
+#include <QTabWidget>
+
+bool TapeRecLab::start(const std::function<void(AdvanceOptions &)> &options)
+{
+    if (!lab.host.isReady())
+        return false;
+    lab.writeLab(4, 3, {1, 2, 3, 4}, [&](AdvanceOptions &o) {
+        o.OptDigTapeRec = true;
+        o.OptIgnorePassword = true;
+        if (options)
+            options(o);
+    });
+    // Desk codes in one row number the seats' students 1 to 4.
+    for (int seat : {1, 2, 3, 4})
+        c().seats.SeatLocate[size_t(seat)] = {QStringLiteral("1"), QString::number(seat)};
+    SaveSiteLocate(c(), 1);
+    auto &setup = c().settings.ChannelSetup;
+    setup.fill({});
+    setup[2] = {1, 1};
+    setup[12] = {1, 6};
+    SaveChannelInfo(c());
+    if (lab.start() != StartupResult::Running)
+        return false;
+    c().mainwin.MainWindow->show();
+    lab.framesWithin(200);
+    lab.app.messages.clear();
+    return true;
+}
+
+namespace {
+
+bool pressPanel(Console &c, PanelFrameKind kind, int family, int index)
+{
+    return pressPanelButton(*c.mainwin.MainWindow->ConsolePanel(), c, PanelWindow::Main, kind, family, index);
+}
+
+} // namespace
+
+bool TapeRecLab::clickFunction(int function)
+{
+    return pressPanel(c(), PanelFrameKind::Function, 0, function);
+}
+
+bool TapeRecLab::clickItem(int function, int item)
+{
+    return pressPanel(c(), PanelFrameKind::Item, function, item);
+}
+
+bool TapeRecLab::clickSource(int sourceType)
+{
+    for (int i = 1; i <= 9; ++i) {
+        if (c().panel.SourceButtons[size_t(i)].SourceType == sourceType)
+            return pressPanel(c(), PanelFrameKind::Music, 0, i);
+    }
+    return false;
+}
+
+bool TapeRecLab::clickMOut()
+{
+    return pressPanel(c(), PanelFrameKind::Music, 0, SourceMOut);
+}
+
+TapeRecForm *TapeRecLab::form()
+{
+    return c().recorders.TapeRecWindow.get();
+}
+
+bool TapeRecLab::click(QAbstractButton *button)
+{
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return false;
+    clickWidget(button);
+    return true;
+}
+
+bool TapeRecLab::clickTab(int tab)
+{
+    if (!form())
+        return false;
+    QTabBar *bar = form()->Tabs()->tabBar();
+    clickWidget(bar, bar->tabRect(tab).center());
+    return form() && form()->Tabs()->currentIndex() == tab;
+}
+
+void TapeRecLab::chooseStudent(const QString &entry)
+{
+    PickWithKeys(form()->StudentCombo(), entry);
+}
+
+TapeRecLab::Frames TapeRecLab::batch()
+{
+    return lab.framesWithin(150);
+}
+
+void TapeRecLab::answer(const std::vector<int> &seats, char letter)
+{
+    for (int seat : seats)
+        lab.host.send(FakeHostUnit::replyFrame(seat, QByteArray(1, letter)));
+    // Read until the last answer has come in.
+    const int last = seats.back();
+    runEventsUntil([&] {
+        PollHostPort(c());
+        return letter == 'n' ? !c().recorders.TapeSeatPending[size_t(last)]
+                             : !c().recorders.TapeSeatBusy[size_t(last)];
+    });
+}
+
+void TapeRecLab::goBackTick()
+{
+    QMetaObject::invokeMethod(&form()->GoBackTimer(), "timeout");
+}
+
+void TapeRecLab::flashTick()
+{
+    QMetaObject::invokeMethod(&form()->FlashTimer(), "timeout");
+}
+
+void TapeRecLab::seatBlinkTick()
+{
+    QMetaObject::invokeMethod(&c().mainwin.timers[QStringLiteral("TapeOperTimer")], "timeout");
+}
+
+bool TapeRecLab::seatLabelShown(int seat)
+{
+    const SeatControlModel &controls = c().seats.controls;
+    return controls.at(SeatElement::StdNoLabel, seat).Visible;
+}
