@@ -573,6 +573,8 @@ bool SendAbRepeatPoint(Console &console, int segment, int point, const AbPoint &
     send(console, S::AbPointA, {times.AMinute, times.ASecond});
     send(console, S::AbPointB, {times.BMinute, times.BSecond});
     return true;
+}
+
 void SendDeckStopAll(Console &console)
 {
     send(console, S::DeckStopAll);
