@@ -50,12 +50,11 @@ struct InterpreterState {
 
     // The transfers between the channel recorders and the PC: the results
     // and selection of the recorder-to-PC and room-to-PC runs, and of the
-    // PC-to-recorder run; the name of the dated class folder they use.
+    // PC-to-recorder run.
     TranChannelRows TranChannelTable{};
     TranMarkTable TranCopyMarks{};
     TranChannelRows TranLoadChannelTable{};
     TranMarkTable TranLoadMarks{};
-    QString TranDateFolder;
 
     // The five texts the audio-list window keeps between its openings
     // (entries 1 to 5).

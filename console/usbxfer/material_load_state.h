@@ -37,7 +37,6 @@ struct LoadSeatRow {
     QString DriveStatus;   // drive letter, "?" when the storage never came
     qint16 FilesCopied = 0;
     bool CopyError = false;
-    bool RetryNeeded = false;
     // Tracks not copied because their conversion failed.
     qint16 TracksFailed = 0;
 };

@@ -75,10 +75,8 @@ bool makeStudentFolder(Console &console, int student)
 void markForRetry(Console &console, int student, bool failed)
 {
     UsbXferState &x = console.usbxfer;
-    SubmitSeatRow &row = x.SubmitSeatTable[size_t(student)];
-    row.RetryNeeded = true;
     if (failed)
-        row.DriveStatus = QStringLiteral("?");
+        x.SubmitSeatTable[size_t(student)].DriveStatus = QStringLiteral("?");
     ++x.TurninSeatStatus[size_t(student)];
 }
 
@@ -188,7 +186,6 @@ bool CollectSeatWork(Console &console, int student)
         return false;
     UsbXferState &x = console.usbxfer;
     SubmitSeatRow &row = x.SubmitSeatTable[size_t(student)];
-    row.RetryNeeded = false;
     row.FilesCollected = 0;
     const BoxDrive drive(console, row.DriveStatus);
     bool stopped = false;

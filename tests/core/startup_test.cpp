@@ -125,9 +125,7 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
               QStringList({"ResetRatingState",
                            "ResetAccTurnInTable(false)",
                            "SendUsbLinkMode(false)", "ResetAccJobTable(false)"}));
-    // The interpreter's transfer list starts as the options say, into
-    // today's folder of no class.
-    EXPECT_EQ(t->interpreter.TranDateFolder, QStringLiteral("Public(2024-3-5)"));
+    // The interpreter's transfer list starts as the options say.
     EXPECT_TRUE(t->settings.TranListFlags[10]);
     EXPECT_FALSE(t->settings.TranListFlags[14]) << "no audio integrator";
     EXPECT_EQ(t->interpreter.TranChannelTable[13].Name, QStringLiteral("Audio Source Channel"));

@@ -134,7 +134,6 @@ TEST_F(TranTables, InitTranChannelsResetsTheChannelsAndUnlessKeptTheList)
         list.TranListFlags.fill(true);
         list.TranListFirst = 4;
         list.TranListLast = 9;
-        tran.TranDateFolder = QStringLiteral("mine");
     };
     const auto channelsReset = [&](const TranChannelRows &table, const TranMarkTable &marks) {
         for (int channel = 1; channel <= 14; ++channel) {
@@ -158,13 +157,10 @@ TEST_F(TranTables, InitTranChannelsResetsTheChannelsAndUnlessKeptTheList)
     EXPECT_TRUE(list.TranListFlags[13]);
     EXPECT_EQ(list.TranListFirst, 4);
     EXPECT_EQ(list.TranListLast, 9);
-    EXPECT_EQ(tran.TranDateFolder, QStringLiteral("mine"));
 
     for (bool integrator : {true, false}) {
         dirty();
         c().options.OptTranVoice = integrator;
-        c().core.CurrentClass = integrator ? QStringLiteral(" 7A ") : QString();
-        t.clock().setDateTime(QDateTime(QDate(2026, 12, 3), QTime(8, 0)));
         InitTranChannels(c(), false);
         channelsReset(tran.TranChannelTable, tran.TranCopyMarks);
         for (int channel = 1; channel <= 14; ++channel) {
@@ -173,7 +169,6 @@ TEST_F(TranTables, InitTranChannelsResetsTheChannelsAndUnlessKeptTheList)
         }
         EXPECT_EQ(list.TranListFirst, 0);
         EXPECT_EQ(list.TranListLast, 0);
-        EXPECT_EQ(tran.TranDateFolder, integrator ? QStringLiteral("7A(2026-12-3)") : QStringLiteral("Public(2026-12-3)"));
     }
 
     dirty();
@@ -181,7 +176,6 @@ TEST_F(TranTables, InitTranChannelsResetsTheChannelsAndUnlessKeptTheList)
     channelsReset(tran.TranLoadChannelTable, tran.TranLoadMarks);
     EXPECT_TRUE(tran.TranCopyMarks[1][0]);
     EXPECT_EQ(list.TranListFirst, 4);
-    EXPECT_EQ(tran.TranDateFolder, QStringLiteral("mine"));
 }
 
 TEST_F(TranTables, ResetSpeakListTakesThePhonePictureOff)

@@ -57,12 +57,10 @@ TEST(OptionOk, NothingChangedStillStoresLaysOutSavesAndRestartsEverything)
     c.results.OneStatisticsTop = 1200;
     c.results.OneStatisticsLeft = 2400;
     c.settings.TranListFirst = 5;
-    c.interpreter.TranDateFolder = QStringLiteral("mine");
     lab.open();
     lab.ok();
-    // The interpreter's transfer list starts again, into today's folder.
+    // The interpreter's transfer list starts again.
     EXPECT_EQ(c.settings.TranListFirst, 0);
-    EXPECT_EQ(c.interpreter.TranDateFolder, QStringLiteral("Public(2024-3-5)"));
     // The live exam window opens centred again.
     EXPECT_EQ(c.results.OneStatisticsTop, -1);
     EXPECT_EQ(c.results.OneStatisticsLeft, -1);

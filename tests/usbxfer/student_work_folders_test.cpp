@@ -48,7 +48,6 @@ TEST_P(BoxNaming, TheStudentFolderHoldsTheNameFileTheVoaAndTheMp3)
     EXPECT_EQ(workFile(QStringLiteral("05(Ann Lee)/Ann Lee")), QByteArray());
     const SubmitSeatRow &row = c().usbxfer.SubmitSeatTable[5];
     EXPECT_EQ(row.FilesCollected, 2);
-    EXPECT_FALSE(row.RetryNeeded);
     EXPECT_EQ(row.DriveStatus, QStringLiteral("E"));
     EXPECT_EQ(c().usbxfer.TurninSeatStatus[5], 0);
 }
@@ -105,7 +104,6 @@ TEST_F(CollectionTest, ABoxWithoutTheChosenSegmentsIsTriedAgainAndKeepsItsLetter
     collect(4);
     const SubmitSeatRow &row = c().usbxfer.SubmitSeatTable[4];
     EXPECT_EQ(row.FilesCollected, 0);
-    EXPECT_TRUE(row.RetryNeeded);
     EXPECT_EQ(row.DriveStatus, QStringLiteral("E"));
     EXPECT_EQ(c().usbxfer.TurninSeatStatus[4], 1);
     EXPECT_EQ(tc.clock().waits().back(), 1500) << "the collect pause before the switch-off";
@@ -174,7 +172,6 @@ TEST_P(ConverterFaults, FailTheBoxAndKeepTheRecording)
 
     const SubmitSeatRow &row = c().usbxfer.SubmitSeatTable[5];
     EXPECT_EQ(row.DriveStatus, QStringLiteral("?"));
-    EXPECT_TRUE(row.RetryNeeded);
     EXPECT_EQ(c().usbxfer.TurninSeatStatus[5], 1);
     EXPECT_EQ(workFolder(QStringLiteral("05")), QStringList{QStringLiteral("03.VOA")});
     EXPECT_EQ(workFile(QStringLiteral("05/03.VOA")), Voa3);
@@ -222,7 +219,6 @@ TEST_F(CollectionTest, AStopWhileConvertingEndsTheBoxAtOnce)
     launcher->childRun = [this](const QStringList &, FakeLaunchedProgram &) { c().usbxfer.StopRequested = true; };
     EXPECT_TRUE(collect(5));
     EXPECT_EQ(launcher->started.size(), 1) << "segment 4 is not reached";
-    EXPECT_FALSE(c().usbxfer.SubmitSeatTable[5].RetryNeeded);
 }
 
 // The demonstration: every chosen segment counts, empty files stand for
