@@ -13,7 +13,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -27,39 +26,30 @@ AccSetupForm::AccSetupForm(Console &console)
     SetFormZOrder(this);
 
     CourseworkState &cw = console.coursework;
-    if (cw.AccSetupDrive.isEmpty() || !browser_->open(cw.AccSetupDrive, cw.AccSetupFolder, cw.AccSetupFileFolder))
-        browser_->openDefault();
+    view_.openLast(cw.AccSetupDrive, cw.AccSetupFolder, cw.AccSetupFileFolder);
     showSegments(-1);
-    player_->refresh();
+    view_.player->refresh();
     session_->open();
     CenterOnMainForm(console, this);
 }
 
 AccSetupForm::~AccSetupForm() = default;
 
-QListWidget *AccSetupForm::PointList() const { return player_->PointList(); }
-QPushButton *AccSetupForm::AButton() const { return player_->AButton(); }
-QPushButton *AccSetupForm::BButton() const { return player_->BButton(); }
-QSlider *AccSetupForm::PosSlider() const { return player_->PosSlider(); }
-QLabel *AccSetupForm::LenLabel() const { return player_->LenLabel(); }
-QLabel *AccSetupForm::PosLabel() const { return player_->PosLabel(); }
-QPushButton *AccSetupForm::PlayButton() const { return player_->PlayButton(); }
-QPushButton *AccSetupForm::StopButton() const { return player_->StopButton(); }
-QTimer *AccSetupForm::RecTimer() const { return player_->RecTimer(); }
+QListWidget *AccSetupForm::PointList() const { return view_.player->PointList(); }
+QPushButton *AccSetupForm::AButton() const { return view_.player->AButton(); }
+QPushButton *AccSetupForm::BButton() const { return view_.player->BButton(); }
+QSlider *AccSetupForm::PosSlider() const { return view_.player->PosSlider(); }
+QLabel *AccSetupForm::LenLabel() const { return view_.player->LenLabel(); }
+QLabel *AccSetupForm::PosLabel() const { return view_.player->PosLabel(); }
+QPushButton *AccSetupForm::PlayButton() const { return view_.player->PlayButton(); }
+QPushButton *AccSetupForm::StopButton() const { return view_.player->StopButton(); }
+QTimer *AccSetupForm::RecTimer() const { return view_.player->RecTimer(); }
 
 void AccSetupForm::buildControls()
 {
     const TextVariables &t = console_.texts;
-    tempText_ = new QLineEdit(this);
-    tempText_->setObjectName(QStringLiteral("TempText"));
-    tempText_->setFixedSize(0, 0);
-
-    browser_ = new AccSourceBrowser(console_, true, this);
-    player_ = new AudioFilePlayerView(console_, *session_, this);
-    connect(browser_, &AccSourceBrowser::folderChanged, this, &AccSetupForm::toTempText);
-    connect(browser_, &AccSourceBrowser::fileClicked, player_, &AudioFilePlayerView::chooseFile);
-    connect(player_, &AudioFilePlayerView::keysBack, this, &AccSetupForm::toTempText);
-    connect(player_, &AudioFilePlayerView::pointClicked, this, &AccSetupForm::setPoint);
+    view_ = MakeBrowsedPlayer(console_, *session_, this);
+    connect(view_.player, &AudioFilePlayerView::pointClicked, this, &AccSetupForm::setPoint);
 
     clearButton_ = MakeCaptionButton(this, "ClearButton", t.value("MStr_Clear"));
     setButton_ = MakeCaptionButton(this, "SetButton", t.value("MStr_Close"));
@@ -68,30 +58,21 @@ void AccSetupForm::buildControls()
     connect(clearButton_, &QPushButton::clicked, this, &AccSetupForm::clearSegments);
     connect(setButton_, &QPushButton::clicked, this, &QDialog::close);
 
-    QHBoxLayout *buttons = player_->buttonRow();
+    QHBoxLayout *buttons = view_.player->buttonRow();
     buttons->addStretch();
     buttons->addWidget(clearButton_);
     buttons->addWidget(setButton_);
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(browser_);
-    layout->addWidget(player_, 1);
-    layout->addWidget(tempText_);
+    layout->addWidget(view_.browser);
+    layout->addWidget(view_.player, 1);
+    layout->addWidget(view_.tempText);
     resize(760, 480);
 }
-
-void AccSetupForm::toTempText() { tempText_->setFocus(); }
 
 void AccSetupForm::showSegments(int segment)
 {
     const AccSegmentTable &table = console_.coursework.AccSegments;
-    if (segment < 0) {
-        PointList()->clear();
-        for (int n = 1; n <= AccSegmentCount; ++n)
-            PointList()->addItem(FormatAccSegmentLine(table, n));
-        PointList()->setCurrentRow(0);
-        return;
-    }
-    PointList()->item(segment - 1)->setText(FormatAccSegmentLine(table, segment));
+    view_.player->showLines(AccSegmentCount, [&table](int n) { return FormatAccSegmentLine(table, n); }, segment);
 }
 
 void AccSetupForm::setPoint(bool pointA)
@@ -104,22 +85,22 @@ void AccSetupForm::setPoint(bool pointA)
         const TextVariables &t = console_.texts;
         ShowMessage(console_, t.value("MStr_SetOverRange"), 64, t.value("MStr_Message"));
     }
-    toTempText();
+    view_.keysBack();
 }
 
 void AccSetupForm::clearSegments()
 {
     session_->clearSegments();
     showSegments(-1);
-    toTempText();
+    view_.keysBack();
 }
 
 void AccSetupForm::done(int result)
 {
     if (!closed_) {
         closed_ = true;
-        player_->halt();
-        session_->close(browser_->drive(), browser_->folder(), browser_->fileFolder());
+        view_.player->halt();
+        session_->close(view_.browser->drive(), view_.browser->folder(), view_.browser->fileFolder());
     }
     QDialog::done(result);
 }

@@ -2,14 +2,14 @@
 
 #include <QDialog>
 
+#include "coursework/browsed_player.h"
+
 #include <memory>
 
 class AccSetupSession;
-class AccSourceBrowser;
 class AudioFilePlayerView;
 class Console;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSlider;
@@ -25,7 +25,7 @@ public:
     explicit AccSetupForm(Console &console);
     ~AccSetupForm() override;
 
-    AccSourceBrowser *Browser() const { return browser_; }
+    AccSourceBrowser *Browser() const { return view_.browser; }
     QListWidget *PointList() const;
     QSlider *PosSlider() const;
     QLabel *LenLabel() const;
@@ -45,14 +45,11 @@ private:
     void setPoint(bool pointA);
     void clearSegments();
     void showSegments(int segment);
-    void toTempText();
 
     Console &console_;
     std::unique_ptr<AccSetupSession> session_;
-    AccSourceBrowser *browser_ = nullptr;
-    AudioFilePlayerView *player_ = nullptr;
+    BrowsedPlayer view_;
     QPushButton *clearButton_ = nullptr;
     QPushButton *setButton_ = nullptr;
-    QLineEdit *tempText_ = nullptr;
     bool closed_ = false;
 };

@@ -194,3 +194,15 @@ bool AudioFilePlayerView::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+void AudioFilePlayerView::showLines(int count, const std::function<QString(int)> &line, int row)
+{
+    if (row < 0) {
+        pointList_->clear();
+        for (int n = 1; n <= count; ++n)
+            pointList_->addItem(line(n));
+        pointList_->setCurrentRow(0);
+        return;
+    }
+    pointList_->item(row - 1)->setText(line(row));
+}

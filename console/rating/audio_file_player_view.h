@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class AudioFileSession;
 class Console;
 class QGroupBox;
@@ -44,6 +46,9 @@ public:
     void halt();
     // Buttons, slider, labels and the timer as the playback stands.
     void refresh();
+    // Line `row` (from 1) of the point list anew, or all `count` lines
+    // with the first selected (row -1).
+    void showLines(int count, const std::function<QString(int)> &line, int row);
 
 signals:
     void pointClicked(bool pointA);

@@ -15,7 +15,6 @@
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
@@ -38,34 +37,25 @@ ABForm::ABForm(Console &console)
 
     const RecordersState &r = console.recorders;
     noCombo_->setCurrentIndex(qBound(0, r.AbLastSegmentPos - 1, Segments - 1));
-    if (r.AbLastDrive.isEmpty() || !browser_->open(r.AbLastDrive, r.AbLastFolder, r.AbLastFileFolder))
-        browser_->openDefault();
+    view_.openLast(r.AbLastDrive, r.AbLastFolder, r.AbLastFileFolder);
     showPoints(-1);
     sendButton_->setEnabled(CountAbPoints(console) > 0);
-    player_->refresh();
+    view_.player->refresh();
     session_->open();
     CenterOnMainForm(console, this);
 }
 
 ABForm::~ABForm() = default;
 
-QListWidget *ABForm::PointList() const { return player_->PointList(); }
-QPushButton *ABForm::AButton() const { return player_->AButton(); }
-QPushButton *ABForm::BButton() const { return player_->BButton(); }
+QListWidget *ABForm::PointList() const { return view_.player->PointList(); }
+QPushButton *ABForm::AButton() const { return view_.player->AButton(); }
+QPushButton *ABForm::BButton() const { return view_.player->BButton(); }
 
 void ABForm::buildControls()
 {
     const TextVariables &t = console_.texts;
-    tempText_ = new QLineEdit(this);
-    tempText_->setObjectName(QStringLiteral("TempText"));
-    tempText_->setFixedSize(0, 0);
-
-    browser_ = new AccSourceBrowser(console_, true, this);
-    player_ = new AudioFilePlayerView(console_, *session_, this);
-    connect(browser_, &AccSourceBrowser::folderChanged, this, &ABForm::toTempText);
-    connect(browser_, &AccSourceBrowser::fileClicked, player_, &AudioFilePlayerView::chooseFile);
-    connect(player_, &AudioFilePlayerView::keysBack, this, &ABForm::toTempText);
-    connect(player_, &AudioFilePlayerView::pointClicked, this, &ABForm::setPoint);
+    view_ = MakeBrowsedPlayer(console_, *session_, this);
+    connect(view_.player, &AudioFilePlayerView::pointClicked, this, &ABForm::setPoint);
 
     auto *noLabel = new QLabel(t.value("MStr_SegNo"), this);
     noLabel->setObjectName(QStringLiteral("NoLabel"));
@@ -73,7 +63,7 @@ void ABForm::buildControls()
     noCombo_->setObjectName(QStringLiteral("NoCombo"));
     for (int segment = 1; segment <= Segments; ++segment)
         noCombo_->addItem(QString::number(segment).rightJustified(3));
-    connect(noCombo_, &QComboBox::activated, this, &ABForm::toTempText);
+    connect(noCombo_, &QComboBox::activated, this, this, [this] { view_.keysBack(); });
 
     sendButton_ = MakeCaptionButton(this, "SendButton", t.value("MStr_Send"));
     clearButton_ = MakeCaptionButton(this, "ClearButton", t.value("MStr_Clear"));
@@ -84,7 +74,7 @@ void ABForm::buildControls()
     connect(clearButton_, &QPushButton::clicked, this, &ABForm::clearPoints);
     connect(setButton_, &QPushButton::clicked, this, &QDialog::close);
 
-    player_->buttonRow()->addStretch();
+    view_.player->buttonRow()->addStretch();
     auto *sendRow = new QHBoxLayout;
     sendRow->addWidget(noLabel);
     sendRow->addWidget(noCombo_);
@@ -93,36 +83,27 @@ void ABForm::buildControls()
     sendRow->addWidget(clearButton_);
     sendRow->addWidget(setButton_);
     auto *right = new QVBoxLayout;
-    right->addWidget(player_, 1);
+    right->addWidget(view_.player, 1);
     right->addLayout(sendRow);
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(browser_);
+    layout->addWidget(view_.browser);
     layout->addLayout(right, 1);
-    layout->addWidget(tempText_);
+    layout->addWidget(view_.tempText);
     resize(780, 500);
 }
 
-void ABForm::toTempText() { tempText_->setFocus(); }
-
 void ABForm::showPoints(int row)
 {
-    if (row < 0) {
-        PointList()->clear();
-        for (int n = 1; n <= AbPointCount; ++n)
-            PointList()->addItem(AbPointListLine(console_, n));
-        PointList()->setCurrentRow(0);
-        return;
-    }
-    PointList()->item(row - 1)->setText(AbPointListLine(console_, row));
+    view_.player->showLines(AbPointCount, [this](int n) { return AbPointListLine(console_, n); }, row);
 }
 
 void ABForm::setPoint(bool pointA)
 {
     const int row = PointList()->currentRow() + 1;
-    SetAbPointTime(console_, row, pointA, player_->PosSlider()->value());
+    SetAbPointTime(console_, row, pointA, view_.player->PosSlider()->value());
     showPoints(row);
     sendButton_->setEnabled(true);
-    toTempText();
+    view_.keysBack();
 }
 
 void ABForm::send()
@@ -131,7 +112,7 @@ void ABForm::send()
     showPoints(-1);
     if (count == 0) {
         sendButton_->setEnabled(false);
-        toTempText();
+        view_.keysBack();
         return;
     }
     const int segment = noCombo_->currentText().trimmed().toInt();
@@ -140,7 +121,7 @@ void ABForm::send()
     hide();
     const QList<int> refused = SendAbPoints(console_, segment, count);
     show();
-    toTempText();
+    view_.keysBack();
     if (refused.isEmpty())
         return;
     QStringList lines;
@@ -148,7 +129,7 @@ void ABForm::send()
         lines.append(AbPointListLine(console_, point).trimmed());
     const TextVariables &t = console_.texts;
     ShowMessage(console_, t.value("MStr_AbPointsNotSent").arg(lines.join(u'\n')), 64, t.value("MStr_Message"));
-    toTempText();
+    view_.keysBack();
 }
 
 void ABForm::clearPoints()
@@ -156,18 +137,18 @@ void ABForm::clearPoints()
     ClearAbPointTable(console_);
     showPoints(-1);
     sendButton_->setEnabled(false);
-    toTempText();
+    view_.keysBack();
 }
 
 void ABForm::done(int result)
 {
     if (!closed_) {
         closed_ = true;
-        player_->halt();
+        view_.player->halt();
         RecordersState &r = console_.recorders;
-        r.AbLastDrive = browser_->drive();
-        r.AbLastFolder = browser_->folder();
-        r.AbLastFileFolder = browser_->fileFolder();
+        r.AbLastDrive = view_.browser->drive();
+        r.AbLastFolder = view_.browser->folder();
+        r.AbLastFileFolder = view_.browser->fileFolder();
         r.AbLastSegmentPos = noCombo_->currentIndex() + 1;
         session_->close();
     }

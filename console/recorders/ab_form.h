@@ -2,14 +2,14 @@
 
 #include <QDialog>
 
+#include "coursework/browsed_player.h"
+
 #include <memory>
 
-class AccSourceBrowser;
 class AudioFilePlayerView;
 class AudioFileSession;
 class Console;
 class QComboBox;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 
@@ -24,8 +24,8 @@ public:
     explicit ABForm(Console &console);
     ~ABForm() override;
 
-    AccSourceBrowser *Browser() const { return browser_; }
-    AudioFilePlayerView *Player() const { return player_; }
+    AccSourceBrowser *Browser() const { return view_.browser; }
+    AudioFilePlayerView *Player() const { return view_.player; }
     QListWidget *PointList() const;
     QComboBox *NoCombo() const { return noCombo_; }
     QPushButton *AButton() const;
@@ -44,16 +44,13 @@ private:
     // One line of the point list, or all of them (row -1, the first
     // selected).
     void showPoints(int row);
-    void toTempText();
 
     Console &console_;
     std::unique_ptr<AudioFileSession> session_;
-    AccSourceBrowser *browser_ = nullptr;
-    AudioFilePlayerView *player_ = nullptr;
+    BrowsedPlayer view_;
     QComboBox *noCombo_ = nullptr;
     QPushButton *sendButton_ = nullptr;
     QPushButton *clearButton_ = nullptr;
     QPushButton *setButton_ = nullptr;
-    QLineEdit *tempText_ = nullptr;
     bool closed_ = false;
 };
