@@ -542,7 +542,10 @@ void HandleHostFrame(Console &c, const QByteArray &bytes)
     if (!seatOrTeacher(c, r.seat))
         return;
     const int letter = f.at(3);
-    if (r.mode == 15 && c.core.CurrentFunction == 6 && letter != 'F') {
+    // A deck's answer is its letter alone; read as the exam's answers it
+    // would write a wrong answer for the student and leave the deck busy.
+    const bool deckAnswer = (letter == 'O' || letter == 'N' || letter == 'n') && f.dataEnd() == 4;
+    if (r.mode == 15 && c.core.CurrentFunction == 6 && letter != 'F' && !deckAnswer) {
         dispatch(c, r, f);
         return;
     }

@@ -195,17 +195,32 @@ TEST_F(ReplyTest, PhoneRunningTakesOnlyPhoneKeys)
 
 TEST_F(ReplyTest, TapeAcknowledgementsClearTheirFlagsInEveryMode)
 {
-    mode(0);
-    c().hostlink.AcceptBoxReplies = false;
-    c().recorders.TapeSeatBusy[4] = true;
-    c().recorders.TapeSeatBusy[5] = true;
-    c().recorders.TapeSeatPending[6] = true;
-    frame("04", "O");
-    frame("05", "N");
-    frame("06", "n");
-    EXPECT_FALSE(c().recorders.TapeSeatBusy[4]);
-    EXPECT_FALSE(c().recorders.TapeSeatBusy[5]);
-    EXPECT_FALSE(c().recorders.TapeSeatPending[6]);
+    // Mode 15 is the exam's answer fetch on box types 4 to 6: a deck's
+    // answer there is neither lost nor taken for the student's answers.
+    c().seats.SeatInfo[4].SeatText = 7;
+    c().exam.ExamType = 1;
+    c().exam.ExamQuestionsCollected = 50;
+    for (const int m : {0, 15}) {
+        SCOPED_TRACE(m);
+        mode(m);
+        c().core.CurrentFunction = m == 15 ? 6 : 0;
+        c().hostlink.AcceptBoxReplies = false;
+        c().recorders.TapeSeatBusy[4] = true;
+        c().recorders.TapeSeatBusy[5] = true;
+        c().recorders.TapeSeatPending[6] = true;
+        frame("04", "O");
+        frame("05", "N");
+        frame("06", "n");
+        EXPECT_FALSE(c().recorders.TapeSeatBusy[4]);
+        EXPECT_FALSE(c().recorders.TapeSeatBusy[5]);
+        EXPECT_FALSE(c().recorders.TapeSeatPending[6]);
+        EXPECT_EQ(c().exam.StudentAnswers[7][1], QString());
+    }
+    // With more bytes behind it, the same letter is a multiple-choice
+    // answer frame of question 79 ("O").
+    c().exam.ExamType = 2;
+    frame("04", bytes({'O', 2, 0, 0, 0, 0}));
+    EXPECT_EQ(c().exam.StudentAnswers[7][5 * 78 + 1], QStringLiteral("2"));
 }
 
 TEST_F(ReplyTest, FreeSourceKeyTogglesTheSeatsSource)

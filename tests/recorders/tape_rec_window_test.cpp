@@ -5,6 +5,8 @@
 #include "tape_rec_lab.h"
 
 #include "core/console.h"
+#include "exam/exam_state.h"
+#include "hostlink/hostlink_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"
@@ -366,4 +368,33 @@ TEST_F(TapeRecWindow, AtShutdownItClosesWithoutAFrame)
     EXPECT_EQ(lab.form(), nullptr);
     EXPECT_EQ(lab.batch(), Frames{});
     EXPECT_TRUE(ItemButtonOn(c(), TuitionFunction, 8)) << "the shutdown itself ends the function";
+}
+
+// In the exam, boxes with a display read replies as the exam's answer
+// fetch; the decks' answers still end the rewind, and no student gets an
+// answer from them.
+TEST(TapeRecInExam, ARewindOfAllEndsOnTheDecksAnswersWhenBoxesHaveADisplay)
+{
+    TapeRecLab lab;
+    ASSERT_TRUE(lab.start([](AdvanceOptions &o) { o.OptStudentLcdDisp = true; }));
+    Console &c = lab.c();
+    ASSERT_TRUE(lab.clickFunction(ExamFunction));
+    lab.batch();
+    ASSERT_TRUE(lab.clickItem(ExamFunction, 9));
+    ASSERT_NE(lab.form(), nullptr);
+    TapeRecForm &form = *lab.form();
+    ASSERT_TRUE(lab.clickSource(1));
+    lab.batch();
+    ASSERT_TRUE(TapeRecLab::click(form.Button(0, TapeRewindButton)));
+    lab.batch();
+    ASSERT_EQ(c.hostlink.ExpectedReplyMode, 15);
+    ASSERT_TRUE(form.GoBackTimer().isActive());
+
+    lab.answer({1, 2, 3, 4}, 'O');
+    lab.goBackTick();
+    EXPECT_EQ(lab.batch(), Frames({"k0A00", "M 00 00", "S 81 02 {2}", "xAA00"}));
+    EXPECT_FALSE(form.GoBackTimer().isActive());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Operate cassette"));
+    for (int seat = 1; seat <= 4; ++seat)
+        EXPECT_EQ(c.exam.StudentAnswers[size_t(seat)][1], QString()) << seat;
 }
