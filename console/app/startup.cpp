@@ -118,7 +118,6 @@ void InitGlobals(Console &console)
     RuntimeState &run = console.runtime;
     console.core.CurrentFunction = 0;
     console.core.CurrentFunctionItem = 0;
-    run.LastDrawnFunction = -1;
     run.TeacherIndex = -1;
     run.ClassIndex = -1;
     run.DefaultBoxHelpMode = true;

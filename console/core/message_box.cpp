@@ -25,11 +25,6 @@ int ShowMessage(Console &console, const QString &text, int style, const QString 
         return MsgBusy;
     const MessageRequest request{text, style, caption, showCancel, showIgnore};
     MessageBoxGlobals &g = console.runtime.msgBox;
-    g.MsgBoxText = text;
-    g.MsgBoxStyle = style;
-    g.MsgBoxCaption = caption;
-    g.MsgBoxShowCancel = showCancel;
-    g.MsgBoxShowIgnore = showIgnore;
     g.MsgBoxResult = MsgCancel;
     MessageBoxGuard guard(console.core.MessageBoxOpen);
     if (console.messageResponder)

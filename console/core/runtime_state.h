@@ -20,13 +20,8 @@ struct ButtonSlot {
     int Top = 0;
 };
 
-// What ShowMessage hands to MsgBoxForm and what the box answers.
+// What the message box answered last.
 struct MessageBoxGlobals {
-    QString MsgBoxText;
-    int MsgBoxStyle = 0;
-    QString MsgBoxCaption;
-    bool MsgBoxShowCancel = false;
-    bool MsgBoxShowIgnore = false;
     int MsgBoxResult = 0;
 };
 
@@ -101,7 +96,6 @@ struct RuntimeState {
     QString PellarCommand;
 
     // Start-up values of the shared scalars that start other than zero.
-    int LastDrawnFunction = -1;
     int TeacherIndex = -1, ClassIndex = -1;
     int ConsoleLayout = 4;
     bool DefaultBoxHelpMode = true;

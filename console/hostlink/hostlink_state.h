@@ -97,5 +97,4 @@ struct HostLinkState {
     // Service commands.
     std::array<bool, 81> CallFlashFlags{};
     int RecorderSeatIndex = 0;
-    bool FirmwarePending = false;
 };

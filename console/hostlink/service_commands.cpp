@@ -141,8 +141,6 @@ void SendSourceChannelCheck(Console &console)
 
 void UpdateRecorderModule(Console &console)
 {
-    HostLinkState &h = console.hostlink;
-    h.FirmwarePending = false;
     if (ShowMessage(console, console.texts.value("MStr_AskUpdateVoqPorg"), 68, console.texts.value("MStr_Message"),
                     true, false)
         != MsgOk)

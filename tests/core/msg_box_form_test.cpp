@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -74,6 +75,7 @@ TEST(MsgBoxForm, KeysAndButtonsAnswer)
         const int result = showAndAct(t, c.cancel, c.ignore, [&](MsgBoxForm *box) {
             EXPECT_TRUE(t->core.MessageBoxOpen);
             EXPECT_EQ(t->runtime.msgBox.MsgBoxResult, MsgCancel);
+            EXPECT_EQ(box->findChild<QLabel *>(QStringLiteral("Meslabel"))->text(), QStringLiteral("line 1\r\nline 2"));
             if (c.key == 0) {
                 box->close();
                 return;
@@ -86,8 +88,6 @@ TEST(MsgBoxForm, KeysAndButtonsAnswer)
         });
         EXPECT_EQ(result, c.result == -1 ? int(MsgIgnore) : c.result) << c.key;
         EXPECT_FALSE(t->core.MessageBoxOpen);
-        EXPECT_EQ(t->runtime.msgBox.MsgBoxText, QStringLiteral("line 1\r\nline 2"));
-        EXPECT_EQ(t->runtime.msgBox.MsgBoxStyle, 68);
     }
 }
 

@@ -100,10 +100,8 @@ TEST_F(ServiceTest, HubPowerAndRecorderModuleUpdate)
     EXPECT_EQ(frames(), (std::vector<QByteArray>{"V0A00\r", "V0B00\r"}));
 
     ports.host->clearWritten();
-    c().hostlink.FirmwarePending = true;
     c().messageResponder = [](const MessageRequest &) { return int(MsgCancel); };
     UpdateRecorderModule(c());
-    EXPECT_FALSE(c().hostlink.FirmwarePending);
     EXPECT_TRUE(sent().isEmpty());
 
     c().messageResponder = [](const MessageRequest &r) {
