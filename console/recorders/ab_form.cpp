@@ -15,6 +15,7 @@
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
@@ -63,7 +64,7 @@ void ABForm::buildControls()
     noCombo_->setObjectName(QStringLiteral("NoCombo"));
     for (int segment = 1; segment <= Segments; ++segment)
         noCombo_->addItem(QString::number(segment).rightJustified(3));
-    connect(noCombo_, &QComboBox::activated, this, this, [this] { view_.keysBack(); });
+    connect(noCombo_, &QComboBox::activated, this, [this] { view_.keysBack(); });
 
     sendButton_ = MakeCaptionButton(this, "SendButton", t.value("MStr_Send"));
     clearButton_ = MakeCaptionButton(this, "ClearButton", t.value("MStr_Clear"));
