@@ -67,7 +67,8 @@ void AccSetupForm::buildControls()
     layout->addWidget(view_.browser);
     layout->addWidget(view_.player, 1);
     layout->addWidget(view_.tempText);
-    resize(760, 480);
+    // No narrower than its lists and buttons need: centred at this size.
+    resize(QSize(760, 480).expandedTo(minimumSizeHint()));
 }
 
 void AccSetupForm::showSegments(int segment)

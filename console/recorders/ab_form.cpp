@@ -90,7 +90,8 @@ void ABForm::buildControls()
     layout->addWidget(view_.browser);
     layout->addLayout(right, 1);
     layout->addWidget(view_.tempText);
-    resize(780, 500);
+    // No narrower than its lists and buttons need: centred at this size.
+    resize(QSize(780, 500).expandedTo(minimumSizeHint()));
 }
 
 void ABForm::showPoints(int row)

@@ -69,8 +69,7 @@ TEST(BoxFormatX, TheWindowStandsUntilTheBarHasRunOut)
     X_SESSION_OR_SKIP(x);
     const auto [main, form] = openFormat(x);
     ASSERT_TRUE(form.valid());
-    const QByteArray state = x.run(QStringLiteral("xprop"), {QStringLiteral("-id"), form.id,
-                                                             QStringLiteral("_NET_WM_STATE")});
+    const QByteArray state = x.windowState(form);
     EXPECT_TRUE(state.contains("_NET_WM_STATE_ABOVE")) << state.constData();
     EXPECT_TRUE(state.contains("_NET_WM_STATE_MODAL")) << state.constData();
     EXPECT_LT(std::abs(form.frame.center().x() - main.frame.center().x()), 20);

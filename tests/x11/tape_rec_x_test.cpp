@@ -69,8 +69,7 @@ TEST(TapeRecX, ARewindOfAllEndsByItselfOnceTheBoxesHaveAnswered)
     const XSession::Window form = x.waitForWindow(QLatin1String(TapeTitle));
     ASSERT_TRUE(form.valid());
     x.settle(500);
-    const QByteArray state =
-        x.run(QStringLiteral("xprop"), {QStringLiteral("-id"), form.id, QStringLiteral("_NET_WM_STATE")});
+    const QByteArray state = x.windowState(form);
     EXPECT_TRUE(state.contains("_NET_WM_STATE_ABOVE")) << state.constData();
     EXPECT_LT(std::abs(form.frame.center().x() - main.frame.center().x()), 20);
     EXPECT_LT(std::abs(form.frame.center().y() - main.frame.center().y()), 20);

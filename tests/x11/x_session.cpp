@@ -159,6 +159,11 @@ bool XSession::startWindowManager()
     return false;
 }
 
+QByteArray XSession::windowState(const Window &window)
+{
+    return run(QStringLiteral("xprop"), {QStringLiteral("-id"), window.id, QStringLiteral("_NET_WM_STATE")});
+}
+
 QByteArray XSession::run(const QString &program, const QStringList &arguments, int timeoutMs)
 {
     QProcess process;

@@ -78,6 +78,9 @@ public:
     // The window matching `pattern` once its client area has that size.
     Window waitForClientSize(const QString &pattern, const QSize &size, int timeoutMs = 5000);
     Window window(const QString &id);
+    // What the window manager says of the window's state (xprop's line of
+    // _NET_WM_STATE: "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_MODAL", ...).
+    QByteArray windowState(const Window &window);
     // The viewable windows of the program of a type (_NET_WM_WINDOW_TYPE
     // ending in `type`, e.g. "TOOLTIP").
     QStringList windowsOfType(const QString &type);
