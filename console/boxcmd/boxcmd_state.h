@@ -24,7 +24,6 @@ struct BoxCmdState {
     qint32 AnswerPollLimit = 0;
     // The interpreting seat of the teaching item "Interpretation translation".
     int SourceSeat = -1;
-    int SourceSeatChannel = -1;
 
     // Distinct team numbers of the last team routing, in seat order.
     std::array<int, 41> TeamList{};

@@ -420,7 +420,6 @@ void StartSeatTranslate(Console &c, int seat)
         return;
     }
     ConnectSub::SetBoxBusy(c, true);
-    c.boxcmd.SourceSeatChannel = *own;
     c.boxcmd.SourceSeat = seat;
     const int t = teacherChannel(c);
     const auto src = floorSourceChannel(c);
@@ -454,7 +453,6 @@ void StopSeatTranslate(Console &c)
 {
     ConnectSub::ResetAllRouting(c);
     ConnectSub::SetBoxBusy(c, true);
-    c.boxcmd.SourceSeatChannel = -1;
     c.boxcmd.SourceSeat = -1;
     const int t = teacherChannel(c);
     clearMarks(c);

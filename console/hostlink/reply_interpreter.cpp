@@ -247,7 +247,6 @@ void rushAnswer(Console &c, int seat)
         }
     }
     if (seats.HelpQueueCount == 1) {
-        c.modes.RushAnswerSeat = seat;
         if (!seats.PendingTalk[seat].New) {
             if (SeatControl *shape = seatControl(c, SeatElement::BackColorShap, seat))
                 shape->Tag = QStringLiteral("*");
@@ -258,7 +257,6 @@ void rushAnswer(Console &c, int seat)
         ReleaseRushAnswerButton(c);
         c.core.CurrentFunctionItem = 0;
         c.modes.RushAnswerOn = false;
-        c.modes.RushAnswerSeat = -1;
     }
     if (changed)
         EnterButton_Click(c);

@@ -232,8 +232,6 @@ void winAnswerRace(Console &console, int seat)
         }
     }
     EnterButton_Click(console);
-    ModeState &modes = console.modes;
-    modes.RushAnswerSeat = seat;
     if (!seats.PendingTalk[size_t(seat)].New) {
         if (seats.controls.exists(E::BackColorShap, seat))
             seats.controls.edit(E::BackColorShap, seat).Tag = QStringLiteral("*");
@@ -241,10 +239,9 @@ void winAnswerRace(Console &console, int seat)
         DrawSeatsTuition(console, seat, true);
         EnterButton_Click(console);
     }
-    console.panel.ItemButtonOn[2][9] = false;
+    ReleaseRushAnswerButton(console);
     console.core.CurrentFunctionItem = 0;
-    modes.RushAnswerOn = false;
-    modes.RushAnswerSeat = -1;
+    console.modes.RushAnswerOn = false;
 }
 
 // A simulated help key of the seat (Ctrl entry).
@@ -318,7 +315,6 @@ void actOnSeat(Console &console, int seat)
         } else if (console.core.CurrentFunction == 6 && run.SimExamSeatKey) {
             run.SimExamSeat = seat;
             keys.SimExamAnswerKeys.clear();
-            keys.SimExamAnswerSeat = 0;
         } else if (console.core.CurrentFunction == PhoneFunction && run.SimPhoneSeatKey) {
             run.SimPhoneSeat = seat;
             keys.SimPhoneDigits.clear();
@@ -382,7 +378,6 @@ void submitMultipleAnswer(Console &console)
         inform(console, "MStr_PreSelectStudentNo");
         return;
     }
-    keys.SimExamAnswerSeat = seat;
     QStringList chosen;
     for (const QChar c : std::as_const(keys.SimExamAnswerKeys))
         chosen << QString(c);

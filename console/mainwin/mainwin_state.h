@@ -35,7 +35,6 @@ struct KeyEntryState {
     std::array<int, 3> KeyBuffer{}; // slots 1 and 2
     int KeyBufferCount = 0;
     QString SimExamAnswerKeys;
-    int SimExamAnswerSeat = 0;
     QString SimPhoneDigits;
 };
 

@@ -53,7 +53,6 @@ struct ModeState {
     quint8 RecWindowRecording = 0;
 
     bool RushAnswerOn = false;
-    int RushAnswerSeat = -1;
     bool NetPhoneStarted = false;
     // Free-source keys 1 to 5 the boxes may pick (row 0 unused).
     std::array<bool, 6> FreeSourceKeys{};

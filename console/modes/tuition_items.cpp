@@ -137,7 +137,6 @@ void interpreter(Console &c, bool on)
 {
     SeatMapState &seats = c.seats;
     PanelState &p = c.panel;
-    c.boxcmd.SourceSeatChannel = -1;
     c.boxcmd.SourceSeat = -1;
     ConnectSub::ResetAllRouting(c);
     if (on) {
@@ -214,7 +213,6 @@ void rushAnswer(Console &c, bool on)
 {
     ModeState &m = c.modes;
     m.RushAnswerOn = on;
-    m.RushAnswerSeat = -1;
     if (!on)
         return;
     ClearHelpQueue(c);

@@ -184,7 +184,6 @@ TEST_F(Keys, TheAnswerRaceTakesOneStudent)
     EXPECT_TRUE(c.seats.SeatInfo[11].Talk) << "the winner is on talk";
     EXPECT_FALSE(c.seats.SeatInfo[3].Talk);
     EXPECT_FALSE(c.modes.RushAnswerOn);
-    EXPECT_EQ(c.modes.RushAnswerSeat, -1);
     EXPECT_EQ(c.core.CurrentFunctionItem, 0);
     EXPECT_FALSE(c.panel.ItemButtonOn[2][9]);
 

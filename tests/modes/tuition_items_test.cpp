@@ -201,7 +201,6 @@ TEST_F(TuitionItems, TheContestNeedsImageMonitoringAndIsDisarmedWithoutIt)
     press(9, true);
     EXPECT_TRUE(itemOn(9));
     EXPECT_TRUE(c().modes.RushAnswerOn);
-    EXPECT_EQ(c().modes.RushAnswerSeat, -1);
     press(9, false);
     EXPECT_FALSE(c().modes.RushAnswerOn);
     // Won by a student: the button is let go.
