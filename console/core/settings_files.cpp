@@ -104,8 +104,8 @@ template <typename Io>
 void segAdmLayout(Io &io, SettingsTables &t)
 {
     for (int i = 1; i <= CatalogueSize; ++i) {
-        io(t.SegmentLockTable[size_t(i)].Locked);
-        io(t.SegmentLockTable[size_t(i)].OwnerClass);
+        io(t.SegmentLockTable[size_t(i)].Open);
+        io(t.SegmentLockTable[size_t(i)].OpenedBy);
     }
 }
 

@@ -53,8 +53,10 @@ struct CatalogueEntry {
 };
 
 struct SegmentLock {
-    SettingsCell Locked = SettingsCell::flag(false);
-    SettingsCell OwnerClass = SettingsCell::text({});
+    // True while the segment is open for the students' own recordings,
+    // with the teacher who opened it.
+    SettingsCell Open = SettingsCell::flag(false);
+    SettingsCell OpenedBy = SettingsCell::text({});
 };
 
 struct CameraInfoRow {

@@ -17,7 +17,6 @@ void UnloadAssignPlayForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "Unlo
 void ShowAssignRecPlayForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowAssignRecPlayForm"); }
 void UnloadAssignRecPlayForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadAssignRecPlayForm"); }
 void ShowStuffMakeRecordForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowStuffMakeRecordForm"); }
-void ShowLockAdmForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowLockAdmForm"); }
 void ShowAssignRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowAssignRecForm"); }
 void UnloadAssignRecForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "UnloadAssignRecForm"); }
 void ShowAssignPlayForm(Console &c) { RecordPlaceholder(c, BoxRecorders, "ShowAssignPlayForm"); }

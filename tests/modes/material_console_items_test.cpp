@@ -47,7 +47,7 @@ TEST_F(MaterialItems, EachItemOpensItsWindowForTheBoxType)
         const char *window;
     };
     const Case cases[] = {
-        {4, 2, "ShowStuffMakeLoadForm"}, {6, 2, "ShowStuffMakeLoadTcpIpForm"}, {4, 3, "ShowLockAdmForm"},
+        {4, 2, "ShowStuffMakeLoadForm"}, {6, 2, "ShowStuffMakeLoadTcpIpForm"}, {4, 3, "LockAdmForm"},
         {4, 4, "ShowBoxDoctorForm"},     {4, 5, "ABForm"},                     {4, 6, "AccSetupForm"},
         {6, 6, ""},                      {4, 7, "ShowAccDownloadForm"},        {6, 7, ""},
         {4, 8, "AccPracticeForm"},       {6, 8, "AccPracticeForm"},        {4, 9, "ShowAccTurnInForm"},
@@ -88,11 +88,10 @@ TEST_F(MaterialItems, TheRecordingWindowStaysOpenUntilSwitchedOffOrTheFunctionIs
     EXPECT_EQ(c().core.CurrentFunctionItem, 1);
     EXPECT_EQ(c().placeholders.calls(), QStringList{"ShowStuffMakeRecordForm"});
     c().placeholders.clear();
-    CloseItemMode(c(), 9);
+    EXPECT_TRUE(modalOpenedBy([&] { CloseItemMode(c(), 9); }).isEmpty()) << "leaving opens nothing";
     EXPECT_FALSE(itemOn(1));
     EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("UnloadStuffMakeRecordForm")),
               QStringList{"UnloadStuffMakeRecordForm"});
-    EXPECT_FALSE(c().placeholders.called(QStringLiteral("ShowLockAdmForm"))) << "leaving opens nothing";
 }
 
 namespace {

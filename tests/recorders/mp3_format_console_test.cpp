@@ -118,7 +118,7 @@ protected:
     {
         return parFileExists(MusicMakeFile) && parFileExists(SegAdmFile)
             && c().settings.MaterialCatalogue[3].Title.toText() == QLatin1String("Unit 3")
-            && c().settings.SegmentLockTable[4].OwnerClass.toText() == QLatin1String("Ann");
+            && c().settings.SegmentLockTable[4].OpenedBy.toText() == QLatin1String("Ann");
     }
 
     std::unique_ptr<FakeHostConsole> labOwner;
@@ -175,8 +175,8 @@ TEST_F(Mp3FormatWindow, FormattingEveryStudentBoxRunsTheBarAndEmptiesCatalogueAn
         ASSERT_TRUE(row.Title.toText().isEmpty()) << entry;
         ASSERT_EQ(row.Length.toText(), QStringLiteral("00 : 00 : 00")) << entry;
         const SegmentLock &lock = c().settings.SegmentLockTable[size_t(entry)];
-        ASSERT_EQ(lock.Locked, SegmentLock{}.Locked) << entry;
-        ASSERT_EQ(lock.OwnerClass, SegmentLock{}.OwnerClass) << entry;
+        ASSERT_EQ(lock.Open, SegmentLock{}.Open) << entry;
+        ASSERT_EQ(lock.OpenedBy, SegmentLock{}.OpenedBy) << entry;
     }
 }
 

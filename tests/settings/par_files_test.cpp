@@ -733,7 +733,7 @@ TEST(ParFiles, LoadAllReadsEveryTable)
     EXPECT_EQ(t->settings.IpPrefix[3], QStringLiteral("1"));
     EXPECT_EQ(t->settings.WebLinkAddress, QStringLiteral("http://lab.example/page"));
     EXPECT_EQ(t->seats.PlayAreaColor, 0x0080FF);
-    EXPECT_EQ(t->settings.SegmentLockTable[8].Locked.toFlag(), true);
+    EXPECT_EQ(t->settings.SegmentLockTable[8].Open.toFlag(), true);
 }
 
 TEST(ParFiles, EightySeatsWriteEightySeatBlocks)
