@@ -309,15 +309,10 @@ bool send(Console &console, Sequence sequence, const Values &values = {}, int re
     return sent && !lost;
 }
 
-bool isSegment(int segment)
-{
-    return segment >= 1 && segment <= 99;
-}
-
 // Segment 00 would address every segment of the boxes.
 void sendForSegment(Console &console, Sequence sequence, int segment, int replyMode = RowReplyMode)
 {
-    if (isSegment(segment))
+    if (IsBoxSegment(segment))
         send(console, sequence, {segment}, replyMode);
 }
 
@@ -348,10 +343,6 @@ void sendTeacherBoxPlayFrom(Console &console, int seconds, int replyMode)
     const auto rest = digitBytes(seconds % 60);
     send(console, S::TeacherPlayFrom, {minutes[0], minutes[1], rest[0], rest[1]}, replyMode);
 }
-
-// The teacher box reports its time after these frames; the host link reads
-// those reports in this mode.
-constexpr int TeacherBoxTimeReplyMode = 9;
 
 } // namespace
 
@@ -446,7 +437,7 @@ void SendAllBoxesStop(Console &console)
 
 void SendRecordSegmentWithSources(Console &console, int segment, bool perSeat)
 {
-    if (!isSegment(segment))
+    if (!IsBoxSegment(segment))
         return;
     CommandSequence guard(console);
     send(console, S::Record, {segment});
@@ -565,7 +556,7 @@ bool AbPointBytesFit(int segment, int point, const AbPoint &times)
 
 bool SendAbRepeatPoint(Console &console, int segment, int point, const AbPoint &times)
 {
-    if (!isSegment(segment) || !AbPointBytesFit(segment, point, times))
+    if (!IsBoxSegment(segment) || !AbPointBytesFit(segment, point, times))
         return false;
     CommandSequence guard(console);
     send(console, S::AbSegment, {segment});

@@ -4,6 +4,12 @@
 
 class Console;
 
+// The teacher box reports its time after its timed frames; the host link
+// reads those reports in this mode.
+inline constexpr int TeacherBoxTimeReplyMode = 9;
+// The recorders' segments are 1 to 99; 00 would address all of them.
+inline constexpr bool IsBoxSegment(int segment) { return segment >= 1 && segment <= 99; }
+
 // The recorder command set: the frames that drive the recorders built into
 // the student boxes and the teacher's box (box 81), their storage's link to
 // the PC's USB hub and the boxes' audio path. None waits for an answer.

@@ -71,10 +71,6 @@ void LockAdmForm::buildControls()
     lockButton_ = new QPushButton(style()->standardIcon(QStyle::SP_ArrowLeft), QString(), this);
     lockButton_->setObjectName(QStringLiteral("LockButton"));
     lockButton_->setToolTip(tip(console_, "MStr_AssignLock"));
-    lockAllButton_ = new QPushButton(this);
-    lockAllButton_->setObjectName(QStringLiteral("LockAllButton"));
-    lockAllButton_->setToolTip(tip(console_, "MStr_AllLock"));
-    lockAllButton_->hide();
     setButton_ = MakeCaptionButton(this, "SetButton", t.value("MStr_Close"));
     for (QWidget *w : std::initializer_list<QWidget *>{setButton_, unlockLabel_, lockLabel_})
         SetControlFontSize(w, RefFontSize(console_));
@@ -126,28 +122,19 @@ void LockAdmForm::fillLists()
     clearLockSelection();
 }
 
-void LockAdmForm::clearUnlockSelection()
+void LockAdmForm::clearSelection(QListWidget *list, QPushButton *button)
 {
     if (deselecting_)
         return;
     deselecting_ = true;
-    unlockList_->clearSelection();
-    unlockList_->setCurrentRow(-1);
-    unlockButton_->setEnabled(false);
+    list->clearSelection();
+    list->setCurrentRow(-1);
+    button->setEnabled(false);
     deselecting_ = false;
 }
 
-void LockAdmForm::clearLockSelection()
-{
-    if (deselecting_)
-        return;
-    deselecting_ = true;
-    lockList_->clearSelection();
-    lockList_->setCurrentRow(-1);
-    lockButton_->setEnabled(false);
-    lockAllButton_->setEnabled(lockList_->count() > 0);
-    deselecting_ = false;
-}
+void LockAdmForm::clearUnlockSelection() { clearSelection(unlockList_, unlockButton_); }
+void LockAdmForm::clearLockSelection() { clearSelection(lockList_, lockButton_); }
 
 void LockAdmForm::unlockListClicked()
 {
@@ -234,7 +221,6 @@ void LockAdmForm::eraseAndLock(QListWidgetItem *item)
     addLocked(segment);
     delete lockList_->takeItem(lockList_->row(item));
     lockButton_->setEnabled(false);
-    lockAllButton_->setEnabled(lockList_->count() > 0);
     EraseAndLockSegment(console_, segment);
     clearUnlockSelection();
     clearLockSelection();
@@ -258,14 +244,14 @@ void LockAdmForm::lockAll()
         delete lockList_->takeItem(0);
     }
     LockSegments(console_, segments);
-    lockAllButton_->setEnabled(false);
     changed_ = true;
     setBusy(false);
 }
 
 bool LockAdmForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lockLabel_ && event->type() == QEvent::MouseButtonDblClick && lockAllButton_->isEnabled()) {
+    if (watched == lockLabel_ && event->type() == QEvent::MouseButtonDblClick
+        && lockList_->count() > 0) {
         lockAll();
         return true;
     }

@@ -9,13 +9,14 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 
-// Segment management (material making, item 3): the locked segments on
-// the left, the open ones with the teacher who opened them on the right.
-// Unlock opens the selected bare segments (one that holds material stays
+// Segment management (material item 3): the locked segments on the left,
+// the open ones with the teacher who opened them on the right. Unlock
+// opens the selected bare segments (one that holds material stays
 // locked), Lock locks the selected open ones, a double-click on an open
 // one erases it on every box and locks it, and a double-click on the
-// right list's caption locks them all. The table is saved on closing when
-// anything changed; the window cannot close while frames go out.
+// right list's caption locks them all (while any is open). The table is
+// saved on closing when anything changed; the window cannot close while
+// frames go out.
 class LockAdmForm : public QDialog {
     Q_OBJECT
 public:
@@ -36,6 +37,8 @@ protected:
 private:
     void buildControls();
     void fillLists();
+    // Deselects the list and disables its button.
+    void clearSelection(QListWidget *list, QPushButton *button);
     void clearUnlockSelection();
     void clearLockSelection();
     void unlockListClicked();
@@ -55,7 +58,6 @@ private:
     QLabel *lockLabel_ = nullptr;
     QPushButton *unlockButton_ = nullptr;
     QPushButton *lockButton_ = nullptr;
-    QPushButton *lockAllButton_ = nullptr;
     QPushButton *setButton_ = nullptr;
     QLineEdit *tempText_ = nullptr;
     bool changed_ = false;

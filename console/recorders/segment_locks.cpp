@@ -9,8 +9,6 @@ namespace {
 
 SegmentLock &row(Console &console, int segment) { return console.settings.SegmentLockTable[size_t(segment)]; }
 
-bool isSegment(int segment) { return segment >= 1 && segment <= CatalogueSize; }
-
 } // namespace
 
 QString BareSegmentLine(int segment)
@@ -38,7 +36,7 @@ int SegmentOfLine(const QString &line)
         return 0;
     bool ok = false;
     const int segment = line.mid(open + 1, close - open - 1).trimmed().toInt(&ok);
-    return ok && isSegment(segment) ? segment : 0;
+    return ok && IsBoxSegment(segment) ? segment : 0;
 }
 
 bool LineIsBare(const QString &line)
@@ -49,7 +47,7 @@ bool LineIsBare(const QString &line)
 
 void OpenSegment(Console &console, int segment)
 {
-    if (!isSegment(segment))
+    if (!IsBoxSegment(segment))
         return;
     row(console, segment) = {SettingsCell::flag(true), SettingsCell::text(console.core.CurrentTeacher)};
     SendSegmentUnlock(console, segment);
@@ -58,7 +56,7 @@ void OpenSegment(Console &console, int segment)
 
 void LockSegment(Console &console, int segment)
 {
-    if (!isSegment(segment))
+    if (!IsBoxSegment(segment))
         return;
     row(console, segment) = SegmentLock{};
     SendSegmentLock(console, segment);
@@ -66,7 +64,7 @@ void LockSegment(Console &console, int segment)
 
 void EraseAndLockSegment(Console &console, int segment)
 {
-    if (!isSegment(segment))
+    if (!IsBoxSegment(segment))
         return;
     row(console, segment) = SegmentLock{};
     SendEraseSegmentAll(console, segment);
@@ -76,7 +74,7 @@ void EraseAndLockSegment(Console &console, int segment)
 void LockSegments(Console &console, const QList<int> &segments)
 {
     for (const int segment : segments) {
-        if (isSegment(segment))
+        if (IsBoxSegment(segment))
             row(console, segment) = SegmentLock{};
     }
     SendLockAllSegments(console);

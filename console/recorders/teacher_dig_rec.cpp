@@ -28,8 +28,6 @@ enum TeacherBoxState : quint8 {
     PlayPaused = 8,
 };
 
-// The reply mode in which the host link reads the teacher box's time.
-constexpr int TeacherBoxTimeReplyMode = 9;
 constexpr int QuestionStyle = 65;
 constexpr int FlashMs = 300;
 

@@ -49,25 +49,10 @@ SubmitWorkForm::SubmitWorkForm(Console &console, QWidget *parent) : QDialog(pare
     x.ScanFlag = x.UsbRunActive = x.UsbBoxLinked = false;
     const int fontSize = RefFontSize(console);
 
-    siteNoFrame_ = new QGroupBox(t.value("MStr_SiteNo"), this);
-    siteNoFrame_->setObjectName(QStringLiteral("SiteNoFrame"));
-    siteNoFrame_->setGeometry(rectFromTwips(180, 120, 3660, 780));
-    SetControlFontSize(siteNoFrame_, fontSize);
-    startNoCombo_ = makeList(siteNoFrame_, QStringLiteral("StartNoCombo"), rectFromTwips(180, 330, 1440, 315));
-    endNoCombo_ = makeList(siteNoFrame_, QStringLiteral("EndNoCombo"), rectFromTwips(2040, 330, 1440, 315));
-    auto *seatDash = new QLabel(QStringLiteral("-"), siteNoFrame_);
-    seatDash->setAlignment(Qt::AlignCenter);
-    seatDash->setGeometry(rectFromTwips(1620, 330, 420, 315));
-
-    segNoFrame_ = new QGroupBox(t.value("MStr_SegNo"), this);
-    segNoFrame_->setObjectName(QStringLiteral("SegNoFrame"));
-    segNoFrame_->setGeometry(rectFromTwips(180, 1020, 3660, 2220));
-    SetControlFontSize(segNoFrame_, fontSize);
-    startSegCombo_ = makeList(segNoFrame_, QStringLiteral("StartSegCombo"), rectFromTwips(180, 330, 1440, 315));
-    endSegCombo_ = makeList(segNoFrame_, QStringLiteral("EndSegCombo"), rectFromTwips(2040, 330, 1440, 315));
-    auto *segDash = new QLabel(QStringLiteral("-"), segNoFrame_);
-    segDash->setAlignment(Qt::AlignCenter);
-    segDash->setGeometry(rectFromTwips(1620, 330, 420, 315));
+    siteNoFrame_ = makeRangeFrame(t.value("MStr_SiteNo"), "SiteNo", "No", rectFromTwips(180, 120, 3660, 780),
+                                  startNoCombo_, endNoCombo_);
+    segNoFrame_ = makeRangeFrame(t.value("MStr_SegNo"), "SegNo", "Seg", rectFromTwips(180, 1020, 3660, 2220),
+                                 startSegCombo_, endSegCombo_);
     for (int i = 1; i <= 10; ++i) {
         const int column = (i - 1) / 3;
         const int row = (i - 1) % 3;
@@ -175,6 +160,22 @@ SubmitWorkForm::~SubmitWorkForm()
 {
     if (console_.usbxfer.SubmitWindow == this)
         console_.usbxfer.SubmitWindow = nullptr;
+}
+
+QGroupBox *SubmitWorkForm::makeRangeFrame(const QString &title, const char *frameName, const char *listName,
+                                          const QRect &place, QComboBox *&start, QComboBox *&end)
+{
+    auto *frame = new QGroupBox(title, this);
+    frame->setObjectName(QLatin1String(frameName) + QStringLiteral("Frame"));
+    frame->setGeometry(place);
+    SetControlFontSize(frame, RefFontSize(console_));
+    const QString list = QLatin1String(listName);
+    start = makeList(frame, QStringLiteral("Start%1Combo").arg(list), rectFromTwips(180, 330, 1440, 315));
+    end = makeList(frame, QStringLiteral("End%1Combo").arg(list), rectFromTwips(2040, 330, 1440, 315));
+    auto *dash = new QLabel(QStringLiteral("-"), frame);
+    dash->setAlignment(Qt::AlignCenter);
+    dash->setGeometry(rectFromTwips(1620, 330, 420, 315));
+    return frame;
 }
 
 QComboBox *SubmitWorkForm::makeList(QWidget *parent, const QString &name, const QRect &place)

@@ -56,6 +56,10 @@ protected:
 
 private:
     QComboBox *makeList(QWidget *parent, const QString &name, const QRect &place);
+    // A frame with a from and a to list and a dash between them
+    // ("Start<list>Combo", "End<list>Combo").
+    QGroupBox *makeRangeFrame(const QString &title, const char *frameName, const char *listName, const QRect &place,
+                              QComboBox *&start, QComboBox *&end);
     void fillList(QComboBox *list, const QList<int> &numbers);
     void select(QComboBox *list, int number);
     void showLists(const SubmitLists &lists);

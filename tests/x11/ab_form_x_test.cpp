@@ -18,8 +18,6 @@
 namespace {
 
 constexpr const char *AbTitle = "^Set repetition point$";
-// The item frame of the 64-seat main window, in its pixels.
-constexpr QPoint ItemFrame{792, 362};
 // In the window's client area: the first entry of the file list, the
 // slider's track two thirds along, the A and B buttons, Send and Close.
 constexpr QPoint FirstFile{48, 304};
@@ -39,10 +37,8 @@ TEST(AbFormX, PointsMarkedOnAFileAreSentAndTheWindowComesBackOnTop)
     x.setEnvironment(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
     // 95 s of tone at the root of drive C:.
     ASSERT_TRUE(WriteToneWave(x.folder() + QStringLiteral("/story.wav"), {8000, 8, 1}, 95 * 8000));
-    x.startConsole();
-    const XSession::Window main = x.waitForWindow(QLatin1String(MainWindowTitle));
+    const XSession::Window main = x.startAtMainWindow();
     ASSERT_TRUE(main.valid());
-    x.framesUntilQuiet();
     x.click(main.client.topLeft() + slotCentre(FunctionFrame, 8));
     x.settle(500);
     x.framesUntilQuiet();

@@ -37,10 +37,8 @@ TEST(GroupingX, DeskRowGroupsAreChosenInTheGroupWindowAndPainted)
 {
     X_SESSION_OR_SKIP(x);
     x.prepareLab(64, seatsUpTo(64));
-    x.startConsole();
-    const XSession::Window main = x.waitForWindow(QLatin1String(MainWindowTitle));
+    const XSession::Window main = x.startAtMainWindow();
     ASSERT_TRUE(main.valid());
-    x.framesUntilQuiet();
     const QImage before = x.screenshot();
 
     // "Group broadcast" in slot 4 of the function frame: the group window

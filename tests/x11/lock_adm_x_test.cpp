@@ -14,8 +14,6 @@
 namespace {
 
 constexpr const char *LockTitle = "^Segment management$";
-// The item frame of the 64-seat main window, in its pixels.
-constexpr QPoint ItemFrame{792, 362};
 // In the window's client area: segment 07 of the left list, Close.
 constexpr QPoint SegmentSeven{51, 155};
 constexpr QPoint CloseButton{560, 393};
@@ -26,10 +24,8 @@ TEST(LockAdmX, ADoubleClickOpensASegmentAndCloseSavesIt)
 {
     X_SESSION_OR_SKIP(x);
     x.prepareLab(64, seatsUpTo(4), [](Console &c) { c.options.OptBoxType = 4; });
-    x.startConsole();
-    const XSession::Window main = x.waitForWindow(QLatin1String(MainWindowTitle));
+    const XSession::Window main = x.startAtMainWindow();
     ASSERT_TRUE(main.valid());
-    x.framesUntilQuiet();
     x.click(main.client.topLeft() + slotCentre(FunctionFrame, 8));
     x.settle(500);
     x.framesUntilQuiet();

@@ -17,9 +17,6 @@ namespace {
 
 constexpr const char *TapeTitle = "^Operate cassette$";
 constexpr const char *RewindingTitle = "^Operate cassette \\( Be rewinding\\.\\.\\. \\)$";
-// Teaching item 8 in the item frame: the second slot, after the console's
-// recorder item, which the lab keeps.
-constexpr QPoint CassetteItem{904, 395};
 // The Close button in the window's client area (twips 2460, 2250, 1140 x 360).
 constexpr QPoint CloseButton{252, 203};
 
@@ -57,15 +54,15 @@ TEST(TapeRecX, ARewindOfAllEndsByItselfOnceTheBoxesHaveAnswered)
         o.OptRob = false;
         o.OptNetworkLink = false;
     });
-    x.startConsole();
-    const XSession::Window main = x.waitForWindow(QLatin1String(MainWindowTitle));
+    const XSession::Window main = x.startAtMainWindow();
     ASSERT_TRUE(main.valid());
-    x.framesUntilQuiet();
     x.click(main.client.topLeft() + slotCentre(FunctionFrame, 2));
     x.framesUntilQuiet();
     x.settle(500);
 
-    x.click(main.client.topLeft() + CassetteItem);
+    // Teaching item 8: the second slot, after the console's recorder item,
+    // which the lab keeps.
+    x.click(main.client.topLeft() + slotCentre(ItemFrame, 2));
     const XSession::Window form = x.waitForWindow(QLatin1String(TapeTitle));
     ASSERT_TRUE(form.valid());
     x.settle(500);

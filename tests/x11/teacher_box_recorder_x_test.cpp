@@ -26,10 +26,8 @@ TEST(TeacherBoxRecorderX, TheTeachersSourceOpensItOnTopAndItRecords)
 {
     X_SESSION_OR_SKIP(x);
     x.prepareLab(64, seatsUpTo(64));
-    x.startConsole();
-    const XSession::Window main = x.waitForWindow(QLatin1String(MainWindowTitle));
+    const XSession::Window main = x.startAtMainWindow();
     ASSERT_TRUE(main.valid());
-    x.framesUntilQuiet();
     x.click(main.client.topLeft() + slotCentre(FunctionFrame, 2));
     x.framesUntilQuiet();
 

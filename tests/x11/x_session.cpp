@@ -230,6 +230,15 @@ void XSession::startConsole()
     console_->waitForStarted(5000);
 }
 
+XSession::Window XSession::startAtMainWindow()
+{
+    startConsole();
+    const Window main = waitForWindow(QLatin1String(MainWindowTitle));
+    if (main.valid())
+        framesUntilQuiet();
+    return main;
+}
+
 bool XSession::consoleRunning() const
 {
     return console_ && console_->state() != QProcess::NotRunning;

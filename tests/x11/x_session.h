@@ -72,6 +72,9 @@ public:
     // expression: "^Control panel$"), once it appears within timeoutMs; an
     // invalid one otherwise.
     Window waitForWindow(const QString &pattern, int timeoutMs = 10000);
+    // The program started, its main window up and the start's frames all
+    // sent; an invalid window when it did not come.
+    Window startAtMainWindow();
     // No viewable window matches any more within timeoutMs.
     bool waitForWindowGone(const QString &pattern, int timeoutMs = 5000);
     bool windowShown(const QString &pattern);
@@ -139,8 +142,9 @@ QSize clientOfTwips(int widthTwips, int heightTwips);
 // The middle of a grid slot (1 to 18) of a console frame at `frame` (pixels
 // of the main window), as the teacher aims at a button.
 QPoint slotCentre(const QPoint &frame, int slot);
-// The function frame of the 64-seat main window, in its pixels.
+// The function and item frames of the 64-seat main window, in its pixels.
 inline constexpr QPoint FunctionFrame{792, 184};
+inline constexpr QPoint ItemFrame{792, 362};
 
 // Skips the scenario with a clear line when no X server can start.
 #define X_SESSION_OR_SKIP(x)                                                                                 \
