@@ -13,8 +13,6 @@ inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     // box recorders
     {15,
      {"UnloadAssignPlayForm", "UnloadStuffMakeRecordForm"}},
-    // USB transfer
-    {16, {"SendUsbLinkMode"}},
     // recording, rating
     {17, {"ResetRatingState"}},
     // course-work audio
