@@ -10,7 +10,8 @@
 
 #include <gtest/gtest.h>
 
-void StartLabAtDesks(FakeHostConsole &lab, int seats, const std::function<SeatLocateRow(int)> &deskOf)
+void StartLabAtDesks(FakeHostConsole &lab, int seats, const std::function<SeatLocateRow(int)> &deskOf,
+                     int students)
 {
     Console &c = lab.console();
     for (int seat = 1; seat <= seats; ++seat)
@@ -21,7 +22,7 @@ void StartLabAtDesks(FakeHostConsole &lab, int seats, const std::function<SeatLo
     ASSERT_EQ(lab.start(), StartupResult::Running);
     c.mainwin.MainWindow->show();
 
-    PickTeacherAnnAndClass1A(c);
+    PickTeacherAnnAndClass1A(c, students);
     lab.framesWithin(200);
     lab.app.messages.clear();
 }
