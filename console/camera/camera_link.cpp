@@ -8,6 +8,7 @@
 #include "core/message_box.h"
 #include "core/utilities.h"
 #include "core/wait_adm_form.h"
+#include "mainwin/status_bar.h"
 
 #include <QTimer>
 
@@ -16,8 +17,12 @@
 namespace {
 
 constexpr int ReplyPollMs = 100;
-// A waiting sender looks at the completion this often.
+// A waiting sender looks at the completion this often, and takes a camera
+// that has not completed within the time-out as not answering: an absolute
+// move across the whole range at the opening speeds completes well within
+// it.
 constexpr int CompletionCheckMs = 10;
+constexpr int CompletionTimeoutMs = 10000;
 // The start-up's notice that the camera line is open stays this long.
 constexpr int PortNoticeMs = 2000;
 
@@ -39,16 +44,36 @@ void startReplyPoll(Console &console)
     cam.RetTimer->start(ReplyPollMs);
 }
 
+QString portText(int port)
+{
+    return QStringLiteral("  ( COM") + NumberText(port) + QStringLiteral(" )");
+}
+
+// The camera did not complete in time: the teacher reads it once on the
+// status bar, as a lost host port, until the camera answers again.
+void reportNotAnswering(Console &console)
+{
+    CameraState &cam = console.camera;
+    cam.CameraNotAnswering = true;
+    ShowStatusText(console, console.texts.value("MStr_CameraNotAnswering") + portText(cam.CameraPort));
+}
+
 // Until the previous command completed, while the handshake is on and the
-// port can still bring the completion. The wait reads the replies itself
-// between its rounds, so a completion ends it as soon as it arrives.
+// port can still bring the completion, for the time-out at most. The wait
+// reads the replies itself between its rounds, so a completion ends it as
+// soon as it arrives.
 void waitForCompletion(Console &console)
 {
     CameraState &cam = console.camera;
-    if (!cam.CameraWaitForDone)
+    if (!CameraCommandPending(console))
         return;
     ++cam.CameraWaitDepth;
-    while (!cam.CameraCommandDone && CameraPortOpen(console)) {
+    const qint64 start = console.clock().tickCount();
+    while (CameraCommandPending(console) && CameraPortOpen(console)) {
+        if (console.clock().tickCount() - start >= CompletionTimeoutMs) {
+            reportNotAnswering(console);
+            break;
+        }
         console.WaitMs(CompletionCheckMs);
         PollCameraPort(console);
     }
@@ -109,6 +134,12 @@ void SetWorkingPosition(Console &console, int pan, int tilt, int zoom, bool know
     cam.CameraTilt = qint16(tilt);
     cam.CameraZoom = qint16(zoom);
     cam.CameraPositionKnown = known;
+}
+
+bool CameraCommandPending(const Console &console)
+{
+    const CameraState &cam = console.camera;
+    return cam.CameraWaitForDone && !cam.CameraCommandDone && !cam.CameraNotAnswering;
 }
 
 bool CameraPortOpen(const Console &console)
@@ -173,6 +204,10 @@ void PollCameraPort(Console &console)
     const QByteArray bytes = cam.CcdCom->readAll();
     if (bytes.isEmpty())
         return;
+    if (cam.CameraNotAnswering) {
+        cam.CameraNotAnswering = false;
+        ShowStatusText(console, QString());
+    }
     AddCameraReplyBytes(cam, bytes);
     ReadCameraReplies(console);
 }
@@ -243,12 +278,11 @@ void OpenCameraLineAtStart(Console &console)
     cam.CameraPort = int(first.Port.toNumber());
     if (cam.CameraType <= 0 || cam.CameraPort <= 0)
         return;
-    const QString portText = QStringLiteral("  ( COM") + NumberText(cam.CameraPort) + QStringLiteral(" )");
     SerialPort &port = cameraPort(console);
     port.close();
     const QString settings = GetCameraPortSettings(cam.CameraType);
     if (settings.isEmpty() || !port.setSettings(settings) || !port.open(cam.CameraPort)) {
-        ShowMessage(console, console.texts.value("MStr_CcdPortOpenNg") + portText, 64,
+        ShowMessage(console, console.texts.value("MStr_CcdPortOpenNg") + portText(cam.CameraPort), 64,
                     console.texts.value("MStr_Message"));
         return;
     }
@@ -258,7 +292,7 @@ void OpenCameraLineAtStart(Console &console)
     // Sent without waiting; the echoes are never read.
     SendCameraIfClear(console);
     SendCameraAddressSet(console);
-    console.runtime.dialogs.WaitFormText = console.texts.value("MStr_CcdPortOpenOk") + portText;
+    console.runtime.dialogs.WaitFormText = console.texts.value("MStr_CcdPortOpenOk") + portText(cam.CameraPort);
     WaitAdmForm wait(console);
     wait.show();
     PumpMessages();

@@ -6,10 +6,12 @@ class Console;
 
 // The camera driver: one camera line, the camera in use
 // (console.camera), and its commands. Each sender waits, pumping events,
-// until the previous command completed while CameraWaitForDone is on (no
-// time-out: the wait also ends when a window lets the camera go or the port
-// is lost), sends nothing while CameraPortClosing is on, and writes its
-// frame byte by byte only when the port is open.
+// until the previous command completed while CameraWaitForDone is on (the
+// wait also ends when a window lets the camera go or the port is lost, and
+// after a time-out: the camera is then shown as not answering on the status
+// bar, and no sender waits for it until it answers again), sends nothing
+// while CameraPortClosing is on, and writes its frame byte by byte only when
+// the port is open.
 
 // Takes the camera of a settings row into use: type, COM port and address.
 void SelectCamera(Console &console, const CameraInfoRow &row);
@@ -23,6 +25,9 @@ bool OpenCameraPort(Console &console);
 // Closes the port when it is open.
 void CloseCameraPort(Console &console);
 bool CameraPortOpen(const Console &console);
+// The previous command has not completed, and the senders wait for it (the
+// handshake is on and the camera was not found silent).
+bool CameraCommandPending(const Console &console);
 // A window lets the camera go: port closed, no camera adjusted, and every
 // wait ends without sending.
 void ReleaseCamera(Console &console);

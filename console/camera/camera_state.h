@@ -76,6 +76,9 @@ struct CameraState {
     // Senders waiting for a completion just now (a window cannot close under
     // them).
     int CameraWaitDepth = 0;
+    // A wait for a completion ran out: the status bar says so, and the
+    // senders do not wait again until the camera answers.
+    bool CameraNotAnswering = false;
 
     // 1 after a camera was aimed at a stored position, 2 once a hold-to-move
     // drive ran; the move button pressed last (1 up ... 6 zoom out).

@@ -10,15 +10,10 @@ namespace {
 
 constexpr quint8 DrivingMode = 2;
 
-bool previousCommandPending(const CameraState &cam)
-{
-    return cam.CameraWaitForDone && !cam.CameraCommandDone;
-}
-
 void startDrive(Console &console)
 {
     CameraState &cam = console.camera;
-    if (previousCommandPending(cam))
+    if (CameraCommandPending(console))
         return;
     cam.CameraMoveMode = DrivingMode;
     switch (cam.CameraDriveDirection) {
@@ -50,7 +45,7 @@ void stopDrive(Console &console)
 void PressMoveButton(Console &console, int index, int mouseButton)
 {
     CameraState &cam = console.camera;
-    if (mouseButton == RightMouse || previousCommandPending(cam))
+    if (mouseButton == RightMouse || CameraCommandPending(console))
         return;
     cam.CameraDriveDirection = quint8(index);
     startDrive(console);

@@ -10,7 +10,6 @@
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_code_value.h"
 
-#include <cmath>
 
 namespace {
 
@@ -48,11 +47,6 @@ int smallestStoredBlockSize(const Console &console)
             return size;
     }
     return 0;
-}
-
-int sizeValue(const QString &text)
-{
-    return int(std::lrint(LeadingNumber(text)));
 }
 
 void showInformation(Console &console, const QString &text)
@@ -167,7 +161,7 @@ void ClickExerciseTeamSize(Console &console, ExerciseTeamDialog &dialog, const Q
         dialog.selected = ExcludeOption;
         return;
     }
-    const int value = sizeValue(size);
+    const int value = LeadingWholeNumber(size);
     if (value == 0) {
         dialog.selected = CustomOption;
     } else if (dialog.selected == ExcludeOption) {
@@ -192,11 +186,11 @@ void ClickExerciseTeamOption(Console &console, ExerciseTeamDialog &dialog, int o
     case 1:
     case 2:
     case 4:
-        if (dialog.size.isEmpty() || sizeValue(dialog.size) == 0)
+        if (dialog.size.isEmpty() || LeadingWholeNumber(dialog.size) == 0)
             dialog.size = QStringLiteral("4");
         break;
     case BlockOption:
-        if (dialog.size.isEmpty() || !blockPlanStored(console, sizeValue(dialog.size))) {
+        if (dialog.size.isEmpty() || !blockPlanStored(console, LeadingWholeNumber(dialog.size))) {
             if (const int smallest = smallestStoredBlockSize(console); smallest != 0)
                 dialog.size = QString::number(smallest);
             else
@@ -211,7 +205,7 @@ void ClickExerciseTeamOption(Console &console, ExerciseTeamDialog &dialog, int o
 void ConfirmExerciseTeamDialog(Console &console, const ExerciseTeamDialog &dialog)
 {
     console.classes.ExercisePlanChoice = dialog.selected;
-    console.classes.ExerciseTeamSizeChoice = dialog.size.isEmpty() ? -1 : sizeValue(dialog.size);
+    console.classes.ExerciseTeamSizeChoice = dialog.size.isEmpty() ? -1 : LeadingWholeNumber(dialog.size);
     console.runtime.dialogs.DialogResult = 1;
 }
 
@@ -229,12 +223,12 @@ SetBlockTeamDialog LoadSetBlockTeamDialog(Console &console)
 void ClickSetBlockTeamSize(const Console &console, SetBlockTeamDialog &dialog, int index)
 {
     dialog.selected = index;
-    dialog.clearEnabled = blockPlanStored(console, sizeValue(dialog.sizes.value(index)));
+    dialog.clearEnabled = blockPlanStored(console, LeadingWholeNumber(dialog.sizes.value(index)));
 }
 
 void ClearSetBlockTeamPlan(Console &console, SetBlockTeamDialog &dialog)
 {
-    const int size = sizeValue(dialog.sizes.value(dialog.selected));
+    const int size = LeadingWholeNumber(dialog.sizes.value(dialog.selected));
     if (size >= 1 && size <= BlockTeamPlans)
         console.settings.BlockTeamUsed[std::size_t(size)] = false;
     SaveSelfDefBlockTeam(console);
@@ -243,7 +237,7 @@ void ClearSetBlockTeamPlan(Console &console, SetBlockTeamDialog &dialog)
 
 void ConfirmSetBlockTeamDialog(Console &console, const SetBlockTeamDialog &dialog)
 {
-    console.classes.ExerciseTeamSizeChoice = sizeValue(dialog.sizes.value(dialog.selected));
+    console.classes.ExerciseTeamSizeChoice = LeadingWholeNumber(dialog.sizes.value(dialog.selected));
 }
 
 AssignDialog LoadAssignDialog(Console &console, AssignKind kind)

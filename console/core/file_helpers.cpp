@@ -159,8 +159,12 @@ constexpr QString FolderState::*ExportFolders[] = {
 
 void RemoveStaleSaveFiles(const Console &console)
 {
-    QStringList folders = {console.core.ParFolder, console.folders.ClassFolder, console.core.LanguageFolder,
-                           console.folders.WorkTempFolder};
+    // The media page's folder (a file added to it), the course-work staging
+    // folders (course-work audio and segment files) beside the settings.
+    QStringList folders = {console.core.ParFolder,          console.folders.ClassFolder,
+                           console.core.LanguageFolder,     console.folders.WorkTempFolder,
+                           console.folders.VodFolder,       console.folders.TeacherLoadFolder,
+                           console.folders.StudentLoadFolder};
     const QDir classes(console.folders.ClassFolder);
     for (const QString &teacher : classes.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         folders.append(classes.filePath(teacher));

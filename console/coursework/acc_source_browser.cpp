@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "core/message_box.h"
+#include "platform/atomic_file.h"
 #include "platform/folder_list_box.h"
 
 #include <QComboBox>
@@ -127,6 +128,11 @@ QString AccSourceBrowser::selectedPath() const
 void AccSourceBrowser::showFiles(const QString &folder)
 {
     fileFolder_ = QDir::cleanPath(folder);
+    // The segment files are saved beside their audio, in whatever folder
+    // that is: a save killed half-way left its temporary here, which the
+    // start's clean-up cannot know of. One console runs at a time, and it
+    // is not saving while it lists.
+    removeAtomicTempFiles(fileFolder_);
     fileList_->clear();
     const QStringList names =
         QDir(fileFolder_).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);

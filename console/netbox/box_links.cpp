@@ -69,16 +69,33 @@ int BoxLinks::upperBound(LinkKind kind) const
 
 void BoxLinks::send(LinkKind kind, int slot, const QByteArray &bytes)
 {
-    if (isConnected(kind, slot))
-        of(kind).sockets[size_t(slot)]->write(bytes);
+    if (!isConnected(kind, slot))
+        return;
+    QTcpSocket *socket = of(kind).sockets[size_t(slot)];
+    // A peer that does not read its answers would have the console keep
+    // them all: it loses its link instead.
+    if (socket->bytesToWrite() + bytes.size() > SendQueueLimit)
+        socket->abort();
+    else
+        socket->write(bytes);
+}
+
+qint64 BoxLinks::queuedBytes(LinkKind kind, int slot) const
+{
+    if (slot < 1 || slot > LinkSlotCount)
+        return 0;
+    const QTcpSocket *socket = of(kind).sockets[size_t(slot)];
+    return socket ? socket->bytesToWrite() : 0;
 }
 
 void BoxLinks::close(LinkKind kind, int slot)
 {
     if (slot < 1 || slot > LinkSlotCount)
         return;
+    // Nothing a dropped box was still to get is worth keeping: a socket
+    // with bytes unsent would wait for its peer to read them.
     if (QTcpSocket *socket = of(kind).sockets[size_t(slot)])
-        socket->close();
+        socket->bytesToWrite() > 0 ? socket->abort() : socket->close();
 }
 
 void BoxLinks::unloadAll(LinkKind kind)
@@ -88,18 +105,16 @@ void BoxLinks::unloadAll(LinkKind kind)
         drop(listener, slot);
 }
 
-void BoxLinks::closeUnbound(LinkKind kind, const std::array<bool, LinkSlotCount + 1> &bound)
+void BoxLinks::closeUnbound(LinkKind kind, int graceTicks)
 {
     Listener &listener = of(kind);
     for (int slot = 1; slot <= LinkSlotCount; ++slot) {
-        bool &marked = listener.unboundAtLastTick[size_t(slot)];
-        if (bound[size_t(slot)] || !isConnected(kind, slot)) {
-            marked = false;
-        } else if (marked) {
-            marked = false;
+        int &ticks = listener.unboundTicks[size_t(slot)];
+        if (!isConnected(kind, slot) || BoxLinkBound(console_, kind, slot)) {
+            ticks = 0;
+        } else if (++ticks >= graceTicks) {
+            ticks = 0;
             close(kind, slot);
-        } else {
-            marked = true;
         }
     }
 }
@@ -128,16 +143,31 @@ void BoxLinks::drop(Listener &listener, int slot)
     socket->abort();
     socket->deleteLater();
     socket = nullptr;
-    listener.unboundAtLastTick[size_t(slot)] = false;
+    listener.unboundTicks[size_t(slot)] = 0;
+}
+
+int BoxLinks::unboundFrom(LinkKind kind, const QHostAddress &address) const
+{
+    int count = 0;
+    for (int slot = 1; slot <= LinkSlotCount; ++slot)
+        if (isConnected(kind, slot) && !BoxLinkBound(console_, kind, slot)
+            && of(kind).sockets[size_t(slot)]->peerAddress().isEqual(address))
+            ++count;
+    return count;
 }
 
 void BoxLinks::accept(LinkKind kind)
 {
     Listener &listener = of(kind);
     while (QTcpSocket *socket = listener.server->nextPendingConnection()) {
-        const int slot = console_.runtime.TcpEnabled ? freeSlot(listener) : 0;
+        int slot = console_.runtime.TcpEnabled ? freeSlot(listener) : 0;
+        // A stranger opening connection after connection and never logging
+        // in would take every slot from the boxes.
+        if (slot >= 1 && unboundFrom(kind, socket->peerAddress()) >= UnboundPerAddress)
+            slot = 0;
         if (slot < 1 || slot > LinkSlotCount) {
-            // Not taken: the links are not live, or every slot is busy.
+            // Not taken: the links are not live, every slot is busy, or the
+            // address holds its share of unbound connections.
             socket->abort();
             socket->deleteLater();
             continue;
@@ -147,6 +177,7 @@ void BoxLinks::accept(LinkKind kind)
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         listener.sockets[size_t(slot)] = socket;
         connect(socket, &QTcpSocket::readyRead, this, [this, kind, slot, socket] { read(kind, slot, socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, kind, slot, socket] { closed(kind, slot, socket); });
         BoxLinkAccepted(console_, kind, slot);
         if (socket->bytesAvailable() > 0)
             QTimer::singleShot(0, this, [this, kind, slot, guard = QPointer<QTcpSocket>(socket)] {
@@ -163,4 +194,10 @@ void BoxLinks::read(LinkKind kind, int slot, QTcpSocket *socket)
     const QByteArray bytes = socket->readAll();
     if (!bytes.isEmpty())
         BoxLinkDataArrived(console_, kind, slot, bytes);
+}
+
+void BoxLinks::closed(LinkKind kind, int slot, QTcpSocket *socket)
+{
+    if (of(kind).sockets[size_t(slot)] == socket)
+        BoxLinkClosed(console_, kind, slot);
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 class Console;
+class QHostAddress;
 class QTcpServer;
 class QTcpSocket;
 
@@ -18,11 +19,23 @@ class QTcpSocket;
 // that sees a socket. A listener numbers its connections by socket slot: a
 // new one takes the first slot whose socket is no longer connected, else
 // the next one; an 82nd connection at once is closed. What arrives on a
-// slot goes to the protocol (box_link_events.h), and so does each tick of
-// the watchdog timer.
+// slot goes to the protocol (box_link_events.h), and so does a socket that
+// closed and each tick of the watchdog timer.
+//
+// No peer can make the console hold more than it must: a connection whose
+// unsent bytes would pass SendQueueLimit (a peer that asks and never
+// reads) is closed, and one address holds at most UnboundPerAddress
+// connections of a listener that no seat has bound yet.
 class BoxLinks : public QObject {
     Q_OBJECT
 public:
+    // Far above anything a box is sent at once: a sender of many blocks
+    // (file data) paces itself by queuedBytes.
+    static constexpr qint64 SendQueueLimit = 256 * 1024;
+    // A box has one connection per listener; a few more cover a box that
+    // connects again before its old connection is gone.
+    static constexpr int UnboundPerAddress = 8;
+
     explicit BoxLinks(Console &console);
     ~BoxLinks() override;
     BoxLinks(const BoxLinks &) = delete;
@@ -40,30 +53,37 @@ public:
     // The highest slot that holds a socket, 0 when none.
     int upperBound(LinkKind kind) const;
     // The bytes go out only on a connected socket; otherwise nothing
-    // happens and nothing is reported.
+    // happens and nothing is reported. Bytes that would take the slot's
+    // unsent bytes past SendQueueLimit close it instead.
     void send(LinkKind kind, int slot, const QByteArray &bytes);
-    // Closes the slot's socket; the slot stays for the next connection.
+    // The slot's bytes not handed to the network yet.
+    qint64 queuedBytes(LinkKind kind, int slot) const;
+    // Closes the slot's socket (what it had not sent yet is dropped); the
+    // slot stays for the next connection.
     void close(LinkKind kind, int slot);
     // Every socket of the listener goes, the listener stays.
     void unloadAll(LinkKind kind);
 
-    // A connected socket that nothing has bound is closed at the second
-    // tick that finds it unbound: one watchdog period without a greeting
-    // answer.
-    void closeUnbound(LinkKind kind, const std::array<bool, LinkSlotCount + 1> &bound);
+    // A watchdog tick: a connected socket that no seat has bound is closed
+    // at the graceTicks-th tick in a row that finds it unbound.
+    void closeUnbound(LinkKind kind, int graceTicks);
 
 private:
     struct Listener {
         std::unique_ptr<QTcpServer> server;
         std::array<QTcpSocket *, LinkSlotCount + 1> sockets{};
-        std::array<bool, LinkSlotCount + 1> unboundAtLastTick{};
+        std::array<int, LinkSlotCount + 1> unboundTicks{};
     };
 
     Listener &of(LinkKind kind) { return kind == LinkKind::Command ? command_ : file_; }
     const Listener &of(LinkKind kind) const { return kind == LinkKind::Command ? command_ : file_; }
     void accept(LinkKind kind);
     void read(LinkKind kind, int slot, QTcpSocket *socket);
+    void closed(LinkKind kind, int slot, QTcpSocket *socket);
     int freeSlot(const Listener &listener) const;
+    // Connected sockets of the listener from the address that no seat has
+    // bound.
+    int unboundFrom(LinkKind kind, const QHostAddress &address) const;
     void drop(Listener &listener, int slot);
 
     Console &console_;

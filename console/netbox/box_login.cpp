@@ -10,6 +10,7 @@
 #include "core/console.h"
 #include "hostlink/reply_interpreter.h"
 #include "hostlink/transmission_log.h"
+#include "netbox/box_link_events.h"
 #include "netbox/box_links.h"
 #include "netbox/netbox_state.h"
 #include "netbox/text_handlers.h"
@@ -94,8 +95,7 @@ void KeepAlive(Console &console, int slot, const QByteArray &data)
     if (seat < 1)
         return;
     TcpClientRow &link = linkOf(console, seat);
-    link.Heard = true;
-    if (link.CmdSlot < 1)
+    if (!MarkRowHeard(link, slot) || link.CmdSlot < 1)
         return;
     const QByteArray answer = texttag::field("MODE", console.core.CurrentFunction)
                               + texttag::field("No", GetSeatStudentNo(console, seat))

@@ -46,10 +46,10 @@ void commandGreeting(Console &console, int slot, const netframe::Frame &frame)
     bindLink(console, frame, LinkKind::Command, slot);
 }
 
-void heartbeat(Console &console, int, const netframe::Frame &frame)
+void heartbeat(Console &console, int slot, const netframe::Frame &frame)
 {
     if (TcpClientRow *row = rowOf(console, FindSeatByIp(console, frame.address)))
-        row->Heard = true;
+        MarkRowHeard(*row, slot);
 }
 
 void fileGreeting(Console &console, int slot, const netframe::Frame &frame)

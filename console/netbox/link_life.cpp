@@ -13,6 +13,8 @@
 #include "netbox/text_links.h"
 #include "seatmap/seatmap_state.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint32 OfflineColor = 0x0000FF; // red
@@ -42,21 +44,35 @@ void setForeColor(Console &console, SeatElement label, int seat, qint32 color)
         controls.edit(label, seat).ForeColor = color;
 }
 
-// The sockets some row holds; the others are closed once they stayed
-// unbound for a watchdog period.
-void closeUnboundSockets(Console &console)
+int &slotOf(TcpClientRow &row, LinkKind kind)
 {
-    std::array<bool, LinkSlotCount + 1> command{};
-    std::array<bool, LinkSlotCount + 1> file{};
+    return kind == LinkKind::Command ? row.CmdSlot : row.FileSlot;
+}
+
+int slotOf(const TcpClientRow &row, LinkKind kind)
+{
+    return kind == LinkKind::Command ? row.CmdSlot : row.FileSlot;
+}
+
+QByteArray &receiveBuffer(NetBoxState &net, LinkKind kind, int slot)
+{
+    return (kind == LinkKind::Command ? net.CmdReceiveBuffer : net.FileReceiveBuffer)[size_t(slot)];
+}
+
+// The rows that still name the slot lose that link: a box that went away,
+// or whose slot another connection took, is not online any more.
+void forgetSlot(Console &console, LinkKind kind, int slot)
+{
     for (int i = 1; i <= TcpClientRows; ++i) {
-        const TcpClientRow &row = console.netbox.TcpClientTable[size_t(i)];
-        if (row.CmdSlot >= 1 && row.CmdSlot <= LinkSlotCount)
-            command[size_t(row.CmdSlot)] = true;
-        if (row.FileSlot >= 1 && row.FileSlot <= LinkSlotCount)
-            file[size_t(row.FileSlot)] = true;
+        TcpClientRow &row = console.netbox.TcpClientTable[size_t(i)];
+        int &held = slotOf(row, kind);
+        if (held != slot)
+            continue;
+        held = -1;
+        row.Online = false;
+        row.Connected = slotOf(row, kind == LinkKind::Command ? LinkKind::File : LinkKind::Command) > 0;
+        ShowSeatLinkState(console, i);
     }
-    console.netbox.Links->closeUnbound(LinkKind::Command, command);
-    console.netbox.Links->closeUnbound(LinkKind::File, file);
 }
 
 } // namespace
@@ -137,14 +153,36 @@ QString SeatIpAddress(Console &console, int seat)
 void BoxLinkAccepted(Console &console, LinkKind kind, int slot)
 {
     NetBoxState &net = console.netbox;
+    forgetSlot(console, kind, slot);
     // Bytes an earlier connection left behind are not this box's.
-    (kind == LinkKind::Command ? net.CmdReceiveBuffer : net.FileReceiveBuffer)[size_t(slot)].clear();
+    receiveBuffer(net, kind, slot).clear();
     if (console.options.OptBoxType == TextTagBoxType)
         SendAcceptConnect(console, kind, slot);
     else
         SendLinkHello(console, kind, slot);
     if (kind == LinkKind::File)
         net.FileSockMode[size_t(slot)] = 1;
+}
+
+void BoxLinkClosed(Console &console, LinkKind kind, int slot)
+{
+    // A handler still reading the slot's bytes stops with them.
+    receiveBuffer(console.netbox, kind, slot).clear();
+    forgetSlot(console, kind, slot);
+}
+
+bool BoxLinkBound(const Console &console, LinkKind kind, int slot)
+{
+    const TcpClientRowTable &rows = console.netbox.TcpClientTable;
+    return std::any_of(rows.begin() + 1, rows.end(), [&](const TcpClientRow &row) { return slotOf(row, kind) == slot; });
+}
+
+bool MarkRowHeard(TcpClientRow &row, int slot)
+{
+    if (row.CmdSlot >= 1 && row.CmdSlot != slot)
+        return false;
+    row.Heard = true;
+    return true;
 }
 
 void BoxLinkDataArrived(Console &console, LinkKind kind, int slot, const QByteArray &bytes)
@@ -170,14 +208,20 @@ void DetectConTimer_Timer(Console &console)
         TcpClientRow &row = net.TcpClientTable[size_t(i)];
         if (!row.Online || row.Heard)
             continue;
-        net.Links->close(LinkKind::Command, row.CmdSlot);
-        net.Links->close(LinkKind::File, row.FileSlot);
+        // Each close forgets its slot in the row as it goes.
+        const int command = row.CmdSlot;
+        const int file = row.FileSlot;
+        net.Links->close(LinkKind::Command, command);
+        net.Links->close(LinkKind::File, file);
         dropLink(row);
         ShowSeatLinkState(console, i);
     }
     for (TcpClientRow &row : net.TcpClientTable)
         row.Heard = false;
-    closeUnboundSockets(console);
+    const int period = std::max(1, net.Ports.WatchdogMs);
+    const int graceTicks = std::max(1, (net.Ports.UnboundGraceMs + period - 1) / period);
+    net.Links->closeUnbound(LinkKind::Command, graceTicks);
+    net.Links->closeUnbound(LinkKind::File, graceTicks);
 }
 
 void KeepWithinReceiveLimit(QByteArray &buffer)

@@ -15,7 +15,12 @@ struct ListenPorts {
     quint16 WebPort = 8080;
     // A box that sends no heartbeat for one whole period is dropped.
     int WatchdogMs = 3000;
-    // A connection to the media web page that sends and takes nothing for
-    // this long is closed.
+    // A connection that no seat binds (no greeting or log-in that names a
+    // seat) is closed after this long: time enough for a slow terminal.
+    int UnboundGraceMs = 60000;
+    // A request to the media web page must have come whole this long after
+    // its connection (what came by then is answered); an answer that its
+    // client takes nothing of for WebIdleMs is dropped.
+    int WebRequestMs = 10000;
     int WebIdleMs = 30000;
 };

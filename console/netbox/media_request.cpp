@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "netbox/media_page.h"
+#include "platform/atomic_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -87,10 +88,11 @@ QString confined(const Console &console, const QString &path)
         return QString();
     if (canonical != root && !canonical.startsWith(root + QLatin1Char('/')))
         return QString();
-    // Hidden files and folders count as missing, as does anything below one.
+    // Hidden files and folders count as missing, as does anything below one,
+    // and so does a save that is not complete.
     const QStringList parts = canonical.mid(root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString &part : parts)
-        if (part.startsWith(QLatin1Char('.')))
+        if (part.startsWith(QLatin1Char('.')) || isAtomicTempName(part))
             return QString();
     return canonical;
 }
@@ -113,14 +115,37 @@ QString ResolveMediaTarget(const Console &console, const QString &target)
     return confined(console, localPathOf(console, target));
 }
 
-MediaResponse AnswerMediaRequest(const Console &console, const QByteArray &method, const QString &target)
+qsizetype MediaRequestLength(const QByteArray &received)
 {
-    MediaResponse response;
-    if (method != "GET") {
+    const qsizetype crlf = received.indexOf("\r\n\r\n");
+    const qsizetype lf = received.indexOf("\n\n");
+    if (crlf >= 0 && (lf < 0 || crlf + 2 <= lf))
+        return crlf + 4;
+    return lf >= 0 ? lf + 2 : -1;
+}
+
+MediaResponse AnswerMediaRequest(const Console &console, const QByteArray &request)
+{
+    static const QString Get = QStringLiteral("GET ");
+    static const QString Version = QStringLiteral(" HTTP/1.");
+    QString line = console.codec.toUnicode(request.left(request.indexOf('\n')));
+    if (line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+    // "GET * HTTP/1.?*": a " HTTP/1." after the method's blank, with a
+    // character after it (a later one could have none after it either).
+    const qsizetype version = line.indexOf(Version, Get.size());
+    if (!line.startsWith(Get) || version < 0 || version + Version.size() >= line.size()) {
+        MediaResponse response;
         response.kind = MediaResponse::Kind::NotImplemented;
         response.head = headWithoutBody("501 Not Implemented");
         return response;
     }
+    return AnswerMediaTarget(console, TextBetween(line, Get, Version, Qt::CaseSensitive, true));
+}
+
+MediaResponse AnswerMediaTarget(const Console &console, const QString &target)
+{
+    MediaResponse response;
     const QString path = ResolveMediaTarget(console, target);
     const QFileInfo info(path);
     if (path.isEmpty() || !(info.isDir() || info.isFile())) {

@@ -26,11 +26,21 @@ QByteArray MediaContentType(const QString &target);
 
 // Where a target leads in the media folder: "" when it is refused (empty;
 // holding "/./", "/../", "*", "?" or a backslash, plain or escaped) or
-// when the resolved path leaves the media folder, names a hidden file or
-// does not exist. Audio names (.mp3, .wma, .WMA, .MP3) with escapes are
-// decoded; other names only have "%20" taken as a blank.
+// when the resolved path leaves the media folder, names a hidden file or a
+// half-written save, or does not exist. Audio names (.mp3, .wma, .WMA,
+// .MP3) with escapes are decoded; other names only have "%20" taken as a
+// blank.
 QString ResolveMediaTarget(const Console &console, const QString &target);
 
-// The answer to a request with this method (only "GET" is served) for the
-// target as it was sent (still %-escaped).
-MediaResponse AnswerMediaRequest(const Console &console, const QByteArray &method, const QString &target);
+// The length of a request up to and with the empty line that ends its
+// header, in the bytes received so far; -1 while that line has not come.
+qsizetype MediaRequestLength(const QByteArray &received);
+
+// The answer to a request as it arrived (bytes of the code page). Its
+// first line must be "GET ", any text, " HTTP/1." and at least one more
+// character, else 501 (case-sensitive: "get", "HEAD", "HTTP/2.0" and a
+// line cut short are not served); the target is the text between "GET "
+// and " HTTP/1.", used as sent (an absolute form is a name like any other).
+MediaResponse AnswerMediaRequest(const Console &console, const QByteArray &request);
+// The answer to a GET of the target as it was sent (still %-escaped).
+MediaResponse AnswerMediaTarget(const Console &console, const QString &target);

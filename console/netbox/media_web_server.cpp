@@ -5,175 +5,182 @@
 #include "netbox/netbox_state.h"
 #include "netbox/network_boxes.h"
 
+#include <QFile>
 #include <QHostAddress>
-#include <QHttpServerRequest>
-#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
-#include <QUrl>
-#include <QWebSocket>
 
-// The listener of the page: it keeps count of the open connections and
-// watches each one's size and silence before the library reads it.
-class WebConnectionLimits : public QTcpServer {
-public:
-    WebConnectionLimits(int idleMs, QObject *parent) : QTcpServer(parent), idleMs_(idleMs) {}
-    int open() const { return open_; }
-
-protected:
-    void incomingConnection(qintptr descriptor) override
-    {
-        auto *socket = new QTcpSocket(this);
-        if (!socket->setSocketDescriptor(descriptor)) {
-            delete socket;
-            return;
-        }
-        if (open_ >= MediaWebServer::MaxConnections) {
-            socket->abort();
-            socket->deleteLater();
-            return;
-        }
-        ++open_;
-        connect(socket, &QObject::destroyed, this, [this] { --open_; });
-        auto *idle = new QTimer(socket);
-        idle->setSingleShot(true);
-        idle->setInterval(idleMs_);
-        connect(idle, &QTimer::timeout, socket, &QTcpSocket::abort);
-        connect(socket, &QTcpSocket::bytesWritten, idle, qOverload<>(&QTimer::start));
-        // Connected before the library's reader, so it sees the bytes
-        // first: what a connection has sent in all.
-        auto received = std::make_shared<qint64>(0);
-        connect(socket, &QTcpSocket::readyRead, socket, [socket, idle, received] {
-            idle->start();
-            *received += socket->bytesAvailable();
-            if (*received > MediaWebServer::MaxRequestBytes)
-                socket->abort();
-        });
-        // A connection whose peer has gone is freed.
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        idle->start();
-        addPendingConnection(socket);
-    }
-
-private:
-    int idleMs_;
-    int open_ = 0;
+struct MediaWebServer::Connection {
+    QHostAddress peer;
+    // What came before the answer, and everything that came.
+    QByteArray request;
+    qint64 received = 0;
+    bool answered = false;
+    // Until the answer: the request's deadline, counted from the
+    // connection. Then: the answer's idle period, counted from the last
+    // bytes the client took.
+    QTimer timer;
+    QByteArray page;
+    qsizetype pageSent = 0;
+    std::unique_ptr<QFile> file;
+    qint64 left = 0;
 };
 
-namespace {
+MediaWebServer::MediaWebServer(Console &console) : console_(console) {}
 
-// The target as the request line had it: the path still %-escaped, and a
-// query kept (the rules refuse it).
-QString targetOf(const QHttpServerRequest &request)
+MediaWebServer::~MediaWebServer()
 {
-    const QUrl url = request.url();
-    QString target = url.path(QUrl::FullyEncoded);
-    if (url.hasQuery())
-        target += QLatin1Char('?') + url.query(QUrl::FullyEncoded);
-    return target;
+    // The sockets go with the listener, after the records.
+    for (const auto &[socket, connection] : connections_)
+        socket->disconnect(this);
+    connections_.clear();
 }
-
-} // namespace
-
-MediaWebServer::MediaWebServer(Console &console) : console_(console)
-{
-    connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &MediaWebServer::dropWebSockets);
-}
-
-MediaWebServer::~MediaWebServer() = default;
 
 bool MediaWebServer::listen(const ListenPorts &ports)
 {
-    tcp_ = new WebConnectionLimits(ports.WebIdleMs, this);
+    requestMs_ = ports.WebRequestMs;
+    idleMs_ = ports.WebIdleMs;
+    server_ = std::make_unique<QTcpServer>();
+    connect(server_.get(), &QTcpServer::newConnection, this, &MediaWebServer::accept);
     const QHostAddress address =
         ports.Address.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(ports.Address);
-    if (!tcp_->listen(address, ports.WebPort))
-        return false;
-    bind(tcp_);
-    return true;
+    return server_->listen(address, ports.WebPort);
 }
 
 quint16 MediaWebServer::port() const
 {
-    return tcp_ && tcp_->isListening() ? tcp_->serverPort() : 0;
+    return server_ && server_->isListening() ? server_->serverPort() : 0;
 }
 
 int MediaWebServer::connectionCount() const
 {
-    return tcp_ ? tcp_->open() : 0;
+    return int(connections_.size());
 }
 
-bool MediaWebServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+int MediaWebServer::connectionsFrom(const QHostAddress &address) const
 {
-    // One request per connection: a later one on it gets no answer.
-    if (transfers_.count(socket))
-        return true;
-    Transfer &transfer = transfers_[socket];
-    connect(socket, &QObject::destroyed, this, [this, socket] { transfers_.erase(socket); });
+    int count = 0;
+    for (const auto &[socket, connection] : connections_)
+        count += connection->peer.isEqual(address) ? 1 : 0;
+    return count;
+}
 
-    const QByteArray method = request.method() == QHttpServerRequest::Method::Get ? "GET" : "";
-    MediaResponse response = AnswerMediaRequest(console_, method, targetOf(request));
+void MediaWebServer::accept()
+{
+    while (QTcpSocket *socket = server_->nextPendingConnection()) {
+        if (connectionsFrom(socket->peerAddress()) >= ConnectionsPerAddress) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        auto connection = std::make_unique<Connection>();
+        connection->peer = socket->peerAddress();
+        connection->timer.setSingleShot(true);
+        connect(&connection->timer, &QTimer::timeout, this, [this, socket] { timedOut(socket); });
+        connection->timer.start(requestMs_);
+        connections_[socket] = std::move(connection);
+        connect(socket, &QObject::destroyed, this, [this, socket] { connections_.erase(socket); });
+        // A connection whose peer has gone is freed.
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { receive(socket); });
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] {
+            const auto found = connections_.find(socket);
+            if (found != connections_.end() && found->second->answered)
+                found->second->timer.start(idleMs_);
+            sendMore(socket);
+        });
+        if (socket->bytesAvailable() > 0)
+            receive(socket);
+    }
+}
+
+void MediaWebServer::receive(QTcpSocket *socket)
+{
+    const auto found = connections_.find(socket);
+    if (found == connections_.end())
+        return;
+    Connection &connection = *found->second;
+    const QByteArray bytes = socket->readAll();
+    connection.received += bytes.size();
+    if (connection.received > MaxRequestBytes) {
+        socket->abort();
+        return;
+    }
+    if (connection.answered)
+        return;
+    connection.request += bytes;
+    const qsizetype length = MediaRequestLength(connection.request);
+    if (length >= 0)
+        answer(socket, connection, connection.request.left(length));
+}
+
+void MediaWebServer::timedOut(QTcpSocket *socket)
+{
+    const auto found = connections_.find(socket);
+    if (found == connections_.end())
+        return;
+    Connection &connection = *found->second;
+    // A request still coming is answered as far as it came; a client that
+    // sent nothing, or stopped taking its answer, is let go.
+    if (connection.answered || connection.request.isEmpty())
+        socket->abort();
+    else
+        answer(socket, connection, connection.request);
+}
+
+void MediaWebServer::answer(QTcpSocket *socket, Connection &connection, const QByteArray &request)
+{
+    connection.answered = true;
+    connection.request.clear();
+    connection.timer.start(idleMs_);
+    MediaResponse response = AnswerMediaRequest(console_, request);
     if (response.kind == MediaResponse::Kind::File) {
-        transfer.file = std::make_unique<QFile>(response.filePath);
-        if (!transfer.file->open(QIODevice::ReadOnly)) {
-            transfer.file.reset();
-            response = AnswerMediaRequest(console_, method, QString());
+        connection.file = std::make_unique<QFile>(response.filePath);
+        if (!connection.file->open(QIODevice::ReadOnly)) {
+            connection.file.reset();
+            response = AnswerMediaTarget(console_, QString());
         }
     }
     socket->write(response.head);
-    transfer.page = response.page;
-    transfer.left = response.kind == MediaResponse::Kind::File ? response.length : 0;
-    connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { sendMore(socket); });
+    connection.page = response.page;
+    connection.left = response.kind == MediaResponse::Kind::File ? response.length : 0;
     sendMore(socket);
-    return true;
-}
-
-void MediaWebServer::missingHandler(const QHttpServerRequest &, QTcpSocket *)
-{
-    // Every request is handled above.
 }
 
 void MediaWebServer::sendMore(QTcpSocket *socket)
 {
-    const auto found = transfers_.find(socket);
-    if (found == transfers_.end() || socket->state() != QAbstractSocket::ConnectedState)
+    const auto found = connections_.find(socket);
+    if (found == connections_.end() || !found->second->answered || socket->state() != QAbstractSocket::ConnectedState)
         return;
-    Transfer &transfer = found->second;
+    Connection &connection = *found->second;
     // A few pieces queued at a time: the socket drains them between the
     // console's other events.
     constexpr qint64 Queued = 16 * ChunkBytes;
     while (socket->bytesToWrite() < Queued) {
-        if (transfer.pageSent < transfer.page.size()) {
-            socket->write(transfer.page.mid(transfer.pageSent, ChunkBytes));
-            transfer.pageSent += ChunkBytes;
+        if (connection.pageSent < connection.page.size()) {
+            socket->write(connection.page.mid(connection.pageSent, ChunkBytes));
+            connection.pageSent += ChunkBytes;
             continue;
         }
-        if (transfer.file && transfer.left > 0) {
-            const QByteArray chunk = transfer.file->read(qMin(ChunkBytes, transfer.left));
+        if (connection.file && connection.left > 0) {
+            const QByteArray chunk = connection.file->read(qMin(ChunkBytes, connection.left));
             if (chunk.isEmpty()) {
                 // The file went or shrank: the answer cannot be completed.
                 socket->abort();
                 return;
             }
             socket->write(chunk);
-            transfer.left -= chunk.size();
+            connection.left -= chunk.size();
             continue;
         }
         // All handed over: the socket closes once the bytes are out.
-        transfer.file.reset();
-        transfer.page.clear();
-        transfer.pageSent = 0;
+        connection.file.reset();
+        connection.page.clear();
+        connection.pageSent = 0;
         socket->disconnectFromHost();
         return;
     }
-}
-
-void MediaWebServer::dropWebSockets()
-{
-    // The page has no web sockets: an upgraded connection is closed.
-    while (hasPendingWebSocketConnections())
-        nextPendingWebSocketConnection()->abort();
 }
 
 void StartVodServer(Console &console)

@@ -2,31 +2,37 @@
 
 #include "netbox/listen_ports.h"
 
-#include <QAbstractHttpServer>
 #include <QByteArray>
-#include <QFile>
+#include <QObject>
 
 #include <memory>
 #include <unordered_map>
 
 class Console;
+class QHostAddress;
+class QTcpServer;
 class QTcpSocket;
-class WebConnectionLimits;
 
-// The media web page of the software terminals: the library parses each
-// request; the answer's bytes are ours (media_request.h), written on the
-// request's socket. A body goes out in 2048-byte pieces as the socket
-// drains, read from the file as it goes (never whole), and the console
-// closes the connection after the last byte. One request per connection:
-// anything that follows the first is not answered.
+// The media web page of the software terminals. The request is read as it
+// arrived and answered by media_request.h (the request line as the
+// terminals write it, whatever an HTTP library would make of it); the
+// answer's bytes are written on the request's socket. A body goes out in
+// 2048-byte pieces as the socket drains, read from the file as it goes
+// (never whole), and the console closes the connection after the last
+// byte. One request per connection: anything that follows it is read and
+// not answered.
 //
-// Limits of the console's own: a connection that sends more than 8 KiB,
-// the 65th open connection, and a connection idle for the idle period
-// (30 s) are closed.
-class MediaWebServer : public QAbstractHttpServer {
+// No client can keep the page from the others: every connection is served
+// on its own as its bytes come; its request must be complete (up to the
+// empty line after the header) within the request deadline from its
+// connection, or what came by then is answered; an answer the client stops
+// taking is dropped after the idle period. One address holds at most
+// ConnectionsPerAddress connections (a browser opens a few), and a request
+// larger than MaxRequestBytes is closed without an answer.
+class MediaWebServer : public QObject {
     Q_OBJECT
 public:
-    static constexpr int MaxConnections = 64;
+    static constexpr int ConnectionsPerAddress = 16;
     static constexpr qint64 MaxRequestBytes = 8 * 1024;
     static constexpr qint64 ChunkBytes = 2048;
 
@@ -40,22 +46,19 @@ public:
     // Connections open now.
     int connectionCount() const;
 
-protected:
-    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
-    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
-
 private:
-    struct Transfer {
-        QByteArray page;
-        qsizetype pageSent = 0;
-        std::unique_ptr<QFile> file;
-        qint64 left = 0;
-    };
+    struct Connection;
 
+    void accept();
+    int connectionsFrom(const QHostAddress &address) const;
+    void receive(QTcpSocket *socket);
+    void timedOut(QTcpSocket *socket);
+    void answer(QTcpSocket *socket, Connection &connection, const QByteArray &request);
     void sendMore(QTcpSocket *socket);
-    void dropWebSockets();
 
     Console &console_;
-    WebConnectionLimits *tcp_ = nullptr; // a child of this server
-    std::unordered_map<QTcpSocket *, Transfer> transfers_;
+    std::unique_ptr<QTcpServer> server_;
+    int requestMs_ = 0;
+    int idleMs_ = 0;
+    std::unordered_map<QTcpSocket *, std::unique_ptr<Connection>> connections_;
 };

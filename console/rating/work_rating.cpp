@@ -38,11 +38,6 @@ QString twoDigits(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-int wholeNumber(const QString &text)
-{
-    return int(LeadingNumber(text));
-}
-
 } // namespace
 
 void ResetWorkRatingTable(Console &c)
@@ -132,7 +127,7 @@ int SeatOfRatingLine(const QString &line)
     const qsizetype dot = line.indexOf(QLatin1Char('.'));
     if (dot < 0)
         return 0;
-    return wholeNumber(line.left(dot));
+    return LeadingIntegerPart(line.left(dot));
 }
 
 bool AnyWorkScore(const Console &c)
@@ -154,7 +149,7 @@ int ItemOfCaption(const QString &caption)
     QString digits = caption.trimmed();
     if (digits.startsWith(QLatin1Char('D'), Qt::CaseInsensitive))
         digits.remove(0, 1);
-    return wholeNumber(digits);
+    return LeadingIntegerPart(digits);
 }
 
 WorkPanelView SeatWorkPanel(const Console &c, int seat)
@@ -183,7 +178,7 @@ WorkPanelView SeatWorkPanel(const Console &c, int seat)
 
 int SeatOfFolderName(const QString &name)
 {
-    const int seat = wholeNumber(name.left(2));
+    const int seat = LeadingIntegerPart(name.left(2));
     return isSeatNumber(seat) ? seat : 0;
 }
 
@@ -217,12 +212,12 @@ QString workBase(const Console &c, const QString &fileName)
     QString extension;
     SplitFileNameAtDot(fileName, base, extension);
     if (inMaterialMaking(c)) {
-        const int number = wholeNumber(base);
+        const int number = LeadingIntegerPart(base);
         if (number <= MaterialItemBase)
             return QString();
         base = twoDigits(number - MaterialItemBase);
     }
-    const int item = wholeNumber(base);
+    const int item = LeadingIntegerPart(base);
     const QString ext = extension.toUpper();
     if (item < 1 || item > MaxWorkItem || base.size() > 3 || (ext != u"WAV" && ext != u"MP3"))
         return QString();
@@ -234,7 +229,7 @@ QString workBase(const Console &c, const QString &fileName)
 int WorkItemOfFile(const Console &c, const QString &fileName)
 {
     const QString base = workBase(c, fileName);
-    return base.isEmpty() ? 0 : wholeNumber(base);
+    return base.isEmpty() ? 0 : LeadingIntegerPart(base);
 }
 
 QList<int> SeatFolderItems(const Console &c, const QString &seatFolder)
@@ -250,7 +245,7 @@ QList<int> SeatFolderItems(const Console &c, const QString &seatFolder)
               [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     QList<int> items;
     for (const QString &base : bases)
-        items << wholeNumber(base);
+        items << LeadingIntegerPart(base);
     return items;
 }
 

@@ -26,10 +26,24 @@ double LeadingNumber(const QString &text)
     return ok ? value : 0.0;
 }
 
-int LeadingWholeNumber(const QString &text)
+namespace {
+
+// A whole value read from a text as an int; 0 beyond what an int holds.
+int wholeInRange(double value)
 {
-    const double value = LeadingNumber(text);
     if (!std::isfinite(value) || std::fabs(value) > 2.0e9)
         return 0;
-    return int(std::nearbyint(value));
+    return int(value);
+}
+
+} // namespace
+
+int LeadingWholeNumber(const QString &text)
+{
+    return wholeInRange(std::nearbyint(LeadingNumber(text)));
+}
+
+int LeadingIntegerPart(const QString &text)
+{
+    return wholeInRange(std::trunc(LeadingNumber(text)));
 }

@@ -9,5 +9,8 @@
 double LeadingNumber(const QString &text);
 
 // LeadingNumber rounded to a whole number (halves to even, as the stored
-// codes were always compared).
+// codes were always compared); 0 when it is beyond an int ("99999999999").
 int LeadingWholeNumber(const QString &text);
+// LeadingNumber without its fraction, for names read as numbers ("07",
+// "12 (Ann)"); 0 beyond an int as above.
+int LeadingIntegerPart(const QString &text);

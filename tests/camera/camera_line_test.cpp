@@ -5,6 +5,7 @@
 #include "camera/camera_link.h"
 #include "camera/camera_state.h"
 #include "camera/camera_video.h"
+#include "support/camera_wait.h"
 #include "support/counting_serial_port.h"
 #include "support/fake_camera.h"
 #include "support/run_events.h"
@@ -139,7 +140,7 @@ TEST_F(CameraLine, EachCommandWaitsForTheCompletionOfThePreviousOne)
     MoveCameraPan(c());
     ASSERT_TRUE(camera.waitForFrames(1));
     size_t seenBeforeCompletion = 0;
-    QTimer::singleShot(300, [&] {
+    const auto meanwhile = whenCameraWaits(c(), [&] {
         seenBeforeCompletion = camera.frames().size();
         camera.releaseCompletions();
     });
@@ -154,7 +155,7 @@ TEST_F(CameraLine, LettingTheCameraGoEndsTheWaitAndSendsNothing)
     camera.setSilent(true);
     MoveCameraPan(c());
     ASSERT_TRUE(camera.waitForFrames(1));
-    QTimer::singleShot(200, [&] { ReleaseCamera(c()); });
+    const auto meanwhile = whenCameraWaits(c(), [&] { ReleaseCamera(c()); });
     MoveCameraZoom(c());
     EXPECT_EQ(camera.framesWithin(200).size(), 1u) << "the zoom frame never went out";
     EXPECT_TRUE(c().camera.CameraCommandDone);
@@ -162,6 +163,37 @@ TEST_F(CameraLine, LettingTheCameraGoEndsTheWaitAndSendsNothing)
     // Nothing goes out until the port is opened again.
     QueryCameraPan(c());
     EXPECT_TRUE(camera.framesWithin(100).empty());
+}
+
+// A camera that never completes holds a sender for the time-out of the
+// console's clock, no longer; then it counts as not answering and the
+// senders go on without waiting, until it answers again.
+TEST_F(CameraLine, ASilentCameraHoldsASenderForTheTimeOutOnly)
+{
+    open();
+    camera.setSilent(true);
+    MoveCameraPan(c());
+    ASSERT_EQ(received(1).size(), 1u);
+    const qint64 start = t.clock().tickCount();
+    MoveCameraZoom(c());
+    EXPECT_GE(t.clock().tickCount() - start, 10000);
+    EXPECT_LT(t.clock().tickCount() - start, 10100);
+    EXPECT_TRUE(c().camera.CameraNotAnswering);
+    EXPECT_EQ(received(1), std::vector<QByteArray>{hex("81010447 00020000 ff")}) << "sent after the wait";
+    const qint64 next = t.clock().tickCount();
+    MoveCameraTilt(c());
+    EXPECT_EQ(t.clock().tickCount(), next) << "no second wait for a silent camera";
+    EXPECT_EQ(received(1).size(), 1u);
+
+    // It answers again: the handshake is back.
+    camera.setSilent(false);
+    camera.send(hex("9051ff"));
+    EXPECT_TRUE(runEventsUntil([&] { return !c().camera.CameraNotAnswering; }));
+    MoveCameraPan(c());
+    const qint64 waitFrom = t.clock().tickCount();
+    MoveCameraZoom(c());
+    EXPECT_LT(t.clock().tickCount() - waitFrom, 10000) << "the answering camera completed the pan";
+    EXPECT_FALSE(c().camera.CameraNotAnswering);
 }
 
 TEST_F(CameraLine, RepliesAreReadAtTheirEndEvenAcrossPolls)

@@ -22,6 +22,7 @@
 #include "panel/panel_frames.h"
 #include "seatmap/seat_settings_files.h"
 #include "seatmap/seatmap_state.h"
+#include "support/camera_wait.h"
 #include "support/modal_answerer.h"
 #include "support/qt_printers.h"
 #include "support/run_events.h"
@@ -29,6 +30,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTimer>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -291,15 +293,33 @@ TEST_F(CameraViewEndToEnd, ClosingIsRefusedWhileTheCameraTurns)
 {
     lab.camera.holdCompletions(true);
     inWindow([&](VideoSpyForm &form) {
-        QTimer::singleShot(100, [&] {
+        const auto meanwhile = whenCameraWaits(c(), [&] {
             // The aim waits for the camera: Close is refused.
             form.SetButton()->click();
             EXPECT_TRUE(form.isVisible());
             EXPECT_EQ(lab.lab.app.messages.takeLast(), c().texts.value("MStr_PleaseWaitCcdGoOk"));
             lab.camera.releaseCompletions();
-        });
+        }, [&] { return lab.camera.holdsCompletions(); });
         chooseEntry(form.MoveCombo(), 1);
         EXPECT_TRUE(movable(form));
+    });
+}
+
+// A camera that never answers holds the aim for the time-out, then the
+// status bar says so and the rest of the aim goes out without waiting; the
+// notice goes once the camera answers again.
+TEST_F(CameraViewEndToEnd, ACameraThatDoesNotAnswerIsShownOnTheStatusBar)
+{
+    lab.camera.setSilent(true);
+    const QString notice = c().texts.value("MStr_CameraNotAnswering") + QStringLiteral("  ( COM 3 )");
+    inWindow([&](VideoSpyForm &form) {
+        chooseEntry(form.MoveCombo(), 1);
+        EXPECT_EQ(lab.cameraFrames(), QStringList(std::begin(StageAim), std::end(StageAim)));
+        EXPECT_EQ(c().mainwin.MainWindow->StatusBar()->currentMessage(), notice);
+        EXPECT_TRUE(movable(form));
+        lab.camera.setSilent(false);
+        lab.camera.send(QByteArray::fromHex("9051ff"));
+        EXPECT_TRUE(runEventsUntil([&] { return c().mainwin.MainWindow->StatusBar()->currentMessage().isEmpty(); }));
     });
 }
 

@@ -570,6 +570,23 @@ TEST_F(Startup, TemporaryFilesOfKilledSavesAreRemoved)
     EXPECT_EQ(t.readFile(QStringLiteral("Class/TeacherInfo.Par.backup")), QByteArray("the teacher's own"));
 }
 
+// The media page's folder and the course-work staging folders lose their
+// temporaries too: a media file whose adding was killed is not left there.
+TEST_F(Startup, TemporariesOfTheMediaAndCourseWorkFoldersAreRemoved)
+{
+    const QStringList left = {QStringLiteral("C/Voq/VodWebPage/clip.mp3.4711.voq-tmp"),
+                              QStringLiteral("C/Voq/Temp/TLoad/Lesson1.MAT.12.voq-tmp"),
+                              QStringLiteral("C/Voq/Temp/SLoad/Lesson2.MAT.99.voq-tmp")};
+    for (const QString &file : left)
+        t.writeFile(file, "half a file");
+    t.writeFile(QStringLiteral("C/Voq/VodWebPage/clip.mp3"), "a whole song");
+    ASSERT_EQ(t.start(), StartupResult::Running);
+    ASSERT_EQ(t->folders.VodFolder, t.folder() + QStringLiteral("/C/Voq/VodWebPage"));
+    for (const QString &file : left)
+        EXPECT_FALSE(QFileInfo::exists(t.folder() + QLatin1Char('/') + file)) << file.toStdString();
+    EXPECT_EQ(t.readFile(QStringLiteral("C/Voq/VodWebPage/clip.mp3")), QByteArray("a whole song"));
+}
+
 // A program folder that cannot be written is named in a message of its own;
 // the start goes on, and a second console is still kept out.
 TEST_F(Startup, AProgramFolderThatCannotBeWrittenIsNamed)

@@ -131,3 +131,18 @@ TEST_F(AccSetup, AFileThatIsNoAudioIsRefusedAndBOnTheLastLineGoesBackToTheFirst)
     // Cleared, the chosen file has no segment file.
     EXPECT_FALSE(QFile::exists(lab.app().folder() + QStringLiteral("/C/Course/Lesson1.MAT")));
 }
+
+// A segment file whose save was killed half-way left its temporary beside
+// the audio: the folder shown in the setup loses it, and never lists it.
+TEST_F(AccSetup, AKilledSegmentSaveLeavesNoTemporaryInTheFolder)
+{
+    const QString left = QStringLiteral("C/Course/Lesson1.MAT.4711.voq-tmp");
+    lab.app().writeFile(left, "half a segment file");
+    inSetup([&](AccSetupForm &form) {
+        EXPECT_TRUE(ControlPcLab::clickEntry(form.Browser()->PathList(), QStringLiteral("Course")));
+        EXPECT_TRUE(form.Browser()->FileList()->findItems(QStringLiteral("*voq-tmp"), Qt::MatchWildcard).isEmpty());
+        EXPECT_EQ(form.Browser()->FileList()->count(), 3) << "the two MP3 files and Lesson2.MAT";
+        ControlPcLab::closeBox(&form);
+    });
+    EXPECT_FALSE(QFile::exists(lab.app().folder() + QLatin1Char('/') + left));
+}

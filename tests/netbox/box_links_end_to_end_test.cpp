@@ -69,19 +69,25 @@ TEST(BoxLinks, AnEightySecondConnectionIsClosedAtOnce)
 {
     NetBoxLab lab(6);
     ASSERT_TRUE(lab.start());
+    // Each box from an address of its own, as in a classroom.
+    const auto boxAt = [&](int i) {
+        auto box = lab.box();
+        box->fromAddress(QStringLiteral("127.0.1.%1").arg(i));
+        return box;
+    };
     std::vector<std::unique_ptr<ScriptedNetBox>> boxes;
     for (int i = 1; i <= 81; ++i) {
-        boxes.push_back(lab.box());
+        boxes.push_back(boxAt(i));
         ASSERT_TRUE(boxes.back()->connect(Command)) << i;
         ASSERT_EQ(boxes.back()->slot(Command), i);
     }
-    auto extra = lab.box();
+    auto extra = boxAt(82);
     EXPECT_FALSE(extra->connect(Command)) << "no greeting, no slot";
     EXPECT_TRUE(extra->waitForClosed(Command));
     EXPECT_TRUE(extra->received(Command).isEmpty());
     // A slot freed is taken again.
     boxes[40]->close(Command);
-    auto late = lab.box();
+    auto late = boxAt(83);
     ASSERT_TRUE(late->connect(Command));
     EXPECT_EQ(late->slot(Command), 41);
 }
@@ -136,11 +142,12 @@ TEST(BoxLinks, ABoxOutsideTheSettingsBindsNothing)
 // The watchdog: an online box must send a heartbeat in every period; one
 // that does not is dropped at the next tick, its sockets closed and its
 // seat red again. A box on one link only is never dropped; a connection
-// that never binds is closed after a period.
+// that never binds is closed after its grace.
 TEST(BoxLinks, TheWatchdogDropsASilentBox)
 {
     NetBoxLab lab(6);
     lab.c().netbox.Ports.WatchdogMs = 400;
+    lab.c().netbox.Ports.UnboundGraceMs = 800;
     ASSERT_TRUE(lab.start());
     EXPECT_EQ(lab.c().netbox.Links->watchdog().interval(), 400);
     auto talking = lab.onlineBox(1);
@@ -159,7 +166,7 @@ TEST(BoxLinks, TheWatchdogDropsASilentBox)
     EXPECT_TRUE(silent->waitForClosed(File, 500));
     EXPECT_FALSE(lab.online(2));
     EXPECT_EQ(lab.paintedNumberColour(2), Red);
-    EXPECT_TRUE(unbound->waitForClosed(Command, 1500)) << "never bound: closed after a period";
+    EXPECT_TRUE(unbound->waitForClosed(Command, 1500)) << "never bound: closed after the grace";
     EXPECT_TRUE(unbound->waitForClosed(File, 500));
 
     runEventsUntil([] { return false; }, 1000); // more ticks

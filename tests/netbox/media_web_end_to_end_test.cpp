@@ -10,13 +10,17 @@
 #include "support/run_events.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTcpServer>
 #include <QTcpSocket>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -43,7 +47,12 @@ QByteArray allBytes(qsizetype size)
 // console closed the connection.
 class Client {
 public:
-    explicit Client(quint16 port) { socket.connectToHost(QStringLiteral("127.0.0.1"), port); }
+    explicit Client(quint16 port, const QString &from = QString())
+    {
+        if (!from.isEmpty())
+            socket.bind(QHostAddress(from));
+        socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+    }
     bool connected() { return runEventsUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }); }
     void send(const QByteArray &bytes) { socket.write(bytes); }
     // True when the console closed the connection within the time.
@@ -155,6 +164,7 @@ TEST_F(MediaWeb, RefusedRequests)
 {
     start();
     put(QStringLiteral("song.mp3"), "abc");
+    put(QStringLiteral("song.mp3.4711.voq-tmp"), "half a song");
     put(QStringLiteral(".hidden.mp3"), "secret");
     QDir().mkpath(media(QStringLiteral(".private")));
     QFile(media(QStringLiteral(".private/x.mp3"))).open(QIODevice::WriteOnly);
@@ -183,9 +193,31 @@ TEST_F(MediaWeb, RefusedRequests)
         {"GET /up/outside.mp3 HTTP/1.0\r\n\r\n", NotFound},
         {"GET /.hidden.mp3 HTTP/1.0\r\n\r\n", NotFound},
         {"GET /.private/x.mp3 HTTP/1.0\r\n\r\n", NotFound},
+        // The request line as the terminals write it, whatever a parser
+        // would make of it: a line cut short, another version, or no line
+        // at all is not served; an absolute form names nothing here.
+        {"GET / HTTP/1.\r\n\r\n", NotImplemented},
+        {"GET /\r\n\r\n", NotImplemented},
+        {"GET / HTTP/2.0\r\n\r\n", NotImplemented},
+        {"\x01\xFF garbage \x7F\r\n\r\n", NotImplemented},
+        {"\r\n\r\n", NotImplemented},
+        {"GET  HTTP/1.0\r\n\r\n", NotFound},
+        {"GET http://x/song.mp3 HTTP/1.0\r\n\r\n", NotFound},
+        {"GET /song.mp3.4711.voq-tmp HTTP/1.0\r\n\r\n", NotFound},
     };
     for (const Case &k : cases)
         EXPECT_EQ(get(k.request), k.answer) << k.request;
+}
+
+// The request line's pattern takes any character for the version's last
+// digit, and a request whose line ends in a bare line feed.
+TEST_F(MediaWeb, TheRequestLinePattern)
+{
+    start();
+    put(QStringLiteral("song.mp3"), "abc");
+    for (const char *request : {"GET /song.mp3 HTTP/1.x\r\n\r\n", "GET /song.mp3 HTTP/1.1\n\n",
+                                "GET /song.mp3 HTTP/1.0 HTTP/1.\r\nHost: a\r\n\r\n"})
+        EXPECT_EQ(get(request), okHead("audio/mpeg", 3) + "abc") << request;
 }
 
 // With the Chinese code page, an escaped double-byte name of an audio file
@@ -223,8 +255,9 @@ TEST_F(MediaWeb, ConnectionsAreServedSideBySide)
     EXPECT_EQ(slow.received, okHead("audio/mpeg", big.size()) + big);
 }
 
-// The console's own limits: a request larger than 8 KiB, a 65th connection
-// and a silent connection are closed without an answer; one request per
+// The console's own limits: a request larger than 8 KiB is closed without
+// an answer; one address holds at most its share of connections (the next
+// one is closed at once) while another address is served; one request per
 // connection.
 TEST_F(MediaWeb, LimitsOfTheConsole)
 {
@@ -237,26 +270,75 @@ TEST_F(MediaWeb, LimitsOfTheConsole)
     EXPECT_EQ(large.received, QByteArray());
 
     std::vector<std::unique_ptr<Client>> open;
-    for (int i = 0; i < MediaWebServer::MaxConnections; ++i) {
-        open.push_back(std::make_unique<Client>(port()));
+    for (int i = 0; i < MediaWebServer::ConnectionsPerAddress; ++i) {
+        open.push_back(std::make_unique<Client>(port(), QStringLiteral("127.0.0.2")));
         ASSERT_TRUE(open.back()->connected());
     }
-    ASSERT_TRUE(runEventsUntil([&] { return c().netbox.VodServer->connectionCount() == 64; }));
-    Client extra(port());
-    EXPECT_TRUE(extra.waitClosed()) << "the 65th connection is closed at once";
+    ASSERT_TRUE(runEventsUntil([&] { return c().netbox.VodServer->connectionCount() == 16; }));
+    Client extra(port(), QStringLiteral("127.0.0.2"));
+    EXPECT_TRUE(extra.waitClosed()) << "the address's 17th connection is closed at once";
     EXPECT_EQ(extra.received, QByteArray());
-    open.front()->send("GET /song.mp3 HTTP/1.0\r\n\r\n");
+    EXPECT_EQ(get("GET /song.mp3 HTTP/1.0\r\n\r\n"), okHead("audio/mpeg", 3) + "abc") << "another address";
+    open.front()->send("GET /song.mp3 HTTP/1.0\r\n\r\nGET /song.mp3 HTTP/1.0\r\n\r\n");
     EXPECT_TRUE(open.front()->waitClosed());
-    EXPECT_EQ(open.front()->received, okHead("audio/mpeg", 3) + "abc") << "the 64 open ones are served";
+    EXPECT_EQ(open.front()->received, okHead("audio/mpeg", 3) + "abc") << "the open ones are served, once";
     open.clear();
     ASSERT_TRUE(runEventsUntil([&] { return c().netbox.VodServer->connectionCount() == 0; }));
+}
+
+// Clients that send their requests a byte at a time hold no one up: with 200
+// of them open, a complete request from another terminal is answered within
+// a second. Each slow request has a deadline from its connection: what came
+// by then is answered, and a silent connection is closed.
+TEST_F(MediaWeb, SlowClientsDoNotHoldUpTheOthers)
+{
+    lab.reset();
+    lab = std::make_unique<NetBoxLab>(5, std::vector<int>{1}, [](AdvanceOptions &o) { o.OptPellar = true; });
+    lab->c().netbox.Ports.WebRequestMs = 4000;
+    ASSERT_TRUE(lab->start());
+    put(QStringLiteral("song.mp3"), "abc");
+    constexpr int Slow = 200;
+    std::vector<std::unique_ptr<Client>> slow;
+    for (int i = 0; i < Slow; ++i) {
+        const QString from = QStringLiteral("127.0.0.%1").arg(2 + i / MediaWebServer::ConnectionsPerAddress);
+        slow.push_back(std::make_unique<Client>(port(), from));
+        ASSERT_TRUE(slow.back()->connected()) << i;
+        slow.back()->send("G");
+    }
+    QElapsedTimer opening;
+    opening.start();
+    ASSERT_TRUE(runEventsUntil([&] { return c().netbox.VodServer->connectionCount() == Slow; }));
+    for (auto &client : slow)
+        client->send("E");
+
+    QElapsedTimer answered;
+    answered.start();
+    Client terminal(port());
+    ASSERT_TRUE(terminal.connected());
+    terminal.send("GET /song.mp3 HTTP/1.0\r\n\r\n");
+    ASSERT_TRUE(terminal.waitClosed(1000)) << "answered within a second";
+    EXPECT_EQ(terminal.received, okHead("audio/mpeg", 3) + "abc");
+    std::printf("a complete request answered in %lld ms beside %d slow connections\n",
+                static_cast<long long>(answered.elapsed()), Slow);
+    EXPECT_LT(opening.elapsed(), 4000) << "the slow ones were still within their deadline";
+    EXPECT_EQ(c().netbox.VodServer->connectionCount(), Slow);
+
+    // At the deadline each slow one is answered with what it sent.
+    for (auto &client : slow) {
+        ASSERT_TRUE(client->waitClosed(6000));
+        EXPECT_EQ(client->received, NotImplemented);
+    }
+    Client silent(port());
+    ASSERT_TRUE(silent.connected());
+    EXPECT_TRUE(silent.waitClosed(6000));
+    EXPECT_EQ(silent.received, QByteArray()) << "nothing asked, nothing answered";
 }
 
 TEST_F(MediaWeb, ASilentConnectionIsClosed)
 {
     lab.reset();
     lab = std::make_unique<NetBoxLab>(5, std::vector<int>{1}, [](AdvanceOptions &o) { o.OptPellar = true; });
-    lab->c().netbox.Ports.WebIdleMs = 300;
+    lab->c().netbox.Ports.WebRequestMs = 300;
     ASSERT_TRUE(lab->start());
     Client silent(port());
     ASSERT_TRUE(silent.connected());

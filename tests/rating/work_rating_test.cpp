@@ -221,6 +221,21 @@ TEST_F(WorkRatingTest, WorkFileNamesByFunction)
         EXPECT_EQ(WorkItemOfFile(c(), QString::fromLatin1(name)), item) << name;
 }
 
+// Numbers beyond an int in a name, a caption or a list line read as no
+// number at all, by the same rule as the stored codes.
+TEST_F(WorkRatingTest, NumbersBeyondAnIntAreNone)
+{
+    for (const int function : {0, 9}) {
+        c().core.CurrentFunction = quint8(function);
+        for (const char *name : {"99999999999.wav", "4294967303.WAV", "-99999999999.MP3", "1e300.wav"})
+            EXPECT_EQ(WorkItemOfFile(c(), QString::fromLatin1(name)), 0) << name << " in function " << function;
+    }
+    EXPECT_EQ(SeatOfRatingLine(QStringLiteral("99999999999.  Ann")), 0);
+    EXPECT_EQ(SeatOfRatingLine(QStringLiteral("-4294967296.")), 0);
+    EXPECT_EQ(ItemOfCaption(QStringLiteral("D99999999999")), 0);
+    EXPECT_EQ(SeatOfFolderName(QStringLiteral("99")), 0);
+}
+
 TEST_F(WorkRatingTest, APlayedWorkIsLookedUpAtBothNameWidthsWaveFirst)
 {
     touch(QStringLiteral("s/07.WAV"));

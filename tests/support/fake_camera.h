@@ -42,6 +42,7 @@ public:
     // Completions (y0 51 FF) are kept back while held, and sent in order by
     // releaseCompletions(); acknowledgements and inquiry replies still go.
     void holdCompletions(bool hold) { hold_ = hold; }
+    bool holdsCompletions() const { return !heldCompletions_.empty(); }
     void releaseCompletions();
     // No answer at all while silent.
     void setSilent(bool silent) { silent_ = silent; }

@@ -5,6 +5,7 @@
 #include "netbox/netbox_state.h"
 #include "support/run_events.h"
 
+#include <QHostAddress>
 #include <QRegularExpression>
 #include <QTcpSocket>
 
@@ -75,6 +76,8 @@ bool ScriptedNetBox::connect(Link link, int timeoutMs)
     auto &socket = sockets_[link];
     socket = std::make_unique<QTcpSocket>();
     QObject::connect(socket.get(), &QTcpSocket::readyRead, [this, link] { onReadyRead(link); });
+    if (!local_.isEmpty())
+        socket->bind(QHostAddress(local_));
     socket->connectToHost(host_, ports_[link]);
     return runEventsUntil([&] { return slots_[link] > 0 || (socket->state() == QAbstractSocket::UnconnectedState); },
                           timeoutMs)

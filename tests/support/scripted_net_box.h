@@ -27,6 +27,9 @@ public:
     ScriptedNetBox(const ScriptedNetBox &) = delete;
     ScriptedNetBox &operator=(const ScriptedNetBox &) = delete;
 
+    // The box's own address on loopback (127.0.0.1 unless set): the
+    // address the console sees the box's connections come from.
+    void fromAddress(const QString &address) { local_ = address; }
     // Connects the link and waits for the console's greeting (false when
     // either does not come within the time).
     bool connect(Link link, int timeoutMs = 2000);
@@ -69,6 +72,7 @@ private:
     void onReadyRead(Link link);
 
     QString host_;
+    QString local_;
     std::array<quint16, 2> ports_{};
     std::array<std::unique_ptr<QTcpSocket>, 2> sockets_;
     std::array<QByteArray, 2> received_;

@@ -12,6 +12,7 @@
 #include "core/console.h"
 #include "netbox/media_web_server.h"
 #include "netbox/netbox_state.h"
+#include "support/resident_memory.h"
 #include "support/run_events.h"
 
 #include <QElapsedTimer>
@@ -38,17 +39,6 @@ namespace {
 constexpr int Clients = 20;
 constexpr qint64 FileBytes = 50LL * 1024 * 1024;
 constexpr int PollMs = 350;
-
-// The resident memory of this process in kB.
-long residentKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return 0;
-}
 
 // One client: connects, asks, reads until the console closes.
 qint64 fetch(quint16 port)

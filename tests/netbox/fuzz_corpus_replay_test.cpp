@@ -1,0 +1,30 @@
+#include "fuzz/box_links_fuzz_driver.h"
+#include "fuzz/media_request_fuzz_driver.h"
+#include "support/fuzz_corpus.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// The committed corpora of the two fuzz targets of the network side run
+// through the same drivers, so CI catches a crash or a broken rule without
+// clang: the media page's answers (status, length, nothing served from
+// outside the media folder) and the links' bounds (receive buffers, send
+// queues, rows that name live slots only).
+TEST(MediaRequestFuzzCorpus, EveryRequestIsAnsweredByTheRules)
+{
+    QTemporaryDir folder;
+    auto console = media_fuzz::makeConsole(folder.path());
+    EXPECT_EQ(failedCorpusInputs(QStringLiteral("media_request"),
+                                 [&](const uint8_t *data, size_t size) { return media_fuzz::run(*console, data, size); }),
+              QStringList());
+}
+
+TEST(BoxLinksFuzzCorpus, EveryArrivalKeepsTheLinksWithinTheirBounds)
+{
+    auto lab = boxlinks_fuzz::makeLab();
+    ASSERT_TRUE(lab);
+    EXPECT_EQ(failedCorpusInputs(QStringLiteral("box_links"),
+                                 [&](const uint8_t *data, size_t size) { return boxlinks_fuzz::run(*lab, data, size); }),
+              QStringList());
+}
