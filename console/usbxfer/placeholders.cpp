@@ -1,7 +1,6 @@
 #include "usbxfer/usb_transfer.h"
 
 #include "core/placeholder_log.h"
-#include "usbxfer/submit_run.h"
 
 namespace {
 constexpr int UsbTransfer = 16;
@@ -22,4 +21,3 @@ void SetUsbConnectFrom(Console &c, int index) { RecordPlaceholder(c, UsbTransfer
 void ShowHubPosForm(Console &c, int seat) { RecordPlaceholder(c, UsbTransfer, "ShowHubPosForm", seat); }
 void ShowStuffMakeLoadForm(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowStuffMakeLoadForm"); }
 void ShowBoxDoctorForm(Console &c) { RecordPlaceholder(c, UsbTransfer, "ShowBoxDoctorForm"); }
-void RunSubmitWorkScan(Console &c) { RecordPlaceholder(c, UsbTransfer, "RunSubmitWorkScan"); }

@@ -24,6 +24,7 @@ struct SubmitSeatRow {
     int BoxNo = 0;        // the student's seat, 0 when not seated
     QString DriveStatus;  // the letter of the box's drive, or "?"
     int FilesCollected = 0;
+    bool RetryNeeded = false; // a later pass tries the box again
 };
 
 // What the collection window shows: the run and the stop handling write
