@@ -65,6 +65,9 @@ enum class Sequence : quint8 {
     DeckRewindSeat,
     DeckStopSeat,
     DeckPathJ,
+    // The boxes' audio path J, then E: what a window that operated the
+    // boxes' recorders sends as it goes.
+    PathJE,
 };
 
 // Bytes 2 to 5: two numbers of two digits each (SetCommandHeader), or two
@@ -185,6 +188,8 @@ constexpr std::array FrameTable{
     FrameRow{S::DeckStopSeat, 't', F::Numbers, V1, 0},
     FrameRow{S::DeckStopSeat, 'k', F::Raw, '0', 'B'},
     FrameRow{S::DeckPathJ, 'P', F::Raw, '0', 'J'},
+    FrameRow{S::PathJE, 'P', F::Raw, '0', 'J'},
+    FrameRow{S::PathJE, 'P', F::Raw, '0', 'E'},
 };
 
 // The audio path of each function; the student data, digital recorder,
@@ -620,4 +625,9 @@ void SendDeckStopSeat(Console &console, int seat)
 void SendDeckPathJ(Console &console)
 {
     send(console, S::DeckPathJ);
+}
+
+void SendBoxPathJE(Console &console)
+{
+    send(console, S::PathJE);
 }

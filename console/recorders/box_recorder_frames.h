@@ -79,6 +79,8 @@ void SendBoxAudioPath(Console &console, int state);
 // The "P" audio path that fits the current function, when the box or
 // teacher recorders are in use.
 void RestoreBoxAudioPath(Console &console);
+// "P" 0J, then "P" 0E: the boxes' audio path as a recorder window leaves it.
+void SendBoxPathJE(Console &console);
 
 // The teacher-box recorder window's pause, play and record: the frames of
 // SendTeacherBoxPause, SendTeacherBoxPlayFrom and SendTeacherBoxRecord,
