@@ -11,7 +11,8 @@
 
 #include <gtest/gtest.h>
 
-void StartLabAtDesks(FakeHostConsole &lab, int seats, const std::function<SeatLocateRow(int)> &deskOf)
+void StartLabAtDesks(FakeHostConsole &lab, int seats, const std::function<SeatLocateRow(int)> &deskOf,
+                     int students)
 {
     Console &c = lab.console();
     for (int seat = 1; seat <= seats; ++seat)
@@ -25,7 +26,7 @@ void StartLabAtDesks(FakeHostConsole &lab, int seats, const std::function<SeatLo
     // without the host (no waits to run the events) has not seen yet.
     runEventsUntil([&] { return c.mainwin.MainWindow->isActiveWindow(); }, 1000);
 
-    PickTeacherAnnAndClass1A(c);
+    PickTeacherAnnAndClass1A(c, students);
     lab.framesWithin(200);
     lab.app.messages.clear();
 }
