@@ -18,6 +18,7 @@ namespace {
 enum class Sequence : quint8 {
     UsbLink,
     UsbUnlink,
+    UsbLinkMode,
     FormatBox,
     FormatAll,
     LockAll,
@@ -118,6 +119,7 @@ using N = Needs;
 constexpr std::array FrameTable{
     FrameRow{S::UsbLink, 'L', F::Raw, V1, V2, L::ShortInDemo},
     FrameRow{S::UsbUnlink, 'l', F::Raw, V1, V2, L::ShortInDemo},
+    FrameRow{S::UsbLinkMode, 'N', F::Raw, 'L', V1},
     FrameRow{S::FormatBox, 't', F::Numbers, V1, 0, L::ShortInDemo},
     FrameRow{S::FormatBox, 'e', F::Raw, 0x00, 'A', L::ShortInDemo},
     FrameRow{S::FormatAll, 'e', F::Numbers, 0, 0, L::ShortInDemo},
@@ -376,6 +378,11 @@ void SendBoxUsbLink(Console &console, int mode, int first, int last)
     if (low < 1)
         return;
     send(console, mode == 1 ? S::UsbLink : S::UsbUnlink, {low + 100, high + 100});
+}
+
+void SendBoxUsbLinkMode(Console &console, bool open)
+{
+    send(console, S::UsbLinkMode, {open ? '1' : '2'});
 }
 
 void SendLastBoxUsbLink(Console &console, int mode)

@@ -27,6 +27,9 @@ inline constexpr bool IsBoxSegment(int segment) { return segment >= 1 && segment
 void SendBoxUsbLink(Console &console, int mode, int first, int last);
 // The link frame for the last seat of the lab (SeatCount + 100 twice).
 void SendLastBoxUsbLink(Console &console, int mode);
+// "N" "L" "1" opens the boxes' USB flash-drive access, "N" "L" "2" closes
+// it (every box).
+void SendBoxUsbLinkMode(Console &console, bool open);
 // "t" box, then "e" 0x00 "A": formats one box's storage (81 or a seat).
 void SendFormatBoxStorage(Console &console, int box);
 // "e" 00 00: formats the storage of every box. False when the frame did

@@ -71,6 +71,13 @@ struct UsbXferState {
     bool StopRequested = false;
     bool LoadStopRequested = false;
 
+    // The service windows: a box's storage switched onto the PC by hand
+    // (UsbConnectForm, its last entry), and the boxes' USB flash-drive
+    // access as last chosen (UsbControlForm, true open).
+    bool UsbLinkOn = false;
+    int UsbConnectFrom = 0;
+    bool UsbStickControlOn = false;
+
     // How often a run is repeated and the repeat in hand (from 0).
     int SubmitRepeatCount = 1;
     int SubmitRound = 0;

@@ -40,6 +40,11 @@
 #include "recorders/tape_rec_form.h"
 #include "support/fake_host_console.h"
 #include "support/window_shots.h"
+#include "usbxfer/hub_pos_form.h"
+#include "usbxfer/submit_work_form.h"
+#include "usbxfer/usb_connect_form.h"
+#include "usbxfer/usb_control_form.h"
+#include "usbxfer/usb_folder_form.h"
 #include "usbxfer/voice_ch_test_form.h"
 
 #include <QApplication>
@@ -141,6 +146,11 @@ const Opened OtherWindows[] = {
     {"audio channel test", make<VoiceChTestForm>},
     {"box format", make<Mp3FormatForm>},
     {"tape deck", make<TapeRecForm>},
+    {"turning in homework", make<SubmitWorkForm>},
+    {"hand-in folder", make<UsbFolderForm>},
+    {"USB link", make<UsbConnectForm>},
+    {"USB lock", make<UsbControlForm>},
+    {"hub place", [](Console &c) { return std::make_unique<HubPosForm>(c, 1); }},
 };
 
 struct Language {
