@@ -560,7 +560,9 @@ bool AbPointBytesFit(int segment, int point, const AbPoint &times)
 {
     for (const int value : {segment, point, int(times.AMinute), int(times.ASecond), int(times.BMinute),
                             int(times.BSecond)}) {
-        if (value < 0 || value > 255 || value == '\r')
+        // The host reads a frame by its length, so 13 is a byte like any
+        // other there (segment 13, a point at 0:13).
+        if (value < 0 || value > 255)
             return false;
     }
     return true;

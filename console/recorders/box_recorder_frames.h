@@ -93,8 +93,8 @@ void SendTeacherBoxRecordTimed(Console &console, int segment);
 // One A-B repeat point for a segment (1 to 99) of every box: "N" "I"
 // segment, "N" "H" point, "U" A minutes and seconds, "X" B minutes and
 // seconds, each number one raw byte, then 300 ms for the boxes. A value
-// that one byte cannot carry (above 255), or that would read as the
-// frame's end (13, CR), sends nothing: false.
+// that one byte cannot carry (above 255) sends nothing: false. The host
+// reads the frame by its length, so 13 goes as it is.
 bool AbPointBytesFit(int segment, int point, const AbPoint &times);
 bool SendAbRepeatPoint(Console &console, int segment, int point, const AbPoint &times);
 // The boxes' tape decks, each with an A and a B side: side 1 is the A
