@@ -27,18 +27,18 @@ void tranSysItemOff(Console &c) { HandleTranSysButton(c, 3, false); }
 // Record on every box: group broadcast item 3.
 const BoxRecorderKind AssignRecKind{
     "AssignRecForm", RecorderSides::Record, SeatSource::None, true, true, false, false, true, "MStr_ExamItem(10)",
-    {RecorderItem{BroadcastFunction, 3, broadcastItemOff}, RecorderItem{0, 0, nullptr}},
+    {OwningItem{BroadcastFunction, 3, broadcastItemOff}, OwningItem{0, 0, nullptr}},
 };
 // Record on every box or play one student's box: teaching item 7 and exam
 // item 10.
 const BoxRecorderKind AssignRecPlayKind{
     "AssignRecPlayForm", RecorderSides::Both, SeatSource::Students, true, true, true, false, false, "MStr_ExamItem(10)",
-    {RecorderItem{TuitionFunction, 7, tuitionItemOff}, RecorderItem{ExamFunction, 10, examItemOff}},
+    {OwningItem{TuitionFunction, 7, tuitionItemOff}, OwningItem{ExamFunction, 10, examItemOff}},
 };
 // Play one booth's box: interpreter item 3.
 const BoxRecorderKind AssignPlayKind{
     "AssignPlayForm", RecorderSides::Play, SeatSource::Booths, false, false, false, true, false, "MStr_TuitionItem(7)",
-    {RecorderItem{TranSysFunction, 3, tranSysItemOff}, RecorderItem{0, 0, nullptr}},
+    {OwningItem{TranSysFunction, 3, tranSysItemOff}, OwningItem{0, 0, nullptr}},
 };
 
 namespace {
@@ -148,9 +148,9 @@ const SideViewRow *viewRow(bool lightsState, Side side, quint8 state)
 
 // The item of the current function that owns the window, null when the
 // window was opened elsewhere.
-const RecorderItem *currentItem(const Console &c, const BoxRecorderKind &kind)
+const OwningItem *currentItem(const Console &c, const BoxRecorderKind &kind)
 {
-    for (const RecorderItem &item : kind.items) {
+    for (const OwningItem &item : kind.items) {
         if (item.off && item.function == c.core.CurrentFunction)
             return &item;
     }
@@ -374,7 +374,7 @@ void BoxRec_Unload(Console &c, QPoint topLeftTwips)
     if (s.Segment > 0)
         r.AssignSegment = s.Segment;
     if (!c.core.ShuttingDown) {
-        if (const RecorderItem *item = currentItem(c, *kind)) {
+        if (const OwningItem *item = currentItem(c, *kind)) {
             item->off(c);
             if (kind->handsBackAudioButtons)
                 HandleAudioButtonDisp(c, true);

@@ -40,7 +40,7 @@ inline constexpr int BoxRecFlashMs = 300;
 inline constexpr int BoxRecSettleMs = 200;
 
 // The item of a function that opens the window, with its handler for "off".
-struct RecorderItem {
+struct OwningItem {
     int function;
     int item;
     void (*off)(Console &);
@@ -66,7 +66,7 @@ struct BoxRecorderKind {
     // The window's caption.
     const char *captionKey;
     // The items that open it (function 0: none).
-    std::array<RecorderItem, 2> items;
+    std::array<OwningItem, 2> items;
 };
 
 extern const BoxRecorderKind AssignRecKind;

@@ -4,6 +4,8 @@
 #include "classes/teacher_files.h"
 #include "core/console.h"
 #include "mainwin/mouse_events.h"
+#include "seatfaces/face_pictures.h"
+#include "seatmap/seat_controls.h"
 #include "seatmap/seatmap_state.h"
 #include "support/class_pick.h"
 #include "support/modal_answerer.h"
@@ -13,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 void BoxRecorderTest::SetUp()
 {
@@ -64,6 +68,13 @@ BoxRecorderTest::Press BoxRecorderTest::press(RecorderSide side, int which)
     return done;
 }
 
+BoxRecorderTest::Frames BoxRecorderTest::boxFrames(const Frames &frames)
+{
+    const auto routing =
+        std::find_if(frames.begin(), frames.end(), [](const std::string &f) { return !f.empty() && f[0] == 'z'; });
+    return Frames(frames.begin(), routing);
+}
+
 void BoxRecorderTest::chooseSegment(int segment)
 {
     RecorderWindowLab::choose(form().NoCombo(), QString::number(segment).rightJustified(3, u' '));
@@ -74,9 +85,20 @@ void BoxRecorderTest::chooseEntry(const QString &entry)
     RecorderWindowLab::choose(form().StudentCombo(), entry);
 }
 
-int BoxRecorderTest::seatState(int seat)
+int BoxRecorderTest::seatFace(int seat)
 {
-    return c().seats.SeatInfo[size_t(seat)].RecState;
+    const auto &icon = c().seats.controls.at(SeatElement::Mp3RecImage, seat);
+    if (!icon.Visible)
+        return RecStopped;
+    const struct {
+        FacePicture picture;
+        int state;
+    } faces[] = {{FacePicture::Play, RecPlaying}, {FacePicture::Pause, RecPaused}, {FacePicture::Record, RecRecording}};
+    for (const auto &face : faces) {
+        if (icon.Picture == facePictureKey(face.picture))
+            return face.state;
+    }
+    return 0;
 }
 
 bool BoxRecorderTest::functionKeyActs(QWidget *window)

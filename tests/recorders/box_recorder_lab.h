@@ -43,10 +43,14 @@ protected:
         qint64 tookMs = -1;
     };
     Press press(RecorderSide side, int which);
+    // The frames a press sent for the seat's box, before the teacher's
+    // routing to it (which begins with "z").
+    static Frames boxFrames(const Frames &frames);
     void chooseSegment(int segment);
     void chooseEntry(const QString &entry);
-    // The seat's recorder state as its face is drawn from it.
-    int seatState(int seat);
+    // The seat's recorder as its face shows it: 4 the play picture, 6 the
+    // pause picture, 5 the record picture, 3 no recorder icon.
+    int seatFace(int seat);
     // F8 pressed and let go in a window, on the control that has its keys:
     // the console's seat labels change mode (or it says why they cannot),
     // as F8 does on the main window.
