@@ -80,6 +80,11 @@ bool IsBoxDiskReady(const Console &console, const QString &drive)
 {
     if (!console.options.OptCheckIdFile)
         return true;
+    return DriveHoldsBoxMarker(console, drive);
+}
+
+bool DriveHoldsBoxMarker(const Console &console, const QString &drive)
+{
     return !FindBoxDriveFile(console, drive, BoxMarkerFileName(console)).isEmpty();
 }
 

@@ -30,6 +30,10 @@ QString BoxDriveFilePath(const Console &console, const QString &drive, const QSt
 // unreadable gives false.
 bool IsBoxDiskReady(const Console &console, const QString &drive);
 
+// The drive holds the box's marker file, whatever OptCheckIdFile says:
+// only then is anything on it deleted or overwritten.
+bool DriveHoldsBoxMarker(const Console &console, const QString &drive);
+
 // The letters where a box drive is expected: the one after the last fixed
 // disk, the one after the last CD-ROM drive (found at start-up), and the
 // configured OptUsbDriver; empty when there is none.

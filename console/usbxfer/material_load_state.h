@@ -39,6 +39,8 @@ struct LoadSeatRow {
     bool CopyError = false;
     // Tracks not copied because their conversion failed.
     qint16 TracksFailed = 0;
+    // The box's drive did not come: a later pass tries it again.
+    bool RetryNeeded = false;
 };
 
 // A staged file of one segment: its path (empty: nothing staged) and the

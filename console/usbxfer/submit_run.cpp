@@ -21,10 +21,6 @@ namespace {
 constexpr quint8 Present = 1;
 constexpr quint8 Late = 2;
 
-// A temporary folder still held open (a converter that has not let go of
-// its files) is tried again this long before the run gives up on it.
-constexpr int TempFolderTriesMs = 10000;
-constexpr int TempFolderRetryMs = 200;
 
 // The work collection as a job of the link cycle: its boxes, the copy of
 // each box's segments into the class folder, and the collection window as
@@ -148,15 +144,8 @@ private:
     // is reported once and left; the run goes on.
     void removeTempFolder()
     {
-        const QString temp = c_.folders.ExImTempFolder;
-        const qint64 start = c_.clock().tickCount();
-        while (!DeleteFolderTree(temp)) {
-            if (c_.clock().tickCount() - start >= TempFolderTriesMs) {
-                ShowMessage(c_, c_.texts.value("MStr_DeleteTempFolderFail"), 64, c_.texts.value("MStr_Message"));
-                return;
-            }
-            c_.WaitMs(TempFolderRetryMs);
-        }
+        if (!DeleteRunFolder(c_, c_.folders.ExImTempFolder))
+            ShowMessage(c_, c_.texts.value("MStr_DeleteTempFolderFail"), 64, c_.texts.value("MStr_Message"));
     }
 
     Console &c_;

@@ -2,9 +2,11 @@
 
 #include "core/console.h"
 #include "core/drive_snapshot.h"
+#include "core/file_helpers.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
+#include "recorders/box_recorder_frames.h"
 #include "recorders/box_recorders.h"
 
 
@@ -27,6 +29,7 @@ private:
     bool runBox(int box, int pass);
     void resetHub();
     void caption(int box, const char *stepTextKey);
+    void report(int event, const TransferRunRange &range = {});
     void showCaption(const QString &text);
     const LinkDelays &delays() const { return c_.hostlink.Delays; }
 
@@ -40,32 +43,33 @@ private:
 void UsbRun::run()
 {
     s_.SubmitRound = 0;
-    WriteTransferReport(c_, settings_.log, RunStartEvent, settings_.range);
+    report(RunStartEvent, settings_.range);
     for (;;) {
         runRepeat();
         ++s_.SubmitRound;
         if (s_.SubmitRound >= s_.SubmitRepeatCount || s_.TransferStopRequested || !client_.nextRepeat())
             break;
     }
-    WriteTransferReport(c_, settings_.log, RunEndEvent);
+    report(RunEndEvent);
     client_.runEnded();
 }
 
 void UsbRun::runRepeat()
 {
-    SendBoxModeM(c_, false);
+    if (settings_.modeFrames)
+        SendBoxModeM(c_, false);
     s_.SubmitScanSeatCount = 0;
     s_.UsbRunActive = false;
     s_.UsbBoxLinked = false;
     SnapshotDriveTypes(c_, 1);
     client_.repeatStarting();
-    WriteTransferReport(c_, settings_.log, RepeatStartEvent);
+    report(RepeatStartEvent);
     for (int pass = 1;; ++pass) {
         for (const int box : client_.passBoxes(pass)) {
             if (!runBox(box, pass) || s_.TransferStopRequested)
                 break;
         }
-        if (client_.stopPressed() || stop_ || s_.TransferStopRequested)
+        if (!settings_.retries || client_.stopPressed() || stop_ || s_.TransferStopRequested)
             break;
         const int retries = client_.retryCount();
         if (retries < 1 || pass > delays().UsbRetryPasses)
@@ -75,9 +79,10 @@ void UsbRun::runRepeat()
         if (c_.options.OptHubPowerReset && (pass == 2 || pass == 4))
             resetHub();
     }
-    WriteTransferReport(c_, settings_.log, RepeatEndEvent);
+    report(RepeatEndEvent);
     client_.repeatEnded();
-    SendBoxModeM(c_, true);
+    if (settings_.modeFrames)
+        SendBoxModeM(c_, true);
 }
 
 bool UsbRun::runBox(int box, int pass)
@@ -108,7 +113,7 @@ bool UsbRun::runBox(int box, int pass)
     if (settings_.demo) {
         drive = LetterAfterLastCdromDrive(c_);
     } else {
-        const DriveWaitEnd end = WaitForBoxDrive(c_, BoxDriveSearch::ChangedDrive, UsbDriveWaitLimit(c_), stop_, drive);
+        const DriveWaitEnd end = WaitForBoxDrive(c_, settings_.driveSearch, UsbDriveWaitLimit(c_), stop_, drive);
         if (end == DriveWaitEnd::Stopped)
             return false;
         if (end == DriveWaitEnd::Found)
@@ -117,7 +122,8 @@ bool UsbRun::runBox(int box, int pass)
     if (!drive.isEmpty()) {
         if (settings_.settle)
             c_.WaitMs(delays().UsbSettleDelay);
-        s_.UsbFirstBoxDone = true;
+        if (settings_.setsFirstBoxDone)
+            s_.UsbFirstBoxDone = true;
         client_.boxDriveFound(box, drive);
         s_.UsbBoxLinked = true;
         const BoxWork work = client_.workOnBox(box, drive);
@@ -125,31 +131,36 @@ bool UsbRun::runBox(int box, int pass)
             return false;
         if (work == BoxWork::Done) {
             caption(box, settings_.workDoneText);
-            const int pause = settings_.demo ? HalfWaitMs(settings_.workPauseMs) : settings_.workPauseMs;
+            const int pause = settings_.demo ? settings_.demoWorkPauseMs.value_or(HalfWaitMs(settings_.workPauseMs))
+                                             : settings_.workPauseMs;
             if (WaitWithDelayBar(c_, pause, stop_, &client_))
                 return false;
         }
         s_.UsbBoxLinked = false;
     } else {
         auto &failures = TransferFailureCounts(c_, settings_.log);
-        if (box >= 0 && box < int(failures.size()))
+        if (settings_.logged && box >= 0 && box < int(failures.size()))
             ++failures[size_t(box)];
         client_.boxTimedOut(box);
     }
     caption(box, "MStr_UsbOffLine");
-    if (!settings_.demo)
-        SendOneBoxUsbLink(c_, 2, box);
+    if (!settings_.demo) {
+        if (settings_.unlinkAllBoxes)
+            SendBoxUsbLink(c_, 2, 0, 0);
+        else
+            SendOneBoxUsbLink(c_, 2, box);
+    }
     if (!drive.isEmpty() && WaitBoxDriveGone(c_, drive, stop_))
         return false;
     s_.UsbRunActive = false;
-    c_.WaitMs(delays().UsbUnlinkDelay);
+    c_.WaitMs(settings_.demo ? settings_.demoUnlinkWaitMs.value_or(delays().UsbUnlinkDelay) : delays().UsbUnlinkDelay);
     client_.boxFinished(box, pass);
     return true;
 }
 
 void UsbRun::resetHub()
 {
-    WriteTransferReport(c_, settings_.log, HubResetEvent);
+    report(HubResetEvent);
     const bool tips = delays().UsbStepTips == 1;
     SetHubPower(c_, 2);
     if (tips)
@@ -161,6 +172,12 @@ void UsbRun::resetHub()
     c_.WaitMs(delays().HubResetWait2);
     if (tips)
         showCaption(QString());
+}
+
+void UsbRun::report(int event, const TransferRunRange &range)
+{
+    if (settings_.logged)
+        WriteTransferReport(c_, settings_.log, event, range);
 }
 
 void UsbRun::caption(int box, const char *stepTextKey)
@@ -236,6 +253,19 @@ QString UsbStepCaption(const Console &console, int box, const char *stepTextKey)
     return QStringLiteral("R ") + QString::number(console.usbxfer.SubmitRound + 1) + QStringLiteral("    ")
            + console.texts.value("MStr_SiteNo") + QStringLiteral(" : ") + QString::number(box)
            + QStringLiteral("   ->   ") + console.texts.value(stepTextKey);
+}
+
+bool DeleteRunFolder(Console &console, const QString &folder)
+{
+    constexpr int TriesMs = 10000;
+    constexpr int RetryMs = 200;
+    const qint64 start = console.clock().tickCount();
+    while (!DeleteFolderTree(folder)) {
+        if (console.clock().tickCount() - start >= TriesMs)
+            return false;
+        console.WaitMs(RetryMs);
+    }
+    return true;
 }
 
 void RunUsbTransfer(Console &console, UsbRunClient &client, const UsbRunSettings &settings)

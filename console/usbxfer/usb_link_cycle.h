@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class Console;
 
 // The USB link cycle that every transfer with the boxes' storage runs, one
@@ -116,12 +118,35 @@ struct UsbRunSettings {
     const char *workDoneText = "MStr_OneStudentExportOk";
     // The flag of the window's return to idle, which ends every wait.
     bool UsbXferState::*stopFlag = &UsbXferState::StopRequested;
+    // How the linked box's drive is found.
+    BoxDriveSearch driveSearch = BoxDriveSearch::ChangedDrive;
+    // The run's records go to its report log.
+    bool logged = true;
+    // "m" before a repeat's first box and "M" after its last.
+    bool modeFrames = true;
+    // Unanswered boxes are tried again in further passes.
+    bool retries = true;
+    // The switch-off addresses every box (0, 0), not only the box in hand.
+    bool unlinkAllBoxes = false;
+    // In the demonstration: the pause after the work (half the work pause
+    // when not given) and the wait after the switch-off (UsbUnlinkDelay
+    // when not given).
+    std::optional<int> demoWorkPauseMs;
+    std::optional<int> demoUnlinkWaitMs;
+    // A drive found marks the first box of the program's life as done (it
+    // shortens the later drive waits).
+    bool setsFirstBoxDone = true;
 };
 
 // Runs a whole transfer: the run-start log record, each repeat ("m", the
 // passes over the boxes, their log records, "M"), the run-end record.
 // SubmitRepeatCount gives the repeats; SubmitRound counts them from 0.
 void RunUsbTransfer(Console &console, UsbRunClient &client, const UsbRunSettings &settings);
+
+// Deletes a temporary folder of a run; one still held (a converter that
+// has not let go of its files) is tried again for up to 10 s. False when
+// it stayed.
+bool DeleteRunFolder(Console &console, const QString &folder);
 
 // The fixed pauses of a run.
 inline constexpr int DriveFoundWaitMs = 500;

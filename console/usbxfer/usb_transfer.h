@@ -48,11 +48,12 @@ void SetUsbConnectFrom(Console &console, int index);
 // seat's HubPosTable entry, which the hub page saves when it is left.
 void ShowHubPosForm(Console &console, int seat);
 
-// Not built yet.
-// The material download window that asked for the recorder-module update.
+// The material download window (StuffMakeLoadForm, modal), and its hiding
+// while the recorder-module update it asked for runs.
+void ShowStuffMakeLoadForm(Console &console);
 void HideDownloadWindow(Console &console);
 void ShowDownloadWindow(Console &console);
-// Modal windows: audio files downloaded to the boxes' storage, the box
-// diagnosis.
-void ShowStuffMakeLoadForm(Console &console);
+
+// Not built yet.
+// The box diagnosis (modal).
 void ShowBoxDoctorForm(Console &console);

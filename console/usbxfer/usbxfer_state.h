@@ -78,6 +78,10 @@ struct UsbXferState {
     int UsbConnectFrom = 0;
     bool UsbStickControlOn = false;
 
+    // A material download put firmware onto a box: the recorder-module
+    // update is offered once the download has ended.
+    bool FirmwarePending = false;
+
     // How often a run is repeated and the repeat in hand (from 0).
     int SubmitRepeatCount = 1;
     int SubmitRound = 0;

@@ -1,0 +1,113 @@
+#include "usbxfer/download_start.h"
+
+#include "core/console.h"
+#include "core/file_helpers.h"
+#include "core/message_box.h"
+#include "core/program_folders.h"
+#include "hostlink/service_commands.h"
+#include "recorders/box_recorder_frames.h"
+#include "usbxfer/download_run.h"
+#include "usbxfer/download_stop.h"
+#include "usbxfer/download_tables.h"
+#include "usbxfer/download_view.h"
+#include "usbxfer/load_staging.h"
+#include "usbxfer/material_load_state.h"
+#include "usbxfer/usb_transfer.h"
+#include "usbxfer/usbxfer_state.h"
+
+#include <QFileInfo>
+
+namespace {
+
+void notice(Console &console, const QString &text)
+{
+    ShowMessage(console, text, 64, console.texts.value("MStr_Message"));
+}
+
+bool anythingStaged(const MaterialLoadState &d)
+{
+    for (int n = 1; n <= MaterialSegments; ++n) {
+        if (!d.TeacherFileList[size_t(n)].Path.isEmpty() || !d.StudentFileList[size_t(n)].Path.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// The download ends before it began: Stop as the run's end would press it.
+void stopBeforeRun(Console &console)
+{
+    console.usbxfer.TransferStopRequested = true;
+    DownloadStopClick(console);
+}
+
+} // namespace
+
+void EnterLoadRunning(Console &console)
+{
+    MaterialLoadState &d = console.download;
+    d.LoadingFlag = true;
+    console.usbxfer.LoadStopRequested = false;
+    d.View.StartEnabled = false;
+    d.View.StopEnabled = true;
+    d.View.CloseEnabled = false;
+    d.View.RangeEnabled = false;
+    RedrawDownload(console);
+}
+
+bool PrepareLoadStaging(Console &console)
+{
+    EnsureFolderPath(console, console.folders.TeacherLoadFolder);
+    EnsureFolderPath(console, console.folders.StudentLoadFolder);
+    MaterialLoadState &d = console.download;
+    if (console.options.OptSkipHardware) {
+        // The demonstration touches no file: the lists only mark the chosen
+        // tracks.
+        for (int n = 1; n <= MaterialSegments; ++n) {
+            d.TeacherFileList[size_t(n)] = {ScriptTrackChosen(console, n, ScriptTrack::Teacher) ? QStringLiteral("?") : QString(), {}};
+            d.StudentFileList[size_t(n)] = {ScriptTrackChosen(console, n, ScriptTrack::Students) ? QStringLiteral("?") : QString(), {}};
+        }
+        d.TeacherScanPending = true;
+        return true;
+    }
+    d.TeacherScanPending = StageLoadScript(console, StagingRules{}) == StagingEnd::Done;
+    if (!d.TeacherScanPending) {
+        SendBoxUsbLink(console, 2, -1, -1);
+        notice(console, console.texts.value("MStr_TeacherUsbConnectFail"));
+        stopBeforeRun(console);
+    }
+    return d.TeacherScanPending;
+}
+
+void StartMaterialLoad(Console &console, int repeatCount, int segment)
+{
+    MaterialLoadState &d = console.download;
+    UsbXferState &x = console.usbxfer;
+    if (!console.runtime.SimMaterialLoad && SelectionHasWav(console) && !QFileInfo(console.folders.EncoderExe).isFile()) {
+        const TextVariables &t = console.texts;
+        notice(console, t.value("MStr_FileLost_1") + QStringLiteral("Encoder.exe") + t.value("MStr_FileLost_2"));
+        return;
+    }
+    x.SubmitRepeatCount = repeatCount;
+    x.SubmitRound = 0;
+    d.StagingFailureShown = false;
+    EnterLoadRunning(console);
+    d.View.DriverLines.clear();
+    ResetLoadTables(console, true);
+    if (!PrepareLoadStaging(console))
+        return;
+    if (!console.options.OptSkipHardware && !anythingStaged(d)) {
+        notice(console, console.texts.value("MStr_AvailFileTotalIsZero"));
+        stopBeforeRun(console);
+        return;
+    }
+    x.TransferStopRequested = false;
+    x.FirmwarePending = false;
+    if (console.options.OptSkipHardware)
+        RunMaterialLoadOffline(console);
+    else
+        RunMaterialLoad(console, segment);
+    if (x.FirmwarePending) {
+        x.FirmwarePending = false;
+        UpdateRecorderModule(console);
+    }
+}

@@ -1,0 +1,104 @@
+#include "usbxfer/download_stop.h"
+
+#include "core/console.h"
+#include "core/message_box.h"
+#include "hostlink/hostlink_state.h"
+#include "hostlink/service_commands.h"
+#include "recorders/box_recorder_frames.h"
+#include "usbxfer/download_view.h"
+#include "usbxfer/material_load_state.h"
+#include "usbxfer/usb_link_cycle.h"
+#include "usbxfer/usbxfer_state.h"
+
+namespace {
+
+void resetBars(DownloadView &view)
+{
+    view.BoxTip.clear();
+    view.FileTip.clear();
+    view.BoxesDone = view.FilesDone = view.DelayDone = 0;
+}
+
+void stopCaption(Console &console, const char *stepKey)
+{
+    if (console.hostlink.Delays.UsbStepTips != 1)
+        return;
+    const TextVariables &t = console.texts;
+    console.download.View.Caption = t.value("MStr_DigRecItem(2)") + QStringLiteral("   ->   ") + t.value(stepKey);
+    RedrawDownload(console);
+}
+
+// The box in hand finishes: its pause, the switch-off, the locks of what
+// it received.
+void finishBoxInHand(Console &console)
+{
+    UsbXferState &x = console.usbxfer;
+    MaterialLoadState &d = console.download;
+    if (x.UsbRunActive || x.UsbBoxLinked) {
+        resetBars(d.View);
+        d.View.StopEnabled = false;
+        const LinkDelays &delays = console.hostlink.Delays;
+        stopCaption(console, "MStr_OneStudentExportOk");
+        if (x.UsbBoxLinked)
+            WaitWithDownloadDelayBar(console, delays.UsbCollectDelay, true);
+        stopCaption(console, "MStr_UsbOffLine");
+        if (x.UsbRunActive) {
+            SendBoxUsbLink(console, 2, -1, -1);
+            SendBoxUsbLink(console, 2, 0, 0);
+            WaitWithDownloadDelayBar(console, delays.UsbUnlinkDelay, true);
+        }
+    }
+    for (int k = 1; k <= MaterialSegments; ++k) {
+        if (d.LoadedSegments[size_t(k)]) {
+            d.LoadedSegments[size_t(k)] = false;
+            SendSegmentLock(console, k);
+        }
+    }
+}
+
+} // namespace
+
+void StopFileLoad(Console &console)
+{
+    MaterialLoadState &d = console.download;
+    UsbXferState &x = console.usbxfer;
+    if (!d.LoadingFlag)
+        return;
+    if (!console.runtime.SimMaterialLoad)
+        finishBoxInHand(console);
+    // The converters' handles go with their files.
+    d.Converters.clear();
+    bool staged = DeleteRunFolder(console, console.folders.TeacherLoadFolder);
+    staged = DeleteRunFolder(console, console.folders.StudentLoadFolder) && staged;
+    if (!staged && !d.StagingFailureShown) {
+        d.StagingFailureShown = true;
+        ShowMessage(console, console.texts.value("MStr_DeleteTempFolderFail"), 64, console.texts.value("MStr_Message"));
+    }
+    DownloadView &view = d.View;
+    view.Caption = console.texts.value("MStr_StuffMakeItem(2)");
+    x.UsbRunActive = x.UsbBoxLinked = false;
+    d.LoadingFlag = false;
+    x.LoadStopRequested = true;
+    resetBars(view);
+    view.StartEnabled = true;
+    view.StopEnabled = false;
+    view.CloseEnabled = true;
+    view.RangeEnabled = true;
+    RedrawDownload(console);
+    if (x.FirmwarePending) {
+        x.FirmwarePending = false;
+        UpdateRecorderModule(console);
+    }
+}
+
+void DownloadStopClick(Console &console)
+{
+    UsbXferState &x = console.usbxfer;
+    if (x.TransferStopRequested) {
+        StopFileLoad(console);
+        return;
+    }
+    x.TransferStopRequested = true;
+    console.download.View.StopEnabled = false;
+    RedrawDownload(console);
+}

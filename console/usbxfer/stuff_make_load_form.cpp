@@ -1,0 +1,671 @@
+#include "usbxfer/stuff_make_load_form.h"
+
+#include "classes/seat_lookups.h"
+#include "core/console.h"
+#include "core/message_box.h"
+#include "core/settings_files.h"
+#include "core/utilities.h"
+#include "hostlink/hostlink_state.h"
+#include "options/option_window.h"
+#include "platform/folder_list_box.h"
+#include "platform/text_fit.h"
+#include "platform/twips.h"
+#include "recorders/box_recorder_frames.h"
+#include "usbxfer/download_script_rules.h"
+#include "usbxfer/download_start.h"
+#include "usbxfer/download_stop.h"
+#include "usbxfer/download_tables.h"
+#include "usbxfer/material_catalogue.h"
+#include "usbxfer/material_load_state.h"
+#include "usbxfer/usb_transfer.h"
+#include "usbxfer/usbxfer_state.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int MostRepeats = 5000;
+constexpr int TopicLength = 20;
+
+int listedNumber(const QComboBox *list)
+{
+    return list->currentText().trimmed().toInt();
+}
+
+QString seatEntry(int n)
+{
+    return QString::number(n).rightJustified(3, QLatin1Char(' '));
+}
+
+QString segmentEntry(int n)
+{
+    return QString::number(n).rightJustified(4, QLatin1Char(' '));
+}
+
+QString voaEntry(int n)
+{
+    return QStringLiteral("  No. %1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+void fixedFont(QListWidget *list)
+{
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(9);
+    list->setFont(fixed);
+    list->setProperty(NoTextFitProperty, true);
+}
+
+bool ask(Console &console, const char *key)
+{
+    return ShowMessage(console, console.texts.value(key), 65, console.texts.value("MStr_Message")) == MsgOk;
+}
+
+void notice(Console &console, const QString &key)
+{
+    ShowMessage(console, console.texts.value(key), 64, console.texts.value("MStr_Message"));
+}
+
+} // namespace
+
+StuffMakeLoadForm::StuffMakeLoadForm(Console &console, QWidget *parent) : QDialog(parent), console_(console)
+{
+    const TextVariables &t = console.texts;
+    MaterialLoadState &d = console.download;
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    tempText_ = SetUpOptionWindow(this, console, QStringLiteral("StuffMakeLoadForm"), t.value("MStr_StuffMakeItem(2)"),
+                                  5712, 7968);
+    const int fontSize = RefFontSize(console);
+    d.LoadingFlag = false;
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("SSTab"));
+    tabs_->setGeometry(rectFromTwips(120, 120, 5460, 6900));
+    SetControlFontSize(tabs_, fontSize);
+    auto *script = new QWidget;
+    auto *run = new QWidget;
+    auto *segments = new QWidget;
+    tabs_->addTab(script, t.value("MStr_Script"));
+    tabs_->addTab(run, t.value("MStr_Run"));
+    tabs_->addTab(segments, t.value("MStr_SegTable"));
+
+    // Script: destination, sources, the script.
+    auto *setFrame = new QGroupBox(t.value("MStr_Destination"), script);
+    setFrame->setObjectName(QStringLiteral("SetFrame"));
+    setFrame->setGeometry(rectFromTwips(60, 60, 5220, 1080));
+    teacherCheck_ = new QCheckBox(t.value("MStr_Teacher"), setFrame);
+    teacherCheck_->setObjectName(QStringLiteral("TeacherCheck"));
+    teacherCheck_->setGeometry(rectFromTwips(120, 270, 1500, 300));
+    studentCheck_ = new QCheckBox(t.value("MStr_Student"), setFrame);
+    studentCheck_->setObjectName(QStringLiteral("StudentCheck"));
+    studentCheck_->setGeometry(rectFromTwips(120, 660, 1500, 300));
+    auto *segLabel = new QLabel(t.value("MStr_SegNo"), setFrame);
+    segLabel->setGeometry(rectFromTwips(1680, 270, 1500, 300));
+    segNoCombo_ = new QComboBox(setFrame);
+    segNoCombo_->setObjectName(QStringLiteral("SegNoCombo"));
+    segNoCombo_->setGeometry(rectFromTwips(3240, 240, 1860, 330));
+    auto *topicLabel = new QLabel(t.value("MStr_Topic"), setFrame);
+    topicLabel->setGeometry(rectFromTwips(1680, 660, 1500, 300));
+    topicText_ = new QLineEdit(setFrame);
+    topicText_->setObjectName(QStringLiteral("TopicText"));
+    topicText_->setMaxLength(TopicLength);
+    topicText_->setGeometry(rectFromTwips(3240, 630, 1860, 330));
+
+    auto *pcFrame = new QGroupBox(t.value("MStr_SourceControlPc"), script);
+    pcFrame->setObjectName(QStringLiteral("CtrlPcFrame"));
+    pcFrame->setGeometry(rectFromTwips(60, 1200, 3300, 3120));
+    pathList_ = new FolderListBox(pcFrame);
+    pathList_->setObjectName(QStringLiteral("PathList"));
+    pathList_->setGeometry(rectFromTwips(120, 270, 3060, 1260));
+    fileList_ = new QListWidget(pcFrame);
+    fileList_->setObjectName(QStringLiteral("FileList"));
+    fileList_->setGeometry(rectFromTwips(120, 1590, 3060, 1440));
+    auto *voqFrame = new QGroupBox(t.value("MStr_SourceTeacherVoq"), script);
+    voqFrame->setObjectName(QStringLiteral("TeacherFrame"));
+    voqFrame->setGeometry(rectFromTwips(3420, 1200, 1860, 3120));
+    voaList_ = new QListWidget(voqFrame);
+    voaList_->setObjectName(QStringLiteral("VoaList"));
+    voaList_->setGeometry(rectFromTwips(120, 270, 1620, 2760));
+    scriptList_ = new QListWidget(script);
+    scriptList_->setObjectName(QStringLiteral("ScriptList"));
+    scriptList_->setGeometry(rectFromTwips(60, 4380, 5220, 1980));
+    scriptList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    fixedFont(scriptList_);
+    for (QGroupBox *frame : {setFrame, pcFrame, voqFrame})
+        SetControlFontSize(frame, fontSize);
+
+    // Run: the range, the boxes, the bars.
+    siteNoFrame_ = new QGroupBox(run);
+    siteNoFrame_->setObjectName(QStringLiteral("SiteNoFrame"));
+    siteNoFrame_->setGeometry(rectFromTwips(60, 60, 5220, 720));
+    auto *siteLabel = new QLabel(t.value("MStr_SiteNo"), siteNoFrame_);
+    siteLabel->setGeometry(rectFromTwips(120, 240, 1260, 330));
+    startNoCombo_ = new QComboBox(siteNoFrame_);
+    startNoCombo_->setObjectName(QStringLiteral("StartNoCombo"));
+    startNoCombo_->setGeometry(rectFromTwips(1440, 240, 1500, 330));
+    auto *dash = new QLabel(QStringLiteral("-"), siteNoFrame_);
+    dash->setAlignment(Qt::AlignCenter);
+    dash->setGeometry(rectFromTwips(2940, 240, 420, 330));
+    endNoCombo_ = new QComboBox(siteNoFrame_);
+    endNoCombo_->setObjectName(QStringLiteral("EndNoCombo"));
+    endNoCombo_->setGeometry(rectFromTwips(3360, 240, 1500, 330));
+    SetControlFontSize(siteNoFrame_, fontSize);
+    driverList_ = new QListWidget(run);
+    driverList_->setObjectName(QStringLiteral("DriverList"));
+    driverList_->setGeometry(rectFromTwips(60, 840, 5220, 3600));
+    driverList_->setSortingEnabled(true);
+    fixedFont(driverList_);
+    auto *barFrame = new QGroupBox(run);
+    barFrame->setObjectName(QStringLiteral("Frame2"));
+    barFrame->setGeometry(rectFromTwips(60, 4500, 5220, 1860));
+    const QStyle *style = QApplication::style();
+    auto makeBar = [&](int row, const QString &name, const QString &imageName, QStyle::StandardPixmap icon,
+                       QLabel *&image) {
+        const int top = 210 + row * 540;
+        image = new QLabel(barFrame);
+        image->setObjectName(imageName);
+        image->setPixmap(style->standardIcon(icon).pixmap(twipsToPixels(360)));
+        image->setGeometry(rectFromTwips(120, top - 30, 420, 420));
+        auto *from = new QLabel(QStringLiteral("0 %"), barFrame);
+        from->setGeometry(rectFromTwips(600, top, 540, 300));
+        auto *bar = new QProgressBar(barFrame);
+        bar->setObjectName(name);
+        bar->setTextVisible(false);
+        bar->setRange(0, 1);
+        bar->setValue(0);
+        bar->setGeometry(rectFromTwips(1140, top, 3180, 300));
+        auto *to = new QLabel(QStringLiteral("100 %"), barFrame);
+        to->setGeometry(rectFromTwips(4380, top, 780, 300));
+        return bar;
+    };
+    QLabel *delayImage = nullptr;
+    mp3Bar_ = makeBar(0, QStringLiteral("Mp3Bar"), QStringLiteral("Mp3Image"), QStyle::SP_DriveHDIcon, mp3Image_);
+    fileBar_ = makeBar(1, QStringLiteral("FileBar"), QStringLiteral("FileImage"), QStyle::SP_FileIcon, fileImage_);
+    delayBar_ = makeBar(2, QStringLiteral("DelayBar"), QStringLiteral("DelayImage"), QStyle::SP_BrowserReload,
+                        delayImage);
+
+    // Segment table: the teacher's entries.
+    auto *ownerTitle = new QLabel(t.value("MStr_Teacher") + QLatin1Char(':'), segments);
+    ownerTitle->setObjectName(QStringLiteral("TeacherTitleLabel"));
+    ownerTitle->setGeometry(rectFromTwips(60, 120, 1500, 300));
+    auto *ownerName = new QLabel(CatalogueOwnerName(console), segments);
+    ownerName->setObjectName(QStringLiteral("TeacherNameLabel"));
+    ownerName->setGeometry(rectFromTwips(1620, 120, 3600, 300));
+    tabList_ = new QListWidget(segments);
+    tabList_->setObjectName(QStringLiteral("TabList"));
+    tabList_->setGeometry(rectFromTwips(60, 480, 5220, 5880));
+    tabList_->setSortingEnabled(true);
+    tabList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    fixedFont(tabList_);
+
+    // The buttons under the tabs.
+    nextButton_ = MakeOptionButton(this, QStringLiteral("NextButton"), t.value("MStr_Next"),
+                                   rectFromTwips(120, 7140, 1260, 420), fontSize);
+    addButton_ = MakeOptionButton(this, QStringLiteral("AddButton"), t.value("MStr_Add"),
+                                  rectFromTwips(1500, 7140, 1260, 420), fontSize);
+    delButton_ = MakeOptionButton(this, QStringLiteral("DelButton"), t.value("MStr_Delete"),
+                                  rectFromTwips(2880, 7140, 1260, 420), fontSize);
+    cancelButton_ = MakeOptionButton(this, QStringLiteral("CancelButton"), t.value("MStr_Close"),
+                                     rectFromTwips(4260, 7140, 1260, 420), fontSize);
+    repeatCombo_ = new QComboBox(this);
+    repeatCombo_->setObjectName(QStringLiteral("RepeatCombo"));
+    repeatCombo_->setGeometry(rectFromTwips(120, 7170, 1260, 360));
+    UsbXferState &x = console.usbxfer;
+    if (console.options.OptUsbRepeat) {
+        QStringList counts;
+        for (int n = 1; n <= MostRepeats; ++n)
+            counts << QString::number(n);
+        repeatCombo_->addItems(counts);
+        repeatCombo_->setCurrentIndex(qBound(1, x.SubmitRepeatCount, MostRepeats) - 1);
+    }
+    repeatCombo_->hide();
+    delButton_->installEventFilter(this);
+
+    // The lists.
+    for (QComboBox *combo : {startNoCombo_, endNoCombo_}) {
+        combo->addItem(QString());
+        for (int n = 1; n <= console.core.SeatCount; ++n) {
+            if (FindSeatOfStudent(console, n) > 0)
+                combo->addItem(seatEntry(n));
+        }
+    }
+    segNoCombo_->addItem(QString());
+    const QString owner = CatalogueOwnerName(console);
+    for (int n = 1; n <= MaterialSegments; ++n) {
+        const QString entryOwner = console.settings.MaterialCatalogue[size_t(n)].ClassName.toText();
+        if (entryOwner.isEmpty() || entryOwner == QLatin1String("Public") || entryOwner == owner)
+            segNoCombo_->addItem(segmentEntry(n));
+    }
+    segNoCombo_->setCurrentIndex(-1);
+    QString folder = console.folders.DownloadFolder;
+    if (folder.isEmpty() || !QDir(console.folders.drives.toLocalPath(folder)).exists())
+        folder = QDir::rootPath();
+    openFolder(console.folders.drives.toLocalPath(folder));
+    if (!console.options.OptStudentDigRecorder) {
+        studentCheck_->hide();
+        teacherCheck_->setChecked(true);
+        teacherCheck_->setEnabled(false);
+    }
+
+    // The window opens idle on the last run's result.
+    DownloadView &view = d.View;
+    view = DownloadView{};
+    view.Caption = t.value("MStr_StuffMakeItem(2)");
+    view.DriverLines = LoadSeatLines(console, console.hostlink.Delays.UsbRetryPasses + 1, false);
+    showScript();
+    setStartEndComboStatus();
+    updateDestination();
+    fillVoaList();
+
+    connect(tabs_, &QTabWidget::currentChanged, this, &StuffMakeLoadForm::tabChosen);
+    connect(teacherCheck_, &QCheckBox::clicked, this, [this] {
+        if (opening_)
+            return;
+        updateDestination();
+        tempText_->setFocus();
+    });
+    connect(studentCheck_, &QCheckBox::clicked, this, [this] {
+        if (opening_)
+            return;
+        updateDestination();
+        segmentChosen();
+        fillVoaList();
+    });
+    connect(segNoCombo_, &QComboBox::currentIndexChanged, this, [this] {
+        if (opening_)
+            return;
+        updateDestination();
+        segmentChosen();
+        updateButtons();
+    });
+    connect(pathList_, &FolderListBox::folderClicked, this, [this](const QString &path) {
+        openFolder(path);
+        tempText_->setFocus();
+    });
+    connect(fileList_, &QListWidget::itemClicked, this, [this] {
+        if (listBusy_)
+            return;
+        listBusy_ = true;
+        voaList_->clearSelection();
+        voaList_->setCurrentRow(-1);
+        listBusy_ = false;
+        updateButtons();
+    });
+    connect(voaList_, &QListWidget::itemClicked, this, [this] {
+        if (listBusy_)
+            return;
+        listBusy_ = true;
+        fileList_->clearSelection();
+        fileList_->setCurrentRow(-1);
+        listBusy_ = false;
+        updateButtons();
+    });
+    connect(fileList_, &QListWidget::itemDoubleClicked, this, &StuffMakeLoadForm::add);
+    connect(voaList_, &QListWidget::itemDoubleClicked, this, &StuffMakeLoadForm::add);
+    connect(scriptList_, &QListWidget::itemSelectionChanged, this, &StuffMakeLoadForm::updateButtons);
+    connect(scriptList_, &QListWidget::itemDoubleClicked, this, [this] {
+        if (delButton_->isEnabled())
+            deleteScriptLines();
+    });
+    connect(tabList_, &QListWidget::itemSelectionChanged, this, &StuffMakeLoadForm::updateButtons);
+    for (QComboBox *combo : {startNoCombo_, endNoCombo_}) {
+        connect(combo, &QComboBox::currentIndexChanged, this, [this] {
+            if (opening_)
+                return;
+            updateButtons();
+            tempText_->setFocus();
+        });
+    }
+    connect(nextButton_, &QPushButton::clicked, this, [this] { tabs_->setCurrentIndex(RunTab); });
+    connect(addButton_, &QPushButton::clicked, this, [this] {
+        if (tabs_->currentIndex() == RunTab)
+            start();
+        else
+            add();
+    });
+    connect(delButton_, &QPushButton::clicked, this, [this] {
+        if (tabs_->currentIndex() == RunTab)
+            stop();
+        else if (tabs_->currentIndex() == SegmentTab)
+            deleteCatalogueLines();
+        else
+            deleteScriptLines();
+    });
+    connect(cancelButton_, &QPushButton::clicked, this, &StuffMakeLoadForm::reject);
+
+    d.DownloadWindow = this;
+    tabChosen();
+    CenterOnMainForm(console, this);
+}
+
+StuffMakeLoadForm::~StuffMakeLoadForm()
+{
+    if (console_.download.DownloadWindow == this)
+        console_.download.DownloadWindow = nullptr;
+}
+
+void StuffMakeLoadForm::openFolder(const QString &folder)
+{
+    pathList_->setPath(folder);
+    console_.folders.DownloadFolder = pathList_->path();
+    fillFileList();
+    updateButtons();
+}
+
+void StuffMakeLoadForm::fillFileList()
+{
+    fileList_->clear();
+    fileList_->addItems(QDir(pathList_->path()).entryList(QDir::Files, QDir::Name));
+}
+
+void StuffMakeLoadForm::fillVoaList()
+{
+    voaList_->clear();
+    const bool students = studentCheck_->isChecked();
+    voaList_->setEnabled(students);
+    if (students) {
+        for (int n = 1; n <= MaterialSegments; ++n)
+            voaList_->addItem(voaEntry(n));
+    }
+    updateButtons();
+}
+
+void StuffMakeLoadForm::updateDestination()
+{
+    const bool teacher = teacherCheck_->isChecked();
+    const bool students = studentCheck_->isChecked();
+    if (!teacher && !students) {
+        segNoCombo_->setCurrentIndex(-1);
+        segNoCombo_->setEnabled(false);
+    } else {
+        segNoCombo_->setEnabled(true);
+    }
+    const bool topic = students && segNoCombo_->currentIndex() > 0;
+    topicText_->setEnabled(topic);
+    if (!topic)
+        topicText_->clear();
+}
+
+void StuffMakeLoadForm::segmentChosen()
+{
+    const int segment = listedNumber(segNoCombo_);
+    if (segment > 0 && studentCheck_->isChecked()) {
+        const QString title = console_.settings.MaterialCatalogue[size_t(segment)].Title.toText();
+        topicText_->setText(title);
+        if (title.trimmed().isEmpty()) {
+            topicText_->setFocus();
+            return;
+        }
+    }
+    tempText_->setFocus();
+}
+
+void StuffMakeLoadForm::add()
+{
+    ScriptAddition addition;
+    addition.teacher = teacherCheck_->isChecked();
+    addition.students = studentCheck_->isChecked();
+    addition.segment = listedNumber(segNoCombo_);
+    if (voaList_->currentRow() >= 0 && voaList_->currentItem()->isSelected()) {
+        addition.fileName = voaList_->currentItem()->text().trimmed().mid(4) + QStringLiteral(".VOA");
+        addition.sourcePath = QStringLiteral("?");
+    } else if (fileList_->currentItem() && fileList_->currentItem()->isSelected()) {
+        addition.fileName = fileList_->currentItem()->text();
+        addition.sourcePath = QDir(pathList_->path()).filePath(addition.fileName);
+    }
+    addition.title = topicText_->text();
+    addition.titleEnabled = topicText_->isEnabled();
+    const QString refusal = ScriptAdditionRefusal(addition);
+    if (!refusal.isEmpty()) {
+        notice(console_, refusal);
+        return;
+    }
+    if (addition.titleEnabled && addition.title.trimmed().isEmpty() && !ask(console_, "MStr_AskSkipTitleInfo")) {
+        topicText_->setFocus();
+        return;
+    }
+    AddScriptTracks(console_, addition);
+    showScript();
+    setStartEndComboStatus();
+    updateButtons();
+    tempText_->setFocus();
+}
+
+void StuffMakeLoadForm::deleteScriptLines()
+{
+    for (QListWidgetItem *item : scriptList_->selectedItems()) {
+        const QString line = item->text();
+        const auto track = ScriptLineTrack(line);
+        ClearScriptSelection(console_, ScriptLineSegment(line), track == ScriptTrack::Teacher,
+                             track == ScriptTrack::Students);
+    }
+    showScript();
+    updateButtons();
+    setStartEndComboStatus();
+    tempText_->setFocus();
+}
+
+void StuffMakeLoadForm::clearScript()
+{
+    // The run reads the script while it copies.
+    if (console_.download.LoadingFlag)
+        return;
+    if (!ask(console_, "MStr_DeleteAllScriptInfo"))
+        return;
+    ClearScriptSelection(console_, 0, false, false);
+    showScript();
+    setStartEndComboStatus();
+    updateButtons();
+}
+
+void StuffMakeLoadForm::showScript()
+{
+    scriptList_->clear();
+    scriptList_->addItems(ScriptLines(console_));
+}
+
+void StuffMakeLoadForm::setStartEndComboStatus()
+{
+    int teachers = 0;
+    int students = 0;
+    for (int n = 1; n <= MaterialSegments; ++n) {
+        teachers += ScriptTrackChosen(console_, n, ScriptTrack::Teacher) ? 1 : 0;
+        students += ScriptTrackChosen(console_, n, ScriptTrack::Students) ? 1 : 0;
+    }
+    const MaterialLoadState &d = console_.download;
+    const bool wasOpening = opening_;
+    opening_ = true;
+    for (auto [combo, number] : {std::pair{startNoCombo_, d.LoadSeatFrom}, std::pair{endNoCombo_, d.LoadSeatTo}}) {
+        combo->setEnabled(students > 0);
+        if (students == 0) {
+            combo->setCurrentIndex(-1);
+        } else if (combo->currentText().trimmed().isEmpty()) {
+            const int index = number > 0 ? combo->findText(seatEntry(number)) : 0;
+            combo->setCurrentIndex(index < 0 ? -1 : index);
+        }
+    }
+    opening_ = wasOpening;
+}
+
+void StuffMakeLoadForm::start()
+{
+    const SeatRange range = NormalizeSeatRange({listedNumber(startNoCombo_), listedNumber(endNoCombo_)});
+    const bool wasOpening = opening_;
+    opening_ = true;
+    startNoCombo_->setCurrentIndex(range.start > 0 ? qMax(0, startNoCombo_->findText(seatEntry(range.start))) : 0);
+    endNoCombo_->setCurrentIndex(range.end > 0 ? qMax(0, endNoCombo_->findText(seatEntry(range.end))) : 0);
+    opening_ = wasOpening;
+    MaterialLoadState &d = console_.download;
+    if (startNoCombo_->isEnabled())
+        d.LoadSeatFrom = range.start;
+    if (endNoCombo_->isEnabled())
+        d.LoadSeatTo = range.end;
+    const int repeats = console_.options.OptUsbRepeat ? repeatCombo_->currentText().toInt() : 1;
+    tempText_->setFocus();
+    StartMaterialLoad(console_, qMax(1, repeats), listedNumber(segNoCombo_));
+    tempText_->setFocus();
+    redraw();
+}
+
+void StuffMakeLoadForm::stop()
+{
+    DownloadStopClick(console_);
+    tempText_->setFocus();
+}
+
+void StuffMakeLoadForm::deleteCatalogueLines()
+{
+    if (!ask(console_, "MStr_AskDelete"))
+        return;
+    delButton_->setEnabled(false);
+    for (QListWidgetItem *item : tabList_->selectedItems()) {
+        const int n = SegmentOfListLine(item->text());
+        ClearCatalogueEntry(console_, n);
+        SendEraseSegmentAll(console_, n);
+        console_.settings.SegmentLockTable[size_t(n)] = SegmentLock{};
+    }
+    SaveMusicMake(console_);
+    SaveSegAdm(console_);
+    tabList_->clearSelection();
+    redraw();
+    tempText_->setFocus();
+}
+
+QStringList StuffMakeLoadForm::catalogueLines() const
+{
+    QStringList lines;
+    const QString owner = CatalogueOwnerName(console_);
+    for (int n = 1; n <= MaterialSegments; ++n) {
+        if (console_.settings.MaterialCatalogue[size_t(n)].ClassName.toText() == owner)
+            lines << FormatCatalogueLine(console_, n);
+    }
+    return lines;
+}
+
+void StuffMakeLoadForm::tabChosen()
+{
+    const int tab = tabs_->currentIndex();
+    const TextVariables &t = console_.texts;
+    nextButton_->setVisible(tab == ScriptTab);
+    addButton_->setVisible(tab != SegmentTab);
+    addButton_->setText(t.value(tab == RunTab ? "MStr_StartSubmit" : "MStr_Add"));
+    delButton_->setText(t.value(tab == RunTab ? "MStr_StopSubmit" : "MStr_Delete"));
+    repeatCombo_->setVisible(tab == RunTab && console_.options.OptUsbRepeat);
+    redraw();
+}
+
+void StuffMakeLoadForm::updateButtons()
+{
+    redraw();
+}
+
+void StuffMakeLoadForm::redraw()
+{
+    const MaterialLoadState &d = console_.download;
+    const DownloadView &view = d.View;
+    setWindowTitle(view.Caption);
+    const auto drawBar = [](QProgressBar *bar, int maximum, int value) {
+        bar->setMaximum(qMax(1, maximum));
+        bar->setValue(qBound(0, value, qMax(1, maximum)));
+    };
+    drawBar(mp3Bar_, view.BoxesMax, view.BoxesDone);
+    drawBar(fileBar_, view.FilesMax, view.FilesDone);
+    drawBar(delayBar_, view.DelayMax, view.DelayDone);
+    mp3Image_->setToolTip(view.BoxTip);
+    fileImage_->setToolTip(view.FileTip);
+    if (drawnLines_ != view.DriverLines) {
+        driverList_->clear();
+        driverList_->addItems(view.DriverLines);
+        drawnLines_ = view.DriverLines;
+    }
+    if (view.SelectLast && driverList_->count() > 0)
+        driverList_->setCurrentRow(driverList_->count() - 1);
+    const QStringList catalogue = catalogueLines();
+    if (drawnCatalogue_ != catalogue) {
+        tabList_->clear();
+        tabList_->addItems(catalogue);
+        drawnCatalogue_ = catalogue;
+    }
+
+    const bool loading = d.LoadingFlag;
+    const bool hasScript = scriptList_->count() > 0;
+    siteNoFrame_->setEnabled(view.RangeEnabled);
+    cancelButton_->setEnabled(view.CloseEnabled);
+    switch (tabs_->currentIndex()) {
+    case ScriptTab: {
+        const bool source = (fileList_->currentItem() && fileList_->currentItem()->isSelected())
+                            || (voaList_->currentItem() && voaList_->currentItem()->isSelected());
+        nextButton_->setEnabled(!loading && hasScript);
+        addButton_->setEnabled(!loading && segNoCombo_->currentIndex() >= 1 && source);
+        delButton_->setEnabled(!loading && !scriptList_->selectedItems().isEmpty());
+        break;
+    }
+    case RunTab: {
+        const bool bothBlank = startNoCombo_->isEnabled() && endNoCombo_->isEnabled()
+                               && startNoCombo_->currentText().trimmed().isEmpty()
+                               && endNoCombo_->currentText().trimmed().isEmpty();
+        addButton_->setEnabled(!loading && view.StartEnabled && hasScript && !bothBlank);
+        delButton_->setEnabled(loading && view.StopEnabled);
+        break;
+    }
+    default:
+        delButton_->setEnabled(!loading && !tabList_->selectedItems().isEmpty());
+        break;
+    }
+}
+
+bool StuffMakeLoadForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // A right-click on Delete clears the whole script.
+    if (watched == delButton_ && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+        clearScript();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void StuffMakeLoadForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    opening_ = false;
+    tempText_->setFocus();
+}
+
+void StuffMakeLoadForm::reject()
+{
+    // The window stays while a download runs.
+    if (console_.download.LoadingFlag)
+        return;
+    QDialog::reject();
+}
+
+void ShowStuffMakeLoadForm(Console &console)
+{
+    StuffMakeLoadForm form(console, console.core.MainWindowWidget.data());
+    form.exec();
+}
+
+void HideDownloadWindow(Console &console)
+{
+    if (StuffMakeLoadForm *window = console.download.DownloadWindow)
+        window->hide();
+}
+
+void ShowDownloadWindow(Console &console)
+{
+    if (StuffMakeLoadForm *window = console.download.DownloadWindow)
+        window->show();
+}
