@@ -33,7 +33,7 @@ HubPosForm::HubPosForm(Console &console, int seat, QWidget *parent) : QDialog(pa
                                      rectFromTwips(2640, 2610, 1215, 420), fontSize);
     connect(setButton_, &QPushButton::clicked, this, &HubPosForm::confirm);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 void HubPosForm::showEvent(QShowEvent *event)

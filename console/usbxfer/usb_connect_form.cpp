@@ -48,7 +48,7 @@ UsbConnectForm::UsbConnectForm(Console &console, QWidget *parent) : QDialog(pare
     connect(onButton_, &QPushButton::clicked, this, [this] { switchLink(true); });
     connect(offButton_, &QPushButton::clicked, this, [this] { switchLink(false); });
     connect(setButton_, &QPushButton::clicked, this, &QDialog::accept);
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 void UsbConnectForm::showEvent(QShowEvent *event)

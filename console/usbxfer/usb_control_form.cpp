@@ -40,7 +40,7 @@ UsbControlForm::UsbControlForm(Console &console, QWidget *parent) : QDialog(pare
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     connect(openOption_, &QRadioButton::clicked, tempText_, [this] { tempText_->setFocus(); });
     connect(closeOption_, &QRadioButton::clicked, tempText_, [this] { tempText_->setFocus(); });
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 void UsbControlForm::showEvent(QShowEvent *event)

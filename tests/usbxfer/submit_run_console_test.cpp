@@ -5,6 +5,7 @@
 // the collection leaves, the window's list and bars, and the turn-in log.
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/drive_snapshot.h"
 #include "core/settings_file_names.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/main_form.h"
@@ -13,11 +14,14 @@
 #include "support/class_pick.h"
 #include "support/desk_lab_start.h"
 #include "support/fake_host_console.h"
+#include "platform/drives.h"
 #include "support/modal_windows.h"
+#include "support/mounted_box_drives.h"
 #include "support/panel_input.h"
 #include "support/run_events.h"
 #include "support/read_only_folder.h"
 #include "support/simulated_box_drives.h"
+#include "support/window_shots.h"
 #include "classes/roll_call_forms.h"
 #include "usbxfer/submit_work_form.h"
 #include "usbxfer/usb_folder_form.h"
@@ -340,6 +344,70 @@ TEST_F(SubmitRunConsole, ATemporaryFolderThatStaysHeldIsReportedOnceAndTheRunEnd
     EXPECT_EQ(seen.lines, QStringList{line(1, QStringLiteral(" E:  2 OK"))});
     EXPECT_TRUE(seen.idleAfter);
 }
+
+// Through the system's own list of mounted volumes: in a private mount
+// namespace each box's storage is mounted when the host receives its "L"
+// and unmounted on "l"; the collection finds each box's drive as on a lab
+// PC and reads its files.
+TEST_F(SubmitRunConsole, TwoStudentsAreCollectedThroughTheMountedVolumes)
+{
+    switch (EnterPrivateMountNamespace()) {
+    case MountNamespace::Refused: GTEST_SKIP() << "no private mount namespace here (unshare -rm refused)";
+    case MountNamespace::Outside: return;
+    case MountNamespace::Inside: break;
+    }
+    ASSERT_NO_FATAL_FAILURE(startLab());
+    c().folders.drives.listVolumes = DriveMap::fromEnvironment().listVolumes;
+    MountedBoxDrives boxes(lab.host);
+    boxes.addBox(1, 4, recordings(1));
+    boxes.addBox(2, 4, recordings(2));
+    const Seen seen = turnIn({1, 2, 2, 4});
+
+    EXPECT_EQ(seen.lines, (QStringList{line(1, QStringLiteral(" E:  3 OK")), line(2, QStringLiteral(" E:  3 OK"))}));
+    EXPECT_TRUE(boxes.mounted().empty());
+    EXPECT_FALSE(DriveExists(c(), QStringLiteral("E")));
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        const Files expected{{QStringLiteral("Student %1").arg(n), QByteArray()},
+                             {QStringLiteral("02.WAV"), DecodedWav},
+                             {QStringLiteral("03.WAV"), DecodedWav},
+                             {QStringLiteral("004.MP3"), recordings(n).at(QStringLiteral("004.MP3"))}};
+        EXPECT_EQ(folderFiles(QStringLiteral("0%1(Student %1)").arg(n)), expected);
+    }
+}
+
+// The collection window as the teacher sees it while the second of three
+// boxes is collected, in each built-in language, every text whole. With
+// VOQ_SCREENSHOT_DIR set the pictures are written there; the
+// docs/usb_submit_work_*.png files come from this test:
+//   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/usbxfer_tests --gtest_filter='Languages/SubmitRunGallery.*'
+class SubmitRunGallery : public SubmitRunConsole, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SubmitRunGallery, TheWindowDuringARun)
+{
+    const int language = GetParam();
+    ASSERT_NO_FATAL_FAILURE(startLab());
+    UseLanguage(c(), language);
+    for (int n = 1; n <= 3; ++n)
+        drives->addBox(n, 4, {recordings(n)});
+    bool waiting = false;
+    bool shot = false;
+    turnIn({}, [&](SubmitWorkForm &form) {
+        if (waiting || form.Mp3Bar()->value() != 2 || form.FileBar()->value() != 2)
+            return;
+        // Half-way through the wait after the second file's copy.
+        waiting = true;
+        QObject::connect(form.DelayBar(), &QProgressBar::valueChanged, &form, [&](int value) {
+            if (shot || value * 2 < form.DelayBar()->maximum())
+                return;
+            shot = true;
+            CheckGalleryShot(form, "usb_submit_work", language);
+        });
+    });
+    EXPECT_TRUE(shot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SubmitRunGallery, ::testing::Values(2, 1, 3));
 
 // The run's edge cases, each on a lab of its own, through the same path:
 // exam item 7, Start, the folder named.

@@ -19,6 +19,7 @@
 #include "support/panel_input.h"
 #include "support/run_events.h"
 #include "support/seat_map_input.h"
+#include "support/window_shots.h"
 #include "usbxfer/hub_pos_form.h"
 #include "usbxfer/usb_connect_form.h"
 #include "usbxfer/usb_control_form.h"
@@ -240,5 +241,43 @@ TEST_F(UsbServiceWindows, AHubPlaceWithALineBreakIsSavedOnOneLineWhenThePageIsLe
         expected += seat == 3 ? QByteArray("\"Rack 2 port 3\"\r\n") : QByteArray("\"\"\r\n");
     EXPECT_EQ(lab.app.readFile(QStringLiteral("ParFile/HubPos.Par")), expected);
 }
+
+// The three windows as the teacher sees them, in each built-in language,
+// every text whole. With VOQ_SCREENSHOT_DIR set the pictures are written
+// there; the docs/usb_connect_*.png, usb_control_*.png and hub_pos_*.png
+// files come from this test:
+//   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/usbxfer_tests --gtest_filter='Languages/UsbServiceGallery.*'
+class UsbServiceGallery : public UsbServiceWindows, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UsbServiceGallery, TheLockLinkAndHubWindows)
+{
+    const int language = GetParam();
+    ASSERT_NO_FATAL_FAILURE(startLab(4));
+    UseLanguage(c(), language);
+    ASSERT_TRUE(pressMainPanelButton(c(), PanelFrameKind::Function, 0, 1));
+    ASSERT_TRUE(openLockWindow([&](UsbControlForm &form) {
+        clickControl(form.TypeOption(1));
+        CheckGalleryShot(form, "usb_control", language);
+        clickControl(form.CancelButton());
+    }));
+    ASSERT_TRUE(pressMainPanelButton(c(), PanelFrameKind::Function, 0, 1));
+    ASSERT_NO_FATAL_FAILURE(enterSettings());
+    ASSERT_TRUE(openLinkWindow([&](UsbConnectForm &form) {
+        PickWithKeys(form.StartNoCombo(), QStringLiteral("  2"));
+        clickControl(form.OnButton());
+        CheckGalleryShot(form, "usb_connect", language);
+        clickControl(form.OffButton());
+        clickControl(form.SetButton());
+    }));
+    ASSERT_TRUE(pressMainPanelButton(c(), PanelFrameKind::Item, 99, 17));
+    ASSERT_TRUE(workInModal<HubPosForm>([&] { EXPECT_TRUE(clickSeatButton(c(), SeatElement::HubButton, 2)); },
+                                        [&](HubPosForm &form) {
+                                            typeText(form.PosText(), QStringLiteral("Hub 1, port 2"));
+                                            CheckGalleryShot(form, "hub_pos", language);
+                                            clickControl(form.CancelButton());
+                                        }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, UsbServiceGallery, ::testing::Values(2, 1, 3));
 
 } // namespace
