@@ -195,7 +195,7 @@ QWidget *StuffMakeRecordForm::makeRecordTab()
     lenText_->setReadOnly(true);
     lenText_->setFocusPolicy(Qt::NoFocus);
     lenText_->setAlignment(Qt::AlignCenter);
-    lenText_->setGeometry(rectFromTwips(840, 360, 1140, 360));
+    lenText_->setGeometry(rectFromTwips(840, 360, 1230, 360));
     for (int b = 0; b < 3; ++b) {
         auto *button = new QToolButton(operFrame_);
         button->setObjectName(QLatin1String(ButtonNames[b]));

@@ -20,9 +20,10 @@
 
 void BoxRecorderTest::SetUp()
 {
-    ASSERT_TRUE(lab.start([](AdvanceOptions &o) {
+    ASSERT_TRUE(lab.start([this](AdvanceOptions &o) {
         o.OptStudentDigRecorder = true;
         o.OptAssignPlay = true;
+        o.OptTextLang = quint8(language());
     }));
     // A second class of Ann's, for a change of class.
     Roster other{};

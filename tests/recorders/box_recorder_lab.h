@@ -23,6 +23,8 @@ class BoxRecorderTest : public ::testing::Test {
 protected:
     using Frames = RecorderWindowLab::Frames;
     void SetUp() override;
+    // The language the console starts in (2 English).
+    virtual int language() const { return 2; }
 
     Console &c() { return lab.c(); }
     TestClock &clock() { return lab.lab.app.clock(); }
