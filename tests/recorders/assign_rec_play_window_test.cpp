@@ -196,3 +196,22 @@ TEST_F(AssignRecPlayWindow, AFunctionKeyActsAsOnTheConsole)
     BoxRecorderWindow &window = openInTeaching();
     EXPECT_TRUE(functionKeyActs(&window));
 }
+
+// A student whose seat went out of use after the list was made has no box
+// to play: Play sends nothing and no seat's recorder changes.
+TEST_F(AssignRecPlayWindow, AStudentWhoseSeatWentOutOfUseGetsNothing)
+{
+    openInTeaching();
+    ASSERT_TRUE(showTab(1));
+    chooseSegment(3);
+    chooseEntry(QStringLiteral("  2. Student 2"));
+    lab.batch();
+    // The box at seat 2 dropped out of the class meanwhile.
+    c().seats.SeatInfo[2].Active = false;
+    ASSERT_TRUE(RecorderWindowLab::click(button(Play, BoxRecStart)));
+    EXPECT_EQ(lab.batch(), Frames{});
+    EXPECT_EQ(buttons(Play), QStringLiteral("--P")) << "still stopped";
+    for (int seat = 0; seat <= 4; ++seat)
+        EXPECT_NE(c().seats.SeatRecState[size_t(seat)].New, RecPlaying) << seat;
+    EXPECT_EQ(c().recorders.OperSeat, -1);
+}
