@@ -43,6 +43,13 @@ QString nameLabelText(const Console &console, int seat)
                                                             : QString();
 }
 
+// With a class loaded, a seat counts as a person only with a name on its
+// plate: the empty seats of a 64-seat room are neither present nor absent.
+bool holdsPerson(const Console &console, int seat)
+{
+    return !classLoaded(console) || !nameLabelText(console, seat).trimmed().isEmpty();
+}
+
 // The number formed by the leading decimal digits, 0 when there are none.
 int leadingNumber(const QString &part)
 {
@@ -77,7 +84,7 @@ int CountPresentSeats(Console &console, int kind)
 {
     int count = 0;
     for (int seat = 1; seat <= seatRows(console); ++seat) {
-        if (!console.seats.SeatInfo[seat].Active)
+        if (!console.seats.SeatInfo[seat].Active || !holdsPerson(console, seat))
             continue;
         const int state = console.classes.Presence[seat].State;
         if ((kind == 0 && attends(state)) || (kind == 1 && state == 1) || (kind == 2 && state == 2))
@@ -104,7 +111,6 @@ int CountMonitoringCycleSeats(Console &console)
 
 int CountAbsentSeats(Console &console, int kind)
 {
-    const bool loaded = classLoaded(console);
     int count = 0;
     for (int seat = 1; seat <= seatRows(console); ++seat) {
         if (!console.seats.SeatInfo[seat].Active)
@@ -112,8 +118,7 @@ int CountAbsentSeats(Console &console, int kind)
         if (console.options.OptExcludeTranSite && console.settings.SeatBoothTable[size_t(seat)] >= 1)
             continue;
         const int state = console.classes.Presence[seat].State;
-        const bool absentCounts =
-            state == 3 && (!loaded || !nameLabelText(console, seat).trimmed().isEmpty());
+        const bool absentCounts = state == 3 && holdsPerson(console, seat);
         if ((kind == 0 && (state == 4 || absentCounts)) || (kind == 3 && absentCounts)
             || (kind == 4 && state == 4))
             ++count;

@@ -368,7 +368,10 @@ void studentLogin(Console &c, const Reading &r, const Frame &f)
 
 void storageFull(Console &c, const Reading &r)
 {
-    const int student = isSeatNumber(r.seat) ? GetSeatStudentNo(c, r.seat) : 0;
+    // The teacher's box (81) is no student's: it is not listed.
+    if (!isSeatNumber(r.seat))
+        return;
+    const int student = GetSeatStudentNo(c, r.seat);
     QString entry = QStringLiteral("DISK FULL  >  %1.  ").arg(student, 3);
     if (!c.core.CurrentClass.trimmed().isEmpty() && isSeatNumber(student))
         entry += c.classes.Students[student].Name.trimmed();

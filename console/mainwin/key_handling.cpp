@@ -481,6 +481,13 @@ void PreviewConsoleKeys(Console &console, QWidget *window)
     new KeyPreview(window, std::move(handlers));
 }
 
+void PreviewConsoleKeyDown(Console &console, QWidget *window)
+{
+    KeyPreview::Handlers handlers;
+    handlers.keyDown = [&console](int code, int shift) { Form_KeyDown(console, code, shift); };
+    new KeyPreview(window, std::move(handlers));
+}
+
 bool ShowHelpKeyword(Console &console, const QString &text)
 {
     auto &table = console.texts.HelpKeywordTable;

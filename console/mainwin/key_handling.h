@@ -19,6 +19,9 @@ void Form_KeyUp(Console &console, int &keyCode, int &shift);
 // Gives a window key preview to the handlers above (the console windows,
 // and the dialogs that pass their keys on to the main window).
 void PreviewConsoleKeys(Console &console, QWidget *window);
+// Only the key down goes to the console (the window's own fields take
+// the characters).
+void PreviewConsoleKeyDown(Console &console, QWidget *window);
 
 // The login's help keywords ("Key?" or "K?", any case): the keyboard help
 // is shown and true returned; false for any other text.

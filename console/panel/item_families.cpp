@@ -136,8 +136,8 @@ constexpr LayoutRow NetPhoneRows[] = {
     {3, [](In i) { return i.opt.OptBoxNumber == 1; }},
 };
 
-// Material making: box detecting (4) and AAC practice (8) are never
-// placed, so they are hidden with the rest.
+// Material making: box detecting (4) is never placed. Course-work practice
+// (8) is offered for every box type, after the others.
 constexpr bool networkRecorderBox(In i)
 {
     return i.opt.OptBoxType == 4 || i.opt.OptBoxType == 6;
@@ -152,6 +152,7 @@ constexpr LayoutRow StuffMakeRows[] = {
     {7, networkRecorderBox},
     {9, networkRecorderBox},
     {10, networkRecorderBox},
+    {8},
 };
 
 constexpr LayoutRow TranSysRows[] = {

@@ -18,6 +18,7 @@ namespace {
 enum class Sequence : quint8 {
     UsbLink,
     UsbUnlink,
+    UsbLinkMode,
     FormatBox,
     FormatAll,
     LockAll,
@@ -64,6 +65,9 @@ enum class Sequence : quint8 {
     DeckRewindSeat,
     DeckStopSeat,
     DeckPathJ,
+    // The boxes' audio path J, then E: what a window that operated the
+    // boxes' recorders sends as it goes.
+    PathJE,
 };
 
 // Bytes 2 to 5: two numbers of two digits each (SetCommandHeader), or two
@@ -115,6 +119,7 @@ using N = Needs;
 constexpr std::array FrameTable{
     FrameRow{S::UsbLink, 'L', F::Raw, V1, V2, L::ShortInDemo},
     FrameRow{S::UsbUnlink, 'l', F::Raw, V1, V2, L::ShortInDemo},
+    FrameRow{S::UsbLinkMode, 'N', F::Raw, 'L', V1},
     FrameRow{S::FormatBox, 't', F::Numbers, V1, 0, L::ShortInDemo},
     FrameRow{S::FormatBox, 'e', F::Raw, 0x00, 'A', L::ShortInDemo},
     FrameRow{S::FormatAll, 'e', F::Numbers, 0, 0, L::ShortInDemo},
@@ -183,6 +188,8 @@ constexpr std::array FrameTable{
     FrameRow{S::DeckStopSeat, 't', F::Numbers, V1, 0},
     FrameRow{S::DeckStopSeat, 'k', F::Raw, '0', 'B'},
     FrameRow{S::DeckPathJ, 'P', F::Raw, '0', 'J'},
+    FrameRow{S::PathJE, 'P', F::Raw, '0', 'J'},
+    FrameRow{S::PathJE, 'P', F::Raw, '0', 'E'},
 };
 
 // The audio path of each function; the student data, digital recorder,
@@ -373,6 +380,11 @@ void SendBoxUsbLink(Console &console, int mode, int first, int last)
     send(console, mode == 1 ? S::UsbLink : S::UsbUnlink, {low + 100, high + 100});
 }
 
+void SendBoxUsbLinkMode(Console &console, bool open)
+{
+    send(console, S::UsbLinkMode, {open ? '1' : '2'});
+}
+
 void SendLastBoxUsbLink(Console &console, int mode)
 {
     const int seats = console.core.SeatCount;
@@ -548,7 +560,9 @@ bool AbPointBytesFit(int segment, int point, const AbPoint &times)
 {
     for (const int value : {segment, point, int(times.AMinute), int(times.ASecond), int(times.BMinute),
                             int(times.BSecond)}) {
-        if (value < 0 || value > 255 || value == '\r')
+        // The host reads a frame by its length, so 13 is a byte like any
+        // other there (segment 13, a point at 0:13).
+        if (value < 0 || value > 255)
             return false;
     }
     return true;
@@ -613,4 +627,9 @@ void SendDeckStopSeat(Console &console, int seat)
 void SendDeckPathJ(Console &console)
 {
     send(console, S::DeckPathJ);
+}
+
+void SendBoxPathJE(Console &console)
+{
+    send(console, S::PathJE);
 }

@@ -27,6 +27,9 @@ inline constexpr bool IsBoxSegment(int segment) { return segment >= 1 && segment
 void SendBoxUsbLink(Console &console, int mode, int first, int last);
 // The link frame for the last seat of the lab (SeatCount + 100 twice).
 void SendLastBoxUsbLink(Console &console, int mode);
+// "N" "L" "1" opens the boxes' USB flash-drive access, "N" "L" "2" closes
+// it (every box).
+void SendBoxUsbLinkMode(Console &console, bool open);
 // "t" box, then "e" 0x00 "A": formats one box's storage (81 or a seat).
 void SendFormatBoxStorage(Console &console, int box);
 // "e" 00 00: formats the storage of every box. False when the frame did
@@ -76,6 +79,8 @@ void SendBoxAudioPath(Console &console, int state);
 // The "P" audio path that fits the current function, when the box or
 // teacher recorders are in use.
 void RestoreBoxAudioPath(Console &console);
+// "P" 0J, then "P" 0E: the boxes' audio path as a recorder window leaves it.
+void SendBoxPathJE(Console &console);
 
 // The teacher-box recorder window's pause, play and record: the frames of
 // SendTeacherBoxPause, SendTeacherBoxPlayFrom and SendTeacherBoxRecord,
@@ -88,8 +93,8 @@ void SendTeacherBoxRecordTimed(Console &console, int segment);
 // One A-B repeat point for a segment (1 to 99) of every box: "N" "I"
 // segment, "N" "H" point, "U" A minutes and seconds, "X" B minutes and
 // seconds, each number one raw byte, then 300 ms for the boxes. A value
-// that one byte cannot carry (above 255), or that would read as the
-// frame's end (13, CR), sends nothing: false.
+// that one byte cannot carry (above 255) sends nothing: false. The host
+// reads the frame by its length, so 13 goes as it is.
 bool AbPointBytesFit(int segment, int point, const AbPoint &times);
 bool SendAbRepeatPoint(Console &console, int segment, int point, const AbPoint &times);
 // The boxes' tape decks, each with an A and a B side: side 1 is the A

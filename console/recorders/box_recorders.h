@@ -6,9 +6,9 @@
 
 class Console;
 
-// The box recorders and tape decks as the rest of the console calls them.
-// The recorder command set is built (box_recorder_frames.h); the windows
-// and tables below record their call in the placeholder log and do nothing.
+// The box recorders and tape decks as the rest of the console calls them:
+// the recorder command set (box_recorder_frames.h) and the windows that
+// drive the recorders.
 
 // Empties the A-B repeat points and the places the A-B window remembers
 // (ab_points.h); at start-up and by the window's Clear button.
@@ -21,7 +21,10 @@ void TeacherRecShowLength(Console &console, const QString &length, const QString
 void TeacherRecSegmentReady(Console &console, int seconds);
 void TeacherRec_StopButton_Click(Console &console);
 void ShowTeacherDigRecForm(Console &console);
-// The material recorder and the record-and-play windows.
+// What the host link shows in the material recorder window (the length
+// the boxes report, a box whose storage is full while it records), and in
+// the box-recorder window that records on every box (AssignRecForm or
+// AssignRecPlayForm): a box whose storage is full.
 void StuffMakeRecordShowLength(Console &console, const QString &length);
 void StuffMakeRecordAddFull(Console &console, const QString &entry);
 void AssignRecPlayAddFull(Console &console, const QString &entry);
@@ -40,8 +43,8 @@ void ShowMp3FormatForm(Console &console);
 void ShowStuffMakeRecordForm(Console &console);
 void ShowLockAdmForm(Console &console);
 void ShowABForm(Console &console);
-// Group broadcast item 3, operating one student's box (AssignRecForm), and
-// the interpreter's playback of one student's work (AssignPlayForm): both
+// Group broadcast item 3, recording on every box (AssignRecForm), and the
+// interpreter's playback of one booth's box (AssignPlayForm): both
 // modeless.
 void ShowAssignRecForm(Console &console);
 void UnloadAssignRecForm(Console &console);

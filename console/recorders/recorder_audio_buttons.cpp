@@ -5,6 +5,7 @@
 #include "modes/item_marks.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
+#include "recorders/recorder_seats.h"
 #include "recorders/recorders_state.h"
 #include "seatmap/seat_views.h"
 #include "seatmap/seatmap_state.h"
@@ -33,16 +34,10 @@ void HandleAudioButtonDisp(Console &console, bool show)
         seats.SeatInfo[size_t(seat)].Talk = false;
     }
     int &operated = console.recorders.OperSeat;
-    if (operated > 0 && operated <= MaxSeats) {
-        seats.SeatRecState[size_t(operated)] = {RecorderStopped, RecorderStopped};
-        seats.SeatInfo[size_t(operated)].RecState = RecorderStopped;
-    }
+    SetSeatRecState(console, operated, RecorderStopped);
     operated = -1;
 
-    switch (console.core.CurrentFunction) {
-    case TuitionFunction: DrawSeatsTuition(console, 0, false); break;
-    case ExamFunction: DrawSeatsExam(console, 0, false); break;
-    default: break;
-    }
+    if (console.core.CurrentFunction == TuitionFunction || console.core.CurrentFunction == ExamFunction)
+        RedrawRecorderSeat(console, 0);
     RefreshConsoleWindows(console);
 }

@@ -3,6 +3,7 @@
 #include "classes/class_state.h"
 #include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/settings_tables.h"
 
 QStringList RecorderStudentItems(Console &console)
 {
@@ -24,4 +25,30 @@ int RecorderStudentNumber(const QString &entry)
 {
     const qsizetype dot = entry.indexOf(u'.');
     return (dot < 0 ? entry : entry.left(dot)).trimmed().toInt();
+}
+
+QStringList RecorderBoothItems(Console &console)
+{
+    QStringList items;
+    const auto &booths = console.settings.SeatBoothTable;
+    for (int seat = 1; seat <= console.core.SeatCount && seat < int(booths.size()); ++seat) {
+        if (booths[size_t(seat)] >= 1)
+            items << QString::number(booths[size_t(seat)] - 1).rightJustified(3, u' ');
+    }
+    items.sort();
+    return items;
+}
+
+int RecorderBoothSeat(Console &console, const QString &entry)
+{
+    bool number = false;
+    const int booth = entry.trimmed().toInt(&number);
+    if (!number || booth < 0)
+        return 0;
+    const auto &booths = console.settings.SeatBoothTable;
+    for (int seat = 1; seat <= console.core.SeatCount && seat < int(booths.size()); ++seat) {
+        if (booths[size_t(seat)] == booth + 1)
+            return seat;
+    }
+    return 0;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "recorders/ab_point.h"
+#include "recorders/box_recorder_state.h"
+#include "recorders/stuff_make_record_state.h"
 #include "recorders/teacher_dig_rec_state.h"
 
 #include <QString>
@@ -28,6 +30,12 @@ struct RecordersState {
     bool TeacherRecSegmentPending = false;
     int TeacherRecSliderMax = 0;
     int TeacherRecSliderValue = 0;
+
+    // The box-recorder window loaded (record on every box, record and
+    // play, play one booth's box).
+    BoxRecorderState BoxRecorder;
+    // The material recording window.
+    StuffMakeRecordState StuffRecorder;
 
     // The record-and-play and material recorder windows record.
     bool AssignRecording = false;

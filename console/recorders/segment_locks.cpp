@@ -54,11 +54,17 @@ void OpenSegment(Console &console, int segment)
     SendSegmentUnlock(console, segment);
 }
 
+void MarkSegmentLocked(Console &console, int segment)
+{
+    if (IsBoxSegment(segment))
+        row(console, segment) = SegmentLock{};
+}
+
 void LockSegment(Console &console, int segment)
 {
     if (!IsBoxSegment(segment))
         return;
-    row(console, segment) = SegmentLock{};
+    MarkSegmentLocked(console, segment);
     SendSegmentLock(console, segment);
 }
 
@@ -66,16 +72,14 @@ void EraseAndLockSegment(Console &console, int segment)
 {
     if (!IsBoxSegment(segment))
         return;
-    row(console, segment) = SegmentLock{};
+    MarkSegmentLocked(console, segment);
     SendEraseSegmentAll(console, segment);
     SendSegmentLock(console, segment);
 }
 
 void LockSegments(Console &console, const QList<int> &segments)
 {
-    for (const int segment : segments) {
-        if (IsBoxSegment(segment))
-            row(console, segment) = SegmentLock{};
-    }
+    for (const int segment : segments)
+        MarkSegmentLocked(console, segment);
     SendLockAllSegments(console);
 }

@@ -21,6 +21,9 @@ int SegmentOfLine(const QString &line);
 // Only blanks follow the "]": no material is stored in the segment.
 bool LineIsBare(const QString &line);
 
+// Locked in the table only: a recording or an erase locks the segment on
+// the boxes themselves.
+void MarkSegmentLocked(Console &console, int segment);
 // Opened by the current teacher: the unlock goes out twice.
 void OpenSegment(Console &console, int segment);
 // Locked again, as it was recorded.

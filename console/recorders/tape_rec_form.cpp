@@ -247,11 +247,11 @@ void TapeRecForm::redraw()
     const TapeRecView view = TapeRec_View(console_, !studentCombo_->currentText().trimmed().isEmpty());
     setWindowTitle(view.caption);
     for (int tab = 0; tab < 2; ++tab) {
-        const TapeTabView &shown = view.tabs[size_t(tab)];
+        const RecorderSideView &shown = view.tabs[size_t(tab)];
         for (int b = 0; b < 3; ++b) {
             QToolButton *button = buttons_[size_t(tab)][size_t(b)];
             button->setEnabled(shown.enabled[size_t(b)]);
-            button->setIcon(buttonPicture(tab, b, shown.enabled[size_t(b)]));
+            button->setIcon(buttonPicture(tab, b, shown.pictures[size_t(b)] == ButtonPicture::Lit));
         }
         buttons_[size_t(tab)][TapeStopButton]->setToolTip(shown.stopTip);
         QWidget *patch = patches_[size_t(tab)];

@@ -5,7 +5,6 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "hostlink/hostlink_state.h"
-#include "hostlink/service_commands.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "modes/item_marks.h"
@@ -13,6 +12,7 @@
 #include "panel/panel_state.h"
 #include "recorders/box_recorder_frames.h"
 #include "recorders/recorder_audio_buttons.h"
+#include "recorders/recorder_seats.h"
 #include "recorders/recorders_state.h"
 #include "recorders/tape_deck_sequences.h"
 #include "seatmap/seat_views.h"
@@ -119,49 +119,14 @@ bool activeAndBusy(const Console &c, int seat)
     return c.seats.SeatInfo[size_t(seat)].Active && c.recorders.TapeSeatBusy[size_t(seat)];
 }
 
-void setSeatRecState(Console &c, int seat, quint8 state)
-{
-    if (seat < 1 || seat > MaxSeats)
-        return;
-    c.seats.SeatRecState[size_t(seat)] = {state, state};
-    c.seats.SeatInfo[size_t(seat)].RecState = state;
-}
-
-// A seat (0 all) redrawn in the view of the function the window serves.
-void redrawSeat(Console &c, int seat)
-{
-    switch (c.core.CurrentFunction) {
-    case TuitionFunction: DrawSeatsTuition(c, seat, false); break;
-    case ExamFunction: DrawSeatsExam(c, seat, false); break;
-    default: break;
-    }
-}
-
-// The first source button that is on, 0 none.
-int firstSourceOn(const Console &c)
-{
-    const PanelState &p = c.panel;
-    const int count = std::min(p.SourceButtonCount, int(p.MusicButtonOn.size()) - 1);
-    for (int button = 1; button <= count; ++button) {
-        if (p.MusicButtonOn[size_t(button)])
-            return button;
-    }
-    return 0;
-}
-
-void notice(Console &c, const char *key)
-{
-    ShowMessage(c, c.texts.value(key), 64, c.texts.value("MStr_Message"));
-}
-
 // Applies a play-tab state to the chosen student's seat and deck.
 void echoSeatOperTape(Console &c, quint8 state, int seat)
 {
     RecordersState &r = c.recorders;
     r.OperSeat = seat;
     if (state == DeckPlaying) {
-        setSeatRecState(c, seat, DeckPlaying);
-        redrawSeat(c, seat);
+        SetSeatRecState(c, seat, DeckPlaying);
+        RedrawRecorderSeat(c, seat);
         ConnectSub::RouteTapeSeats(c, seat, DeckPlaying);
         SendDeckSequence(c, DeckOperation::PlaySeat, side(c), seat);
         return;
@@ -216,7 +181,7 @@ TapeRecView TapeRec_View(const Console &c, bool studentChosen)
         view.tabs[size_t(other)].stopTip = t.value("MStr_DigRecItem(2)");
 
     const TapeViewRow &row = viewRow(tab, state);
-    TapeTabView &shown = view.tabs[size_t(tab)];
+    RecorderSideView &shown = view.tabs[size_t(tab)];
     shown.enabled = {row.rewind, row.stop, row.action};
     if (tab == TapePlayTab && !studentChosen) {
         shown.enabled[TapeRewindButton] = false;
@@ -225,6 +190,8 @@ TapeRecView TapeRec_View(const Console &c, bool studentChosen)
     const QString tip = t.value(row.stopTip);
     shown.stopTip = row.spacedTip ? QLatin1Char(' ') + tip + QLatin1Char(' ') : tip;
     shown.patchOver = row.patchOver;
+    for (RecorderSideView &each : view.tabs)
+        each.pictures = PicturesByEnabled(each.enabled);
     view.flashTimerOn = row.patchOver >= 0;
     view.sideEnabled = !(tab == TapeRecordTab && state != DeckStopped);
     view.studentEnabled = !(tab == TapePlayTab && state != DeckStopped);
@@ -285,15 +252,8 @@ void TapeRec_RecButton_Click(Console &c)
     RecordersState &r = c.recorders;
     if (r.DeckState == DeckRecording)
         return;
-    const int source = firstSourceOn(c);
-    if (source == 0) {
-        notice(c, "MStr_NoSelectMusicType");
+    if (!RecordSourceReady(c))
         return;
-    }
-    if (source != 1 && !c.panel.MOutButtonOn) {
-        notice(c, "MStr_MusicNeedBroadcast");
-        return;
-    }
     r.DeckState = DeckRecording;
     waitForEveryBox(c);
     startSeatBlink(c);
@@ -313,15 +273,7 @@ void TapeRec_StopButton_Click(Console &c)
     stopSeatBlink(c);
     c.modes.RecWindowRecording = 0;
     SendDeckSequence(c, DeckOperation::StopAll, side(c));
-    SeatMapState &seats = c.seats;
-    for (int seat = 1; seat <= MaxSeats; ++seat) {
-        if (!seats.SeatInfo[size_t(seat)].Active || !seats.PendingFlag10[size_t(seat)].Committed)
-            continue;
-        seats.PendingFlag10[size_t(seat)] = {false, false};
-        seats.SeatInfo[size_t(seat)].ListenIn = false;
-        DrawSeatsExam(c, seat, false);
-    }
-    RouteRecorderSeat(c);
+    ReleaseListeningSeats(c);
     c.WaitMs(PressSettleMs);
 }
 
@@ -346,10 +298,10 @@ void TapeRec_StopButton2_Click(Console &c)
     SendDeckSequence(c, DeckOperation::StopSeat, side(c), seat);
     if (seat > 0) {
         ConnectSub::RouteTapeSeats(c, seat, DeckStopped);
-        setSeatRecState(c, seat, DeckStopped);
+        SetSeatRecState(c, seat, DeckStopped);
     }
     r.OperSeat = -1;
-    redrawSeat(c, seat > 0 ? seat : 0);
+    RedrawRecorderSeat(c, seat > 0 ? seat : 0);
     c.WaitMs(PressSettleMs);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recorders/recorder_side_view.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -29,16 +31,9 @@ inline constexpr int TapeSeatBlinkMs = 350;
 // The three buttons of a tab: Rewind, Stop, and Record or Play.
 enum TapeButton : int { TapeRewindButton = 0, TapeStopButton = 1, TapeActionButton = 2 };
 
-struct TapeTabView {
-    std::array<bool, 3> enabled{};
-    QString stopTip;
-    // The button the blinking patch lies over, -1 none.
-    int patchOver = -1;
-};
-
 struct TapeRecView {
     QString caption;
-    std::array<TapeTabView, 2> tabs{};
+    std::array<RecorderSideView, 2> tabs{};
     bool flashTimerOn = false;
     // The side options and the student list take no change while their
     // tab's deck works.

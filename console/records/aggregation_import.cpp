@@ -6,6 +6,7 @@
 #include "mainwin/status_bar.h"
 #include "records/aggregation_totals.h"
 #include "records/record_import.h"
+#include "records/records_state.h"
 
 #include <QFileInfo>
 
@@ -16,7 +17,7 @@ constexpr int StyleNotice = 64;
 } // namespace
 
 int RunImportBatch(Console &console, RecordFamily family, const QStringList &paths, const ExportFeedback &feedback,
-                   const std::function<void()> &listed)
+                   const std::function<void(const QString &lastImported)> &listed)
 {
     if (paths.isEmpty())
         return 0;
@@ -33,15 +34,18 @@ int RunImportBatch(Console &console, RecordFamily family, const QStringList &pat
     LockMouseCursor(console);
     ShowStatusHint(console, f.importHint);
     int imported = 0;
+    QString lastImported;
     bool quiet = false;
     for (int i = 0; i < total; ++i) {
         if (feedback.progress)
             feedback.progress(i + 1, total);
         console.WaitMs(100);
         const QFileInfo file(paths[i]);
+        const int slot = FirstFreeSlot(TablesOf(console, family));
         const ImportResult result = ImportRecord(console, family, file.absolutePath(), file.fileName());
         if (result == Imported) {
             ++imported;
+            lastImported = TablesOf(console, family).Files[size_t(slot)].fileName();
             continue;
         }
         if (quiet)
@@ -56,7 +60,7 @@ int RunImportBatch(Console &console, RecordFamily family, const QStringList &pat
     if (family == RecordFamily::Score && imported > 0)
         ComputeScoreStatistics(console);
     if (listed)
-        listed();
+        listed(lastImported);
     console.WaitMs(100);
     if (imported > 0)
         ShowMessage(console, t.value("MStr_FilesImportOk_1") + QString::number(imported) + t.value("MStr_FilesImportOk_2"),

@@ -14,6 +14,7 @@ class Console;
 // Cancel (the rest are not imported) and Ignore (no more messages); files
 // past the aggregation's 200 fail as "Import failure.". When some were
 // imported, "<n> files import completely." ends it, once the window has
-// shown the new list (listed). Returns how many were imported.
+// shown the new list (listed, given the listed name of the last file
+// imported, empty when none was). Returns how many were imported.
 int RunImportBatch(Console &console, RecordFamily family, const QStringList &paths, const ExportFeedback &feedback,
-                   const std::function<void()> &listed = {});
+                   const std::function<void(const QString &lastImported)> &listed = {});

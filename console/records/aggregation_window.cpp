@@ -326,6 +326,11 @@ void AggregationWindow::listClicked()
         parkFocus();
         return;
     }
+    showSelection();
+}
+
+void AggregationWindow::showSelection()
+{
     const QList<QListWidgetItem *> selected = fileList_->selectedItems();
     // Several files chosen show no one file's values.
     showFileInfo(selected.size() == 1 ? fileList_->row(selected.first()) : -1);
@@ -403,15 +408,10 @@ void AggregationWindow::importClicked()
     console_.WaitMs(500);
     if (!paths.isEmpty()) {
         setCursor(Qt::WaitCursor);
-        RunImportBatch(console_, family_.family, paths, feedback(), [&] {
-            const QStringList before = selectedNames();
-            QString newest;
-            for (const QString &path : paths)
-                if (const QString name = QFileInfo(path).fileName(); SlotOfFile(TablesOf(console_, family_.family), name))
-                    newest = name;
-            fillFileList(newest);
+        RunImportBatch(console_, family_.family, paths, feedback(), [&](const QString &lastImported) {
+            fillFileList(lastImported);
             enableForList();
-            delSelButton_->setEnabled(!selectedNames().isEmpty());
+            showSelection();
             RecordGrid &grid = gridView_->grid();
             gridView_->run([&] {
                 grid.ShowRows(grid.topRow());

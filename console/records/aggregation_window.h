@@ -61,6 +61,8 @@ private:
     void buildListTab(QWidget *page);
     void buildFormulaFrame(int top);
     void showFileInfo(int listIndex);
+    // The selected file's values, and Delete selected offered when any is.
+    void showSelection();
     void fillFileList(const QString &current = QString());
     void enableForList();
     void showStatistics();

@@ -1,4 +1,5 @@
 #include "records/record_import.h"
+#include "records/record_text.h"
 
 #include "classes/class_state.h"
 #include "classes/seat_lookups.h"
@@ -195,14 +196,6 @@ QString orPublic(const QString &name)
     return trimmed.isEmpty() ? QStringLiteral("Public") : trimmed;
 }
 
-int freeSlot(const AggregationTables &t)
-{
-    for (int slot = 1; slot <= RecordFileSlots; ++slot)
-        if (!t.Files[size_t(slot)].InUse)
-            return slot;
-    return 0;
-}
-
 // The file's lines, split at CR LF (a lone CR or LF ends a line as well).
 std::optional<QStringList> readLines(const Console &console, const QString &path)
 {
@@ -221,10 +214,11 @@ std::optional<QStringList> readLines(const Console &console, const QString &path
 ImportResult ImportRecord(Console &console, RecordFamily family, const QString &folder, const QString &fileName)
 {
     AggregationTables &t = TablesOf(console, family);
-    const int slot = freeSlot(t);
+    const int slot = FirstFreeSlot(t);
     if (slot == 0)
         return ImportFailed;
-    if (SlotOfFile(t, fileName) != 0)
+    // Exported records name themselves without their ".txt".
+    if (SlotOfFile(t, fileName) != 0 || SlotOfFile(t, RecordNameOfFile(fileName)) != 0)
         return AlreadyImported;
     t.PerFile[size_t(slot)].fill(0);
 
@@ -288,6 +282,14 @@ ImportResult ImportRecord(Console &console, RecordFamily family, const QString &
     f.Header = header;
     f.ValidRows = validRows;
     return Imported;
+}
+
+int FirstFreeSlot(const AggregationTables &tables)
+{
+    for (int slot = 1; slot <= RecordFileSlots; ++slot)
+        if (!tables.Files[size_t(slot)].InUse)
+            return slot;
+    return 0;
 }
 
 const char *ImportResultMessageKey(ImportResult result)

@@ -24,10 +24,12 @@ enum ImportResult : int {
     NoDataArea = 6,
 };
 
-// Imports folder/fileName into the family's first free slot. A file that
-// fails takes everything it added back with it: the totals always equal
-// the listed files.
+// Imports folder/fileName into the family's first free slot (FirstFreeSlot).
+// A file that fails takes everything it added back with it: the totals
+// always equal the listed files.
 ImportResult ImportRecord(Console &console, RecordFamily family, const QString &folder, const QString &fileName);
+// The lowest slot not in use, 0 when all 200 are.
+int FirstFreeSlot(const AggregationTables &tables);
 
 // The text key of the message the Import button shows for a result (none
 // for Imported).

@@ -144,7 +144,7 @@ QStringList layOut(const Console &console, const QList<RecordHeaderLine> &header
 QList<RecordHeaderLine> commonHeader(const Console &console, const QString &fileName, const QDateTime &now)
 {
     QList<RecordHeaderLine> lines;
-    for (const HeadingLine &h : RecordHeading(console, fileName, now))
+    for (const HeadingLine &h : RecordHeading(console, RecordNameOfFile(fileName), now))
         lines.append({h.row, h.text});
     return lines;
 }
@@ -183,6 +183,11 @@ int RollCallMarkOf(Console &console, int student)
     const int seat = FindSeatOfStudent(console, student);
     const int state = seat > 0 ? console.classes.Presence[size_t(seat)].State : console.options.OptSchoolNoCall ? 3 : 0;
     return state >= 1 && state <= 4 ? state : 0;
+}
+
+QString RecordNameOfFile(const QString &fileName)
+{
+    return fileName.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) ? fileName.chopped(4) : fileName;
 }
 
 QList<RecordHeaderLine> RollCallRecordHeader(Console &console, const QString &fileName, const QDateTime &now,

@@ -30,6 +30,10 @@ struct RecordHeaderLine {
 // What differs between the lines of a text file and the rows of a sheet.
 enum class RecordTarget { TextFile, Sheet };
 
+// The name a record carries in its first header line, and the aggregation
+// lists it by: its file's name without the ".txt" the save dialog adds.
+QString RecordNameOfFile(const QString &fileName);
+
 // The header lines of each file kind: the common five (file name, date,
 // time, teacher, class), then the kind's own from line 10.
 QList<RecordHeaderLine> RollCallRecordHeader(Console &console, const QString &fileName, const QDateTime &now,

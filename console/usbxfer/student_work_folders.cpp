@@ -75,8 +75,10 @@ bool makeStudentFolder(Console &console, int student)
 void markForRetry(Console &console, int student, bool failed)
 {
     UsbXferState &x = console.usbxfer;
+    SubmitSeatRow &row = x.SubmitSeatTable[size_t(student)];
     if (failed)
-        x.SubmitSeatTable[size_t(student)].DriveStatus = QStringLiteral("?");
+        row.DriveStatus = QStringLiteral("?");
+    row.RetryNeeded = true;
     ++x.TurninSeatStatus[size_t(student)];
 }
 
@@ -186,6 +188,7 @@ bool CollectSeatWork(Console &console, int student)
         return false;
     UsbXferState &x = console.usbxfer;
     SubmitSeatRow &row = x.SubmitSeatTable[size_t(student)];
+    row.RetryNeeded = false;
     row.FilesCollected = 0;
     const BoxDrive drive(console, row.DriveStatus);
     bool stopped = false;

@@ -114,6 +114,17 @@ QList<int> SubmitScanStudents(Console &console)
     return order;
 }
 
+void FillSubmitScanOrder(Console &console)
+{
+    UsbXferState &x = console.usbxfer;
+    const QList<int> order = SubmitScanStudents(console);
+    x.SubmitScanOrder.fill(0);
+    for (int i = 0; i < order.size() && i + 1 < int(x.SubmitScanOrder.size()); ++i)
+        x.SubmitScanOrder[size_t(i + 1)] = order[i];
+    x.SubmitView.BoxesMax = int(order.size());
+    x.SubmitView.BoxesDone = 0;
+}
+
 int ChosenSegmentCount(Console &console)
 {
     return int(ChosenSegments(console.usbxfer.Submit).size());

@@ -43,5 +43,8 @@ SubmitLists OpeningSubmitLists(Console &console, const QList<int> &students);
 // The collection's order from the stored students: first to last (seated
 // or not), or the first alone when there is no last.
 QList<int> SubmitScanStudents(Console &console);
+// The order of a repeat (SubmitScanOrder) from the stored students, and
+// the boxes bar at 0 of their count.
+void FillSubmitScanOrder(Console &console);
 // The number of chosen segments (the files bar's maximum).
 int ChosenSegmentCount(Console &console);

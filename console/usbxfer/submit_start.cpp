@@ -13,6 +13,7 @@
 #include "usbxfer/usb_transfer.h"
 #include "usbxfer/usbxfer_state.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -32,7 +33,9 @@ void StartSubmitWork(Console &console, int repeatCount)
     if (!console.options.OptSkipHardwareCopy && console.options.OptDecodeVoa
         && !QFileInfo(console.folders.DecoderExe).isFile()) {
         const TextVariables &t = console.texts;
-        notice(console, t.value("MStr_FileLost_1") + QStringLiteral("Decoder.exe") + t.value("MStr_FileLost_2"));
+        // The whole path: where the lab's converter belongs.
+        notice(console, t.value("MStr_FileLost_1") + QDir::toNativeSeparators(console.folders.DecoderExe)
+                            + t.value("MStr_FileLost_2"));
         return;
     }
     if (ShowUsbFolderForm(console) != 1)
@@ -40,15 +43,7 @@ void StartSubmitWork(Console &console, int repeatCount)
     // A folder that cannot be made shows as the boxes' failed copies.
     EnsureFolderPath(console, ClassWorkFolder(console));
 
-    SubmitWorkView &view = x.SubmitView;
-    x.ScanFlag = true;
-    x.StopRequested = false;
-    view.ChoiceEnabled = false;
-    view.StopEnabled = true;
-    view.CloseEnabled = false;
-    ResetSubmitState(console, true);
-    view.Lines.clear();
-    RedrawSubmitWork(console);
+    EnterSubmitRepeat(console);
 
     const QString temp = console.folders.ExImTempFolder;
     if (!DeleteFolderTree(temp)) {
@@ -58,12 +53,22 @@ void StartSubmitWork(Console &console, int repeatCount)
     }
     EnsureFolderPath(console, temp);
 
-    const QList<int> order = SubmitScanStudents(console);
-    for (int i = 0; i < order.size() && i + 1 < int(x.SubmitScanOrder.size()); ++i)
-        x.SubmitScanOrder[size_t(i + 1)] = order[i];
-    view.BoxesMax = int(order.size());
-    view.BoxesDone = 0;
-    view.FilesMax = ChosenSegmentCount(console);
+    FillSubmitScanOrder(console);
+    x.SubmitView.FilesMax = ChosenSegmentCount(console);
     x.TransferStopRequested = false;
     RunSubmitWorkScan(console);
+}
+
+void EnterSubmitRepeat(Console &console)
+{
+    UsbXferState &x = console.usbxfer;
+    SubmitWorkView &view = x.SubmitView;
+    x.ScanFlag = true;
+    x.StopRequested = false;
+    view.ChoiceEnabled = false;
+    view.StopEnabled = true;
+    view.CloseEnabled = false;
+    ResetSubmitState(console, true);
+    view.Lines.clear();
+    RedrawSubmitWork(console);
 }

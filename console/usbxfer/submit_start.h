@@ -10,3 +10,7 @@ class Console;
 // starts. Returns when the run has ended, or at once when the teacher
 // cancelled or something was missing.
 void StartSubmitWork(Console &console, int repeatCount);
+
+// The window runs a repeat: the choice, Start and Close locked, Stop
+// offered, no stop pending; the last repeat's table and list emptied.
+void EnterSubmitRepeat(Console &console);

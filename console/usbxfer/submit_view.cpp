@@ -14,13 +14,7 @@ namespace {
 class SubmitDelayBar : public UsbDelayBar {
 public:
     explicit SubmitDelayBar(Console &console) : console_(console) {}
-    void setDelayBar(int value, int maximum) override
-    {
-        SubmitWorkView &view = console_.usbxfer.SubmitView;
-        view.DelayMax = std::max(maximum, 1);
-        view.DelayDone = value;
-        RedrawSubmitWork(console_);
-    }
+    void setDelayBar(int value, int maximum) override { ShowSubmitDelayBar(console_, value, maximum); }
 
 private:
     Console &console_;
@@ -32,6 +26,14 @@ void RedrawSubmitWork(Console &console)
 {
     if (SubmitWorkForm *window = console.usbxfer.SubmitWindow)
         window->redraw();
+}
+
+void ShowSubmitDelayBar(Console &console, int value, int maximum)
+{
+    SubmitWorkView &view = console.usbxfer.SubmitView;
+    view.DelayMax = std::max(maximum, 1);
+    view.DelayDone = value;
+    RedrawSubmitWork(console);
 }
 
 void PumpSubmitWork(Console &console)

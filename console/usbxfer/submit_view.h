@@ -9,6 +9,8 @@ class Console;
 
 // Draws the collection window (when open) from its view.
 void RedrawSubmitWork(Console &console);
+// The wait bar (DelayBar) at value of maximum.
+void ShowSubmitDelayBar(Console &console, int value, int maximum);
 // Draws the window and lets the window's events run once.
 void PumpSubmitWork(Console &console);
 

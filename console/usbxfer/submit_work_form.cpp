@@ -153,7 +153,7 @@ SubmitWorkForm::SubmitWorkForm(Console &console, QWidget *parent) : QDialog(pare
 
     x.SubmitWindow = this;
     redraw();
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 SubmitWorkForm::~SubmitWorkForm()

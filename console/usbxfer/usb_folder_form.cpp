@@ -89,7 +89,7 @@ UsbFolderForm::UsbFolderForm(Console &console, QWidget *parent) : QDialog(parent
                                      rectFromTwips(2640, 4740, 1095, 372), fontSize);
     connect(setButton_, &QPushButton::clicked, this, &UsbFolderForm::confirm);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject); // Esc as well
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 QString UsbFolderForm::chosenFolder() const

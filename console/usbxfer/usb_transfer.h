@@ -31,23 +31,27 @@ void SetSubmitLastSeat(Console &console, int seat);
 // The work collection window (SubmitWorkForm, modal).
 void ShowSubmitWorkForm(Console &console);
 
-// Not built yet.
+// The boxes' USB flash-drive access opened (on) or closed: "N" "L" "1" or
+// "N" "L" "2" to every box of types 4 and 6; other box types have no such
+// switch and get nothing.
 void SendUsbLinkMode(Console &console, bool on);
+// The modal windows of the system settings (USB link, UsbConnectForm) and
+// of data management (USB lock, UsbControlForm).
+void ShowUsbConnectForm(Console &console);
+void ShowUsbControlForm(Console &console);
+// A box's storage was switched onto the PC by hand and not off again.
+bool UsbLinkOn(Console &console);
+void SetUsbLinkOn(Console &console, bool on);
+// The entry of the USB link window it opens on.
+void SetUsbConnectFrom(Console &console, int index);
+// The hub-position dialog (HubPosForm, modal) of a seat: it edits the
+// seat's HubPosTable entry, which the hub page saves when it is left.
+void ShowHubPosForm(Console &console, int seat);
+
+// Not built yet.
 // The material download window that asked for the recorder-module update.
 void HideDownloadWindow(Console &console);
 void ShowDownloadWindow(Console &console);
-// The modal windows of the system settings (USB link) and of student data
-// (USB lock).
-void ShowUsbConnectForm(Console &console);
-void ShowUsbControlForm(Console &console);
-// A USB link to a box is switched on.
-bool UsbLinkOn(Console &console);
-void SetUsbLinkOn(Console &console, bool on);
-// The start index chosen in the USB link window.
-void SetUsbConnectFrom(Console &console, int index);
-// The hub-position dialog (HubPosForm, modal) of a seat (HubButtonIndex);
-// it edits the seat's HubPosTable entry.
-void ShowHubPosForm(Console &console, int seat);
 // Modal windows: audio files downloaded to the boxes' storage, the box
 // diagnosis.
 void ShowStuffMakeLoadForm(Console &console);

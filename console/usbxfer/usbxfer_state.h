@@ -24,6 +24,7 @@ struct SubmitSeatRow {
     int BoxNo = 0;        // the student's seat, 0 when not seated
     QString DriveStatus;  // the letter of the box's drive, or "?"
     int FilesCollected = 0;
+    bool RetryNeeded = false; // a later pass tries the box again
 };
 
 // What the collection window shows: the run and the stop handling write
@@ -69,6 +70,13 @@ struct UsbXferState {
     bool TransferStopRequested = false;
     bool StopRequested = false;
     bool LoadStopRequested = false;
+
+    // The service windows: a box's storage switched onto the PC by hand
+    // (UsbConnectForm, its last entry), and the boxes' USB flash-drive
+    // access as last chosen (UsbControlForm, true open).
+    bool UsbLinkOn = false;
+    int UsbConnectFrom = 0;
+    bool UsbStickControlOn = false;
 
     // How often a run is repeated and the repeat in hand (from 0).
     int SubmitRepeatCount = 1;

@@ -6,12 +6,21 @@
 // host receives the link command. The floor writes the same four frames to
 // a serial port and lists the box's folder as often as the cycle looks at
 // the volumes.
+//
+// A whole collection: 80 simulated boxes holding three recorded segments
+// each, collected into a class folder (the recordings kept as the boxes
+// wrote them) with every delay 0. Its floor copies the same 240 files with
+// QFile::copy into a fresh folder.
 
 #include "bench_floors.h"
 
 #include "support/fake_host_console.h"
 #include "support/simulated_box_drives.h"
 #include "usbxfer/scripted_run.h"
+#include "usbxfer/student_work_folders.h"
+#include "usbxfer/submit_run.h"
+#include "usbxfer/submit_selection.h"
+#include "usbxfer/submit_start.h"
 
 #include "core/console.h"
 #include "hostlink/hostlink_state.h"
@@ -20,8 +29,12 @@
 #include "usbxfer/usbxfer_state.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSerialPort>
 #include <QTemporaryDir>
+
+#include <map>
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +55,14 @@ LinkDelays noUsbDelays()
     d.HubResetWait1 = 0;
     d.HubResetWait2 = 0;
     return d;
+}
+
+// Between iterations: what the host received and the placeholder log go.
+void forgetRun(FakeHostConsole &lab)
+{
+    lab.host.collect();
+    lab.host.clearFrames();
+    lab.console().placeholders.clear();
 }
 
 void OneSimulatedBox(benchmark::State &state)
@@ -65,9 +86,7 @@ void OneSimulatedBox(benchmark::State &state)
         RunUsbTransfer(c, run, UsbRunSettings{});
         found += run.events.contains(QStringLiteral("1 on D")) ? 1 : 0;
         state.PauseTiming();
-        lab.host.collect();
-        lab.host.clearFrames();
-        c.placeholders.clear();
+        forgetRun(lab);
         state.ResumeTiming();
     }
     if (found != int(state.iterations()))
@@ -102,5 +121,98 @@ void OneSimulatedBoxFloor(benchmark::State &state)
 }
 BENCHMARK(OneSimulatedBoxFloor)->Unit(benchmark::kMicrosecond);
 VOQ_BENCH_FLOOR("OneSimulatedBox", "OneSimulatedBoxFloor");
+
+constexpr int CollectedBoxes = 80;
+constexpr int SegmentsPerBox = 3;
+constexpr int SegmentBytes = 64 * 1024;
+
+// What box n holds: its segments 1 to 3 as VOA recordings.
+std::map<QString, QByteArray> benchRecordings(int box)
+{
+    std::map<QString, QByteArray> files;
+    for (int k = 1; k <= SegmentsPerBox; ++k)
+        files[QStringLiteral("%1.VOA").arg(k, 3, 10, QLatin1Char('0'))] = QByteArray(SegmentBytes, char('a' + box % 26));
+    return files;
+}
+
+void CollectEightyBoxes(benchmark::State &state)
+{
+    FakeHostConsole lab;
+    std::vector<int> seats;
+    for (int seat = 1; seat <= CollectedBoxes; ++seat)
+        seats.push_back(seat);
+    lab.writeLab(4, 2, seats, [](AdvanceOptions &o) {
+        o.OptSiteNumber = 80;
+        o.OptStudentDigRecorder = true;
+        o.OptDecodeVoa = false;
+    });
+    if (lab.start() != StartupResult::Running) {
+        state.SkipWithError("the console did not start");
+        return;
+    }
+    Console &c = lab.console();
+    c.hostlink.Delays = noUsbDelays();
+    c.usbxfer.UsbFirstBoxDone = true;
+    SimulatedBoxDrives drives(c, lab.host);
+    for (int seat = 1; seat <= CollectedBoxes; ++seat) {
+        c.seats.SeatInfo[size_t(seat)].SeatText = qint16(seat); // student n at seat n
+        drives.addBox(seat, 4, {benchRecordings(seat)});
+    }
+    QTemporaryDir work;
+    c.folders.WorkFolder = work.path();
+    c.folders.ExImTempFolder = work.filePath(QStringLiteral("Temp"));
+    c.usbxfer.Submit = SubmitChoice{1, CollectedBoxes, 1, SegmentsPerBox, {}, QStringLiteral("Bench")};
+    int collected = 0;
+    for (auto _ : state) {
+        UsbXferState &x = c.usbxfer;
+        x.SubmitRepeatCount = 1;
+        x.TransferStopRequested = false;
+        EnterSubmitRepeat(c);
+        FillSubmitScanOrder(c);
+        x.SubmitView.FilesMax = SegmentsPerBox;
+        RunSubmitWorkScan(c);
+        state.PauseTiming();
+        for (int n = 1; n <= CollectedBoxes; ++n)
+            collected += x.SubmitSeatTable[size_t(n)].FilesCollected == SegmentsPerBox ? 1 : 0;
+        QDir(ClassWorkFolder(c)).removeRecursively();
+        forgetRun(lab);
+        state.ResumeTiming();
+    }
+    if (collected != CollectedBoxes * int(state.iterations()))
+        state.SkipWithError("not every box was collected whole");
+}
+BENCHMARK(CollectEightyBoxes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void CollectEightyBoxesFloor(benchmark::State &state)
+{
+    QTemporaryDir boxes;
+    QStringList sources;
+    for (int box = 1; box <= CollectedBoxes; ++box) {
+        const QString folder = boxes.filePath(QStringLiteral("box%1").arg(box));
+        QDir().mkpath(folder);
+        for (const auto &[name, bytes] : benchRecordings(box)) {
+            QFile file(folder + QLatin1Char('/') + name);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(bytes);
+            sources << file.fileName();
+        }
+    }
+    QTemporaryDir work;
+    for (auto _ : state) {
+        const QString target = work.filePath(QStringLiteral("Bench"));
+        QDir().mkpath(target);
+        int copied = 0;
+        for (const QString &source : sources) {
+            const QFileInfo from(source);
+            copied += QFile::copy(source, target + QLatin1Char('/') + from.dir().dirName() + from.fileName()) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(copied);
+        state.PauseTiming();
+        QDir(target).removeRecursively();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(CollectEightyBoxesFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+VOQ_BENCH_FLOOR("CollectEightyBoxes/real_time", "CollectEightyBoxesFloor/real_time", "real");
 
 } // namespace

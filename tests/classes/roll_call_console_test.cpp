@@ -12,6 +12,7 @@
 #include "mainwin/main_form.h"
 #include "panel/console_panel_view.h"
 #include "seatmap/seat_map_widget.h"
+#include "support/desk_lab_start.h"
 #include "support/fake_host_console.h"
 #include "support/modal_windows.h"
 #include "support/panel_input.h"
@@ -126,6 +127,29 @@ TEST_F(RollCallConsole, TheRollCallItemOpensTheWindowThatClearsAndCalls)
     EXPECT_EQ(c().classes.Presence[5].State, Absent);
     EXPECT_EQ(c().core.CurrentFunction, 2);
     EXPECT_TRUE(raw().contains(QByteArray("d0000\r"))) << "the call keys are off again";
+}
+
+TEST(RollCallCounts, BeforeTheFirstRollCallTheSeatedStudentsArePresentNotTheEmptySeats)
+{
+    FakeHostConsole lab;
+    ASSERT_TRUE(lab.host.isReady());
+    lab.writeLab(4, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, [](AdvanceOptions &o) { o.OptIgnorePassword = true; });
+    // Five students at the first five of twelve desks in use.
+    ASSERT_NO_FATAL_FAILURE(StartLabAtDesks(
+        lab, 12, [](int seat) { return SeatLocateRow{QStringLiteral("1"), QString::number(seat)}; }, 5));
+    Console &c = lab.console();
+    MainForm &main = *c.mainwin.MainWindow;
+    ASSERT_TRUE(pressPanelButton(*main.ConsolePanel(), c, PanelWindow::Main, PanelFrameKind::Function, 0, 1));
+    QStringList counts;
+    ASSERT_TRUE(workInModal<CallingEnterForm>(
+        [&] { EXPECT_TRUE(pressPanelButton(*main.ConsolePanel(), c, PanelWindow::Main, PanelFrameKind::Item, 1, 1)); },
+        [&](CallingEnterForm &form) {
+            for (int box = 0; box < 3; ++box)
+                counts << form.SSTab()->CountBox(box)->text();
+            key(form.TempText(), Qt::Key_Escape);
+        }));
+    // Total students, present persons, absentees: the seven empty seats are nobody.
+    EXPECT_THAT(counts, ElementsAre("5", "5", "0"));
 }
 
 TEST_F(RollCallConsole, TheHelpSwitchClearsAndSwitchesTheCallKeys)

@@ -79,9 +79,8 @@ TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
     EXPECT_TRUE(t->core.AppClosingFlag);
     EXPECT_FALSE(t->core.ShuttingDown);
     EXPECT_FALSE(form.timer(QStringLiteral("BoxHelpTimer"))->isActive());
-    // The steps of the subsystems not built yet, in the order of the shutdown.
-    EXPECT_EQ(t->placeholders.calls(),
-              QStringList({"UnloadStuffMakeRecordForm", "UnloadAssignPlayForm"}));
+    // Every step of the shutdown is built.
+    EXPECT_EQ(t->placeholders.calls(), QStringList());
     EXPECT_FALSE(t->mainwin.HandBoxWindow) << "the floating console is unloaded";
     // The source buttons were cleared.
     EXPECT_FALSE(t->panel.MusicButtonOn[1] || t->panel.MOutButtonOn);

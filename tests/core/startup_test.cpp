@@ -124,7 +124,7 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     EXPECT_EQ(placeholderSteps(),
               QStringList({"ResetRatingState",
                            "ResetAccTurnInTable(false)",
-                           "SendUsbLinkMode(false)", "ResetAccJobTable(false)"}));
+                           "ResetAccJobTable(false)"}));
     // The interpreter's transfer list starts as the options say.
     EXPECT_TRUE(t->settings.TranListFlags[10]);
     EXPECT_FALSE(t->settings.TranListFlags[14]) << "no audio integrator";

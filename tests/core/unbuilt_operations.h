@@ -10,11 +10,6 @@
 // removes its entry; an operation newly reached, or one no longer reached,
 // changes its list here.
 inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
-    // box recorders
-    {15,
-     {"UnloadAssignPlayForm", "UnloadStuffMakeRecordForm"}},
-    // USB transfer
-    {16, {"SendUsbLinkMode"}},
     // recording, rating
     {17, {"ResetRatingState"}},
     // course-work audio

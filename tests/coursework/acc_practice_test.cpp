@@ -4,7 +4,6 @@
 #include "support/control_pc_lab.h"
 
 #include "coursework/acc_practice_form.h"
-#include "modes/function_modes.h"
 #include "support/modal_windows.h"
 
 #include <QPushButton>
@@ -21,16 +20,19 @@ const Frames StopFrames{QByteArray::fromHex("4E4D3230300D"), QByteArray::fromHex
 
 } // namespace
 
-TEST(AccPractice, StartsAndStopsOnAllBoxesAndClosingWhilePractisingStopsFirst)
+class AccPractice : public ::testing::TestWithParam<int> {};
+
+// Item 8 is on the panel for every box type.
+INSTANTIATE_TEST_SUITE_P(BoxTypes, AccPractice, ::testing::Values(2, 4));
+
+TEST_P(AccPractice, StartsAndStopsOnAllBoxesAndClosingWhilePractisingStopsFirst)
 {
     ControlPcLab lab;
-    ASSERT_TRUE(lab.start());
+    ASSERT_TRUE(lab.start([](AdvanceOptions &o) { o.OptBoxType = quint8(GetParam()); }));
     ASSERT_TRUE(lab.clickFunction(9));
     lab.framesWithin(200);
     int itemWhileOpen = -1;
-    // The panel lays out no button for item 8: its handler is called as
-    // the button's would be.
-    const auto item8 = [&] { HandleStuffMakeButton(lab.c(), 8, true); };
+    const auto item8 = [&] { EXPECT_TRUE(lab.clickItem(9, 8)); };
     const bool opened = workInModal<AccPracticeForm>(item8, [&](AccPracticeForm &form) {
         itemWhileOpen = lab.c().core.CurrentFunctionItem;
         EXPECT_FALSE(form.StopButton()->isEnabled());

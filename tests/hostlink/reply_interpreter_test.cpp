@@ -13,6 +13,8 @@
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "platform/stored_color.h"
+#include "recorders/box_recorder_engine.h"
+#include "recorders/box_recorders.h"
 #include "recorders/recorders_state.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_controls.h"
@@ -358,12 +360,16 @@ TEST_F(ReplyTest, TeacherRecorderTimeShowsThePosition)
 
 TEST_F(ReplyTest, StorageFullEntryNamesTheStudent)
 {
+    ShowAssignRecForm(c());
     c().recorders.AssignRecording = true;
     c().core.CurrentClass = QStringLiteral("3A");
     c().seats.SeatInfo[4].SeatText = 7;
     c().classes.Students[7].Name = QStringLiteral(" Lin ");
     frame("04", "U");
-    EXPECT_EQ(calls(), QStringList{QStringLiteral("AssignRecPlayAddFull(DISK FULL  >    7.  Lin)")});
+    EXPECT_EQ(BoxRec_FullList(c()), QStringList{QStringLiteral("DISK FULL  >    7.  Lin")});
+    frame("81", "U");
+    EXPECT_EQ(BoxRec_FullList(c()).size(), 1) << "the teacher's box is no student's";
+    UnloadAssignRecForm(c());
 }
 
 TEST_F(ReplyTest, UnifiedAnswersFillOnlyWhatTheFrameHolds)
@@ -447,8 +453,10 @@ TEST_F(ReplyTest, MaterialRecorderTimeInMaterialMaking)
 {
     c().core.CurrentFunction = 9;
     mode(0);
+    ShowStuffMakeRecordForm(c());
     HandleHostFrame(c(), bytes({0xAA, 'A', '1', 'T', 1, 0, 0, 5, 13}));
-    EXPECT_EQ(calls(), QStringList{QStringLiteral("StuffMakeRecordShowLength(00 : 10 : 05)")});
+    EXPECT_EQ(c().recorders.StuffRecorder.LenText, QStringLiteral("00 : 10 : 05"));
+    UnloadStuffMakeRecordForm(c());
 }
 
 TEST_F(ReplyTest, CameraSeatPickWhileAPresetPageWaits)

@@ -15,6 +15,8 @@
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "rating/rating_state.h"
+#include "recorders/box_recorder_window.h"
+#include "recorders/recorders_state.h"
 #include "seatmap/seat_pages.h"
 #include "seatmap/seatmap_state.h"
 #include "usbxfer/submit_work_form.h"
@@ -115,7 +117,7 @@ const ClickCase ClickCases[] = {
     {"monitoring 4 off", ConsoleWindow::Main, 0, 4, {1, 2, 4}, 4, {}, {{4, false}}, 0, false},
     {"monitoring 5 toggles", ConsoleWindow::Main, 0, 5, {}, 1, {}, {{5, true}}, 1, false},
     {"broadcast 3 keeps the plan item", ConsoleWindow::Main, 4, 3, {1}, 1,
-     {"ShowAssignRecForm"}, {{1, true}, {3, true}}, 3, false},
+     {"AssignRecForm"}, {{1, true}, {3, true}}, 3, false},
     {"broadcast 2 toggles and redraws", ConsoleWindow::Main, 4, 2, {}, 1, {}, {{2, true}}, 1, true},
     {"free source 1 toggles on the main window", ConsoleWindow::Main, 5, 1, {}, 2, {}, {{1, true}}, 2, true},
     {"free source 1 is exclusive on the floating console", ConsoleWindow::HandBox, 5, 1, {}, 2,
@@ -169,6 +171,9 @@ TEST_F(ItemClicks, PatternsOfEveryFamily)
         QStringList reached = handlerCalls();
         if (collection.shown() > 0)
             reached << QStringLiteral("ShowSubmitWorkForm");
+        BoxRecorderWindow *recorder = console().recorders.BoxRecorder.Window.get();
+        if (recorder && recorder->isVisible())
+            reached << QLatin1String(BoxRec_Kind(console())->windowName);
         if (messages.removeAll(text("MStr_AbandonRecData")) > 0)
             reached.prepend(QStringLiteral("ConfirmModeChange(%1)").arg(c.family));
         notices << messages;
@@ -185,6 +190,9 @@ TEST_F(ItemClicks, PatternsOfEveryFamily)
             EXPECT_FALSE(console().seats.PendingFlag10[4].Committed);
             EXPECT_FALSE(console().seats.PendingFlag11[4].Committed);
         }
+        // The recorder window goes with its item before the next case.
+        if (recorder)
+            recorder->close();
     }
     // Only the content view's own notice.
     EXPECT_EQ(notices, QStringList{text("MStr_StudentViewContextPc")});

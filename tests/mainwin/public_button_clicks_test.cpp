@@ -17,6 +17,7 @@
 #include "rating/rating_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/modal_answerer.h"
+#include "usbxfer/hub_pos_form.h"
 
 #include <QPushButton>
 #include <QSlider>
@@ -232,8 +233,9 @@ TEST_F(PublicButtonClicks, HubButtonShowsWhetherTheSeatHasAHubPosition)
     auto &hub = c().settings.HubPosTable;
     hub[6].Edit = QStringLiteral("  ");
     hub[7].Edit = QStringLiteral("2-3");
+    ModalAnswerer<HubPosForm> hubWindow; // closed at once
     HubButton_Click(c(), 6);
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("ShowHubPosForm")), QStringList{QStringLiteral("ShowHubPosForm(6)")});
+    EXPECT_EQ(hubWindow.shown(), 1);
     EXPECT_EQ(c().seats.ChangedSettingsPage, ChangedPageHubs);
     EXPECT_EQ(c().seats.controls.at(E::HubButton, 6).BackColor, SysButtonFaceColor);
     HubButton_Click(c(), 7);

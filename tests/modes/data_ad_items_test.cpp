@@ -167,11 +167,11 @@ TEST_F(DataAdItems, AWindowClosedWithoutOkReleasesTheItem)
 
 TEST_F(DataAdItems, WindowItemsAreOffAgainWhenTheirWindowCloses)
 {
-    // The windows of the class records and the homework rating: the item
-    // is on while its window is up.
+    // The windows of the class records, the homework rating and the USB
+    // lock: the item is on while its window is up.
     const std::pair<int, const char *> records[] = {{2, "AddScoreForm"},    {3, "CallEmbodyForm"},
                                                     {4, "AddEmbodyForm"},   {5, "ReportEmbodyForm"},
-                                                    {6, "WorkRatingForm"}};
+                                                    {6, "WorkRatingForm"},  {8, "UsbControlForm"}};
     for (const auto &record : records) {
         // Plain names: clang 14's lambdas cannot capture a structured binding.
         const int item = record.first;
@@ -193,15 +193,6 @@ TEST_F(DataAdItems, WindowItemsAreOffAgainWhenTheirWindowCloses)
         EXPECT_FALSE(itemOn(item)) << item;
         EXPECT_EQ(c().core.CurrentFunctionItem, 0) << item;
         EXPECT_TRUE(modalOpenedBy([&] { HandleDataAdButton(c(), item, false); }).isEmpty()) << "off only unmarks";
-    }
-    const std::pair<int, const char *> windows[] = {{8, "ShowUsbControlForm"}};
-    for (const auto &[item, window] : windows) {
-        press(item, true);
-        EXPECT_EQ(calls(window), 1) << item;
-        EXPECT_FALSE(itemOn(item)) << item;
-        EXPECT_EQ(c().core.CurrentFunctionItem, 0) << item;
-        press(item, false);
-        EXPECT_EQ(calls(window), 1) << "off only unmarks " << item;
     }
 }
 

@@ -245,22 +245,20 @@ TEST_F(ExamItems, WindowItemsOpenTheirWindowAndGoOff)
     struct Case {
         int item;
         bool on;
-        const char *opened; // the placeholder of the window, or "" when none
     };
     const Case cases[] = {
-        {8, false, ""},                  {10, true, "ShowAssignRecPlayForm"}, {10, false, "UnloadAssignRecPlayForm"},
-        {9, true, ""},                   {9, false, ""},
+        {8, false}, {10, true}, {10, false}, {9, true}, {9, false},
     };
     for (const Case &k : cases) {
         c().placeholders.clear();
         HandleExamButton(c(), k.item, k.on);
         const QStringList calls = c().placeholders.calls();
-        if (k.item == 9)
+        EXPECT_TRUE(calls.isEmpty()) << k.item << calls.join(' ').toStdString();
+        if (k.item == 9) {
             EXPECT_EQ(bool(c().recorders.TapeRecWindow), k.on) << "the tape window";
-        else if (*k.opened)
-            EXPECT_TRUE(c().placeholders.called(QLatin1String(k.opened))) << k.item << k.on;
-        else
-            EXPECT_TRUE(calls.isEmpty()) << k.item << calls.join(' ').toStdString();
+        } else if (k.item == 10) {
+            EXPECT_EQ(bool(c().recorders.BoxRecorder.Window), k.on) << "the box window";
+        }
         const bool modeless = k.item >= 9;
         EXPECT_EQ(c().panel.ItemButtonOn[6][size_t(k.item)], modeless && k.on) << k.item;
     }

@@ -284,7 +284,6 @@ TEST_F(FunctionEntryExit, NoneModeSendsNothingWithoutTheCassetteOption)
 // not: their marks end up off and the windows they keep go.
 TEST_F(FunctionEntryExit, TheExitTableCallsTheOffHandlersInOrder)
 {
-    const auto calls = [&](const char *name) { return c().placeholders.callsOf(QLatin1String(name)); };
     const auto markAll = [&](int function, int items) {
         for (int item = 1; item <= items; ++item)
             c().panel.ItemButtonOn[size_t(function)][size_t(item)] = true;
@@ -305,9 +304,10 @@ TEST_F(FunctionEntryExit, TheExitTableCallsTheOffHandlersInOrder)
     // off and leaves the groups alone.
     markAll(4, 3);
     c().seats.SeatInfo[2].GroupNo = 3;
+    ShowAssignRecForm(c());
     close(4);
     EXPECT_TRUE(allOff(4, 3));
-    EXPECT_EQ(calls("UnloadAssignRecForm"), QStringList{"UnloadAssignRecForm"});
+    EXPECT_FALSE(c().recorders.BoxRecorder.Window) << "the record window closes with its item";
     EXPECT_EQ(c().seats.SeatInfo[2].GroupNo, 3);
     // Free source: every item goes off, the audio list closes.
     markAll(5, 3);
@@ -319,13 +319,13 @@ TEST_F(FunctionEntryExit, TheExitTableCallsTheOffHandlersInOrder)
     ToggleOneStatisticsForm(c());
     ASSERT_TRUE(c().results.OneStatisticsOpen);
     ShowTapeRecForm(c());
-    c().placeholders.clear();
+    ShowAssignRecPlayForm(c());
     c().panel.MusicButtonOn[2] = true;
     close(6);
     EXPECT_FALSE(c().results.OneStatisticsOpen) << "the live exam window closes with the exam";
     EXPECT_FALSE(c().panel.MusicButtonOn[2]) << "the source buttons are cleared";
     EXPECT_FALSE(c().recorders.TapeRecWindow) << "the tape window closes with the exam";
-    EXPECT_EQ(c().placeholders.calls().mid(0, 1), QStringList({"UnloadAssignRecPlayForm"}));
+    EXPECT_FALSE(c().recorders.BoxRecorder.Window) << "the box window closes with the exam";
     // The phone's recording program goes off; every material item goes
     // off, the recording window unloaded.
     c().panel.ItemButtonOn[8][3] = true;
@@ -333,14 +333,16 @@ TEST_F(FunctionEntryExit, TheExitTableCallsTheOffHandlersInOrder)
     EXPECT_FALSE(c().panel.ItemButtonOn[8][3]);
     for (int item = 1; item <= 10; ++item)
         c().panel.ItemButtonOn[9][size_t(item)] = true;
+    ShowStuffMakeRecordForm(c());
     close(9);
     for (int item = 1; item <= 10; ++item)
         EXPECT_FALSE(c().panel.ItemButtonOn[9][size_t(item)]) << item;
-    EXPECT_EQ(calls("UnloadStuffMakeRecordForm"), QStringList{"UnloadStuffMakeRecordForm"});
+    EXPECT_FALSE(c().recorders.StuffRecorder.Window) << "the recording window closes with its item";
     markAll(10, 10);
+    ShowAssignPlayForm(c());
     close(10);
     EXPECT_TRUE(allOff(10, 10));
-    EXPECT_EQ(calls("UnloadAssignPlayForm"), QStringList{"UnloadAssignPlayForm"});
+    EXPECT_FALSE(c().recorders.BoxRecorder.Window) << "the playback window closes with its item";
     EXPECT_EQ(c().options.OptExcludeTranSite, c().runtime.SavedExcludeTranSite);
 
     // The items of the families built here end up off.

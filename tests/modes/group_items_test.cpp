@@ -21,6 +21,7 @@
 #include "panel/button_panel.h"
 #include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"
+#include "recorders/box_recorder_window.h"
 #include "recorders/recorders_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/modal_answerer.h"
@@ -75,6 +76,12 @@ protected:
         c().placeholders.clear();
         return out;
     }
+    // The box-recorder window shown, by name; empty when none is.
+    QString recorderWindow()
+    {
+        const BoxRecorderWindow *window = c().recorders.BoxRecorder.Window.get();
+        return window && window->isVisible() ? window->objectName() : QString();
+    }
     bool audioListShown()
     {
         const MusicMapForm *list = c().interpreter.MusicMapWindow;
@@ -122,8 +129,7 @@ TEST_F(GroupItems, EveryOffPathIsSafeForAnItemThatNeverRan)
     const OffCase cases[] = {{3, exercise, 7}, {4, broadcast, 3}, {5, HandleFreeMusicButton, 3},
                              {10, HandleTranSysButton, 10}};
     // (The recorder windows and the audio list are built: nothing of theirs
-    // is recorded.)
-    const QStringList unloaded[] = {{}, {"UnloadAssignRecForm"}, {}, {"UnloadAssignPlayForm"}};
+    // is recorded, and none opens.)
     for (size_t k = 0; k < std::size(cases); ++k) {
         const OffCase &test = cases[k];
         enter(test.function);
@@ -133,7 +139,8 @@ TEST_F(GroupItems, EveryOffPathIsSafeForAnItemThatNeverRan)
             test.handler(c(), item, false);
             EXPECT_FALSE(itemOn(test.function, item)) << test.function << " item " << item;
         }
-        EXPECT_EQ(windows(), unloaded[k]) << test.function;
+        EXPECT_EQ(windows(), QStringList()) << test.function;
+        EXPECT_EQ(recorderWindow(), QString()) << test.function;
         EXPECT_FALSE(audioListShown());
         for (int seat = 1; seat <= 4; ++seat) {
             EXPECT_EQ(c().seats.SeatInfo[seat].TeamNo, before[seat].TeamNo);
@@ -225,9 +232,9 @@ TEST_F(GroupItems, ItemsThatOpenWindows)
 {
     enter(4);
     HandleBroadcastButton(c(), 3, true, 0);
-    EXPECT_EQ(windows(), QStringList{"ShowAssignRecForm"});
+    EXPECT_EQ(recorderWindow(), QStringLiteral("AssignRecForm"));
     HandleBroadcastButton(c(), 3, false, 0);
-    EXPECT_EQ(windows(), QStringList{"UnloadAssignRecForm"});
+    EXPECT_EQ(recorderWindow(), QString());
 
     enter(5);
     c().core.CurrentFunctionItem = 2;
@@ -351,7 +358,7 @@ TEST_F(GroupItems, AssignmentPlayReshapesThePanelAndStopsTheOperatedSeat)
     const std::vector<bool> before = sourcesShown();
     PanelState &p = c().panel;
     HandleTranSysButton(c(), 3, true);
-    EXPECT_EQ(windows(), QStringList{"ShowAssignPlayForm"});
+    EXPECT_EQ(recorderWindow(), QStringLiteral("AssignPlayForm"));
     EXPECT_EQ(sourcesShown(), (std::vector<bool>{true, false, false, false}));
     EXPECT_TRUE(p.MOutButton.Visible);
     EXPECT_EQ(p.MOutButton.Left, c().runtime.ButtonGrid[2].Left);
@@ -365,7 +372,7 @@ TEST_F(GroupItems, AssignmentPlayReshapesThePanelAndStopsTheOperatedSeat)
     c().seats.SeatRecState[3] = {4, 4};
     p.MOutButtonOn = true;
     HandleTranSysButton(c(), 3, false);
-    EXPECT_EQ(windows(), QStringList{"UnloadAssignPlayForm"});
+    EXPECT_EQ(recorderWindow(), QString());
     EXPECT_EQ(c().seats.SeatInfo[3].RecState, 3);
     EXPECT_EQ(c().seats.SeatRecState[3].New, 3);
     EXPECT_EQ(c().seats.SeatRecState[3].Committed, 3);

@@ -10,6 +10,8 @@
 #include "modes/function_modes.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_state.h"
+#include "recorders/recorders_state.h"
+#include "recorders/stuff_make_record_form.h"
 #include "support/modal_windows.h"
 #include "support/panel_input.h"
 #include "support/qt_printers.h"
@@ -86,12 +88,12 @@ TEST_F(MaterialItems, TheRecordingWindowStaysOpenUntilSwitchedOffOrTheFunctionIs
     HandleStuffMakeButton(c(), 1, true);
     EXPECT_TRUE(itemOn(1));
     EXPECT_EQ(c().core.CurrentFunctionItem, 1);
-    EXPECT_EQ(c().placeholders.calls(), QStringList{"ShowStuffMakeRecordForm"});
-    c().placeholders.clear();
+    ASSERT_TRUE(c().recorders.StuffRecorder.Window);
+    EXPECT_TRUE(c().recorders.StuffRecorder.Window->isVisible());
+    EXPECT_TRUE(c().placeholders.calls().isEmpty());
     EXPECT_TRUE(modalOpenedBy([&] { CloseItemMode(c(), 9); }).isEmpty()) << "leaving opens nothing";
     EXPECT_FALSE(itemOn(1));
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("UnloadStuffMakeRecordForm")),
-              QStringList{"UnloadStuffMakeRecordForm"});
+    EXPECT_FALSE(c().recorders.StuffRecorder.Window) << "the window goes with its item";
 }
 
 namespace {

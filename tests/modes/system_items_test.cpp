@@ -72,22 +72,10 @@ struct WindowItem {
 
 TEST_F(SystemItems, WindowItemsCloseWithinThePress)
 {
-    const WindowItem windows[] = {{11, "ShowUsbConnectForm"}};
-    for (const WindowItem &w : windows) {
-        c().placeholders.clear();
-        EXPECT_TRUE(press(w.item, true)) << w.item;
-        EXPECT_TRUE(c().placeholders.called(QLatin1String(w.window))) << w.item;
-        EXPECT_FALSE(marked(w.item)) << w.item;
-        EXPECT_EQ(c().core.CurrentFunctionItem, 0) << w.item;
-        // Off does nothing for a window.
-        c().placeholders.clear();
-        EXPECT_TRUE(press(w.item, false));
-        EXPECT_FALSE(c().placeholders.called(QLatin1String(w.window))) << w.item;
-    }
     // The source linkage, the reference colours, the web link, the channel
     // test, the camera setup and the options dialog (the full one with the
-    // login's rights), the IP publish and the box format are the console's
-    // own windows.
+    // login's rights), the IP publish, the box format and the USB link are
+    // the console's own windows.
     WindowCanceller canceller;
     EXPECT_TRUE(press(20, true));
     EXPECT_FALSE(marked(20));
@@ -115,9 +103,14 @@ TEST_F(SystemItems, WindowItemsCloseWithinThePress)
     EXPECT_TRUE(press(10, true));
     EXPECT_FALSE(marked(10));
     EXPECT_EQ(c().core.CurrentFunctionItem, 0);
+    EXPECT_TRUE(press(11, true));
+    EXPECT_FALSE(marked(11));
+    EXPECT_EQ(c().core.CurrentFunctionItem, 0);
+    // Off does nothing for a window.
+    EXPECT_TRUE(press(11, false));
     EXPECT_EQ(canceller.closed,
               QStringList({"IpDownloadForm", "MusicConnectForm", "RefColorForm", "NetworkLinkForm", "VoiceChTestForm", "MoveCcdForm", "PartOptionForm",
-                           "AdvanceOptionForm", "Mp3FormatForm"}));
+                           "AdvanceOptionForm", "Mp3FormatForm", "UsbConnectForm"}));
 }
 
 struct PageItem {

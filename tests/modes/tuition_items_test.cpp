@@ -9,6 +9,7 @@
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
+#include "recorders/box_recorder_window.h"
 #include "recorders/recorders_state.h"
 #include "recorders/tape_rec_form.h"
 #include "seatmap/seatmap_state.h"
@@ -172,9 +173,11 @@ TEST_F(TuitionItems, BoxOperationAndCassetteOpenAndUnloadTheirWindows)
     c().seats.SeatInfo[2].Talk = true;
     press(7, true);
     EXPECT_FALSE(c().seats.SeatInfo[2].Talk) << "talking seats let go of the teacher";
-    EXPECT_TRUE(c().placeholders.called(QStringLiteral("ShowAssignRecPlayForm")));
+    ASSERT_TRUE(c().recorders.BoxRecorder.Window);
+    EXPECT_EQ(c().recorders.BoxRecorder.Window->objectName(), QStringLiteral("AssignRecPlayForm"));
+    EXPECT_TRUE(c().recorders.BoxRecorder.Window->isVisible());
     press(7, false);
-    EXPECT_TRUE(c().placeholders.called(QStringLiteral("UnloadAssignRecPlayForm")));
+    EXPECT_FALSE(c().recorders.BoxRecorder.Window);
 
     press(8, true);
     EXPECT_EQ(c().core.CurrentFunctionItem, 8);

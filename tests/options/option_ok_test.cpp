@@ -38,7 +38,7 @@ QStringList tailCalls()
 
 QStringList layoutCalls()
 {
-    return {QStringLiteral("SetUsbConnectFrom(0)"), QStringLiteral("UsbLinkOn")};
+    return {};
 }
 
 QStringList unchangedCalls()

@@ -29,7 +29,7 @@ QStringList restOfTheSequence()
 
 QStringList layOutAndRestart()
 {
-    return {QStringLiteral("SetUsbConnectFrom(0)"), QStringLiteral("UsbLinkOn")};
+    return {};
 }
 
 TEST(PartOptionOk, NothingChangedStillStoresLaysOutAndSavesAndLeavesNoHistoryWindow)

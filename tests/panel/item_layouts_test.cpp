@@ -174,22 +174,22 @@ const FamilyCase FamilyCases[] = {
          t->options.OptBoxType = 4;
          on({&O::OptStudentDigRecorder}, t);
      },
-     "3@1 1@2 2@3 5@4 6@5 7@6 9@7 10@8"},
+     "3@1 1@2 2@3 5@4 6@5 7@6 9@7 10@8 8@9"},
     {"StuffMakeBoxType5WithCompanion", 9,
      [](PanelConsole &t) {
          t->options.OptBoxType = 5;
          t->runtime.PellarPresent = true;
          on({&O::OptStudentDigRecorder}, t);
      },
-     ""},
+     "8@1"},
     {"StuffMakeBoxType5WithoutCompanion", 9,
      [](PanelConsole &t) {
          t->options.OptBoxType = 5;
          on({&O::OptStudentDigRecorder}, t);
      },
-     "3@1 1@2 2@3 5@4"},
+     "3@1 1@2 2@3 5@4 8@5"},
     {"StuffMakeBoxType3HidesTheUnplacedButtons", 9, [](PanelConsole &t) { t->options.OptBoxType = 3; },
-     "3@1 1@2 2@3"},
+     "3@1 1@2 2@3 8@4"},
 
     {"TranSysIntegratorWithVoiceTalk", 10, [](PanelConsole &t) { on({&O::OptTranVoice, &O::OptPellar}, t); },
      "2@1 4@2 5@3 8@4 6@5"},

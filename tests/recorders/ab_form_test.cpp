@@ -219,7 +219,7 @@ TEST_F(AbWindow, WhatThePlayerCannotTakeAndWhatNoFrameCarriesEndWithAMessage)
     std::vector<QByteArray> sent;
     inWindow([&](ABForm &form) {
         if (++shown == 2) {
-            sent = lab.frames(4);
+            sent = lab.frames(8);
             ControlPcLab::closeBox(&form);
             return;
         }
@@ -263,8 +263,8 @@ TEST_F(AbWindow, WhatThePlayerCannotTakeAndWhatNoFrameCarriesEndWithAMessage)
         EXPECT_TRUE(lab.framesWithin(100).empty());
         EXPECT_EQ(shown, 1) << "nothing to send: the window stays";
 
-        // 00:13 to 00:20 on row 1 cannot go (13 ends a frame); row 2 goes
-        // as point 2.
+        // 00:13 to 00:20 on row 1 goes like any point (the host reads a
+        // frame by its length, 13 is an ordinary byte there), then row 2.
         pickRow(form, 1);
         EXPECT_TRUE(ControlPcLab::click(form.AButton()));
         listen(form, 7, "00 : 00 : 20");
@@ -276,6 +276,9 @@ TEST_F(AbWindow, WhatThePlayerCannotTakeAndWhatNoFrameCarriesEndWithAMessage)
         EXPECT_TRUE(ControlPcLab::click(form.SendButton()));
     });
     EXPECT_EQ(shown, 2);
-    EXPECT_EQ(sent, pointFrames(1, 2, 20, 21));
-    EXPECT_EQ(messages(), QStringList{text("MStr_AbPointsNotSent").arg(QStringLiteral("1.  [A] 00:13    [B] 00:20"))});
+    std::vector<QByteArray> expected = pointFrames(1, 1, 13, 20);
+    for (const QByteArray &f : pointFrames(1, 2, 20, 21))
+        expected.push_back(f);
+    EXPECT_EQ(sent, expected);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
 }

@@ -126,7 +126,8 @@ TEST(AbPoints, EveryPointGoesOutAfterItsSegmentFrameAndOneThatNoFrameCarriesIsLe
     Console &c = lab.console();
     const Rows rows{
         {1, at(0, 5, 0, 12)},
-        // 13 would end the frame; above 255 minutes no byte holds.
+        // 13 is a byte like any other in a frame the host reads by its
+        // length; above 255 minutes no byte holds.
         {2, at(0, 13, 0, 20)},
         {3, at(1, 0, 256, 0)},
         {4, at(255, 59, 255, 59)},
@@ -137,11 +138,12 @@ TEST(AbPoints, EveryPointGoesOutAfterItsSegmentFrameAndOneThatNoFrameCarriesIsLe
     ASSERT_EQ(count, 4);
     lab.app.clock().clearWaits();
     const QList<int> refused = SendAbPoints(c, 12, count);
-    EXPECT_EQ(refused, (QList<int>{2, 3}));
+    EXPECT_EQ(refused, (QList<int>{3}));
 
-    std::vector<QByteArray> expected = pointFrames(12, 1, rows.at(1));
-    for (const QByteArray &f : pointFrames(12, 4, rows.at(4)))
-        expected.push_back(f);
+    std::vector<QByteArray> expected;
+    for (const auto &[point, row] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{4, 4}})
+        for (const QByteArray &f : pointFrames(12, point, rows.at(row)))
+            expected.push_back(f);
     runEventsUntil([&] {
         lab.host.collect();
         return lab.host.frames().size() >= expected.size();
@@ -152,12 +154,13 @@ TEST(AbPoints, EveryPointGoesOutAfterItsSegmentFrameAndOneThatNoFrameCarriesIsLe
     EXPECT_EQ(got, expected);
     // 300 ms after each point sent (no send delay in this lab), 500 at the end.
     const std::vector<int> &waits = lab.app.clock().waits();
-    EXPECT_EQ(std::count(waits.begin(), waits.end(), 300), 2);
+    EXPECT_EQ(std::count(waits.begin(), waits.end(), 300), 3);
     ASSERT_FALSE(waits.empty());
     EXPECT_EQ(waits.back(), 500);
 
-    // Segment 13 cannot be named at all.
+    // Segment 13 takes its points too.
     lab.host.clearFrames();
-    EXPECT_EQ(SendAbPoints(c, 13, count), (QList<int>{1, 2, 3, 4}));
-    EXPECT_TRUE(lab.framesWithin(100).empty());
+    EXPECT_EQ(SendAbPoints(c, 13, count), (QList<int>{3}));
+    ASSERT_TRUE(lab.host.waitForFrames(12));
+    EXPECT_EQ(lab.host.frames().front().bytes, frame('N', 'I', 13));
 }

@@ -6,7 +6,7 @@
 // With VOQ_SCREENSHOT_DIR set the pictures are written there; the
 // docs/tape_rec_*.png files come from this test:
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/recorders_tests --gtest_filter='TapeRecGallery.*'
-#include "tape_rec_lab.h"
+#include "recorder_window_lab.h"
 
 #include "modes/item_marks.h"
 #include "recorders/tape_rec_form.h"
@@ -43,20 +43,20 @@ TEST(TapeRecGallery, BothTabsInEveryLanguage)
 {
     for (const GalleryLanguage &language : Languages) {
         SCOPED_TRACE(language.suffix);
-        TapeRecLab lab;
+        RecorderWindowLab lab;
         ASSERT_TRUE(lab.start([&](AdvanceOptions &o) { o.OptTextLang = quint8(language.code); }));
         ASSERT_TRUE(lab.clickFunction(TuitionFunction));
         ASSERT_TRUE(lab.clickSource(1));
         ASSERT_TRUE(lab.clickItem(TuitionFunction, 8));
-        ASSERT_TRUE(lab.form());
-        TapeRecForm &form = *lab.form();
+        ASSERT_TRUE(lab.tapeForm());
+        TapeRecForm &form = *lab.tapeForm();
 
-        ASSERT_TRUE(TapeRecLab::click(form.Button(TapeRecordTab, TapeActionButton)));
+        ASSERT_TRUE(RecorderWindowLab::click(form.Button(TapeRecordTab, TapeActionButton)));
         keep(form, QStringLiteral("tape_rec_record_%1.png").arg(QLatin1String(language.suffix)));
 
         ASSERT_TRUE(lab.clickTab(TapePlayTab));
         lab.chooseStudent(QStringLiteral("  3"));
-        ASSERT_TRUE(TapeRecLab::click(form.Button(TapePlayTab, TapeActionButton)));
+        ASSERT_TRUE(RecorderWindowLab::click(form.Button(TapePlayTab, TapeActionButton)));
         keep(form, QStringLiteral("tape_rec_play_%1.png").arg(QLatin1String(language.suffix)));
         lab.batch();
     }

@@ -2,7 +2,7 @@
 // and exam item 9, worked with the teacher's clicks, the boxes' decks
 // answered by the fake host unit; the frames at the host byte for byte,
 // the seats' blink and the buttons as the teacher sees them.
-#include "tape_rec_lab.h"
+#include "recorder_window_lab.h"
 
 #include "core/console.h"
 #include "exam/exam_state.h"
@@ -36,7 +36,7 @@
 
 namespace {
 
-using Frames = TapeRecLab::Frames;
+using Frames = RecorderWindowLab::Frames;
 
 // The record tab's Stop: the decks stop, the boxes back in their mode,
 // then the teacher's routing (the teacher's source on) with no seat to
@@ -53,16 +53,16 @@ protected:
         EXPECT_TRUE(lab.clickFunction(TuitionFunction));
         lab.batch();
         EXPECT_TRUE(lab.clickItem(TuitionFunction, 8));
-        EXPECT_NE(lab.form(), nullptr);
-        return *lab.form();
+        EXPECT_NE(lab.tapeForm(), nullptr);
+        return *lab.tapeForm();
     }
-    QToolButton *button(int tab, int which) { return lab.form()->Button(tab, which); }
+    QToolButton *button(int tab, int which) { return lab.tapeForm()->Button(tab, which); }
     bool enabled(int tab, int which) { return button(tab, which)->isEnabled(); }
     Console &c() { return lab.c(); }
     QTimer &seatBlink() { return c().mainwin.timers[QStringLiteral("TapeOperTimer")]; }
     QString text(const char *key) { return c().texts.value(key); }
 
-    TapeRecLab lab;
+    RecorderWindowLab lab;
 };
 
 } // namespace
@@ -99,7 +99,7 @@ TEST_F(TapeRecWindow, TeachingItemEightOpensItAndPressingItAgainClosesIt)
     EXPECT_EQ(form.StudentCombo()->currentIndex(), -1);
 
     ASSERT_TRUE(lab.clickItem(TuitionFunction, 8));
-    EXPECT_EQ(lab.form(), nullptr);
+    EXPECT_EQ(lab.tapeForm(), nullptr);
     EXPECT_FALSE(ItemButtonOn(c(), TuitionFunction, 8));
     EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     EXPECT_EQ(lab.batch(), Frames{}) << "nothing ran: nothing to stop";
@@ -171,7 +171,7 @@ TEST_F(TapeRecWindow, RecordNeedsASourceAndAnotherSourceNeedsTheBroadcast)
     ASSERT_GE(closing.size(), 2u);
     EXPECT_EQ(Frames(closing.begin(), closing.begin() + 2), Frames({"k0A00", "M 00 00"}));
     EXPECT_EQ(closing, StopAll);
-    EXPECT_EQ(lab.form(), nullptr);
+    EXPECT_EQ(lab.tapeForm(), nullptr);
     EXPECT_FALSE(ItemButtonOn(c(), TuitionFunction, 8));
     EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     EXPECT_EQ(c().modes.RecWindowRecording, 0);
@@ -335,11 +335,11 @@ TEST_F(TapeRecWindow, ExamItemNineOpensItAndLeavingTheExamStopsAndClosesIt)
     ASSERT_TRUE(lab.clickFunction(ExamFunction));
     lab.batch();
     ASSERT_TRUE(lab.clickItem(ExamFunction, 9));
-    ASSERT_NE(lab.form(), nullptr);
+    ASSERT_NE(lab.tapeForm(), nullptr);
     EXPECT_EQ(c().core.CurrentFunctionItem, 9);
     ASSERT_TRUE(lab.clickSource(1));
     lab.batch();
-    ASSERT_TRUE(lab.click(lab.form()->Button(0, TapeActionButton)));
+    ASSERT_TRUE(lab.click(lab.tapeForm()->Button(0, TapeActionButton)));
     EXPECT_EQ(lab.batch(), Frames({"k0A00", "m 00 00", "k0X00", "k0G00"}));
 
     ASSERT_TRUE(lab.clickFunction(ExamFunction));
@@ -349,7 +349,7 @@ TEST_F(TapeRecWindow, ExamItemNineOpensItAndLeavingTheExamStopsAndClosesIt)
     const Frames stop{"k0A00", "M 00 00", "S 81 02 {}", "xAA00"};
     EXPECT_NE(std::search(leaving.begin(), leaving.end(), stop.begin(), stop.end()), leaving.end())
         << ::testing::PrintToString(leaving);
-    EXPECT_EQ(lab.form(), nullptr);
+    EXPECT_EQ(lab.tapeForm(), nullptr);
     EXPECT_FALSE(ItemButtonOn(c(), ExamFunction, 9));
     EXPECT_EQ(c().modes.RecWindowRecording, 0);
 }
@@ -365,7 +365,7 @@ TEST_F(TapeRecWindow, AtShutdownItClosesWithoutAFrame)
     c().core.ShuttingDown = true;
     UnloadTapeRecForm(c());
     c().core.ShuttingDown = false;
-    EXPECT_EQ(lab.form(), nullptr);
+    EXPECT_EQ(lab.tapeForm(), nullptr);
     EXPECT_EQ(lab.batch(), Frames{});
     EXPECT_TRUE(ItemButtonOn(c(), TuitionFunction, 8)) << "the shutdown itself ends the function";
 }
@@ -375,17 +375,17 @@ TEST_F(TapeRecWindow, AtShutdownItClosesWithoutAFrame)
 // answer from them.
 TEST(TapeRecInExam, ARewindOfAllEndsOnTheDecksAnswersWhenBoxesHaveADisplay)
 {
-    TapeRecLab lab;
+    RecorderWindowLab lab;
     ASSERT_TRUE(lab.start([](AdvanceOptions &o) { o.OptStudentLcdDisp = true; }));
     Console &c = lab.c();
     ASSERT_TRUE(lab.clickFunction(ExamFunction));
     lab.batch();
     ASSERT_TRUE(lab.clickItem(ExamFunction, 9));
-    ASSERT_NE(lab.form(), nullptr);
-    TapeRecForm &form = *lab.form();
+    ASSERT_NE(lab.tapeForm(), nullptr);
+    TapeRecForm &form = *lab.tapeForm();
     ASSERT_TRUE(lab.clickSource(1));
     lab.batch();
-    ASSERT_TRUE(TapeRecLab::click(form.Button(0, TapeRewindButton)));
+    ASSERT_TRUE(RecorderWindowLab::click(form.Button(0, TapeRewindButton)));
     lab.batch();
     ASSERT_EQ(c.hostlink.ExpectedReplyMode, 15);
     ASSERT_TRUE(form.GoBackTimer().isActive());

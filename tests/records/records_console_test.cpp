@@ -412,26 +412,29 @@ TEST_P(RecordsConsole, TheBonusSheetIsTypedAndExportedByteForByte)
 
 TEST_P(RecordsConsole, TheAggregationWindowsReadTheRecordsBackAndExportTheirTotals)
 {
-    exportRollCall(QStringLiteral("calls"));
+    // Saved as the save dialog names the files; the records name themselves
+    // without the ".txt".
+    exportRollCall(QStringLiteral("calls.txt"));
+    EXPECT_EQ(recordLines(QStringLiteral("calls.txt")).value(1), "* " + c().texts.value("MStr_FileName").trimmed() + " : calls");
     exportBonusSheet(QStringLiteral("bonus"));
     // A record of another teacher.
     QFile other(QDir(out.path()).filePath(QStringLiteral("other")));
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-    other.write(c().codec.fromUnicode(QString::fromLatin1(written(QStringLiteral("calls"))).replace(k().teacher, QStringLiteral("Kim"))));
+    other.write(c().codec.fromUnicode(QString::fromLatin1(written(QStringLiteral("calls.txt"))).replace(k().teacher, QStringLiteral("Kim"))));
     other.close();
     lab.app.messages.clear();
 
     // The roll calls: one imported, one twice, one of another teacher.
-    chooseFiles({"calls", "calls", "other"});
+    chooseFiles({"calls.txt", "calls.txt", "other"});
     QStringList cells, info;
     ASSERT_TRUE(item<AggregationWindow>(3, [&](AggregationWindow &w) {
         EXPECT_FALSE(w.OutButton()->isEnabled()) << "no file yet";
         mouseClick(w.InButton());
         EXPECT_EQ(w.FileTotalText()->text(), QStringLiteral("1"));
         EXPECT_EQ(w.FileNameList()->count(), 1);
+        EXPECT_EQ(w.FileNameList()->item(0)->text(), QStringLiteral("calls"));
         EXPECT_TRUE(w.FileNameList()->item(0)->isSelected()) << "the new file chosen";
-        mouseClick(w.FileNameList()->viewport());
-        w.FileNameList()->item(0)->setSelected(true);
+        // The chosen file's values show at once.
         for (const char *key : {"MStr_AvailDataNumber", "MStr_AttendPeople", "MStr_LatePeople", "MStr_NoAttendPeople"})
             info << w.InfoText(key)->text();
         w.SSTab()->setCurrentIndex(1);
@@ -444,7 +447,7 @@ TEST_P(RecordsConsole, TheAggregationWindowsReadTheRecordsBackAndExportTheirTota
     }));
     const QString fileName = c().texts.value("MStr_FileName").trimmed();
     EXPECT_EQ(lab.app.messages,
-              QStringList({c().texts.value("MStr_DuplexImport") + "\r\n" + fileName + " : calls",
+              QStringList({c().texts.value("MStr_DuplexImport") + "\r\n" + fileName + " : calls.txt",
                            c().texts.value("MStr_TeacherNameNoAccord") + "\r\n" + fileName + " : other",
                            c().texts.value("MStr_FilesImportOk_1") + "1" + c().texts.value("MStr_FilesImportOk_2"),
                            c().texts.value("MStr_ExportFinish")}));

@@ -26,19 +26,21 @@ void PickWithKeys(QComboBox *combo, const QString &entry)
     combo->setFocus();
     const int wanted = combo->findText(entry);
     ASSERT_GE(wanted, 0) << entry.toStdString();
-    while (combo->currentIndex() < wanted)
+    // A list that does not follow the keys fails the pick instead of hanging it.
+    for (int step = 0; step < combo->count() && combo->currentIndex() < wanted; ++step)
         PressAndReleaseKey(combo, Qt::Key_Down);
-    while (combo->currentIndex() > wanted)
+    for (int step = 0; step < combo->count() && combo->currentIndex() > wanted; ++step)
         PressAndReleaseKey(combo, Qt::Key_Up);
+    ASSERT_EQ(combo->currentIndex(), wanted) << entry.toStdString();
 }
 
-void PickTeacherAnnAndClass1A(Console &c)
+void PickTeacherAnnAndClass1A(Console &c, int students)
 {
     TeacherRow &row = c.core.Teachers[1];
     row[1] = SettingsCell::text(QStringLiteral("*"));
     row[2] = SettingsCell::text(QStringLiteral("Ann"));
     Roster roster{};
-    for (int n = 1; n <= 64; ++n)
+    for (int n = 1; n <= students; ++n)
         roster[size_t(n)].Name = QStringLiteral("Student %1").arg(n);
     ASSERT_TRUE(WriteClassFile(c, QStringLiteral("Ann"), QStringLiteral("1A"), roster));
     FillTeacherCombos(c);

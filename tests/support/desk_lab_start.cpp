@@ -7,10 +7,12 @@
 #include "seatmap/seatmap_state.h"
 #include "support/class_pick.h"
 #include "support/fake_host_console.h"
+#include "support/run_events.h"
 
 #include <gtest/gtest.h>
 
-void StartLabAtDesks(FakeHostConsole &lab, int seats, const std::function<SeatLocateRow(int)> &deskOf)
+void StartLabAtDesks(FakeHostConsole &lab, int seats, const std::function<SeatLocateRow(int)> &deskOf,
+                     int students)
 {
     Console &c = lab.console();
     for (int seat = 1; seat <= seats; ++seat)
@@ -20,8 +22,11 @@ void StartLabAtDesks(FakeHostConsole &lab, int seats, const std::function<SeatLo
         c.seats.SeatLocate[size_t(seat)] = {};
     ASSERT_EQ(lab.start(), StartupResult::Running);
     c.mainwin.MainWindow->show();
+    // The selectors take a pick once the window is active, which a start
+    // without the host (no waits to run the events) has not seen yet.
+    runEventsUntil([&] { return c.mainwin.MainWindow->isActiveWindow(); }, 1000);
 
-    PickTeacherAnnAndClass1A(c);
+    PickTeacherAnnAndClass1A(c, students);
     lab.framesWithin(200);
     lab.app.messages.clear();
 }

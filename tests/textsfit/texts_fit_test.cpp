@@ -36,10 +36,18 @@
 #include "options/teach_type_select_form.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_frames.h"
+#include "recorders/box_recorder_forms.h"
 #include "recorders/mp3_format_form.h"
+#include "recorders/stuff_make_record.h"
+#include "recorders/stuff_make_record_form.h"
 #include "recorders/tape_rec_form.h"
 #include "support/fake_host_console.h"
 #include "support/window_shots.h"
+#include "usbxfer/hub_pos_form.h"
+#include "usbxfer/submit_work_form.h"
+#include "usbxfer/usb_connect_form.h"
+#include "usbxfer/usb_control_form.h"
+#include "usbxfer/usb_folder_form.h"
 #include "usbxfer/voice_ch_test_form.h"
 
 #include <QApplication>
@@ -98,6 +106,14 @@ std::unique_ptr<QWidget> make(Console &c)
     return std::make_unique<Form>(c);
 }
 
+// A box-recorder window loaded as its item loads it.
+template <typename Form>
+std::unique_ptr<QWidget> boxRecorder(Console &c, const BoxRecorderKind &kind)
+{
+    BoxRec_Load(c, kind);
+    return std::make_unique<Form>(c);
+}
+
 std::unique_ptr<QWidget> optionsPage(Console &c, int tab)
 {
     c.optionDialogs.OptionLastTab = tab;
@@ -141,6 +157,18 @@ const Opened OtherWindows[] = {
     {"audio channel test", make<VoiceChTestForm>},
     {"box format", make<Mp3FormatForm>},
     {"tape deck", make<TapeRecForm>},
+    {"record on every box", [](Console &c) { return boxRecorder<AssignRecForm>(c, AssignRecKind); }},
+    {"record and play", [](Console &c) { return boxRecorder<AssignRecPlayForm>(c, AssignRecPlayKind); }},
+    {"play one booth", [](Console &c) { return boxRecorder<AssignPlayForm>(c, AssignPlayKind); }},
+    {"material recording", [](Console &c) {
+         StuffRec_Load(c);
+         return make<StuffMakeRecordForm>(c);
+     }},
+    {"turning in homework", make<SubmitWorkForm>},
+    {"hand-in folder", make<UsbFolderForm>},
+    {"USB link", make<UsbConnectForm>},
+    {"USB lock", make<UsbControlForm>},
+    {"hub place", [](Console &c) { return std::make_unique<HubPosForm>(c, 1); }},
 };
 
 struct Language {

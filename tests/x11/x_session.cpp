@@ -19,6 +19,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,20 @@ bool XSession::startWindowManager()
 QByteArray XSession::windowState(const Window &window)
 {
     return run(QStringLiteral("xprop"), {QStringLiteral("-id"), window.id, QStringLiteral("_NET_WM_STATE")});
+}
+
+QStringList XSession::dialogPlacementFaults(const Window &dialog, const Window &over)
+{
+    QStringList faults;
+    const QByteArray state = windowState(dialog);
+    for (const char *wanted : {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_MODAL"}) {
+        if (!state.contains(wanted))
+            faults << QStringLiteral("not %1: %2").arg(QLatin1String(wanted), QString::fromLatin1(state.trimmed()));
+    }
+    const QPoint off = dialog.frame.center() - over.frame.center();
+    if (std::abs(off.x()) >= 20 || std::abs(off.y()) >= 20)
+        faults << QStringLiteral("off centre by %1, %2").arg(off.x()).arg(off.y());
+    return faults;
 }
 
 QByteArray XSession::run(const QString &program, const QStringList &arguments, int timeoutMs)

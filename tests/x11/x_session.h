@@ -84,6 +84,10 @@ public:
     // What the window manager says of the window's state (xprop's line of
     // _NET_WM_STATE: "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_MODAL", ...).
     QByteArray windowState(const Window &window);
+    // What keeps a dialog from standing as the console's dialogs stand over
+    // a window: modal, on top, centred on it (within 20 pixels); empty when
+    // nothing does.
+    QStringList dialogPlacementFaults(const Window &dialog, const Window &over);
     // The viewable windows of the program of a type (_NET_WM_WINDOW_TYPE
     // ending in `type`, e.g. "TOOLTIP").
     QStringList windowsOfType(const QString &type);

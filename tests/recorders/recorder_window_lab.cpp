@@ -1,11 +1,13 @@
-#include "tape_rec_lab.h"
+#include "recorder_window_lab.h"
 
 #include "hostlink/receive_poll.h"
 #include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"
+#include "recorders/box_recorder_window.h"
 #include "recorders/recorders_state.h"
+#include "recorders/stuff_make_record_form.h"
 #include "recorders/tape_rec_form.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_settings_files.h"
@@ -18,10 +20,11 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QMetaObject>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 
-bool TapeRecLab::start(const std::function<void(AdvanceOptions &)> &options)
+bool RecorderWindowLab::start(const std::function<void(AdvanceOptions &)> &options)
 {
     if (!lab.host.isReady())
         return false;
@@ -57,17 +60,17 @@ bool pressPanel(Console &c, PanelFrameKind kind, int family, int index)
 
 } // namespace
 
-bool TapeRecLab::clickFunction(int function)
+bool RecorderWindowLab::clickFunction(int function)
 {
     return pressPanel(c(), PanelFrameKind::Function, 0, function);
 }
 
-bool TapeRecLab::clickItem(int function, int item)
+bool RecorderWindowLab::clickItem(int function, int item)
 {
     return pressPanel(c(), PanelFrameKind::Item, function, item);
 }
 
-bool TapeRecLab::clickSource(int sourceType)
+bool RecorderWindowLab::clickSource(int sourceType)
 {
     for (int i = 1; i <= 9; ++i) {
         if (c().panel.SourceButtons[size_t(i)].SourceType == sourceType)
@@ -76,17 +79,27 @@ bool TapeRecLab::clickSource(int sourceType)
     return false;
 }
 
-bool TapeRecLab::clickMOut()
+bool RecorderWindowLab::clickMOut()
 {
     return pressPanel(c(), PanelFrameKind::Music, 0, SourceMOut);
 }
 
-TapeRecForm *TapeRecLab::form()
+TapeRecForm *RecorderWindowLab::tapeForm()
 {
     return c().recorders.TapeRecWindow.get();
 }
 
-bool TapeRecLab::click(QAbstractButton *button)
+BoxRecorderWindow *RecorderWindowLab::boxForm()
+{
+    return c().recorders.BoxRecorder.Window.get();
+}
+
+StuffMakeRecordForm *RecorderWindowLab::stuffForm()
+{
+    return c().recorders.StuffRecorder.Window.get();
+}
+
+bool RecorderWindowLab::click(QAbstractButton *button)
 {
     if (!button || !button->isVisible() || !button->isEnabled())
         return false;
@@ -94,26 +107,42 @@ bool TapeRecLab::click(QAbstractButton *button)
     return true;
 }
 
-bool TapeRecLab::clickTab(int tab)
+bool RecorderWindowLab::clickTab(QTabWidget *tabs, int tab)
 {
-    if (!form())
+    if (!tabs)
         return false;
-    QTabBar *bar = form()->Tabs()->tabBar();
+    QPointer<QTabWidget> alive(tabs);
+    QTabBar *bar = tabs->tabBar();
     clickWidget(bar, bar->tabRect(tab).center());
-    return form() && form()->Tabs()->currentIndex() == tab;
+    return alive && tabs->currentIndex() == tab;
 }
 
-void TapeRecLab::chooseStudent(const QString &entry)
+bool RecorderWindowLab::clickTab(int tab)
 {
-    PickWithKeys(form()->StudentCombo(), entry);
+    return tapeForm() && clickTab(tapeForm()->Tabs(), tab);
 }
 
-TapeRecLab::Frames TapeRecLab::batch()
+void RecorderWindowLab::choose(QComboBox *combo, const QString &entry)
+{
+    PickWithKeys(combo, entry);
+}
+
+void RecorderWindowLab::chooseStudent(const QString &entry)
+{
+    choose(tapeForm()->StudentCombo(), entry);
+}
+
+void RecorderWindowLab::tick(QTimer &timer)
+{
+    QMetaObject::invokeMethod(&timer, "timeout");
+}
+
+RecorderWindowLab::Frames RecorderWindowLab::batch()
 {
     return lab.framesWithin(150);
 }
 
-void TapeRecLab::answer(const std::vector<int> &seats, char letter)
+void RecorderWindowLab::answer(const std::vector<int> &seats, char letter)
 {
     for (int seat : seats)
         lab.host.send(FakeHostUnit::replyFrame(seat, QByteArray(1, letter)));
@@ -126,22 +155,31 @@ void TapeRecLab::answer(const std::vector<int> &seats, char letter)
     });
 }
 
-void TapeRecLab::goBackTick()
+bool RecorderWindowLab::reply(int seat, const QByteArray &letterAndData, const std::function<bool()> &read)
 {
-    QMetaObject::invokeMethod(&form()->GoBackTimer(), "timeout");
+    lab.host.send(FakeHostUnit::replyFrame(seat, letterAndData));
+    return runEventsUntil([&] {
+        PollHostPort(c());
+        return read();
+    });
 }
 
-void TapeRecLab::flashTick()
+void RecorderWindowLab::goBackTick()
 {
-    QMetaObject::invokeMethod(&form()->FlashTimer(), "timeout");
+    QMetaObject::invokeMethod(&tapeForm()->GoBackTimer(), "timeout");
 }
 
-void TapeRecLab::seatBlinkTick()
+void RecorderWindowLab::flashTick()
+{
+    QMetaObject::invokeMethod(&tapeForm()->FlashTimer(), "timeout");
+}
+
+void RecorderWindowLab::seatBlinkTick()
 {
     QMetaObject::invokeMethod(&c().mainwin.timers[QStringLiteral("TapeOperTimer")], "timeout");
 }
 
-bool TapeRecLab::seatLabelShown(int seat)
+bool RecorderWindowLab::seatLabelShown(int seat)
 {
     const SeatControlModel &controls = c().seats.controls;
     return controls.at(SeatElement::StdNoLabel, seat).Visible;

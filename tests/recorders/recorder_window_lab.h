@@ -6,15 +6,20 @@
 #include <string>
 #include <vector>
 
+class BoxRecorderWindow;
 class QAbstractButton;
+class QComboBox;
+class QTabWidget;
+class QTimer;
+class StuffMakeRecordForm;
 class TapeRecForm;
 
 // The console started as the program starts it on a lab of VOQ-KD boxes
 // with their decks at seats 1 to 4 (host version 3), whose source panel holds the
 // teacher (channel 2) and a music CD (channel 12), its host on the fake
-// host unit. The teacher works the console and the tape window with real
-// mouse events; the host answers for the boxes' decks.
-class TapeRecLab {
+// host unit. The teacher works the console and the recorder windows with
+// real mouse events; the host answers for the boxes' decks and recorders.
+class RecorderWindowLab {
 public:
     using Frames = std::vector<std::string>;
 
@@ -30,19 +35,31 @@ public:
     bool clickSource(int sourceType);
     bool clickMOut();
 
-    TapeRecForm *form();
+    // The recorder windows while they are loaded (null otherwise).
+    TapeRecForm *tapeForm();
+    BoxRecorderWindow *boxForm();
+    StuffMakeRecordForm *stuffForm();
     // A left click in the middle of a shown, working button.
     static bool click(QAbstractButton *button);
-    // A tab of the tape window chosen on its tab strip.
+    // A tab chosen with a click on the tab strip.
+    static bool clickTab(QTabWidget *tabs, int tab);
+    // A tab of the tape window.
     bool clickTab(int tab);
-    // The teacher picks an entry of the student list.
+    // The teacher picks an entry of a list with the keys; the tape
+    // window's student list.
+    static void choose(QComboBox *combo, const QString &entry);
     void chooseStudent(const QString &entry);
+    // One tick of a window's timer.
+    static void tick(QTimer &timer);
 
     // Everything the host received within a short while.
     Frames batch();
     // The boxes at these seats answer a deck command (O, N or n), and the
     // console reads the answers.
     void answer(const std::vector<int> &seats, char letter);
+    // The box at a seat sends a reply (its letter and data), and the
+    // console reads it until `read` holds; false when it did not.
+    bool reply(int seat, const QByteArray &letterAndData, const std::function<bool()> &read);
     // One tick of the window's rewind timer, of its blink, of the main
     // window's seat blink.
     void goBackTick();
