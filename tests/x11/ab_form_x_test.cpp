@@ -44,9 +44,13 @@ TEST(AbFormX, PointsMarkedOnAFileAreSentAndTheWindowComesBackOnTop)
     x.framesUntilQuiet();
 
     x.click(main.client.topLeft() + slotCentre(ItemFrame, 4));
-    const XSession::Window form = x.waitForWindow(QLatin1String(AbTitle));
-    ASSERT_TRUE(form.valid());
+    const XSession::Window shown = x.waitForWindow(QLatin1String(AbTitle));
+    ASSERT_TRUE(shown.valid());
     x.settle(500);
+    // Measured where the window lies once the window manager has placed it
+    // and its frame is on: on a busy machine its first sight comes before.
+    const XSession::Window form = x.window(shown.id);
+    ASSERT_TRUE(form.valid());
     const QByteArray state = x.windowState(form);
     EXPECT_TRUE(state.contains("_NET_WM_STATE_ABOVE")) << state.constData();
     EXPECT_TRUE(state.contains("_NET_WM_STATE_MODAL")) << state.constData();
