@@ -50,7 +50,8 @@ QByteArray headOf(const QByteArray &contentType, qint64 length)
 bool isRefusedTarget(const QString &target)
 {
     static const char *const refused[] = {"/./", "/../", "*", "?", "\\", "%5c"};
-    if (target.isEmpty())
+    // No file name holds a NUL.
+    if (target.isEmpty() || target.contains(QChar(0)))
         return true;
     for (const char *part : refused)
         if (target.contains(QLatin1String(part), Qt::CaseInsensitive))

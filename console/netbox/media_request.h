@@ -25,7 +25,7 @@ struct MediaResponse {
 QByteArray MediaContentType(const QString &target);
 
 // Where a target leads in the media folder: "" when it is refused (empty;
-// holding "/./", "/../", "*", "?" or a backslash, plain or escaped) or
+// holding a NUL, "/./", "/../", "*", "?" or a backslash, plain or escaped) or
 // when the resolved path leaves the media folder, names a hidden file or a
 // half-written save, or does not exist. Audio names (.mp3, .wma, .WMA,
 // .MP3) with escapes are decoded; other names only have "%20" taken as a

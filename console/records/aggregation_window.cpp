@@ -370,9 +370,10 @@ bool AggregationWindow::eventFilter(QObject *watched, QEvent *event)
                 return !FormulaKeyAccepted(console_, formula, box->text(), text.front());
             return false;
         }
+        if (event->type() != QEvent::FocusOut)
+            return false;
         const auto *focus = static_cast<QFocusEvent *>(event);
-        if (event->type() == QEvent::FocusOut && focus->reason() != Qt::ActiveWindowFocusReason
-            && focus->reason() != Qt::PopupFocusReason && !loading()) {
+        if (focus->reason() != Qt::ActiveWindowFocusReason && focus->reason() != Qt::PopupFocusReason && !loading()) {
             StoreFormulaConstant(console_, formula, box->text());
             showFormulas();
             gridView_->run([this] { gridView_->grid().ShowRows(gridView_->grid().topRow()); });

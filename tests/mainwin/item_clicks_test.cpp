@@ -6,6 +6,7 @@
 
 #include "classes/class_state.h"
 #include "core/settings_tables.h"
+#include "interpreter/audio_routing.h"
 #include "interpreter/exam_list_form.h"
 #include "interpreter/interpreter_state.h"
 #include "interpreter/music_connect_form.h"
@@ -30,6 +31,14 @@ namespace {
 
 class ItemClicks : public ::testing::Test, protected MainWinFixture {
 protected:
+    // The audio list is a window of its own, which a main window would
+    // own: without one, the test closes what it opened.
+    void TearDown() override
+    {
+        UnloadMusicMapForm(console());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void setOn(int family, int item, bool on = true)
     {
         if (family == 0)

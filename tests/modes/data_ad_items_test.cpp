@@ -172,7 +172,10 @@ TEST_F(DataAdItems, WindowItemsAreOffAgainWhenTheirWindowCloses)
     const std::pair<int, const char *> records[] = {{2, "AddScoreForm"},    {3, "CallEmbodyForm"},
                                                     {4, "AddEmbodyForm"},   {5, "ReportEmbodyForm"},
                                                     {6, "WorkRatingForm"},  {8, "UsbControlForm"}};
-    for (const auto &[item, window] : records) {
+    for (const auto &record : records) {
+        // Plain names: clang 14's lambdas cannot capture a structured binding.
+        const int item = record.first;
+        const char *const window = record.second;
         QString opened;
         int itemWhileUp = 0;
         bool markedWhileUp = false;

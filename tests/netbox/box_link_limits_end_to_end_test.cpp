@@ -166,7 +166,9 @@ TEST(BoxLinkLimits, AFloodOfUnreadAnswersClosesTheLinkNotTheConsole)
                 residentBefore, residentPeak, residentAfter);
 
     EXPECT_LE(queuedPeak, BoxLinks::SendQueueLimit);
-    EXPECT_LT(residentPeak - residentBefore, 32 * 1024) << "kB";
+    if (ResidentMemoryMeasures) {
+        EXPECT_LT(residentPeak - residentBefore, 32 * 1024) << "kB";
+    }
     EXPECT_TRUE(closedOnTheFlood);
     EXPECT_TRUE(runEventsUntil([&] { return !flood.read(); })) << "the console closed the flood's link";
     EXPECT_FALSE(lab.online(1));

@@ -100,6 +100,7 @@ TEST(BoxLinks, BothGreetingsMakeTheSeatOnlineInEitherOrder)
     NetBoxLab lab(6);
     ASSERT_TRUE(lab.start());
     EXPECT_EQ(lab.paintedNumberColour(3), Red);
+    std::vector<std::unique_ptr<ScriptedNetBox>> stay; // for the rest of the run
     for (const Link first : {Command, File}) {
         const int seat = first == Command ? 3 : 4;
         const Link second = first == Command ? File : Command;
@@ -115,7 +116,8 @@ TEST(BoxLinks, BothGreetingsMakeTheSeatOnlineInEitherOrder)
         const TcpClientRow &row = lab.c().netbox.TcpClientTable[size_t(seat)];
         EXPECT_EQ(row.CmdSlot, box->slot(Command));
         EXPECT_EQ(row.FileSlot, box->slot(File));
-        box.release()->close(Command); // the box stays for the rest of the run
+        box->close(Command);
+        stay.push_back(std::move(box));
     }
 }
 
