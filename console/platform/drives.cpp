@@ -90,7 +90,7 @@ std::array<DriveMap::Entry, 26> DriveMap::resolved() const
             continue;
         for (qsizetype v = 0; v < volumes.size(); ++v) {
             if (!placed[size_t(v)] && volumes[v].root == volumeLetters_[i]) {
-                entries[i] = {volumes[v].root, volumes[v].type};
+                entries[i] = {volumes[v].root, volumes[v].type, volumes[v].bytes};
                 held[i] = volumes[v].root;
                 placed[size_t(v)] = true;
                 break;
@@ -105,7 +105,7 @@ std::array<DriveMap::Entry, 26> DriveMap::resolved() const
             ++next;
         if (next >= entries.size())
             break;
-        entries[next] = {volumes[v].root, volumes[v].type};
+        entries[next] = {volumes[v].root, volumes[v].type, volumes[v].bytes};
         held[next] = volumes[v].root;
     }
     volumeLetters_ = held;
@@ -136,6 +136,20 @@ QString DriveMap::root(QChar letter) const
         return {};
     const Entry entry = resolved()[size_t(i)];
     return entry.type == DriveNoRoot ? QString() : entry.root;
+}
+
+qint64 DriveMap::totalBytes(QChar letter) const
+{
+    const int i = driveIndex(letter);
+    if (i < 0)
+        return -1;
+    const Entry entry = resolved()[size_t(i)];
+    if (entry.type == DriveNoRoot)
+        return -1;
+    if (entry.bytes >= 0)
+        return entry.bytes;
+    const QStorageInfo storage(entry.root);
+    return storage.isValid() && storage.isReady() ? storage.bytesTotal() : -1;
 }
 
 QString DriveMap::toLocalPath(const QString &stored) const

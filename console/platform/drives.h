@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 #include <array>
 #include <functional>
@@ -23,6 +24,9 @@ enum DriveType : int {
 struct MountedVolume {
     QString root;
     int type = DriveRemovable;
+    // The volume's size in bytes when the listing knows it; -1: the file
+    // system is asked.
+    qint64 bytes = -1;
 };
 
 // The console still speaks of drive letters ("C:", the work drive, the
@@ -49,6 +53,9 @@ public:
     // Folder that stands for the letter, without a trailing separator;
     // empty when none.
     QString root(QChar letter) const;
+    // The total size in bytes of the volume behind the letter; -1 when
+    // nothing stands for it or its size cannot be read.
+    qint64 totalBytes(QChar letter) const;
 
     // A stored path ("C:\Voq\Temp\", "D:/x", "/home/x") as a local path
     // with "/" separators and no trailing separator; a drive letter that
@@ -63,6 +70,7 @@ private:
     struct Entry {
         QString root;
         int type = DriveNoRoot;
+        qint64 bytes = -1;
     };
     // Configured letters and, after them, the volumes on the free letters.
     std::array<Entry, 26> resolved() const;

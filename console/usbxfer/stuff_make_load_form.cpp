@@ -17,6 +17,7 @@
 #include "usbxfer/download_tables.h"
 #include "usbxfer/material_catalogue.h"
 #include "usbxfer/material_load_state.h"
+#include "usbxfer/transfer_bars.h"
 #include "usbxfer/usb_transfer.h"
 #include "usbxfer/usbxfer_state.h"
 
@@ -162,33 +163,14 @@ StuffMakeLoadForm::StuffMakeLoadForm(Console &console, QWidget *parent) : QDialo
     endNoCombo_->setObjectName(QStringLiteral("EndNoCombo"));
     endNoCombo_->setGeometry(rectFromTwips(3360, 240, 1500, 330));
     SetControlFontSize(siteNoFrame_, fontSize);
-    driverList_ = new QListWidget(run);
-    driverList_->setObjectName(QStringLiteral("DriverList"));
-    driverList_->setGeometry(rectFromTwips(60, 840, 5220, 3600));
-    driverList_->setSortingEnabled(true);
-    fixedFont(driverList_);
+    driverList_ = MakeTransferList(run, rectFromTwips(60, 840, 5220, 3600));
     auto *barFrame = new QGroupBox(run);
     barFrame->setObjectName(QStringLiteral("Frame2"));
     barFrame->setGeometry(rectFromTwips(60, 4500, 5220, 1860));
-    const QStyle *style = QApplication::style();
-    auto makeBar = [&](int row, const QString &name, const QString &imageName, QStyle::StandardPixmap icon,
-                       QLabel *&image) {
-        const int top = 210 + row * 540;
-        image = new QLabel(barFrame);
-        image->setObjectName(imageName);
-        image->setPixmap(style->standardIcon(icon).pixmap(twipsToPixels(360)));
-        image->setGeometry(rectFromTwips(120, top - 30, 420, 420));
-        auto *from = new QLabel(QStringLiteral("0 %"), barFrame);
-        from->setGeometry(rectFromTwips(600, top, 540, 300));
-        auto *bar = new QProgressBar(barFrame);
-        bar->setObjectName(name);
-        bar->setTextVisible(false);
-        bar->setRange(0, 1);
-        bar->setValue(0);
-        bar->setGeometry(rectFromTwips(1140, top, 3180, 300));
-        auto *to = new QLabel(QStringLiteral("100 %"), barFrame);
-        to->setGeometry(rectFromTwips(4380, top, 780, 300));
-        return bar;
+    const TransferBarPlace place{210, 540, 120, 600, 540, 1140, 3180, 4380};
+    const auto makeBar = [&](int row, const QString &name, const QString &imageName, QStyle::StandardPixmap icon,
+                             QLabel *&image) {
+        return MakeTransferBar(barFrame, place, row, name, imageName, icon, image);
     };
     QLabel *delayImage = nullptr;
     mp3Bar_ = makeBar(0, QStringLiteral("Mp3Bar"), QStringLiteral("Mp3Image"), QStyle::SP_DriveHDIcon, mp3Image_);
@@ -576,13 +558,9 @@ void StuffMakeLoadForm::redraw()
     const MaterialLoadState &d = console_.download;
     const DownloadView &view = d.View;
     setWindowTitle(view.Caption);
-    const auto drawBar = [](QProgressBar *bar, int maximum, int value) {
-        bar->setMaximum(qMax(1, maximum));
-        bar->setValue(qBound(0, value, qMax(1, maximum)));
-    };
-    drawBar(mp3Bar_, view.BoxesMax, view.BoxesDone);
-    drawBar(fileBar_, view.FilesMax, view.FilesDone);
-    drawBar(delayBar_, view.DelayMax, view.DelayDone);
+    DrawTransferBar(mp3Bar_, view.BoxesMax, view.BoxesDone);
+    DrawTransferBar(fileBar_, view.FilesMax, view.FilesDone);
+    DrawTransferBar(delayBar_, view.DelayMax, view.DelayDone);
     mp3Image_->setToolTip(view.BoxTip);
     fileImage_->setToolTip(view.FileTip);
     if (drawnLines_ != view.DriverLines) {

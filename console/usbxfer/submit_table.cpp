@@ -19,17 +19,17 @@ QString rightAligned(int number, int width)
     return QString::number(number).rightJustified(width, QLatin1Char(' '));
 }
 
-QString nameColumn(const Console &console, const QString &name)
+} // namespace
+
+QString NameColumn(const Console &console, const QString &name, int bytes)
 {
     const AnsiCodec &codec = console.codec;
     QString shown = name;
-    if (codec.AnsiByteLength(shown) > NameColumnBytes)
-        shown = codec.AnsiMid(shown, 1, NameColumnBytes - 1) + QLatin1Char('_');
-    const int padding = NameColumnBytes - codec.AnsiByteLength(shown);
+    if (codec.AnsiByteLength(shown) > bytes)
+        shown = codec.AnsiMid(shown, 1, bytes - 1) + QLatin1Char('_');
+    const int padding = bytes - codec.AnsiByteLength(shown);
     return shown + QString(qMax(0, padding), QLatin1Char(' '));
 }
-
-} // namespace
 
 QString MakeSubmitFolderName(const QString &className, const QDate &today)
 {
@@ -80,7 +80,7 @@ QString SubmitStatusLine(const Console &console, const SubmitSeatRow &row, int p
         return QString();
     QString line = QLatin1Char(' ') + rightAligned(row.StudentNo, 2) + QLatin1Char('.');
     if (!console.core.CurrentClass.trimmed().isEmpty())
-        line += QLatin1Char(' ') + nameColumn(console, row.StudentName) + QLatin1Char(' ');
+        line += QLatin1Char(' ') + NameColumn(console, row.StudentName, NameColumnBytes) + QLatin1Char(' ');
     if (!unanswered)
         return line + QLatin1Char(' ') + row.DriveStatus + QStringLiteral(": ") + rightAligned(row.FilesCollected, 2)
             + QStringLiteral(" OK");

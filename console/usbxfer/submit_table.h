@@ -14,6 +14,11 @@ struct SubmitSeatRow;
 QString MakeSubmitFolderName(const QString &className, const QDate &today);
 QString MakeSubmitFolderName(Console &console);
 
+// A name in a column of the transfer windows' lists: cut to bytes - 1
+// bytes of the code page and "_" when longer than bytes, else padded with
+// blanks to bytes.
+QString NameColumn(const Console &console, const QString &name, int bytes);
+
 // ResetSubmitState and SetSubmitLastSeat: usb_transfer.h. Unless kept, the
 // choice goes back to students 1 to the last seated one (only the first
 // with the one-box demonstration), no segment, today's folder name.

@@ -10,6 +10,7 @@
 #include "usbxfer/submit_stop.h"
 #include "usbxfer/submit_table.h"
 #include "usbxfer/submit_view.h"
+#include "usbxfer/transfer_bars.h"
 #include "usbxfer/usb_transfer.h"
 #include "usbxfer/usbxfer_state.h"
 
@@ -81,38 +82,15 @@ SubmitWorkForm::SubmitWorkForm(Console &console, QWidget *parent) : QDialog(pare
     setButton_ = MakeOptionButton(this, QStringLiteral("SetButton"), t.value("MStr_Close"),
                                   rectFromTwips(2700, 3840, 1140, 420), fontSize);
 
-    driverList_ = new QListWidget(this);
-    driverList_->setObjectName(QStringLiteral("DriverList"));
-    driverList_->setGeometry(rectFromTwips(4020, 180, 3840, 4080));
-    driverList_->setSortingEnabled(true);
-    // The status lines line their columns up with blanks.
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSize(9);
-    driverList_->setFont(fixed);
-    driverList_->setProperty(NoTextFitProperty, true);
+    driverList_ = MakeTransferList(this, rectFromTwips(4020, 180, 3840, 4080));
 
     auto *barFrame = new QGroupBox(this);
     barFrame->setObjectName(QStringLiteral("BarFrame"));
     barFrame->setGeometry(rectFromTwips(180, 4440, 7680, 2100));
-    const QStyle *style = QApplication::style();
-    auto makeBar = [&](int row, const QString &name, const QString &imageName, QStyle::StandardPixmap icon,
-                       QLabel *&image) {
-        const int top = 240 + row * 600;
-        image = new QLabel(barFrame);
-        image->setObjectName(imageName);
-        image->setPixmap(style->standardIcon(icon).pixmap(twipsToPixels(360)));
-        image->setGeometry(rectFromTwips(180, top - 30, 420, 420));
-        auto *from = new QLabel(QStringLiteral("0 %"), barFrame);
-        from->setGeometry(rectFromTwips(660, top, 600, 300));
-        auto *bar = new QProgressBar(barFrame);
-        bar->setObjectName(name);
-        bar->setTextVisible(false);
-        bar->setRange(0, 1);
-        bar->setValue(0);
-        bar->setGeometry(rectFromTwips(1260, top, 5460, 300));
-        auto *to = new QLabel(QStringLiteral("100 %"), barFrame);
-        to->setGeometry(rectFromTwips(6780, top, 780, 300));
-        return bar;
+    const TransferBarPlace place{240, 600, 180, 660, 600, 1260, 5460, 6780};
+    const auto makeBar = [&](int row, const QString &name, const QString &imageName, QStyle::StandardPixmap icon,
+                             QLabel *&image) {
+        return MakeTransferBar(barFrame, place, row, name, imageName, icon, image);
     };
     mp3Bar_ = makeBar(0, QStringLiteral("Mp3Bar"), QStringLiteral("Mp3Image"), QStyle::SP_DriveHDIcon, mp3Image_);
     fileBar_ = makeBar(1, QStringLiteral("FileBar"), QStringLiteral("FileImage"), QStyle::SP_FileIcon, fileImage_);
@@ -302,13 +280,9 @@ void SubmitWorkForm::redraw()
 {
     const SubmitWorkView &view = console_.usbxfer.SubmitView;
     setWindowTitle(view.Caption);
-    const auto drawBar = [](QProgressBar *bar, int maximum, int value) {
-        bar->setMaximum(qMax(1, maximum));
-        bar->setValue(qBound(0, value, qMax(1, maximum)));
-    };
-    drawBar(mp3Bar_, view.BoxesMax, view.BoxesDone);
-    drawBar(fileBar_, view.FilesMax, view.FilesDone);
-    drawBar(delayBar_, view.DelayMax, view.DelayDone);
+    DrawTransferBar(mp3Bar_, view.BoxesMax, view.BoxesDone);
+    DrawTransferBar(fileBar_, view.FilesMax, view.FilesDone);
+    DrawTransferBar(delayBar_, view.DelayMax, view.DelayDone);
     mp3Image_->setToolTip(view.BoxTip);
     fileImage_->setToolTip(view.FileTip);
 

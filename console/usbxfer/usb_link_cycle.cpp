@@ -155,7 +155,7 @@ bool UsbRun::runBox(int box, int pass)
         else
             SendOneBoxUsbLink(c_, 2, box);
     }
-    if (!drive.isEmpty() && WaitBoxDriveGone(c_, drive, stop_))
+    if (!settings_.demo && !drive.isEmpty() && WaitBoxDriveGone(c_, drive, stop_))
         return false;
     const int unlinkWait =
         settings_.demo ? settings_.demoUnlinkWaitMs.value_or(delays().UsbUnlinkDelay) : delays().UsbUnlinkDelay;

@@ -53,7 +53,5 @@ void ShowHubPosForm(Console &console, int seat);
 void ShowStuffMakeLoadForm(Console &console);
 void HideDownloadWindow(Console &console);
 void ShowDownloadWindow(Console &console);
-
-// Not built yet.
-// The box diagnosis (modal).
+// The box diagnosis window (BoxDoctorForm, modal).
 void ShowBoxDoctorForm(Console &console);

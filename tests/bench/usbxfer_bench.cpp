@@ -11,6 +11,11 @@
 // each, collected into a class folder (the recordings kept as the boxes
 // wrote them) with every delay 0. Its floor copies the same 240 files with
 // QFile::copy into a fresh folder.
+//
+// A whole material download: four staged files of 1 MB each onto 80
+// simulated boxes (the students' segments 1 to 4), every delay 0, the
+// segments locked and catalogued after each box. Its floor copies the same
+// 320 files as cp does, file by file (QFile::copy), into 80 folders.
 
 #include "bench_floors.h"
 
@@ -21,6 +26,9 @@
 #include "usbxfer/submit_run.h"
 #include "usbxfer/submit_selection.h"
 #include "usbxfer/submit_start.h"
+#include "usbxfer/download_run.h"
+#include "usbxfer/download_tables.h"
+#include "usbxfer/material_load_state.h"
 
 #include "core/console.h"
 #include "hostlink/hostlink_state.h"
@@ -214,5 +222,97 @@ void CollectEightyBoxesFloor(benchmark::State &state)
 }
 BENCHMARK(CollectEightyBoxesFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 VOQ_BENCH_FLOOR("CollectEightyBoxes/real_time", "CollectEightyBoxesFloor/real_time", "real");
+
+constexpr int LoadedBoxes = 80;
+constexpr int LoadedFiles = 4;
+constexpr int LoadedFileBytes = 1024 * 1024;
+
+// The staged files of the download: segments 1 to 4 as MP3.
+QStringList stageBenchFiles(const QString &folder)
+{
+    QStringList staged;
+    for (int k = 1; k <= LoadedFiles; ++k) {
+        QFile file(folder + QStringLiteral("/SONG%1.MP3").arg(k));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray(LoadedFileBytes, char('0' + k)));
+        staged << file.fileName();
+    }
+    return staged;
+}
+
+void DownloadToEightyBoxes(benchmark::State &state)
+{
+    FakeHostConsole lab;
+    std::vector<int> seats;
+    for (int seat = 1; seat <= LoadedBoxes; ++seat)
+        seats.push_back(seat);
+    lab.writeLab(4, 2, seats, [](AdvanceOptions &o) {
+        o.OptSiteNumber = 80;
+        o.OptStudentDigRecorder = true;
+    });
+    if (lab.start() != StartupResult::Running) {
+        state.SkipWithError("the console did not start");
+        return;
+    }
+    Console &c = lab.console();
+    c.hostlink.Delays = noUsbDelays();
+    c.usbxfer.UsbFirstBoxDone = true;
+    SimulatedBoxDrives drives(c, lab.host);
+    for (int seat = 1; seat <= LoadedBoxes; ++seat) {
+        c.seats.SeatInfo[size_t(seat)].SeatText = qint16(seat); // student n at seat n
+        drives.addBox(seat, 4);
+    }
+    QTemporaryDir staging;
+    const QStringList staged = stageBenchFiles(staging.path());
+    MaterialLoadState &d = c.download;
+    for (int k = 1; k <= LoadedFiles; ++k) {
+        d.LoadScriptTable[size_t(ScriptRowOf(k, ScriptTrack::Students))] =
+            LoadScriptRow{true, false, true, staged[k - 1], QStringLiteral("SONG%1.MP3").arg(k), QStringLiteral("Song")};
+        d.StudentFileList[size_t(k)] = StagedFile{staged[k - 1], QStringLiteral("Song")};
+    }
+    d.LoadSeatFrom = 1;
+    d.LoadSeatTo = LoadedBoxes;
+    int loaded = 0;
+    for (auto _ : state) {
+        UsbXferState &x = c.usbxfer;
+        x.SubmitRepeatCount = 1;
+        x.TransferStopRequested = false;
+        x.LoadStopRequested = false;
+        d.LoadSeatTable.fill({});
+        RunMaterialLoad(c, 1);
+        state.PauseTiming();
+        for (int n = 1; n <= LoadedBoxes; ++n)
+            loaded += d.LoadSeatTable[size_t(n)].FilesCopied == LoadedFiles ? 1 : 0;
+        forgetRun(lab);
+        state.ResumeTiming();
+    }
+    if (loaded != LoadedBoxes * int(state.iterations()))
+        state.SkipWithError("not every box got every file");
+}
+BENCHMARK(DownloadToEightyBoxes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void DownloadToEightyBoxesFloor(benchmark::State &state)
+{
+    QTemporaryDir staging;
+    const QStringList staged = stageBenchFiles(staging.path());
+    QTemporaryDir boxes;
+    for (auto _ : state) {
+        int copied = 0;
+        for (int box = 1; box <= LoadedBoxes; ++box) {
+            const QString folder = boxes.filePath(QStringLiteral("box%1").arg(box));
+            QDir().mkpath(folder);
+            for (int k = 1; k <= LoadedFiles; ++k)
+                copied += QFile::copy(staged[k - 1], folder + QStringLiteral("/%1.MP3").arg(k, 3, 10, QLatin1Char('0')))
+                              ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(copied);
+        state.PauseTiming();
+        QDir(boxes.path()).removeRecursively();
+        QDir().mkpath(boxes.path());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(DownloadToEightyBoxesFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+VOQ_BENCH_FLOOR("DownloadToEightyBoxes/real_time", "DownloadToEightyBoxesFloor/real_time", "real");
 
 } // namespace

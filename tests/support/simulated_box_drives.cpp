@@ -51,8 +51,8 @@ void SimulatedBoxDrives::hostFrame(const QByteArray &frame)
                 linked_.insert(seat);
                 linkedAt_[seat] = console_.clock().tickCount();
             }
-        } else {
-            linked_.erase(seat);
+        } else if (linked_.erase(seat)) {
+            unlinkedAt_[seat] = console_.clock().tickCount();
         }
     }
 }
@@ -65,7 +65,11 @@ QList<MountedVolume> SimulatedBoxDrives::volumes()
     const qint64 now = console_.clock().tickCount();
     for (int seat : linked_) {
         if (now - linkedAt_[seat] >= boxes_[seat].appearAfterMs)
-            list.append({boxFolder(seat), DriveRemovable});
+            list.append({boxFolder(seat), DriveRemovable, boxes_[seat].volumeBytes});
+    }
+    for (const auto &[seat, at] : unlinkedAt_) {
+        if (!linked_.count(seat) && now - at < boxes_[seat].lingerAfterUnlinkMs)
+            list.append({boxFolder(seat), DriveRemovable, boxes_[seat].volumeBytes});
     }
     return list;
 }

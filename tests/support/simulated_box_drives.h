@@ -24,6 +24,10 @@ struct SimulatedBoxStorage {
     // The first links show no drive at all (a box that does not answer
     // at first).
     int silentLinks = 0;
+    // The size the storage's volume reports; -1: that of the test's folder.
+    qint64 volumeBytes = -1;
+    // The drive stays this long after the switch-off (a slow desktop).
+    int lingerAfterUnlinkMs = 0;
 };
 
 // The boxes' recorder storage as the PC sees it: each box prepared here
@@ -64,6 +68,7 @@ private:
     std::map<int, Storage> boxes_;
     std::map<int, int> links_;
     std::map<int, qint64> linkedAt_;
+    std::map<int, qint64> unlinkedAt_;
     std::set<int> linked_;
     QStringList sticks_;
 };

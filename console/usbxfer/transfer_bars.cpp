@@ -1,0 +1,52 @@
+#include "usbxfer/transfer_bars.h"
+
+#include "platform/text_fit.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+
+QListWidget *MakeTransferList(QWidget *parent, const QRect &place)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(QStringLiteral("DriverList"));
+    list->setGeometry(place);
+    list->setSortingEnabled(true);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(9);
+    list->setFont(fixed);
+    list->setProperty(NoTextFitProperty, true);
+    return list;
+}
+
+QProgressBar *MakeTransferBar(QWidget *frame, const TransferBarPlace &place, int row, const QString &name,
+                              const QString &imageName, QStyle::StandardPixmap icon, QLabel *&image)
+{
+    constexpr int ImageTwips = 420;
+    constexpr int RowTwips = 300;
+    const int top = place.top + row * place.rowStep;
+    image = new QLabel(frame);
+    image->setObjectName(imageName);
+    image->setPixmap(QApplication::style()->standardIcon(icon).pixmap(twipsToPixels(360)));
+    image->setGeometry(rectFromTwips(place.imageLeft, top - 30, ImageTwips, ImageTwips));
+    auto *from = new QLabel(QStringLiteral("0 %"), frame);
+    from->setGeometry(rectFromTwips(place.fromLeft, top, place.fromWidth, RowTwips));
+    auto *bar = new QProgressBar(frame);
+    bar->setObjectName(name);
+    bar->setTextVisible(false);
+    bar->setRange(0, 1);
+    bar->setValue(0);
+    bar->setGeometry(rectFromTwips(place.barLeft, top, place.barWidth, RowTwips));
+    auto *to = new QLabel(QStringLiteral("100 %"), frame);
+    to->setGeometry(rectFromTwips(place.toLeft, top, 780, RowTwips));
+    return bar;
+}
+
+void DrawTransferBar(QProgressBar *bar, int maximum, int value)
+{
+    bar->setMaximum(qMax(1, maximum));
+    bar->setValue(qBound(0, value, qMax(1, maximum)));
+}
