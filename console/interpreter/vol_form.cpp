@@ -60,7 +60,7 @@ VolForm::VolForm(Console &console, QWidget *parent) : QDialog(parent), console_(
         if (!queued)
             QTimer::singleShot(0, this, &VolForm::sendPendingLevel);
     });
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 VolForm::~VolForm() = default;
