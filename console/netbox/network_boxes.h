@@ -48,7 +48,6 @@ void ShowIpDownloadForm(Console &console);
 // Modal windows of box type 6: homework collected and files downloaded
 // over the network.
 void ShowSubmitWorkTcpIpForm(Console &console);
-// Not built yet.
 void ShowStuffMakeLoadTcpIpForm(Console &console);
 // File data that a box uploads on its file link while an item of a work
 // collection is being received (tcp_transfer.h).

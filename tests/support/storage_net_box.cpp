@@ -58,7 +58,7 @@ void StorageNetBox::commandArrived()
             cancelled_ = true;
             break;
         case 0x17: {
-            downloads << Download{frame, {}};
+            downloads << Download{frame, {}, 0};
             qint64 size = 0;
             for (int k = 0; k < 4; ++k)
                 size |= qint64(quint8(frame[12 + k])) << (8 * k);
@@ -98,13 +98,17 @@ void StorageNetBox::sendChunks(int item, int from)
 
 void StorageNetBox::fileArrived()
 {
-    const QByteArray &all = box_->received(ScriptedNetBox::File);
-    const QByteArray fresh = all.mid(fileRead_);
-    fileRead_ = all.size();
+    const QByteArray fresh = box_->received(ScriptedNetBox::File).mid(fileRead_);
+    // What was taken leaves the link's record, which would grow by every
+    // file otherwise.
+    box_->clear(ScriptedNetBox::File);
+    fileRead_ = 0;
     if (downloads.isEmpty())
         return;
     Download &download = downloads.last();
-    download.data += fresh;
-    if (download.data.size() >= expected_ && !fresh.isEmpty())
+    if (keepDownloads)
+        download.data += fresh;
+    download.bytes += fresh.size();
+    if (download.bytes >= expected_ && !fresh.isEmpty())
         box_->send(ScriptedNetBox::Command, BoxFrame(0x1A, address_));
 }

@@ -52,9 +52,12 @@ public:
     // that followed it on the file link.
     struct Download {
         QByteArray announce;
-        QByteArray data;
+        QByteArray data;  // only while keepDownloads
+        qint64 bytes = 0; // how many came
     };
     QList<Download> downloads;
+    // The bytes of each download are kept (else only counted).
+    bool keepDownloads = true;
     int uploadStarts = 0;
     int cancels = 0;
     // The frame codes the console sent on the command link, in order.
