@@ -232,8 +232,9 @@ StuffMakeLoadForm::StuffMakeLoadForm(Console &console, QWidget *parent) : QDialo
     }
     segNoCombo_->setCurrentIndex(-1);
     QString folder = console.folders.DownloadFolder;
+    // None yet, or one that is gone: the root of drive C:.
     if (folder.isEmpty() || !QDir(console.folders.drives.toLocalPath(folder)).exists())
-        folder = QDir::rootPath();
+        folder = QStringLiteral("C:\\");
     openFolder(console.folders.drives.toLocalPath(folder));
     if (!console.options.OptStudentDigRecorder) {
         studentCheck_->hide();

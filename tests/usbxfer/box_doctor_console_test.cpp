@@ -17,54 +17,7 @@ namespace {
 
 constexpr qint64 MB = 1024 * 1024;
 
-class BoxDoctorConsole : public MaterialLab {
-protected:
-    // Material item 4 (the panel lays no button out for it: its handler
-    // as the item's click calls it): the range, Detecting, then what the
-    // teacher does after the run; Close.
-    QStringList detect(int first, int last, const std::function<void(BoxDoctorForm &)> &after = {})
-    {
-        QStringList lines;
-        if (c().core.CurrentFunction != 9) {
-            EXPECT_TRUE(pressMainPanelButton(c(), PanelFrameKind::Function, 0, 9));
-        }
-        frames();
-        const bool opened = workInModal<BoxDoctorForm>(
-            [&] {
-                c().core.CurrentFunctionItem = 4;
-                HandleStuffMakeButton(c(), 4, true);
-            },
-            [&](BoxDoctorForm &form) {
-                PickWithKeys(form.StartNoCombo(), first ? QString::number(first).rightJustified(3) : QString());
-                PickWithKeys(form.EndNoCombo(), last ? QString::number(last).rightJustified(3) : QString());
-                mouseClick(form.AutoButton());
-                for (int i = 0; i < form.DriverList()->count(); ++i)
-                    lines << form.DriverList()->item(i)->text();
-                EXPECT_FALSE(form.StopButton()->isEnabled());
-                EXPECT_TRUE(form.SetButton()->isEnabled());
-                if (after)
-                    after(form);
-                mouseClick(form.SetButton());
-            });
-        EXPECT_TRUE(opened);
-        EXPECT_EQ(c().core.CurrentFunctionItem, 0);
-        return lines;
-    }
-
-    QByteArray unlinkAll()
-    {
-        return QByteArray("l") + char(101) + char(100 + lab.console().core.SeatCount) + QByteArray("00\r");
-    }
-
-    // The status words of the lines, in their order.
-    static QStringList words(const QStringList &lines)
-    {
-        QStringList out;
-        for (const QString &line : lines)
-            out << line.section(QLatin1Char(' '), -1);
-        return out;
-    }
-};
+using BoxDoctorConsole = MaterialLab;
 
 TEST_F(BoxDoctorConsole, ThreeBoxesReadOffNgOkAndRecoveredFormatsTheNgBoxAlone)
 {

@@ -4,14 +4,19 @@
 // host unit receives the link frame. What reaches the host, what the box
 // drives hold afterwards, the catalogue, the locks and the download log.
 #include "material_lab.h"
+#include "report_text.h"
+#include "core/settings_files.h"
+#include "core/settings_tables.h"
 #include "usbxfer/scan_teacher_file_form.h"
 #include "usbxfer/stuff_make_load_form.h"
 #include "window_clicks.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,56 +30,7 @@
 
 namespace {
 
-class DownloadRunConsole : public MaterialLab {
-protected:
-    static void addTrack(StuffMakeLoadForm &form, const Track &track)
-    {
-        if (form.TeacherCheck()->isChecked() != track.teacher)
-            clickControl(form.TeacherCheck());
-        if (form.StudentCheck()->isChecked() != track.students)
-            clickControl(form.StudentCheck());
-        PickWithKeys(form.SegNoCombo(), QString::number(track.segment).rightJustified(4, QLatin1Char(' ')));
-        if (form.TopicText()->isEnabled()) {
-            form.TopicText()->clear();
-            typeText(form.TopicText(), track.title);
-        }
-        clickLine(track.file.startsWith(QLatin1String("  No. ")) ? form.VoaList() : form.FileList(), track.file);
-        mouseClick(form.AddButton());
-    }
-
-    // Material item 2: the tracks, the range on the Run tab, Start; the
-    // window's list after the run; then Close.
-    QStringList download(const QList<Track> &tracks, int first, int last,
-                         const std::function<void(StuffMakeLoadForm &)> &after = {})
-    {
-        QStringList lines;
-        if (c().core.CurrentFunction != 9) {
-            EXPECT_TRUE(pressMainPanelButton(c(), PanelFrameKind::Function, 0, 9));
-        }
-        frames();
-        const bool opened = workInModal<StuffMakeLoadForm>(
-            [&] { EXPECT_TRUE(pressMainPanelButton(c(), PanelFrameKind::Item, 9, 2)); },
-            [&](StuffMakeLoadForm &form) {
-                form.openFolder(material);
-                for (const Track &track : tracks)
-                    addTrack(form, track);
-                mouseClick(form.NextButton());
-                EXPECT_EQ(form.SSTab()->currentIndex(), int(StuffMakeLoadForm::RunTab));
-                PickWithKeys(form.StartNoCombo(), QString::number(first).rightJustified(3, QLatin1Char(' ')));
-                PickWithKeys(form.EndNoCombo(), last ? QString::number(last).rightJustified(3, QLatin1Char(' '))
-                                                     : QString());
-                mouseClick(form.AddButton());
-                for (int i = 0; i < form.DriverList()->count(); ++i)
-                    lines << form.DriverList()->item(i)->text();
-                if (after)
-                    after(form);
-                mouseClick(form.CancelButton());
-            });
-        EXPECT_TRUE(opened);
-        return lines;
-    }
-
-};
+using DownloadRunConsole = MaterialLab;
 
 TEST_F(DownloadRunConsole, TheTeacherBoxAndThreeStudentsGetTheirSegmentsLockedAndCatalogued)
 {
@@ -82,6 +38,8 @@ TEST_F(DownloadRunConsole, TheTeacherBoxAndThreeStudentsGetTheirSegmentsLockedAn
     drives->addBox(81, 4, {{{QStringLiteral("009.VOA"), TeacherRecording}}});
     for (int seat = 1; seat <= 3; ++seat)
         drives->addBox(seat, 4);
+    c().settings.SegmentLockTable[8] = {SettingsCell::flag(true), SettingsCell::text(QStringLiteral("Bob"))};
+    ASSERT_TRUE(SaveSegAdm(c()));
     int preparations = 0;
     ModalAnswerer<ScanTeacherFileForm> preparation([&](ScanTeacherFileForm &form) {
         ++preparations;
@@ -118,6 +76,47 @@ TEST_F(DownloadRunConsole, TheTeacherBoxAndThreeStudentsGetTheirSegmentsLockedAn
     EXPECT_EQ(c().settings.MaterialCatalogue[7].Title.toText(), QStringLiteral("Lesson"));
     EXPECT_EQ(c().settings.MaterialCatalogue[8].Title.toText(), QStringLiteral("Song"));
     EXPECT_EQ(c().settings.MaterialCatalogue[9].Title.toText(), QStringLiteral("Box"));
+
+    // What the run leaves in the settings and the logs (dates and times
+    // left out): the catalogue of segments 7 to 9, the segment locks as
+    // they were, the download log and the logs' index.
+    const QList<QByteArray> catalogue = lab.app.readFile(QStringLiteral("ParFile/MusicMake.Par")).split('\n');
+    ASSERT_EQ(catalogue.size(), 5 * 99 + 1);
+    QByteArray segments;
+    for (int line = 5 * 6; line < 5 * 9; ++line)
+        segments += catalogue[line] + '\n';
+    QByteArray expectedSegments;
+    for (const char *title : {"Lesson", "Song", "Box"})
+        expectedSegments += QByteArray("\"Ann\"\r\n\"<date>\"\r\n\"<time>\"\r\n\"") + title + "\"\r\n\"--:--:--\"\r\n";
+    EXPECT_EQ(WithoutClock(segments), expectedSegments);
+    // Segment 8, open for the students' recordings before, is locked again
+    // like every segment the students receive.
+    QByteArray segAdm;
+    for (int n = 1; n <= 99; ++n)
+        segAdm += "#FALSE#\r\n\"\"\r\n";
+    EXPECT_EQ(lab.app.readFile(QStringLiteral("ParFile/SegAdm.Par")), segAdm);
+    EXPECT_EQ(WithoutClock(downloadLog()), QByteArray("\r\n"
+                                                      "[ 1 ]  \r\n"
+                                                      "<date>   V1.82\r\n"
+                                                      "\r\n"
+                                                      "USB Online Delay = 4000\r\n"
+                                                      "USB Timeout Before Connect = 1000\r\n"
+                                                      "A file copy finished = 300\r\n"
+                                                      "A file conversion finished = 500\r\n"
+                                                      "A student export finished = 1500\r\n"
+                                                      "A student import finished = 6000\r\n"
+                                                      "USB Offline Delay = 4000\r\n"
+                                                      "\r\n"
+                                                      "Seat No.: 1 - 3\r\n"
+                                                      "Segment No.: 9\r\n"
+                                                      "\r\n"
+                                                      "[ 1/1 ]     <time>\r\n"
+                                                      "\r\n"
+                                                      "\r\n"
+                                                      "\r\n")
+                                              + QByteArray(58, '-') + "\r\n");
+    EXPECT_EQ(WithoutClock(lab.app.readFile(QStringLiteral("ParFile/") + QLatin1String(UsbReportIndexFile))),
+              QByteArray("\"TurninReport(<stamp>).txt\"\r\n0\r\n\"DownloadReport(<stamp>).txt\"\r\n1\r\n"));
     EXPECT_EQ(c().settings.MaterialCatalogue[8].ClassName.toText(), QStringLiteral("Ann"));
     EXPECT_FALSE(c().download.LoadingFlag);
     EXPECT_FALSE(QDir(c().folders.StudentLoadFolder).exists()) << "the staging folders go with the run";
@@ -163,6 +162,77 @@ TEST_F(DownloadRunConsole, ATeacherBoxThatNeverAnswersEndsTheDownloadBeforeAnySt
     EXPECT_EQ(drives->boxFiles(1).size(), 1u);
     EXPECT_EQ(lab.app.messages, QStringList{c().texts.value("MStr_TeacherUsbConnectFail")});
     EXPECT_FALSE(c().download.LoadingFlag);
+}
+
+} // namespace
+
+namespace {
+
+// When the download window is hidden and shown again, by the console's
+// clock.
+class VisibilityLog : public QObject {
+public:
+    explicit VisibilityLog(Console &console) : console_(console) { qApp->installEventFilter(this); }
+    ~VisibilityLog() override { qApp->removeEventFilter(this); }
+    QList<std::pair<QEvent::Type, qint64>> events;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((event->type() == QEvent::Hide || event->type() == QEvent::Show)
+            && qobject_cast<StuffMakeLoadForm *>(watched))
+            events.append({event->type(), console_.clock().tickCount()});
+        return false;
+    }
+
+private:
+    Console &console_;
+};
+
+// A firmware file reaches the boxes; the module update the teacher agrees
+// to hides the download window for its 50 s and shows it again.
+TEST_F(DownloadRunConsole, AFirmwareDownloadHidesTheWindowWhileTheBoxesUpdate)
+{
+    ASSERT_NO_FATAL_FAILURE(startLab());
+    write(material + QStringLiteral("/FIRM.BIN"), QByteArrayLiteral("firmware"));
+    drives->addBox(1, 4, {{{QStringLiteral("OLD.BIN"), QByteArrayLiteral("old firmware")}}});
+    VisibilityLog visibility(c());
+    download({{false, true, 5, QStringLiteral("FIRM.BIN"), QStringLiteral("Firmware")}}, 1, 0);
+    EXPECT_EQ(drives->boxFiles(1), (Files{{QStringLiteral("000.TXT"), Marker},
+                                          {QStringLiteral("FIRM.BIN"), QByteArrayLiteral("firmware")}}))
+        << "the firmware replaces the box's old one";
+    EXPECT_TRUE(lab.app.messages.contains(c().texts.value("MStr_AskUpdateVoqPorg")));
+    // Shown at the opening; hidden for the update; shown again after it;
+    // hidden at Close.
+    ASSERT_EQ(visibility.events.size(), 4);
+    EXPECT_EQ(visibility.events[1].first, QEvent::Hide);
+    EXPECT_EQ(visibility.events[2].first, QEvent::Show);
+    EXPECT_GE(visibility.events[2].second - visibility.events[1].second, 50000);
+    EXPECT_LT(visibility.events[2].second - visibility.events[1].second, 52000);
+}
+
+// A USB stick that turns up while the box's drive is awaited is not the
+// box: nothing on it is deleted or written, and the box counts as not
+// answered.
+TEST_F(DownloadRunConsole, AForeignVolumeWithoutTheMarkerKeepsItsFiles)
+{
+    ASSERT_NO_FATAL_FAILURE(startLab());
+    const QString stick = QFileInfo(drives->boxFolder(1)).dir().filePath(QStringLiteral("stick"));
+    lab.host.onFrame = [&](const QByteArray &frame) {
+        drives->hostFrame(frame);
+        if (frame == link('L', 1) && !QDir(stick).exists()) {
+            drives->addStick(QStringLiteral("stick"));
+            write(stick + QStringLiteral("/007.VOA"), QByteArrayLiteral("the stick's own"));
+        }
+    };
+    const QStringList lines =
+        download({{false, true, 7, QStringLiteral("LESSON.WAV"), QStringLiteral("Lesson")}}, 1, 0);
+    QFile kept(stick + QStringLiteral("/007.VOA"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArrayLiteral("the stick's own"));
+    EXPECT_EQ(QDir(stick).entryList(QDir::Files), QStringList{QStringLiteral("007.VOA")});
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].endsWith(QLatin1String(" ?"))) << lines[0].toStdString();
 }
 
 } // namespace

@@ -17,13 +17,24 @@
 #include "support/panel_input.h"
 #include "support/simulated_box_drives.h"
 #include "usbxfer/material_load_state.h"
+#include "modes/function_modes.h"
+#include "usbxfer/box_doctor_form.h"
+#include "usbxfer/stuff_make_load_form.h"
 #include "usbxfer/usbxfer_state.h"
+#include "window_clicks.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -83,6 +94,109 @@ protected:
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
+    }
+
+    static void addTrack(StuffMakeLoadForm &form, const Track &track)
+    {
+        if (form.TeacherCheck()->isChecked() != track.teacher)
+            clickControl(form.TeacherCheck());
+        if (form.StudentCheck()->isChecked() != track.students)
+            clickControl(form.StudentCheck());
+        PickWithKeys(form.SegNoCombo(), QString::number(track.segment).rightJustified(4, QLatin1Char(' ')));
+        if (form.TopicText()->isEnabled()) {
+            form.TopicText()->clear();
+            typeText(form.TopicText(), track.title);
+        }
+        clickLine(track.file.startsWith(QLatin1String("  No. ")) ? form.VoaList() : form.FileList(), track.file);
+        mouseClick(form.AddButton());
+    }
+
+    // Material item 2: the tracks, the range on the Run tab, Start; the
+    // window's list after the run; then Close.
+    QStringList download(const QList<Track> &tracks, int first, int last,
+                         const std::function<void(StuffMakeLoadForm &)> &after = {})
+    {
+        QStringList lines;
+        if (c().core.CurrentFunction != 9) {
+            EXPECT_TRUE(pressMainPanelButton(c(), PanelFrameKind::Function, 0, 9));
+        }
+        frames();
+        const bool opened = workInModal<StuffMakeLoadForm>(
+            [&] { EXPECT_TRUE(pressMainPanelButton(c(), PanelFrameKind::Item, 9, 2)); },
+            [&](StuffMakeLoadForm &form) {
+                form.openFolder(material);
+                for (const Track &track : tracks)
+                    addTrack(form, track);
+                mouseClick(form.NextButton());
+                EXPECT_EQ(form.SSTab()->currentIndex(), int(StuffMakeLoadForm::RunTab));
+                PickWithKeys(form.StartNoCombo(), QString::number(first).rightJustified(3, QLatin1Char(' ')));
+                PickWithKeys(form.EndNoCombo(), last ? QString::number(last).rightJustified(3, QLatin1Char(' '))
+                                                     : QString());
+                mouseClick(form.AddButton());
+                for (int i = 0; i < form.DriverList()->count(); ++i)
+                    lines << form.DriverList()->item(i)->text();
+                if (after)
+                    after(form);
+                mouseClick(form.CancelButton());
+            });
+        EXPECT_TRUE(opened);
+        return lines;
+    }
+
+    // Material item 4 (the panel lays no button out for it: its handler
+    // as the item's click calls it): the range, Detecting, then what the
+    // teacher does after the run; Close.
+    QStringList detect(int first, int last, const std::function<void(BoxDoctorForm &)> &after = {})
+    {
+        QStringList lines;
+        if (c().core.CurrentFunction != 9) {
+            EXPECT_TRUE(pressMainPanelButton(c(), PanelFrameKind::Function, 0, 9));
+        }
+        frames();
+        const bool opened = workInModal<BoxDoctorForm>(
+            [&] {
+                c().core.CurrentFunctionItem = 4;
+                HandleStuffMakeButton(c(), 4, true);
+            },
+            [&](BoxDoctorForm &form) {
+                PickWithKeys(form.StartNoCombo(), first ? QString::number(first).rightJustified(3) : QString());
+                PickWithKeys(form.EndNoCombo(), last ? QString::number(last).rightJustified(3) : QString());
+                mouseClick(form.AutoButton());
+                for (int i = 0; i < form.DriverList()->count(); ++i)
+                    lines << form.DriverList()->item(i)->text();
+                EXPECT_FALSE(form.StopButton()->isEnabled());
+                EXPECT_TRUE(form.SetButton()->isEnabled());
+                if (after)
+                    after(form);
+                mouseClick(form.SetButton());
+            });
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(c().core.CurrentFunctionItem, 0);
+        return lines;
+    }
+
+    QByteArray unlinkAll()
+    {
+        return QByteArray("l") + char(101) + char(100 + lab.console().core.SeatCount) + QByteArray("00\r");
+    }
+
+    // The status words of the lines, in their order.
+    static QStringList words(const QStringList &lines)
+    {
+        QStringList out;
+        for (const QString &line : lines)
+            out << line.section(QLatin1Char(' '), -1);
+        return out;
+    }
+    // The one download log of the runs so far.
+    QByteArray downloadLog()
+    {
+        const QDir dir(lab.app.folder() + QStringLiteral("/Report/Download"));
+        const QStringList logs = dir.entryList(QDir::Files);
+        if (logs.size() != 1)
+            return QByteArray("<") + QByteArray::number(logs.size()) + " logs>";
+        QFile file(dir.filePath(logs.first()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QList<QByteArray> frames()

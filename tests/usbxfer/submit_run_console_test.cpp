@@ -26,6 +26,7 @@
 #include "usbxfer/submit_work_form.h"
 #include "usbxfer/usb_folder_form.h"
 #include "usbxfer/usbxfer_state.h"
+#include "report_text.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -219,16 +220,6 @@ protected:
     std::unique_ptr<SimulatedBoxDrives> drives;
 };
 
-// The date and time in a turn-in log or its index, as "<date>", "<time>".
-QByteArray withoutClock(QByteArray text)
-{
-    QString s = QString::fromLatin1(text);
-    s.replace(QRegularExpression(QStringLiteral(R"(\d{4}-\d{1,2}-\d{1,2} \d{6})")), QStringLiteral("<stamp>"));
-    s.replace(QRegularExpression(QStringLiteral(R"(\d{4}/\d{1,2}/\d{1,2})")), QStringLiteral("<date>"));
-    s.replace(QRegularExpression(QStringLiteral(R"(\d{2}:\d{2}:\d{2})")), QStringLiteral("<time>"));
-    return s.toLatin1();
-}
-
 TEST_F(SubmitRunConsole, ThreeStudentsAreCollectedIntoTheClassFolderAndLogged)
 {
     ASSERT_NO_FATAL_FAILURE(startLab());
@@ -264,7 +255,7 @@ TEST_F(SubmitRunConsole, ThreeStudentsAreCollectedIntoTheClassFolderAndLogged)
     EXPECT_EQ(seen.filesBar, (std::set<int>{0, 1, 2, 3}));
     EXPECT_GT(seen.delayBarMoves, 10);
 
-    EXPECT_EQ(withoutClock(turninLog()), QByteArray("\r\n"
+    EXPECT_EQ(WithoutClock(turninLog()), QByteArray("\r\n"
                                                     "[ 1 ]  \r\n"
                                                     "<date>   V1.82\r\n"
                                                     "\r\n"
@@ -284,7 +275,7 @@ TEST_F(SubmitRunConsole, ThreeStudentsAreCollectedIntoTheClassFolderAndLogged)
                                                     "\r\n"
                                                     "\r\n")
                                              + QByteArray(58, '-') + "\r\n");
-    EXPECT_EQ(withoutClock(lab.app.readFile(QStringLiteral("ParFile/") + QLatin1String(UsbReportIndexFile))),
+    EXPECT_EQ(WithoutClock(lab.app.readFile(QStringLiteral("ParFile/") + QLatin1String(UsbReportIndexFile))),
               QByteArray("\"TurninReport(<stamp>).txt\"\r\n1\r\n\"DownloadReport(<stamp>).txt\"\r\n0\r\n"));
 }
 
