@@ -51,7 +51,9 @@
 #include "usbxfer/voice_ch_test_form.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFontInfo>
+#include <QLabel>
 #include <QScrollArea>
 #include <QWidget>
 
@@ -174,8 +176,11 @@ const Opened OtherWindows[] = {
 struct Language {
     int code;
     const char *name;
+    // The status bar's date as the language writes it; nullptr: as the
+    // system does.
+    const char *dateFormat;
 };
-constexpr Language Languages[] = {{2, "English"}, {1, "Chinese"}, {3, "Italian"}};
+constexpr Language Languages[] = {{2, "English", nullptr}, {1, "Chinese", "yyyy/M/d"}, {3, "Italian", "dd/MM/yy"}};
 
 } // namespace
 
@@ -196,6 +201,9 @@ TEST(TextsFit, EveryWindowOfTheStartedConsoleShowsItsTextsWholeInEveryLanguage)
             Console &c = lab.console();
             ASSERT_EQ(c.options.OptTextLang, language.code);
             MainForm &main = *c.mainwin.MainWindow;
+            if (language.dateFormat) {
+                EXPECT_EQ(main.StatusPanel(5)->text(), QDate::currentDate().toString(QLatin1String(language.dateFormat)));
+            }
             ShootWindow(main);
             EXPECT_EQ(TextsCutOff(main), QStringList()) << "the main window";
             EXPECT_EQ(captionsCutOff(c, PanelWindow::Main, *main.ConsolePanel()), QStringList()) << "the main window's buttons";
