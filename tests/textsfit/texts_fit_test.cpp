@@ -27,6 +27,8 @@
 #include "netbox/ip_download_form.h"
 #include "netbox/ip_form.h"
 #include "netbox/music_adm_form.h"
+#include "netbox/stuff_make_load_tcp_ip_form.h"
+#include "netbox/submit_work_tcp_ip_form.h"
 #include "options/advance_option_form.h"
 #include "options/network_link_form.h"
 #include "options/options_state.h"
@@ -167,6 +169,8 @@ const Opened OtherWindows[] = {
          return make<StuffMakeRecordForm>(c);
      }},
     {"turning in homework", make<SubmitWorkForm>},
+    {"turning in homework over the network", make<SubmitWorkTcpIpForm>},
+    {"loading material over the network", make<StuffMakeLoadTcpIpForm>},
     {"hand-in folder", make<UsbFolderForm>},
     {"USB link", make<UsbConnectForm>},
     {"USB lock", make<UsbControlForm>},
