@@ -11,6 +11,7 @@
 #include "usbxfer/download_tables.h"
 #include "usbxfer/download_view.h"
 #include "usbxfer/load_staging.h"
+#include "usbxfer/scan_teacher_file_form.h"
 #include "usbxfer/material_load_state.h"
 #include "usbxfer/usb_transfer.h"
 #include "usbxfer/usbxfer_state.h"
@@ -59,19 +60,8 @@ bool PrepareLoadStaging(Console &console)
     EnsureFolderPath(console, console.folders.TeacherLoadFolder);
     EnsureFolderPath(console, console.folders.StudentLoadFolder);
     MaterialLoadState &d = console.download;
-    if (console.options.OptSkipHardware) {
-        // The demonstration touches no file: the lists only mark the chosen
-        // tracks.
-        for (int n = 1; n <= MaterialSegments; ++n) {
-            d.TeacherFileList[size_t(n)] = {ScriptTrackChosen(console, n, ScriptTrack::Teacher) ? QStringLiteral("?") : QString(), {}};
-            d.StudentFileList[size_t(n)] = {ScriptTrackChosen(console, n, ScriptTrack::Students) ? QStringLiteral("?") : QString(), {}};
-        }
-        d.TeacherScanPending = true;
-        return true;
-    }
-    d.TeacherScanPending = StageLoadScript(console, StagingRules{}) == StagingEnd::Done;
-    if (!d.TeacherScanPending) {
-        SendBoxUsbLink(console, 2, -1, -1);
+    if (!RunScanTeacherFileForm(console)) {
+        // The fetch has switched the teacher box off again.
         notice(console, console.texts.value("MStr_TeacherUsbConnectFail"));
         stopBeforeRun(console);
     }

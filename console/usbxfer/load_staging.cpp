@@ -9,6 +9,7 @@
 #include "usbxfer/download_tables.h"
 #include "usbxfer/download_view.h"
 #include "usbxfer/material_load_state.h"
+#include "usbxfer/teacher_box_fetch.h"
 
 #include <QFileInfo>
 
@@ -53,9 +54,10 @@ public:
                     stageTrack(n, track);
             }
         }
-        if (progress_)
+        const StagingEnd end = fetchFromTeacherBox();
+        if (progress_ && end == StagingEnd::Done)
             progress_->stagingStep(StagingSteps, StagingSteps);
-        return StagingEnd::Done;
+        return end;
     }
 
 private:
@@ -63,14 +65,16 @@ private:
     {
         const LoadScriptRow &row = d_.LoadScriptTable[size_t(ScriptRowOf(n, track))];
         const bool teacher = track == ScriptTrack::Teacher;
-        // Segments of the teacher box come with its fetch.
-        if (row.SourcePath == QLatin1String("?"))
+        // Segments of the teacher box come with its fetch, all in one visit.
+        if (row.SourcePath == QLatin1String("?")) {
+            if (!teacher)
+                fromTeacherBox_ << n;
             return;
+        }
         const QString folder = teacher ? c_.folders.TeacherLoadFolder : c_.folders.StudentLoadFolder;
         const QString staged = joinPath(folder, stagedName(teacher, n, row));
         if (!QFileInfo::exists(staged) && !copyFileAtomically(c_.folders.drives.toLocalPath(row.SourcePath), staged)) {
-            ShowMessage(c_, c_.texts.value("MStr_StagingCopyFailed").arg(row.SourcePath), 64,
-                        c_.texts.value("MStr_Message"));
+            copyFailed(row.SourcePath);
             return;
         }
         StagedFile &entry = (teacher ? d_.TeacherFileList : d_.StudentFileList)[size_t(n)];
@@ -79,6 +83,26 @@ private:
             entry.Title = row.Title;
         if (rules_.convertWav && isExtension(row.FileName, QLatin1StringView("WAV")))
             entry.Path = convert(staged);
+    }
+
+    void copyFailed(const QString &source)
+    {
+        ShowMessage(c_, c_.texts.value("MStr_StagingCopyFailed").arg(source), 64, c_.texts.value("MStr_Message"));
+    }
+
+    StagingEnd fetchFromTeacherBox()
+    {
+        const TeacherBoxFetch fetch = FetchTeacherBoxSegments(c_, fromTeacherBox_, c_.folders.StudentLoadFolder);
+        if (fetch.timedOut)
+            return StagingEnd::TeacherBoxTimedOut;
+        for (const QString &source : fetch.failed)
+            copyFailed(source);
+        for (const auto &[n, staged] : fetch.staged) {
+            StagedFile &entry = d_.StudentFileList[size_t(n)];
+            entry.Path = staged;
+            entry.Title = d_.LoadScriptTable[size_t(ScriptRowOf(n, ScriptTrack::Students))].Title;
+        }
+        return StagingEnd::Done;
     }
 
     // The file's own name, unless a file of another folder took it first
@@ -108,6 +132,7 @@ private:
     StagingProgress *progress_;
     std::map<QString, QString> teacherNames_;
     std::map<QString, QString> studentNames_;
+    QList<int> fromTeacherBox_;
 };
 
 } // namespace

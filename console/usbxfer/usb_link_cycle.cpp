@@ -42,6 +42,11 @@ private:
 
 void UsbRun::run()
 {
+    if (!settings_.repeated) {
+        runRepeat();
+        client_.runEnded();
+        return;
+    }
     s_.SubmitRound = 0;
     report(RunStartEvent, settings_.range);
     for (;;) {
@@ -152,8 +157,16 @@ bool UsbRun::runBox(int box, int pass)
     }
     if (!drive.isEmpty() && WaitBoxDriveGone(c_, drive, stop_))
         return false;
-    s_.UsbRunActive = false;
-    c_.WaitMs(settings_.demo ? settings_.demoUnlinkWaitMs.value_or(delays().UsbUnlinkDelay) : delays().UsbUnlinkDelay);
+    const int unlinkWait =
+        settings_.demo ? settings_.demoUnlinkWaitMs.value_or(delays().UsbUnlinkDelay) : delays().UsbUnlinkDelay;
+    if (settings_.unlinkWaitOnBar) {
+        if (WaitWithDelayBar(c_, unlinkWait, stop_, &client_))
+            return false;
+        s_.UsbRunActive = false;
+    } else {
+        s_.UsbRunActive = false;
+        c_.WaitMs(unlinkWait);
+    }
     client_.boxFinished(box, pass);
     return true;
 }

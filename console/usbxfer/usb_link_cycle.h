@@ -136,6 +136,13 @@ struct UsbRunSettings {
     // A drive found marks the first box of the program's life as done (it
     // shortens the later drive waits).
     bool setsFirstBoxDone = true;
+    // A run of its own, with its repeats (SubmitRound, SubmitRepeatCount);
+    // false: one pass of one repeat inside another run's preparation,
+    // which leaves that run's counters alone.
+    bool repeated = true;
+    // The wait after the switch-off runs on the delay bar and ends the run
+    // when the stop flag turns true meanwhile.
+    bool unlinkWaitOnBar = false;
 };
 
 // Runs a whole transfer: the run-start log record, each repeat ("m", the

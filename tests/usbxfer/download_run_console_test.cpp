@@ -15,6 +15,7 @@
 #include "support/panel_input.h"
 #include "support/simulated_box_drives.h"
 #include "usbxfer/material_load_state.h"
+#include "usbxfer/scan_teacher_file_form.h"
 #include "usbxfer/stuff_make_load_form.h"
 #include "usbxfer/usbxfer_state.h"
 #include "window_clicks.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -41,6 +43,8 @@ using Files = std::map<QString, QByteArray>;
 const QByteArray EncodedVoa = QByteArrayLiteral("VOA encoded by the lab's converter");
 const QByteArray LessonWav = QByteArrayLiteral("RIFF lesson");
 const QByteArray SongMp3 = QByteArrayLiteral("ID3 song");
+// What the teacher recorded on the teacher box at segment 9.
+const QByteArray TeacherRecording = QByteArrayLiteral("VOA recorded on the teacher box");
 // What the simulated boxes keep in their marker file.
 const QByteArray Marker = QByteArrayLiteral("box\r\n");
 
@@ -49,7 +53,7 @@ struct Track {
     bool teacher = false;
     bool students = false;
     int segment = 0;
-    QString file;  // in the material folder
+    QString file;  // in the material folder, or "  No. NN" of the teacher box
     QString title; // the headline
 };
 
@@ -105,7 +109,7 @@ protected:
             form.TopicText()->clear();
             typeText(form.TopicText(), track.title);
         }
-        clickLine(form.FileList(), track.file);
+        clickLine(track.file.startsWith(QLatin1String("  No. ")) ? form.VoaList() : form.FileList(), track.file);
         mouseClick(form.AddButton());
     }
 
@@ -164,36 +168,90 @@ QByteArray link(char letter, int box)
 TEST_F(DownloadRunConsole, TheTeacherBoxAndThreeStudentsGetTheirSegmentsLockedAndCatalogued)
 {
     ASSERT_NO_FATAL_FAILURE(startLab());
-    drives->addBox(81, 4);
+    drives->addBox(81, 4, {{{QStringLiteral("009.VOA"), TeacherRecording}}});
     for (int seat = 1; seat <= 3; ++seat)
         drives->addBox(seat, 4);
+    int preparations = 0;
+    ModalAnswerer<ScanTeacherFileForm> preparation([&](ScanTeacherFileForm &form) {
+        ++preparations;
+        EXPECT_TRUE(form.isModal());
+        EXPECT_EQ(form.MessageLabel()->text(), c().texts.value("MStr_ScriptAnalysis"));
+    });
     const QStringList lines = download({{true, true, 7, QStringLiteral("LESSON.WAV"), QStringLiteral("Lesson")},
-                                        {false, true, 8, QStringLiteral("SONG.MP3"), QStringLiteral("Song")}},
+                                        {false, true, 8, QStringLiteral("SONG.MP3"), QStringLiteral("Song")},
+                                        {false, true, 9, QStringLiteral("  No. 09"), QStringLiteral("Box")}},
                                        1, 3);
+    EXPECT_EQ(preparations, 1);
 
+    // The teacher box's segment is fetched while the download is prepared,
+    // in one visit; then the run.
     const QList<QByteArray> sent = frames();
-    QList<QByteArray> expected{"m0000\r", link('L', 81), link('l', 81)};
+    QList<QByteArray> expected{link('L', 81), link('l', 81), "m0000\r", link('L', 81), link('l', 81)};
     for (int seat = 1; seat <= 3; ++seat)
         expected << link('L', seat) << link('l', seat) << QByteArray("n0700\r")
-                 << QByteArray("n0800\r");
+                 << QByteArray("n0800\r") << QByteArray("n0900\r");
     expected << "M0000\r";
     EXPECT_EQ(sent, expected);
 
     EXPECT_EQ(drives->boxFiles(81), (Files{{QStringLiteral("000.TXT"), Marker},
-                                           {QStringLiteral("007.VOA"), EncodedVoa}}));
+                                           {QStringLiteral("007.VOA"), EncodedVoa},
+                                           {QStringLiteral("009.VOA"), TeacherRecording}}));
     for (int seat = 1; seat <= 3; ++seat) {
         SCOPED_TRACE(seat);
         EXPECT_EQ(drives->boxFiles(seat), (Files{{QStringLiteral("000.TXT"), Marker},
                                                  {QStringLiteral("007.VOA"), EncodedVoa},
-                                                 {QStringLiteral("008.MP3"), SongMp3}}));
+                                                 {QStringLiteral("008.MP3"), SongMp3},
+                                                 {QStringLiteral("009.VOA"), TeacherRecording}}));
     }
     EXPECT_EQ(lines.size(), 4) << lines.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(c().settings.MaterialCatalogue[7].Title.toText(), QStringLiteral("Lesson"));
     EXPECT_EQ(c().settings.MaterialCatalogue[8].Title.toText(), QStringLiteral("Song"));
+    EXPECT_EQ(c().settings.MaterialCatalogue[9].Title.toText(), QStringLiteral("Box"));
     EXPECT_EQ(c().settings.MaterialCatalogue[8].ClassName.toText(), QStringLiteral("Ann"));
     EXPECT_FALSE(c().download.LoadingFlag);
     EXPECT_FALSE(QDir(c().folders.StudentLoadFolder).exists()) << "the staging folders go with the run";
     EXPECT_TRUE(lab.app.messages.isEmpty()) << lab.app.messages.join(QLatin1Char('|')).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The teacher box's segments as the students get them: a VOA before an
+// MP3 of the same segment, an MP3 alone, a segment the box does not hold
+// (left out without a word).
+TEST_F(DownloadRunConsole, TeacherBoxSegmentsPreferTheVoaAndSkipWhatTheBoxLacks)
+{
+    ASSERT_NO_FATAL_FAILURE(startLab());
+    drives->addBox(81, 4,
+                   {{{QStringLiteral("005.VOA"), TeacherRecording},
+                     {QStringLiteral("005.MP3"), SongMp3},
+                     {QStringLiteral("006.MP3"), SongMp3}}});
+    drives->addBox(1, 4);
+    download({{false, true, 5, QStringLiteral("  No. 05"), QStringLiteral("A")},
+              {false, true, 6, QStringLiteral("  No. 06"), QStringLiteral("B")},
+              {false, true, 7, QStringLiteral("  No. 07"), QStringLiteral("C")}},
+             1, 0);
+    EXPECT_EQ(drives->boxFiles(1), (Files{{QStringLiteral("000.TXT"), Marker},
+                                          {QStringLiteral("005.VOA"), TeacherRecording},
+                                          {QStringLiteral("006.MP3"), SongMp3}}));
+    EXPECT_EQ(drives->boxFiles(81).size(), 4u) << "the teacher box is only read";
+    EXPECT_TRUE(lab.app.messages.isEmpty()) << lab.app.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// The teacher box's drive never comes: it is switched off again, the
+// teacher is told, and no student box is touched.
+TEST_F(DownloadRunConsole, ATeacherBoxThatNeverAnswersEndsTheDownloadBeforeAnyStudentBox)
+{
+    ASSERT_NO_FATAL_FAILURE(startLab());
+    drives->addBox(1, 4);
+    download({{false, true, 8, QStringLiteral("SONG.MP3"), QStringLiteral("Song")},
+              {false, true, 9, QStringLiteral("  No. 09"), QStringLiteral("Box")}},
+             1, 0);
+    EXPECT_EQ(frames(), (QList<QByteArray>{link('L', 81), link('l', 81)}));
+    EXPECT_EQ(drives->boxFiles(1).size(), 1u);
+    EXPECT_EQ(lab.app.messages, QStringList{c().texts.value("MStr_TeacherUsbConnectFail")});
+    EXPECT_FALSE(c().download.LoadingFlag);
 }
 
 } // namespace
