@@ -6,7 +6,6 @@
 #include <QDialog>
 
 #include <functional>
-
 #include <map>
 
 class Console;

@@ -43,7 +43,6 @@ TEST(VoiceRatingX, AScoreTypedOnTheKeyboardIsExported)
 {
     X_SESSION_OR_SKIP(x);
     x.prepareLab(64, seatsUpTo(4), [&](Console &c) {
-        c.options.OptBoxType = 2;
         c.options.OptTranSys = true;
         c.options.OptTranVoice = true;
         c.options.OptTranHearPanel = true;
