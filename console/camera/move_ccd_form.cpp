@@ -150,7 +150,7 @@ MoveCcdForm::MoveCcdForm(Console &console)
     cancelButton_ = MakeOptionButton(this, QStringLiteral("CancelButton"), texts.value("MStr_Cancel"), buttonPlace(0),
                                      fontSize);
     setFixedSize(width, buttonTop + buttonHeight + 2 * Margin);
-    CenterForm(this);
+    CenterOnMainForm(console, this);
     connect(applyButton_, &QPushButton::clicked, this, [this] {
         setup_.apply();
         takeFocus();

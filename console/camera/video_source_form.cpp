@@ -57,7 +57,7 @@ VideoSourceForm::VideoSourceForm(Console &console)
 {
     tempText_ = SetUpOptionWindow(this, console, QStringLiteral("VideoSourceForm"),
                                   console.texts.value("MStr_VideoSource"), 4035, 1980);
-    CenterForm(this);
+    CenterOnMainForm(console, this);
     const int fontSize = RefFontSize(console);
     console.runtime.dialogs.DialogResult = 2;
     console.camera.VideoSourceChoice = 0;

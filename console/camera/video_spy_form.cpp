@@ -17,7 +17,7 @@ VideoSpyForm::VideoSpyForm(Console &console)
 {
     const TextVariables &texts = console.texts;
     tempText_ = SetUpOptionWindow(this, console, QStringLiteral("VideoSpyForm"), texts.value("MStr_MoveCcd"), 3360, 3840);
-    CenterForm(this);
+    CenterOnMainForm(console, this);
     const int fontSize = RefFontSize(console);
 
     frame_ = new QGroupBox(texts.value("MStr_ImageAdjust"), this);

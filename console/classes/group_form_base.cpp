@@ -43,5 +43,5 @@ void GroupFormBase::placeButtons(int okLeft, int cancelLeft, int top)
 void GroupFormBase::finishLayout(int widthTwips, int heightTwips)
 {
     setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
-    CenterForm(this);
+    CenterOnMainForm(console_, this);
 }

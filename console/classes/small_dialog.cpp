@@ -21,7 +21,7 @@ SmallDialog::SmallDialog(Console &console, const QString &caption, int widthTwip
     tempText_->setObjectName(QStringLiteral("TempText"));
     tempText_->setGeometry(0, 0, 0, 0);
     setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 QPushButton *SmallDialog::makeButton(const char *captionKey, const char *name, int left, int top, int width,

@@ -38,7 +38,7 @@ AskForm::AskForm(Console &console)
 
     g.DialogText.clear();
     g.DialogResult = 2;
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 void AskForm::showEvent(QShowEvent *event)

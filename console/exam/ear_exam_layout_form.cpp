@@ -33,7 +33,7 @@ EarExamLayoutForm::EarExamLayoutForm(Console &console, QWidget *parent) : QDialo
     buildControls();
     model_.load();
     refresh();
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 EarExamLayoutForm::~EarExamLayoutForm() = default;

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 
 namespace {
 
@@ -65,7 +66,7 @@ ExamLayoutForm::ExamLayoutForm(Console &console, QWidget *parent) : QDialog(pare
     else
         placeFull();
     refresh();
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 ExamLayoutForm::~ExamLayoutForm() = default;
@@ -475,6 +476,11 @@ bool ExamLayoutForm::numberFieldEvent(QLineEdit *field, QEvent *event)
         if (field == timeText_[1] || field == timeText_[2])
             model_.touchTime();
         field->selectAll();
+        // A click puts the cursor where it lands once the field has the
+        // focus: the field is selected again after it, so what the teacher
+        // types replaces the number shown instead of joining its padding.
+        if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
+            QTimer::singleShot(0, field, &QLineEdit::selectAll);
         return false;
     case QEvent::FocusOut:
         if (!rendering_) {

@@ -182,7 +182,7 @@ GraphForm::GraphForm(Console &console, QWidget *parent) : QDialog(parent), conso
             SetGraphObjectStatus();
     });
     adjustSize();
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 QWidget *GraphForm::buildPage(Page &page, bool questions)

@@ -73,7 +73,7 @@ OneStatisticsForm::OneStatisticsForm(Console &console, QWidget *parent)
     }
     ExamResultsState &state = console.results;
     if (state.OneStatisticsTop == -1 || state.OneStatisticsLeft == -1)
-        CenterForm(this);
+        CenterOnMainForm(console, this);
     else
         move(twipsToPixels(state.OneStatisticsLeft), twipsToPixels(state.OneStatisticsTop));
     state.OneStatisticsOpen = true;

@@ -83,7 +83,7 @@ SchoolReportForm::SchoolReportForm(Console &console, QWidget *parent) : QDialog(
     connect(excelOption_, &QRadioButton::clicked, this, &SchoolReportForm::focusTemp);
     connect(outButton_, &QPushButton::clicked, this, &SchoolReportForm::exportSheet);
     connect(setButton_, &QPushButton::clicked, this, &SchoolReportForm::reject);
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 ExportFormat SchoolReportForm::chosenFormat() const

@@ -38,7 +38,7 @@ StdMultiAnswerForm::StdMultiAnswerForm(Console &console, QWidget *parent) : QDia
     setFocusPolicy(Qt::StrongFocus);
     refresh(true);
     adjustSize();
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 void StdMultiAnswerForm::refresh(bool recolour)

@@ -31,7 +31,7 @@ StdSingleAnswerForm::StdSingleAnswerForm(Console &console, QWidget *parent) : QD
     setFocusPolicy(Qt::StrongFocus);
     refresh();
     adjustSize();
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 void StdSingleAnswerForm::refresh()

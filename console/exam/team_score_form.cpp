@@ -27,6 +27,6 @@ TeamScoreForm::TeamScoreForm(Console &console, QWidget *parent) : QDialog(parent
     setButton_->setFont(RefSizedFont(console, setButton_->font()));
     setButton_->setAutoDefault(false);
     connect(setButton_, &QPushButton::clicked, this, &QDialog::accept);
-    CenterForm(this);
+    CenterOnMainForm(console, this);
     grid_->setFocus();
 }

@@ -33,7 +33,7 @@ TogTotalForm::TogTotalForm(Console &console, QWidget *parent) : QDialog(parent),
     layout->addWidget(okButton_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 void TogTotalForm::take(int index)

@@ -98,7 +98,7 @@ EarSourceForm::EarSourceForm(Console &console, QWidget *parent) : QDialog(parent
     buttonTimer_.setInterval(EarSliderPollMs);
     connect(&buttonTimer_, &QTimer::timeout, this, &EarSourceForm::ButtonTimer_Timer);
     buttonTimer_.start();
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 EarSourceForm::~EarSourceForm() = default;

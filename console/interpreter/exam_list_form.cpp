@@ -129,7 +129,7 @@ ExamListForm::ExamListForm(Console &console, QWidget *parent) : QDialog(parent),
     segCombo_->setCurrentIndex(position >= 0 && position < TranSegmentCount ? position : 0);
     ShowSegInfo(shownSegment());
     segCombo_->setFocus();
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 ExamListForm::~ExamListForm() = default;

@@ -62,7 +62,7 @@ MusicConnectForm::MusicConnectForm(Console &console, QWidget *parent) : QDialog(
     buildControls();
     model_.changed = [this] { refresh(); };
     refresh();
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 MusicConnectForm::~MusicConnectForm()

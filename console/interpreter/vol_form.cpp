@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
+
+#include <utility>
 
 VolForm::VolForm(Console &console, QWidget *parent) : QDialog(parent), console_(console)
 {
@@ -46,19 +49,34 @@ VolForm::VolForm(Console &console, QWidget *parent) : QDialog(parent), console_(
 
     tempText_ = MakeTempText(this);
 
+    // The level goes out once the slider has handled its press: the send
+    // waits for the host line, and a button let go during that wait must
+    // find the slider's press over, or the slider would go on stepping to
+    // the pointer.
     connect(slider_, &QSlider::valueChanged, this, [this](int level) {
         tempText_->setFocus();
-        SendPortLevel(console_, level);
+        const bool queued = pendingLevel_ != 0;
+        pendingLevel_ = level;
+        if (!queued)
+            QTimer::singleShot(0, this, &VolForm::sendPendingLevel);
     });
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 VolForm::~VolForm() = default;
+
+void VolForm::sendPendingLevel()
+{
+    const int level = std::exchange(pendingLevel_, 0);
+    if (level)
+        SendPortLevel(console_, level);
+}
 
 void VolForm::done(int result)
 {
     if (!unloaded_) {
         unloaded_ = true;
+        sendPendingLevel();
         StorePortLevel(console_, slider_->value());
     }
     QDialog::done(result);

@@ -23,9 +23,13 @@ protected:
     void done(int result) override;
 
 private:
+    void sendPendingLevel();
+
     Console &console_;
     QSlider *slider_ = nullptr;
     QPushButton *closeButton_ = nullptr;
     QLineEdit *tempText_ = nullptr;
     bool unloaded_ = false;
+    // The level chosen and not yet sent; 0 when none waits.
+    int pendingLevel_ = 0;
 };

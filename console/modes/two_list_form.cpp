@@ -59,7 +59,7 @@ TwoListForm::TwoListForm(Console &console, const TwoListTexts &texts, const TwoL
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 std::optional<std::pair<int, int>> TwoListForm::answer()

@@ -59,6 +59,36 @@ void fileGreeting(Console &console, int slot, const netframe::Frame &frame)
     bindLink(console, frame, LinkKind::File, slot);
 }
 
+// The answers of a transfer count only from the command link of the box
+// being served.
+TcpTransferInHand *servedOn(Console &console, int slot)
+{
+    TcpTransferInHand &t = console.netbox.Transfer;
+    return t.Row > 0 && slot == t.CmdSlot ? &t : nullptr;
+}
+
+void uploadReply(Console &console, int slot, const netframe::Frame &frame)
+{
+    if (TcpTransferInHand *t = servedOn(console, slot)) {
+        const netframe::UploadReply reply = netframe::readUploadReply(frame);
+        t->UploadFileSize = reply.size;
+        t->UploadFileType = reply.type;
+        t->UploadReplied = true;
+    }
+}
+
+void readyForData(Console &console, int slot, const netframe::Frame &)
+{
+    if (TcpTransferInHand *t = servedOn(console, slot))
+        t->BoxReadyForData = true;
+}
+
+void fileReceived(Console &console, int slot, const netframe::Frame &)
+{
+    if (TcpTransferInHand *t = servedOn(console, slot))
+        t->BoxFileReceived = true;
+}
+
 using FrameHandler = void (*)(Console &, int, const netframe::Frame &);
 
 struct HandlerRow {
@@ -68,8 +98,11 @@ struct HandlerRow {
 
 // What the console does with the frames of the boxes; a frame of any other
 // command leaves the buffer without effect.
-constexpr std::array<HandlerRow, 3> FrameHandlers{{
+constexpr std::array<HandlerRow, 6> FrameHandlers{{
     {Command::CommandGreeting, &commandGreeting},
+    {Command::UploadReply, &uploadReply},
+    {Command::ReadyForData, &readyForData},
+    {Command::FileReceived, &fileReceived},
     {Command::Heartbeat, &heartbeat},
     {Command::FileGreeting, &fileGreeting},
 }};

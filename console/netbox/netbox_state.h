@@ -3,6 +3,7 @@
 #include "netbox/link_kind.h"
 #include "netbox/listen_ports.h"
 #include "netbox/tcp_client_table.h"
+#include "netbox/tcp_transfer_state.h"
 
 #include <QByteArray>
 #include <QString>
@@ -39,6 +40,8 @@ struct NetBoxState {
     // data arriving outside them is dropped.
     bool TcpUploadSession = false;
     bool TcpUploadFileBusy = false;
+    // The file transfer in hand (tcp_transfer.h).
+    TcpTransferInHand Transfer;
 
     // The media web page of the software terminals (box type 5 with the
     // software-voice option), made at start-up; null otherwise and when

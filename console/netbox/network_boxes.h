@@ -38,7 +38,8 @@ void StartVodServer(Console &console);
 // The maintenance of the page's media folder, free source item 3 (modal).
 void ShowMusicAdmForm(Console &console);
 
-// Not built yet.
+// The network work collection's table of the last run emptied; unless
+// keep, its choice of students, segments and folder too (tcp_submit.h).
 void ResetTcpTransferTable(Console &console, bool keep);
 // The IP setting window (DialogResult 2 when cancelled) and the IP
 // publish window, both modal.
@@ -49,5 +50,5 @@ void ShowIpDownloadForm(Console &console);
 void ShowSubmitWorkTcpIpForm(Console &console);
 void ShowStuffMakeLoadTcpIpForm(Console &console);
 // File data that a box uploads on its file link while an item of a work
-// collection is being received.
+// collection is being received (tcp_transfer.h).
 void ReceiveTcpFileData(Console &console, int slot, const QByteArray &bytes);

@@ -70,7 +70,7 @@ AdvanceOptionForm::AdvanceOptionForm(Console &console)
                rectFromTwips(756, 6156, 5292, 252));
 
     mirror();
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 AdvanceOptionForm::~AdvanceOptionForm()

@@ -57,7 +57,7 @@ PartOptionForm::PartOptionForm(Console &console)
                rectFromTwips(240, 6720, 5292, 252));
 
     mirror();
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 PartOptionForm::~PartOptionForm()

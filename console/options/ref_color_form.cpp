@@ -105,7 +105,7 @@ RefColorForm::RefColorForm(Console &console)
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     mirror();
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 RefColorForm::~RefColorForm()

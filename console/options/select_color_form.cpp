@@ -65,7 +65,7 @@ SelectColorForm::SelectColorForm(Console &console)
     });
 
     mirror();
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 qint32 SelectColorForm::pick(Console &console, int kind)

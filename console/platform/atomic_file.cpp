@@ -1,4 +1,5 @@
 #include "platform/atomic_file.h"
+#include "platform/atomic_temp_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -130,6 +131,16 @@ bool copyFileAtomically(const QString &source, const QString &dest, QString *err
         }
     }
     return commitTemp(temp, target, permissionsFor(source, true), error);
+}
+
+QString atomicTempName(const QString &target)
+{
+    return tempNameFor(targetOf(target));
+}
+
+bool commitAtomicTemp(QFile &temp, const QString &target, QString *error)
+{
+    return commitTemp(temp, targetOf(target), std::nullopt, error);
 }
 
 bool isAtomicTempName(const QString &fileName)

@@ -71,7 +71,7 @@ RecQualityForm::RecQualityForm(Console &console)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    CenterForm(this);
+    CenterOnMainForm(console, this);
     SetFormZOrder(this);
 }
 

@@ -129,7 +129,7 @@ RecorderForm_V2::RecorderForm_V2(Console &console)
 
     redraw();
     setFixedSize(sizeHint());
-    CenterForm(this);
+    CenterOnMainForm(console, this);
     SetFormZOrder(this);
 }
 

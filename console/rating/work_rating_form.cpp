@@ -128,7 +128,7 @@ WorkRatingForm::WorkRatingForm(Console &console)
     rules_->load();
     redraw();
     chooseTextWhenNeeded();
-    CenterForm(this);
+    CenterOnMainForm(console, this);
 }
 
 WorkRatingForm::~WorkRatingForm() = default;

@@ -71,17 +71,7 @@ public:
         return boxes;
     }
 
-    void boxStarting(int n) override
-    {
-        view_.FilesDone = 0;
-        view_.FilesMax = qMax(1, n == 0 ? teacherTracks_ : studentTracks_);
-        ++view_.BoxesDone;
-        const TextVariables &t = c_.texts;
-        view_.BoxTip = n == 0 ? QLatin1Char(' ') + t.value("MStr_Teacher") + QLatin1Char(' ')
-                              : QLatin1Char(' ') + t.value("MStr_SiteNo") + QStringLiteral(" : ")
-                                    + QString::number(n) + QLatin1Char(' ');
-        RedrawDownload(c_);
-    }
+    void boxStarting(int n) override { ShowDownloadBoxStarting(c_, n, n == 0 ? teacherTracks_ : studentTracks_); }
 
     void boxDriveFound(int n, const QString &drive) override
     {
@@ -116,12 +106,7 @@ public:
             view_.DriverLines << *line;
         view_.SelectLast = true;
         PumpDownload(c_);
-        for (int k = 1; k <= MaterialSegments; ++k) {
-            if (d_.LoadedSegments[size_t(k)]) {
-                d_.LoadedSegments[size_t(k)] = false;
-                SendSegmentLock(c_, k);
-            }
-        }
+        LockLoadedSegments(c_);
     }
 
     int retryCount() override

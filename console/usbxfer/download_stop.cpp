@@ -5,6 +5,7 @@
 #include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
 #include "recorders/box_recorder_frames.h"
+#include "usbxfer/download_tables.h"
 #include "usbxfer/download_view.h"
 #include "usbxfer/material_load_state.h"
 #include "usbxfer/usb_link_cycle.h"
@@ -48,12 +49,7 @@ void finishBoxInHand(Console &console)
             WaitWithDownloadDelayBar(console, delays.UsbUnlinkDelay, true);
         }
     }
-    for (int k = 1; k <= MaterialSegments; ++k) {
-        if (d.LoadedSegments[size_t(k)]) {
-            d.LoadedSegments[size_t(k)] = false;
-            SendSegmentLock(console, k);
-        }
-    }
+    LockLoadedSegments(console);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/file_helpers.h"
 #include "core/settings_files.h"
 #include "hostlink/hostlink_state.h"
+#include "recorders/box_recorder_frames.h"
 #include "usbxfer/material_catalogue.h"
 #include "usbxfer/material_load_state.h"
 #include "usbxfer/usb_transfer.h"
@@ -178,6 +179,15 @@ void SetLoadSeatStatus(Console &console, int studentNo, const QString &status)
     row.DriveStatus = status;
 }
 
+QString LoadSeatLineStart(const Console &console, const LoadSeatRow &row)
+{
+    const QString label = row.BoxNo == TeacherBoxNo ? QStringLiteral("T") : QString::number(row.StudentNo);
+    QString line = QStringLiteral("  ") + label.rightJustified(2) + QLatin1Char('.');
+    if (!console.core.CurrentClass.trimmed().isEmpty())
+        line += QStringLiteral("  ") + padToBytes(console, row.StudentName, SeatNameColumnBytes);
+    return line;
+}
+
 std::optional<QString> LoadSeatLine(const Console &console, int studentNo, int pass, bool skipUnanswered)
 {
     if (studentNo < 0 || studentNo >= LoadSeatRows)
@@ -186,10 +196,7 @@ std::optional<QString> LoadSeatLine(const Console &console, int studentNo, int p
     const bool unanswered = row.DriveStatus == QLatin1String("?");
     if (row.BoxNo == 0 || (unanswered && skipUnanswered))
         return std::nullopt;
-    const QString label = row.BoxNo == TeacherBoxNo ? QStringLiteral("T") : QString::number(row.StudentNo);
-    QString line = QStringLiteral("  ") + label.rightJustified(2) + QLatin1Char('.');
-    if (!console.core.CurrentClass.trimmed().isEmpty())
-        line += QStringLiteral("  ") + padToBytes(console, row.StudentName, SeatNameColumnBytes);
+    QString line = LoadSeatLineStart(console, row);
     const TextVariables &t = console.texts;
     if (!unanswered) {
         line += QStringLiteral("  ") + row.DriveStatus + QLatin1Char(':');
@@ -215,6 +222,17 @@ QStringList LoadSeatLines(const Console &console, int pass, bool skipUnanswered)
             lines << *line;
     }
     return lines;
+}
+
+void LockLoadedSegments(Console &console)
+{
+    MaterialLoadState &d = console.download;
+    for (int k = 1; k <= MaterialSegments; ++k) {
+        if (d.LoadedSegments[size_t(k)]) {
+            d.LoadedSegments[size_t(k)] = false;
+            SendSegmentLock(console, k);
+        }
+    }
 }
 
 bool DeleteStagingFolders(Console &console)

@@ -6,6 +6,7 @@
 #include <optional>
 
 class Console;
+struct LoadSeatRow;
 
 // The download script and the per-box table of a material download
 // (console.download), their list lines and their resets.
@@ -41,12 +42,19 @@ void CountScriptSelection(Console &console, int &teacherCount, int &studentCount
 // Fills the box row of a student number (0 the teacher's box) for a new
 // attempt with the drive status given; a negative number does nothing.
 void SetLoadSeatStatus(Console &console, int studentNo, const QString &status);
+// The start of a download list line: "T" for the teacher's box or the
+// student number, and with a class the name padded to 12 bytes.
+QString LoadSeatLineStart(const Console &console, const LoadSeatRow &row);
 // The download list line of a row: "  5.  Wang          F:  3  OK". None
 // for a row without a box, or an unanswered one when skipUnanswered; an
 // unanswered box shows "busy" up to the last retry pass, then " ?".
 std::optional<QString> LoadSeatLine(const Console &console, int studentNo, int pass, bool skipUnanswered);
 // The lines of every row 0..80 in that order.
 QStringList LoadSeatLines(const Console &console, int pass, bool skipUnanswered);
+
+// The segments the box in hand received (LoadedSegments) are locked on
+// the boxes ("n") and unmarked.
+void LockLoadedSegments(Console &console);
 
 // Deletes the two staging folders with what they hold; false when one
 // could not be deleted.

@@ -36,6 +36,19 @@ void ShowDownloadDelayBar(Console &console, int value, int maximum)
     RedrawDownload(console);
 }
 
+void ShowDownloadBoxStarting(Console &console, int box, int files)
+{
+    DownloadView &view = console.download.View;
+    view.FilesDone = 0;
+    view.FilesMax = qMax(1, files);
+    ++view.BoxesDone;
+    const TextVariables &t = console.texts;
+    view.BoxTip = box == 0 ? QLatin1Char(' ') + t.value("MStr_Teacher") + QLatin1Char(' ')
+                           : QLatin1Char(' ') + t.value("MStr_SiteNo") + QStringLiteral(" : ")
+                                 + QString::number(box) + QLatin1Char(' ');
+    RedrawDownload(console);
+}
+
 void PumpDownload(Console &console)
 {
     RedrawDownload(console);

@@ -11,6 +11,10 @@ class Console;
 void RedrawDownload(Console &console);
 // The wait bar (DelayBar) at value of maximum.
 void ShowDownloadDelayBar(Console &console, int value, int maximum);
+// A box is taken up (student number, 0 the teacher's box) with so many
+// files: the boxes bar advances, the files bar starts again, the box's
+// tooltip names it.
+void ShowDownloadBoxStarting(Console &console, int box, int files);
 // Draws the window and lets the window's events run once.
 void PumpDownload(Console &console);
 // Waits ms milliseconds on the console's clock, the wait's bar following

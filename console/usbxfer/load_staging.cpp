@@ -67,7 +67,7 @@ private:
         const bool teacher = track == ScriptTrack::Teacher;
         // Segments of the teacher box come with its fetch, all in one visit.
         if (row.SourcePath == QLatin1String("?")) {
-            if (!teacher)
+            if (!teacher && rules_.fetchTeacherBox)
                 fromTeacherBox_ << n;
             return;
         }

@@ -15,6 +15,9 @@ class Console;
 struct StagingRules {
     // WAV tracks become the boxes' VOA through the converter.
     bool convertWav = true;
+    // The students' segments of the teacher box are fetched from it over
+    // USB; without, they are not staged.
+    bool fetchTeacherBox = true;
 };
 
 // How a staging ended.

@@ -125,19 +125,19 @@ StuffMakeLoadForm::StuffMakeLoadForm(Console &console, QWidget *parent) : QDialo
 
     auto *pcFrame = new QGroupBox(t.value("MStr_SourceControlPc"), script);
     pcFrame->setObjectName(QStringLiteral("CtrlPcFrame"));
-    pcFrame->setGeometry(rectFromTwips(60, 1200, 3300, 3120));
+    pcFrame->setGeometry(rectFromTwips(60, 1200, 2460, 3120));
     pathList_ = new FolderListBox(pcFrame);
     pathList_->setObjectName(QStringLiteral("PathList"));
-    pathList_->setGeometry(rectFromTwips(120, 270, 3060, 1260));
+    pathList_->setGeometry(rectFromTwips(120, 270, 2220, 1260));
     fileList_ = new QListWidget(pcFrame);
     fileList_->setObjectName(QStringLiteral("FileList"));
-    fileList_->setGeometry(rectFromTwips(120, 1590, 3060, 1440));
+    fileList_->setGeometry(rectFromTwips(120, 1590, 2220, 1440));
     auto *voqFrame = new QGroupBox(t.value("MStr_SourceTeacherVoq"), script);
     voqFrame->setObjectName(QStringLiteral("TeacherFrame"));
-    voqFrame->setGeometry(rectFromTwips(3420, 1200, 1860, 3120));
+    voqFrame->setGeometry(rectFromTwips(2580, 1200, 2700, 3120));
     voaList_ = new QListWidget(voqFrame);
     voaList_->setObjectName(QStringLiteral("VoaList"));
-    voaList_->setGeometry(rectFromTwips(120, 270, 1620, 2760));
+    voaList_->setGeometry(rectFromTwips(120, 270, 2460, 2760));
     scriptList_ = new QListWidget(script);
     scriptList_->setObjectName(QStringLiteral("ScriptList"));
     scriptList_->setGeometry(rectFromTwips(60, 4380, 5220, 1980));
@@ -427,7 +427,7 @@ void StuffMakeLoadForm::add()
     }
     addition.title = topicText_->text();
     addition.titleEnabled = topicText_->isEnabled();
-    const QString refusal = ScriptAdditionRefusal(addition);
+    const QString refusal = additionRefusal(addition);
     if (!refusal.isEmpty()) {
         notice(console_, refusal);
         return;
@@ -499,7 +499,12 @@ void StuffMakeLoadForm::setStartEndComboStatus()
     opening_ = wasOpening;
 }
 
-void StuffMakeLoadForm::start()
+QString StuffMakeLoadForm::additionRefusal(const ScriptAddition &addition) const
+{
+    return ScriptAdditionRefusal(addition);
+}
+
+void StuffMakeLoadForm::storeRange()
 {
     const SeatRange range = NormalizeSeatRange({listedNumber(startNoCombo_), listedNumber(endNoCombo_)});
     const bool wasOpening = opening_;
@@ -512,6 +517,11 @@ void StuffMakeLoadForm::start()
         d.LoadSeatFrom = range.start;
     if (endNoCombo_->isEnabled())
         d.LoadSeatTo = range.end;
+}
+
+void StuffMakeLoadForm::start()
+{
+    storeRange();
     const int repeats = console_.options.OptUsbRepeat ? repeatCombo_->currentText().toInt() : 1;
     tempText_->setFocus();
     StartMaterialLoad(console_, qMax(1, repeats), listedNumber(segNoCombo_));

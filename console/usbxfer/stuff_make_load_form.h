@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class Console;
+struct ScriptAddition;
 class FolderListBox;
 class QCheckBox;
 class QComboBox;
@@ -59,6 +60,16 @@ protected:
     void showEvent(QShowEvent *event) override;
     void reject() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Why Add refuses the teacher's choice (a text variable), or empty; a
+    // download over another transport has rules of its own.
+    virtual QString additionRefusal(const ScriptAddition &addition) const;
+    // Start and Stop on the Run tab.
+    virtual void start();
+    virtual void stop();
+    // The range lists normalised and stored as the run reads them.
+    void storeRange();
+    QLineEdit *focusSink() const { return tempText_; }
+    Console &console() const { return console_; }
 
 private:
     void tabChosen();
@@ -69,8 +80,6 @@ private:
     void add();
     void deleteScriptLines();
     void clearScript();
-    void start();
-    void stop();
     void deleteCatalogueLines();
     void setStartEndComboStatus();
     void updateButtons();

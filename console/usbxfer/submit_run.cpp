@@ -32,22 +32,14 @@ public:
     QList<int> passBoxes(int pass) override
     {
         QList<int> boxes;
-        for (size_t i = 1; i < x_.SubmitScanOrder.size() && x_.SubmitScanOrder[i] != 0; ++i) {
-            const int n = x_.SubmitScanOrder[i];
+        for (const int n : SubmitScanList(c_)) {
             if (pass == 1 || row(n).RetryNeeded)
                 boxes << n;
         }
         return boxes;
     }
 
-    void boxStarting(int n) override
-    {
-        view_.FilesDone = 0;
-        ++view_.BoxesDone;
-        view_.BoxTip = QLatin1Char(' ') + c_.texts.value("MStr_SiteNo") + QStringLiteral(" : ") + QString::number(n)
-            + QLatin1Char(' ');
-        RedrawSubmitWork(c_);
-    }
+    void boxStarting(int n) override { ShowSubmitBoxStarting(c_, n); }
 
     // A student the roll call found away is listed and counted once, never
     // linked and never retried.

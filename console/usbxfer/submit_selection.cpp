@@ -125,6 +125,15 @@ void FillSubmitScanOrder(Console &console)
     x.SubmitView.BoxesDone = 0;
 }
 
+QList<int> SubmitScanList(const Console &console)
+{
+    const UsbXferState &x = console.usbxfer;
+    QList<int> order;
+    for (size_t i = 1; i < x.SubmitScanOrder.size() && x.SubmitScanOrder[i] != 0; ++i)
+        order << x.SubmitScanOrder[i];
+    return order;
+}
+
 int ChosenSegmentCount(Console &console)
 {
     return int(ChosenSegments(console.usbxfer.Submit).size());

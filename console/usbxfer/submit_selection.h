@@ -46,5 +46,7 @@ QList<int> SubmitScanStudents(Console &console);
 // The order of a repeat (SubmitScanOrder) from the stored students, and
 // the boxes bar at 0 of their count.
 void FillSubmitScanOrder(Console &console);
+// The student numbers of SubmitScanOrder in order, up to its end.
+QList<int> SubmitScanList(const Console &console);
 // The number of chosen segments (the files bar's maximum).
 int ChosenSegmentCount(Console &console);

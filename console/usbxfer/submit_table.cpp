@@ -73,14 +73,20 @@ void SetSubmitSeatStatus(Console &console, int student, const QString &status)
     row.FilesCollected = 0;
 }
 
+QString SubmitLineStart(const Console &console, const SubmitSeatRow &row)
+{
+    QString line = QLatin1Char(' ') + rightAligned(row.StudentNo, 2) + QLatin1Char('.');
+    if (!console.core.CurrentClass.trimmed().isEmpty())
+        line += QLatin1Char(' ') + nameColumn(console, row.StudentName) + QLatin1Char(' ');
+    return line;
+}
+
 QString SubmitStatusLine(const Console &console, const SubmitSeatRow &row, int pass, bool onlyDone)
 {
     const bool unanswered = row.DriveStatus == QLatin1String("?");
     if (onlyDone && (unanswered || row.FilesCollected == 0))
         return QString();
-    QString line = QLatin1Char(' ') + rightAligned(row.StudentNo, 2) + QLatin1Char('.');
-    if (!console.core.CurrentClass.trimmed().isEmpty())
-        line += QLatin1Char(' ') + nameColumn(console, row.StudentName) + QLatin1Char(' ');
+    const QString line = SubmitLineStart(console, row);
     if (!unanswered)
         return line + QLatin1Char(' ') + row.DriveStatus + QStringLiteral(": ") + rightAligned(row.FilesCollected, 2)
             + QStringLiteral(" OK");
@@ -89,6 +95,12 @@ QString SubmitStatusLine(const Console &console, const SubmitSeatRow &row, int p
 }
 
 void ShowSubmitStatusList(Console &console, int student, int pass, bool onlyDone)
+{
+    ShowSubmitRows(console, student,
+                   [&](const SubmitSeatRow &row) { return SubmitStatusLine(console, row, pass, onlyDone); });
+}
+
+void ShowSubmitRows(Console &console, int student, const std::function<QString(const SubmitSeatRow &)> &line)
 {
     UsbXferState &x = console.usbxfer;
     if (student == 0)
@@ -99,9 +111,9 @@ void ShowSubmitStatusList(Console &console, int student, int pass, bool onlyDone
         const SubmitSeatRow &row = x.SubmitSeatTable[size_t(n)];
         if (row.StudentNo == 0)
             continue;
-        const QString line = SubmitStatusLine(console, row, pass, onlyDone);
-        if (!line.isEmpty())
-            x.SubmitView.Lines << line;
+        const QString text = line(row);
+        if (!text.isEmpty())
+            x.SubmitView.Lines << text;
     }
     RedrawSubmitWork(console);
 }

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 class Console;
 struct SubmitSeatRow;
 
@@ -22,6 +24,10 @@ QString MakeSubmitFolderName(Console &console);
 // letter or "?"; no files yet.
 void SetSubmitSeatStatus(Console &console, int student, const QString &status);
 
+// The start of a status line: the student number and "."; with a class
+// loaded the student's name after it, cut to 19 bytes and "_" when longer
+// than 20, padded to 20.
+QString SubmitLineStart(const Console &console, const SubmitSeatRow &row);
 // One line of the status list; empty when onlyDone leaves the row out (a
 // box still unanswered, or one that gave no file). With a class loaded the
 // student's name comes after the number, cut to 19 bytes and "_" when
@@ -32,3 +38,5 @@ QString SubmitStatusLine(const Console &console, const SubmitSeatRow &row, int p
 // Writes row n's line into the window's list, or, for n 0, lists every row
 // again from an empty list.
 void ShowSubmitStatusList(Console &console, int student, int pass, bool onlyDone);
+// The same with the lines a transport makes of its rows (empty: none).
+void ShowSubmitRows(Console &console, int student, const std::function<QString(const SubmitSeatRow &)> &line);

@@ -36,6 +36,16 @@ void ShowSubmitDelayBar(Console &console, int value, int maximum)
     RedrawSubmitWork(console);
 }
 
+void ShowSubmitBoxStarting(Console &console, int student)
+{
+    SubmitWorkView &view = console.usbxfer.SubmitView;
+    view.FilesDone = 0;
+    ++view.BoxesDone;
+    view.BoxTip = QLatin1Char(' ') + console.texts.value("MStr_SiteNo") + QStringLiteral(" : ")
+        + QString::number(student) + QLatin1Char(' ');
+    RedrawSubmitWork(console);
+}
+
 void PumpSubmitWork(Console &console)
 {
     RedrawSubmitWork(console);

@@ -11,6 +11,9 @@ class Console;
 void RedrawSubmitWork(Console &console);
 // The wait bar (DelayBar) at value of maximum.
 void ShowSubmitDelayBar(Console &console, int value, int maximum);
+// A student's box is taken up: the boxes bar advances, the files bar
+// starts again, the box's tooltip names the student.
+void ShowSubmitBoxStarting(Console &console, int student);
 // Draws the window and lets the window's events run once.
 void PumpSubmitWork(Console &console);
 

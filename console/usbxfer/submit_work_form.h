@@ -53,6 +53,13 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void reject() override;
+    // Start and Stop pressed (a collection over another transport has its
+    // own).
+    virtual void start();
+    virtual void stop();
+    void normaliseAndStore();
+    QLineEdit *focusSink() const { return tempText_; }
+    Console &console() const { return console_; }
 
 private:
     QComboBox *makeList(QWidget *parent, const QString &name, const QRect &place);
@@ -66,9 +73,6 @@ private:
     void applyStartRule();
     void segmentRangeChosen();
     void singleSegmentChosen();
-    void normaliseAndStore();
-    void start();
-    void stop();
     void closeWindow();
 
     Console &console_;

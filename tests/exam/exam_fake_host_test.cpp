@@ -47,6 +47,7 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -469,6 +470,77 @@ TEST_F(ExamFakeHost, AQuestionCountTypedIntoTheSetupWindowIsTaken)
     QApplication::processEvents();
     EXPECT_EQ(main().StatusPanel(2)->text().trimmed(), QStringLiteral("5"));
     EXPECT_EQ(main().StatusPanel(4)->text().trimmed(), QStringLiteral("( 2 )   1  3  2  1"));
+}
+
+// The count field clicked with the mouse, as on a desktop: the click puts
+// the cursor into the field's padding, and what the teacher then types
+// (to the focused control, as the window system hands keys) still
+// replaces the count shown.
+namespace {
+
+// A left click handed to the window, as the window system hands it: the
+// window gives the focus to the control under the pointer, then the press.
+void clickThroughWindow(QWidget *widget, const QPoint &at)
+{
+    QWindow *window = widget->window()->windowHandle();
+    ASSERT_TRUE(window);
+    const QPointF inWindow = widget->mapTo(widget->window(), QPointF(at));
+    const QPointF global = widget->mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, inWindow, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, inWindow, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &release);
+}
+
+// A key to whatever has the focus, as the window system hands keys.
+void keyToFocus(int key, const QString &text)
+{
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(focus, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(focus, &release);
+}
+
+} // namespace
+
+TEST_F(ExamFakeHost, ACountTypedAfterAClickOnTheFieldReplacesTheOneShown)
+{
+    start(2, 4, false);
+    struct Typed {
+        const char *keys;
+        int count;
+    };
+    for (const Typed typed : {Typed{"5", 5}, Typed{"10", 10}}) {
+        int boxesOpen = 0;
+        ModalAnswerer<ExamLayoutForm> setup([&](ExamLayoutForm &form) {
+            QLineEdit *field = form.numberCombo()->lineEdit();
+            QApplication::setActiveWindow(&form);
+            clickThroughWindow(field, QPoint(3, field->height() / 2));
+            QApplication::processEvents();
+            for (const char *k = typed.keys; *k; ++k)
+                keyToFocus(Qt::Key_0 + (*k - '0'), QString(QLatin1Char(*k)));
+            keyToFocus(Qt::Key_Return, QStringLiteral("\r"));
+            for (int box = 1; box <= 12; ++box)
+                boxesOpen += form.answerText(box)->isEnabled() ? 1 : 0;
+            // The answers, from the first box on: each key steps on.
+            clickThroughWindow(form.answerText(1), QPoint(3, 3));
+            QApplication::processEvents();
+            for (int n = 0; n < typed.count; ++n)
+                keyToFocus(Qt::Key_1 + n % 5, QString(QLatin1Char(char('1' + n % 5))));
+            form.setButton()->click();
+            if (form.isVisible())
+                form.reject();
+        });
+        ASSERT_TRUE(pressPanelButton(*main().ConsolePanel(), c(), PanelWindow::Main, PanelFrameKind::Item,
+                                     ExamFunction, 2));
+        ASSERT_EQ(setup.shown(), 1);
+        EXPECT_EQ(boxesOpen, typed.count) << typed.keys;
+        QApplication::processEvents();
+        EXPECT_EQ(main().StatusPanel(2)->text().trimmed(), QString::number(typed.count)) << typed.keys;
+        EXPECT_EQ(c().exam.ExamQuestionCount, typed.count) << typed.keys;
+    }
 }
 
 // A lab without an amplifier: the question issued and collected with the

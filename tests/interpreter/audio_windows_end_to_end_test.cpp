@@ -21,10 +21,14 @@
 #include "support/panel_input.h"
 #include "support/run_events.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <gmock/gmock.h>
 
@@ -40,6 +44,25 @@ void stepSlider(QSlider *slider, int direction)
     pressKey(slider, direction > 0 ? Qt::Key_Right : Qt::Key_Left);
 }
 
+// A point on the groove of a horizontal slider, a few pixels before its
+// right end, where the style draws it.
+QPointF grooveNearItsEnd(QSlider *slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.tickPosition = slider->tickPosition();
+    option.tickInterval = slider->tickInterval();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    const QRect groove = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
+    return QPointF(groove.right() - 3, groove.center().y());
+}
+
 void clickOption(QRadioButton *option)
 {
     mouseClick(option);
@@ -51,10 +74,11 @@ protected:
     // Boxes of type 4 at seats 1 to 4; the earphone button on the public
     // panel; a DVD on channel 12 at port 4 and the amplifier on channel 40
     // at port 5 with their stored levels.
-    void start(int hostVersion)
+    void start(int hostVersion, bool sendDelays = false)
     {
         ASSERT_TRUE(lab.host.isReady());
-        lab.writeLab(4, hostVersion, {1, 2, 3, 4}, [](AdvanceOptions &o) {
+        lab.writeLab(4, hostVersion, {1, 2, 3, 4}, [sendDelays](AdvanceOptions &o) {
+            o.OptNoDelay = !sendDelays;
             o.OptStEar = true;
             o.OptStPc = true;
             o.OptInstantCall = false;
@@ -205,6 +229,37 @@ TEST_P(PortVolumes, ARightPressOpensThePortsVolumeAndTheSliderSendsIt)
     ASSERT_TRUE(pressPanelButton(panel(), c(), PanelWindow::Main, PanelFrameKind::Music, 0,
                                  sourceButtonOfType(Teacher), Qt::RightButton));
     EXPECT_EQ(window.shown(), 2);
+}
+
+// One click on the slider's groove is one step and one frame, even when
+// the button comes up while the level is still on its way to the host
+// (on a desktop the release reaches the program during the send's wait).
+TEST_F(AudioWindows, AClickOnTheGrooveIsOneStepAndOneFrame)
+{
+    start(2, true);
+    ASSERT_TRUE(pressPanelButton(panel(), c(), PanelWindow::Main, PanelFrameKind::Function, 0, 2));
+    lab.framesWithin(300);
+    const int dvd = sourceButtonOfType(Dvd);
+    ASSERT_GT(dvd, 0);
+
+    ModalAnswerer<VolForm> window([&](VolForm &form) {
+        QSlider *slider = form.Slider();
+        ASSERT_EQ(slider->value(), 7);
+        const QPointF nearRightEnd = grooveNearItsEnd(slider);
+        const QPointF global = slider->mapToGlobal(nearRightEnd);
+        QCoreApplication::postEvent(slider, new QMouseEvent(QEvent::MouseButtonRelease, nearRightEnd, global,
+                                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        QMouseEvent press(QEvent::MouseButtonPress, nearRightEnd, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(slider, &press);
+        EXPECT_THAT(lab.framesWithin(1500), ElementsAre("KD800"));
+        EXPECT_EQ(slider->value(), 8);
+        mouseClick(form.CloseButton());
+    });
+    ASSERT_TRUE(pressPanelButton(panel(), c(), PanelWindow::Main, PanelFrameKind::Music, 0, dvd, Qt::RightButton));
+    EXPECT_EQ(window.shown(), 1);
+    EXPECT_EQ(file("MusicComb.Par"), musicCombFile({MusicRow{12, 4, 8}, Unset, Unset, Unset, Unset, Unset, Unset,
+                                                    Unset, {40, 5, 2}}));
 }
 
 // Port 4 is "D" on the VOQ-PB of host versions 1 and 2 and "C" on the

@@ -19,6 +19,7 @@
 #include "rating/work_rating.h"
 #include "records/records_state.h"
 #include "usbxfer/material_load_state.h"
+#include "usbxfer/usbxfer_state.h"
 #include "support/modal_answerer.h"
 
 #include <QApplication>
@@ -144,9 +145,14 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     keepInterpreter();
     console().options.OptSiteNumber = 80;
     console().options.OptBoxType = 6;
+    // The network collection's choice and table of the last run.
+    console().usbxfer.Submit.SegFirst = 4;
+    console().usbxfer.SubmitSeatTable[3].StudentNo = 3;
     answerPassword("");
     ChooseTeacherEntry(console(), W::HandBox, 2);
-    EXPECT_EQ(resets(), QStringList({"ResetAccJobTable", "ResetRatingState", "ResetTcpTransferTable"}));
+    EXPECT_EQ(resets(), QStringList({"ResetAccJobTable", "ResetRatingState"}));
+    EXPECT_EQ(console().usbxfer.Submit.SegFirst, 0);
+    EXPECT_EQ(console().usbxfer.SubmitSeatTable[3].StudentNo, 0);
     EXPECT_TRUE(recordsCleared());
     EXPECT_TRUE(interpreterReset());
     EXPECT_FALSE(scriptRow.Selected);
@@ -155,8 +161,10 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     keepRecords();
     keepInterpreter();
     FillClassCombos(console(), console().core.CurrentTeacher, ClassCombosOfConsoles);
+    console().usbxfer.Submit.SegFirst = 5;
     ChooseClassEntry(console(), W::HandBox, 0);
-    EXPECT_EQ(resets(), QStringList({"ResetRatingState", "ResetTcpTransferTable"}));
+    EXPECT_EQ(resets(), QStringList({"ResetRatingState"}));
+    EXPECT_EQ(console().usbxfer.Submit.SegFirst, 0);
     EXPECT_TRUE(recordsCleared());
     EXPECT_TRUE(interpreterReset());
     EXPECT_TRUE(scriptRow.Selected) << "a class change keeps the download's script";

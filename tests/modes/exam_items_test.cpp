@@ -271,9 +271,8 @@ TEST_F(ExamItems, WindowItemsOpenTheirWindowAndGoOff)
         EXPECT_FALSE(c().panel.ItemButtonOn[6][7]);
     }
     c().options.OptBoxType = 6;
-    c().placeholders.clear();
-    HandleExamButton(c(), 7, true);
-    EXPECT_TRUE(c().placeholders.called(QStringLiteral("ShowSubmitWorkTcpIpForm")));
+    EXPECT_EQ(modalOpenedBy([&] { HandleExamButton(c(), 7, true); }), QStringLiteral("SubmitWorkTcpIpForm"));
+    EXPECT_FALSE(c().panel.ItemButtonOn[6][7]);
 }
 
 TEST_F(ExamItems, CompanionItemsStopTheBroadcastFirst)

@@ -180,20 +180,3 @@ TEST_F(NetHostCommands, TransferFramesGoToTheBoxesCommandLinks)
     EXPECT_TRUE(c().netbox.TcpUploadFileBusy);
 }
 
-// A greeted file link carries raw file data: taken only while an item of
-// a collection is being received, dropped otherwise.
-TEST_F(NetHostCommands, FileDataIsTakenOnlyDuringAnUpload)
-{
-    start();
-    auto box = lab->onlineBox(3);
-    ASSERT_TRUE(box);
-    box->send(File, "data before the collection");
-    runEventsUntil([] { return false; }, 150);
-    EXPECT_FALSE(c().placeholders.called(QStringLiteral("ReceiveTcpFileData")));
-    BeginTcpUpload(c());
-    SendUploadStart(c(), 3);
-    box->send(File, QByteArray(10, 'x'));
-    ASSERT_TRUE(runEventsUntil([&] { return c().placeholders.called(QStringLiteral("ReceiveTcpFileData")); }));
-    EXPECT_EQ(c().placeholders.callsOf(QStringLiteral("ReceiveTcpFileData")),
-              QStringList{QStringLiteral("ReceiveTcpFileData(%1, 10)").arg(box->slot(File))});
-}

@@ -181,8 +181,11 @@ void ScriptedNetBox::keepAlive(const QByteArray &locateCode)
 void ScriptedNetBox::onReadyRead(Link link)
 {
     received_[link] += sockets_[link]->readAll();
-    if (slots_[link] > 0)
+    if (slots_[link] > 0) {
+        if (reaction_)
+            reaction_(link);
         return;
+    }
     // The greeting: a frame whose payload starts with the slot, or a
     // message naming it.
     const QByteArray &bytes = received_[link];

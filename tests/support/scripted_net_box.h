@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class Console;
@@ -58,6 +59,10 @@ public:
     bool waitForFrames(Link link, qsizetype count, int timeoutMs = 2000);
     bool waitForMessages(Link link, qsizetype count, int timeoutMs = 2000);
 
+    // Called after each arrival from the console (the bytes are in
+    // received()), so that a box can answer while the console waits.
+    void onArrival(std::function<void(Link)> reaction) { reaction_ = std::move(reaction); }
+
     // Box type 6: its greetings with its own address on both links, and a
     // heartbeat on the command link.
     void greet(Link link, const std::array<quint8, 4> &address);
@@ -77,6 +82,7 @@ private:
     std::array<std::unique_ptr<QTcpSocket>, 2> sockets_;
     std::array<QByteArray, 2> received_;
     std::array<int, 2> slots_{};
+    std::function<void(Link)> reaction_;
 };
 
 // The bytes of a frame as a box writes it: start, code, "#", sender 0, the
