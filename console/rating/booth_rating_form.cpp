@@ -174,7 +174,7 @@ void BoothRatingForm::start()
     rules_->load();
     redraw();
     chooseTextWhenNeeded();
-    CenterForm(this);
+    CenterOnMainForm(console_, this);
 }
 
 void BoothRatingForm::redraw()
