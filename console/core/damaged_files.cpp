@@ -130,9 +130,8 @@ void MoveSettingsFileAside(Console &console, const QString &path, const QString 
     addNotice(console, {path, kept, cause});
 }
 
-QStringList SetSettingsFilesAside(Console &console, const QStringList &paths, const QString &reason)
+QStringList SetSettingsFilesAside(Console &, const QStringList &paths)
 {
-    QStringList lines;
     QStringList moved;
     for (const QString &path : paths) {
         if (!QFileInfo(path).isFile())
@@ -143,11 +142,6 @@ QStringList SetSettingsFilesAside(Console &console, const QStringList &paths, co
             continue;
         }
         moved.append(path);
-        lines.append(keptFileLines(console, path, kept));
-    }
-    if (!moved.isEmpty()) {
-        const QString crlf = QStringLiteral("\r\n");
-        ShowMessage(console, reason + crlf + crlf + lines.join(crlf + crlf), 64, console.texts.value("MStr_Message"));
     }
     return moved;
 }

@@ -27,10 +27,10 @@ void MoveSettingsFileAside(Console &console, const QString &path, const QString 
 
 // Settings files that a change of the lab itself invalidates (a new seat
 // count): each present one is moved aside ("BoxCode.Par.reset-20250131")
-// so that a mistaken change can be undone by hand, and the teacher is told
-// in one message, headed by `reason`, which files went where. A file that
-// cannot be moved is deleted, as the change demands. The paths moved aside.
-QStringList SetSettingsFilesAside(Console &console, const QStringList &paths, const QString &reason);
+// so that a mistaken change can be undone by hand (the teacher was told
+// before). A file that cannot be moved is deleted, as the change demands.
+// The paths moved aside.
+QStringList SetSettingsFilesAside(Console &console, const QStringList &paths);
 
 // Tells the teacher of the files kept since the last notice, in one message.
 // Start-up calls it once the texts of the language are there; afterwards the

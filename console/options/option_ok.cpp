@@ -5,6 +5,7 @@
 // this fixed order; a layout called in between sees the options stored
 // before it with their new values and the later ones still with the old.
 #include "options/option_ok.h"
+#include "options/option_rule_calls.h"
 
 
 #include "boxcmd/connect_sub.h"
@@ -48,6 +49,9 @@
 #include "texts/window_texts.h"
 #include "usbxfer/usb_transfer.h"
 
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <initializer_list>
@@ -92,6 +96,19 @@ private:
     std::vector<QTimer *> paused_;
 };
 
+// The files of the seat setup, which a new seat count or box number
+// clears.
+constexpr const char *SeatSetupFiles[] = {BoxCodeFile,    PcNoFile,       VideoChannelFile,     MoveCcdInfoFile,
+                                          MoveCcdPosFile, SiteLocateFile, SelfDefBlockTeamFile, SiteLineColorFile};
+
+QStringList seatSetupPaths(const Console &console)
+{
+    QStringList paths;
+    for (const char *file : SeatSetupFiles)
+        paths.append(console.parPath(QLatin1String(file)));
+    return paths;
+}
+
 class OkSequence {
 public:
     OkSequence(OptionRecordDialog &dialog, const OptionOkSteps &steps)
@@ -117,7 +134,6 @@ private:
     void history();
     void contentPcCascade();
     void seatFilesReset();
-    QString changedOption(const char *caption, int value) const;
     void captions();
     void saveAndCompare();
     void layOutConsole();
@@ -127,17 +143,10 @@ private:
     Console &c;
     AdvanceOptions &o;
     const OptionOkSteps &steps;
-    // What changed that invalidates the seats' files (one line each); none:
-    // they stay.
-    QStringList seatFilesResetBy;
+    // A new seat count or box number invalidates the seats' files.
+    bool seatSetupCleared = false;
     std::optional<SeatDrawingPause> seatDrawingPause;
 };
-
-// "Number of seats : 80", as the teacher chose it in the dialog.
-QString OkSequence::changedOption(const char *caption, int value) const
-{
-    return c.texts.value(caption).trimmed() + QStringLiteral(" : ") + QString::number(value);
-}
 
 void OkSequence::language()
 {
@@ -162,7 +171,7 @@ void OkSequence::boxNumber()
     const int old = o.OptBoxNumber;
     if (boxes < 1 || boxes == old)
         return;
-    seatFilesResetBy.append(changedOption("MStr_BoxNumber", boxes));
+    seatSetupCleared = true;
     const char *notice = nullptr;
     if (boxes == 1)
         notice = "MStr_NowIsFreeGroupMode";
@@ -211,7 +220,7 @@ void OkSequence::seatCount()
     const int seats = o.OptSiteNumber;
     if (seats == d.OldSiteNumber)
         return;
-    seatFilesResetBy.append(changedOption("MStr_SiteNumber", seats));
+    seatSetupCleared = true;
     seatDrawingPause.emplace(c);
     // The console for the new count, still in its system-settings form.
     if (seats == 80) {
@@ -263,20 +272,16 @@ void OkSequence::contentPcCascade()
 }
 
 // A new box number or seat count invalidates the settings of the seats:
-// their files go without a question and the tables take their defaults.
-// The files are set aside rather than deleted, and the teacher is told
-// where, so that a mistaken change can be undone.
+// the teacher agreed before OK (ConfirmSeatSetupReset), their files go and
+// the tables take their defaults. The files are set aside rather than
+// deleted, so that a mistaken change can be undone.
 void OkSequence::seatFilesReset()
 {
-    if (seatFilesResetBy.isEmpty())
+    if (!seatSetupCleared)
         return;
     ShowStatusHint(c, 13);
     SetBusyState(c, false);
-    QStringList paths;
-    for (const char *file : {BoxCodeFile, PcNoFile, VideoChannelFile, MoveCcdInfoFile, MoveCcdPosFile, SiteLocateFile,
-                             SelfDefBlockTeamFile, SiteLineColorFile})
-        paths.append(c.parPath(QLatin1String(file)));
-    SetSettingsFilesAside(c, paths, seatFilesResetBy.join(QStringLiteral("\r\n")));
+    SetSettingsFilesAside(c, seatSetupPaths(c));
     LoadBoxCodes(c);
     LoadPcNo(c);
     LoadVideoChannel(c);
@@ -472,4 +477,22 @@ void OkSequence::run()
 void RunOptionOk(OptionRecordDialog &dialog, const OptionOkSteps &steps)
 {
     OkSequence(dialog, steps).run();
+}
+
+bool ConfirmSeatSetupReset(OptionRecordDialog &dialog)
+{
+    Console &c = dialog.console();
+    const int boxes = dialog.listNumber(QStringLiteral("BoxNumberCombo"));
+    const bool boxesChange = boxes >= 1 && boxes != c.options.OptBoxNumber;
+    const bool seatsChange = ChosenSeatCount(dialog) != c.options.OptSiteNumber;
+    if (!boxesChange && !seatsChange)
+        return true;
+    QStringList present = seatSetupPaths(c);
+    present.removeIf([](const QString &path) { return !QFileInfo(path).isFile(); });
+    if (present.isEmpty())
+        return true;
+    const QString folder = QDir::toNativeSeparators(QFileInfo(present.first()).absolutePath());
+    const QString question = c.texts.value("MStr_SeatSetupResetAsk")
+                                 .arg(folder, KeptFilePath(QString(), QStringLiteral("reset"), QDate::currentDate(), 1));
+    return ShowMessage(c, question, 68, c.texts.value("MStr_Message"), true, false) == MsgOk;
 }

@@ -21,3 +21,10 @@ struct OptionOkSteps {
 // record and applies it to the running console (the dialog is hidden by
 // its window first and unloaded after).
 void RunOptionOk(OptionRecordDialog &dialog, const OptionOkSteps &steps);
+
+// Before OK: a new seat count or box number clears the seat setup (box
+// codes, PC numbers, video channels, cameras, seat places, teams, row
+// colours). Where any of it is on disk the teacher is asked first, told
+// where the present setup is kept; false when the teacher says no (the
+// dialog stays open and nothing changes).
+bool ConfirmSeatSetupReset(OptionRecordDialog &dialog);

@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "core/utilities.h"
 #include "options/advance_option_table.h"
+#include "options/option_ok.h"
 #include "options/option_record_dialog.h"
 #include "options/option_window.h"
 #include "options/options_state.h"
@@ -161,6 +162,8 @@ bool OptionRecordForm::eventFilter(QObject *watched, QEvent *event)
 
 void OptionRecordForm::confirm()
 {
+    if (!ConfirmSeatSetupReset(recordModel()))
+        return;
     hide();
     PumpMessages();
     runOk();

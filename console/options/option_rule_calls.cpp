@@ -33,10 +33,14 @@ void MarkBoxNumber(OptionDialogModel &model)
                 model.listNumber(QStringLiteral("BoxNumberCombo")) != model.console().options.OptBoxNumber);
 }
 
+int ChosenSeatCount(const OptionDialogModel &model)
+{
+    return model.controls.text(QStringLiteral("SiteNumberCombo")).trimmed() == QLatin1String("8x8") ? 64 : 80;
+}
+
 void MarkSiteNumber(OptionDialogModel &model)
 {
-    const bool eight = model.controls.text(QStringLiteral("SiteNumberCombo")).trimmed() == QLatin1String("8x8");
-    markChanged(model, "SiteNumberCombo", (eight ? 64 : 80) != model.console().options.OptSiteNumber);
+    markChanged(model, "SiteNumberCombo", ChosenSeatCount(model) != model.console().options.OptSiteNumber);
 }
 
 void StoreSiteArrange(OptionDialogModel &model)

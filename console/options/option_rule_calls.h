@@ -15,6 +15,8 @@ bool SeatLocateUnusable(const OptionDialogModel &model, int);
 // the stored counts.
 void MarkBoxNumber(OptionDialogModel &model);
 void MarkSiteNumber(OptionDialogModel &model);
+// The seat count the seat-count list shows: 64 for 8x8, 80 for 10x8.
+int ChosenSeatCount(const OptionDialogModel &model);
 // The seat arrangement picked becomes the one OK takes over.
 void StoreSiteArrange(OptionDialogModel &model);
 // A language picked in the list: the start-up language window is offered

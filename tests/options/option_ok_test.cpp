@@ -126,12 +126,12 @@ TEST_P(OptionOkBoxCount, TellsTheTeamModeAndResetsTheSeatFiles)
 
     EXPECT_EQ(lab->options.OptBoxNumber, bc.to);
     // The new count is a changed record as well.
-    QStringList messages;
+    // Asked before OK; the record is saved (and found changed) before the
+    // seat files go.
+    QStringList messages{SeatSetupResetQuestion(lab.console())};
     if (bc.message)
         messages << QString::fromLatin1(bc.message);
-    // The record is saved (and found changed) before the seat files go.
     messages << QStringLiteral("Force to backup system file for parameter modified.");
-    messages << SeatFilesSetAsideMessage(lab.console(), QStringLiteral("VOQ box per channel : %1").arg(bc.to));
     EXPECT_EQ(lab.app.messages, messages);
     ExpectSeatFilesSetAside(lab);
     for (int family : {1, 2, 3, 6, 99})
@@ -171,7 +171,8 @@ TEST(OptionOk, ANewSeatCountRebuildsTheGridWithDefaultColoursInMemory)
     EXPECT_FALSE(c.seats.RedrawLock);
     ExpectSeatFilesSetAside(lab);
     ASSERT_FALSE(lab.app.messages.isEmpty());
-    EXPECT_EQ(lab.app.messages.last(), SeatFilesSetAsideMessage(c, QStringLiteral("Number of seats : 80")));
+    EXPECT_EQ(lab.app.messages.first(), SeatSetupResetQuestion(c));
+    EXPECT_FALSE(lab.app.messages.last().contains(QStringLiteral("ParFile"))) << "no list of paths afterwards";
     QStringList expected;
     expected << tailCalls() << layoutCalls();
     EXPECT_EQ(lab.sequenceCalls(), expected);
@@ -191,14 +192,13 @@ TEST(OptionOk, ANewSeatCountRebuildsTheGridWithDefaultColoursInMemory)
     EXPECT_EQ(c.seats.controls.at(SeatElement::R_Line_Out, 80).BorderColor, c.colors.LightLineColor);
     EXPECT_EQ(c.mainwin.FrameDarkLineColor, c.colors.DarkLineColor);
 
-    // Back to 64 the same day: the files the first change left (none, the
-    // tables were not saved since) are not named again.
+    // Back to 64 the same day: nothing of the seat setup is on disk (the
+    // tables were not saved since), so there is nothing to ask about.
     lab.app.messages.clear();
     lab.open();
     lab.pick("SiteNumberCombo", 0);
     lab.ok();
-    for (const QString &message : std::as_const(lab.app.messages))
-        EXPECT_FALSE(message.startsWith(QStringLiteral("Number of seats"))) << message.toStdString();
+    EXPECT_FALSE(lab.app.messages.contains(SeatSetupResetQuestion(c)));
     EXPECT_EQ(c.core.SeatCount, 64);
     EXPECT_EQ(c.core.GridCols, 8);
     EXPECT_FALSE(c.seats.controls.exists(SeatElement::BackColorShap, 65));

@@ -6,6 +6,7 @@
 #include "options_fixture.h"
 #include "options_lab.h"
 
+#include "core/message_box.h"
 #include "core/option_record.h"
 #include "options/advance_option_form.h"
 #include "options/options_dialogs.h"
@@ -65,6 +66,42 @@ TEST(OptionsOnTheStartedConsole, TheTeachersClicksAndOkReachTheRecordOnDisk)
     EXPECT_FALSE(c.options.OptSpeaker);
     EXPECT_FALSE(c.options.OptTalkSpeaker);
     EXPECT_FALSE(c.options.OptTrSpeaker);
+}
+
+// 8x8 to 10x8 in the seat-count list, then OK: the teacher is asked first,
+// told what goes and where the present setup is kept. No keeps the dialog
+// open and the seat setup as it was; yes changes the count, moves the
+// seat files aside and lists no paths afterwards.
+TEST(OptionsOnTheStartedConsole, ANewSeatCountIsAskedForBeforeItClearsTheSeatSetup)
+{
+    OptionsLab lab;
+    ASSERT_TRUE(lab.started);
+    Console &c = lab.console();
+    const QByteArray boxCodes = lab.parFile("BoxCode.Par");
+    ASSERT_FALSE(boxCodes.isEmpty());
+    bool keptOpen = false;
+    withWindow<AdvanceOptionForm>(ShowAdvanceOptionForm, c, [&](AdvanceOptionForm &form) {
+        auto *seats = qobject_cast<QComboBox *>(form.control(QStringLiteral("SiteNumberCombo")));
+        ASSERT_TRUE(seats);
+        form.SSTab()->setCurrentWidget(seats->parentWidget());
+        seats->setFocus();
+        pressKey(seats, Qt::Key_Down);
+        ASSERT_EQ(seats->currentText().trimmed(), QStringLiteral("10x8"));
+        lab.app.answer = MsgCancel;
+        mouseClick(form.SetButton());
+        keptOpen = form.isVisible();
+        lab.app.answer = MsgOk;
+        mouseClick(form.SetButton());
+    });
+    ASSERT_TRUE(keptOpen) << "No leaves the dialog open";
+    ASSERT_GE(lab.app.messages.size(), 2);
+    EXPECT_EQ(lab.app.messages[0], SeatSetupResetQuestion(c));
+    EXPECT_EQ(lab.app.messages[1], SeatSetupResetQuestion(c));
+    for (const QString &message : lab.app.messages.mid(2))
+        EXPECT_FALSE(message.contains(QStringLiteral("ParFile"))) << message.toStdString();
+    EXPECT_EQ(c.options.OptSiteNumber, 80);
+    EXPECT_EQ(c.core.SeatCount, 80);
+    ExpectSeatFilesSetAside(lab);
 }
 
 TEST(OptionsOnTheStartedConsole, EscDropsTheChangesAndThePreviewedLanguage)

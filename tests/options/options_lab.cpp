@@ -3,10 +3,12 @@
 #include "core/option_record.h"
 #include "core/settings_files.h"
 #include "mainwin/mainwin_state.h"
+#include "options/option_ok.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -71,6 +73,9 @@ void OptionsLab::pick(const char *control, int index)
 
 void OptionsLab::ok()
 {
+    // As the OK button: the question first, and nothing when it is refused.
+    if (!ConfirmSeatSetupReset(*dialog_))
+        return;
     if (auto *part = dynamic_cast<PartOptionDialog *>(dialog_.get()))
         PartOptionOk(*part);
     else
@@ -111,14 +116,13 @@ QString keptName(const QString &path)
 
 } // namespace
 
-QString SeatFilesSetAsideMessage(const Console &console, const QString &heading)
+QString SeatSetupResetQuestion(const Console &console)
 {
-    QString text = heading;
-    for (const char *file : SeatSettingsFiles) {
-        const QString path = QDir::toNativeSeparators(console.parPath(QLatin1String(file)));
-        text += QStringLiteral("\r\n\r\n") + path + QStringLiteral("\r\nBackup path : ") + keptName(path);
-    }
-    return text;
+    return QStringLiteral("A new number of seats or of boxes per channel clears the seat setup of this lab: box codes, "
+                          "PC numbers, video channels, camera positions, seat places, teams and row colours.\n"
+                          "The present setup is kept in %1, in the files ending in \".reset-%2\".\nChange it?")
+        .arg(QDir::toNativeSeparators(QFileInfo(console.parPath(QStringLiteral("BoxCode.Par"))).absolutePath()),
+             QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
 }
 
 void ExpectSeatFilesSetAside(const OptionsLab &lab)

@@ -52,8 +52,8 @@ inline const char *const SeatSettingsFiles[] = {"BoxCode.Par",     "PcNo.Par",  
                                                 "MoveCcdInfo.Par", "MoveCcdPos.Par",   "SiteLocate.Par",
                                                 "SelfDefBlockTeam.Par", "SiteLineColor.Par"};
 
-// The message that names the seat files a reset set aside, headed by what
-// changed ("Number of seats : 80"), as the teacher reads it; and each file's
-// original found beside it (".reset-<today>") with the bytes the lab gave it.
-QString SeatFilesSetAsideMessage(const Console &console, const QString &heading);
+// The question OK asks before a new seat count or box number clears the
+// seat setup, as the teacher reads it in English; and each file's original
+// found beside it (".reset-<today>") with the bytes the lab gave it.
+QString SeatSetupResetQuestion(const Console &console);
 void ExpectSeatFilesSetAside(const OptionsLab &lab);

@@ -109,8 +109,8 @@ TEST(PartOptionOk, ANewSeatCountRebuildsTheGridAndKeepsTheColoursInUse)
     EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*")) << "the floating console, docked";
     EXPECT_EQ(c.mainwin.HandBoxHeight, 4730);
     EXPECT_EQ(lab.app.messages,
-              QStringList({QStringLiteral("Force to backup system file for parameter modified."),
-                           SeatFilesSetAsideMessage(c, QStringLiteral("Number of seats : 80"))}));
+              QStringList({SeatSetupResetQuestion(c),
+                           QStringLiteral("Force to backup system file for parameter modified.")}));
     EXPECT_TRUE(c.options.OptSysFileBackup);
 }
 
