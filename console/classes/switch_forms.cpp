@@ -4,12 +4,14 @@
 #include "classes/classes.h"
 #include "classes/roll_call_dialog.h"
 #include "core/console.h"
+#include "core/utilities.h"
 #include "platform/twips.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -145,6 +147,13 @@ HelpCallForm::HelpCallForm(Console &console)
     auto *pagingPage = new QWidget(tabs_);
     tabs_->addTab(helpPage, console.texts.value("MStr_StudBoxHelp"));
     tabs_->addTab(pagingPage, console.texts.value("MStr_DataAdItem(1)"));
+    // Both tabs stay in view: where their captions ask for more than the
+    // window's width (the Italian help request), the window grows to them.
+    if (const int short_ = tabs_->tabBar()->sizeHint().width() - tabs_->width(); short_ > 0) {
+        setFixedWidth(width() + short_);
+        tabs_->resize(tabs_->width() + short_, tabs_->height());
+        CenterOnMainForm(console, this);
+    }
     help_ = makePanel(helpPage, 3600, "MStr_Cancel");
     paging_ = makePanel(pagingPage, 3600, "MStr_Cancel", QStringLiteral("1"));
     showSwitch(help_, console.classes.BoxHelpMode);

@@ -19,6 +19,7 @@
 #include "panel/console_panel_view.h"
 #include "seatfaces/face_pictures.h"
 #include "seatmap/seat_map_widget.h"
+#include "texts/language_codes.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -172,7 +173,8 @@ QLabel *MainForm::StatusPanel(int panel) const
 void MainForm::showClock()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale;
+    // The date as the console's language writes it.
+    const QLocale locale = languageLocale(console_.options.OptTextLang);
     statusPanels_[5]->setText(locale.toString(now.date(), QLocale::ShortFormat));
     statusPanels_[6]->setText(locale.toString(now.time(), QLocale::ShortFormat));
     syncWithModel();

@@ -23,12 +23,15 @@ TeachTypeSelectForm::TeachTypeSelectForm(Console &console)
                                   texts.value("MStr_TeachSelect"), 3948, 2400);
     const int fontSize = RefFontSize(console);
 
-    // Centred on the main window; at start-up, before the main window has
-    // its place and size, on the screen. Either way its title stays on it.
+    // Centred on the main window: at start-up, before it shows, on the
+    // place and size it has been given already; on the screen only when
+    // there is none. Either way its title stays on the screen.
     const auto &main = console.mainwin.MainWindow;
     const QScreen *screen = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
     const QRect desk = screen ? screen->availableGeometry() : QRect();
-    const QRect area = main && main->isVisible() ? main->frameGeometry() : desk;
+    const QRect area = !main || main->geometry().isEmpty() ? desk
+                       : main->isVisible()                 ? main->frameGeometry()
+                                                           : main->geometry();
     QPoint place((area.width() - width()) / 2 + area.left(), (area.height() - height()) / 2 + area.top());
     if (!desk.isEmpty()) {
         place.setX(std::clamp(place.x(), desk.left(), std::max(desk.left(), desk.right() + 1 - width())));

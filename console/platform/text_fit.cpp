@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVariant>
 
 namespace {
@@ -50,6 +52,13 @@ int TextWidthNeeded(const QWidget &control, QString *shown)
     } else if (const auto *line = qobject_cast<const QLineEdit *>(&control)) {
         text = line->text();
         needed = line->fontMetrics().horizontalAdvance(text) + 8;
+    } else if (const auto *tabs = qobject_cast<const QTabBar *>(&control)) {
+        // Every tab in view side by side, none behind the scroll buttons.
+        QStringList captions;
+        for (int i = 0; i < tabs->count(); ++i)
+            captions << tabs->tabText(i);
+        text = captions.join(QLatin1Char(' '));
+        needed = tabs->sizeHint().width();
     } else if (const auto *frame = qobject_cast<const QGroupBox *>(&control)) {
         text = frame->title();
         needed = frame->fontMetrics().horizontalAdvance(text) + 16;
@@ -59,6 +68,15 @@ int TextWidthNeeded(const QWidget &control, QString *shown)
     if (shown)
         *shown = text;
     return needed;
+}
+
+int TextWidthAvailable(const QWidget &control)
+{
+    // A tab widget lays its tab bar out to the tabs' width, up to its own.
+    if (qobject_cast<const QTabBar *>(&control))
+        if (const auto *tabs = qobject_cast<const QTabWidget *>(control.parentWidget()))
+            return tabs->width();
+    return control.width();
 }
 
 namespace {
@@ -79,10 +97,11 @@ void FitTextsToControls(QWidget &window)
         if (keepsItsFonts(control, window))
             continue;
         // A line's text scrolls; what the teacher typed is never shrunk.
-        if (qobject_cast<QLineEdit *>(control) || TextWidthNeeded(*control) <= control->width())
+        const int available = TextWidthAvailable(*control);
+        if (qobject_cast<QLineEdit *>(control) || TextWidthNeeded(*control) <= available)
             continue;
         QFont font = control->font();
-        while (font.pointSizeF() - PointStep >= SmallestPoints && TextWidthNeeded(*control) > control->width()) {
+        while (font.pointSizeF() - PointStep >= SmallestPoints && TextWidthNeeded(*control) > available) {
             font.setPointSizeF(font.pointSizeF() - PointStep);
             control->setFont(font);
         }

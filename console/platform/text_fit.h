@@ -12,6 +12,9 @@ class QWidget;
 // check box, option, button, list's shown entry, line or frame title), and
 // that text; 0 for a control that shows no text.
 int TextWidthNeeded(const QWidget &control, QString *text = nullptr);
+// The width the control has for its text: its own, or for a tab bar the
+// width of its tab widget.
+int TextWidthAvailable(const QWidget &control);
 
 // Every text of the window that does not fit its control gets that
 // control's font made smaller step by step until it fits, down to a size

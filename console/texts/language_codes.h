@@ -2,6 +2,8 @@
 
 #include "core/settings_file_names.h"
 
+#include <QLocale>
+
 #include <array>
 
 // The nine UI languages by code (OptTextLang): 1 to 3 are built in, 4 to 9
@@ -16,18 +18,22 @@ struct LanguageCode {
     const char *fontFace; // SysFontName preset
     const char *charSet;  // SysCharSet preset
     const char *fontSize; // RefFontSize preset
+    // Dates and times on the screen are written as this language writes
+    // them; AnyLanguage: as the system writes them.
+    QLocale::Language locale;
+    QLocale::Territory territory;
 };
 
 inline constexpr std::array<LanguageCode, 9> LanguageCodes = {{
-    {1, "Chinese", nullptr, nullptr, "新細明體", "136", "11"},
-    {2, "English", nullptr, nullptr, "MS Sans Serif", "0", "9"},
-    {3, "Italian", nullptr, nullptr, "Lucida Console", "0", "9"},
-    {4, "German", GermanTextFile, GermanHelpFile, nullptr, "0", "9"},
-    {5, "French", FrenchTextFile, FrenchHelpFile, "MS Sans Serif", "0", "9"},
-    {6, "Russian", RussianTextFile, RussianHelpFile, nullptr, "0", "9"},
-    {7, "Persian", PersianTextFile, PersianHelpFile, nullptr, "0", "9"},
-    {8, "Iran", IranTextFile, IranHelpFile, nullptr, "0", "9"},
-    {9, "Finnish", FinnishTextFile, FinnishHelpFile, "MS Sans Serif", "0", "9"},
+    {1, "Chinese", nullptr, nullptr, "新細明體", "136", "11", QLocale::Chinese, QLocale::Taiwan},
+    {2, "English", nullptr, nullptr, "MS Sans Serif", "0", "9", QLocale::AnyLanguage, QLocale::AnyTerritory},
+    {3, "Italian", nullptr, nullptr, "Lucida Console", "0", "9", QLocale::Italian, QLocale::Italy},
+    {4, "German", GermanTextFile, GermanHelpFile, nullptr, "0", "9", QLocale::German, QLocale::Germany},
+    {5, "French", FrenchTextFile, FrenchHelpFile, "MS Sans Serif", "0", "9", QLocale::French, QLocale::France},
+    {6, "Russian", RussianTextFile, RussianHelpFile, nullptr, "0", "9", QLocale::Russian, QLocale::Russia},
+    {7, "Persian", PersianTextFile, PersianHelpFile, nullptr, "0", "9", QLocale::Persian, QLocale::Iran},
+    {8, "Iran", IranTextFile, IranHelpFile, nullptr, "0", "9", QLocale::Persian, QLocale::Iran},
+    {9, "Finnish", FinnishTextFile, FinnishHelpFile, "MS Sans Serif", "0", "9", QLocale::Finnish, QLocale::Finland},
 }};
 
 // The entry of a code, or nullptr outside 1 to 9.
@@ -47,4 +53,14 @@ constexpr bool isFileLanguage(int code)
 constexpr int GetDefaultLanguage()
 {
     return 2;
+}
+
+// The locale that writes dates and times in the language of a code: the
+// system's for English and outside 1 to 9.
+inline QLocale languageLocale(int code)
+{
+    const LanguageCode *entry = languageCode(code);
+    if (!entry || entry->locale == QLocale::AnyLanguage)
+        return QLocale();
+    return QLocale(entry->locale, entry->territory);
 }

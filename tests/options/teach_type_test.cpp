@@ -2,15 +2,20 @@
 // it with the ask option on: what the teacher does in it is the run's
 // teaching type.
 #include "core/option_record.h"
+#include "mainwin/main_form.h"
+#include "mainwin/mainwin_state.h"
 #include "options/teach_type_select_form.h"
 #include "support/test_console_app.h"
 #include "window_input.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -56,6 +61,30 @@ INSTANTIATE_TEST_SUITE_P(, TeachTypeAtStartUp,
                                            TeachTypeCase{Teacher::PickGeneralThenCloseBox, 1, "CloseBox"},
                                            TeachTypeCase{Teacher::PickGeneralAndBackThenOk, 1, "PickBackThenOk"}),
                          [](const ::testing::TestParamInfo<TeachTypeCase> &info) { return info.param.name; });
+
+// At start-up the main window has its place before it shows: the question
+// stands centred on that place, not on the screen's middle.
+TEST(TeachTypeAtStartUpPlace, TheQuestionStandsCentredOnTheMainWindowsPlace)
+{
+    TestConsoleApp app;
+    app->options.OptAskTeachType = true;
+    ASSERT_TRUE(SaveAdvanceOptions(app.console()));
+    QPoint offCentre;
+    QRect mainPlace;
+    const auto reached = whenModalIsUp<TeachTypeSelectForm>([&](TeachTypeSelectForm &form) {
+        ASSERT_TRUE(app->mainwin.MainWindow);
+        mainPlace = app->mainwin.MainWindow->geometry();
+        offCentre = form.geometry().center() - mainPlace.center();
+        mouseClick(form.SetButton());
+    });
+    ASSERT_EQ(app.start(), StartupResult::Running);
+    ASSERT_TRUE(*reached);
+    ASSERT_FALSE(mainPlace.isEmpty());
+    EXPECT_NE(mainPlace.center(), QGuiApplication::primaryScreen()->availableGeometry().center())
+        << "the test tells the two places apart";
+    EXPECT_LE(std::abs(offCentre.x()), 24);
+    EXPECT_LE(std::abs(offCentre.y()), 24);
+}
 
 TEST(TeachTypeAtStartUpWithout, TheAskOptionOffAsksNothingAndTeachesGlobally)
 {

@@ -35,9 +35,10 @@ QStringList TextsCutOff(const QWidget &window)
             continue;
         QString text;
         const int needed = TextWidthNeeded(*w, &text);
-        if (needed > w->width())
+        const int available = TextWidthAvailable(*w);
+        if (needed > available)
             out << w->objectName() + QStringLiteral(": ") + text
-                       + QStringLiteral(" (needs %1 pixels, has %2)").arg(needed).arg(w->width());
+                       + QStringLiteral(" (needs %1 pixels, has %2)").arg(needed).arg(available);
     }
     return out;
 }

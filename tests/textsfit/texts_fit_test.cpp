@@ -27,6 +27,8 @@
 #include "netbox/ip_download_form.h"
 #include "netbox/ip_form.h"
 #include "netbox/music_adm_form.h"
+#include "netbox/stuff_make_load_tcp_ip_form.h"
+#include "netbox/submit_work_tcp_ip_form.h"
 #include "options/advance_option_form.h"
 #include "options/network_link_form.h"
 #include "options/options_state.h"
@@ -51,7 +53,9 @@
 #include "usbxfer/voice_ch_test_form.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFontInfo>
+#include <QLabel>
 #include <QScrollArea>
 #include <QWidget>
 
@@ -165,6 +169,8 @@ const Opened OtherWindows[] = {
          return make<StuffMakeRecordForm>(c);
      }},
     {"turning in homework", make<SubmitWorkForm>},
+    {"turning in homework over the network", make<SubmitWorkTcpIpForm>},
+    {"loading material over the network", make<StuffMakeLoadTcpIpForm>},
     {"hand-in folder", make<UsbFolderForm>},
     {"USB link", make<UsbConnectForm>},
     {"USB lock", make<UsbControlForm>},
@@ -174,8 +180,11 @@ const Opened OtherWindows[] = {
 struct Language {
     int code;
     const char *name;
+    // The status bar's date as the language writes it; nullptr: as the
+    // system does.
+    const char *dateFormat;
 };
-constexpr Language Languages[] = {{2, "English"}, {1, "Chinese"}, {3, "Italian"}};
+constexpr Language Languages[] = {{2, "English", nullptr}, {1, "Chinese", "yyyy/M/d"}, {3, "Italian", "dd/MM/yy"}};
 
 } // namespace
 
@@ -196,6 +205,9 @@ TEST(TextsFit, EveryWindowOfTheStartedConsoleShowsItsTextsWholeInEveryLanguage)
             Console &c = lab.console();
             ASSERT_EQ(c.options.OptTextLang, language.code);
             MainForm &main = *c.mainwin.MainWindow;
+            if (language.dateFormat) {
+                EXPECT_EQ(main.StatusPanel(5)->text(), QDate::currentDate().toString(QLatin1String(language.dateFormat)));
+            }
             ShootWindow(main);
             EXPECT_EQ(TextsCutOff(main), QStringList()) << "the main window";
             EXPECT_EQ(captionsCutOff(c, PanelWindow::Main, *main.ConsolePanel()), QStringList()) << "the main window's buttons";

@@ -173,8 +173,12 @@ TEST_F(TcpTransferBench, TwentyBoxesUploadThreeFilesOfTwoMegabytes)
     run(TcpDirection::Upload, job);
     const double seconds = double(elapsed.nsecsElapsed()) / 1e9;
     EXPECT_EQ(job.done, Boxes * 3);
-    std::printf("upload: %d boxes x 3 x 2 MB in %.2f s; plain QTcpSocket copy %.2f s; ratio %.2f\n", Boxes, seconds,
-                floor, seconds / floor);
+    // The protocol's own pause: 200 ms between opening an item's file and
+    // asking for its data.
+    const double pauses = Boxes * 3 * 0.2;
+    std::printf("upload: %d boxes x 3 x 2 MB in %.2f s (%.2f s of it the protocol's pauses); plain QTcpSocket copy "
+                "%.2f s; ratio %.2f, %.2f without the pauses\n",
+                Boxes, seconds, pauses, floor, seconds / floor, (seconds - pauses) / floor);
     std::printf("memory: %ld kB before, %ld kB at most during the run (+%ld kB)\n", memory.idleKb, memory.peakKb,
                 memory.peakKb - memory.idleKb);
 }
