@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +107,15 @@ void FitTextsToControls(QWidget &window)
             control->setFont(font);
         }
     }
+}
+
+QFont FontFittingWidth(QFont font, const QString &text, int width)
+{
+    if (font.pointSizeF() <= 0)
+        return font;
+    while (font.pointSizeF() - PointStep >= SmallestPoints && QFontMetricsF(font).horizontalAdvance(text) > width)
+        font.setPointSizeF(font.pointSizeF() - PointStep);
+    return font;
 }
 
 void FitTextsWhenWindowsShow()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 class QWidget;
@@ -21,6 +22,11 @@ int TextWidthAvailable(const QWidget &control);
 // still read at a glance. Widgets inside one whose NoTextFitProperty is true
 // keep their fonts (drawn from a model of their own).
 void FitTextsToControls(QWidget &window);
+
+// A text drawn in a fixed width (a seat's name plate): the font made smaller
+// step by step until the text fits, down to the same readable size; the
+// font as it is when the text fits already.
+QFont FontFittingWidth(QFont font, const QString &text, int width);
 
 inline constexpr char NoTextFitProperty[] = "voqNoTextFit";
 

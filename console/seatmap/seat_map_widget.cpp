@@ -545,7 +545,8 @@ void SeatMapWidget::paintElement(QPainter &painter, SeatElement element, const S
         if (control.FontSize > 0)
             font.setPointSize(control.FontSize);
         font.setBold(control.FontBold);
-        painter.setFont(font);
+        // A long student name is set smaller rather than cut at the plate's edge.
+        painter.setFont(FontFittingWidth(font, control.Caption, control.Bounds.width() - (box ? 4 : 0)));
         const QColor fore = storedToQColor(control.ForeColor);
         painter.setPen(fore.isValid() ? fore : QColor(Qt::black));
         painter.drawText(control.Bounds, (box ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter),
