@@ -106,7 +106,10 @@ TEST(CameraWindowsX, TheStartGreetsTheCamerasAndTheViewWindowAimsAndSteersOne)
     // Teaching mode puts the stage area button on the area's seat (second
     // row from the top, on the left).
     x.click(main.client.topLeft() + functionSlot(2));
-    x.framesUntilQuiet();
+    // The switch sends its routing in bursts; on a busy machine a burst can
+    // lag the one before by most of a second, and its frames must not be
+    // counted as the preview's below.
+    x.framesUntilQuiet(2000);
     const QPoint areaButton = main.client.topLeft() + QPoint(51, 135);
     const QColor unmarked = x.screenshot().pixelColor(areaButton + QPoint(-16, 0));
     x.click(areaButton);
@@ -152,7 +155,7 @@ TEST(CameraWindowsX, TheStartGreetsTheCamerasAndTheViewWindowAimsAndSteersOne)
     ASSERT_TRUE(x.waitForWindowGone(QLatin1String(ViewTitle)));
     x.settle(500);
     EXPECT_NE(x.screenshot().pixelColor(areaButton + QPoint(-16, 0)), unmarked);
-    x.framesUntilQuiet();
+    x.framesUntilQuiet(2000);
     camera.clearFrames();
 
     // Opened again: the target comes back on the preview, its camera stays.
