@@ -135,21 +135,33 @@ void videoCombLayout(Io &io, SettingsTables &t)
 }
 
 template <typename Io>
+void transferListLayout(Io &io, qint16 &first, qint16 &last, std::array<bool, TransferFlagCount + 1> &flags)
+{
+    io(first);
+    io(last);
+    for (int i = 1; i <= TransferFlagCount; ++i)
+        io(flags[size_t(i)]);
+}
+
+template <typename Io>
 void transferListLayout(Io &io, SettingsTables &t)
 {
-    io(t.TranListFirst);
-    io(t.TranListLast);
-    for (int i = 1; i <= TransferFlagCount; ++i)
-        io(t.TranListFlags[size_t(i)]);
+    transferListLayout(io, t.TranListFirst, t.TranListLast, t.TranListFlags);
+}
+
+template <typename Io>
+void transferTableLayout(Io &io, ExamineeTable &table)
+{
+    for (int col = 1; col <= ExamineeColumns; ++col) {
+        for (int row = 0; row < ExamineeRows; ++row)
+            io(table[size_t(col)][size_t(row)]);
+    }
 }
 
 template <typename Io>
 void transferTableLayout(Io &io, SettingsTables &t)
 {
-    for (int col = 1; col <= ExamineeColumns; ++col) {
-        for (int row = 0; row < ExamineeRows; ++row)
-            io(t.ExamineeList[size_t(col)][size_t(row)]);
-    }
+    transferTableLayout(io, t.ExamineeList);
 }
 
 template <typename Io>
@@ -371,6 +383,17 @@ bool LoadVoiceTransferTable(Console &console, const QString &path)
 bool SaveVoiceTransferTable(Console &console, const QString &path)
 {
     return savePar(console, path, [&](ParSave &io) { transferTableLayout(io, console.settings); });
+}
+
+bool ReadVoiceTransferList(Console &console, const QString &path, VoiceTransferList &list)
+{
+    return loadPar(console, path,
+                   [&](ParLoad &io) { transferListLayout(io, list.First, list.Last, list.Flags); });
+}
+
+bool ReadVoiceTransferTable(Console &console, const QString &path, ExamineeTable &table)
+{
+    return loadPar(console, path, [&](ParLoad &io) { transferTableLayout(io, table); });
 }
 
 void LoadHubPos(Console &console)

@@ -2,6 +2,7 @@
 
 #include "core/color_scheme.h"
 #include "core/settings_file_names.h"
+#include "core/settings_tables.h"
 
 #include <QString>
 
@@ -50,6 +51,11 @@ bool LoadVoiceTransferList(Console &console, const QString &path);
 bool SaveVoiceTransferList(Console &console, const QString &path);
 bool LoadVoiceTransferTable(Console &console, const QString &path);
 bool SaveVoiceTransferTable(Console &console, const QString &path);
+// The same two files of a transfer folder read into other tables (the
+// rating's copy of the folder): true when every value was read; what was
+// read before a missing or short end stays.
+bool ReadVoiceTransferList(Console &console, const QString &path, VoiceTransferList &list);
+bool ReadVoiceTransferTable(Console &console, const QString &path, ExamineeTable &table);
 void LoadHubPos(Console &console);
 bool SaveHubPos(Console &console);
 void LoadMusicComb(Console &console);

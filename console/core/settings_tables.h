@@ -29,6 +29,17 @@ inline constexpr int ExamineeColumns = 14; // columns 1..14
 inline constexpr int ExamineeRows = 21;    // rows 0..20
 inline constexpr int IpRows = 82;          // seats 1..80, 81 teacher's box, 82 control PC
 
+// The examinee list of the interpreter's transfers: per channel 1..14 its
+// in-use flag (row 0) and the examinee entry of segments 1..20.
+using ExamineeTable = std::array<std::array<SettingsCell, ExamineeRows>, ExamineeColumns + 1>;
+
+// The transfer list: first and last segment and the channels chosen.
+struct VoiceTransferList {
+    qint16 First = 0;
+    qint16 Last = 0;
+    std::array<bool, TransferFlagCount + 1> Flags{};
+};
+
 struct ChannelSetupEntry {
     quint8 Enabled = 0; // 1 on, 0 off
     quint8 Type = 0;    // 1 teacher, 2 control PC, 3 content PC
@@ -154,7 +165,7 @@ struct SettingsTables {
     qint16 TranListFirst = 0;
     qint16 TranListLast = 0;
     std::array<bool, TransferFlagCount + 1> TranListFlags{};
-    std::array<std::array<SettingsCell, ExamineeRows>, ExamineeColumns + 1> ExamineeList{};
+    ExamineeTable ExamineeList{};
 
     // "Network.Par"
     QString WebLinkAddress;

@@ -7,6 +7,7 @@
 #include "exam/exam_state.h"
 #include "mainwin/mainwin_state.h"
 #include "rating/console_recording.h"
+#include "rating/rating_state.h"
 #include "records/class_records.h"
 
 namespace {
@@ -34,6 +35,7 @@ PendingWork FindPendingWork(Console &console)
     work.bonusFiles = opt.OptEmbody && AnyBonusFileInUse(console);
     work.scoreFiles = opt.OptEmbody && AnyScoreFileInUse(console);
     work.rating = RatingUnsaved(console);
+    work.boothRating = console.rating.Voice.Unsaved;
     return work;
 }
 
@@ -54,6 +56,9 @@ QString PendingWorkText(const Console &console, const PendingWork &work)
         items << dataAdItem(console, 5);
     if (work.rating)
         items << dataAdItem(console, 6);
+    // The interpreter's scores live in memory only, as the homework's do.
+    if (work.boothRating)
+        items << console.texts.value("MStr_TranSysItem(6)").trimmed();
     if (items.isEmpty())
         return QString();
 

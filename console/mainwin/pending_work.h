@@ -22,6 +22,7 @@ struct PendingWork {
     bool bonusFiles = false;
     bool scoreFiles = false;
     bool rating = false;        // an unsaved rating
+    bool boothRating = false;   // unsaved scores of the booth recordings or homework
 };
 // What is pending now, as the subsystems that keep the work say.
 PendingWork FindPendingWork(Console &console);

@@ -21,9 +21,12 @@ void UnloadRecorderForm(Console &console);
 void ShowRecorderForm_V2(Console &console);
 void UnloadRecorderForm_V2(Console &console);
 
-// Not built yet.
+// The ratings' tables emptied (start-up, a change of teacher or class, the
+// system settings): the homework's, and the interpreter's booth and room
+// recordings'.
 void ResetWorkRatingTable(Console &console);
 void ResetRatingState(Console &console);
+// Some homework score not yet exported is held.
 bool RatingUnsaved(Console &console);
 // The homework rating window (modal).
 void ShowWorkRatingForm(Console &console);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rating/voice_rating_table.h"
 #include "rating/work_rating_table.h"
 
 #include <QString>
@@ -112,4 +113,6 @@ struct RatingState {
 
     // The homework rating: the works of the last scan and their scores.
     WorkRatingData Work;
+    // The booth recordings' and the room homework's rating.
+    VoiceRatingData Voice;
 };

@@ -1,6 +1,7 @@
 #include "rating/rating_window.h"
 
 #include "core/console.h"
+#include "core/file_helpers.h"
 #include "core/utilities.h"
 #include "exam/exam_dialog_style.h"
 #include "exam/export_button.h"
@@ -8,6 +9,7 @@
 #include "platform/folder_list_box.h"
 #include "platform/stored_color.h"
 #include "platform/twips.h"
+#include "rating/rating_rules.h"
 #include "rating/rating_state.h"
 #include "rating/rating_view.h"
 #include "rating/recorder_pictures.h"
@@ -282,6 +284,57 @@ ExportFeedback RatingWindow::feedback()
 void RatingWindow::focusTempText()
 {
     tempText_->setFocus();
+}
+
+void RatingWindow::exportScores(
+    int reportKind, const std::function<bool(ExportFormat, const ExportTarget &, const QDateTime &)> &write)
+{
+    RatingRules &rules = ratingRules();
+    rules.focusTemp();
+    const QDateTime now = console_.clock().currentDateTime();
+    const ExportFormat format = chosenFormat();
+    bool failed = false;
+    RunExportClick(console_, this, format, MakeReportFileName(console_, reportKind, now), RatingExportPlace(),
+                   [&](const ExportTarget &target) {
+                       failed = !write(format, target, now) && format == ExportFormat::Spreadsheet;
+                   });
+    rules.updateExportState();
+    redraw();
+    if (failed)
+        spreadsheetFailed();
+    else
+        rules.focusTemp();
+}
+
+void RatingWindow::onPlay() { act([&] { ratingRules().play(); }); }
+void RatingWindow::onStop() { act([&] { ratingRules().stop(); }); }
+void RatingWindow::onSlider(int value) { act([&] { ratingRules().sliderChanged(value); }); }
+void RatingWindow::onSliderPressed() { act([&] { ratingRules().sliderPressed(); }); }
+void RatingWindow::onSliderReleased() { act([&] { ratingRules().sliderReleased(); }); }
+void RatingWindow::onItem(int item) { act([&] { ratingRules().itemClicked(item); }); }
+void RatingWindow::onScoreFocusIn(int item) { ratingRules().scoreFocusIn(item); }
+void RatingWindow::onScoreFocusOut(int item) { act([&] { ratingRules().scoreFocusOut(item); }); }
+void RatingWindow::onScoreEntryEnded(int) { act([&] { ratingRules().focusTemp(); }); }
+void RatingWindow::onBackgroundClick() { act([&] { ratingRules().focusTemp(); }); }
+
+void RatingWindow::onScoreKeyDown(int item)
+{
+    if (ratingRules().takeFirstKey(item))
+        scoreText(item)->clear();
+}
+
+void RatingWindow::onScoreEdited(int item, const QString &text)
+{
+    ratingRules().scoreEdited(item, text);
+}
+
+void RatingWindow::done(int result)
+{
+    if (!unloaded_) {
+        unloaded_ = true;
+        ratingRules().unload();
+    }
+    QDialog::done(result);
 }
 
 bool RatingWindow::eventFilter(QObject *watched, QEvent *event)

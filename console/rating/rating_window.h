@@ -2,8 +2,10 @@
 
 #include "exam/result_exports.h"
 
+#include <QDateTime>
 #include <QDialog>
 
+#include <functional>
 #include <map>
 
 class Console;
@@ -17,6 +19,7 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QToolButton;
+class RatingRules;
 class ScoreBox;
 struct RatingExportView;
 struct RatingItemButton;
@@ -73,26 +76,48 @@ protected:
     void spreadsheetFailed();
     ExportFeedback feedback();
     void focusTempText();
+    // The Export button: the save dialog offers the report's default name
+    // (its kind of MakeReportFileName), then write makes the report in the
+    // chosen format and says whether it was written. After a failed
+    // workbook the text choice is the only one.
+    void exportScores(int reportKind,
+                      const std::function<bool(ExportFormat format, const ExportTarget &target,
+                                               const QDateTime &now)> &write);
 
-    // The events of the shared controls.
-    virtual void onPlay() = 0;
-    virtual void onStop() = 0;
-    virtual void onSlider(int value) = 0;
-    virtual void onSliderPressed() = 0;
-    virtual void onSliderReleased() = 0;
-    virtual void onItem(int item) = 0;
-    virtual void onScoreFocusIn(int item) = 0;
-    virtual void onScoreFocusOut(int item) = 0;
-    virtual void onScoreKeyDown(int item) = 0;
-    virtual void onScoreEntryEnded(int item) = 0;
-    virtual void onScoreEdited(int item, const QString &text) = 0;
+    // The rules behind the window, and its drawing of their view.
+    virtual RatingRules &ratingRules() = 0;
+    virtual void redraw() = 0;
+
+    // The events of the shared controls, each given to the rules and the
+    // window drawn again.
+    void onPlay();
+    void onStop();
+    void onSlider(int value);
+    void onSliderPressed();
+    void onSliderReleased();
+    void onItem(int item);
+    void onScoreFocusIn(int item);
+    void onScoreFocusOut(int item);
+    // The first key typed in a freshly focused box replaces the old score.
+    void onScoreKeyDown(int item);
+    void onScoreEntryEnded(int item);
+    void onScoreEdited(int item, const QString &text);
     // A click on the window, a frame or an export option: the keys go back
     // to the hidden key box.
-    virtual void onBackgroundClick() = 0;
+    void onBackgroundClick();
+    // A rule, then the window drawn again.
+    template <typename F>
+    void act(F rule)
+    {
+        rule();
+        redraw();
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // The rules let go of what the window held, once.
+    void done(int result) override;
 
     Console &console_;
     FolderListBox *pathDir_ = nullptr;
@@ -112,6 +137,7 @@ protected:
     QLineEdit *tempText_ = nullptr;
     std::map<int, QPushButton *> noButtons_;
     std::map<int, ScoreBox *> scoreBoxes_;
+    bool unloaded_ = false;
 };
 
 // Where the rating exports keep their folder: RatingFolder, remembered in

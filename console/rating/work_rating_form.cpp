@@ -109,7 +109,7 @@ WorkRatingForm::WorkRatingForm(Console &console)
     connect(pathDir_, &FolderListBox::folderClicked, this,
             [this](const QString &path) { act([&] { rules_->folderClicked(path); }); });
     connect(scanButton_, &QPushButton::clicked, this, [this] { act([&] { rules_->scan(); }); });
-    connect(outButton_, &QPushButton::clicked, this, &WorkRatingForm::exportScores);
+    connect(outButton_, &QPushButton::clicked, this, &WorkRatingForm::exportClicked);
 
     // Up, Down and Space move through the students wherever the keys are;
     // a score being typed is given first, to the student it was typed for.
@@ -165,58 +165,19 @@ void WorkRatingForm::moveFocus(int box)
         s->setFocus();
 }
 
-void WorkRatingForm::exportScores()
+RatingRules &WorkRatingForm::ratingRules()
 {
-    rules_->focusTemp();
-    const QDateTime now = console_.clock().currentDateTime();
-    const ExportFormat format = chosenFormat();
-    bool failed = false;
-    RunExportClick(console_, this, format, MakeReportFileName(console_, WorkReportKind, now), RatingExportPlace(),
-                   [&](const ExportTarget &target) {
-                       if (format == ExportFormat::Text)
-                           ExportWorkRatingText(console_, target.path, target.fileName, now, feedback());
-                       else
-                           failed = !ExportWorkRatingExcel(console_, target.path, target.fileName, now,
-                                                           console_.options.OptExeclDraw, feedback());
-                   });
-    rules_->updateExportState();
-    redraw();
-    if (failed)
-        spreadsheetFailed();
-    else
-        rules_->focusTemp();
+    return *rules_;
 }
 
-void WorkRatingForm::onPlay() { act([&] { rules_->play(); }); }
-void WorkRatingForm::onStop() { act([&] { rules_->stop(); }); }
-void WorkRatingForm::onSlider(int value) { act([&] { rules_->sliderChanged(value); }); }
-void WorkRatingForm::onSliderPressed() { act([&] { rules_->sliderPressed(); }); }
-void WorkRatingForm::onSliderReleased() { act([&] { rules_->sliderReleased(); }); }
-void WorkRatingForm::onItem(int item) { act([&] { rules_->itemClicked(item); }); }
-void WorkRatingForm::onScoreFocusIn(int item) { rules_->scoreFocusIn(item); }
-void WorkRatingForm::onScoreFocusOut(int item) { act([&] { rules_->scoreFocusOut(item); }); }
-void WorkRatingForm::onScoreEntryEnded(int) { act([&] { rules_->focusTemp(); }); }
-void WorkRatingForm::onBackgroundClick() { act([&] { rules_->focusTemp(); }); }
-
-void WorkRatingForm::onScoreKeyDown(int item)
+void WorkRatingForm::exportClicked()
 {
-    // The first key typed replaces the old score.
-    if (rules_->takeFirstKey(item))
-        scoreText(item)->clear();
-}
-
-void WorkRatingForm::onScoreEdited(int item, const QString &text)
-{
-    rules_->scoreEdited(item, text);
-}
-
-void WorkRatingForm::done(int result)
-{
-    if (!unloaded_) {
-        unloaded_ = true;
-        rules_->unload();
-    }
-    RatingWindow::done(result);
+    exportScores(WorkReportKind, [&](ExportFormat format, const ExportTarget &target, const QDateTime &now) {
+        if (format == ExportFormat::Text)
+            return ExportWorkRatingText(console_, target.path, target.fileName, now, feedback());
+        return ExportWorkRatingExcel(console_, target.path, target.fileName, now, console_.options.OptExeclDraw,
+                                     feedback());
+    });
 }
 
 void ShowWorkRatingForm(Console &console)

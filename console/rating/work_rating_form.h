@@ -20,35 +20,15 @@ public:
     QListWidget *studentList() const { return studentList_; }
     WorkRatingDialog &rules() { return *rules_; }
 
-    void redraw();
+    void redraw() override;
 
 protected:
-    void onPlay() override;
-    void onStop() override;
-    void onSlider(int value) override;
-    void onSliderPressed() override;
-    void onSliderReleased() override;
-    void onItem(int item) override;
-    void onScoreFocusIn(int item) override;
-    void onScoreFocusOut(int item) override;
-    void onScoreKeyDown(int item) override;
-    void onScoreEntryEnded(int item) override;
-    void onScoreEdited(int item, const QString &text) override;
-    void onBackgroundClick() override;
-
-    void done(int result) override;
+    RatingRules &ratingRules() override;
 
 private:
-    void exportScores();
+    void exportClicked();
     void moveFocus(int box);
-    template <typename F>
-    void act(F rule)
-    {
-        rule();
-        redraw();
-    }
 
     std::unique_ptr<WorkRatingDialog> rules_;
     QListWidget *studentList_ = nullptr;
-    bool unloaded_ = false;
 };

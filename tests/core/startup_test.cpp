@@ -111,7 +111,10 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     // And the A-B repeat points with the A-B window's places.
     t->recorders.AbPointTable[4].BMinute = 3;
     t->recorders.AbLastFolder = QStringLiteral("/d/lesson");
+    // And a booth recording's score.
+    t->rating.Voice.Scores[3][2] = 70;
     ASSERT_EQ(t.start(), StartupResult::Running);
+    EXPECT_EQ(t->rating.Voice.Scores[3][2], VoiceNotRated);
     EXPECT_EQ(t->recorders.AbPointTable[4].BMinute, 0);
     EXPECT_TRUE(t->recorders.AbLastFolder.isEmpty());
     EXPECT_TRUE(t->coursework.AccSegments[7].A.unset());
@@ -122,8 +125,7 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     EXPECT_EQ(t.login.shown(), 1) << "the system settings ask for their login (cancelled here)";
     // The steps of the subsystems not built yet, in the start-up's order.
     EXPECT_EQ(placeholderSteps(),
-              QStringList({"ResetRatingState",
-                           "ResetAccTurnInTable(false)",
+              QStringList({"ResetAccTurnInTable(false)",
                            "ResetAccJobTable(false)"}));
     // The interpreter's transfer list starts as the options say.
     EXPECT_TRUE(t->settings.TranListFlags[10]);

@@ -10,8 +10,6 @@
 // removes its entry; an operation newly reached, or one no longer reached,
 // changes its list here.
 inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
-    // recording, rating
-    {17, {"ResetRatingState"}},
     // course-work audio
     {21, {"ResetAccJobTable", "ResetAccTurnInTable"}},
 };

@@ -16,6 +16,7 @@
 #include "panel/panel_state.h"
 #include "recorders/recorders_state.h"
 #include "rating/rating_state.h"
+#include "rating/voice_rating.h"
 #include "rating/work_rating.h"
 #include "records/records_state.h"
 #include "usbxfer/material_load_state.h"
@@ -114,12 +115,15 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
         for (AggregationTables *t : {&records.RollCalls, &records.Bonuses, &records.Scores})
             t->Files[5].InUse = true;
         AddWorkItem(console(), 3, 7);
+        SetVoiceScore(console(), 2, 4, 60);
+        console().rating.Voice.Unsaved = true;
         scriptRow.Selected = scriptRow.ForTeacher = true;
     };
     const auto recordsCleared = [&] {
         return records.BonusTable[1].Score.isEmpty() && !records.RollCalls.Files[5].InUse
                && !records.Bonuses.Files[5].InUse && !records.Scores.Files[5].InUse && !console().rating.Work.ListReady
-               && console().rating.Work.Table[3][0].Item == -1;
+               && console().rating.Work.Table[3][0].Item == -1 && VoiceScore(console(), 2, 4) == VoiceNotRated
+               && !console().rating.Voice.Unsaved;
     };
     // And the interpreter's examinee list and transfer range.
     SettingsTables &tran = console().settings;
@@ -135,7 +139,7 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     answerPassword("");
     ChooseTeacherEntry(console(), W::Main, 2);
     EXPECT_EQ(console().core.CurrentTeacher, QStringLiteral("Bob"));
-    EXPECT_EQ(resets(), QStringList({"ResetRatingState", "ResetAccTurnInTable"}));
+    EXPECT_EQ(resets(), QStringList({"ResetAccTurnInTable"}));
     EXPECT_TRUE(recordsCleared());
     EXPECT_TRUE(interpreterReset());
     EXPECT_FALSE(scriptRow.Selected);
@@ -150,7 +154,7 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     console().usbxfer.SubmitSeatTable[3].StudentNo = 3;
     answerPassword("");
     ChooseTeacherEntry(console(), W::HandBox, 2);
-    EXPECT_EQ(resets(), QStringList({"ResetAccJobTable", "ResetRatingState"}));
+    EXPECT_EQ(resets(), QStringList({"ResetAccJobTable"}));
     EXPECT_EQ(console().usbxfer.Submit.SegFirst, 0);
     EXPECT_EQ(console().usbxfer.SubmitSeatTable[3].StudentNo, 0);
     EXPECT_TRUE(recordsCleared());
@@ -163,7 +167,7 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     FillClassCombos(console(), console().core.CurrentTeacher, ClassCombosOfConsoles);
     console().usbxfer.Submit.SegFirst = 5;
     ChooseClassEntry(console(), W::HandBox, 0);
-    EXPECT_EQ(resets(), QStringList({"ResetRatingState"}));
+    EXPECT_TRUE(resets().isEmpty());
     EXPECT_EQ(console().usbxfer.Submit.SegFirst, 0);
     EXPECT_TRUE(recordsCleared());
     EXPECT_TRUE(interpreterReset());

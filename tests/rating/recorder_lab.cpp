@@ -179,3 +179,15 @@ QString FormatCommand(int rate, int bits, int channels)
         .arg(channels)
         .arg(alignment * rate);
 }
+
+void TypeKeys(QWidget *widget, const QString &keys, Qt::Key end)
+{
+    for (QChar k : keys) {
+        const Qt::Key key = k.isDigit() ? Qt::Key(Qt::Key_0 + k.digitValue()) : Qt::Key(k.toUpper().unicode());
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(k));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(k));
+        QApplication::sendEvent(widget, &release);
+    }
+    TypeKey(widget, end);
+}

@@ -68,6 +68,9 @@ public:
 void ClickAt(QWidget *widget, const QPoint &at);
 // A key pressed and let go in a widget.
 void TypeKey(QWidget *widget, Qt::Key key);
+// Keys typed into a widget one by one (digits and letters), then the key
+// that ends the entry.
+void TypeKeys(QWidget *widget, const QString &keys, Qt::Key end);
 
 // A frame of the recorder's format command for a quality.
 QString FormatCommand(int rate, int bits, int channels);

@@ -48,18 +48,6 @@ void clickRow(QListWidget *list, int row)
     ClickAt(list->viewport(), list->visualItemRect(list->item(row)).center());
 }
 
-// Keys typed into a box one by one, then the key that ends the entry.
-void typeInto(QWidget *box, const QString &keys, Qt::Key end)
-{
-    for (QChar k : keys) {
-        const Qt::Key key = k.isDigit() ? Qt::Key(Qt::Key_0 + k.digitValue()) : Qt::Key(k.toUpper().unicode());
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(k));
-        QApplication::sendEvent(box, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(k));
-        QApplication::sendEvent(box, &release);
-    }
-    TypeKey(box, end);
-}
 
 // A class of four seats whose work was collected into WorkFolder:
 // Ann (seat 1) a WAV work 01 of three seconds and an MP3 work 02 of two,
@@ -163,7 +151,7 @@ TEST_F(WorkRatingConsole, ScanListenScoreAndExportAsText)
         EXPECT_EQ(form.posLabel()->text(), QStringLiteral("00 : 00 : 03"));
         EXPECT_EQ(form.posSlider()->value(), 3);
         ASSERT_EQ(QApplication::focusWidget(), form.scoreText(1));
-        typeInto(form.scoreText(1), QStringLiteral("85"), Qt::Key_Return);
+        TypeKeys(form.scoreText(1), QStringLiteral("85"), Qt::Key_Return);
         EXPECT_EQ(form.scoreText(1)->text(), QStringLiteral(" 85"));
         EXPECT_EQ(list->item(0)->text(), QStringLiteral("   1.  Ann             1  OK"));
         EXPECT_TRUE(form.outButton()->isEnabled());
@@ -174,7 +162,7 @@ TEST_F(WorkRatingConsole, ScanListenScoreAndExportAsText)
         ASSERT_TRUE(playToEnd(form, 2500));
         ASSERT_EQ(QApplication::focusWidget(), form.scoreText(2));
         // The first key replaces what the box held; a letter is dropped.
-        typeInto(form.scoreText(2), QStringLiteral("x7"), Qt::Key_Tab);
+        TypeKeys(form.scoreText(2), QStringLiteral("x7"), Qt::Key_Tab);
         EXPECT_EQ(form.scoreText(2)->text(), QStringLiteral("  7"));
 
         // Bob has one work: it plays at once. A score typed and ended by Up
@@ -183,7 +171,7 @@ TEST_F(WorkRatingConsole, ScanListenScoreAndExportAsText)
         EXPECT_TRUE(form.stopButton()->isEnabled());
         click(form.noButton(1));
         EXPECT_EQ(QApplication::focusWidget(), form.scoreText(1)) << "a second press opens the box";
-        typeInto(form.scoreText(1), QStringLiteral("60"), Qt::Key_Up);
+        TypeKeys(form.scoreText(1), QStringLiteral("60"), Qt::Key_Up);
         EXPECT_EQ(list->currentRow(), 0);
         EXPECT_EQ(list->item(1)->text(), QStringLiteral("   2.  Bob             1  OK"));
         EXPECT_EQ(form.scoreText(1)->text(), QStringLiteral(" 85")) << "Ann's panel again";
@@ -235,7 +223,7 @@ TEST_F(WorkRatingConsole, AWorkbookIsWrittenAndAFailedSaveKeepsThePreviousOne)
         lab.messages();
         clickRow(form.studentList(), 1);
         click(form.noButton(1));
-        typeInto(form.scoreText(1), QStringLiteral("60"), Qt::Key_Return);
+        TypeKeys(form.scoreText(1), QStringLiteral("60"), Qt::Key_Return);
         click(form.excelOption());
         click(form.outButton());
         EXPECT_EQ(lab.messages(), QStringList{QStringLiteral("Export completely.")});
@@ -283,7 +271,7 @@ TEST_F(WorkRatingConsole, UnsavedScoresAreAskedForAtExitAndCancelKeepsThem)
         openClassFolder(form);
         clickRow(form.studentList(), 1);
         click(form.noButton(1));
-        typeInto(form.scoreText(1), QStringLiteral("75"), Qt::Key_Return);
+        TypeKeys(form.scoreText(1), QStringLiteral("75"), Qt::Key_Return);
     }));
     // The function is left first: the console closes only then.
     ASSERT_TRUE(lab.clickFunction(1));

@@ -1,0 +1,396 @@
+// The interpreter's rating windows in the running console: "Audio grading"
+// and "Grade homework" of the interpreter function open them, the teacher
+// opens a transfer folder, listens on the fake sound devices, types scores
+// and exports them; the files are read back. The transfer folders are made
+// here as the interpreter's transfers leave them (their lists written by
+// the console's own savers, the channel folders and file names as the
+// transfers name them).
+#include "recorder_lab.h"
+#include "transfer_folder.h"
+
+#include "core/console.h"
+#include "mainwin/main_form.h"
+#include "mainwin/mainwin_state.h"
+#include "platform/folder_list_box.h"
+#include "rating/booth_rating_form.h"
+#include "rating/rating_state.h"
+#include "rating/score_box.h"
+#include "support/modal_answerer.h"
+#include "support/read_only_folder.h"
+#include "support/window_shots.h"
+#include "support/xlsx_reader.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDateTime At(QDate(2026, 12, 10), QTime(13, 45, 10));
+
+void click(QWidget *widget)
+{
+    ASSERT_TRUE(widget && widget->isVisible() && widget->isEnabled()) << qPrintable(widget->objectName());
+    ClickAt(widget, widget->rect().center());
+}
+
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A lab with the interpreter system; with OptTranVoice the interpreter
+// function offers the booth recordings' grading (item 6), without it the
+// homework's (item 10).
+class BoothRatingLab {
+public:
+    void start(bool voice)
+    {
+        ASSERT_TRUE(lab.start(false, [voice](AdvanceOptions &o) {
+            o.OptTranSys = true;
+            o.OptTranVoice = voice;
+            o.OptTranHearPanel = true;
+        }));
+        lab.clock().setDateTime(At);
+        c().core.CurrentClass = QStringLiteral("1A");
+        folder.path = QDir(c().folders.VoiceFolder).filePath(QStringLiteral("1A(2026-12-10)"));
+        exports = QDir(c().folders.VoiceFolder).filePath(QStringLiteral("reports"));
+        ASSERT_TRUE(QDir().mkpath(exports));
+        c().saveFileResponder = [this](const QString &, const QString &, const QString &name) {
+            offeredNames << name;
+            return exports + QLatin1Char('/') + saveAs;
+        };
+    }
+
+    Console &c() { return lab.c(); }
+
+    // The teacher opens the transfer folder in the folder list, which
+    // scans it.
+    void openTransferFolder(BoothRatingForm &form)
+    {
+        FolderListBox *dir = form.pathDir();
+        const int row = dir->rowOf(folder.path);
+        ASSERT_GE(row, 0) << "the folder list opens at the voice folder";
+        ClickAt(dir->viewport(), dir->visualItemRect(dir->item(row)).center());
+    }
+
+    bool playToEnd(BoothRatingForm &form, int ms)
+    {
+        lab.clock().advance(ms);
+        return lab.runUntil([&] { return !form.stopButton()->isEnabled(); });
+    }
+
+    // The item of the interpreter function opens its window; true when it
+    // came up once.
+    template <class Form>
+    bool grade(int item, const std::function<void(Form &)> &teacher)
+    {
+        ModalAnswerer<Form> answerer([&](Form &form) {
+            // The window takes the keys once the window system has made it
+            // the active one.
+            lab.runUntil([&] { return QApplication::activeWindow() == &form; });
+            teacher(form);
+            if (form.isVisible())
+                click(form.setButton());
+        });
+        if (c().core.CurrentFunction != 10 && !lab.clickFunction(10))
+            return false;
+        if (!lab.clickItem(10, item))
+            return false;
+        return answerer.shown() == 1;
+    }
+
+    RecorderLab lab;
+    TransferFolder folder{lab.c(), QString()};
+    QString exports;
+    QString saveAs = QStringLiteral("grades.txt");
+    QStringList offeredNames;
+};
+
+class BoothRatingConsole : public ::testing::Test, public BoothRatingLab {};
+
+} // namespace
+
+TEST_F(BoothRatingConsole, ABoothRecordingIsHeardScoredAndExported)
+{
+    start(true);
+    // Segments 2 to 4, booths 1-6 and both listening channels chosen;
+    // booths 1, 2 and the source in the examinee list. Booth 1 and the
+    // source were recorded in segment 3, booth 2 was not.
+    folder.writeLists(2, 4, {1, 2, 3, 4, 5, 6, 13, 14}, {1, 2, 13});
+    folder.recordVoice(1, 3, 2);
+    folder.recordVoice(13, 3, 1);
+    ASSERT_FALSE(lab.sourceOn(2));
+
+    const bool opened = grade<VoiceRatingForm>(6, [&](VoiceRatingForm &form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Audio grading"));
+        EXPECT_TRUE(form.isModal());
+        EXPECT_TRUE(lab.sourceOn(2)) << "the control PC is heard while the window is open";
+        EXPECT_FALSE(form.segCombo()->isEnabled());
+        EXPECT_FALSE(form.outButton()->isEnabled());
+        EXPECT_FALSE(form.scoreText(13)->isVisible());
+        openTransferFolder(form);
+        EXPECT_EQ(lab.messages(), QStringList{QStringLiteral("Scan examinee list successfully")});
+        ASSERT_EQ(form.segCombo()->count(), 3);
+        EXPECT_EQ(form.segCombo()->currentText(), QStringLiteral("   2"));
+        ASSERT_EQ(QApplication::focusWidget(), form.segCombo());
+        TypeKey(form.segCombo(), Qt::Key_Down);
+        EXPECT_EQ(form.segCombo()->currentText(), QStringLiteral("   3"));
+        EXPECT_EQ(form.nameLabel(1)->text(), QStringLiteral("13.  Student 13"));
+        EXPECT_EQ(form.nameLabel(13)->text(), QStringLiteral("Text 13"));
+        EXPECT_TRUE(form.nameLabel(3)->text().isEmpty()) << "booth 3 is not in the examinee list";
+        EXPECT_FALSE(form.scoreText(3)->isEnabled());
+
+        // Booth 1 plays on the fake output to its end; then the keys go to
+        // its score box.
+        const size_t opened = lab.devices().playbackFormats.size();
+        click(form.noButton(1));
+        EXPECT_EQ(form.lenLabel()->text(), QStringLiteral("00 : 00 : 02"));
+        EXPECT_TRUE(form.stopButton()->isEnabled());
+        EXPECT_GT(lab.devices().playbackFormats.size(), opened);
+        ASSERT_TRUE(playToEnd(form, 2500));
+        EXPECT_EQ(form.posLabel()->text(), QStringLiteral("00 : 00 : 02"));
+        ASSERT_EQ(QApplication::focusWidget(), form.scoreText(1));
+        TypeKeys(form.scoreText(1), QStringLiteral("85"), Qt::Key_Return);
+        EXPECT_EQ(form.scoreText(1)->text(), QStringLiteral(" 85"));
+        EXPECT_TRUE(form.outButton()->isEnabled());
+
+        // Booth 2 has no recording: told twice (with the name the lab's
+        // box type gives its files), marked and closed.
+        click(form.noButton(2));
+        EXPECT_EQ(lab.messages(), QStringList({QStringLiteral("Open file failure."),
+                                               QStringLiteral("Open file failure. ( 003.MP3 ) ")}));
+        EXPECT_FALSE(form.scoreText(2)->isEnabled());
+        EXPECT_TRUE(form.scoreText(2)->property("voqInvalid").toBool());
+        click(form.noButton(2));
+        EXPECT_TRUE(lab.messages().isEmpty()) << "a missing recording ignores its button";
+
+        // The source is heard but never scored.
+        click(form.noButton(13));
+        EXPECT_TRUE(form.stopButton()->isEnabled());
+        ASSERT_TRUE(playToEnd(form, 1500));
+        EXPECT_NE(QApplication::focusWidget(), form.scoreText(13));
+
+        click(form.textOption());
+        lab.clock().setDateTime(At);
+        click(form.outButton());
+        EXPECT_EQ(lab.messages(), QStringList{QStringLiteral("Export completely.")});
+    });
+    ASSERT_TRUE(opened);
+    EXPECT_FALSE(lab.sourceOn(2)) << "closing the window switches the control PC off again";
+    EXPECT_EQ(offeredNames, QStringList{QStringLiteral("1A(2026-12-10).txt")});
+    EXPECT_EQ(c().rating.Voice.Scores[2][3], VoiceRecordingMissing);
+    QByteArray expected = "\r\n"
+                          "* File name : grades.txt\r\n"
+                          "\r\n"
+                          "* Date : 2026/12/10\r\n"
+                          "* Time : 13:45:10\r\n"
+                          "\r\n"
+                          "* Teacher : Public\r\n"
+                          "* Class : 1A\r\n"
+                          "\r\n"
+                          "\r\n"
+                          "\r\n"
+                          "Segment No.   Kiosk No.   Name                   Score    \r\n"
+                          "----------------------------------------------------------\r\n"
+                          "* \r\n";
+    for (int segment = 2; segment <= 4; ++segment) {
+        for (int booth = 1; booth <= 6; ++booth) {
+            const QByteArray entry = booth <= 2 ? QByteArray::number(10 * booth + segment) + ".  Student "
+                                                      + QByteArray::number(10 * booth + segment)
+                                                : QByteArray();
+            const QByteArray score = segment == 3 && booth == 1 ? " 85" : "";
+            expected += "[0" + QByteArray::number(segment) + "]          " + QByteArray::number(booth)
+                        + "           " + entry.leftJustified(23, ' ') + score.leftJustified(9, ' ') + "\r\n";
+        }
+        expected += "* \r\n";
+    }
+    EXPECT_EQ(readAll(exports + QStringLiteral("/grades.txt")).toStdString(), expected.toStdString());
+    EXPECT_EQ(c().folders.RatingFolder, exports);
+
+    // The workbook of the same scores.
+    saveAs = QStringLiteral("grades.xlsx");
+    ASSERT_TRUE(grade<VoiceRatingForm>(6, [&](VoiceRatingForm &form) {
+        EXPECT_EQ(form.segCombo()->currentText(), QStringLiteral("   3")) << "the segment last chosen";
+        EXPECT_EQ(form.scoreText(1)->text(), QStringLiteral(" 85"));
+        click(form.excelOption());
+        click(form.outButton());
+        EXPECT_EQ(lab.messages(), QStringList{QStringLiteral("Export completely.")});
+    }));
+    const XlsxReader r(exports + QStringLiteral("/grades.xlsx"));
+    const QString s = QStringLiteral(" Audio grading ");
+    ASSERT_EQ(r.sheetNames(), QStringList{s});
+    EXPECT_EQ(r.cell(s, "A11").text, QStringLiteral("Segment No."));
+    EXPECT_EQ(r.cell(s, "A19").text, QStringLiteral("[03]"));
+    EXPECT_EQ(r.cell(s, "C19").text, QStringLiteral("13.  Student 13"));
+    EXPECT_TRUE(r.cell(s, "D19").isNumber);
+    EXPECT_EQ(r.cell(s, "D19").number, 85);
+    EXPECT_TRUE(r.cell(s, "D20").text.isEmpty() && !r.cell(s, "D20").isNumber);
+    for (const auto &[column, width] : {std::pair{1, 22}, {2, 14}, {3, 22}, {4, 14}})
+        EXPECT_NEAR(r.columnWidth(s, column), width, 1) << column;
+}
+
+TEST_F(BoothRatingConsole, AScanOverScoresAsksAndTheExitNamesThem)
+{
+    start(true);
+    folder.writeLists(1, 0, {1, 2}, {1, 2});
+    folder.recordVoice(1, 1);
+    ASSERT_TRUE(grade<VoiceRatingForm>(6, [&](VoiceRatingForm &form) {
+        openTransferFolder(form);
+        lab.messages();
+        click(form.noButton(1));
+        click(form.noButton(1));
+        ASSERT_EQ(QApplication::focusWidget(), form.scoreText(1)) << "a second press opens the box";
+        // 101 is no score; the first key of a fresh box replaces it.
+        TypeKeys(form.scoreText(1), QStringLiteral("101"), Qt::Key_Tab);
+        EXPECT_TRUE(form.scoreText(1)->text().isEmpty());
+        EXPECT_FALSE(form.outButton()->isEnabled());
+        click(form.noButton(1));
+        click(form.noButton(1));
+        TypeKeys(form.scoreText(1), QStringLiteral("70"), Qt::Key_Return);
+        EXPECT_TRUE(form.outButton()->isEnabled());
+
+        // A booth folder opened in the list is no transfer folder: Scan
+        // works again, and asks first; Cancel keeps everything.
+        FolderListBox *dir = form.pathDir();
+        const int row = dir->rowOf(QDir(folder.path).filePath(QStringLiteral("01")));
+        ASSERT_GE(row, 0);
+        ClickAt(dir->viewport(), dir->visualItemRect(dir->item(row)).center());
+        lab.app().answer = MsgCancel;
+        click(form.scanButton());
+        EXPECT_EQ(lab.messages(), QStringList{QStringLiteral("Exiting the graded audio record?")});
+        EXPECT_EQ(form.scoreText(1)->text(), QStringLiteral(" 70"));
+        EXPECT_EQ(c().folders.VoiceRatingFolder, folder.path);
+        lab.app().answer = MsgOk;
+    }));
+    EXPECT_EQ(c().rating.Voice.Scores[1][1], 70);
+
+    // The scores live in memory only: leaving the console names them.
+    ASSERT_TRUE(lab.clickFunction(10));
+    ASSERT_EQ(c().core.CurrentFunction, 0);
+    lab.messages();
+    lab.app().answer = MsgCancel;
+    MainForm &main = *c().mainwin.MainWindow;
+    EXPECT_FALSE(main.close());
+    const QStringList asked = lab.messages();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().contains(QStringLiteral("Audio grading"))) << asked.first().toStdString();
+}
+
+TEST_F(BoothRatingConsole, TheHomeworkOfPositionTenIsFoundInZeroAndTheWaveFilePlays)
+{
+    start(false);
+    // Positions 1, 3 and 10 turned in segment 3; position 10 as both
+    // files.
+    folder.writeLists(3, 0, {1, 3, 10}, {});
+    folder.record(QStringLiteral("1"), QStringLiteral("03.MP3"));
+    folder.record(QStringLiteral("3"), QStringLiteral("003.MP3"));
+    folder.record(QStringLiteral("0"), QStringLiteral("003.MP3"), 3);
+    folder.record(QStringLiteral("0"), QStringLiteral("03.WAV"), 1);
+
+    ASSERT_TRUE(grade<RoomRatingForm>(10, [&](RoomRatingForm &form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Grade homework"));
+        openTransferFolder(form);
+        EXPECT_EQ(lab.messages(), QStringList{QStringLiteral("Scan examinee list successfully")});
+        EXPECT_FALSE(form.scoreText(2)->isEnabled()) << "position 2 is not listed";
+        click(form.noButton(10));
+        EXPECT_EQ(form.lenLabel()->text(), QStringLiteral("00 : 00 : 01")) << "the WAV file";
+        EXPECT_EQ(lab.devices().playbackFormats.back().sampleRate, 8000);
+        ASSERT_TRUE(playToEnd(form, 1500));
+        ASSERT_EQ(QApplication::focusWidget(), form.scoreText(10));
+        TypeKeys(form.scoreText(10), QStringLiteral("0"), Qt::Key_Return);
+        click(form.noButton(3));
+        EXPECT_EQ(form.lenLabel()->text(), QStringLiteral("00 : 00 : 02")) << "three digits of a later box type";
+        click(form.noButton(3));
+        TypeKeys(form.scoreText(3), QStringLiteral("100"), Qt::Key_Return);
+        click(form.textOption());
+        click(form.outButton());
+        EXPECT_EQ(lab.messages(), QStringList{QStringLiteral("Export completely.")});
+    }));
+    const QByteArray body = readAll(exports + QStringLiteral("/grades.txt")).split('\n').mid(11).join('\n');
+    EXPECT_EQ(body, "Segment No.   Kiosk No.   Score    \r\n"
+                    "-----------------------------------\r\n"
+                    "* \r\n"
+                    "[03]          1                    \r\n"
+                    "[03]          3           100      \r\n"
+                    "[03]          0             0      \r\n"
+                    "* \r\n");
+
+    // A workbook the folder refuses: the previous one stays, and the text
+    // is the only choice from then on.
+    saveAs = QStringLiteral("grades.xlsx");
+    QByteArray first;
+    ASSERT_TRUE(grade<RoomRatingForm>(10, [&](RoomRatingForm &form) {
+        click(form.excelOption());
+        click(form.outButton());
+        EXPECT_EQ(lab.messages(), QStringList{QStringLiteral("Export completely.")});
+        first = readAll(exports + QStringLiteral("/grades.xlsx"));
+        ReadOnlyFolder locked(exports);
+        if (!locked.active())
+            GTEST_SKIP() << "no folder can be made read-only here";
+        click(form.outButton());
+        EXPECT_EQ(lab.messages(), QStringList({QStringLiteral("Export completely."),
+                                               QStringLiteral("Operation error in Excel.")}));
+        EXPECT_FALSE(form.excelOption()->isEnabled());
+        EXPECT_TRUE(form.textOption()->isChecked());
+    }));
+    EXPECT_EQ(readAll(exports + QStringLiteral("/grades.xlsx")), first);
+    EXPECT_FALSE(c().runtime.ExcelAvailable);
+    const XlsxReader r(exports + QStringLiteral("/grades.xlsx"));
+    const QString s = QStringLiteral(" Audio grading ");
+    EXPECT_EQ(r.cell(s, "C11").text, QStringLiteral("Score"));
+    EXPECT_EQ(r.cell(s, "B14").number, 0);
+    EXPECT_EQ(r.cell(s, "C13").number, 100);
+}
+
+// The two windows as the teacher sees them, in English, Chinese and
+// Italian: a scanned folder with a score typed. Every text fits.
+//
+// With VOQ_SCREENSHOT_DIR set the pictures are written there; the
+// docs/voice_rating_*.png and docs/room_rating_*.png files come from this test:
+//   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/rating_tests --gtest_filter='BoothRatingGallery.*'
+TEST(BoothRatingGallery, BothWindowsInThreeLanguages)
+{
+    for (int language : {2, 1, 3}) {
+        SCOPED_TRACE(language);
+        for (bool voice : {true, false}) {
+            BoothRatingLab lab;
+            ASSERT_NO_FATAL_FAILURE(lab.start(voice));
+            UseLanguage(lab.c(), language);
+            if (voice) {
+                lab.folder.writeLists(2, 5, {1, 2, 3, 4, 5, 6, 13, 14}, {1, 2, 3, 4, 5, 6, 13, 14});
+                lab.folder.recordVoice(1, 2, 95);
+            } else {
+                lab.folder.writeLists(2, 5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {});
+                lab.folder.record(QStringLiteral("1"), QStringLiteral("02.MP3"), 95);
+            }
+            const auto shoot = [&](BoothRatingForm &form) {
+                lab.openTransferFolder(form);
+                click(form.noButton(1));
+                lab.lab.clock().advance(31000);
+                EXPECT_TRUE(lab.lab.runUntil([&] { return form.posLabel()->text() == QStringLiteral("00 : 00 : 31"); }));
+                click(form.stopButton());
+                TypeKeys(form.scoreText(1), QStringLiteral("85"), Qt::Key_Return);
+                form.textOption()->setChecked(true);
+                CheckGalleryShot(form, voice ? "voice_rating" : "room_rating", language);
+            };
+            bool opened = false;
+            if (voice)
+                opened = lab.grade<VoiceRatingForm>(6, [&](VoiceRatingForm &form) { shoot(form); });
+            else
+                opened = lab.grade<RoomRatingForm>(10, [&](RoomRatingForm &form) { shoot(form); });
+            EXPECT_TRUE(opened);
+        }
+    }
+}
