@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -135,6 +136,54 @@ TEST_F(BoxDoctorConsole, WithoutTheHardwareEveryBoxReadsOkAndNothingIsSent)
     const QStringList lines = detect(1, 3);
     EXPECT_EQ(words(lines), (QStringList{"OK", "OK", "OK"}));
     EXPECT_TRUE(frames().isEmpty());
+}
+
+// Stop while the run waits: in box 2's drive wait the run ends at once and
+// the stop unlinks every box; in box 1's unlink wait the run ends there,
+// and box 1, not done, gets no line. Either way box 3 is never linked and
+// the window is idle again.
+TEST_F(BoxDoctorConsole, StopEndsTheRunWhereItWaits)
+{
+    struct Case {
+        const char *name;
+        QByteArray stopAfter; // the frame after which the teacher presses Stop
+        QList<QByteArray> frames;
+        QStringList words;
+    };
+    ASSERT_NO_FATAL_FAILURE(startLab());
+    drives->addBox(1, 4);
+    drives->addBox(3, 4);
+    const Case cases[] = {
+        {"in the drive wait", link('L', 2), {link('L', 1), unlinkAll(), link('L', 2), unlinkAll()}, {"OK"}},
+        {"in the unlink wait", unlinkAll(), {link('L', 1), unlinkAll(), unlinkAll()}, {}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        frames();
+        bool pressed = false;
+        lab.host.onFrame = [&](const QByteArray &frame) {
+            drives->hostFrame(frame);
+            BoxDoctorForm *form = c().download.DoctorWindow;
+            if (frame != k.stopAfter || pressed || !form)
+                return;
+            pressed = true;
+            QTimer::singleShot(0, form, [form] {
+                ASSERT_TRUE(form->StopButton()->isEnabled());
+                EXPECT_FALSE(form->SetButton()->isEnabled());
+                mouseClick(form->StopButton());
+            });
+        };
+        bool idle = false;
+        const QStringList lines = detect(1, 3, [&](BoxDoctorForm &form) {
+            idle = form.AutoButton()->isEnabled() && !form.StopButton()->isEnabled()
+                   && form.FixButton()->isEnabled() == !k.words.isEmpty() && form.DelayBar()->value() == 0;
+        });
+        EXPECT_TRUE(pressed);
+        EXPECT_TRUE(idle);
+        EXPECT_EQ(words(lines), k.words);
+        EXPECT_EQ(frames(), k.frames);
+        EXPECT_TRUE(drives->linked().empty());
+    }
 }
 
 } // namespace

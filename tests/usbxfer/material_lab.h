@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -60,13 +61,16 @@ struct Track {
 
 class MaterialLab : public ::testing::Test {
 protected:
-    void startLab()
+    // The lab with boxes of boxType; options changes the lab's options.
+    void startLab(int boxType = 4, const std::function<void(AdvanceOptions &)> &options = {})
     {
         ASSERT_TRUE(lab.host.isReady());
-        lab.writeLab(4, 2, {1, 2, 3, 4}, [&](AdvanceOptions &o) {
+        lab.writeLab(boxType, 2, {1, 2, 3, 4}, [&](AdvanceOptions &o) {
             o.OptTextLang = 2;
             o.OptStudentDigRecorder = true;
             o.OptIgnorePassword = true;
+            if (options)
+                options(o);
         });
         ASSERT_NO_FATAL_FAILURE(StartLabAtDesks(
             lab, 4, [](int seat) { return SeatLocateRow{QStringLiteral("1"), QString::number(seat)}; }));
@@ -112,9 +116,11 @@ protected:
     }
 
     // Material item 2: the tracks, the range on the Run tab, Start; the
-    // window's list after the run; then Close.
+    // window's list after the run; then Close. during runs at every move of
+    // the wait bar (DelayBar) of the run.
     QStringList download(const QList<Track> &tracks, int first, int last,
-                         const std::function<void(StuffMakeLoadForm &)> &after = {})
+                         const std::function<void(StuffMakeLoadForm &)> &after = {},
+                         const std::function<void(StuffMakeLoadForm &)> &during = {}, int repeats = 0)
     {
         QStringList lines;
         if (c().core.CurrentFunction != 9) {
@@ -132,6 +138,12 @@ protected:
                 PickWithKeys(form.StartNoCombo(), QString::number(first).rightJustified(3, QLatin1Char(' ')));
                 PickWithKeys(form.EndNoCombo(), last ? QString::number(last).rightJustified(3, QLatin1Char(' '))
                                                      : QString());
+                if (repeats) {
+                    EXPECT_TRUE(form.RepeatCombo()->isVisible());
+                    PickWithKeys(form.RepeatCombo(), QString::number(repeats));
+                }
+                if (during)
+                    QObject::connect(form.DelayBar(), &QProgressBar::valueChanged, &form, [&] { during(form); });
                 mouseClick(form.AddButton());
                 for (int i = 0; i < form.DriverList()->count(); ++i)
                     lines << form.DriverList()->item(i)->text();
