@@ -1,5 +1,7 @@
 #include "netbox/tcp_material_load.h"
 
+#include "netbox/scan_teacher_file_tcp_ip_form.h"
+
 #include "core/console.h"
 #include "core/file_helpers.h"
 #include "core/message_box.h"
@@ -184,11 +186,12 @@ void StartMaterialLoadTcp(Console &console)
     ResetLoadTables(console, true);
     EnsureFolderPath(console, console.folders.TeacherLoadFolder);
     EnsureFolderPath(console, console.folders.StudentLoadFolder);
-    // The boxes of the network take MP3, WAV and BIN as they are.
-    StagingRules rules;
-    rules.convertWav = false;
-    rules.fetchTeacherBox = false;
-    d.TeacherScanPending = StageLoadScript(console, rules) == StagingEnd::Done;
+    if (!RunScanTeacherFileTcpIpForm(console)) {
+        ShowMessage(console, console.texts.value("MStr_TeacherTcpIpConnectFail"), 64,
+                    console.texts.value("MStr_Message"));
+        StopFileLoad(console);
+        return;
+    }
     if (!console.options.OptSkipHardware && !anythingStaged(d)) {
         ShowMessage(console, console.texts.value("MStr_AvailFileTotalIsZero"), 64, console.texts.value("MStr_Message"));
         x.TransferStopRequested = true;

@@ -13,7 +13,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 
 TcpTransferInHand::TcpTransferInHand() = default;
 TcpTransferInHand::~TcpTransferInHand() = default;
@@ -193,7 +192,7 @@ TcpItemEnd TcpRun::upload(int box, const TcpItem &item)
     const QString folder = QFileInfo(target).absolutePath();
     // A size with the top bit set, or one the work drive cannot hold, would
     // be waited for forever.
-    if (t_.UploadFileSize < 0 || target.isEmpty() || t_.UploadFileSize > QStorageInfo(folder).bytesAvailable())
+    if (t_.UploadFileSize < 0 || target.isEmpty() || t_.UploadFileSize > c_.folders.drives.freeBytes(folder))
         return TcpItemEnd::Failed;
     auto file = std::make_unique<QFile>(atomicTempName(target));
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -53,6 +53,7 @@ DriveMap DriveMap::fromEnvironment()
             map.setDrive(item.at(0), root, DriveFixed);
     }
     map.listVolumes = systemRemovableVolumes;
+    map.freeBytes = [](const QString &path) { return QStorageInfo(path).bytesAvailable(); };
     return map;
 }
 

@@ -65,6 +65,9 @@ public:
     // Lists the removable volumes; the default asks the system (mount
     // points under /media, /run/media and /mnt), tests set their own.
     std::function<QList<MountedVolume>()> listVolumes;
+    // The bytes free for a new file in the volume that holds a local
+    // path; the default asks the system, tests set their own.
+    std::function<qint64(const QString &path)> freeBytes;
 
 private:
     struct Entry {

@@ -12,12 +12,18 @@
 #include <QProgressBar>
 #include <QTimer>
 
-ScanTeacherFileForm::ScanTeacherFileForm(Console &console, QWidget *parent) : QDialog(parent), console_(console)
+ScanTeacherFileForm::ScanTeacherFileForm(Console &console, QWidget *parent)
+    : ScanTeacherFileForm(console, QStringLiteral("ScanTeacherFileForm"), StagingRules{}, true, parent)
+{
+}
+
+ScanTeacherFileForm::ScanTeacherFileForm(Console &console, const QString &name, const StagingRules &rules,
+                                         bool demonstrates, QWidget *parent)
+    : QDialog(parent), console_(console), rules_(rules), demonstrates_(demonstrates)
 {
     const TextVariables &t = console.texts;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    SetUpOptionWindow(this, console, QStringLiteral("ScanTeacherFileForm"), t.value("MStr_StuffMakeItem(2)").trimmed(),
-                      4368, 1164);
+    SetUpOptionWindow(this, console, name, t.value("MStr_StuffMakeItem(2)").trimmed(), 4368, 1164);
     const int fontSize = RefFontSize(console);
     messageLabel_ = new QLabel(t.value("MStr_ScriptAnalysis"), this);
     messageLabel_->setObjectName(QStringLiteral("MessageLabel"));
@@ -30,7 +36,7 @@ ScanTeacherFileForm::ScanTeacherFileForm(Console &console, QWidget *parent) : QD
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("Progress"));
     progress_->setTextVisible(false);
-    progress_->setRange(0, console.options.OptSkipHardware ? DemoStagingSteps : StagingSteps);
+    progress_->setRange(0, demonstrating() ? DemoStagingSteps : StagingSteps);
     progress_->setValue(0);
     progress_->setGeometry(rectFromTwips(600, 600, 2940, 300));
     auto *to = new QLabel(QStringLiteral("100 %"), this);
@@ -47,8 +53,7 @@ void ScanTeacherFileForm::showEvent(QShowEvent *event)
         return;
     started_ = true;
     console_.download.TeacherScanPending = true;
-    QTimer::singleShot(0, this, console_.options.OptSkipHardware ? &ScanTeacherFileForm::demonstrate
-                                                                 : &ScanTeacherFileForm::prepare);
+    QTimer::singleShot(0, this, demonstrating() ? &ScanTeacherFileForm::demonstrate : &ScanTeacherFileForm::prepare);
 }
 
 void ScanTeacherFileForm::stagingStep(int done, int steps)
@@ -61,7 +66,7 @@ void ScanTeacherFileForm::stagingStep(int done, int steps)
 void ScanTeacherFileForm::prepare()
 {
     console_.WaitMs(StagingPauseMs);
-    const StagingEnd end = StageLoadScript(console_, StagingRules{}, this);
+    const StagingEnd end = StageLoadScript(console_, rules_, this);
     console_.download.TeacherScanPending = end == StagingEnd::Done;
     if (end == StagingEnd::Done)
         console_.WaitMs(StagingPauseMs);
@@ -83,6 +88,11 @@ void ScanTeacherFileForm::demonstrate()
     console_.WaitMs(1);
     done_ = true;
     accept();
+}
+
+bool ScanTeacherFileForm::demonstrating() const
+{
+    return demonstrates_ && console_.options.OptSkipHardware;
 }
 
 void ScanTeacherFileForm::reject()

@@ -24,14 +24,22 @@ public:
     void stagingStep(int done, int steps) override;
 
 protected:
+    // A preparation window of another transfer: its name, its staging's
+    // rules, and whether it demonstrates without the hardware.
+    ScanTeacherFileForm(Console &console, const QString &name, const StagingRules &rules, bool demonstrates,
+                        QWidget *parent);
+
     void showEvent(QShowEvent *event) override;
     void reject() override;
 
 private:
+    bool demonstrating() const;
     void prepare();
     void demonstrate();
 
     Console &console_;
+    const StagingRules rules_;
+    const bool demonstrates_;
     QLabel *messageLabel_ = nullptr;
     QProgressBar *progress_ = nullptr;
     bool started_ = false;

@@ -8,6 +8,7 @@
 #include "core/console.h"
 #include "core/settings_file_names.h"
 #include "netbox/netbox_state.h"
+#include "netbox/scan_teacher_file_tcp_ip_form.h"
 #include "netbox/stuff_make_load_tcp_ip_form.h"
 #include "netbox/tcp_material_load.h"
 #include "options/window_input.h"
@@ -26,6 +27,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -279,3 +281,94 @@ TEST_F(TcpLoadConsole, TheTeacherBoxsSegmentsAreRefusedForTheStudents)
         });
     EXPECT_EQ(lab.lab.app.messages, QStringList{c().texts.value("MStr_AcceptVoaWavMp3Kind")});
 }
+
+namespace {
+
+// The loading's edge cases, each on a lab of its own, through the dialog
+// as the teacher uses it.
+struct LoadCase {
+    const char *name;
+    bool teacherBox = false; // the teacher's box is online
+    QList<int> students;     // the students whose boxes are online
+    QList<Track> tracks;
+    int first = 1, last = 0;
+    std::map<int, QList<QByteArray>> received; // per box (0 the teacher's) the files' bytes
+    QList<QByteArray> frames;                  // the host's frames inside the transfer
+    QStringList lines;
+    QStringList staged; // the students' staging folder while the files go
+};
+
+void PrintTo(const LoadCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+const QByteArray CaseSong = QByteArrayLiteral("ID3 the song of the case");
+
+const LoadCase LoadCases[] = {
+    {"teacher rows alone go to the teacher's box and nothing else", true, {1, 2},
+     {{true, false, 4, QStringLiteral("SONG.MP3"), {}}}, 1, 2, {{0, {CaseSong}}, {1, {}}, {2, {}}},
+     {"m0000\r", "M0000\r"}, {QStringLiteral("   T.  Ann            1 OK")}, {}},
+    {"a blank range end loads the first student alone", false, {2, 3},
+     {{false, true, 5, QStringLiteral("SONG.MP3"), QStringLiteral("Song")}}, 2, 0, {{2, {CaseSong}}, {3, {}}},
+     {"m0000\r", "n0500\r", "M0000\r"}, {QStringLiteral("   2.  Student 2      1 OK")}, {"SONG.MP3"}},
+    {"a file already staged is not copied again for a second segment", false, {1},
+     {{false, true, 5, QStringLiteral("SONG.MP3"), QStringLiteral("Song")},
+      {false, true, 6, QStringLiteral("SONG.MP3"), QStringLiteral("Again")}},
+     1, 0, {{1, {CaseSong, CaseSong}}}, {"m0000\r", "n0500\r", "n0600\r", "M0000\r"},
+     {QStringLiteral("   1.  Student 1      2 OK")}, {"SONG.MP3"}},
+};
+
+class TcpLoadCases : public TcpLoadConsole, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(TcpLoadCases, ThroughTheLoadingDialog)
+{
+    const LoadCase &k = GetParam();
+    ASSERT_NO_FATAL_FAILURE(write(QStringLiteral("SONG.MP3"), CaseSong));
+    std::map<int, std::unique_ptr<StorageNetBox>> boxes;
+    if (k.teacherBox) {
+        boxes[0] = teacherBox();
+        ASSERT_TRUE(boxes[0]);
+    }
+    for (int student : k.students) {
+        boxes[student] = storageBox(student);
+        ASSERT_TRUE(boxes[student]);
+    }
+    pressMainPanelButton(c(), PanelFrameKind::Function, 0, 9);
+    hostFrames();
+    // The staging shows its window, as the USB download's does.
+    int scans = 0;
+    ModalAnswerer<ScanTeacherFileTcpIpForm> scan([&](ScanTeacherFileTcpIpForm &form) {
+        ++scans;
+        EXPECT_EQ(form.MessageLabel()->text(), c().texts.value("MStr_ScriptAnalysis"));
+        EXPECT_EQ(form.Progress()->maximum(), StagingSteps);
+    });
+    QStringList staged{"not looked at"};
+    const Seen seen = load(k.tracks, k.first, k.last, [&](StuffMakeLoadTcpIpForm &form) {
+        if (form.DelayBar()->value() > 0)
+            staged = QDir(c().folders.drives.toLocalPath(c().folders.StudentLoadFolder)).entryList(QDir::Files);
+    });
+
+    for (const auto &[box, files] : k.received) {
+        SCOPED_TRACE(box);
+        QList<QByteArray> data;
+        for (const auto &download : boxes.at(box)->downloads)
+            data << download.data;
+        EXPECT_EQ(data, files);
+    }
+    const QList<QByteArray> sent = hostFrames();
+    const qsizetype begin = sent.indexOf(QByteArray("NQ\x01" "00\r"));
+    const qsizetype end = sent.indexOf(QByteArray("NQ\x02" "00\r"));
+    ASSERT_TRUE(begin >= 0 && end > begin);
+    EXPECT_EQ(sent.mid(begin + 1, end - begin - 1), k.frames);
+    EXPECT_EQ(seen.lines, k.lines);
+    EXPECT_EQ(staged, k.staged);
+    EXPECT_EQ(scans, 1);
+    EXPECT_FALSE(QDir(c().folders.drives.toLocalPath(c().folders.StudentLoadFolder)).exists())
+        << "the staging folders go with the run";
+    EXPECT_TRUE(lab.lab.app.messages.isEmpty()) << lab.lab.app.messages.join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TcpLoadCases, ::testing::ValuesIn(LoadCases));
+
+} // namespace

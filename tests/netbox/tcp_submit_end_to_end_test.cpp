@@ -283,3 +283,27 @@ TEST(TcpStudentFolders, NamesThatNoFolderCanHoldBecomeUnderscores)
         EXPECT_EQ(TcpStudentWorkFolder(c, 7), QString::fromUtf8(k.folder)) << k.name;
     }
 }
+
+// An item larger than the free space of the work drive is refused before
+// anything is written: the box is not asked for its data, the next item
+// comes whole, and the student's line shows the box as failed.
+TEST_F(TcpSubmitConsole, AnItemTheWorkDriveCannotHoldIsRefusedAndTheNextComes)
+{
+    auto three = storageBox(3);
+    ASSERT_TRUE(three);
+    three->items[2] = {pattern(30000, 3), 1};
+    three->items[3] = {"three: 3", 1};
+    QStringList asked;
+    c().folders.drives.freeBytes = [&](const QString &path) {
+        asked << path;
+        return qint64(20000);
+    };
+    const Seen seen = turnIn(3, 3, 2, 3);
+
+    EXPECT_EQ(folderFiles(QStringLiteral("03(Student 3)")), (Files{{"Student 3", {}}, {"003.MP3", "three: 3"}}));
+    EXPECT_EQ(three->codes, (QList<quint8>{0x06, 0x06, 0x07}));
+    EXPECT_EQ(seen.lines, (QStringList{line(3, QStringLiteral(" ?"))}));
+    EXPECT_TRUE(seen.idleAfter);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.first(), classFolder() + QStringLiteral("/03(Student 3)"));
+}

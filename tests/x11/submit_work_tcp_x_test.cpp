@@ -6,15 +6,13 @@
 // it: meanwhile the close box and Escape leave the window standing, Stop
 // ends the run (the caption says so), and Close ends the window.
 #include "x_session.h"
+#include "x_net_boxes.h"
 #include "x_titles.h"
 
 #include "core/console.h"
-#include "core/settings_files.h"
-#include "support/storage_net_box.h"
 
 #include <QDirIterator>
 #include <QFile>
-#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -37,14 +35,6 @@ constexpr QPoint StopButton{167, 337};
 constexpr QPoint CloseButton{272, 337};
 constexpr QPoint FolderOk{155, 410};
 
-// A port no one listens on now.
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 // The file of that name somewhere below the folder; empty when none.
 QString findFile(const QString &folder, const QString &name)
 {
@@ -57,30 +47,15 @@ QString findFile(const QString &folder, const QString &name)
 TEST(SubmitWorkTcpX, TheCollectionRunsOnTwoBoxesAndStopEndsIt)
 {
     X_SESSION_OR_SKIP(x);
-    x.prepareLab(64, seatsUpTo(4), [](Console &c) {
-        c.options.OptBoxType = 6;
-        c.options.OptStudentDigRecorder = true;
-        c.settings.IpPrefix = {QString(), QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1")};
-        for (int seat = 1; seat <= 4; ++seat)
-            c.settings.IpTable[size_t(seat)][3] = QString::number(20 + seat);
-        SaveBoxIP(c);
-    });
-    const quint16 commandPort = freePort();
-    const quint16 filePort = freePort();
-    x.setEnvironment(QStringLiteral("VOQ_BOX_PORTS"), QStringLiteral("%1,%2").arg(commandPort).arg(filePort));
+    quint16 commandPort = 0;
+    quint16 filePort = 0;
+    PrepareNetBoxLab(x, commandPort, filePort);
     const XSession::Window main = x.startAtMainWindow();
     ASSERT_TRUE(main.valid());
 
     // Boxes 1 and 2 on their links, greeted with their seats' addresses.
-    std::vector<std::unique_ptr<StorageNetBox>> boxes;
-    for (int seat = 1; seat <= 2; ++seat) {
-        auto link = std::make_unique<ScriptedNetBox>(QStringLiteral("127.0.0.1"), commandPort, filePort);
-        ASSERT_TRUE(link->connectBoth(5000)) << seat;
-        const StorageNetBox::Address address{192, 168, 1, quint8(20 + seat)};
-        link->greet(ScriptedNetBox::Command, address);
-        link->greet(ScriptedNetBox::File, address);
-        boxes.push_back(std::make_unique<StorageNetBox>(std::move(link), address));
-    }
+    const auto boxes = ConnectNetBoxes(commandPort, filePort, 2);
+    ASSERT_EQ(boxes.size(), 2u);
     const QByteArray work = QByteArray("ID3 the work of student 1 ").repeated(400);
     boxes[0]->items[1] = {work, 1};
     boxes[1]->silentOnRequest = true;

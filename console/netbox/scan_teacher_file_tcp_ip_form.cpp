@@ -1,0 +1,29 @@
+#include "netbox/scan_teacher_file_tcp_ip_form.h"
+
+#include "core/console.h"
+#include "usbxfer/material_load_state.h"
+#include "usbxfer/stuff_make_load_form.h"
+
+namespace {
+
+StagingRules tcpStaging()
+{
+    StagingRules rules;
+    rules.convertWav = false;
+    rules.fetchTeacherBox = false;
+    return rules;
+}
+
+} // namespace
+
+ScanTeacherFileTcpIpForm::ScanTeacherFileTcpIpForm(Console &console, QWidget *parent)
+    : ScanTeacherFileForm(console, QStringLiteral("ScanTeacherFileTcpIpForm"), tcpStaging(), false, parent)
+{
+}
+
+bool RunScanTeacherFileTcpIpForm(Console &console)
+{
+    ScanTeacherFileTcpIpForm form(console, console.download.DownloadWindow.data());
+    form.exec();
+    return console.download.TeacherScanPending;
+}
