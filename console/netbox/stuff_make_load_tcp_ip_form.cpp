@@ -13,7 +13,7 @@
 StuffMakeLoadTcpIpForm::StuffMakeLoadTcpIpForm(Console &console, QWidget *parent) : StuffMakeLoadForm(console, parent)
 {
     setObjectName(QStringLiteral("StuffMakeLoadTcpIpForm"));
-    console.download.View.DriverLines = TcpLoadSeatLines(console);
+    console.download.View.Lines = TcpLoadSeatLines(console);
     redraw();
 }
 
