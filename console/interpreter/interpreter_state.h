@@ -1,8 +1,9 @@
 #pragma once
 
+#include "usbxfer/transfer_progress.h"
+
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
 #include <array>
@@ -40,18 +41,8 @@ enum class TranRunKind : quint8 {
 };
 
 // What a transfer window shows: the run and the stop handling write it,
-// the window draws it.
-struct TranTransferView {
-    QString Caption;
-    // The channels of the run, the files of the channel in hand, the wait.
-    int ChannelsMax = 1, ChannelsDone = 0;
-    int FilesMax = 1, FilesDone = 0;
-    int DelayMax = 1, DelayDone = 0;
-    QString ChannelTip; // Mp3Image's tooltip
-    QString FileTip;    // FileImage's tooltip: the file in hand
-    // One result line per channel handled, the last one selected.
-    QStringList Lines;
-    bool SelectLast = false;
+// the window draws it. Its boxes are the run's channels.
+struct TranTransferView : TransferProgress {
     // From Start to the return to idle: the choices and Start rest.
     bool Running = false;
     bool StopEnabled = false;

@@ -23,16 +23,14 @@ void showFile(Console &console, const QString &name)
     view.FileTip = name.isEmpty() ? QString()
                                   : QLatin1Char(' ') + console.texts.value("MStr_FileName") + QStringLiteral(" : ")
                                         + name + QLatin1Char(' ');
-    RedrawTranWindow(console);
-    console.WaitMs(0);
+    TranTransfer(console).pump();
 }
 
 // Before each file: the window's events run, a stop ends the copy, the
 // files bar advances.
 bool nextFile(Console &console)
 {
-    RedrawTranWindow(console);
-    console.WaitMs(0);
+    TranTransfer(console).pump();
     if (console.usbxfer.StopRequested)
         return false;
     ++console.interpreter.TranView.FilesDone;

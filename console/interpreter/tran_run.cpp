@@ -79,8 +79,8 @@ public:
     void boxStarting(int channel) override
     {
         view_.FilesDone = 0;
-        ++view_.ChannelsDone;
-        view_.ChannelTip.clear();
+        ++view_.BoxesDone;
+        view_.BoxTip.clear();
         c_.interpreter.TranLinkedChannel = channel;
         RedrawTranWindow(c_);
     }
@@ -116,8 +116,7 @@ public:
         c_.interpreter.TranLinkedChannel = 0;
         view_.Lines << TranResultLine(c_, row(channel), spec_.resultWidth);
         view_.SelectLast = spec_.selectLast;
-        RedrawTranWindow(c_);
-        c_.WaitMs(0);
+        TranTransfer(c_).pump();
     }
 
     int retryCount() override { return 0; }
@@ -140,7 +139,7 @@ public:
         RedrawTranWindow(c_);
     }
 
-    void setDelayBar(int value, int maximum) override { ShowTranDelayBar(c_, value, maximum); }
+    void setDelayBar(int value, int maximum) override { TranTransfer(c_).setDelayBar(value, maximum); }
 
 private:
     TranChannelRow &row(int channel) { return table_[size_t(channel)]; }

@@ -39,7 +39,7 @@ void beginRun(Console &console)
     view.StopEnabled = true;
     view.CloseEnabled = false;
     view.Lines.clear();
-    view.ChannelsDone = view.FilesDone = view.DelayDone = 0;
+    view.BoxesDone = view.FilesDone = view.DelayDone = 0;
     RedrawTranWindow(console);
 }
 
@@ -64,8 +64,8 @@ void StartTranCopy(Console &console, TranRunKind kind, const std::array<bool, Tr
         chosen[size_t(channel)] = ticked[size_t(channel)];
         list.TranListFlags[size_t(channel)] = ticked[size_t(channel)];
     }
-    view.ChannelsMax = countChosen(chosen);
-    view.ChannelsDone = 0;
+    view.BoxesMax = countChosen(chosen);
+    view.BoxesDone = 0;
     if (ShowVoiceFolderForm(console) != 1)
         return;
 
@@ -102,7 +102,7 @@ void StartTranLoad(Console &console, const QString &folder)
     VoiceTransferList loaded{list.TranListFirst, list.TranListLast, list.TranListFlags};
     const TranChannelChoice chosen = LoadedTranChannels(loaded);
     MarkTranChannels(console.interpreter.TranLoadMarks, chosen, list.TranListFirst, list.TranListLast);
-    view.ChannelsMax = countChosen(chosen);
+    view.BoxesMax = countChosen(chosen);
     view.FilesMax = TranRangeFiles(list.TranListFirst, list.TranListLast);
     console.usbxfer.TransferStopRequested = false;
     RunTranTransfer(console, TranRunKind::PcToVoice);

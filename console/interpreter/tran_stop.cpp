@@ -22,9 +22,9 @@ constexpr const char *IdleCaption(TranRunKind kind)
 
 void resetBars(TranTransferView &view)
 {
-    view.ChannelTip.clear();
+    view.BoxTip.clear();
     view.FileTip.clear();
-    view.ChannelsDone = view.FilesDone = view.DelayDone = 0;
+    view.BoxesDone = view.FilesDone = view.DelayDone = 0;
 }
 
 void stopCaption(Console &console, const char *stepKey)
@@ -59,12 +59,8 @@ void unlinkLeftRecorder(Console &console)
 void stopWait(Console &console, int ms)
 {
     const bool stopNever = false;
-    struct Bar : UsbDelayBar {
-        explicit Bar(Console &c) : console(c) {}
-        void setDelayBar(int value, int maximum) override { ShowTranDelayBar(console, value, maximum); }
-        Console &console;
-    } bar(console);
-    WaitWithDelayBar(console, console.runtime.SimTransferRuns ? HalfWaitMs(ms) : ms, stopNever, &bar, false);
+    TransferWindow window = TranTransfer(console);
+    WaitWithDelayBar(console, console.runtime.SimTransferRuns ? HalfWaitMs(ms) : ms, stopNever, &window, false);
 }
 
 } // namespace

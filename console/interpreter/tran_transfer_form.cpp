@@ -7,6 +7,7 @@
 #include "options/option_window.h"
 #include "platform/twips.h"
 #include "usbxfer/transfer_bars.h"
+#include "usbxfer/transfer_view.h"
 #include "usbxfer/usbxfer_state.h"
 
 #include <QGroupBox>
@@ -111,19 +112,7 @@ void TranTransferForm::showEvent(QShowEvent *event)
 void TranTransferForm::redraw()
 {
     const TranTransferView &view = console_.interpreter.TranView;
-    setWindowTitle(view.Caption);
-    DrawTransferBar(mp3Bar_, view.ChannelsMax, view.ChannelsDone);
-    DrawTransferBar(fileBar_, view.FilesMax, view.FilesDone);
-    DrawTransferBar(delayBar_, view.DelayMax, view.DelayDone);
-    mp3Image_->setToolTip(view.ChannelTip);
-    fileImage_->setToolTip(view.FileTip);
-    if (drawnLines_ != view.Lines) {
-        driverList_->clear();
-        driverList_->addItems(view.Lines);
-        drawnLines_ = view.Lines;
-        if (view.SelectLast && driverList_->count() > 0)
-            driverList_->setCurrentRow(driverList_->count() - 1);
-    }
+    DrawTransferProgress(this, view, {mp3Bar_, mp3Image_, fileBar_, fileImage_, delayBar_, driverList_}, drawnLines_);
     drawChoice(!view.Running);
     startButton_->setEnabled(!view.Running && startAllowed());
     stopButton_->setEnabled(view.StopEnabled);
@@ -136,10 +125,7 @@ void RedrawTranWindow(Console &console)
         window->redraw();
 }
 
-void ShowTranDelayBar(Console &console, int value, int maximum)
+TransferWindow TranTransfer(Console &console)
 {
-    TranTransferView &view = console.interpreter.TranView;
-    view.DelayMax = qMax(maximum, 1);
-    view.DelayDone = value;
-    RedrawTranWindow(console);
+    return TransferWindow(console, console.interpreter.TranView, RedrawTranWindow, console.usbxfer.StopRequested);
 }

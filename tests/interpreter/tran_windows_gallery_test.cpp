@@ -69,8 +69,8 @@ std::unique_ptr<QWidget> backupInHand(Console &c)
     view.Running = true;
     view.StopEnabled = true;
     view.CloseEnabled = false;
-    view.ChannelsMax = 3;
-    view.ChannelsDone = 2;
+    view.BoxesMax = 3;
+    view.BoxesDone = 2;
     view.FilesMax = 3;
     view.FilesDone = 2;
     view.DelayMax = 750;
