@@ -58,6 +58,7 @@ struct BarsSeen {
     int channels = 0;
     int files = 0;
     int delay = 0;
+    int longestWait = 0; // the largest maximum of the wait bar
 };
 
 class TranLab : public InterpreterLab {
@@ -128,6 +129,7 @@ public:
             bars.channels = qMax(bars.channels, form.Mp3Bar()->value());
             bars.files = qMax(bars.files, form.FileBar()->value());
             bars.delay = qMax(bars.delay, form.DelayBar()->value());
+            bars.longestWait = qMax(bars.longestWait, form.DelayBar()->maximum());
         });
         timer->start(0);
     }

@@ -6,6 +6,7 @@
 #include "tran_lab.h"
 
 #include "core/runtime_state.h"
+#include "usbxfer/box_drive.h"
 
 #include <QFileInfo>
 
@@ -231,6 +232,98 @@ TEST(TranConsole, StopEndsTheRunAfterTheChannelInHand)
     EXPECT_TRUE(stopped);
     EXPECT_EQ(lines, QStringList{FoundLine(QStringLiteral("Students Channel 1"), QStringLiteral("D"), 2)});
     EXPECT_EQ(lab.linkFrames(), (QList<QByteArray>{ChannelLink('L', '0'), ChannelLink('l', '0')}));
+}
+
+// Without the hardware: nothing is sent, the drive is the letter after
+// the last CD-ROM drive, each chosen segment becomes an empty file and the
+// waits are halved (the unlink wait of 4000 ms is 2000).
+TEST(TranConsole, WithoutTheHardwareEachSegmentBecomesAnEmptyFile)
+{
+    TranLab lab;
+    ASSERT_NO_FATAL_FAILURE(lab.startTran({{3, 1}}, true, [](AdvanceOptions &o) { o.OptSkipHardware = true; }));
+    const QStringList lines = lab.copyRun<VoiceToPcForm>(5, {1, 14}, 3, 4, QStringLiteral("Rehearsal"));
+    const QString letter = LetterAfterLastCdromDrive(lab.c());
+    EXPECT_EQ(lines, (QStringList{FoundLine(QStringLiteral("Students Channel 1"), letter, 2),
+                                  FoundLine(QStringLiteral("Teacher Channel"), letter, 2)}));
+    EXPECT_TRUE(lab.linkFrames().isEmpty());
+    EXPECT_EQ(lab.bars.longestWait, 2000);
+    for (const char *channel : {"01", "Teacher"}) {
+        const QString folder = lab.voiceFolder(QStringLiteral("Rehearsal/%1").arg(QLatin1String(channel)));
+        EXPECT_EQ(Entries(folder), (QStringList{"003.MP3", "004.MP3"})) << channel;
+        EXPECT_EQ(QFileInfo(folder + QStringLiteral("/003.MP3")).size(), 0);
+    }
+}
+
+// Only the last list set to 7: Start moves 7 into the first list, empties
+// the last and backs up segment 7 alone; Target.Par holds 7 and 0.
+TEST(TranConsole, ALastSegmentAloneIsBackedUpAsTheFirst)
+{
+    TranLab lab;
+    ASSERT_NO_FATAL_FAILURE(lab.startTran({{3, 1}}));
+    lab.drives->addRecorder('0', 4, {Segments(QStringLiteral("booth 1"), 6, 8)});
+    QString shownFirst = QStringLiteral("unread"), shownLast = QStringLiteral("unread");
+    const QStringList lines = lab.copyRun<VoiceToPcForm>(5, {1}, 0, 7, QStringLiteral("Seven"),
+                                                         [&](VoiceToPcForm &form) {
+                                                             shownFirst = form.StartSegCombo()->currentText();
+                                                             shownLast = form.EndSegCombo()->currentText();
+                                                         });
+    EXPECT_EQ(shownFirst, QStringLiteral("  7"));
+    EXPECT_EQ(shownLast, QString());
+    EXPECT_EQ(lines, QStringList{FoundLine(QStringLiteral("Students Channel 1"), QStringLiteral("D"), 1)});
+    EXPECT_EQ(Entries(lab.voiceFolder(QStringLiteral("Seven/01"))), QStringList{"007.MP3"});
+    EXPECT_TRUE(ReadAll(lab.voiceFolder(QStringLiteral("Seven/Target.Par"))).startsWith("7\r\n0\r\n"));
+}
+
+// The load starts only from a folder it can run: both list files, a
+// recorder channel named, the range upwards.
+TEST(TranConsole, TheLoadStartsOnlyFromAFolderItCanRun)
+{
+    TranLab lab;
+    ASSERT_NO_FATAL_FAILURE(lab.startTran({{3, 1}}));
+    const auto list = [](const char *range, const std::set<int> &on) {
+        QByteArray bytes(range);
+        for (int channel = 1; channel <= 14; ++channel)
+            bytes += FlagLine(on.count(channel) > 0);
+        return bytes;
+    };
+    struct Case {
+        const char *name;
+        QByteArray target;
+        bool withExaminees;
+        bool startable;
+    };
+    const Case cases[] = {
+        {"usable", list("2\r\n4\r\n", {1}), true, true},
+        {"no examinee list", list("2\r\n4\r\n", {1}), false, false},
+        {"backwards", list("5\r\n2\r\n", {1}), true, false},
+        {"no recorder", list("2\r\n4\r\n", {7, 8}), true, false},
+        {"one segment", list("3\r\n0\r\n", {14}), true, true},
+    };
+    const QString base = lab.c().folders.VoiceFolder2;
+    for (const Case &k : cases) {
+        const QString folder = QDir(base).filePath(QLatin1String(k.name));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile target(folder + QStringLiteral("/Target.Par"));
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write(k.target);
+        target.close();
+        if (k.withExaminees) {
+            QFile examinees(folder + QStringLiteral("/RecList.Par"));
+            ASSERT_TRUE(examinees.open(QIODevice::WriteOnly));
+            examinees.write(EmptyExamineeFile({1}));
+        }
+    }
+    ModalAnswerer<PcToVoiceForm> window([&](PcToVoiceForm &form) {
+        EXPECT_FALSE(form.StartButton()->isEnabled()) << "the voice folder itself holds no lists";
+        for (const Case &k : cases) {
+            form.UsbDir()->setPath(base);
+            TranLab::clickEntry(form.UsbDir(), form.UsbDir()->rowOf(QDir(base).filePath(QLatin1String(k.name))));
+            EXPECT_EQ(form.StartButton()->isEnabled(), k.startable) << k.name;
+        }
+        mouseClick(form.CloseButton());
+    });
+    lab.clickItem(10, 8);
+    EXPECT_EQ(window.shown(), 1);
 }
 
 } // namespace
