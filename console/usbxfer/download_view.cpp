@@ -3,7 +3,8 @@
 #include "core/console.h"
 #include "hostlink/hostlink_state.h"
 #include "usbxfer/material_load_state.h"
-#include "usbxfer/stuff_make_load_form.h"
+#include "usbxfer/download_tables.h"
+#include "usbxfer/load_window.h"
 #include "usbxfer/usb_link_cycle.h"
 #include "usbxfer/usbxfer_state.h"
 
@@ -24,13 +25,13 @@ private:
 
 void RedrawDownload(Console &console)
 {
-    if (StuffMakeLoadForm *window = console.download.DownloadWindow)
+    if (LoadWindow *window = ActiveLoad(console).Window)
         window->redraw();
 }
 
 void ShowDownloadDelayBar(Console &console, int value, int maximum)
 {
-    DownloadView &view = console.download.View;
+    DownloadView &view = ActiveLoad(console).View;
     view.DelayMax = std::max(maximum, 1);
     view.DelayDone = value;
     RedrawDownload(console);
@@ -38,7 +39,7 @@ void ShowDownloadDelayBar(Console &console, int value, int maximum)
 
 void ShowDownloadBoxStarting(Console &console, int box, int files)
 {
-    DownloadView &view = console.download.View;
+    DownloadView &view = ActiveLoad(console).View;
     view.FilesDone = 0;
     view.FilesMax = qMax(1, files);
     ++view.BoxesDone;
@@ -65,7 +66,7 @@ void ShowDownloadFileStep(Console &console, int student, const char *stepTextKey
 {
     if (console.hostlink.Delays.UsbStepTips != 1)
         return;
-    console.download.View.Caption = console.texts.value("MStr_SiteNo") + QStringLiteral(" : ")
+    ActiveLoad(console).View.Caption = console.texts.value("MStr_SiteNo") + QStringLiteral(" : ")
                                     + QString::number(student) + QStringLiteral("   ->   ")
                                     + console.texts.value(stepTextKey);
     RedrawDownload(console);

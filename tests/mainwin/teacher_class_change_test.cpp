@@ -109,7 +109,7 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     // and the homework scores.
     RecordsState &records = console().records;
     // A teacher change also empties the material download's script.
-    LoadScriptRow &scriptRow = console().download.LoadScriptTable[9];
+    LoadScriptRow &scriptRow = console().download.Material.LoadScriptTable[9];
     const auto keepRecords = [&] {
         records.BonusTable[1].Score = QStringLiteral("   2.0");
         for (AggregationTables *t : {&records.RollCalls, &records.Bonuses, &records.Scores})
@@ -323,7 +323,7 @@ TEST_F(TeacherClassChange, AClassChangeLoadsTheRosterOntoTheSeats)
     ASSERT_GE(index, 0) << c.mainwin.selectors.ClassComboItems.join(QLatin1Char(',')).toStdString();
     c.classes.RollCallTaken = true;
     c.recorders.TapeDirection = 2;
-    c.download.LoadScriptTable[4].Selected = true;
+    c.download.Material.LoadScriptTable[4].Selected = true;
 
     clearCalls();
     ChooseClassEntry(c, W::Main, index);
@@ -333,7 +333,7 @@ TEST_F(TeacherClassChange, AClassChangeLoadsTheRosterOntoTheSeats)
     EXPECT_EQ(c.classes.Students[2].Name, QStringLiteral("Ben"));
     EXPECT_FALSE(c.classes.RollCallTaken);
     EXPECT_EQ(c.recorders.TapeDirection, 2) << "a class change leaves the tape side";
-    EXPECT_TRUE(c.download.LoadScriptTable[4].Selected) << "a class change keeps the download's script";
+    EXPECT_TRUE(c.download.Material.LoadScriptTable[4].Selected) << "a class change keeps the download's script";
 }
 
 TEST_F(TeacherClassChange, ThePicturesOpenTheirEditorsOnceTheSeatMapIsUsable)
