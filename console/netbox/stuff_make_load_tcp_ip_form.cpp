@@ -13,7 +13,7 @@
 StuffMakeLoadTcpIpForm::StuffMakeLoadTcpIpForm(Console &console, QWidget *parent) : StuffMakeLoadForm(console, parent)
 {
     setObjectName(QStringLiteral("StuffMakeLoadTcpIpForm"));
-    console.download.Material.View.DriverLines = TcpLoadSeatLines(console);
+    console.download.Material.View.Lines = TcpLoadSeatLines(console);
     redraw();
 }
 

@@ -68,7 +68,7 @@ public:
         return boxes;
     }
 
-    void boxStarting(int n) override { ShowDownloadBoxStarting(c_, n, n == 0 ? teacherTracks_ : studentTracks_); }
+    void boxStarting(int n) override { DownloadTransfer(c_).showBoxStarting(n, n == 0 ? teacherTracks_ : studentTracks_); }
 
     bool boxOnline(int n) override
     {
@@ -128,9 +128,9 @@ public:
         if (end == TcpBoxEnd::Failed)
             job_.LoadSeatTable[size_t(n)].DriveStatus = QStringLiteral("?");
         if (const auto line = TcpLoadSeatLine(c_, n))
-            view_.DriverLines << *line;
+            view_.Lines << *line;
         view_.SelectLast = true;
-        PumpDownload(c_);
+        DownloadTransfer(c_).pump();
         LockLoadedSegments(c_);
     }
 
@@ -152,7 +152,7 @@ public:
 
     void runEnded() override
     {
-        view_.DriverLines = TcpLoadSeatLines(c_);
+        view_.Lines = TcpLoadSeatLines(c_);
         RedrawDownload(c_);
     }
 
@@ -181,7 +181,7 @@ void StartMaterialLoadTcp(Console &console)
     UsbXferState &x = console.usbxfer;
     d.StagingFailureShown = false;
     EnterLoadRunning(console);
-    d.Material.View.DriverLines.clear();
+    d.Material.View.Lines.clear();
     ResetLoadTables(console, true);
     EnsureFolderPath(console, console.folders.TeacherLoadFolder);
     EnsureFolderPath(console, console.folders.StudentLoadFolder);

@@ -72,7 +72,7 @@ public:
         return boxes;
     }
 
-    void boxStarting(int n) override { ShowDownloadBoxStarting(c_, n, n == 0 ? teacherTracks_ : studentTracks_); }
+    void boxStarting(int n) override { DownloadTransfer(c_).showBoxStarting(n, n == 0 ? teacherTracks_ : studentTracks_); }
 
     void boxDriveFound(int n, const QString &drive) override
     {
@@ -104,9 +104,9 @@ public:
     void boxFinished(int n, int pass) override
     {
         if (const auto line = LoadSeatLine(c_, n, offline_ ? 0 : pass, false))
-            view_.DriverLines << *line;
+            view_.Lines << *line;
         view_.SelectLast = true;
-        PumpDownload(c_);
+        DownloadTransfer(c_).pump();
         LockLoadedSegments(c_);
     }
 
@@ -120,7 +120,7 @@ public:
 
     void retryPassStarting(int retries) override
     {
-        view_.DriverLines = LoadSeatLines(c_, 0, true);
+        view_.Lines = LoadSeatLines(c_, 0, true);
         view_.BoxesDone = qMax(0, view_.BoxesMax - retries);
         RedrawDownload(c_);
     }
@@ -148,7 +148,7 @@ public:
         if (offline_)
             return false;
         EnterLoadRunning(c_);
-        view_.DriverLines.clear();
+        view_.Lines.clear();
         ClearLoadSeats(c_);
         view_.BoxesDone = view_.FilesDone = view_.DelayDone = 0;
         RedrawDownload(c_);
@@ -159,7 +159,7 @@ public:
     void runEnded() override
     {
         if (!offline_)
-            view_.DriverLines = LoadSeatLines(c_, c_.hostlink.Delays.UsbRetryPasses + 1, false);
+            view_.Lines = LoadSeatLines(c_, c_.hostlink.Delays.UsbRetryPasses + 1, false);
         RedrawDownload(c_);
     }
 
@@ -169,7 +169,7 @@ public:
         RedrawDownload(c_);
     }
 
-    void setDelayBar(int value, int maximum) override { ShowDownloadDelayBar(c_, value, maximum); }
+    void setDelayBar(int value, int maximum) override { DownloadTransfer(c_).setDelayBar(value, maximum); }
 
 private:
     BoxWork workOffline(int n)
@@ -274,8 +274,8 @@ bool CopyMaterialToBox(Console &console, int studentNo, const QString &drive)
             SetCatalogueEntry(console, k, staged.Title, QStringLiteral("--:--:--"));
             d.LoadedSegments[size_t(k)] = true;
         }
-        ShowDownloadFileStep(console, studentNo, "MStr_OneFileCopyOk");
-        if (WaitWithDownloadDelayBar(console, console.hostlink.Delays.UsbFileDelay, true))
+        DownloadTransfer(console).showFileStep(studentNo, console.texts.value("MStr_OneFileCopyOk"));
+        if (DownloadTransfer(console).waitWithDelayBar(console.hostlink.Delays.UsbFileDelay, true))
             stopped = true;
     }
     view.FilesDone = 0;

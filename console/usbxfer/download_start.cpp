@@ -81,7 +81,7 @@ void StartMaterialLoad(Console &console, int repeatCount, int segment)
     x.SubmitRound = 0;
     m.StagingFailureShown = false;
     EnterLoadRunning(console);
-    d.View.DriverLines.clear();
+    d.View.Lines.clear();
     ClearLoadSeats(console);
     if (!PrepareLoadStaging(console))
         return;

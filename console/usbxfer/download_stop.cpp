@@ -41,12 +41,12 @@ void finishBoxInHand(Console &console)
         const LinkDelays &delays = console.hostlink.Delays;
         stopCaption(console, "MStr_OneStudentExportOk");
         if (x.UsbBoxLinked)
-            WaitWithDownloadDelayBar(console, delays.UsbCollectDelay, true);
+            DownloadTransfer(console).waitWithDelayBar(delays.UsbCollectDelay, true);
         stopCaption(console, "MStr_UsbOffLine");
         if (x.UsbRunActive) {
             SendBoxUsbLink(console, 2, -1, -1);
             SendBoxUsbLink(console, 2, 0, 0);
-            WaitWithDownloadDelayBar(console, delays.UsbUnlinkDelay, true);
+            DownloadTransfer(console).waitWithDelayBar(delays.UsbUnlinkDelay, true);
         }
     }
     LockLoadedSegments(console);

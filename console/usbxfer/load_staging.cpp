@@ -185,7 +185,7 @@ ConvertedFile WaitForStagedFile(Console &console, const QString &path)
             converter->requestClose();
             return ConvertedFile::Failed;
         }
-        if (WaitWithDownloadDelayBar(console, ConverterPollMs, false))
+        if (DownloadTransfer(console).waitWithDelayBar(ConverterPollMs, false))
             return ConvertedFile::Stopped;
     }
     return converter->exitStatus() == 0 && QFileInfo(path).isFile() ? ConvertedFile::Ready : ConvertedFile::Failed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "usbxfer/transfer_progress.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -51,21 +53,10 @@ struct StagedFile {
     QString Title;
 };
 
-// What the download window shows of a run: the run and the stop handling
-// write it, the window draws it.
-struct DownloadView {
-    QString Caption;
-    // The boxes of a pass, the files of the box in hand, the wait in hand.
-    int BoxesMax = 1, BoxesDone = 0;
-    int FilesMax = 1, FilesDone = 0;
-    int DelayMax = 1, DelayDone = 0;
-    QString BoxTip;  // the box in hand
-    QString FileTip; // the file in hand
-    // One line per box (the list sorts them); the last one written is
-    // selected.
-    QStringList DriverLines;
-    bool SelectLast = false;
-    // Idle: Start (by its rule), Close and the student range work.
+// What the download window shows of a run (the boxes' status lines in
+// Lines), and whether its buttons and the student range work: idle, Start
+// (by its rule), Close and the range do.
+struct DownloadView : TransferProgress {
     bool StartEnabled = true;
     bool StopEnabled = false;
     bool CloseEnabled = true;
@@ -81,13 +72,7 @@ struct DoctorRow {
 };
 
 // What the diagnosis window shows of a run.
-struct DoctorView {
-    QString Caption;
-    int BoxesMax = 1, BoxesDone = 0;
-    int DelayMax = 1, DelayDone = 0;
-    QString BoxTip;
-    QStringList Lines;
-};
+struct DoctorView : TransferProgress {};
 
 class BoxDoctorForm;
 class LaunchedProgram;

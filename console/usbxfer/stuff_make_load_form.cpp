@@ -237,7 +237,7 @@ StuffMakeLoadForm::StuffMakeLoadForm(Console &console, LoadJob &job, const QStri
     DownloadView &view = job.View;
     view = DownloadView{};
     view.Caption = t.value(ActiveLoadKind(console).CaptionKey);
-    view.DriverLines = LoadSeatLines(console, console.hostlink.Delays.UsbRetryPasses + 1, false);
+    view.Lines = LoadSeatLines(console, console.hostlink.Delays.UsbRetryPasses + 1, false);
     connect(tabs_, &QTabWidget::currentChanged, this, &StuffMakeLoadForm::tabChosen);
     connect(segNoCombo_, &QComboBox::currentIndexChanged, this, [this] {
         if (opening_)
@@ -623,19 +623,7 @@ void StuffMakeLoadForm::redraw()
 {
     const LoadJob &d = job_;
     const DownloadView &view = d.View;
-    setWindowTitle(view.Caption);
-    DrawTransferBar(mp3Bar_, view.BoxesMax, view.BoxesDone);
-    DrawTransferBar(fileBar_, view.FilesMax, view.FilesDone);
-    DrawTransferBar(delayBar_, view.DelayMax, view.DelayDone);
-    mp3Image_->setToolTip(view.BoxTip);
-    fileImage_->setToolTip(view.FileTip);
-    if (drawnLines_ != view.DriverLines) {
-        driverList_->clear();
-        driverList_->addItems(view.DriverLines);
-        drawnLines_ = view.DriverLines;
-    }
-    if (view.SelectLast && driverList_->count() > 0)
-        driverList_->setCurrentRow(driverList_->count() - 1);
+    DrawTransferProgress(this, view, {mp3Bar_, mp3Image_, fileBar_, fileImage_, delayBar_, driverList_}, drawnLines_);
     const QStringList catalogue = catalogueLines();
     if (drawnCatalogue_ != catalogue) {
         tabList_->clear();
