@@ -1,6 +1,7 @@
 // The teacher and class selectors of both consoles: the guards of a choice
 // (skip byte, loading, hidden floating console, pending work, password),
 // the ordered resets that follow it, and the pictures.
+#include "coursework/coursework_state.h"
 #include "mainwin_fixture.h"
 
 #include "classes/class_lists.h"
@@ -110,6 +111,8 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     RecordsState &records = console().records;
     // A teacher change also empties the material download's script.
     LoadScriptRow &scriptRow = console().download.Material.LoadScriptTable[9];
+    // The floating console's also empties the course-work download's.
+    LoadScriptRow &accRow = console().coursework.AccDownload.LoadScriptTable[4];
     const auto keepRecords = [&] {
         records.BonusTable[1].Score = QStringLiteral("   2.0");
         for (AggregationTables *t : {&records.RollCalls, &records.Bonuses, &records.Scores})
@@ -118,6 +121,7 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
         SetVoiceScore(console(), 2, 4, 60);
         console().rating.Voice.Unsaved = true;
         scriptRow.Selected = scriptRow.ForTeacher = true;
+        accRow.Selected = accRow.ForStudents = true;
     };
     const auto recordsCleared = [&] {
         return records.BonusTable[1].Score.isEmpty() && !records.RollCalls.Files[5].InUse
@@ -143,6 +147,7 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     EXPECT_TRUE(recordsCleared());
     EXPECT_TRUE(interpreterReset());
     EXPECT_FALSE(scriptRow.Selected);
+    EXPECT_TRUE(accRow.Selected);
 
     clearCalls();
     keepRecords();
@@ -154,7 +159,8 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     console().usbxfer.SubmitSeatTable[3].StudentNo = 3;
     answerPassword("");
     ChooseTeacherEntry(console(), W::HandBox, 2);
-    EXPECT_EQ(resets(), QStringList({"ResetAccJobTable"}));
+    EXPECT_EQ(resets(), QStringList());
+    EXPECT_FALSE(accRow.Selected);
     EXPECT_EQ(console().usbxfer.Submit.SegFirst, 0);
     EXPECT_EQ(console().usbxfer.SubmitSeatTable[3].StudentNo, 0);
     EXPECT_TRUE(recordsCleared());
