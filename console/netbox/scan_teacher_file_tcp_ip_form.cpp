@@ -2,7 +2,8 @@
 
 #include "core/console.h"
 #include "usbxfer/material_load_state.h"
-#include "usbxfer/stuff_make_load_form.h"
+#include "usbxfer/download_tables.h"
+#include "usbxfer/load_window.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ ScanTeacherFileTcpIpForm::ScanTeacherFileTcpIpForm(Console &console, QWidget *pa
 
 bool RunScanTeacherFileTcpIpForm(Console &console)
 {
-    ScanTeacherFileTcpIpForm form(console, console.download.DownloadWindow.data());
+    ScanTeacherFileTcpIpForm form(console, ActiveLoad(console).Window.data());
     form.exec();
     return console.download.TeacherScanPending;
 }

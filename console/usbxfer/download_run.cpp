@@ -55,7 +55,8 @@ bool copyOver(const QString &from, const QString &to)
 class DownloadRun : public UsbRunClient {
 public:
     DownloadRun(Console &console, bool offline)
-        : c_(console), d_(console.download), x_(console.usbxfer), view_(console.download.View), offline_(offline)
+        : c_(console), d_(console.download), job_(ActiveLoad(console)), x_(console.usbxfer), view_(job_.View),
+          offline_(offline)
     {
     }
 
@@ -65,7 +66,7 @@ public:
             return DownloadBoxes(c_, teacherTracks_, studentTracks_);
         QList<int> boxes;
         for (int n = 0; n < LoadSeatRows; ++n) {
-            if (d_.LoadSeatTable[size_t(n)].RetryNeeded)
+            if (job_.LoadSeatTable[size_t(n)].RetryNeeded)
                 boxes << n;
         }
         return boxes;
@@ -97,7 +98,7 @@ public:
     void boxTimedOut(int n) override
     {
         SetLoadSeatStatus(c_, n, QStringLiteral("?"));
-        d_.LoadSeatTable[size_t(n)].RetryNeeded = true;
+        job_.LoadSeatTable[size_t(n)].RetryNeeded = true;
     }
 
     void boxFinished(int n, int pass) override
@@ -112,7 +113,7 @@ public:
     int retryCount() override
     {
         int count = 0;
-        for (const LoadSeatRow &row : d_.LoadSeatTable)
+        for (const LoadSeatRow &row : job_.LoadSeatTable)
             count += row.RetryNeeded ? 1 : 0;
         return count;
     }
@@ -148,7 +149,7 @@ public:
             return false;
         EnterLoadRunning(c_);
         view_.Lines.clear();
-        ResetLoadTables(c_, true);
+        ClearLoadSeats(c_);
         view_.BoxesDone = view_.FilesDone = view_.DelayDone = 0;
         RedrawDownload(c_);
         c_.WaitMs(NextRepeatWaitMs);
@@ -173,12 +174,12 @@ public:
 private:
     BoxWork workOffline(int n)
     {
-        LoadSeatRow &row = d_.LoadSeatTable[size_t(n)];
+        LoadSeatRow &row = job_.LoadSeatTable[size_t(n)];
         row.FilesCopied = qint16(n == 0 ? teacherTracks_ : studentTracks_);
         if (n > 0) {
             for (int k = 1; k <= MaterialSegments; ++k) {
                 if (ScriptTrackChosen(c_, k, ScriptTrack::Students))
-                    SetCatalogueEntry(c_, k, d_.LoadScriptTable[size_t(ScriptRowOf(k, ScriptTrack::Students))].Title,
+                    SetCatalogueEntry(c_, k, job_.LoadScriptTable[size_t(ScriptRowOf(k, ScriptTrack::Students))].Title,
                                       QStringLiteral("--:--:--"));
             }
             SaveMusicMake(c_);
@@ -188,6 +189,7 @@ private:
 
     Console &c_;
     MaterialLoadState &d_;
+    LoadJob &job_;
     UsbXferState &x_;
     DownloadView &view_;
     const bool offline_;
@@ -216,10 +218,12 @@ QList<int> DownloadBoxes(const Console &console, int teacherTracks, int studentT
 bool CopyMaterialToBox(Console &console, int studentNo, const QString &drive)
 {
     MaterialLoadState &d = console.download;
-    DownloadView &view = d.View;
-    LoadSeatRow &row = d.LoadSeatTable[size_t(studentNo)];
+    LoadJob &job = ActiveLoad(console);
+    const bool companionMat = ActiveLoadKind(console).CompanionMat;
+    DownloadView &view = job.View;
+    LoadSeatRow &row = job.LoadSeatTable[size_t(studentNo)];
     row.RetryNeeded = false;
-    const auto &list = studentNo == 0 ? d.TeacherFileList : d.StudentFileList;
+    const auto &list = studentNo == 0 ? job.TeacherFileList : job.StudentFileList;
     int files = 0;
     for (int k = 1; k <= MaterialSegments; ++k)
         files += list[size_t(k)].Path.trimmed().isEmpty() ? 0 : 1;
@@ -246,10 +250,13 @@ bool CopyMaterialToBox(Console &console, int studentNo, const QString &drive)
         }
         const QString extension = extensionOf(staged.Path);
         const bool firmware = extension == QLatin1String("BIN");
-        QFile::remove(BoxDriveFilePath(console, drive, name + QStringLiteral(".VOA")));
+        QFile::remove(BoxDriveFilePath(console, drive, name + (companionMat ? QStringLiteral(".MAT") : QStringLiteral(".VOA"))));
         QFile::remove(BoxDriveFilePath(console, drive, name + QStringLiteral(".MP3")));
         bool copied = false;
-        if (firmware) {
+        if (companionMat) {
+            copied = copyOver(staged.Path, BoxDriveFilePath(console, drive, name + QLatin1Char('.') + extension))
+                     && copyOver(CompanionMatPath(staged.Path), BoxDriveFilePath(console, drive, name + QStringLiteral(".MAT")));
+        } else if (firmware) {
             removeFirmware(console, drive);
             copied = copyOver(staged.Path, BoxDriveFilePath(console, drive, QFileInfo(staged.Path).fileName()));
             console.usbxfer.FirmwarePending = console.usbxfer.FirmwarePending || copied;

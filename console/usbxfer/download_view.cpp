@@ -2,16 +2,17 @@
 
 #include "core/console.h"
 #include "usbxfer/material_load_state.h"
-#include "usbxfer/stuff_make_load_form.h"
+#include "usbxfer/download_tables.h"
+#include "usbxfer/load_window.h"
 #include "usbxfer/usbxfer_state.h"
 
 void RedrawDownload(Console &console)
 {
-    if (StuffMakeLoadForm *window = console.download.DownloadWindow)
+    if (LoadWindow *window = ActiveLoad(console).Window)
         window->redraw();
 }
 
 TransferWindow DownloadTransfer(Console &console)
 {
-    return TransferWindow(console, console.download.View, RedrawDownload, console.usbxfer.LoadStopRequested);
+    return TransferWindow(console, ActiveLoad(console).View, RedrawDownload, console.usbxfer.LoadStopRequested);
 }

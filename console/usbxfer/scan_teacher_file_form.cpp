@@ -6,14 +6,15 @@
 #include "platform/twips.h"
 #include "usbxfer/download_tables.h"
 #include "usbxfer/material_load_state.h"
-#include "usbxfer/stuff_make_load_form.h"
+#include "usbxfer/load_window.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
 
 ScanTeacherFileForm::ScanTeacherFileForm(Console &console, QWidget *parent)
-    : ScanTeacherFileForm(console, QStringLiteral("ScanTeacherFileForm"), StagingRules{}, true, parent)
+    : ScanTeacherFileForm(console, QString::fromLatin1(ActiveLoadKind(console).StagingWindow),
+                          ActiveStagingRules(console), true, parent)
 {
 }
 
@@ -23,7 +24,7 @@ ScanTeacherFileForm::ScanTeacherFileForm(Console &console, const QString &name, 
 {
     const TextVariables &t = console.texts;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    SetUpOptionWindow(this, console, name, t.value("MStr_StuffMakeItem(2)").trimmed(), 4368, 1164);
+    SetUpOptionWindow(this, console, name, t.value(ActiveLoadKind(console).CaptionKey).trimmed(), 4368, 1164);
     const int fontSize = RefFontSize(console);
     messageLabel_ = new QLabel(t.value("MStr_ScriptAnalysis"), this);
     messageLabel_->setObjectName(QStringLiteral("MessageLabel"));
@@ -76,7 +77,7 @@ void ScanTeacherFileForm::prepare()
 
 void ScanTeacherFileForm::demonstrate()
 {
-    MaterialLoadState &d = console_.download;
+    LoadJob &d = ActiveLoad(console_);
     for (int n = 1; n <= MaterialSegments; ++n) {
         d.TeacherFileList[size_t(n)] = {ScriptTrackChosen(console_, n, ScriptTrack::Teacher) ? QStringLiteral("?") : QString(), {}};
         d.StudentFileList[size_t(n)] = {ScriptTrackChosen(console_, n, ScriptTrack::Students) ? QStringLiteral("?") : QString(), {}};
@@ -104,7 +105,7 @@ void ScanTeacherFileForm::reject()
 
 bool RunScanTeacherFileForm(Console &console)
 {
-    ScanTeacherFileForm form(console, console.download.DownloadWindow.data());
+    ScanTeacherFileForm form(console, ActiveLoad(console).Window.data());
     form.exec();
     return console.download.TeacherScanPending;
 }

@@ -272,9 +272,9 @@ void DownloadToEightyBoxes(benchmark::State &state)
     const QStringList staged = stageBenchFiles(staging.path());
     MaterialLoadState &d = c.download;
     for (int k = 1; k <= LoadedFiles; ++k) {
-        d.LoadScriptTable[size_t(ScriptRowOf(k, ScriptTrack::Students))] =
+        d.Material.LoadScriptTable[size_t(ScriptRowOf(k, ScriptTrack::Students))] =
             LoadScriptRow{true, false, true, staged[k - 1], QStringLiteral("SONG%1.MP3").arg(k), QStringLiteral("Song")};
-        d.StudentFileList[size_t(k)] = StagedFile{staged[k - 1], QStringLiteral("Song")};
+        d.Material.StudentFileList[size_t(k)] = StagedFile{staged[k - 1], QStringLiteral("Song")};
     }
     d.LoadSeatFrom = 1;
     d.LoadSeatTo = LoadedBoxes;
@@ -284,11 +284,11 @@ void DownloadToEightyBoxes(benchmark::State &state)
         x.SubmitRepeatCount = 1;
         x.TransferStopRequested = false;
         x.LoadStopRequested = false;
-        d.LoadSeatTable.fill({});
+        d.Material.LoadSeatTable.fill({});
         RunMaterialLoad(c, 1);
         state.PauseTiming();
         for (int n = 1; n <= LoadedBoxes; ++n)
-            loaded += d.LoadSeatTable[size_t(n)].FilesCopied == LoadedFiles ? 1 : 0;
+            loaded += d.Material.LoadSeatTable[size_t(n)].FilesCopied == LoadedFiles ? 1 : 0;
         forgetRun(lab);
         state.ResumeTiming();
     }
