@@ -111,9 +111,9 @@ struct LoadJob {
     // A download runs: from Start to the return to idle (set again for
     // each repeat). The window refuses to close meanwhile.
     bool LoadingFlag = false;
-    DownloadView View;
+    DownloadView View{};
     // The download window while it is open; the run redraws it.
-    QPointer<LoadWindow> Window;
+    QPointer<LoadWindow> Window{};
     const LoadKind *Kind = nullptr;
 };
 
