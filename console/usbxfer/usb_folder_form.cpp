@@ -46,7 +46,7 @@ bool IsUsableSubmitFolderName(const QString &name)
 
 void AcceptUsbFolder(Console &console, const QString &baseFolder, const QString &name)
 {
-    console.usbxfer.Submit.FolderName = name.trimmed();
+    ActiveCollection(console.usbxfer).Submit.FolderName = name.trimmed();
     console.folders.WorkFolder = QDir::cleanPath(baseFolder);
     const int row = console.core.CurrentTeacherRow;
     if (console.options.OptRecLastPath && row > 0 && row <= TeacherRows) {
@@ -60,7 +60,7 @@ UsbFolderForm::UsbFolderForm(Console &console, QWidget *parent) : QDialog(parent
 {
     const TextVariables &t = console.texts;
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    SetUpOptionWindow(this, console, QStringLiteral("UsbFolderForm"), t.value("MStr_UsbHandInPath"), 5040, 5400);
+    SetUpOptionWindow(this, console, QString::fromLatin1(ActiveSubmitKind(console.usbxfer).FolderWindow), t.value("MStr_UsbHandInPath"), 5040, 5400);
     console.runtime.dialogs.DialogResult = 2;
 
     usbDir_ = new FolderListBox(this);
@@ -75,7 +75,7 @@ UsbFolderForm::UsbFolderForm(Console &console, QWidget *parent) : QDialog(parent
     folderLabel_->setObjectName(QStringLiteral("FolderLabel"));
     folderLabel_->setGeometry(rectFromTwips(180, 3930, 4680, 252));
     SetControlFontSize(folderLabel_, fontSize);
-    folderText_ = new QLineEdit(console.usbxfer.Submit.FolderName, this);
+    folderText_ = new QLineEdit(ActiveCollection(console.usbxfer).Submit.FolderName, this);
     folderText_->setObjectName(QStringLiteral("FolderText"));
     folderText_->setGeometry(rectFromTwips(180, 4200, 4680, 300));
     folderText_->installEventFilter(this);
