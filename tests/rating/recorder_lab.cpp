@@ -36,6 +36,8 @@ bool RecorderLab::start(bool mp3Encoder, const std::function<void(AdvanceOptions
     setup[12] = {1, 6};
     SaveChannelInfo(con);
     devices().mp3Encoder = mp3Encoder;
+    if (beforeStart)
+        beforeStart(con);
     if (lab.start() != StartupResult::Running)
         return false;
     lab.framesWithin(200);
