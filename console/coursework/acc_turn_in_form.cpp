@@ -51,6 +51,8 @@ AccTurnInForm::AccTurnInForm(Console &console, QWidget *parent)
     });
     connect(practiceButton_, &QPushButton::clicked, this, &AccTurnInForm::practice);
     redraw();
+    // Centred again at its full height.
+    CenterOnMainForm(console, this);
 }
 
 bool AccTurnInForm::startAllowed(const SubmitLists &lists) const
