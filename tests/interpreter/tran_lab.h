@@ -59,6 +59,7 @@ struct BarsSeen {
     int files = 0;
     int delay = 0;
     int longestWait = 0; // the largest maximum of the wait bar
+    QStringList titles;  // the window's titles, each once
 };
 
 class TranLab : public InterpreterLab {
@@ -130,6 +131,8 @@ public:
             bars.files = qMax(bars.files, form.FileBar()->value());
             bars.delay = qMax(bars.delay, form.DelayBar()->value());
             bars.longestWait = qMax(bars.longestWait, form.DelayBar()->maximum());
+            if (!bars.titles.contains(form.windowTitle()))
+                bars.titles << form.windowTitle();
         });
         timer->start(0);
     }

@@ -6,6 +6,9 @@
 #include "tran_lab.h"
 
 #include "core/runtime_state.h"
+#include "support/read_only_folder.h"
+#include "interpreter/tran_transfer.h"
+#include "usbxfer/usbxfer_state.h"
 #include "usbxfer/box_drive.h"
 
 #include <QFileInfo>
@@ -241,12 +244,17 @@ TEST(TranConsole, WithoutTheHardwareEachSegmentBecomesAnEmptyFile)
 {
     TranLab lab;
     ASSERT_NO_FATAL_FAILURE(lab.startTran({{3, 1}}, true, [](AdvanceOptions &o) { o.OptSkipHardware = true; }));
+    lab.c().hostlink.Delays.UsbStepTips = 1;
     const QStringList lines = lab.copyRun<VoiceToPcForm>(5, {1, 14}, 3, 4, QStringLiteral("Rehearsal"));
     const QString letter = LetterAfterLastCdromDrive(lab.c());
     EXPECT_EQ(lines, (QStringList{FoundLine(QStringLiteral("Students Channel 1"), letter, 2),
                                   FoundLine(QStringLiteral("Teacher Channel"), letter, 2)}));
     EXPECT_TRUE(lab.linkFrames().isEmpty());
     EXPECT_EQ(lab.bars.longestWait, 2000);
+    // With the step tips the caption names the channel and its step.
+    EXPECT_TRUE(lab.bars.titles.contains(QStringLiteral("Kiosk No. 1   ->   Successful backup")))
+        << lab.bars.titles.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(lab.bars.titles.contains(QStringLiteral("Teacher   ->   USB Offline Delay")));
     for (const char *channel : {"01", "Teacher"}) {
         const QString folder = lab.voiceFolder(QStringLiteral("Rehearsal/%1").arg(QLatin1String(channel)));
         EXPECT_EQ(Entries(folder), (QStringList{"003.MP3", "004.MP3"})) << channel;
@@ -324,6 +332,65 @@ TEST(TranConsole, TheLoadStartsOnlyFromAFolderItCanRun)
     });
     lab.clickItem(10, 8);
     EXPECT_EQ(window.shown(), 1);
+}
+
+// Stop twice while the first recorder's drive is awaited (the button,
+// then the window's public Stop handler as the console calls it): the
+// window goes back to idle at once and unlinks the recorder that was
+// linked, not a recorder of no channel.
+TEST(TranConsole, ASecondStopUnlinksTheRecorderInHandAtOnce)
+{
+    TranLab lab;
+    ASSERT_NO_FATAL_FAILURE(lab.startTran({{3, 1}, {4, 2}}));
+    int presses = 0;
+    QTimer stopper;
+    QObject::connect(&stopper, &QTimer::timeout, [&] {
+        auto *window = qobject_cast<VoiceToPcForm *>(QApplication::activeModalWidget());
+        if (!window || presses >= 2 || !lab.c().usbxfer.UsbRunActive)
+            return;
+        ++presses;
+        if (window->StopButton()->isEnabled())
+            mouseClick(window->StopButton());
+        else
+            TranStopClick(lab.c());
+    });
+    stopper.start(0);
+    const qint64 start = lab.c().clock().tickCount();
+    const QStringList lines = lab.copyRun<VoiceToPcForm>(5, {1, 2}, 1, 0, QStringLiteral("Nobody"),
+                                                         [&](VoiceToPcForm &form) {
+                                                             EXPECT_TRUE(form.CloseButton()->isEnabled());
+                                                         });
+    EXPECT_EQ(presses, 2);
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_EQ(lab.linkFrames(), (QList<QByteArray>{ChannelLink('L', '0'), ChannelLink('l', '0')}));
+    // Well before the 8 s the first drive may take.
+    EXPECT_LT(lab.c().clock().tickCount() - start, 8000);
+}
+
+// A temporary folder that cannot be deleted: the teacher is told, no
+// recorder is linked, and the window is idle again (Close works).
+TEST(TranConsole, AHeldTemporaryFolderIsReportedAndTheWindowReturnsToIdle)
+{
+    TranLab lab;
+    ASSERT_NO_FATAL_FAILURE(lab.startTran({{3, 1}}));
+    Console &c = lab.c();
+    lab.drives->addRecorder('0', 4, {Segments(QStringLiteral("booth 1"), 1, 1)});
+    ASSERT_TRUE(QDir().mkpath(c.folders.ExImTempFolder + QStringLiteral("/held")));
+    ReadOnlyFolder locked(c.folders.ExImFolder);
+    if (!locked.active())
+        GTEST_SKIP() << "no folder can be made read-only here";
+    lab.lab.app.messages.clear();
+    bool idle = false;
+    const QStringList lines = lab.copyRun<VoiceToPcForm>(5, {1}, 1, 0, QStringLiteral("Held"),
+                                                         [&](VoiceToPcForm &form) {
+                                                             idle = form.CloseButton()->isEnabled()
+                                                                    && form.StartButton()->isEnabled()
+                                                                    && !form.StopButton()->isEnabled();
+                                                         });
+    EXPECT_TRUE(idle);
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_TRUE(lab.linkFrames().isEmpty());
+    EXPECT_EQ(lab.lab.app.messages, QStringList{c.texts.value("MStr_DeleteTempFolderFail")});
 }
 
 } // namespace

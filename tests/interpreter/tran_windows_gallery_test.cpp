@@ -8,6 +8,7 @@
 #include "music_connect_lab.h"
 
 #include "classes/class_state.h"
+#include "core/settings_files.h"
 #include "interpreter/audio_routing.h"
 #include "interpreter/exam_list_form.h"
 #include "interpreter/interpreter_state.h"
@@ -18,6 +19,7 @@
 #include "support/window_shots.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -79,12 +81,43 @@ std::unique_ptr<QWidget> backupInHand(Console &c)
     return window;
 }
 
+// A voice folder of the pictures' own.
+QString galleryVoiceFolder()
+{
+    static QTemporaryDir drive;
+    const QString voice = drive.filePath(QStringLiteral("Voice"));
+    QDir().mkpath(voice);
+    return voice;
+}
+
+// The load window on a voice folder that holds one backup.
+std::unique_ptr<QWidget> loadFromBackup(Console &c)
+{
+    const QString backup = galleryVoiceFolder() + QStringLiteral("/3C(2026-12-10)");
+    QDir().mkpath(backup + QStringLiteral("/01"));
+    QDir().mkpath(backup + QStringLiteral("/Teacher"));
+    c.settings.TranListFlags.fill(false);
+    c.settings.TranListFlags[1] = c.settings.TranListFlags[14] = true;
+    c.settings.TranListFirst = 2;
+    c.settings.TranListLast = 4;
+    SaveVoiceTransferList(c, backup + QStringLiteral("/Target.Par"));
+    SaveVoiceTransferTable(c, backup + QStringLiteral("/RecList.Par"));
+    c.folders.VoiceFolder2 = backup;
+    return std::make_unique<PcToVoiceForm>(c);
+}
+
 const Shot Shots[] = {
     {"interpreter_exam_list", [](Console &c) { return std::make_unique<ExamListForm>(c); }},
     {"interpreter_voice_to_pc", backupInHand},
     {"interpreter_room_to_pc", [](Console &c) { return std::make_unique<RoomToPcForm>(c); }},
-    {"interpreter_pc_to_voice", [](Console &c) { return std::make_unique<PcToVoiceForm>(c); }},
-    {"interpreter_voice_folder", [](Console &c) { return std::make_unique<VoiceFolderForm>(c); }},
+    {"interpreter_pc_to_voice", loadFromBackup},
+    {"interpreter_voice_folder",
+     [](Console &c) {
+         // Today's class folder offered under the voice folder.
+         InitTranChannels(c, false);
+         c.folders.VoiceFolder = galleryVoiceFolder();
+         return std::make_unique<VoiceFolderForm>(c);
+     }},
 };
 
 TEST(TranWindowsGallery, EveryWindowInEnglishAndChineseAndNoTextCutOff)
