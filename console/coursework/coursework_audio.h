@@ -12,9 +12,14 @@ void ResetAccSegments(Console &console);
 void ShowAccSetupForm(Console &console);
 void ShowAccPracticeForm(Console &console);
 
-// Not built yet.
+// The course-work download's job table cleared; without keep also its file
+// entries, the student range and the staging folders (start-up, a change
+// of teacher, the system settings).
 void ResetAccJobTable(Console &console, bool keep);
-void ResetAccTurnInTable(Console &console, bool keep);
-// The modal windows of the download to the boxes and of the turn-in.
+// The modal window of the download to the boxes.
 void ShowAccDownloadForm(Console &console);
+
+// Not built yet.
+void ResetAccTurnInTable(Console &console, bool keep);
+// The modal window of the turn-in.
 void ShowAccTurnInForm(Console &console);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "coursework/acc_download_job.h"
 #include "coursework/acc_segments.h"
+#include "usbxfer/material_load_state.h"
 
 #include <QString>
 
@@ -12,4 +14,8 @@ struct CourseworkState {
     QString AccSetupDrive;
     QString AccSetupFolder;
     QString AccSetupFileFolder;
+    // The course-work download's file entries (AccFileEntryTable), staged
+    // files (AccTeacherLoadFiles, AccStudentLoadFiles), job table of the
+    // boxes (AccJobTable) and window.
+    LoadJob AccDownload{.Kind = &AccLoadKind};
 };

@@ -6,7 +6,5 @@ namespace {
 constexpr int CourseworkAudio = 21;
 }
 
-void ResetAccJobTable(Console &c, bool keep) { RecordPlaceholder(c, CourseworkAudio, "ResetAccJobTable", keep); }
 void ResetAccTurnInTable(Console &c, bool keep) { RecordPlaceholder(c, CourseworkAudio, "ResetAccTurnInTable", keep); }
-void ShowAccDownloadForm(Console &c) { RecordPlaceholder(c, CourseworkAudio, "ShowAccDownloadForm"); }
 void ShowAccTurnInForm(Console &c) { RecordPlaceholder(c, CourseworkAudio, "ShowAccTurnInForm"); }

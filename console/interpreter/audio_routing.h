@@ -5,8 +5,7 @@
 class Console;
 
 // Audio routing and the interpreter system as the rest of the console calls
-// them. The operations below "Not built yet" record their call in the
-// placeholder log and do nothing.
+// them.
 
 // Every listener (seats 1 to 80, entry 81) back to the floor: -1.
 void ResetSeatBoothMap(Console &console);
@@ -50,10 +49,9 @@ bool IsSeatInBoothList(Console &console, int seat);
 // The speaking assignment's phone picture cleared.
 void ResetSpeakList(Console &console);
 
-// Not built yet.
 // The interpreter items' windows (modal): the examinee list, the booth
-// recordings backed up to the PC, audio downloaded to the booth recorders,
-// work collected from the room recorders.
+// recordings backed up to the PC, a stored voice folder loaded back onto
+// the recorders, the booths' homework collected.
 void ShowExamListForm(Console &console);
 void ShowVoiceToPcForm(Console &console);
 void ShowPcToVoiceForm(Console &console);

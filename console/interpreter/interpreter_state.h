@@ -1,5 +1,7 @@
 #pragma once
 
+#include "usbxfer/transfer_progress.h"
+
 #include <QPointer>
 #include <QString>
 #include <QtGlobal>
@@ -29,6 +31,23 @@ using TranChannelRows = std::array<TranChannelRow, TranChannelCount + 1>;
 // Per channel: column 0 the channel takes part, column s segment s is copied.
 using TranMarkTable = std::array<std::array<bool, TranSegmentCount + 1>, TranChannelCount + 1>;
 class MusicMapForm;
+class TranTransferForm;
+
+// The three transfers between the channel recorders and the PC.
+enum class TranRunKind : quint8 {
+    VoiceToPc, // the channel recorders backed up (booths 1-6, audio, teacher)
+    RoomToPc,  // the booths' homework collected (booth channels 1-10)
+    PcToVoice, // a stored voice folder loaded back onto the recorders
+};
+
+// What a transfer window shows: the run and the stop handling write it,
+// the window draws it. Its boxes are the run's channels.
+struct TranTransferView : TransferProgress {
+    // From Start to the return to idle: the choices and Start rest.
+    bool Running = false;
+    bool StopEnabled = false;
+    bool CloseEnabled = true;
+};
 
 // The booth each listener hears: per seat (1 to 80, entry 81) the booth
 // channel it listens to, -1 the floor. The booths themselves are the
@@ -55,6 +74,15 @@ struct InterpreterState {
     TranMarkTable TranCopyMarks{};
     TranChannelRows TranLoadChannelTable{};
     TranMarkTable TranLoadMarks{};
+    // The name of the dated class folder the next backup or collection
+    // writes under the voice folder.
+    QString TranDateFolder;
+    // The transfer window open now, the kind of its run, what it shows,
+    // and the channel whose recorder the run has linked (0 none).
+    QPointer<TranTransferForm> TranWindow;
+    TranRunKind TranKind = TranRunKind::VoiceToPc;
+    TranTransferView TranView;
+    int TranLinkedChannel = 0;
 
     // The five texts the audio-list window keeps between its openings
     // (entries 1 to 5).

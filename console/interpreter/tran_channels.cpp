@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "core/settings_tables.h"
 #include "interpreter/interpreter_state.h"
+#include "usbxfer/usb_transfer.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void InitTranChannels(Console &console, bool keep)
         list.TranListFlags[size_t(channel)] = listedByDefault(console, channel);
     list.TranListFirst = 0;
     list.TranListLast = 0;
+    tran.TranDateFolder = MakeSubmitFolderName(console);
 }
 
 void InitTranLoadChannels(Console &console)

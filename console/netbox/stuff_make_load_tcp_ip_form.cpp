@@ -13,7 +13,7 @@
 StuffMakeLoadTcpIpForm::StuffMakeLoadTcpIpForm(Console &console, QWidget *parent) : StuffMakeLoadForm(console, parent)
 {
     setObjectName(QStringLiteral("StuffMakeLoadTcpIpForm"));
-    console.download.View.DriverLines = TcpLoadSeatLines(console);
+    console.download.Material.View.Lines = TcpLoadSeatLines(console);
     redraw();
 }
 
@@ -38,7 +38,7 @@ void StuffMakeLoadTcpIpForm::stop()
 {
     StopFileLoad(console());
     if (TcpTransferRunning(console())) {
-        console().download.View.StartEnabled = false;
+        console().download.Material.View.StartEnabled = false;
         RedrawDownload(console());
     }
     focusSink()->setFocus();

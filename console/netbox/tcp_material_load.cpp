@@ -37,7 +37,7 @@ QString extensionOf(const QString &path)
     return QFileInfo(path).completeSuffix().toUpper();
 }
 
-bool anythingStaged(const MaterialLoadState &d)
+bool anythingStaged(const LoadJob &d)
 {
     for (int n = 1; n <= MaterialSegments; ++n) {
         if (!d.TeacherFileList[size_t(n)].Path.isEmpty() || !d.StudentFileList[size_t(n)].Path.isEmpty())
@@ -52,7 +52,7 @@ bool anythingStaged(const MaterialLoadState &d)
 class TcpLoadJob : public TcpTransferClient {
 public:
     explicit TcpLoadJob(Console &console)
-        : c_(console), d_(console.download), x_(console.usbxfer), view_(console.download.View)
+        : c_(console), d_(console.download), x_(console.usbxfer), job_(console.download.Material), view_(job_.View)
     {
         // Also unlocks the students' segments in the lock table until they
         // are locked again on the boxes.
@@ -68,7 +68,7 @@ public:
         return boxes;
     }
 
-    void boxStarting(int n) override { ShowDownloadBoxStarting(c_, n, n == 0 ? teacherTracks_ : studentTracks_); }
+    void boxStarting(int n) override { DownloadTransfer(c_).showBoxStarting(n, n == 0 ? teacherTracks_ : studentTracks_); }
 
     bool boxOnline(int n) override
     {
@@ -79,7 +79,7 @@ public:
 
     QList<TcpItem> items(int n) override
     {
-        const auto &list = n == 0 ? d_.TeacherFileList : d_.StudentFileList;
+        const auto &list = n == 0 ? job_.TeacherFileList : job_.StudentFileList;
         QList<TcpItem> staged;
         for (int k = 1; k <= MaterialSegments; ++k) {
             if (!list[size_t(k)].Path.trimmed().isEmpty())
@@ -100,7 +100,7 @@ public:
 
     void itemEnded(int n, const TcpItem &item, TcpItemEnd end) override
     {
-        LoadSeatRow &row = d_.LoadSeatTable[size_t(n)];
+        LoadSeatRow &row = job_.LoadSeatTable[size_t(n)];
         if (end == TcpItemEnd::Failed)
             row.DriveStatus = QStringLiteral("?");
         if (end != TcpItemEnd::Done)
@@ -113,7 +113,7 @@ public:
         }
         if (n == 0)
             return;
-        SetCatalogueEntry(c_, item.item, d_.StudentFileList[size_t(item.item)].Title, QStringLiteral("--:--:--"));
+        SetCatalogueEntry(c_, item.item, job_.StudentFileList[size_t(item.item)].Title, QStringLiteral("--:--:--"));
         d_.LoadedSegments[size_t(item.item)] = true;
         RedrawDownload(c_);
     }
@@ -126,11 +126,11 @@ public:
         if (end == TcpBoxEnd::Stopped)
             return; // the stop handling locks what the box received
         if (end == TcpBoxEnd::Failed)
-            d_.LoadSeatTable[size_t(n)].DriveStatus = QStringLiteral("?");
+            job_.LoadSeatTable[size_t(n)].DriveStatus = QStringLiteral("?");
         if (const auto line = TcpLoadSeatLine(c_, n))
-            view_.DriverLines << *line;
+            view_.Lines << *line;
         view_.SelectLast = true;
-        PumpDownload(c_);
+        DownloadTransfer(c_).pump();
         LockLoadedSegments(c_);
     }
 
@@ -152,7 +152,7 @@ public:
 
     void runEnded() override
     {
-        view_.DriverLines = TcpLoadSeatLines(c_);
+        view_.Lines = TcpLoadSeatLines(c_);
         RedrawDownload(c_);
     }
 
@@ -160,6 +160,7 @@ private:
     Console &c_;
     MaterialLoadState &d_;
     UsbXferState &x_;
+    LoadJob &job_;
     DownloadView &view_;
     int teacherTracks_ = 0;
     int studentTracks_ = 0;
@@ -180,7 +181,7 @@ void StartMaterialLoadTcp(Console &console)
     UsbXferState &x = console.usbxfer;
     d.StagingFailureShown = false;
     EnterLoadRunning(console);
-    d.View.DriverLines.clear();
+    d.Material.View.Lines.clear();
     ResetLoadTables(console, true);
     EnsureFolderPath(console, console.folders.TeacherLoadFolder);
     EnsureFolderPath(console, console.folders.StudentLoadFolder);
@@ -189,7 +190,7 @@ void StartMaterialLoadTcp(Console &console)
     rules.convertWav = false;
     rules.fetchTeacherBox = false;
     d.TeacherScanPending = StageLoadScript(console, rules) == StagingEnd::Done;
-    if (!console.options.OptSkipHardware && !anythingStaged(d)) {
+    if (!console.options.OptSkipHardware && !anythingStaged(d.Material)) {
         ShowMessage(console, console.texts.value("MStr_AvailFileTotalIsZero"), 64, console.texts.value("MStr_Message"));
         x.TransferStopRequested = true;
         StopFileLoad(console);
@@ -205,7 +206,7 @@ void StartMaterialLoadTcp(Console &console)
         x.FirmwarePending = false;
         UpdateRecorderModule(console);
     }
-    d.View.StartEnabled = true;
+    d.Material.View.StartEnabled = true;
     RedrawDownload(console);
 }
 
@@ -213,7 +214,7 @@ std::optional<QString> TcpLoadSeatLine(const Console &console, int studentNo)
 {
     if (studentNo < 0 || studentNo >= LoadSeatRows)
         return std::nullopt;
-    const LoadSeatRow &row = console.download.LoadSeatTable[size_t(studentNo)];
+    const LoadSeatRow &row = console.download.Material.LoadSeatTable[size_t(studentNo)];
     if (row.BoxNo == 0)
         return std::nullopt;
     const QString start = LoadSeatLineStart(console, row);

@@ -52,7 +52,7 @@ public:
 
     QList<int> boxes() override { return SubmitScanList(c_); }
 
-    void boxStarting(int n) override { ShowSubmitBoxStarting(c_, n); }
+    void boxStarting(int n) override { SubmitTransfer(c_).showBoxStarting(n); }
 
     bool boxOnline(int n) override
     {
@@ -115,7 +115,7 @@ public:
             x_.SubmitSeatTable[size_t(n)].DriveStatus = QStringLiteral("?");
         ShowTcpSubmitList(c_, n);
         view_.SelectLast = true;
-        PumpSubmitWork(c_);
+        SubmitTransfer(c_).pump();
     }
 
     void showPercent(int percent) override

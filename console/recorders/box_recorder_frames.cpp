@@ -18,6 +18,8 @@ namespace {
 enum class Sequence : quint8 {
     UsbLink,
     UsbUnlink,
+    ChannelLink,
+    ChannelUnlink,
     UsbLinkMode,
     FormatBox,
     FormatAll,
@@ -119,6 +121,10 @@ using N = Needs;
 constexpr std::array FrameTable{
     FrameRow{S::UsbLink, 'L', F::Raw, V1, V2, L::ShortInDemo},
     FrameRow{S::UsbUnlink, 'l', F::Raw, V1, V2, L::ShortInDemo},
+    // The interpreter's channel recorders: "A" or "B" and the recorder's
+    // digit.
+    FrameRow{S::ChannelLink, 'L', F::Raw, 'A', V1},
+    FrameRow{S::ChannelUnlink, 'l', F::Raw, 'B', V1},
     FrameRow{S::UsbLinkMode, 'N', F::Raw, 'L', V1},
     FrameRow{S::FormatBox, 't', F::Numbers, V1, 0, L::ShortInDemo},
     FrameRow{S::FormatBox, 'e', F::Raw, 0x00, 'A', L::ShortInDemo},
@@ -378,6 +384,35 @@ void SendBoxUsbLink(Console &console, int mode, int first, int last)
     if (low < 1)
         return;
     send(console, mode == 1 ? S::UsbLink : S::UsbUnlink, {low + 100, high + 100});
+}
+
+void SendSeatBoxUsbLink(Console &console, int mode, int seat)
+{
+    if (isLabSeat(console, seat))
+        send(console, mode == 1 ? S::UsbLink : S::UsbUnlink, {seat + 100, seat + 100});
+}
+
+void SendChannelUsbLink(Console &console, int mode, int channel)
+{
+    const char digit = ChannelRecorderDigit(channel);
+    if (digit != 0)
+        send(console, mode == 1 ? S::ChannelLink : S::ChannelUnlink, {digit});
+}
+
+char ChannelRecorderDigit(int channel)
+{
+    // Booths 1 to 6 are recorders 0 to 5, the audio source 6, the teacher
+    // 7; booths 7 to 12 have no recorder of their own.
+    constexpr int Booths = 6;
+    constexpr int AudioSource = 13;
+    constexpr int Teacher = 14;
+    if (channel >= 1 && channel <= Booths)
+        return char('0' + channel - 1);
+    if (channel == AudioSource)
+        return '6';
+    if (channel == Teacher)
+        return '7';
+    return 0;
 }
 
 void SendBoxUsbLinkMode(Console &console, bool open)

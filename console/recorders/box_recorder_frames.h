@@ -27,6 +27,16 @@ inline constexpr bool IsBoxSegment(int segment) { return segment >= 1 && segment
 void SendBoxUsbLink(Console &console, int mode, int first, int last);
 // The link frame for the last seat of the lab (SeatCount + 100 twice).
 void SendLastBoxUsbLink(Console &console, int mode);
+// The link frame (mode 1 "L", else "l") of the box at a seat of the lab
+// (the seat + 100 twice); nothing for a seat outside it.
+void SendSeatBoxUsbLink(Console &console, int mode, int seat);
+// The interpreter's channel recorders on the USB hub: "L" "A" n "00" links
+// (mode 1), "l" "B" n "00" unlinks the recorder of a transfer channel, n
+// its digit (ChannelRecorderDigit); nothing for a channel without one.
+void SendChannelUsbLink(Console &console, int mode, int channel);
+// The recorder digit of a transfer channel: booths 1 to 6 "0" to "5", the
+// audio source (13) "6", the teacher (14) "7"; 0 for every other channel.
+char ChannelRecorderDigit(int channel);
 // "N" "L" "1" opens the boxes' USB flash-drive access, "N" "L" "2" closes
 // it (every box).
 void SendBoxUsbLinkMode(Console &console, bool open);

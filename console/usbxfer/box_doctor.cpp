@@ -69,8 +69,10 @@ public:
 
     void boxFinished(int, int) override
     {
-        if (row_)
+        if (row_) {
             view_.Lines << DoctorStatusLine(c_, *row_);
+            view_.SelectLast = true;
+        }
         RedrawDoctor(c_);
     }
 
@@ -83,7 +85,7 @@ public:
         RedrawDoctor(c_);
     }
 
-    void setDelayBar(int value, int maximum) override { ShowDoctorDelayBar(c_, value, maximum); }
+    void setDelayBar(int value, int maximum) override { DoctorTransfer(c_).setDelayBar(value, maximum); }
 
 private:
     DoctorRow *rowOf(int n)

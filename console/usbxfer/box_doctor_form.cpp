@@ -235,17 +235,7 @@ void BoxDoctorForm::stop()
 void BoxDoctorForm::redraw()
 {
     const DoctorView &view = console_.download.Doctor;
-    setWindowTitle(view.Caption);
-    DrawTransferBar(mp3Bar_, view.BoxesMax, view.BoxesDone);
-    DrawTransferBar(delayBar_, view.DelayMax, view.DelayDone);
-    mp3Image_->setToolTip(view.BoxTip);
-    if (drawnLines_ != view.Lines) {
-        driverList_->clear();
-        driverList_->addItems(view.Lines);
-        drawnLines_ = view.Lines;
-        if (driverList_->count() > 0)
-            driverList_->setCurrentRow(driverList_->count() - 1);
-    }
+    DrawTransferProgress(this, view, {mp3Bar_, mp3Image_, nullptr, nullptr, delayBar_, driverList_}, drawnLines_);
 }
 
 void RedrawDoctor(Console &console)
@@ -254,12 +244,9 @@ void RedrawDoctor(Console &console)
         window->redraw();
 }
 
-void ShowDoctorDelayBar(Console &console, int value, int maximum)
+TransferWindow DoctorTransfer(Console &console)
 {
-    DoctorView &view = console.download.Doctor;
-    view.DelayMax = qMax(1, maximum);
-    view.DelayDone = value;
-    RedrawDoctor(console);
+    return TransferWindow(console, console.download.Doctor, RedrawDoctor, console.usbxfer.StopRequested);
 }
 
 void ShowBoxDoctorForm(Console &console)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "usbxfer/transfer_view.h"
+
 class Console;
 
 // What the diagnosis run shows in its window (DoctorView): the window, when
 // open, draws it again.
 void RedrawDoctor(Console &console);
-// The wait bar (DelayBar) at value of maximum.
-void ShowDoctorDelayBar(Console &console, int value, int maximum);
+// The diagnosis window's progress; its waits end on StopRequested.
+TransferWindow DoctorTransfer(Console &console);

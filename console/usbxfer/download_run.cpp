@@ -55,7 +55,8 @@ bool copyOver(const QString &from, const QString &to)
 class DownloadRun : public UsbRunClient {
 public:
     DownloadRun(Console &console, bool offline)
-        : c_(console), d_(console.download), x_(console.usbxfer), view_(console.download.View), offline_(offline)
+        : c_(console), d_(console.download), job_(ActiveLoad(console)), x_(console.usbxfer), view_(job_.View),
+          offline_(offline)
     {
     }
 
@@ -65,13 +66,13 @@ public:
             return DownloadBoxes(c_, teacherTracks_, studentTracks_);
         QList<int> boxes;
         for (int n = 0; n < LoadSeatRows; ++n) {
-            if (d_.LoadSeatTable[size_t(n)].RetryNeeded)
+            if (job_.LoadSeatTable[size_t(n)].RetryNeeded)
                 boxes << n;
         }
         return boxes;
     }
 
-    void boxStarting(int n) override { ShowDownloadBoxStarting(c_, n, n == 0 ? teacherTracks_ : studentTracks_); }
+    void boxStarting(int n) override { DownloadTransfer(c_).showBoxStarting(n, n == 0 ? teacherTracks_ : studentTracks_); }
 
     void boxDriveFound(int n, const QString &drive) override
     {
@@ -97,29 +98,29 @@ public:
     void boxTimedOut(int n) override
     {
         SetLoadSeatStatus(c_, n, QStringLiteral("?"));
-        d_.LoadSeatTable[size_t(n)].RetryNeeded = true;
+        job_.LoadSeatTable[size_t(n)].RetryNeeded = true;
     }
 
     void boxFinished(int n, int pass) override
     {
         if (const auto line = LoadSeatLine(c_, n, offline_ ? 0 : pass, false))
-            view_.DriverLines << *line;
+            view_.Lines << *line;
         view_.SelectLast = true;
-        PumpDownload(c_);
+        DownloadTransfer(c_).pump();
         LockLoadedSegments(c_);
     }
 
     int retryCount() override
     {
         int count = 0;
-        for (const LoadSeatRow &row : d_.LoadSeatTable)
+        for (const LoadSeatRow &row : job_.LoadSeatTable)
             count += row.RetryNeeded ? 1 : 0;
         return count;
     }
 
     void retryPassStarting(int retries) override
     {
-        view_.DriverLines = LoadSeatLines(c_, 0, true);
+        view_.Lines = LoadSeatLines(c_, 0, true);
         view_.BoxesDone = qMax(0, view_.BoxesMax - retries);
         RedrawDownload(c_);
     }
@@ -147,8 +148,8 @@ public:
         if (offline_)
             return false;
         EnterLoadRunning(c_);
-        view_.DriverLines.clear();
-        ResetLoadTables(c_, true);
+        view_.Lines.clear();
+        ClearLoadSeats(c_);
         view_.BoxesDone = view_.FilesDone = view_.DelayDone = 0;
         RedrawDownload(c_);
         c_.WaitMs(NextRepeatWaitMs);
@@ -158,7 +159,7 @@ public:
     void runEnded() override
     {
         if (!offline_)
-            view_.DriverLines = LoadSeatLines(c_, c_.hostlink.Delays.UsbRetryPasses + 1, false);
+            view_.Lines = LoadSeatLines(c_, c_.hostlink.Delays.UsbRetryPasses + 1, false);
         RedrawDownload(c_);
     }
 
@@ -168,17 +169,17 @@ public:
         RedrawDownload(c_);
     }
 
-    void setDelayBar(int value, int maximum) override { ShowDownloadDelayBar(c_, value, maximum); }
+    void setDelayBar(int value, int maximum) override { DownloadTransfer(c_).setDelayBar(value, maximum); }
 
 private:
     BoxWork workOffline(int n)
     {
-        LoadSeatRow &row = d_.LoadSeatTable[size_t(n)];
+        LoadSeatRow &row = job_.LoadSeatTable[size_t(n)];
         row.FilesCopied = qint16(n == 0 ? teacherTracks_ : studentTracks_);
         if (n > 0) {
             for (int k = 1; k <= MaterialSegments; ++k) {
                 if (ScriptTrackChosen(c_, k, ScriptTrack::Students))
-                    SetCatalogueEntry(c_, k, d_.LoadScriptTable[size_t(ScriptRowOf(k, ScriptTrack::Students))].Title,
+                    SetCatalogueEntry(c_, k, job_.LoadScriptTable[size_t(ScriptRowOf(k, ScriptTrack::Students))].Title,
                                       QStringLiteral("--:--:--"));
             }
             SaveMusicMake(c_);
@@ -188,6 +189,7 @@ private:
 
     Console &c_;
     MaterialLoadState &d_;
+    LoadJob &job_;
     UsbXferState &x_;
     DownloadView &view_;
     const bool offline_;
@@ -216,10 +218,12 @@ QList<int> DownloadBoxes(const Console &console, int teacherTracks, int studentT
 bool CopyMaterialToBox(Console &console, int studentNo, const QString &drive)
 {
     MaterialLoadState &d = console.download;
-    DownloadView &view = d.View;
-    LoadSeatRow &row = d.LoadSeatTable[size_t(studentNo)];
+    LoadJob &job = ActiveLoad(console);
+    const bool companionMat = ActiveLoadKind(console).CompanionMat;
+    DownloadView &view = job.View;
+    LoadSeatRow &row = job.LoadSeatTable[size_t(studentNo)];
     row.RetryNeeded = false;
-    const auto &list = studentNo == 0 ? d.TeacherFileList : d.StudentFileList;
+    const auto &list = studentNo == 0 ? job.TeacherFileList : job.StudentFileList;
     int files = 0;
     for (int k = 1; k <= MaterialSegments; ++k)
         files += list[size_t(k)].Path.trimmed().isEmpty() ? 0 : 1;
@@ -246,10 +250,13 @@ bool CopyMaterialToBox(Console &console, int studentNo, const QString &drive)
         }
         const QString extension = extensionOf(staged.Path);
         const bool firmware = extension == QLatin1String("BIN");
-        QFile::remove(BoxDriveFilePath(console, drive, name + QStringLiteral(".VOA")));
+        QFile::remove(BoxDriveFilePath(console, drive, name + (companionMat ? QStringLiteral(".MAT") : QStringLiteral(".VOA"))));
         QFile::remove(BoxDriveFilePath(console, drive, name + QStringLiteral(".MP3")));
         bool copied = false;
-        if (firmware) {
+        if (companionMat) {
+            copied = copyOver(staged.Path, BoxDriveFilePath(console, drive, name + QLatin1Char('.') + extension))
+                     && copyOver(CompanionMatPath(staged.Path), BoxDriveFilePath(console, drive, name + QStringLiteral(".MAT")));
+        } else if (firmware) {
             removeFirmware(console, drive);
             copied = copyOver(staged.Path, BoxDriveFilePath(console, drive, QFileInfo(staged.Path).fileName()));
             console.usbxfer.FirmwarePending = console.usbxfer.FirmwarePending || copied;
@@ -267,8 +274,8 @@ bool CopyMaterialToBox(Console &console, int studentNo, const QString &drive)
             SetCatalogueEntry(console, k, staged.Title, QStringLiteral("--:--:--"));
             d.LoadedSegments[size_t(k)] = true;
         }
-        ShowDownloadFileStep(console, studentNo, "MStr_OneFileCopyOk");
-        if (WaitWithDownloadDelayBar(console, console.hostlink.Delays.UsbFileDelay, true))
+        DownloadTransfer(console).showFileStep(studentNo, console.texts.value("MStr_OneFileCopyOk"));
+        if (DownloadTransfer(console).waitWithDelayBar(console.hostlink.Delays.UsbFileDelay, true))
             stopped = true;
     }
     view.FilesDone = 0;

@@ -60,7 +60,7 @@ QString ScriptAdditionRefusal(const ScriptAddition &addition)
 void AddScriptTracks(Console &console, const ScriptAddition &addition)
 {
     const QString name = ScriptFileName(addition.fileName);
-    auto &script = console.download.LoadScriptTable;
+    auto &script = ActiveLoad(console).LoadScriptTable;
     if (addition.teacher && extensionOf(name) != QLatin1String("VOA")) {
         LoadScriptRow &row = script[size_t(ScriptRowOf(addition.segment, ScriptTrack::Teacher))];
         row = {true, true, false, addition.sourcePath, name, QString()};

@@ -25,7 +25,7 @@ void notice(Console &console, const QString &text)
     ShowMessage(console, text, 64, console.texts.value("MStr_Message"));
 }
 
-bool anythingStaged(const MaterialLoadState &d)
+bool anythingStaged(const LoadJob &d)
 {
     for (int n = 1; n <= MaterialSegments; ++n) {
         if (!d.TeacherFileList[size_t(n)].Path.isEmpty() || !d.StudentFileList[size_t(n)].Path.isEmpty())
@@ -45,7 +45,7 @@ void stopBeforeRun(Console &console)
 
 void EnterLoadRunning(Console &console)
 {
-    MaterialLoadState &d = console.download;
+    LoadJob &d = ActiveLoad(console);
     d.LoadingFlag = true;
     console.usbxfer.LoadStopRequested = false;
     d.View.StartEnabled = false;
@@ -59,30 +59,30 @@ bool PrepareLoadStaging(Console &console)
 {
     EnsureFolderPath(console, console.folders.TeacherLoadFolder);
     EnsureFolderPath(console, console.folders.StudentLoadFolder);
-    MaterialLoadState &d = console.download;
     if (!RunScanTeacherFileForm(console)) {
         // The fetch has switched the teacher box off again.
         notice(console, console.texts.value("MStr_TeacherUsbConnectFail"));
         stopBeforeRun(console);
     }
-    return d.TeacherScanPending;
+    return console.download.TeacherScanPending;
 }
 
 void StartMaterialLoad(Console &console, int repeatCount, int segment)
 {
-    MaterialLoadState &d = console.download;
+    MaterialLoadState &m = console.download;
+    LoadJob &d = ActiveLoad(console);
     UsbXferState &x = console.usbxfer;
-    if (!console.runtime.SimMaterialLoad && SelectionHasWav(console) && !QFileInfo(console.folders.EncoderExe).isFile()) {
+    if (!console.runtime.SimMaterialLoad && ActiveStagingRules(console).convertWav && SelectionHasWav(console) && !QFileInfo(console.folders.EncoderExe).isFile()) {
         const TextVariables &t = console.texts;
         notice(console, t.value("MStr_FileLost_1") + QStringLiteral("Encoder.exe") + t.value("MStr_FileLost_2"));
         return;
     }
     x.SubmitRepeatCount = repeatCount;
     x.SubmitRound = 0;
-    d.StagingFailureShown = false;
+    m.StagingFailureShown = false;
     EnterLoadRunning(console);
-    d.View.DriverLines.clear();
-    ResetLoadTables(console, true);
+    d.View.Lines.clear();
+    ClearLoadSeats(console);
     if (!PrepareLoadStaging(console))
         return;
     if (!console.options.OptSkipHardware && !anythingStaged(d)) {
@@ -96,6 +96,8 @@ void StartMaterialLoad(Console &console, int repeatCount, int segment)
         RunMaterialLoadOffline(console);
     else
         RunMaterialLoad(console, segment);
+    if (const auto afterRun = ActiveLoadKind(console).AfterRun; afterRun && !console.options.OptSkipHardware)
+        afterRun(console);
     if (x.FirmwarePending) {
         x.FirmwarePending = false;
         UpdateRecorderModule(console);

@@ -25,7 +25,7 @@ void stopCaption(Console &console, const char *stepKey)
     if (console.hostlink.Delays.UsbStepTips != 1)
         return;
     const TextVariables &t = console.texts;
-    console.download.View.Caption = t.value("MStr_DigRecItem(2)") + QStringLiteral("   ->   ") + t.value(stepKey);
+    ActiveLoad(console).View.Caption = t.value("MStr_DigRecItem(2)") + QStringLiteral("   ->   ") + t.value(stepKey);
     RedrawDownload(console);
 }
 
@@ -34,19 +34,19 @@ void stopCaption(Console &console, const char *stepKey)
 void finishBoxInHand(Console &console)
 {
     UsbXferState &x = console.usbxfer;
-    MaterialLoadState &d = console.download;
+    LoadJob &d = ActiveLoad(console);
     if (x.UsbRunActive || x.UsbBoxLinked) {
         resetBars(d.View);
         d.View.StopEnabled = false;
         const LinkDelays &delays = console.hostlink.Delays;
         stopCaption(console, "MStr_OneStudentExportOk");
         if (x.UsbBoxLinked)
-            WaitWithDownloadDelayBar(console, delays.UsbCollectDelay, true);
+            DownloadTransfer(console).waitWithDelayBar(delays.UsbCollectDelay, true);
         stopCaption(console, "MStr_UsbOffLine");
         if (x.UsbRunActive) {
             SendBoxUsbLink(console, 2, -1, -1);
             SendBoxUsbLink(console, 2, 0, 0);
-            WaitWithDownloadDelayBar(console, delays.UsbUnlinkDelay, true);
+            DownloadTransfer(console).waitWithDelayBar(delays.UsbUnlinkDelay, true);
         }
     }
     LockLoadedSegments(console);
@@ -56,22 +56,23 @@ void finishBoxInHand(Console &console)
 
 void StopFileLoad(Console &console)
 {
-    MaterialLoadState &d = console.download;
+    MaterialLoadState &m = console.download;
+    LoadJob &d = ActiveLoad(console);
     UsbXferState &x = console.usbxfer;
     if (!d.LoadingFlag)
         return;
     if (!console.runtime.SimMaterialLoad)
         finishBoxInHand(console);
     // The converters' handles go with their files.
-    d.Converters.clear();
+    m.Converters.clear();
     bool staged = DeleteRunFolder(console, console.folders.TeacherLoadFolder);
     staged = DeleteRunFolder(console, console.folders.StudentLoadFolder) && staged;
-    if (!staged && !d.StagingFailureShown) {
-        d.StagingFailureShown = true;
+    if (!staged && !m.StagingFailureShown) {
+        m.StagingFailureShown = true;
         ShowMessage(console, console.texts.value("MStr_DeleteTempFolderFail"), 64, console.texts.value("MStr_Message"));
     }
     DownloadView &view = d.View;
-    view.Caption = console.texts.value("MStr_StuffMakeItem(2)");
+    view.Caption = console.texts.value(ActiveLoadKind(console).CaptionKey);
     x.UsbRunActive = x.UsbBoxLinked = false;
     d.LoadingFlag = false;
     x.LoadStopRequested = true;
@@ -95,6 +96,6 @@ void DownloadStopClick(Console &console)
         return;
     }
     x.TransferStopRequested = true;
-    console.download.View.StopEnabled = false;
+    ActiveLoad(console).View.StopEnabled = false;
     RedrawDownload(console);
 }

@@ -26,14 +26,35 @@ QLatin1StringView trackTag(ScriptTrack track)
     return track == ScriptTrack::Teacher ? QLatin1StringView(" T ") : QLatin1StringView(" S ");
 }
 
-// Blanks after text up to width bytes of the code page.
-QString padToBytes(const Console &console, const QString &text, int width)
+const LoadKind MaterialKind{};
+
+} // namespace
+
+LoadJob &ActiveLoad(Console &console)
+{
+    MaterialLoadState &d = console.download;
+    return d.Active ? *d.Active : d.Material;
+}
+
+const LoadJob &ActiveLoad(const Console &console)
+{
+    const MaterialLoadState &d = console.download;
+    return d.Active ? *d.Active : d.Material;
+}
+
+const LoadKind &ActiveLoadKind(const Console &console)
+{
+    const LoadJob &job = ActiveLoad(console);
+    return job.Kind ? *job.Kind : MaterialKind;
+}
+
+QString PadToAnsiBytes(const Console &console, const QString &text, int width)
 {
     const int bytes = console.codec.AnsiByteLength(text);
     return bytes >= width ? text : text + QString(width - bytes, QLatin1Char(' '));
 }
 
-QString scriptDisplayName(const Console &console, const QString &fileName)
+QString ScriptDisplayName(const Console &console, const QString &fileName)
 {
     QString base;
     QString extension;
@@ -52,8 +73,6 @@ QString scriptDisplayName(const Console &console, const QString &fileName)
     return base + QLatin1Char('.') + extension;
 }
 
-} // namespace
-
 int ScriptRowOf(int segment, ScriptTrack track)
 {
     return track == ScriptTrack::Teacher ? 2 * segment - 1 : 2 * segment;
@@ -63,7 +82,7 @@ bool ScriptTrackChosen(const Console &console, int segment, ScriptTrack track)
 {
     if (segment < 1 || segment > MaterialSegments)
         return false;
-    const LoadScriptRow &row = console.download.LoadScriptTable[size_t(ScriptRowOf(segment, track))];
+    const LoadScriptRow &row = ActiveLoad(console).LoadScriptTable[size_t(ScriptRowOf(segment, track))];
     return row.Selected && (track == ScriptTrack::Teacher ? row.ForTeacher : row.ForStudents);
 }
 
@@ -71,9 +90,9 @@ QString FormatScriptLine(const Console &console, int segment, ScriptTrack track)
 {
     if (!ScriptTrackChosen(console, segment, track))
         return {};
-    const LoadScriptRow &row = console.download.LoadScriptTable[size_t(ScriptRowOf(segment, track))];
+    const LoadScriptRow &row = ActiveLoad(console).LoadScriptTable[size_t(ScriptRowOf(segment, track))];
     const QString head = QStringLiteral(" [%1 %2]  ").arg(segment, 2, 10, QLatin1Char('0')).arg(trackTag(track));
-    return head + padToBytes(console, scriptDisplayName(console, row.FileName), ScriptNameColumnBytes)
+    return head + PadToAnsiBytes(console, ScriptDisplayName(console, row.FileName), ScriptNameColumnBytes)
            + QStringLiteral("  ") + row.Title;
 }
 
@@ -120,7 +139,7 @@ int FindScriptLine(const QStringList &lines, int segment, ScriptTrack track)
 bool SelectionHasWav(const Console &console)
 {
     for (int i = 1; i <= ScriptRows; ++i) {
-        const LoadScriptRow &row = console.download.LoadScriptTable[size_t(i)];
+        const LoadScriptRow &row = ActiveLoad(console).LoadScriptTable[size_t(i)];
         if (!row.Selected)
             continue;
         QString base;
@@ -134,7 +153,7 @@ bool SelectionHasWav(const Console &console)
 
 void ClearScriptSelection(Console &console, int segment, bool teacher, bool students)
 {
-    auto &script = console.download.LoadScriptTable;
+    auto &script = ActiveLoad(console).LoadScriptTable;
     if (segment == 0) {
         script.fill({});
         return;
@@ -166,7 +185,7 @@ void SetLoadSeatStatus(Console &console, int studentNo, const QString &status)
 {
     if (studentNo < 0 || studentNo >= LoadSeatRows)
         return;
-    LoadSeatRow &row = console.download.LoadSeatTable[size_t(studentNo)];
+    LoadSeatRow &row = ActiveLoad(console).LoadSeatTable[size_t(studentNo)];
     row = {};
     row.StudentNo = qint16(studentNo);
     if (studentNo == 0) {
@@ -184,15 +203,17 @@ QString LoadSeatLineStart(const Console &console, const LoadSeatRow &row)
     const QString label = row.BoxNo == TeacherBoxNo ? QStringLiteral("T") : QString::number(row.StudentNo);
     QString line = QStringLiteral("  ") + label.rightJustified(2) + QLatin1Char('.');
     if (!console.core.CurrentClass.trimmed().isEmpty())
-        line += QStringLiteral("  ") + padToBytes(console, row.StudentName, SeatNameColumnBytes);
+        line += QStringLiteral("  ") + PadToAnsiBytes(console, row.StudentName, SeatNameColumnBytes);
     return line;
 }
 
 std::optional<QString> LoadSeatLine(const Console &console, int studentNo, int pass, bool skipUnanswered)
 {
+    if (const auto kindLine = ActiveLoadKind(console).SeatLine)
+        return kindLine(console, studentNo, pass, skipUnanswered);
     if (studentNo < 0 || studentNo >= LoadSeatRows)
         return std::nullopt;
-    const LoadSeatRow &row = console.download.LoadSeatTable[size_t(studentNo)];
+    const LoadSeatRow &row = ActiveLoad(console).LoadSeatTable[size_t(studentNo)];
     const bool unanswered = row.DriveStatus == QLatin1String("?");
     if (row.BoxNo == 0 || (unanswered && skipUnanswered))
         return std::nullopt;
@@ -242,18 +263,28 @@ bool DeleteStagingFolders(Console &console)
     return teacher && students;
 }
 
-void ResetLoadTables(Console &console, bool keep)
+void ResetLoadJob(Console &console, LoadJob &job, bool keep)
 {
     MaterialLoadState &d = console.download;
-    d.LoadSeatTable.fill({});
+    job.LoadSeatTable.fill({});
     if (keep)
         return;
-    ClearScriptSelection(console, 0, false, false);
+    job.LoadScriptTable.fill({});
     d.LoadSeatFrom = 1;
     d.LoadSeatTo = console.options.OptOneBoxDemo ? 0 : LastSeatedStudentNo(console);
     // A folder that stays is emptied at the next reset or run end; nothing
     // reads it meanwhile.
     DeleteStagingFolders(console);
+}
+
+void ResetLoadTables(Console &console, bool keep)
+{
+    ResetLoadJob(console, console.download.Material, keep);
+}
+
+void ClearLoadSeats(Console &console)
+{
+    ActiveLoad(console).LoadSeatTable.fill({});
 }
 
 void SetLoadSeatTo(Console &console, int seat)

@@ -6,10 +6,19 @@
 #include <optional>
 
 class Console;
+struct LoadJob;
+struct LoadKind;
 struct LoadSeatRow;
 
 // The download script and the per-box table of a material download
 // (console.download), their list lines and their resets.
+
+// The download whose window is open: another kind's (the course-work
+// download's) while its window stands, else the material download's. The
+// procedures below work on it.
+LoadJob &ActiveLoad(Console &console);
+const LoadJob &ActiveLoad(const Console &console);
+const LoadKind &ActiveLoadKind(const Console &console);
 
 enum class ScriptTrack : int { Teacher = 1, Students = 2 };
 
@@ -55,6 +64,18 @@ QStringList LoadSeatLines(const Console &console, int pass, bool skipUnanswered)
 // The segments the box in hand received (LoadedSegments) are locked on
 // the boxes ("n") and unmarked.
 void LockLoadedSegments(Console &console);
+
+// The file name a script line shows: a base of more than 10 bytes is cut
+// to 9 and marked with "~" ("ABCDEFGHI~.MP3").
+QString ScriptDisplayName(const Console &console, const QString &fileName);
+// Blanks after text up to width bytes of the code page.
+QString PadToAnsiBytes(const Console &console, const QString &text, int width);
+
+// A job's per-box table cleared; without keep also its script, the student
+// range and the staging folders.
+void ResetLoadJob(Console &console, LoadJob &job, bool keep);
+// The active job's per-box table cleared for a new run.
+void ClearLoadSeats(Console &console);
 
 // Deletes the two staging folders with what they hold; false when one
 // could not be deleted.

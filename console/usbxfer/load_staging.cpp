@@ -11,7 +11,10 @@
 #include "usbxfer/material_load_state.h"
 #include "usbxfer/teacher_box_fetch.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 #include <map>
 
@@ -37,7 +40,7 @@ QString voaBeside(const QString &wav)
 class Staging {
 public:
     Staging(Console &console, const StagingRules &rules, StagingProgress *progress)
-        : c_(console), d_(console.download), rules_(rules), progress_(progress)
+        : c_(console), d_(ActiveLoad(console)), rules_(rules), progress_(progress)
     {
     }
 
@@ -76,6 +79,17 @@ private:
         if (!QFileInfo::exists(staged) && !copyFileAtomically(c_.folders.drives.toLocalPath(row.SourcePath), staged)) {
             copyFailed(row.SourcePath);
             return;
+        }
+        if (rules_.companionMat) {
+            // The box reads the segments from the segment file: an audio
+            // file without it is not staged.
+            const QString mat = CompanionMatPath(staged);
+            const QString source = CompanionMatPath(row.SourcePath);
+            if (!QFileInfo::exists(mat) && !copyFileAtomically(c_.folders.drives.toLocalPath(source), mat)) {
+                QFile::remove(staged);
+                copyFailed(source);
+                return;
+            }
         }
         StagedFile &entry = (teacher ? d_.TeacherFileList : d_.StudentFileList)[size_t(n)];
         entry.Path = staged;
@@ -120,14 +134,14 @@ private:
     QString convert(const QString &wav)
     {
         const QString voa = voaBeside(wav);
-        if (QFileInfo::exists(voa) && !d_.Converters.count(voa))
+        if (QFileInfo::exists(voa) && !c_.download.Converters.count(voa))
             return voa;
-        d_.Converters[voa] = c_.runtime.launcher->startChild(c_.folders.EncoderExe, {wav, voa, QStringLiteral("1")});
+        c_.download.Converters[voa] = c_.runtime.launcher->startChild(c_.folders.EncoderExe, {wav, voa, QStringLiteral("1")});
         return voa;
     }
 
     Console &c_;
-    MaterialLoadState &d_;
+    LoadJob &d_;
     const StagingRules &rules_;
     StagingProgress *progress_;
     std::map<QString, QString> teacherNames_;
@@ -136,6 +150,20 @@ private:
 };
 
 } // namespace
+
+StagingRules ActiveStagingRules(const Console &console)
+{
+    if (ActiveLoadKind(console).CompanionMat)
+        return StagingRules{false, false, true};
+    return StagingRules{};
+}
+
+QString CompanionMatPath(const QString &audioPath)
+{
+    const qsizetype dot = audioPath.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = std::max(audioPath.lastIndexOf(QLatin1Char('/')), audioPath.lastIndexOf(QLatin1Char('\\')));
+    return (dot > slash ? audioPath.left(dot) : audioPath) + QStringLiteral(".MAT");
+}
 
 StagingEnd StageLoadScript(Console &console, const StagingRules &rules, StagingProgress *progress)
 {
@@ -157,7 +185,7 @@ ConvertedFile WaitForStagedFile(Console &console, const QString &path)
             converter->requestClose();
             return ConvertedFile::Failed;
         }
-        if (WaitWithDownloadDelayBar(console, ConverterPollMs, false))
+        if (DownloadTransfer(console).waitWithDelayBar(ConverterPollMs, false))
             return ConvertedFile::Stopped;
     }
     return converter->exitStatus() == 0 && QFileInfo(path).isFile() ? ConvertedFile::Ready : ConvertedFile::Failed;

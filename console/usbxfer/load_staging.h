@@ -18,7 +18,18 @@ struct StagingRules {
     // The students' segments of the teacher box are fetched from it over
     // USB; without, they are not staged.
     bool fetchTeacherBox = true;
+    // Each file goes with its A-B segment file (CompanionMatPath), staged
+    // beside it.
+    bool companionMat = false;
 };
+
+// The staging of the download whose window is open: the material
+// download converts and fetches; a course-work download stages each audio
+// file with its segment file.
+StagingRules ActiveStagingRules(const Console &console);
+// The A-B segment file of an audio file: its path with ".MAT" for its
+// extension.
+QString CompanionMatPath(const QString &audioPath);
 
 // How a staging ended.
 enum class StagingEnd {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "usbxfer/transfer_progress.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -8,6 +10,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 // The tables of a material download: the script the teacher builds (which
 // file goes into which segment, for the teacher's box and for the students'
@@ -50,21 +53,10 @@ struct StagedFile {
     QString Title;
 };
 
-// What the download window shows of a run: the run and the stop handling
-// write it, the window draws it.
-struct DownloadView {
-    QString Caption;
-    // The boxes of a pass, the files of the box in hand, the wait in hand.
-    int BoxesMax = 1, BoxesDone = 0;
-    int FilesMax = 1, FilesDone = 0;
-    int DelayMax = 1, DelayDone = 0;
-    QString BoxTip;  // the box in hand
-    QString FileTip; // the file in hand
-    // One line per box (the list sorts them); the last one written is
-    // selected.
-    QStringList DriverLines;
-    bool SelectLast = false;
-    // Idle: Start (by its rule), Close and the student range work.
+// What the download window shows of a run (the boxes' status lines in
+// Lines), and whether its buttons and the student range work: idle, Start
+// (by its rule), Close and the range do.
+struct DownloadView : TransferProgress {
     bool StartEnabled = true;
     bool StopEnabled = false;
     bool CloseEnabled = true;
@@ -80,25 +72,57 @@ struct DoctorRow {
 };
 
 // What the diagnosis window shows of a run.
-struct DoctorView {
-    QString Caption;
-    int BoxesMax = 1, BoxesDone = 0;
-    int DelayMax = 1, DelayDone = 0;
-    QString BoxTip;
-    QStringList Lines;
-};
+struct DoctorView : TransferProgress {};
 
 class BoxDoctorForm;
 class LaunchedProgram;
-class StuffMakeLoadForm;
+class LoadWindow;
+class Console;
 
-struct MaterialLoadState {
+// What one kind of download does its own way; the material download's
+// rules are the defaults.
+struct LoadKind {
+    // The window's caption when idle.
+    const char *CaptionKey = "MStr_StuffMakeItem(2)";
+    // The name of its preparation window.
+    const char *StagingWindow = "ScanTeacherFileForm";
+    // Each audio file goes with its A-B segment file (same name, ".MAT"):
+    // both are staged and both go onto the box, which loses its old NN.MAT
+    // and NN.MP3 first. No conversion, nothing fetched from the teacher box.
+    bool CompanionMat = false;
+    // The result line of a box; null: the material download's own.
+    std::optional<QString> (*SeatLine)(const Console &console, int studentNo, int pass, bool skipUnanswered) = nullptr;
+    // What follows a run over the boxes (also a stopped one).
+    void (*AfterRun)(Console &console) = nullptr;
+};
+
+// The tables and the window of one kind of download: the script the
+// teacher builds (which file goes into which segment, for the teacher's
+// box and for the students' boxes), the staged copies the preparation
+// makes of it, the state of each box in the run, and what the window
+// shows of it.
+struct LoadJob {
     // Rows 1..198; row 0 unused.
     std::array<LoadScriptRow, ScriptRows + 1> LoadScriptTable{};
     std::array<LoadSeatRow, LoadSeatRows> LoadSeatTable{};
     // Segments 1..99; row 0 unused.
     std::array<StagedFile, MaterialSegments + 1> TeacherFileList{};
     std::array<StagedFile, MaterialSegments + 1> StudentFileList{};
+    // A download runs: from Start to the return to idle (set again for
+    // each repeat). The window refuses to close meanwhile.
+    bool LoadingFlag = false;
+    DownloadView View;
+    // The download window while it is open; the run redraws it.
+    QPointer<LoadWindow> Window;
+    const LoadKind *Kind = nullptr;
+};
+
+struct MaterialLoadState {
+    // The material download's own tables.
+    LoadJob Material;
+    // The download whose window is open (another kind's, such as the
+    // course-work download's); null: the material download.
+    LoadJob *Active = nullptr;
 
     // The student range of the next download; LoadSeatTo 0: no end given.
     int LoadSeatFrom = 1;
@@ -117,13 +141,6 @@ struct MaterialLoadState {
     // A staging folder that could not be deleted was reported in this
     // download.
     bool StagingFailureShown = false;
-
-    // A download runs: from Start to the return to idle (set again for
-    // each repeat). The window refuses to close meanwhile.
-    bool LoadingFlag = false;
-    DownloadView View;
-    // The download window while it is open; the run redraws it.
-    QPointer<StuffMakeLoadForm> DownloadWindow;
 
     // The box diagnosis: rows 1..80 of the last run, what its window shows,
     // and the window while it is open.

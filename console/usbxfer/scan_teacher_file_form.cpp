@@ -6,7 +6,7 @@
 #include "platform/twips.h"
 #include "usbxfer/download_tables.h"
 #include "usbxfer/material_load_state.h"
-#include "usbxfer/stuff_make_load_form.h"
+#include "usbxfer/load_window.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -16,7 +16,8 @@ ScanTeacherFileForm::ScanTeacherFileForm(Console &console, QWidget *parent) : QD
 {
     const TextVariables &t = console.texts;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    SetUpOptionWindow(this, console, QStringLiteral("ScanTeacherFileForm"), t.value("MStr_StuffMakeItem(2)").trimmed(),
+    const LoadKind &kind = ActiveLoadKind(console);
+    SetUpOptionWindow(this, console, QString::fromLatin1(kind.StagingWindow), t.value(kind.CaptionKey).trimmed(),
                       4368, 1164);
     const int fontSize = RefFontSize(console);
     messageLabel_ = new QLabel(t.value("MStr_ScriptAnalysis"), this);
@@ -61,7 +62,7 @@ void ScanTeacherFileForm::stagingStep(int done, int steps)
 void ScanTeacherFileForm::prepare()
 {
     console_.WaitMs(StagingPauseMs);
-    const StagingEnd end = StageLoadScript(console_, StagingRules{}, this);
+    const StagingEnd end = StageLoadScript(console_, ActiveStagingRules(console_), this);
     console_.download.TeacherScanPending = end == StagingEnd::Done;
     if (end == StagingEnd::Done)
         console_.WaitMs(StagingPauseMs);
@@ -71,7 +72,7 @@ void ScanTeacherFileForm::prepare()
 
 void ScanTeacherFileForm::demonstrate()
 {
-    MaterialLoadState &d = console_.download;
+    LoadJob &d = ActiveLoad(console_);
     for (int n = 1; n <= MaterialSegments; ++n) {
         d.TeacherFileList[size_t(n)] = {ScriptTrackChosen(console_, n, ScriptTrack::Teacher) ? QStringLiteral("?") : QString(), {}};
         d.StudentFileList[size_t(n)] = {ScriptTrackChosen(console_, n, ScriptTrack::Students) ? QStringLiteral("?") : QString(), {}};
@@ -94,7 +95,7 @@ void ScanTeacherFileForm::reject()
 
 bool RunScanTeacherFileForm(Console &console)
 {
-    ScanTeacherFileForm form(console, console.download.DownloadWindow.data());
+    ScanTeacherFileForm form(console, ActiveLoad(console).Window.data());
     form.exec();
     return console.download.TeacherScanPending;
 }

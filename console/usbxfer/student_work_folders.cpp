@@ -88,7 +88,7 @@ void showFile(Console &console, const QString &name)
 {
     console.usbxfer.SubmitView.FileTip =
         QLatin1Char(' ') + console.texts.value("MStr_FileName") + QStringLiteral(" : ") + name + QLatin1Char(' ');
-    PumpSubmitWork(console);
+    SubmitTransfer(console).pump();
 }
 
 // Segment k of the box into the student's folder: SS.VOA kept or decoded
@@ -194,7 +194,7 @@ bool CollectSeatWork(Console &console, int student)
     bool stopped = false;
     bool failed = !makeStudentFolder(console, student);
     for (int segment = 1; segment <= Segments && !failed; ++segment) {
-        PumpSubmitWork(console);
+        SubmitTransfer(console).pump();
         if (x.StopRequested) {
             stopped = true;
             break;
@@ -229,7 +229,7 @@ void MakeDemoSeatWork(Console &console, int student)
     const QString folder = StudentWorkFolder(console, student);
     const QString extension = console.options.OptDecodeVoa ? QStringLiteral(".WAV") : QStringLiteral(".VOA");
     for (int segment = 1; segment <= Segments; ++segment) {
-        PumpSubmitWork(console);
+        SubmitTransfer(console).pump();
         if (console.usbxfer.SubmitItemFlags[size_t(student)][size_t(segment)])
             TruncateFile(console, joinPath(folder, twoDigits(segment) + extension));
     }

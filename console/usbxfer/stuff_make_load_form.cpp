@@ -81,15 +81,29 @@ void notice(Console &console, const QString &key)
 
 } // namespace
 
-StuffMakeLoadForm::StuffMakeLoadForm(Console &console, QWidget *parent) : QDialog(parent), console_(console)
+StuffMakeLoadForm::StuffMakeLoadForm(Console &console, QWidget *parent)
+    : StuffMakeLoadForm(console, console.download.Material, QStringLiteral("StuffMakeLoadForm"), true, parent)
 {
+    finishOpening();
+}
+
+void StuffMakeLoadForm::finishOpening()
+{
+    showScript();
+    setStartEndComboStatus();
+    tabChosen();
+}
+
+StuffMakeLoadForm::StuffMakeLoadForm(Console &console, LoadJob &job, const QString &name, bool materialSources,
+                                     QWidget *parent)
+    : LoadWindow(parent), console_(console), job_(job), materialSources_(materialSources)
+{
+    console.download.Active = &job == &console.download.Material ? nullptr : &job;
     const TextVariables &t = console.texts;
-    MaterialLoadState &d = console.download;
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    tempText_ = SetUpOptionWindow(this, console, QStringLiteral("StuffMakeLoadForm"), t.value("MStr_StuffMakeItem(2)"),
-                                  5712, 7968);
+    tempText_ = SetUpOptionWindow(this, console, name, t.value(ActiveLoadKind(console).CaptionKey), 5712, 7968);
     const int fontSize = RefFontSize(console);
-    d.LoadingFlag = false;
+    job.LoadingFlag = false;
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("SSTab"));
@@ -98,54 +112,29 @@ StuffMakeLoadForm::StuffMakeLoadForm(Console &console, QWidget *parent) : QDialo
     auto *script = new QWidget;
     auto *run = new QWidget;
     auto *segments = new QWidget;
+    scriptPage_ = script;
     tabs_->addTab(script, t.value("MStr_Script"));
     tabs_->addTab(run, t.value("MStr_Run"));
     tabs_->addTab(segments, t.value("MStr_SegTable"));
 
     // Script: destination, sources, the script.
-    auto *setFrame = new QGroupBox(t.value("MStr_Destination"), script);
-    setFrame->setObjectName(QStringLiteral("SetFrame"));
-    setFrame->setGeometry(rectFromTwips(60, 60, 5220, 1080));
-    teacherCheck_ = new QCheckBox(t.value("MStr_Teacher"), setFrame);
-    teacherCheck_->setObjectName(QStringLiteral("TeacherCheck"));
-    teacherCheck_->setGeometry(rectFromTwips(120, 270, 1500, 300));
-    studentCheck_ = new QCheckBox(t.value("MStr_Student"), setFrame);
-    studentCheck_->setObjectName(QStringLiteral("StudentCheck"));
-    studentCheck_->setGeometry(rectFromTwips(120, 660, 1500, 300));
-    auto *segLabel = new QLabel(t.value("MStr_SegNo"), setFrame);
+    setFrame_ = new QGroupBox(t.value("MStr_Destination"), script);
+    setFrame_->setObjectName(QStringLiteral("SetFrame"));
+    setFrame_->setGeometry(rectFromTwips(60, 60, 5220, 1080));
+    auto *segLabel = new QLabel(t.value("MStr_SegNo"), setFrame_);
+    segLabel->setObjectName(QStringLiteral("SegNoLabel"));
     segLabel->setGeometry(rectFromTwips(1680, 270, 1500, 300));
-    segNoCombo_ = new QComboBox(setFrame);
+    segNoCombo_ = new QComboBox(setFrame_);
     segNoCombo_->setObjectName(QStringLiteral("SegNoCombo"));
     segNoCombo_->setGeometry(rectFromTwips(3240, 240, 1860, 330));
-    auto *topicLabel = new QLabel(t.value("MStr_Topic"), setFrame);
-    topicLabel->setGeometry(rectFromTwips(1680, 660, 1500, 300));
-    topicText_ = new QLineEdit(setFrame);
-    topicText_->setObjectName(QStringLiteral("TopicText"));
-    topicText_->setMaxLength(TopicLength);
-    topicText_->setGeometry(rectFromTwips(3240, 630, 1860, 330));
-
-    auto *pcFrame = new QGroupBox(t.value("MStr_SourceControlPc"), script);
-    pcFrame->setObjectName(QStringLiteral("CtrlPcFrame"));
-    pcFrame->setGeometry(rectFromTwips(60, 1200, 2460, 3120));
-    pathList_ = new FolderListBox(pcFrame);
-    pathList_->setObjectName(QStringLiteral("PathList"));
-    pathList_->setGeometry(rectFromTwips(120, 270, 2220, 1260));
-    fileList_ = new QListWidget(pcFrame);
-    fileList_->setObjectName(QStringLiteral("FileList"));
-    fileList_->setGeometry(rectFromTwips(120, 1590, 2220, 1440));
-    auto *voqFrame = new QGroupBox(t.value("MStr_SourceTeacherVoq"), script);
-    voqFrame->setObjectName(QStringLiteral("TeacherFrame"));
-    voqFrame->setGeometry(rectFromTwips(2580, 1200, 2700, 3120));
-    voaList_ = new QListWidget(voqFrame);
-    voaList_->setObjectName(QStringLiteral("VoaList"));
-    voaList_->setGeometry(rectFromTwips(120, 270, 2460, 2760));
     scriptList_ = new QListWidget(script);
     scriptList_->setObjectName(QStringLiteral("ScriptList"));
     scriptList_->setGeometry(rectFromTwips(60, 4380, 5220, 1980));
     scriptList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     fixedFont(scriptList_);
-    for (QGroupBox *frame : {setFrame, pcFrame, voqFrame})
-        SetControlFontSize(frame, fontSize);
+    SetControlFontSize(setFrame_, fontSize);
+    if (materialSources_)
+        buildMaterialSources(script, fontSize);
 
     // Run: the range, the boxes, the bars.
     siteNoFrame_ = new QGroupBox(run);
@@ -231,72 +220,41 @@ StuffMakeLoadForm::StuffMakeLoadForm(Console &console, QWidget *parent) : QDialo
             segNoCombo_->addItem(segmentEntry(n));
     }
     segNoCombo_->setCurrentIndex(-1);
-    QString folder = console.folders.DownloadFolder;
-    // None yet, or one that is gone: the root of drive C:.
-    if (folder.isEmpty() || !QDir(console.folders.drives.toLocalPath(folder)).exists())
-        folder = QStringLiteral("C:\\");
-    openFolder(console.folders.drives.toLocalPath(folder));
-    if (!console.options.OptStudentDigRecorder) {
-        studentCheck_->hide();
-        teacherCheck_->setChecked(true);
-        teacherCheck_->setEnabled(false);
+    if (materialSources_) {
+        QString folder = console.folders.DownloadFolder;
+        // None yet, or one that is gone: the root of drive C:.
+        if (folder.isEmpty() || !QDir(console.folders.drives.toLocalPath(folder)).exists())
+            folder = QStringLiteral("C:\\");
+        openFolder(console.folders.drives.toLocalPath(folder));
+        if (!console.options.OptStudentDigRecorder) {
+            studentCheck_->hide();
+            teacherCheck_->setChecked(true);
+            teacherCheck_->setEnabled(false);
+        }
     }
 
     // The window opens idle on the last run's result.
-    DownloadView &view = d.View;
+    DownloadView &view = job.View;
     view = DownloadView{};
-    view.Caption = t.value("MStr_StuffMakeItem(2)");
-    view.DriverLines = LoadSeatLines(console, console.hostlink.Delays.UsbRetryPasses + 1, false);
-    showScript();
-    setStartEndComboStatus();
-    updateDestination();
-    fillVoaList();
-
+    view.Caption = t.value(ActiveLoadKind(console).CaptionKey);
+    view.Lines = LoadSeatLines(console, console.hostlink.Delays.UsbRetryPasses + 1, false);
     connect(tabs_, &QTabWidget::currentChanged, this, &StuffMakeLoadForm::tabChosen);
-    connect(teacherCheck_, &QCheckBox::clicked, this, [this] {
-        if (opening_)
-            return;
-        updateDestination();
-        tempText_->setFocus();
-    });
-    connect(studentCheck_, &QCheckBox::clicked, this, [this] {
-        if (opening_)
-            return;
-        updateDestination();
-        segmentChosen();
-        fillVoaList();
-    });
     connect(segNoCombo_, &QComboBox::currentIndexChanged, this, [this] {
         if (opening_)
             return;
+        if (materialSources_) {
+            updateDestination();
+            segmentChosen();
+        } else if (segNoCombo_->currentIndex() > 0) {
+            tempText_->setFocus();
+        }
+        updateButtons();
+    });
+    if (materialSources_) {
         updateDestination();
-        segmentChosen();
-        updateButtons();
-    });
-    connect(pathList_, &FolderListBox::folderClicked, this, [this](const QString &path) {
-        openFolder(path);
-        tempText_->setFocus();
-    });
-    connect(fileList_, &QListWidget::itemClicked, this, [this] {
-        if (listBusy_)
-            return;
-        listBusy_ = true;
-        voaList_->clearSelection();
-        voaList_->setCurrentRow(-1);
-        listBusy_ = false;
-        updateButtons();
-    });
-    connect(voaList_, &QListWidget::itemClicked, this, [this] {
-        if (listBusy_)
-            return;
-        listBusy_ = true;
-        fileList_->clearSelection();
-        fileList_->setCurrentRow(-1);
-        listBusy_ = false;
-        updateButtons();
-    });
-    connect(fileList_, &QListWidget::itemDoubleClicked, this, &StuffMakeLoadForm::add);
-    connect(voaList_, &QListWidget::itemDoubleClicked, this, &StuffMakeLoadForm::add);
+        fillVoaList();
+        connectMaterialSources();
+    }
     connect(scriptList_, &QListWidget::itemSelectionChanged, this, &StuffMakeLoadForm::updateButtons);
     connect(scriptList_, &QListWidget::itemDoubleClicked, this, [this] {
         if (delButton_->isEnabled())
@@ -328,15 +286,92 @@ StuffMakeLoadForm::StuffMakeLoadForm(Console &console, QWidget *parent) : QDialo
     });
     connect(cancelButton_, &QPushButton::clicked, this, &StuffMakeLoadForm::reject);
 
-    d.DownloadWindow = this;
-    tabChosen();
+    job.Window = this;
     CenterOnMainForm(console, this);
+}
+
+void StuffMakeLoadForm::connectMaterialSources()
+{
+    connect(teacherCheck_, &QCheckBox::clicked, this, [this] {
+        if (opening_)
+            return;
+        updateDestination();
+        tempText_->setFocus();
+    });
+    connect(studentCheck_, &QCheckBox::clicked, this, [this] {
+        if (opening_)
+            return;
+        updateDestination();
+        segmentChosen();
+        fillVoaList();
+    });
+    connect(pathList_, &FolderListBox::folderClicked, this, [this](const QString &path) {
+        openFolder(path);
+        tempText_->setFocus();
+    });
+    connect(fileList_, &QListWidget::itemClicked, this, [this] {
+        if (listBusy_)
+            return;
+        listBusy_ = true;
+        voaList_->clearSelection();
+        voaList_->setCurrentRow(-1);
+        listBusy_ = false;
+        updateButtons();
+    });
+    connect(voaList_, &QListWidget::itemClicked, this, [this] {
+        if (listBusy_)
+            return;
+        listBusy_ = true;
+        fileList_->clearSelection();
+        fileList_->setCurrentRow(-1);
+        listBusy_ = false;
+        updateButtons();
+    });
+    connect(fileList_, &QListWidget::itemDoubleClicked, this, &StuffMakeLoadForm::add);
+    connect(voaList_, &QListWidget::itemDoubleClicked, this, &StuffMakeLoadForm::add);
+}
+
+void StuffMakeLoadForm::buildMaterialSources(QWidget *script, int fontSize)
+{
+    const TextVariables &t = console_.texts;
+    teacherCheck_ = new QCheckBox(t.value("MStr_Teacher"), setFrame_);
+    teacherCheck_->setObjectName(QStringLiteral("TeacherCheck"));
+    teacherCheck_->setGeometry(rectFromTwips(120, 270, 1500, 300));
+    studentCheck_ = new QCheckBox(t.value("MStr_Student"), setFrame_);
+    studentCheck_->setObjectName(QStringLiteral("StudentCheck"));
+    studentCheck_->setGeometry(rectFromTwips(120, 660, 1500, 300));
+    auto *topicLabel = new QLabel(t.value("MStr_Topic"), setFrame_);
+    topicLabel->setGeometry(rectFromTwips(1680, 660, 1500, 300));
+    topicText_ = new QLineEdit(setFrame_);
+    topicText_->setObjectName(QStringLiteral("TopicText"));
+    topicText_->setMaxLength(TopicLength);
+    topicText_->setGeometry(rectFromTwips(3240, 630, 1860, 330));
+
+    auto *pcFrame = new QGroupBox(t.value("MStr_SourceControlPc"), script);
+    pcFrame->setObjectName(QStringLiteral("CtrlPcFrame"));
+    pcFrame->setGeometry(rectFromTwips(60, 1200, 2460, 3120));
+    pathList_ = new FolderListBox(pcFrame);
+    pathList_->setObjectName(QStringLiteral("PathList"));
+    pathList_->setGeometry(rectFromTwips(120, 270, 2220, 1260));
+    fileList_ = new QListWidget(pcFrame);
+    fileList_->setObjectName(QStringLiteral("FileList"));
+    fileList_->setGeometry(rectFromTwips(120, 1590, 2220, 1440));
+    auto *voqFrame = new QGroupBox(t.value("MStr_SourceTeacherVoq"), script);
+    voqFrame->setObjectName(QStringLiteral("TeacherFrame"));
+    voqFrame->setGeometry(rectFromTwips(2580, 1200, 2700, 3120));
+    voaList_ = new QListWidget(voqFrame);
+    voaList_->setObjectName(QStringLiteral("VoaList"));
+    voaList_->setGeometry(rectFromTwips(120, 270, 2460, 2760));
+    for (QGroupBox *frame : {setFrame_, pcFrame, voqFrame})
+        SetControlFontSize(frame, fontSize);
 }
 
 StuffMakeLoadForm::~StuffMakeLoadForm()
 {
-    if (console_.download.DownloadWindow == this)
-        console_.download.DownloadWindow = nullptr;
+    if (job_.Window == this)
+        job_.Window = nullptr;
+    if (console_.download.Active == &job_)
+        console_.download.Active = nullptr;
 }
 
 void StuffMakeLoadForm::openFolder(const QString &folder)
@@ -395,7 +430,7 @@ void StuffMakeLoadForm::segmentChosen()
     tempText_->setFocus();
 }
 
-void StuffMakeLoadForm::add()
+ScriptAddition StuffMakeLoadForm::chosenAddition() const
 {
     ScriptAddition addition;
     addition.teacher = teacherCheck_->isChecked();
@@ -410,6 +445,30 @@ void StuffMakeLoadForm::add()
     }
     addition.title = topicText_->text();
     addition.titleEnabled = topicText_->isEnabled();
+    return addition;
+}
+
+bool StuffMakeLoadForm::sourceChosen() const
+{
+    return (fileList_->currentItem() && fileList_->currentItem()->isSelected())
+           || (voaList_->currentItem() && voaList_->currentItem()->isSelected());
+}
+
+QStringList StuffMakeLoadForm::scriptLines() const
+{
+    return ScriptLines(console_);
+}
+
+void StuffMakeLoadForm::deleteScriptLine(const QString &line)
+{
+    const auto track = ScriptLineTrack(line);
+    ClearScriptSelection(console_, ScriptLineSegment(line), track == ScriptTrack::Teacher,
+                         track == ScriptTrack::Students);
+}
+
+void StuffMakeLoadForm::add()
+{
+    const ScriptAddition addition = chosenAddition();
     const QString refusal = additionRefusal(addition);
     if (!refusal.isEmpty()) {
         notice(console_, refusal);
@@ -428,12 +487,8 @@ void StuffMakeLoadForm::add()
 
 void StuffMakeLoadForm::deleteScriptLines()
 {
-    for (QListWidgetItem *item : scriptList_->selectedItems()) {
-        const QString line = item->text();
-        const auto track = ScriptLineTrack(line);
-        ClearScriptSelection(console_, ScriptLineSegment(line), track == ScriptTrack::Teacher,
-                             track == ScriptTrack::Students);
-    }
+    for (QListWidgetItem *item : scriptList_->selectedItems())
+        deleteScriptLine(item->text());
     showScript();
     updateButtons();
     setStartEndComboStatus();
@@ -443,7 +498,7 @@ void StuffMakeLoadForm::deleteScriptLines()
 void StuffMakeLoadForm::clearScript()
 {
     // The run reads the script while it copies.
-    if (console_.download.LoadingFlag)
+    if (job_.LoadingFlag)
         return;
     if (!ask(console_, "MStr_DeleteAllScriptInfo"))
         return;
@@ -456,7 +511,7 @@ void StuffMakeLoadForm::clearScript()
 void StuffMakeLoadForm::showScript()
 {
     scriptList_->clear();
-    scriptList_->addItems(ScriptLines(console_));
+    scriptList_->addItems(scriptLines());
 }
 
 void StuffMakeLoadForm::setStartEndComboStatus()
@@ -566,21 +621,9 @@ void StuffMakeLoadForm::updateButtons()
 
 void StuffMakeLoadForm::redraw()
 {
-    const MaterialLoadState &d = console_.download;
+    const LoadJob &d = job_;
     const DownloadView &view = d.View;
-    setWindowTitle(view.Caption);
-    DrawTransferBar(mp3Bar_, view.BoxesMax, view.BoxesDone);
-    DrawTransferBar(fileBar_, view.FilesMax, view.FilesDone);
-    DrawTransferBar(delayBar_, view.DelayMax, view.DelayDone);
-    mp3Image_->setToolTip(view.BoxTip);
-    fileImage_->setToolTip(view.FileTip);
-    if (drawnLines_ != view.DriverLines) {
-        driverList_->clear();
-        driverList_->addItems(view.DriverLines);
-        drawnLines_ = view.DriverLines;
-    }
-    if (view.SelectLast && driverList_->count() > 0)
-        driverList_->setCurrentRow(driverList_->count() - 1);
+    DrawTransferProgress(this, view, {mp3Bar_, mp3Image_, fileBar_, fileImage_, delayBar_, driverList_}, drawnLines_);
     const QStringList catalogue = catalogueLines();
     if (drawnCatalogue_ != catalogue) {
         tabList_->clear();
@@ -594,8 +637,7 @@ void StuffMakeLoadForm::redraw()
     cancelButton_->setEnabled(view.CloseEnabled);
     switch (tabs_->currentIndex()) {
     case ScriptTab: {
-        const bool source = (fileList_->currentItem() && fileList_->currentItem()->isSelected())
-                            || (voaList_->currentItem() && voaList_->currentItem()->isSelected());
+        const bool source = sourceChosen();
         nextButton_->setEnabled(!loading && hasScript);
         addButton_->setEnabled(!loading && segNoCombo_->currentIndex() >= 1 && source);
         delButton_->setEnabled(!loading && !scriptList_->selectedItems().isEmpty());
@@ -636,7 +678,7 @@ void StuffMakeLoadForm::showEvent(QShowEvent *event)
 void StuffMakeLoadForm::reject()
 {
     // The window stays while a download runs.
-    if (console_.download.LoadingFlag)
+    if (job_.LoadingFlag)
         return;
     QDialog::reject();
 }
@@ -649,12 +691,12 @@ void ShowStuffMakeLoadForm(Console &console)
 
 void HideDownloadWindow(Console &console)
 {
-    if (StuffMakeLoadForm *window = console.download.DownloadWindow)
+    if (LoadWindow *window = console.download.Material.Window)
         window->hide();
 }
 
 void ShowDownloadWindow(Console &console)
 {
-    if (StuffMakeLoadForm *window = console.download.DownloadWindow)
+    if (LoadWindow *window = console.download.Material.Window)
         window->show();
 }

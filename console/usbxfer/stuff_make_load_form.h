@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QDialog>
+#include "usbxfer/load_window.h"
+
 #include <QStringList>
 
 class Console;
+struct LoadJob;
 struct ScriptAddition;
 class FolderListBox;
 class QCheckBox;
@@ -20,7 +22,7 @@ class QTabWidget;
 // the download script, the Run tab takes the students' range and runs the
 // download (its progress drawn from the download's view), the Segment
 // table tab lists and deletes the teacher's catalogue entries.
-class StuffMakeLoadForm : public QDialog {
+class StuffMakeLoadForm : public LoadWindow {
     Q_OBJECT
 public:
     explicit StuffMakeLoadForm(Console &console, QWidget *parent = nullptr);
@@ -54,9 +56,31 @@ public:
     // Opens a folder of the PC in the source lists.
     void openFolder(const QString &folder);
     // Draws the download's view and the buttons' state.
-    void redraw();
+    void redraw() override;
 
 protected:
+    // A window of another kind of download over its own job (the window
+    // stands as the active download while it lives); without the material
+    // sources the Script tab holds only the destination segment and the
+    // script, and the subclass adds its sources.
+    StuffMakeLoadForm(Console &console, LoadJob &job, const QString &name, bool materialSources, QWidget *parent);
+    // The teacher's choice for Add from the source lists.
+    virtual ScriptAddition chosenAddition() const;
+    // A source is selected for Add.
+    virtual bool sourceChosen() const;
+    // The script's lines, and what deleting one of them clears.
+    virtual QStringList scriptLines() const;
+    virtual void deleteScriptLine(const QString &line);
+    // The script, the range lists and the tab's buttons as they open; the
+    // last step of a window's construction.
+    void finishOpening();
+    QWidget *scriptPage() const { return scriptPage_; }
+    QGroupBox *SetFrame() const { return setFrame_; }
+    LoadJob &job() const { return job_; }
+    void add();
+    void showScript();
+    void setStartEndComboStatus();
+    void updateButtons();
     void showEvent(QShowEvent *event) override;
     void reject() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -72,21 +96,23 @@ protected:
     Console &console() const { return console_; }
 
 private:
+    void buildMaterialSources(QWidget *script, int fontSize);
+    void connectMaterialSources();
     void tabChosen();
     void updateDestination();
     void fillVoaList();
     void fillFileList();
     void segmentChosen();
-    void add();
     void deleteScriptLines();
     void clearScript();
     void deleteCatalogueLines();
-    void setStartEndComboStatus();
-    void updateButtons();
-    void showScript();
     QStringList catalogueLines() const;
 
     Console &console_;
+    LoadJob &job_;
+    const bool materialSources_;
+    QWidget *scriptPage_ = nullptr;
+    QGroupBox *setFrame_ = nullptr;
     bool opening_ = true;
     bool listBusy_ = false;
     QLineEdit *tempText_ = nullptr;

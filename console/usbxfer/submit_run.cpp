@@ -39,7 +39,7 @@ public:
         return boxes;
     }
 
-    void boxStarting(int n) override { ShowSubmitBoxStarting(c_, n); }
+    void boxStarting(int n) override { SubmitTransfer(c_).showBoxStarting(n); }
 
     // A student the roll call found away is listed and counted once, never
     // linked and never retried.
@@ -83,7 +83,7 @@ public:
     {
         view_.SelectLast = true;
         ShowSubmitStatusList(c_, n, pass, false);
-        PumpSubmitWork(c_);
+        SubmitTransfer(c_).pump();
     }
 
     int retryCount() override
@@ -127,7 +127,7 @@ public:
         RedrawSubmitWork(c_);
     }
 
-    void setDelayBar(int value, int maximum) override { ShowSubmitDelayBar(c_, value, maximum); }
+    void setDelayBar(int value, int maximum) override { SubmitTransfer(c_).setDelayBar(value, maximum); }
 
 private:
     SubmitSeatRow &row(int n) { return x_.SubmitSeatTable[size_t(n)]; }

@@ -50,7 +50,7 @@ void stopCollection(Console &console, const StopKind &kind)
         view.CloseEnabled = false;
         const LinkDelays &delays = console.hostlink.Delays;
         const bool halve = kind.demoHalves && console.options.OptSkipHardwareCopy;
-        const auto wait = [&](int ms) { WaitWithSubmitDelayBar(console, halve ? HalfWaitMs(ms) : ms, true); };
+        const auto wait = [&](int ms) { SubmitTransfer(console).waitWithDelayBar(halve ? HalfWaitMs(ms) : ms, true); };
         stepCaption(console, kind, "MStr_OneStudentExportOk");
         if (x.UsbBoxLinked)
             wait(delays.UsbCollectDelay);

@@ -279,20 +279,7 @@ void SubmitWorkForm::showEvent(QShowEvent *event)
 void SubmitWorkForm::redraw()
 {
     const SubmitWorkView &view = console_.usbxfer.SubmitView;
-    setWindowTitle(view.Caption);
-    DrawTransferBar(mp3Bar_, view.BoxesMax, view.BoxesDone);
-    DrawTransferBar(fileBar_, view.FilesMax, view.FilesDone);
-    DrawTransferBar(delayBar_, view.DelayMax, view.DelayDone);
-    mp3Image_->setToolTip(view.BoxTip);
-    fileImage_->setToolTip(view.FileTip);
-
-    if (drawnLines_ != view.Lines) {
-        driverList_->clear();
-        driverList_->addItems(view.Lines);
-        drawnLines_ = view.Lines;
-    }
-    if (view.SelectLast && driverList_->count() > 0)
-        driverList_->setCurrentRow(driverList_->count() - 1);
+    DrawTransferProgress(this, view, {mp3Bar_, mp3Image_, fileBar_, fileImage_, delayBar_, driverList_}, drawnLines_);
 
     siteNoFrame_->setEnabled(view.ChoiceEnabled);
     segNoFrame_->setEnabled(view.ChoiceEnabled);

@@ -37,7 +37,7 @@ public:
     void boxTimedOut(int) override { result.timedOut = true; }
     int retryCount() override { return 0; }
     bool stopPressed() override { return c_.usbxfer.LoadStopRequested; }
-    void setDelayBar(int value, int maximum) override { ShowDownloadDelayBar(c_, value, maximum); }
+    void setDelayBar(int value, int maximum) override { DownloadTransfer(c_).setDelayBar(value, maximum); }
 
     TeacherBoxFetch result;
 
@@ -61,7 +61,7 @@ private:
                 return false;
             }
             result.staged[k] = staged;
-            return WaitWithDownloadDelayBar(c_, c_.hostlink.Delays.UsbFileDelay, false);
+            return DownloadTransfer(c_).waitWithDelayBar(c_.hostlink.Delays.UsbFileDelay, false);
         }
         return false;
     }

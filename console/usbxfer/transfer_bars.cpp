@@ -2,6 +2,7 @@
 
 #include "platform/text_fit.h"
 #include "platform/twips.h"
+#include "usbxfer/transfer_progress.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -49,4 +50,25 @@ void DrawTransferBar(QProgressBar *bar, int maximum, int value)
 {
     bar->setMaximum(qMax(1, maximum));
     bar->setValue(qBound(0, value, qMax(1, maximum)));
+}
+
+void DrawTransferProgress(QWidget *window, const TransferProgress &progress, const TransferWidgets &widgets,
+                          QStringList &drawnLines)
+{
+    window->setWindowTitle(progress.Caption);
+    DrawTransferBar(widgets.boxes, progress.BoxesMax, progress.BoxesDone);
+    DrawTransferBar(widgets.delay, progress.DelayMax, progress.DelayDone);
+    widgets.boxImage->setToolTip(progress.BoxTip);
+    if (widgets.files) {
+        DrawTransferBar(widgets.files, progress.FilesMax, progress.FilesDone);
+        widgets.fileImage->setToolTip(progress.FileTip);
+    }
+    QListWidget *list = widgets.list;
+    if (drawnLines != progress.Lines) {
+        list->clear();
+        list->addItems(progress.Lines);
+        drawnLines = progress.Lines;
+    }
+    if (progress.SelectLast && list->count() > 0)
+        list->setCurrentRow(list->count() - 1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QStyle>
 
 class QLabel;
@@ -8,6 +9,7 @@ class QProgressBar;
 class QRect;
 class QString;
 class QWidget;
+struct TransferProgress;
 
 // The progress rows of the transfer windows (boxes, files, the wait): an
 // icon whose tooltip names what is in hand, "0 %", the bar, "100 %".
@@ -34,3 +36,20 @@ QProgressBar *MakeTransferBar(QWidget *frame, const TransferBarPlace &place, int
                               const QString &imageName, QStyle::StandardPixmap icon, QLabel *&image);
 // A bar at value of maximum (at least 1).
 void DrawTransferBar(QProgressBar *bar, int maximum, int value);
+
+// The widgets a transfer window shows its progress in; a window without a
+// files bar has neither files nor fileImage.
+struct TransferWidgets {
+    QProgressBar *boxes = nullptr;
+    QLabel *boxImage = nullptr;
+    QProgressBar *files = nullptr;
+    QLabel *fileImage = nullptr;
+    QProgressBar *delay = nullptr;
+    QListWidget *list = nullptr;
+};
+
+// Draws progress into the window: its title, the bars, the tooltips of
+// what is in hand and the status lines. drawnLines are the lines the list
+// holds; the list is filled again only when they changed.
+void DrawTransferProgress(QWidget *window, const TransferProgress &progress, const TransferWidgets &widgets,
+                          QStringList &drawnLines);

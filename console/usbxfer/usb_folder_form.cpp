@@ -56,26 +56,34 @@ void AcceptUsbFolder(Console &console, const QString &baseFolder, const QString 
     console.runtime.dialogs.DialogResult = 1;
 }
 
-UsbFolderForm::UsbFolderForm(Console &console, QWidget *parent) : QDialog(parent), console_(console)
+UsbFolderForm::UsbFolderForm(Console &console, QWidget *parent)
+    : UsbFolderForm(console, QStringLiteral("UsbFolderForm"), console.texts.value("MStr_UsbHandInPath"),
+                    console.folders.WorkFolder, console.usbxfer.Submit.FolderName, parent)
+{
+    // With the video-on-demand system the base folder is fixed.
+    usbDir_->setEnabled(!console.options.OptVodSystem);
+}
+
+UsbFolderForm::UsbFolderForm(Console &console, const QString &name, const QString &title, const QString &baseFolder,
+                             const QString &folderName, QWidget *parent)
+    : QDialog(parent), console_(console)
 {
     const TextVariables &t = console.texts;
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    SetUpOptionWindow(this, console, QStringLiteral("UsbFolderForm"), t.value("MStr_UsbHandInPath"), 5040, 5400);
+    SetUpOptionWindow(this, console, name, title, 5040, 5400);
     console.runtime.dialogs.DialogResult = 2;
 
     usbDir_ = new FolderListBox(this);
     usbDir_->setObjectName(QStringLiteral("UsbDir"));
     usbDir_->setGeometry(rectFromTwips(180, 180, 4680, 3600));
-    openFolder(console.folders.WorkFolder);
-    // With the video-on-demand system the base folder is fixed.
-    usbDir_->setEnabled(!console.options.OptVodSystem);
+    openFolder(baseFolder);
 
     const int fontSize = RefFontSize(console);
     folderLabel_ = new QLabel(t.value("MStr_NewFolder") + QStringLiteral(" :"), this);
     folderLabel_->setObjectName(QStringLiteral("FolderLabel"));
     folderLabel_->setGeometry(rectFromTwips(180, 3930, 4680, 252));
     SetControlFontSize(folderLabel_, fontSize);
-    folderText_ = new QLineEdit(console.usbxfer.Submit.FolderName, this);
+    folderText_ = new QLineEdit(folderName, this);
     folderText_->setObjectName(QStringLiteral("FolderText"));
     folderText_->setGeometry(rectFromTwips(180, 4200, 4680, 300));
     folderText_->installEventFilter(this);
@@ -138,8 +146,13 @@ void UsbFolderForm::confirm()
         folderText_->setFocus();
         return;
     }
-    AcceptUsbFolder(console_, chosenFolder(), name);
+    acceptFolder(chosenFolder(), name);
     accept();
+}
+
+void UsbFolderForm::acceptFolder(const QString &baseFolder, const QString &name)
+{
+    AcceptUsbFolder(console_, baseFolder, name);
 }
 
 int ShowUsbFolderForm(Console &console)

@@ -41,7 +41,14 @@ public:
     void openFolder(const QString &folder);
 
 protected:
+    // A folder window of another kind: its name and title, and the base
+    // folder and folder name it opens with.
+    UsbFolderForm(Console &console, const QString &name, const QString &title, const QString &baseFolder,
+                  const QString &folderName, QWidget *parent);
+    // OK with a usable name: the choice is kept and DialogResult is 1.
+    virtual void acceptFolder(const QString &baseFolder, const QString &name);
     bool eventFilter(QObject *watched, QEvent *event) override;
+    Console &console() const { return console_; }
 
 private:
     void refuseCharacters(const QString &typed);

@@ -106,11 +106,11 @@ bool UsbRun::runBox(int box, int pass)
     SnapshotDriveTypes(c_, 1);
     s_.SubmitScanSeatCount = box;
     if (!settings_.demo)
-        SendOneBoxUsbLink(c_, 1, box);
+        settings_.linkSender(c_, 1, box);
     s_.UsbRunActive = true;
     if (settings_.captionLetters && delays().UsbStepTips == 1) {
         const QString linkCaption =
-            UsbStepCaption(c_, box, s_.UsbFirstBoxDone ? "MStr_UsbOnLine" : "MStr_UsbTryConnectTimeOut");
+            settings_.stepCaption(c_, box, s_.UsbFirstBoxDone ? "MStr_UsbOnLine" : "MStr_UsbTryConnectTimeOut");
         showCaption(linkCaption + QStringLiteral(" ( ") + LetterAfterLastFixedDrive(c_) + QStringLiteral(": , ")
                     + LetterAfterLastCdromDrive(c_) + QStringLiteral(": ) "));
     }
@@ -153,7 +153,7 @@ bool UsbRun::runBox(int box, int pass)
         if (settings_.unlinkAllBoxes)
             SendBoxUsbLink(c_, 2, 0, 0);
         else
-            SendOneBoxUsbLink(c_, 2, box);
+            settings_.linkSender(c_, 2, box);
     }
     if (!settings_.demo && !drive.isEmpty() && WaitBoxDriveGone(c_, drive, stop_))
         return false;
@@ -196,7 +196,7 @@ void UsbRun::report(int event, const TransferRunRange &range)
 void UsbRun::caption(int box, const char *stepTextKey)
 {
     if (delays().UsbStepTips == 1)
-        showCaption(UsbStepCaption(c_, box, stepTextKey));
+        showCaption(settings_.stepCaption(c_, box, stepTextKey));
 }
 
 void UsbRun::showCaption(const QString &text)

@@ -143,6 +143,12 @@ struct UsbRunSettings {
     // The wait after the switch-off runs on the delay bar and ends the run
     // when the stop flag turns true meanwhile.
     bool unlinkWaitOnBar = false;
+    // How a box is switched on (mode 1) and off (mode 2): the boxes' own
+    // link by default; a run whose "boxes" are other recorders sends its
+    // own frames.
+    void (*linkSender)(Console &, int mode, int box) = SendOneBoxUsbLink;
+    // The caption of a step, shown only with UsbStepTips on.
+    QString (*stepCaption)(const Console &, int box, const char *stepTextKey) = UsbStepCaption;
 };
 
 // Runs a whole transfer: the run-start log record, each repeat ("m", the

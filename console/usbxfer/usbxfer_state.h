@@ -1,5 +1,7 @@
 #pragma once
 
+#include "usbxfer/transfer_progress.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -29,18 +31,7 @@ struct SubmitSeatRow {
 
 // What the collection window shows: the run and the stop handling write
 // it, the window draws it.
-struct SubmitWorkView {
-    QString Caption;
-    // The boxes of the run, the files of the box in hand, the wait in hand.
-    int BoxesMax = 1, BoxesDone = 0;
-    int FilesMax = 1, FilesDone = 0;
-    int DelayMax = 1, DelayDone = 0;
-    QString BoxTip;  // Mp3Image's tooltip: the student in hand
-    QString FileTip; // FileImage's tooltip: the file in hand
-    // The status lines (the list sorts them) and whether the last one
-    // written is selected.
-    QStringList Lines;
-    bool SelectLast = false;
+struct SubmitWorkView : TransferProgress {
     // Idle: the choice frames (and Start, by its rule) and Close work.
     bool ChoiceEnabled = true;
     bool StopEnabled = false;

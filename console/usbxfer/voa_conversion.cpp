@@ -46,8 +46,8 @@ VoaConversion DecodeVoaSegment(Console &console, int student, const QString &box
     EnsureFolderPath(console, temp);
     if (!copyFileAtomically(boxVoa, tempVoa))
         return VoaConversion::Failed;
-    ShowSubmitFileStep(console, student, t.value("MStr_OneFileCopyOk"));
-    if (WaitWithSubmitDelayBar(console, delays.UsbFileDelay, true))
+    SubmitTransfer(console).showFileStep(student, t.value("MStr_OneFileCopyOk"));
+    if (SubmitTransfer(console).waitWithDelayBar(delays.UsbFileDelay, true))
         return VoaConversion::Stopped;
 
     // The output of an earlier box's segment must not pass for this one.
@@ -56,11 +56,11 @@ VoaConversion DecodeVoaSegment(Console &console, int student, const QString &box
         console.folders.DecoderExe, {tempVoa, tempWav, QStringLiteral("1")});
     if (!converter)
         return keepRecording(tempVoa, finalWav, segmentName);
-    ShowSubmitFileStep(console, student, t.value("MStr_OneFileConvertDuring") + QStringLiteral(" ( VOA -> WAV )"));
+    SubmitTransfer(console).showFileStep(student, t.value("MStr_OneFileConvertDuring") + QStringLiteral(" ( VOA -> WAV )"));
     const qint64 start = console.clock().tickCount();
     while (converter->isRunning()) {
         // Stopping drops the converter with its handle.
-        if (WaitWithSubmitDelayBar(console, PollMs, true))
+        if (SubmitTransfer(console).waitWithDelayBar(PollMs, true))
             return VoaConversion::Stopped;
         if (converter->isRunning() && console.clock().tickCount() - start >= VoaConversionLimitMs) {
             converter->requestClose();
@@ -70,8 +70,8 @@ VoaConversion DecodeVoaSegment(Console &console, int student, const QString &box
     if (converter->exitStatus() != 0 || !QFileInfo(tempWav).isFile() || !moveOver(tempWav, finalWav))
         return keepRecording(tempVoa, finalWav, segmentName);
 
-    ShowSubmitFileStep(console, student, t.value("MStr_OneFileConvertOk"));
-    if (WaitWithSubmitDelayBar(console, delays.UsbConvertDelay, true))
+    SubmitTransfer(console).showFileStep(student, t.value("MStr_OneFileConvertOk"));
+    if (SubmitTransfer(console).waitWithDelayBar(delays.UsbConvertDelay, true))
         return VoaConversion::Stopped;
     return VoaConversion::Done;
 }

@@ -42,7 +42,9 @@
 #include <QSerialPort>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <map>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -73,20 +75,46 @@ void forgetRun(FakeHostConsole &lab)
     lab.console().placeholders.clear();
 }
 
+// A started console on the fake host with students 1..boxes at seats
+// 1..boxes, each box's storage a simulated drive holding storage(seat), and
+// every delay 0. ready is false (and the benchmark skipped) when the
+// console did not start.
+struct SeatedBoxesLab {
+    FakeHostConsole lab;
+    std::unique_ptr<SimulatedBoxDrives> drives;
+    bool ready = false;
+
+    SeatedBoxesLab(benchmark::State &state, int boxes, const std::function<void(AdvanceOptions &)> &adjust = {},
+                   const std::function<SimulatedBoxStorage(int)> &storage = [](int) { return SimulatedBoxStorage{}; })
+    {
+        std::vector<int> seats;
+        for (int seat = 1; seat <= boxes; ++seat)
+            seats.push_back(seat);
+        lab.writeLab(4, 2, seats, adjust);
+        if (lab.start() != StartupResult::Running) {
+            state.SkipWithError("the console did not start");
+            return;
+        }
+        Console &c = lab.console();
+        c.hostlink.Delays = noUsbDelays();
+        c.usbxfer.UsbFirstBoxDone = true;
+        drives = std::make_unique<SimulatedBoxDrives>(c, lab.host);
+        for (int seat = 1; seat <= boxes; ++seat) {
+            c.seats.SeatInfo[size_t(seat)].SeatText = qint16(seat); // student n at seat n
+            drives->addBox(seat, 4, storage(seat));
+        }
+        ready = true;
+    }
+    Console &console() { return lab.console(); }
+};
+
 void OneSimulatedBox(benchmark::State &state)
 {
-    FakeHostConsole lab;
-    lab.writeLab(4, 2, {1});
-    if (lab.start() != StartupResult::Running) {
-        state.SkipWithError("the console did not start");
+    SeatedBoxesLab bench(state, 1);
+    if (!bench.ready)
         return;
-    }
-    Console &c = lab.console();
-    c.hostlink.Delays = noUsbDelays();
-    c.usbxfer.UsbFirstBoxDone = true;
-    c.seats.SeatInfo[1].SeatText = 1; // student 1 at seat 1
-    SimulatedBoxDrives drives(c, lab.host);
-    drives.addBox(1, 4);
+    FakeHostConsole &lab = bench.lab;
+    Console &c = bench.console();
     int found = 0;
     for (auto _ : state) {
         ScriptedRun run(c);
@@ -145,27 +173,17 @@ std::map<QString, QByteArray> benchRecordings(int box)
 
 void CollectEightyBoxes(benchmark::State &state)
 {
-    FakeHostConsole lab;
-    std::vector<int> seats;
-    for (int seat = 1; seat <= CollectedBoxes; ++seat)
-        seats.push_back(seat);
-    lab.writeLab(4, 2, seats, [](AdvanceOptions &o) {
+    const auto options = [](AdvanceOptions &o) {
         o.OptSiteNumber = 80;
         o.OptStudentDigRecorder = true;
         o.OptDecodeVoa = false;
-    });
-    if (lab.start() != StartupResult::Running) {
-        state.SkipWithError("the console did not start");
+    };
+    SeatedBoxesLab bench(state, CollectedBoxes, options,
+                         [](int seat) { return SimulatedBoxStorage{benchRecordings(seat)}; });
+    if (!bench.ready)
         return;
-    }
-    Console &c = lab.console();
-    c.hostlink.Delays = noUsbDelays();
-    c.usbxfer.UsbFirstBoxDone = true;
-    SimulatedBoxDrives drives(c, lab.host);
-    for (int seat = 1; seat <= CollectedBoxes; ++seat) {
-        c.seats.SeatInfo[size_t(seat)].SeatText = qint16(seat); // student n at seat n
-        drives.addBox(seat, 4, {benchRecordings(seat)});
-    }
+    FakeHostConsole &lab = bench.lab;
+    Console &c = bench.console();
     QTemporaryDir work;
     c.folders.WorkFolder = work.path();
     c.folders.ExImTempFolder = work.filePath(QStringLiteral("Temp"));
@@ -242,33 +260,21 @@ QStringList stageBenchFiles(const QString &folder)
 
 void DownloadToEightyBoxes(benchmark::State &state)
 {
-    FakeHostConsole lab;
-    std::vector<int> seats;
-    for (int seat = 1; seat <= LoadedBoxes; ++seat)
-        seats.push_back(seat);
-    lab.writeLab(4, 2, seats, [](AdvanceOptions &o) {
+    SeatedBoxesLab bench(state, LoadedBoxes, [](AdvanceOptions &o) {
         o.OptSiteNumber = 80;
         o.OptStudentDigRecorder = true;
     });
-    if (lab.start() != StartupResult::Running) {
-        state.SkipWithError("the console did not start");
+    if (!bench.ready)
         return;
-    }
-    Console &c = lab.console();
-    c.hostlink.Delays = noUsbDelays();
-    c.usbxfer.UsbFirstBoxDone = true;
-    SimulatedBoxDrives drives(c, lab.host);
-    for (int seat = 1; seat <= LoadedBoxes; ++seat) {
-        c.seats.SeatInfo[size_t(seat)].SeatText = qint16(seat); // student n at seat n
-        drives.addBox(seat, 4);
-    }
+    FakeHostConsole &lab = bench.lab;
+    Console &c = bench.console();
     QTemporaryDir staging;
     const QStringList staged = stageBenchFiles(staging.path());
     MaterialLoadState &d = c.download;
     for (int k = 1; k <= LoadedFiles; ++k) {
-        d.LoadScriptTable[size_t(ScriptRowOf(k, ScriptTrack::Students))] =
+        d.Material.LoadScriptTable[size_t(ScriptRowOf(k, ScriptTrack::Students))] =
             LoadScriptRow{true, false, true, staged[k - 1], QStringLiteral("SONG%1.MP3").arg(k), QStringLiteral("Song")};
-        d.StudentFileList[size_t(k)] = StagedFile{staged[k - 1], QStringLiteral("Song")};
+        d.Material.StudentFileList[size_t(k)] = StagedFile{staged[k - 1], QStringLiteral("Song")};
     }
     d.LoadSeatFrom = 1;
     d.LoadSeatTo = LoadedBoxes;
@@ -278,11 +284,11 @@ void DownloadToEightyBoxes(benchmark::State &state)
         x.SubmitRepeatCount = 1;
         x.TransferStopRequested = false;
         x.LoadStopRequested = false;
-        d.LoadSeatTable.fill({});
+        d.Material.LoadSeatTable.fill({});
         RunMaterialLoad(c, 1);
         state.PauseTiming();
         for (int n = 1; n <= LoadedBoxes; ++n)
-            loaded += d.LoadSeatTable[size_t(n)].FilesCopied == LoadedFiles ? 1 : 0;
+            loaded += d.Material.LoadSeatTable[size_t(n)].FilesCopied == LoadedFiles ? 1 : 0;
         forgetRun(lab);
         state.ResumeTiming();
     }

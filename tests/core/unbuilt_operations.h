@@ -11,5 +11,5 @@
 // changes its list here.
 inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     // course-work audio
-    {21, {"ResetAccJobTable", "ResetAccTurnInTable"}},
+    {21, {"ResetAccTurnInTable"}},
 };

@@ -1,6 +1,7 @@
 // The teacher and class selectors of both consoles: the guards of a choice
 // (skip byte, loading, hidden floating console, pending work, password),
 // the ordered resets that follow it, and the pictures.
+#include "coursework/coursework_state.h"
 #include "mainwin_fixture.h"
 
 #include "classes/class_lists.h"
@@ -109,7 +110,9 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     // and the homework scores.
     RecordsState &records = console().records;
     // A teacher change also empties the material download's script.
-    LoadScriptRow &scriptRow = console().download.LoadScriptTable[9];
+    LoadScriptRow &scriptRow = console().download.Material.LoadScriptTable[9];
+    // The floating console's also empties the course-work download's.
+    LoadScriptRow &accRow = console().coursework.AccDownload.LoadScriptTable[4];
     const auto keepRecords = [&] {
         records.BonusTable[1].Score = QStringLiteral("   2.0");
         for (AggregationTables *t : {&records.RollCalls, &records.Bonuses, &records.Scores})
@@ -118,6 +121,7 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
         SetVoiceScore(console(), 2, 4, 60);
         console().rating.Voice.Unsaved = true;
         scriptRow.Selected = scriptRow.ForTeacher = true;
+        accRow.Selected = accRow.ForStudents = true;
     };
     const auto recordsCleared = [&] {
         return records.BonusTable[1].Score.isEmpty() && !records.RollCalls.Files[5].InUse
@@ -143,6 +147,7 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     EXPECT_TRUE(recordsCleared());
     EXPECT_TRUE(interpreterReset());
     EXPECT_FALSE(scriptRow.Selected);
+    EXPECT_TRUE(accRow.Selected);
 
     clearCalls();
     keepRecords();
@@ -154,7 +159,8 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     console().usbxfer.SubmitSeatTable[3].StudentNo = 3;
     answerPassword("");
     ChooseTeacherEntry(console(), W::HandBox, 2);
-    EXPECT_EQ(resets(), QStringList({"ResetAccJobTable"}));
+    EXPECT_EQ(resets(), QStringList());
+    EXPECT_FALSE(accRow.Selected);
     EXPECT_EQ(console().usbxfer.Submit.SegFirst, 0);
     EXPECT_EQ(console().usbxfer.SubmitSeatTable[3].StudentNo, 0);
     EXPECT_TRUE(recordsCleared());
@@ -323,7 +329,7 @@ TEST_F(TeacherClassChange, AClassChangeLoadsTheRosterOntoTheSeats)
     ASSERT_GE(index, 0) << c.mainwin.selectors.ClassComboItems.join(QLatin1Char(',')).toStdString();
     c.classes.RollCallTaken = true;
     c.recorders.TapeDirection = 2;
-    c.download.LoadScriptTable[4].Selected = true;
+    c.download.Material.LoadScriptTable[4].Selected = true;
 
     clearCalls();
     ChooseClassEntry(c, W::Main, index);
@@ -333,7 +339,7 @@ TEST_F(TeacherClassChange, AClassChangeLoadsTheRosterOntoTheSeats)
     EXPECT_EQ(c.classes.Students[2].Name, QStringLiteral("Ben"));
     EXPECT_FALSE(c.classes.RollCallTaken);
     EXPECT_EQ(c.recorders.TapeDirection, 2) << "a class change leaves the tape side";
-    EXPECT_TRUE(c.download.LoadScriptTable[4].Selected) << "a class change keeps the download's script";
+    EXPECT_TRUE(c.download.Material.LoadScriptTable[4].Selected) << "a class change keeps the download's script";
 }
 
 TEST_F(TeacherClassChange, ThePicturesOpenTheirEditorsOnceTheSeatMapIsUsable)

@@ -44,6 +44,8 @@ bool RecorderLab::start(bool mp3Recorder, const std::function<void(AdvanceOption
         if (!installed.open(QIODevice::WriteOnly))
             return false;
     }
+    if (beforeStart)
+        beforeStart(con);
     if (lab.start() != StartupResult::Running)
         return false;
     lab.framesWithin(200);

@@ -64,6 +64,9 @@ public:
     QStringList messages();
 
     FakeHostConsole lab;
+    // What the lab's settings files hold besides (the booth page ...),
+    // written before the start.
+    std::function<void(Console &)> beforeStart;
 };
 
 // A left click at a point of a widget, as the teacher's mouse gives it.

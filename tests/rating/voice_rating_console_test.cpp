@@ -15,6 +15,10 @@
 #include "rating/booth_rating_form.h"
 #include "rating/rating_state.h"
 #include "rating/score_box.h"
+#include "interpreter/voice_folder_form.h"
+#include "interpreter/voice_to_pc_form.h"
+#include "seatmap/seat_settings_files.h"
+#include "support/simulated_box_drives.h"
 #include "support/modal_answerer.h"
 #include "support/read_only_folder.h"
 #include "support/window_shots.h"
@@ -26,6 +30,9 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -360,6 +367,68 @@ TEST_F(BoothRatingConsole, TheHomeworkOfPositionTenIsFoundInZeroAndTheWaveFilePl
 // With VOQ_SCREENSHOT_DIR set the pictures are written there; the
 // docs/voice_rating_*.png and docs/room_rating_*.png files come from this test:
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/rating_tests --gtest_filter='BoothRatingGallery.*'
+// The folder the grading opens is one the backup of the channel recorders
+// wrote: booth 1's recorder holds segment 3 (two seconds), the teacher
+// backs it up with interpreter item 5 into the class folder and grades it
+// with item 6.
+TEST_F(BoothRatingConsole, ABackupOfTheRecordersIsGraded)
+{
+    lab.beforeStart = [](Console &con) {
+        con.settings.SeatBoothTable[1] = 2; // seat 1 sits in booth 1
+        SaveTranRoom(con, PageSaveForced);
+    };
+    start(true);
+    SimulatedBoxDrives drives(c(), lab.lab.host);
+    const QString tone = QDir(exports).filePath(QStringLiteral("tone.mp3"));
+    ASSERT_TRUE(WriteToneMp3(tone, {22050, 16, 1}, 2 * 22050));
+    drives.addRecorder('0', 4, {{{QStringLiteral("003.MP3"), readAll(tone)}}});
+
+    ModalAnswerer<VoiceFolderForm> folderWindow([](VoiceFolderForm &form) {
+        QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+        QApplication::sendEvent(form.FolderText(), &selectAll);
+        for (const QChar ch : QStringLiteral("1A(2026-12-10)")) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(form.FolderText(), &key);
+        }
+        click(form.SetButton());
+    });
+    // A tick is a click on the box at the left of the check box.
+    const auto tick = [](QCheckBox *box, bool on) {
+        if (box->isChecked() != on)
+            ClickAt(box, QPoint(8, box->height() / 2));
+        EXPECT_EQ(box->isChecked(), on);
+    };
+    ModalAnswerer<VoiceToPcForm> backup([&](VoiceToPcForm &form) {
+        tick(form.NoCheck(13), false);
+        tick(form.NoCheck(14), false);
+        tick(form.NoCheck(1), true);
+        form.StartSegCombo()->setFocus();
+        for (int s = 0; s < 3; ++s)
+            TypeKey(form.StartSegCombo(), Qt::Key_Down);
+        click(form.StartButton());
+        EXPECT_EQ(form.DriverList()->count(), 1);
+        click(form.CloseButton());
+    });
+    ASSERT_TRUE(lab.clickFunction(10));
+    ASSERT_TRUE(lab.clickItem(10, 5));
+    ASSERT_EQ(backup.shown(), 1);
+    ASSERT_EQ(readAll(QDir(folder.path).filePath(QStringLiteral("01/003.MP3"))), readAll(tone));
+
+    ASSERT_TRUE(grade<VoiceRatingForm>(6, [&](VoiceRatingForm &form) {
+        openTransferFolder(form);
+        EXPECT_EQ(lab.messages(), QStringList{QStringLiteral("Scan examinee list successfully")});
+        ASSERT_EQ(form.segCombo()->count(), 1);
+        EXPECT_EQ(form.segCombo()->currentText(), QStringLiteral("   3"));
+        click(form.noButton(1));
+        EXPECT_EQ(form.lenLabel()->text(), QStringLiteral("00 : 00 : 02"));
+        ASSERT_TRUE(playToEnd(form, 2500));
+        ASSERT_EQ(QApplication::focusWidget(), form.scoreText(1));
+        TypeKeys(form.scoreText(1), QStringLiteral("90"), Qt::Key_Return);
+        EXPECT_EQ(form.scoreText(1)->text(), QStringLiteral(" 90"));
+    }));
+    EXPECT_EQ(c().rating.Voice.Scores[1][3], 90);
+}
+
 TEST(BoothRatingGallery, BothWindowsInThreeLanguages)
 {
     for (int language : {2, 1, 3}) {

@@ -19,7 +19,36 @@ SimulatedBoxDrives::SimulatedBoxDrives(Console &console, FakeHostUnit &host) : c
 
 QString SimulatedBoxDrives::boxFolder(int seat) const
 {
+    if (seat >= RecorderKey)
+        return recorderFolder(char('0' + seat - RecorderKey));
     return dir_.filePath(QStringLiteral("box%1").arg(seat));
+}
+
+QString SimulatedBoxDrives::recorderFolder(char digit) const
+{
+    return dir_.filePath(QStringLiteral("recorder%1").arg(QLatin1Char(digit)));
+}
+
+void SimulatedBoxDrives::addRecorder(char digit, int boxType, const Storage &storage)
+{
+    QDir(recorderFolder(digit)).removeRecursively();
+    WriteBoxStorage(recorderFolder(digit), boxType, storage.files, storage.marker);
+    boxes_[RecorderKey + digit - '0'] = storage;
+}
+
+std::map<QString, QByteArray> SimulatedBoxDrives::recorderFiles(char digit) const
+{
+    return FilesInFolder(recorderFolder(digit));
+}
+
+QString SimulatedBoxDrives::linkedRecorders() const
+{
+    QString digits;
+    for (int key : linked_) {
+        if (key >= RecorderKey)
+            digits += QLatin1Char(char('0' + key - RecorderKey));
+    }
+    return digits;
 }
 
 void SimulatedBoxDrives::addBox(int seat, int boxType, const Storage &storage)
@@ -42,18 +71,28 @@ void SimulatedBoxDrives::addStick(const QString &name)
 
 void SimulatedBoxDrives::hostFrame(const QByteArray &frame)
 {
+    // A channel recorder: "L" "A" n or "l" "B" n.
+    if (frame.size() >= 3 && ((frame.at(0) == 'L' && frame.at(1) == 'A') || (frame.at(0) == 'l' && frame.at(1) == 'B'))
+        && frame.at(2) >= '0' && frame.at(2) <= '9') {
+        switchStorage(RecorderKey + frame.at(2) - '0', frame.at(0) == 'L');
+        return;
+    }
     const BoxLinkFrame link = ReadBoxLinkFrame(frame);
-    for (int seat = link.low; seat <= link.high; ++seat) {
-        if (!boxes_.count(seat))
-            continue;
-        if (link.on) {
-            if (!linked_.count(seat) && ++links_[seat] > boxes_[seat].silentLinks) {
-                linked_.insert(seat);
-                linkedAt_[seat] = console_.clock().tickCount();
-            }
-        } else if (linked_.erase(seat)) {
-            unlinkedAt_[seat] = console_.clock().tickCount();
+    for (int seat = link.low; seat <= link.high; ++seat)
+        switchStorage(seat, link.on);
+}
+
+void SimulatedBoxDrives::switchStorage(int key, bool on)
+{
+    if (!boxes_.count(key))
+        return;
+    if (on) {
+        if (!linked_.count(key) && ++links_[key] > boxes_[key].silentLinks) {
+            linked_.insert(key);
+            linkedAt_[key] = console_.clock().tickCount();
         }
+    } else if (linked_.erase(key)) {
+        unlinkedAt_[key] = console_.clock().tickCount();
     }
 }
 

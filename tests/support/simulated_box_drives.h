@@ -53,6 +53,14 @@ public:
     const std::set<int> &linked() const { return linked_; }
     // A volume of another kind, not a box (a USB stick plugged in).
     void addStick(const QString &name);
+    // Prepares the recorder of an interpreter channel, by its digit ('0'
+    // to '7'), with that storage alone (what it held before goes): "L" "A"
+    // digit shows its storage, "l" "B" digit takes it away.
+    void addRecorder(char digit, int boxType, const Storage &storage = {});
+    QString recorderFolder(char digit) const;
+    std::map<QString, QByteArray> recorderFiles(char digit) const;
+    // The recorders whose storage is switched onto the hub now (digits).
+    QString linkedRecorders() const;
 
     // A frame the host received: "L" shows the storage of the boxes it
     // names, "l" takes it away.
@@ -61,6 +69,9 @@ public:
     QList<MountedVolume> volumes();
 
 private:
+    // Recorders are kept beside the boxes, under keys of their own.
+    static constexpr int RecorderKey = 1000;
+    void switchStorage(int key, bool on);
 
     Console &console_;
     FakeHostUnit &host_;

@@ -118,7 +118,7 @@ TEST_F(DownloadRunConsole, TheTeacherBoxAndThreeStudentsGetTheirSegmentsLockedAn
     EXPECT_EQ(WithoutClock(lab.app.readFile(QStringLiteral("ParFile/") + QLatin1String(UsbReportIndexFile))),
               QByteArray("\"TurninReport(<stamp>).txt\"\r\n0\r\n\"DownloadReport(<stamp>).txt\"\r\n1\r\n"));
     EXPECT_EQ(c().settings.MaterialCatalogue[8].ClassName.toText(), QStringLiteral("Ann"));
-    EXPECT_FALSE(c().download.LoadingFlag);
+    EXPECT_FALSE(c().download.Material.LoadingFlag);
     EXPECT_FALSE(QDir(c().folders.StudentLoadFolder).exists()) << "the staging folders go with the run";
     EXPECT_TRUE(lab.app.messages.isEmpty()) << lab.app.messages.join(QLatin1Char('|')).toStdString();
 }
@@ -161,7 +161,7 @@ TEST_F(DownloadRunConsole, ATeacherBoxThatNeverAnswersEndsTheDownloadBeforeAnySt
     EXPECT_EQ(frames(), (QList<QByteArray>{link('L', 81), link('l', 81)}));
     EXPECT_EQ(drives->boxFiles(1).size(), 1u);
     EXPECT_EQ(lab.app.messages, QStringList{c().texts.value("MStr_TeacherUsbConnectFail")});
-    EXPECT_FALSE(c().download.LoadingFlag);
+    EXPECT_FALSE(c().download.Material.LoadingFlag);
 }
 
 } // namespace

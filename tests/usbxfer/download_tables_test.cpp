@@ -42,7 +42,7 @@ protected:
     void choose(int segment, ScriptTrack track, const QString &fileName, const QString &title = {},
                 const QString &source = QStringLiteral("C:\\m\\x"))
     {
-        LoadScriptRow &row = c().download.LoadScriptTable[size_t(ScriptRowOf(segment, track))];
+        LoadScriptRow &row = c().download.Material.LoadScriptTable[size_t(ScriptRowOf(segment, track))];
         row = {true, track == T, track == S, source, fileName, title};
     }
     void seat(int seat, qint16 student)
@@ -107,7 +107,7 @@ TEST_F(DownloadTables, ScriptLinesCutLongNamesByBytesAndShowBoxSegmentsByNumber)
     }
     // A row that is not chosen, or chosen for the other kind of box, has no line.
     EXPECT_EQ(FormatScriptLine(c(), 13, T), QString());
-    c().download.LoadScriptTable[size_t(ScriptRowOf(5, T))].ForTeacher = false;
+    c().download.Material.LoadScriptTable[size_t(ScriptRowOf(5, T))].ForTeacher = false;
     EXPECT_EQ(FormatScriptLine(c(), 5, T), QString());
     EXPECT_EQ(ScriptLines(c()).first(), QStringLiteral(" [05  S ]  Unit1.WAV       Greetings"));
     EXPECT_EQ(ScriptLines(c()).size(), 7);
@@ -143,7 +143,7 @@ TEST_F(DownloadTables, TheSelectionNeedsTheConverterOnlyForWavFiles)
     EXPECT_FALSE(SelectionHasWav(c()));
     choose(2, S, QStringLiteral("talk.wav"));
     EXPECT_TRUE(SelectionHasWav(c()));
-    c().download.LoadScriptTable[size_t(ScriptRowOf(2, S))].Selected = false;
+    c().download.Material.LoadScriptTable[size_t(ScriptRowOf(2, S))].Selected = false;
     EXPECT_FALSE(SelectionHasWav(c()));
 }
 
@@ -159,7 +159,7 @@ TEST_F(DownloadTables, ClearingASegmentTakesItsTracksAndSegmentZeroTakesAll)
     ClearScriptSelection(c(), 0, false, false);
     EXPECT_EQ(ScriptLines(c()), QStringList());
     for (int row = 1; row <= ScriptRows; ++row)
-        EXPECT_TRUE(c().download.LoadScriptTable[size_t(row)].FileName.isEmpty()) << row;
+        EXPECT_TRUE(c().download.Material.LoadScriptTable[size_t(row)].FileName.isEmpty()) << row;
 }
 
 // SegAdm.Par as the core writes it: every segment locked with no name but
@@ -203,29 +203,29 @@ TEST_F(DownloadTables, DownloadLinesShowEachBoxByItsState)
     c().hostlink.Delays.UsbRetryPasses = 4;
 
     SetLoadSeatStatus(c(), 5, QStringLiteral("F"));
-    c().download.LoadSeatTable[5].FilesCopied = 3;
+    c().download.Material.LoadSeatTable[5].FilesCopied = 3;
     SetLoadSeatStatus(c(), 0, QStringLiteral("G"));
-    EXPECT_EQ(c().download.LoadSeatTable[0].StudentName, QStringLiteral("Ann"));
-    EXPECT_EQ(c().download.LoadSeatTable[0].BoxNo, 81);
-    EXPECT_EQ(c().download.LoadSeatTable[5].BoxNo, 4);
+    EXPECT_EQ(c().download.Material.LoadSeatTable[0].StudentName, QStringLiteral("Ann"));
+    EXPECT_EQ(c().download.Material.LoadSeatTable[0].BoxNo, 81);
+    EXPECT_EQ(c().download.Material.LoadSeatTable[5].BoxNo, 4);
 
     // No class loaded: no names.
     EXPECT_EQ(LoadSeatLine(c(), 5, 1, false), QStringLiteral("   5.  F:  3  OK"));
     EXPECT_EQ(LoadSeatLine(c(), 0, 1, false), QStringLiteral("   T.  G:  0  OK"));
     c().core.CurrentClass = QStringLiteral("5A");
     EXPECT_EQ(LoadSeatLine(c(), 5, 1, false), QStringLiteral("   5.  Wang          F:  3  OK"));
-    c().download.LoadSeatTable[5].CopyError = true;
+    c().download.Material.LoadSeatTable[5].CopyError = true;
     EXPECT_EQ(LoadSeatLine(c(), 5, 1, false), QStringLiteral("   5.  Wang          F:     DISK FULL"));
 
     SetLoadSeatStatus(c(), 5, QStringLiteral("?"));
-    EXPECT_FALSE(c().download.LoadSeatTable[5].CopyError) << "a new attempt starts clean";
+    EXPECT_FALSE(c().download.Material.LoadSeatTable[5].CopyError) << "a new attempt starts clean";
     EXPECT_EQ(LoadSeatLine(c(), 5, 4, false), QStringLiteral("   5.  Wang                The box is busy"));
     EXPECT_EQ(LoadSeatLine(c(), 5, 5, false), QStringLiteral("   5.  Wang                 ?"));
     EXPECT_EQ(LoadSeatLine(c(), 5, 1, true), std::nullopt);
 
     // A student without a seat is never listed; nor is a negative number set.
     SetLoadSeatStatus(c(), 9, QStringLiteral("H"));
-    EXPECT_EQ(c().download.LoadSeatTable[9].BoxNo, 0);
+    EXPECT_EQ(c().download.Material.LoadSeatTable[9].BoxNo, 0);
     EXPECT_EQ(LoadSeatLine(c(), 9, 1, false), std::nullopt);
     SetLoadSeatStatus(c(), -1, QStringLiteral("H"));
     EXPECT_EQ(LoadSeatLines(c(), 5, false),
@@ -247,7 +247,7 @@ TEST_F(DownloadTables, AFullResetEmptiesScriptAndStagingAndSetsTheRange)
     SetLoadSeatStatus(c(), 6, QStringLiteral("F"));
 
     ResetLoadTables(c(), true);
-    EXPECT_EQ(c().download.LoadSeatTable[6].BoxNo, 0);
+    EXPECT_EQ(c().download.Material.LoadSeatTable[6].BoxNo, 0);
     EXPECT_TRUE(ScriptTrackChosen(c(), 3, S)) << "kept";
     EXPECT_TRUE(QDir(c().folders.StudentLoadFolder).exists());
 

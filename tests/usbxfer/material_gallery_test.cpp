@@ -40,7 +40,7 @@ protected:
             drives->hostFrame(frame);
             if (frame == link('L', 2)) {
                 QTimer::singleShot(0, [&, language] {
-                    if (StuffMakeLoadForm *window = c().download.DownloadWindow)
+                    if (auto *window = qobject_cast<StuffMakeLoadForm *>(c().download.Material.Window.data()))
                         CheckGalleryShot(*window, "stuff_make_load_run", language);
                 });
             }

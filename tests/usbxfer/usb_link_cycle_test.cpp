@@ -244,6 +244,44 @@ TEST_F(UsbLinkCycleTest, TheDemonstrationTouchesNoBoxAndHalvesThePause)
     EXPECT_EQ(run.delayMaximum, 750);
 }
 
+// A run whose boxes are other recorders: their own link frames and step
+// captions, through the same cycle (the switch-off to every box stays the
+// run's choice).
+static QStringList sentLinks;
+static void recordLink(Console &, int mode, int box)
+{
+    sentLinks << QStringLiteral("%1:%2").arg(mode).arg(box);
+}
+static QString recorderCaption(const Console &console, int box, const char *stepTextKey)
+{
+    return QStringLiteral("Recorder %1 -> ").arg(box) + console.texts.value(QLatin1String(stepTextKey));
+}
+
+TEST_F(UsbLinkCycleTest, ARunMaySendItsOwnLinkFramesAndCaptions)
+{
+    c().hostlink.Delays.UsbStepTips = 1;
+    sentLinks.clear();
+    ScriptedRun run(c());
+    run.boxes = {5, 7};
+    UsbRunSettings s = collection();
+    s.linkSender = recordLink;
+    s.stepCaption = recorderCaption;
+    s.logged = s.modeFrames = s.retries = false;
+    RunUsbTransfer(c(), run, s);
+    EXPECT_EQ(sentLinks, QStringList({"1:5", "2:5", "1:7", "2:7"}));
+    EXPECT_TRUE(links().isEmpty());
+    EXPECT_EQ(run.captions.first(), QStringLiteral("Recorder 5 -> USB Online Delay"));
+    EXPECT_EQ(run.captions.at(1), QStringLiteral("Recorder 5 -> USB Online Delay ( D: , A: ) "));
+    EXPECT_EQ(run.captions.at(2), QStringLiteral("Recorder 5 -> USB Offline Delay"));
+
+    // With the switch-off to every box the run's own frame switches on only.
+    sentLinks.clear();
+    s.unlinkAllBoxes = true;
+    RunUsbTransfer(c(), run, s);
+    EXPECT_EQ(sentLinks, QStringList({"1:5", "1:7"}));
+    EXPECT_EQ(links(), QStringList({"l1", "l1"}));
+}
+
 TEST(UsbLinkCycleParts, HalfWaitsRoundAnExactHalfToEven)
 {
     struct Case {
