@@ -17,14 +17,18 @@ void AccSetupSession::close(const QString &drive, const QString &folder, const Q
     cw.AccSetupFolder = folder;
     cw.AccSetupFileFolder = fileFolder;
     AudioFileSession::close();
-    // Opened only to listen, a file keeps the segment file it has; with no
-    // file chosen there is nothing to write beside.
-    if (edited_ && !segmentFileBase_.isEmpty())
+    // The segments that stand go beside the chosen file; with no file
+    // chosen there is nothing to write beside.
+    if (!segmentFileBase_.isEmpty())
         SaveAccSegmentFile(console_, segmentFilePath());
 }
 
 AccSetupSession::FileChoice AccSetupSession::chooseFile(const QString &path)
 {
+    // Points set on the file in hand are kept beside it before another is
+    // taken up; the table stays as it is for the next.
+    if (edited_ && !segmentFileBase_.isEmpty())
+        SaveAccSegmentFile(console_, segmentFilePath());
     edited_ = false;
     segmentFileBase_.clear();
     const FileChoice choice = AudioFileSession::chooseFile(path);

@@ -17,12 +17,12 @@ public:
 
     // The dialog goes: its drive and folders are kept for the next
     // opening, the source goes off, and the chosen file's segment file is
-    // rewritten, or deleted when no segment is left, if its segments were
-    // edited since the file was chosen.
+    // written with the segments that stand, or deleted when none is left.
     void close(const QString &drive, const QString &folder, const QString &fileFolder);
 
     // As a session chooses it (a file the player cannot read is no audio
     // here); the chosen audio's segment file is the one closing writes.
+    // Points set on the file chosen before are first written beside it.
     FileChoice chooseFile(const QString &path) override;
 
     // Point A or B of segment 1 to 20 at the slider's second; false when
@@ -40,6 +40,7 @@ private:
     Console &console_;
     // The chosen audio's folder and name up to its first dot.
     QString segmentFileBase_;
-    // A, B or Clear since the file was chosen.
+    // A, B or Clear since the file was chosen: its segment file is written
+    // before another file is chosen.
     bool edited_ = false;
 };

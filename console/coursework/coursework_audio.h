@@ -18,8 +18,8 @@ void ShowAccPracticeForm(Console &console);
 void ResetAccJobTable(Console &console, bool keep);
 // The modal window of the download to the boxes.
 void ShowAccDownloadForm(Console &console);
-
-// Not built yet.
+// The turn-in's table of the last run emptied; unless keep, its choice of
+// students, segments and folder back to the defaults too.
 void ResetAccTurnInTable(Console &console, bool keep);
 // The modal window of the turn-in.
 void ShowAccTurnInForm(Console &console);

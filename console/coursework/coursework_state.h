@@ -2,7 +2,9 @@
 
 #include "coursework/acc_download_job.h"
 #include "coursework/acc_segments.h"
+#include "coursework/acc_turn_in_job.h"
 #include "usbxfer/material_load_state.h"
+#include "usbxfer/usbxfer_state.h"
 
 #include <QString>
 
@@ -18,4 +20,10 @@ struct CourseworkState {
     // files (AccTeacherLoadFiles, AccStudentLoadFiles), job table of the
     // boxes (AccJobTable) and window.
     LoadJob AccDownload{.Kind = &AccLoadKind};
+    // The turn-in's choice of students, segments and folder
+    // (AccTurnInStudentRange, AccTurnInSegRange, AccTurnInSegPicks,
+    // AccTurnInFolderName), its table of students (AccTurnInTable), their
+    // order (AccTurnInList), the recordings to fetch (AccTurnInFileFlags)
+    // and its window.
+    SubmitJob AccTurnIn{.Kind = &AccTurnInKind};
 };

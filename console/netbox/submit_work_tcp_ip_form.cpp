@@ -36,7 +36,7 @@ void SubmitWorkTcpIpForm::stop()
     StopScanSub(console());
     if (TcpTransferRunning(console())) {
         // Until the run has unwound.
-        SubmitWorkView &view = console().usbxfer.SubmitView;
+        SubmitWorkView &view = console().usbxfer.Collection.SubmitView;
         view.ChoiceEnabled = false;
         view.CloseEnabled = false;
         RedrawSubmitWork(console());

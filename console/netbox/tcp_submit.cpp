@@ -48,7 +48,7 @@ QString folderSafeName(const QString &name)
 // items, their folders and the window.
 class TcpSubmitJob : public TcpTransferClient {
 public:
-    explicit TcpSubmitJob(Console &console) : c_(console), x_(console.usbxfer), view_(console.usbxfer.SubmitView) {}
+    explicit TcpSubmitJob(Console &console) : c_(console), x_(console.usbxfer), view_(console.usbxfer.Collection.SubmitView) {}
 
     QList<int> boxes() override { return SubmitScanList(c_); }
 
@@ -76,7 +76,7 @@ public:
     {
         QList<TcpItem> flagged;
         for (int item = 1; item <= Items; ++item) {
-            if (x_.SubmitItemFlags[size_t(n)][size_t(item)])
+            if (x_.Collection.SubmitItemFlags[size_t(n)][size_t(item)])
                 flagged << TcpItem{item, {}};
         }
         return flagged;
@@ -100,7 +100,7 @@ public:
     void itemEnded(int n, const TcpItem &, TcpItemEnd end) override
     {
         if (end == TcpItemEnd::Done)
-            ++x_.SubmitSeatTable[size_t(n)].FilesCollected;
+            ++x_.Collection.SubmitSeatTable[size_t(n)].FilesCollected;
         else if (end == TcpItemEnd::Failed || end == TcpItemEnd::LinkLost)
             SetSubmitSeatStatus(c_, n, QStringLiteral("?"));
         view_.FileTip.clear();
@@ -112,7 +112,7 @@ public:
         if (end == TcpBoxEnd::Stopped)
             return;
         if (end == TcpBoxEnd::Failed)
-            x_.SubmitSeatTable[size_t(n)].DriveStatus = QStringLiteral("?");
+            x_.Collection.SubmitSeatTable[size_t(n)].DriveStatus = QStringLiteral("?");
         ShowTcpSubmitList(c_, n);
         view_.SelectLast = true;
         SubmitTransfer(c_).pump();
@@ -139,9 +139,9 @@ private:
     // segments.
     void markItems(int n)
     {
-        for (int segment : ChosenSegments(x_.Submit)) {
+        for (int segment : ChosenSegments(x_.Collection.Submit)) {
             if (segment >= 1 && segment <= Items)
-                x_.SubmitItemFlags[size_t(n)][size_t(segment)] = true;
+                x_.Collection.SubmitItemFlags[size_t(n)][size_t(segment)] = true;
         }
     }
 
@@ -157,7 +157,7 @@ void ResetTcpTransferTable(Console &console, bool keep)
     ResetSubmitState(console, true);
     if (keep)
         return;
-    SubmitChoice &choice = console.usbxfer.Submit;
+    SubmitChoice &choice = console.usbxfer.Collection.Submit;
     choice = SubmitChoice{};
     choice.SeatFirst = 0;
     choice.FolderName = MakeSubmitFolderName(console);
@@ -201,8 +201,8 @@ void StartSubmitWorkTcp(Console &console)
     }
     EnsureFolderPath(console, temp);
     FillSubmitScanOrder(console);
-    x.SubmitView.FilesMax = ChosenSegmentCount(console);
-    x.SubmitView.DelayMax = Percent;
+    x.Collection.SubmitView.FilesMax = ChosenSegmentCount(console);
+    x.Collection.SubmitView.DelayMax = Percent;
     RedrawSubmitWork(console);
 
     TcpTransferSettings settings;
@@ -212,7 +212,7 @@ void StartSubmitWorkTcp(Console &console)
     TcpSubmitJob job(console);
     RunTcpTransfer(console, job, settings);
     // A Stop kept the window locked until the run had unwound.
-    x.SubmitView.ChoiceEnabled = true;
-    x.SubmitView.CloseEnabled = true;
+    x.Collection.SubmitView.ChoiceEnabled = true;
+    x.Collection.SubmitView.CloseEnabled = true;
     RedrawSubmitWork(console);
 }

@@ -75,7 +75,7 @@ bool makeStudentFolder(Console &console, int student)
 void markForRetry(Console &console, int student, bool failed)
 {
     UsbXferState &x = console.usbxfer;
-    SubmitSeatRow &row = x.SubmitSeatTable[size_t(student)];
+    SubmitSeatRow &row = ActiveCollection(x).SubmitSeatTable[size_t(student)];
     if (failed)
         row.DriveStatus = QStringLiteral("?");
     row.RetryNeeded = true;
@@ -86,15 +86,30 @@ enum class SegmentCopy { Copied, NotThere, Failed, Stopped };
 
 void showFile(Console &console, const QString &name)
 {
-    console.usbxfer.SubmitView.FileTip =
+    ActiveCollection(console.usbxfer).SubmitView.FileTip =
         QLatin1Char(' ') + console.texts.value("MStr_FileName") + QStringLiteral(" : ") + name + QLatin1Char(' ');
     SubmitTransfer(console).pump();
+}
+
+// The student's practice recording of segment k (1SS.MP3) into the
+// student's folder under its name on the box.
+SegmentCopy copyRecording(Console &console, int student, const BoxDrive &drive, int segment)
+{
+    const QString name = QLatin1Char('1') + twoDigits(segment) + QStringLiteral(".MP3");
+    const QString recording = drive.find(name);
+    if (recording.isEmpty())
+        return SegmentCopy::NotThere;
+    showFile(console, name);
+    return copyFileAtomically(recording, joinPath(StudentWorkFolder(console, student), name)) ? SegmentCopy::Copied
+                                                                                              : SegmentCopy::Failed;
 }
 
 // Segment k of the box into the student's folder: SS.VOA kept or decoded
 // to SS.WAV, and the MP3 under its name on the box.
 SegmentCopy copySegment(Console &console, int student, const BoxDrive &drive, int segment)
 {
+    if (ActiveSubmitKind(console.usbxfer).PracticeRecordings)
+        return copyRecording(console, student, drive, segment);
     const QString folder = StudentWorkFolder(console, student);
     const QString ss = twoDigits(segment);
     bool found = false;
@@ -148,7 +163,7 @@ std::vector<int> ChosenSegments(const SubmitChoice &choice)
 
 QString ClassWorkFolder(const Console &console)
 {
-    return joinPath(console.folders.WorkFolder, console.usbxfer.Submit.FolderName);
+    return joinPath(console.folders.WorkFolder, ActiveCollection(console.usbxfer).Submit.FolderName);
 }
 
 QString StudentWorkFolder(const Console &console, int student)
@@ -168,18 +183,18 @@ void FlagSeatSegments(Console &console, int student, const QString &drive)
     const bool demo = console.options.OptSkipHardwareCopy;
     const BoxDrive box(console, drive.toUpper());
     int count = 0;
-    for (int segment : ChosenSegments(x.Submit)) {
+    for (int segment : ChosenSegments(ActiveCollection(x).Submit)) {
         if (segment < 1 || segment > Segments)
             continue;
         const QString name = boxSegmentName(console, segment);
         if (demo || !box.find(name + QStringLiteral(".VOA")).isEmpty()
             || !box.find(name + QStringLiteral(".MP3")).isEmpty()) {
             ++count;
-            x.SubmitItemFlags[size_t(student)][size_t(segment)] = true;
+            ActiveCollection(x).SubmitItemFlags[size_t(student)][size_t(segment)] = true;
         }
     }
     if (demo)
-        x.SubmitSeatTable[size_t(student)].FilesCollected = count;
+        ActiveCollection(x).SubmitSeatTable[size_t(student)].FilesCollected = count;
 }
 
 bool CollectSeatWork(Console &console, int student)
@@ -187,7 +202,7 @@ bool CollectSeatWork(Console &console, int student)
     if (student < 1 || student > MaxSeats)
         return false;
     UsbXferState &x = console.usbxfer;
-    SubmitSeatRow &row = x.SubmitSeatTable[size_t(student)];
+    SubmitSeatRow &row = ActiveCollection(x).SubmitSeatTable[size_t(student)];
     row.RetryNeeded = false;
     row.FilesCollected = 0;
     const BoxDrive drive(console, row.DriveStatus);
@@ -199,9 +214,9 @@ bool CollectSeatWork(Console &console, int student)
             stopped = true;
             break;
         }
-        if (!x.SubmitItemFlags[size_t(student)][size_t(segment)])
+        if (!ActiveCollection(x).SubmitItemFlags[size_t(student)][size_t(segment)])
             continue;
-        ++x.SubmitView.FilesDone;
+        ++ActiveCollection(x).SubmitView.FilesDone;
         const SegmentCopy copy = copySegment(console, student, drive, segment);
         if (copy == SegmentCopy::Stopped) {
             stopped = true;
@@ -217,7 +232,7 @@ bool CollectSeatWork(Console &console, int student)
         console.WaitMs(console.hostlink.Delays.UsbCollectDelay);
         markForRetry(console, student, false);
     }
-    x.SubmitView.FileTip.clear();
+    ActiveCollection(x).SubmitView.FileTip.clear();
     RedrawSubmitWork(console);
     return stopped || (failed && x.StopRequested);
 }
@@ -227,10 +242,14 @@ void MakeDemoSeatWork(Console &console, int student)
     if (student < 1 || student > MaxSeats || !makeStudentFolder(console, student))
         return;
     const QString folder = StudentWorkFolder(console, student);
-    const QString extension = console.options.OptDecodeVoa ? QStringLiteral(".WAV") : QStringLiteral(".VOA");
+    const bool recordings = ActiveSubmitKind(console.usbxfer).PracticeRecordings;
+    const QString extension = recordings ? QStringLiteral(".MP3")
+                              : console.options.OptDecodeVoa ? QStringLiteral(".WAV")
+                                                             : QStringLiteral(".VOA");
     for (int segment = 1; segment <= Segments; ++segment) {
         SubmitTransfer(console).pump();
-        if (console.usbxfer.SubmitItemFlags[size_t(student)][size_t(segment)])
-            TruncateFile(console, joinPath(folder, twoDigits(segment) + extension));
+        if (ActiveCollection(console.usbxfer).SubmitItemFlags[size_t(student)][size_t(segment)])
+            TruncateFile(console, joinPath(folder, (recordings ? boxSegmentName(console, segment) : twoDigits(segment))
+                                                       + extension));
     }
 }

@@ -27,7 +27,7 @@ constexpr quint8 Late = 2;
 // its display.
 class SubmitRun : public UsbRunClient {
 public:
-    explicit SubmitRun(Console &console) : c_(console), x_(console.usbxfer), view_(console.usbxfer.SubmitView) {}
+    explicit SubmitRun(Console &console) : c_(console), x_(console.usbxfer), view_(ActiveCollection(console.usbxfer).SubmitView) {}
 
     QList<int> passBoxes(int pass) override
     {
@@ -89,7 +89,7 @@ public:
     int retryCount() override
     {
         int count = 0;
-        for (const SubmitSeatRow &r : x_.SubmitSeatTable)
+        for (const SubmitSeatRow &r : ActiveCollection(x_).SubmitSeatTable)
             count += r.RetryNeeded ? 1 : 0;
         return count;
     }
@@ -130,7 +130,7 @@ public:
     void setDelayBar(int value, int maximum) override { SubmitTransfer(c_).setDelayBar(value, maximum); }
 
 private:
-    SubmitSeatRow &row(int n) { return x_.SubmitSeatTable[size_t(n)]; }
+    SubmitSeatRow &row(int n) { return ActiveCollection(x_).SubmitSeatTable[size_t(n)]; }
 
     // The converter's copies go with the repeat. A folder that stays held
     // is reported once and left; the run goes on.
@@ -162,7 +162,7 @@ void RunSubmitWorkScan(Console &console)
 {
     UsbRunSettings settings;
     settings.log = TransferLog::Turnin;
-    settings.range = submitRange(console.usbxfer.Submit);
+    settings.range = submitRange(ActiveCollection(console.usbxfer).Submit);
     settings.demo = console.options.OptSkipHardwareCopy;
     settings.settle = true;
     settings.captionLetters = true;

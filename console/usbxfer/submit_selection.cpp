@@ -66,7 +66,7 @@ SubmitLists NormaliseSubmitLists(SubmitLists lists)
 
 void StoreSubmitLists(Console &console, const SubmitLists &lists)
 {
-    SubmitChoice &choice = console.usbxfer.Submit;
+    SubmitChoice &choice = ActiveCollection(console.usbxfer).Submit;
     choice.SeatFirst = lists.StartNo;
     choice.SeatLast = lists.EndNo;
     choice.SegFirst = lists.StartSeg;
@@ -76,7 +76,7 @@ void StoreSubmitLists(Console &console, const SubmitLists &lists)
 
 SubmitLists OpeningSubmitLists(Console &console, const QList<int> &students)
 {
-    SubmitChoice &choice = console.usbxfer.Submit;
+    SubmitChoice &choice = ActiveCollection(console.usbxfer).Submit;
     if (!console.core.CurrentClass.trimmed().isEmpty()) {
         // The highest student number named on the seat map.
         int named = 0;
@@ -103,7 +103,7 @@ SubmitLists OpeningSubmitLists(Console &console, const QList<int> &students)
 
 QList<int> SubmitScanStudents(Console &console)
 {
-    const SubmitChoice &choice = console.usbxfer.Submit;
+    const SubmitChoice &choice = ActiveCollection(console.usbxfer).Submit;
     QList<int> order;
     if (choice.SeatLast == 0) {
         order << choice.SeatFirst;
@@ -118,23 +118,23 @@ void FillSubmitScanOrder(Console &console)
 {
     UsbXferState &x = console.usbxfer;
     const QList<int> order = SubmitScanStudents(console);
-    x.SubmitScanOrder.fill(0);
-    for (int i = 0; i < order.size() && i + 1 < int(x.SubmitScanOrder.size()); ++i)
-        x.SubmitScanOrder[size_t(i + 1)] = order[i];
-    x.SubmitView.BoxesMax = int(order.size());
-    x.SubmitView.BoxesDone = 0;
+    ActiveCollection(x).SubmitScanOrder.fill(0);
+    for (int i = 0; i < order.size() && i + 1 < int(ActiveCollection(x).SubmitScanOrder.size()); ++i)
+        ActiveCollection(x).SubmitScanOrder[size_t(i + 1)] = order[i];
+    ActiveCollection(x).SubmitView.BoxesMax = int(order.size());
+    ActiveCollection(x).SubmitView.BoxesDone = 0;
 }
 
 QList<int> SubmitScanList(const Console &console)
 {
     const UsbXferState &x = console.usbxfer;
     QList<int> order;
-    for (size_t i = 1; i < x.SubmitScanOrder.size() && x.SubmitScanOrder[i] != 0; ++i)
-        order << x.SubmitScanOrder[i];
+    for (size_t i = 1; i < ActiveCollection(x).SubmitScanOrder.size() && ActiveCollection(x).SubmitScanOrder[i] != 0; ++i)
+        order << ActiveCollection(x).SubmitScanOrder[i];
     return order;
 }
 
 int ChosenSegmentCount(Console &console)
 {
-    return int(ChosenSegments(console.usbxfer.Submit).size());
+    return int(ChosenSegments(ActiveCollection(console.usbxfer).Submit).size());
 }

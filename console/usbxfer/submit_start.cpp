@@ -31,6 +31,7 @@ void StartSubmitWork(Console &console, int repeatCount)
     x.SubmitRepeatCount = repeatCount;
     x.SubmitRound = 0;
     if (!console.options.OptSkipHardwareCopy && console.options.OptDecodeVoa
+        && !ActiveSubmitKind(x).PracticeRecordings
         && !QFileInfo(console.folders.DecoderExe).isFile()) {
         const TextVariables &t = console.texts;
         // The whole path: where the lab's converter belongs.
@@ -54,7 +55,7 @@ void StartSubmitWork(Console &console, int repeatCount)
     EnsureFolderPath(console, temp);
 
     FillSubmitScanOrder(console);
-    x.SubmitView.FilesMax = ChosenSegmentCount(console);
+    ActiveCollection(x).SubmitView.FilesMax = ChosenSegmentCount(console);
     x.TransferStopRequested = false;
     RunSubmitWorkScan(console);
 }
@@ -62,8 +63,8 @@ void StartSubmitWork(Console &console, int repeatCount)
 void EnterSubmitRepeat(Console &console)
 {
     UsbXferState &x = console.usbxfer;
-    SubmitWorkView &view = x.SubmitView;
-    x.ScanFlag = true;
+    SubmitWorkView &view = ActiveCollection(x).SubmitView;
+    ActiveCollection(x).ScanFlag = true;
     x.StopRequested = false;
     view.ChoiceEnabled = false;
     view.StopEnabled = true;

@@ -34,16 +34,16 @@ void stepCaption(Console &console, const StopKind &kind, const char *stepKey)
     QString caption = t.value("MStr_DigRecItem(2)") + QStringLiteral("   ->   ") + t.value(QLatin1String(stepKey));
     if (kind.roundInCaption)
         caption = QStringLiteral("R %1    ").arg(console.usbxfer.SubmitRound + 1) + caption;
-    console.usbxfer.SubmitView.Caption = caption;
+    ActiveCollection(console.usbxfer).SubmitView.Caption = caption;
     RedrawSubmitWork(console);
 }
 
 void stopCollection(Console &console, const StopKind &kind)
 {
     UsbXferState &x = console.usbxfer;
-    if (!x.ScanFlag)
+    if (!ActiveCollection(x).ScanFlag)
         return;
-    SubmitWorkView &view = x.SubmitView;
+    SubmitWorkView &view = ActiveCollection(x).SubmitView;
     if (x.UsbRunActive || x.UsbBoxLinked) {
         resetBars(view);
         view.StopEnabled = false;
@@ -63,8 +63,8 @@ void stopCollection(Console &console, const StopKind &kind)
             wait(delays.UsbUnlinkDelay);
         }
     }
-    view.Caption = console.texts.value("MStr_DigRecItem(9)");
-    x.ScanFlag = x.UsbRunActive = x.UsbBoxLinked = false;
+    view.Caption = console.texts.value(ActiveSubmitKind(x).IdleCaptionKey);
+    ActiveCollection(x).ScanFlag = x.UsbRunActive = x.UsbBoxLinked = false;
     x.StopRequested = true;
     resetBars(view);
     view.ChoiceEnabled = true;
@@ -101,6 +101,6 @@ void SubmitStopClick(Console &console)
         return;
     }
     x.TransferStopRequested = true;
-    x.SubmitView.StopEnabled = false;
+    ActiveCollection(x).SubmitView.StopEnabled = false;
     RedrawSubmitWork(console);
 }

@@ -46,14 +46,18 @@ QString MakeSubmitFolderName(Console &console)
 
 void ResetSubmitState(Console &console, bool keep)
 {
-    UsbXferState &x = console.usbxfer;
-    x.SubmitSeatTable.fill(SubmitSeatRow{});
-    for (auto &flags : x.SubmitItemFlags)
+    ResetSubmitJob(console, ActiveCollection(console.usbxfer), keep);
+}
+
+void ResetSubmitJob(Console &console, SubmitJob &job, bool keep)
+{
+    job.SubmitSeatTable.fill(SubmitSeatRow{});
+    for (auto &flags : job.SubmitItemFlags)
         flags.fill(false);
-    x.SubmitScanOrder.fill(0);
+    job.SubmitScanOrder.fill(0);
     if (keep)
         return;
-    SubmitChoice &choice = x.Submit;
+    SubmitChoice &choice = job.Submit;
     choice.SeatFirst = 1;
     choice.SeatLast = console.options.OptOneBoxDemo ? 0 : LastSeatedStudentNo(console);
     choice.SegFirst = choice.SegLast = 0;
@@ -65,7 +69,7 @@ void SetSubmitSeatStatus(Console &console, int student, const QString &status)
 {
     if (student < 1 || student > MaxSeats)
         return;
-    SubmitSeatRow &row = console.usbxfer.SubmitSeatTable[size_t(student)];
+    SubmitSeatRow &row = ActiveCollection(console.usbxfer).SubmitSeatTable[size_t(student)];
     row.StudentNo = student;
     row.StudentName = console.classes.Students[size_t(student)].Name;
     row.BoxNo = FindSeatOfStudent(console, student);
@@ -104,21 +108,21 @@ void ShowSubmitRows(Console &console, int student, const std::function<QString(c
 {
     UsbXferState &x = console.usbxfer;
     if (student == 0)
-        x.SubmitView.Lines.clear();
+        ActiveCollection(x).SubmitView.Lines.clear();
     const int first = student == 0 ? 1 : student;
     const int last = student == 0 ? MaxSeats : student;
     for (int n = first; n <= last && n >= 1 && n <= MaxSeats; ++n) {
-        const SubmitSeatRow &row = x.SubmitSeatTable[size_t(n)];
+        const SubmitSeatRow &row = ActiveCollection(x).SubmitSeatTable[size_t(n)];
         if (row.StudentNo == 0)
             continue;
         const QString text = line(row);
         if (!text.isEmpty())
-            x.SubmitView.Lines << text;
+            ActiveCollection(x).SubmitView.Lines << text;
     }
     RedrawSubmitWork(console);
 }
 
 void SetSubmitLastSeat(Console &console, int seat)
 {
-    console.usbxfer.Submit.SeatLast = seat;
+    ActiveCollection(console.usbxfer).Submit.SeatLast = seat;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 class Console;
+struct SubmitJob;
 struct SubmitSeatRow;
 
 // The work collection's table of students and what the collection window
@@ -24,6 +25,10 @@ QString NameColumn(const Console &console, const QString &name, int bytes);
 // ResetSubmitState and SetSubmitLastSeat: usb_transfer.h. Unless kept, the
 // choice goes back to students 1 to the last seated one (only the first
 // with the one-box demonstration), no segment, today's folder name.
+
+// A collection's table emptied; unless keep, its choice back to the
+// defaults too (ResetSubmitState: the open collection's).
+void ResetSubmitJob(Console &console, SubmitJob &job, bool keep);
 
 // Row n (1-80) takes student n's name and seat and the status: a drive
 // letter or "?"; no files yet.

@@ -6,11 +6,11 @@
 
 void RedrawSubmitWork(Console &console)
 {
-    if (SubmitWorkForm *window = console.usbxfer.SubmitWindow)
+    if (SubmitWorkForm *window = ActiveCollection(console.usbxfer).SubmitWindow)
         window->redraw();
 }
 
 TransferWindow SubmitTransfer(Console &console)
 {
-    return TransferWindow(console, console.usbxfer.SubmitView, RedrawSubmitWork, console.usbxfer.StopRequested);
+    return TransferWindow(console, ActiveCollection(console.usbxfer).SubmitView, RedrawSubmitWork, console.usbxfer.StopRequested);
 }

@@ -40,14 +40,20 @@ int listedNumber(const QComboBox *list)
 
 } // namespace
 
-SubmitWorkForm::SubmitWorkForm(Console &console, QWidget *parent) : QDialog(parent), console_(console)
+SubmitWorkForm::SubmitWorkForm(Console &console, QWidget *parent)
+    : SubmitWorkForm(console, console.usbxfer.Collection, parent)
+{
+}
+
+SubmitWorkForm::SubmitWorkForm(Console &console, SubmitJob &job, QWidget *parent) : QDialog(parent), console_(console)
 {
     const TextVariables &t = console.texts;
     UsbXferState &x = console.usbxfer;
+    x.ActiveSubmit = &job == &x.Collection ? nullptr : &job;
+    const char *caption = ActiveSubmitKind(x).CaptionKey;
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    tempText_ = SetUpOptionWindow(this, console, QStringLiteral("SubmitWorkForm"), t.value("MStr_ExamItem(7)"), 8040,
-                                  6720);
-    x.ScanFlag = x.UsbRunActive = x.UsbBoxLinked = false;
+    tempText_ = SetUpOptionWindow(this, console, QStringLiteral("SubmitWorkForm"), t.value(caption), 8040, 6720);
+    ActiveCollection(x).ScanFlag = x.UsbRunActive = x.UsbBoxLinked = false;
     const int fontSize = RefFontSize(console);
 
     siteNoFrame_ = makeRangeFrame(t.value("MStr_SiteNo"), "SiteNo", "No", rectFromTwips(180, 120, 3660, 780),
@@ -110,9 +116,9 @@ SubmitWorkForm::SubmitWorkForm(Console &console, QWidget *parent) : QDialog(pare
     showLists(OpeningSubmitLists(console, students));
 
     // The window opens idle on the last run's result.
-    SubmitWorkView &view = x.SubmitView;
+    SubmitWorkView &view = ActiveCollection(x).SubmitView;
     view = SubmitWorkView{};
-    view.Caption = t.value("MStr_ExamItem(7)");
+    view.Caption = t.value(caption);
     ShowSubmitStatusList(console, 0, console.hostlink.Delays.UsbRetryPasses + 1, false);
 
     const auto studentChosen = [this] {
@@ -129,15 +135,17 @@ SubmitWorkForm::SubmitWorkForm(Console &console, QWidget *parent) : QDialog(pare
     connect(stopButton_, &QPushButton::clicked, this, &SubmitWorkForm::stop);
     connect(setButton_, &QPushButton::clicked, this, &SubmitWorkForm::closeWindow);
 
-    x.SubmitWindow = this;
+    ActiveCollection(x).SubmitWindow = this;
     redraw();
     CenterOnMainForm(console, this);
 }
 
 SubmitWorkForm::~SubmitWorkForm()
 {
-    if (console_.usbxfer.SubmitWindow == this)
-        console_.usbxfer.SubmitWindow = nullptr;
+    UsbXferState &x = console_.usbxfer;
+    if (ActiveCollection(x).SubmitWindow == this)
+        ActiveCollection(x).SubmitWindow = nullptr;
+    x.ActiveSubmit = nullptr;
 }
 
 QGroupBox *SubmitWorkForm::makeRangeFrame(const QString &title, const char *frameName, const char *listName,
@@ -263,7 +271,7 @@ void SubmitWorkForm::closeWindow()
 void SubmitWorkForm::reject()
 {
     // The window stays while a collection runs.
-    if (console_.usbxfer.ScanFlag)
+    if (ActiveCollection(console_.usbxfer).ScanFlag)
         return;
     QDialog::reject();
 }
@@ -276,14 +284,19 @@ void SubmitWorkForm::showEvent(QShowEvent *event)
     tempText_->setFocus();
 }
 
+bool SubmitWorkForm::startAllowed(const SubmitLists &lists) const
+{
+    return SubmitStartAllowed(lists);
+}
+
 void SubmitWorkForm::redraw()
 {
-    const SubmitWorkView &view = console_.usbxfer.SubmitView;
+    const SubmitWorkView &view = ActiveCollection(console_.usbxfer).SubmitView;
     DrawTransferProgress(this, view, {mp3Bar_, mp3Image_, fileBar_, fileImage_, delayBar_, driverList_}, drawnLines_);
 
     siteNoFrame_->setEnabled(view.ChoiceEnabled);
     segNoFrame_->setEnabled(view.ChoiceEnabled);
-    startButton_->setEnabled(view.ChoiceEnabled && SubmitStartAllowed(lists()));
+    startButton_->setEnabled(view.ChoiceEnabled && startAllowed(lists()));
     stopButton_->setEnabled(view.StopEnabled);
     setButton_->setEnabled(view.CloseEnabled);
 }

@@ -8,6 +8,7 @@
 #include <array>
 
 class Console;
+struct SubmitJob;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -48,9 +49,14 @@ public:
     SubmitLists lists() const;
     // Draws the collection's view: caption, bars, tooltips, status list and
     // which controls work.
-    void redraw();
+    virtual void redraw();
 
 protected:
+    // A window of another kind of collection over its own job, which stands
+    // as the active collection while the window lives.
+    SubmitWorkForm(Console &console, SubmitJob &job, QWidget *parent);
+    // Start may be pressed with these lists (the collection's rule).
+    virtual bool startAllowed(const SubmitLists &lists) const;
     void showEvent(QShowEvent *event) override;
     void reject() override;
     // Start and Stop pressed (a collection over another transport has its

@@ -46,7 +46,7 @@ bool IsUsableSubmitFolderName(const QString &name)
 
 void AcceptUsbFolder(Console &console, const QString &baseFolder, const QString &name)
 {
-    console.usbxfer.Submit.FolderName = name.trimmed();
+    ActiveCollection(console.usbxfer).Submit.FolderName = name.trimmed();
     console.folders.WorkFolder = QDir::cleanPath(baseFolder);
     const int row = console.core.CurrentTeacherRow;
     if (console.options.OptRecLastPath && row > 0 && row <= TeacherRows) {
@@ -57,8 +57,9 @@ void AcceptUsbFolder(Console &console, const QString &baseFolder, const QString 
 }
 
 UsbFolderForm::UsbFolderForm(Console &console, QWidget *parent)
-    : UsbFolderForm(console, QStringLiteral("UsbFolderForm"), console.texts.value("MStr_UsbHandInPath"),
-                    console.folders.WorkFolder, console.usbxfer.Submit.FolderName, parent)
+    : UsbFolderForm(console, QString::fromLatin1(ActiveSubmitKind(console.usbxfer).FolderWindow),
+                    console.texts.value("MStr_UsbHandInPath"),
+                    console.folders.WorkFolder, ActiveCollection(console.usbxfer).Submit.FolderName, parent)
 {
     // With the video-on-demand system the base folder is fixed.
     usbDir_->setEnabled(!console.options.OptVodSystem);

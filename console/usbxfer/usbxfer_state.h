@@ -38,6 +38,38 @@ struct SubmitWorkView : TransferProgress {
     bool CloseEnabled = true;
 };
 
+// What one kind of collection does its own way; the work collection's
+// rules are the defaults.
+struct SubmitKind {
+    // The window's caption as it opens, and after a run.
+    const char *CaptionKey = "MStr_ExamItem(7)";
+    const char *IdleCaptionKey = "MStr_DigRecItem(9)";
+    // The name of its folder window.
+    const char *FolderWindow = "UsbFolderForm";
+    // The students' practice recordings of the chosen segments (1SS.MP3)
+    // are fetched, not the segments themselves; the demonstration leaves
+    // empty SSS.MP3 files.
+    bool PracticeRecordings = false;
+};
+
+// The choice, the tables and the window of one kind of collection.
+struct SubmitJob {
+    // The teacher's choice (kept between openings of the window), each
+    // student's result of the last run, and what the window shows of it.
+    SubmitChoice Submit;
+    std::array<SubmitSeatRow, 81> SubmitSeatTable{}; // rows 1-80 by student number
+    // Per student and segment (1-99): the segment was found on the box.
+    std::array<std::array<bool, 100>, 81> SubmitItemFlags{};
+    // The student numbers of a repeat in order, from entry 1; 0 ends it.
+    std::array<int, 81> SubmitScanOrder{};
+    // A collection is running (set again by the run for each repeat).
+    bool ScanFlag = false;
+    SubmitWorkView SubmitView;
+    // The window while it is open, which the run redraws.
+    SubmitWorkForm *SubmitWindow = nullptr;
+    const SubmitKind *Kind = nullptr;
+};
+
 // The state of the box file exchange over USB that lives for the whole run:
 // the flags of the link cycle that the transfer windows read in their stop
 // handling, and the index of the transfer report logs.
@@ -89,18 +121,23 @@ struct UsbXferState {
     std::array<qint16, 81> TurninSeatStatus{};
     std::array<qint16, 81> DownloadSeatStatus{};
 
-    // The work collection: the teacher's choice (kept between openings of
-    // the collection window), each student's result of the last run, and
-    // what the window shows of it.
-    SubmitChoice Submit;
-    std::array<SubmitSeatRow, 81> SubmitSeatTable{}; // rows 1-80 by student number
-    // Per student and segment (1-99): the segment was found on the box.
-    std::array<std::array<bool, 100>, 81> SubmitItemFlags{};
-    // The student numbers of a repeat in order, from entry 1; 0 ends it.
-    std::array<int, 81> SubmitScanOrder{};
-    // A collection is running (set again by the run for each repeat).
-    bool ScanFlag = false;
-    SubmitWorkView SubmitView;
-    // The collection window while it is open, which the run redraws.
-    SubmitWorkForm *SubmitWindow = nullptr;
+    // The work collection's own choice, tables and window.
+    SubmitJob Collection;
+    // The collection whose window is open (another kind's, such as the
+    // course-work turn-in's); null: the work collection.
+    SubmitJob *ActiveSubmit = nullptr;
 };
+
+// The collection whose window is open; the collection's procedures work on
+// it.
+inline SubmitJob &ActiveCollection(UsbXferState &x) { return x.ActiveSubmit ? *x.ActiveSubmit : x.Collection; }
+inline const SubmitJob &ActiveCollection(const UsbXferState &x)
+{
+    return x.ActiveSubmit ? *x.ActiveSubmit : x.Collection;
+}
+inline const SubmitKind &ActiveSubmitKind(const UsbXferState &x)
+{
+    static const SubmitKind collection{};
+    const SubmitJob &job = ActiveCollection(x);
+    return job.Kind ? *job.Kind : collection;
+}

@@ -187,7 +187,7 @@ void CollectEightyBoxes(benchmark::State &state)
     QTemporaryDir work;
     c.folders.WorkFolder = work.path();
     c.folders.ExImTempFolder = work.filePath(QStringLiteral("Temp"));
-    c.usbxfer.Submit = SubmitChoice{1, CollectedBoxes, 1, SegmentsPerBox, {}, QStringLiteral("Bench")};
+    c.usbxfer.Collection.Submit = SubmitChoice{1, CollectedBoxes, 1, SegmentsPerBox, {}, QStringLiteral("Bench")};
     int collected = 0;
     for (auto _ : state) {
         UsbXferState &x = c.usbxfer;
@@ -195,11 +195,11 @@ void CollectEightyBoxes(benchmark::State &state)
         x.TransferStopRequested = false;
         EnterSubmitRepeat(c);
         FillSubmitScanOrder(c);
-        x.SubmitView.FilesMax = SegmentsPerBox;
+        x.Collection.SubmitView.FilesMax = SegmentsPerBox;
         RunSubmitWorkScan(c);
         state.PauseTiming();
         for (int n = 1; n <= CollectedBoxes; ++n)
-            collected += x.SubmitSeatTable[size_t(n)].FilesCollected == SegmentsPerBox ? 1 : 0;
+            collected += x.Collection.SubmitSeatTable[size_t(n)].FilesCollected == SegmentsPerBox ? 1 : 0;
         QDir(ClassWorkFolder(c)).removeRecursively();
         forgetRun(lab);
         state.ResumeTiming();

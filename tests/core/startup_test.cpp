@@ -110,6 +110,8 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     t->coursework.AccSetupFolder = QStringLiteral("/d/course");
     // And the course-work download's file entries.
     t->coursework.AccDownload.LoadScriptTable[4].Selected = true;
+    // And the course-work turn-in's choice.
+    t->coursework.AccTurnIn.Submit.SegFirst = 5;
     // And the A-B repeat points with the A-B window's places.
     t->recorders.AbPointTable[4].BMinute = 3;
     t->recorders.AbLastFolder = QStringLiteral("/d/lesson");
@@ -122,13 +124,14 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     EXPECT_TRUE(t->coursework.AccSegments[7].A.unset());
     EXPECT_TRUE(t->coursework.AccSetupFolder.isEmpty());
     EXPECT_FALSE(t->coursework.AccDownload.LoadScriptTable[4].Selected);
+    EXPECT_EQ(t->coursework.AccTurnIn.Submit.SegFirst, 0);
     EXPECT_TRUE(t->records.BonusTable[4].Score.isEmpty());
     EXPECT_FALSE(t->records.Scores.Files[9].InUse);
     EXPECT_EQ(t->records.RollCalls.Totals[2][1], QStringLiteral("0"));
     EXPECT_EQ(t.login.shown(), 1) << "the system settings ask for their login (cancelled here)";
     // The steps of the subsystems not built yet, in the start-up's order.
     EXPECT_EQ(placeholderSteps(),
-              QStringList({"ResetAccTurnInTable(false)"}));
+              QStringList());
     // The interpreter's transfer list starts as the options say.
     EXPECT_TRUE(t->settings.TranListFlags[10]);
     EXPECT_FALSE(t->settings.TranListFlags[14]) << "no audio integrator";

@@ -11,5 +11,4 @@
 // changes its list here.
 inline const std::map<int, std::set<std::string>> UnbuiltOperationsReached = {
     // course-work audio
-    {21, {"ResetAccTurnInTable"}},
 };

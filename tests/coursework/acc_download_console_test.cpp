@@ -163,26 +163,7 @@ TEST_F(AccDownloadConsole, ThreeStudentsGetTheFileAndItsSegmentsLockedCatalogued
     for (int n = 1; n <= 99; ++n)
         segAdm += "#FALSE#\r\n\"\"\r\n";
     EXPECT_EQ(lab.app.readFile(QStringLiteral("ParFile/SegAdm.Par")), segAdm);
-    EXPECT_EQ(WithoutClock(downloadLog()), QByteArray("\r\n"
-                                                      "[ 1 ]  \r\n"
-                                                      "<date>   V1.82\r\n"
-                                                      "\r\n"
-                                                      "USB Online Delay = 4000\r\n"
-                                                      "USB Timeout Before Connect = 1000\r\n"
-                                                      "A file copy finished = 300\r\n"
-                                                      "A file conversion finished = 500\r\n"
-                                                      "A student export finished = 1500\r\n"
-                                                      "A student import finished = 6000\r\n"
-                                                      "USB Offline Delay = 4000\r\n"
-                                                      "\r\n"
-                                                      "Seat No.: 1 - 3\r\n"
-                                                      "Segment No.: 7\r\n"
-                                                      "\r\n"
-                                                      "[ 1/1 ]     <time>\r\n"
-                                                      "\r\n"
-                                                      "\r\n"
-                                                      "\r\n")
-                                              + QByteArray(58, '-') + "\r\n");
+    EXPECT_EQ(WithoutClock(downloadLog()), OneRepeatLog("Seat No.: 1 - 3", "Segment No.: 7"));
     EXPECT_EQ(WithoutClock(lab.app.readFile(QStringLiteral("ParFile/") + QLatin1String(UsbReportIndexFile))),
               QByteArray("\"TurninReport(<stamp>).txt\"\r\n0\r\n\"DownloadReport(<stamp>).txt\"\r\n1\r\n"));
     EXPECT_FALSE(c().coursework.AccDownload.LoadingFlag);

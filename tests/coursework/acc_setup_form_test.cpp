@@ -1,7 +1,7 @@
 // The course-work setup in the running console: material item 6 opens it
 // on a box-type-4 lab; the teacher opens a prepared MP3, marks a segment
 // while it plays and closes, which leaves the segment file beside the MP3;
-// a file opened only to listen keeps the segment file it had.
+// a file opened only to listen takes the segments that stand.
 #include "support/control_pc_lab.h"
 
 #include "coursework/acc_setup_form.h"
@@ -97,7 +97,8 @@ TEST_F(AccSetup, MarkedSegmentsAreSavedBesideTheAudioAndAFileOnlyHeardKeepsItsSe
     EXPECT_FALSE(lab.controlPcOn());
 
     // Opened again on the folder of the last closing, with the segments
-    // as the save left them; Lesson2 only heard.
+    // as the save left them; Lesson2 only heard, and closing writes the
+    // segments that stand beside it.
     inSetup([&](AccSetupForm &form) {
         EXPECT_EQ(QDir(form.Browser()->fileFolder()), QDir(lab.app().folder() + QStringLiteral("/C/Course")));
         EXPECT_EQ(line(form, 0), QStringLiteral("  1.  [A] 00:05    [B] 00:12"));
@@ -105,7 +106,7 @@ TEST_F(AccSetup, MarkedSegmentsAreSavedBesideTheAudioAndAFileOnlyHeardKeepsItsSe
         EXPECT_TRUE(form.StopButton()->isEnabled());
         ControlPcLab::closeBox(&form);
     });
-    EXPECT_EQ(lab.app().readFile(QStringLiteral("C/Course/Lesson2.MAT")), QByteArray("made by an earlier run"));
+    EXPECT_EQ(lab.app().readFile(QStringLiteral("C/Course/Lesson2.MAT")).toHex(), expected.toHex());
     EXPECT_TRUE(lab.app().messages.isEmpty()) << lab.app().messages.join(u'|').toStdString();
 }
 

@@ -145,7 +145,7 @@ TEST_F(SetupSession, GrabbingTheSliderPausesAndPlaybackGoesOnFromWhereItIsLetGo)
     EXPECT_EQ(s.sliderSecond(), 0);
 }
 
-TEST_F(SetupSession, ClosingWritesTheSegmentFileOnlyForSegmentsEditedSinceTheFileWasChosen)
+TEST_F(SetupSession, ClosingWritesTheSegmentsThatStandAndAnotherFileKeepsThePointsSetBefore)
 {
     wave("one.wav", 20);
     wave("two.wav", 20);
@@ -166,14 +166,15 @@ TEST_F(SetupSession, ClosingWritesTheSegmentFileOnlyForSegmentsEditedSinceTheFil
     EXPECT_EQ(read("one.MAT").toHex(), expected.toHex());
     EXPECT_EQ(t->coursework.AccSetupFolder, folder());
 
-    // Only listened to: two.MAT stays, though the table holds segments.
+    // Chosen without a point set: the segments that stand go to two.MAT.
     {
         AccSetupSession s(t.console());
         ASSERT_EQ(s.chooseFile(path("two.wav")), AccSetupSession::FileChoice::Playing);
         close(s);
     }
-    EXPECT_EQ(read("two.MAT"), QByteArray("made by an earlier run"));
-    // Edited, then another file chosen only to listen: nothing written.
+    EXPECT_EQ(read("two.MAT").toHex(), expected.toHex());
+    // A point set on one.wav, then two.wav chosen: one.MAT keeps it, and
+    // the table that stands goes to two.MAT at the close.
     {
         AccSetupSession s(t.console());
         ASSERT_EQ(s.chooseFile(path("one.wav")), AccSetupSession::FileChoice::Playing);
@@ -181,8 +182,16 @@ TEST_F(SetupSession, ClosingWritesTheSegmentFileOnlyForSegmentsEditedSinceTheFil
         ASSERT_EQ(s.chooseFile(path("two.wav")), AccSetupSession::FileChoice::Playing);
         close(s);
     }
-    EXPECT_EQ(read("two.MAT"), QByteArray("made by an earlier run"));
-    EXPECT_EQ(read("one.MAT").toHex(), expected.toHex());
+    QByteArray two = expected;
+    two[32] = 0;
+    two[33] = 1; // segment 2, 00:00 to 00:03
+    two[36] = 3;
+    two[48] = 1;
+    two[49] = 1;
+    two[52] = 3;
+    two[64] = char(0xFF);
+    EXPECT_EQ(read("one.MAT").toHex(), two.toHex());
+    EXPECT_EQ(read("two.MAT").toHex(), two.toHex());
     // Cleared: the chosen file's segment file is deleted.
     {
         AccSetupSession s(t.console());

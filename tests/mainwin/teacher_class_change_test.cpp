@@ -122,6 +122,7 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
         console().rating.Voice.Unsaved = true;
         scriptRow.Selected = scriptRow.ForTeacher = true;
         accRow.Selected = accRow.ForStudents = true;
+        console().coursework.AccTurnIn.Submit.SegFirst = 5;
     };
     const auto recordsCleared = [&] {
         return records.BonusTable[1].Score.isEmpty() && !records.RollCalls.Files[5].InUse
@@ -143,7 +144,8 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     answerPassword("");
     ChooseTeacherEntry(console(), W::Main, 2);
     EXPECT_EQ(console().core.CurrentTeacher, QStringLiteral("Bob"));
-    EXPECT_EQ(resets(), QStringList({"ResetAccTurnInTable"}));
+    EXPECT_EQ(resets(), QStringList());
+    EXPECT_EQ(console().coursework.AccTurnIn.Submit.SegFirst, 0) << "the main console's resets the turn-in";
     EXPECT_TRUE(recordsCleared());
     EXPECT_TRUE(interpreterReset());
     EXPECT_FALSE(scriptRow.Selected);
@@ -155,14 +157,15 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     console().options.OptSiteNumber = 80;
     console().options.OptBoxType = 6;
     // The network collection's choice and table of the last run.
-    console().usbxfer.Submit.SegFirst = 4;
-    console().usbxfer.SubmitSeatTable[3].StudentNo = 3;
+    console().usbxfer.Collection.Submit.SegFirst = 4;
+    console().usbxfer.Collection.SubmitSeatTable[3].StudentNo = 3;
     answerPassword("");
     ChooseTeacherEntry(console(), W::HandBox, 2);
     EXPECT_EQ(resets(), QStringList());
     EXPECT_FALSE(accRow.Selected);
-    EXPECT_EQ(console().usbxfer.Submit.SegFirst, 0);
-    EXPECT_EQ(console().usbxfer.SubmitSeatTable[3].StudentNo, 0);
+    EXPECT_EQ(console().coursework.AccTurnIn.Submit.SegFirst, 5) << "the floating console's keeps the turn-in";
+    EXPECT_EQ(console().usbxfer.Collection.Submit.SegFirst, 0);
+    EXPECT_EQ(console().usbxfer.Collection.SubmitSeatTable[3].StudentNo, 0);
     EXPECT_TRUE(recordsCleared());
     EXPECT_TRUE(interpreterReset());
     EXPECT_FALSE(scriptRow.Selected);
@@ -171,10 +174,10 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     keepRecords();
     keepInterpreter();
     FillClassCombos(console(), console().core.CurrentTeacher, ClassCombosOfConsoles);
-    console().usbxfer.Submit.SegFirst = 5;
+    console().usbxfer.Collection.Submit.SegFirst = 5;
     ChooseClassEntry(console(), W::HandBox, 0);
     EXPECT_TRUE(resets().isEmpty());
-    EXPECT_EQ(console().usbxfer.Submit.SegFirst, 0);
+    EXPECT_EQ(console().usbxfer.Collection.Submit.SegFirst, 0);
     EXPECT_TRUE(recordsCleared());
     EXPECT_TRUE(interpreterReset());
     EXPECT_TRUE(scriptRow.Selected) << "a class change keeps the download's script";

@@ -52,7 +52,7 @@ TEST_F(MaterialItems, EachItemOpensItsWindowForTheBoxType)
         {4, 2, "StuffMakeLoadForm"}, {6, 2, "StuffMakeLoadTcpIpForm"}, {4, 3, "LockAdmForm"},
         {4, 4, "BoxDoctorForm"},         {4, 5, "ABForm"},                     {4, 6, "AccSetupForm"},
         {6, 6, ""},                      {4, 7, "AccDownloadForm"},                  {6, 7, ""},
-        {4, 8, "AccPracticeForm"},       {6, 8, "AccPracticeForm"},        {4, 9, "ShowAccTurnInForm"},
+        {4, 8, "AccPracticeForm"},       {6, 8, "AccPracticeForm"},        {4, 9, "AccTurnInForm"},  
         {3, 9, ""},
     };
     for (const Case &k : cases) {

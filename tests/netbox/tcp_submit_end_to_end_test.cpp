@@ -267,7 +267,7 @@ TEST(TcpStudentFolders, NamesThatNoFolderCanHoldBecomeUnderscores)
     TestConsoleApp app;
     Console &c = app.console();
     c.folders.WorkFolder = QStringLiteral("/work");
-    c.usbxfer.Submit.FolderName = QStringLiteral("1A(2024-3-5)");
+    c.usbxfer.Collection.Submit.FolderName = QStringLiteral("1A(2024-3-5)");
     const struct {
         const char *name;
         const char *folder;

@@ -69,11 +69,11 @@ TEST(TcpWindowsGallery, TheCollectionDuringARun)
         SubmitWorkTcpIpForm form(c);
         // Students 3 and 5 done, student 6's second item coming in.
         for (const int n : {3, 5}) {
-            c.usbxfer.SubmitSeatTable[size_t(n)] = SubmitSeatRow{n, QStringLiteral("Student %1").arg(n), n,
+            c.usbxfer.Collection.SubmitSeatTable[size_t(n)] = SubmitSeatRow{n, QStringLiteral("Student %1").arg(n), n,
                                                                  QStringLiteral("C"), 3, false};
         }
         ShowTcpSubmitList(c, 0);
-        SubmitWorkView &view = c.usbxfer.SubmitView;
+        SubmitWorkView &view = c.usbxfer.Collection.SubmitView;
         view.BoxesMax = 4;
         view.BoxesDone = 4;
         view.FilesMax = 3;

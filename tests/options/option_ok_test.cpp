@@ -398,7 +398,7 @@ TEST(OptionOk, ADemonstrationOnASingleBoxHasNoSeatRanges)
         lab.ok();
         const QString last = demo ? QStringLiteral("0") : QStringLiteral("5");
         EXPECT_EQ(lab.app.console().download.LoadSeatTo, last.toInt()) << demo;
-        EXPECT_EQ(lab.app.console().usbxfer.Submit.SeatLast, last.toInt()) << demo;
+        EXPECT_EQ(lab.app.console().usbxfer.Collection.Submit.SeatLast, last.toInt()) << demo;
     }
 }
 

@@ -16,7 +16,7 @@ CollectionTest::CollectionTest()
     c().folders.WorkFolder = tc.folder() + QStringLiteral("/Work");
     c().folders.ExImTempFolder = tc.folder() + QStringLiteral("/Voq/ExIm/Temp");
     c().runtime.launcher = launcher;
-    c().usbxfer.Submit.FolderName = QStringLiteral("Class3A(2024-5-6)");
+    c().usbxfer.Collection.Submit.FolderName = QStringLiteral("Class3A(2024-5-6)");
 }
 
 void CollectionTest::boxFiles(std::initializer_list<std::pair<const char *, QByteArray>> files)
@@ -30,7 +30,7 @@ void CollectionTest::boxFiles(std::initializer_list<std::pair<const char *, QByt
 
 void CollectionTest::chooseSegments(std::initializer_list<int> segments)
 {
-    SubmitChoice &choice = c().usbxfer.Submit;
+    SubmitChoice &choice = c().usbxfer.Collection.Submit;
     choice.SegFirst = choice.SegLast = 0;
     choice.SegList.fill(0);
     size_t slot = 1;

@@ -46,7 +46,7 @@ TEST_P(BoxNaming, TheStudentFolderHoldsTheNameFileTheVoaAndTheMp3)
     EXPECT_EQ(workFile(QStringLiteral("05(Ann Lee)/03.VOA")), Voa3);
     EXPECT_EQ(workFile(QStringLiteral("05(Ann Lee)/") + QLatin1String(box.mp3OnPc)), Mp3Of5);
     EXPECT_EQ(workFile(QStringLiteral("05(Ann Lee)/Ann Lee")), QByteArray());
-    const SubmitSeatRow &row = c().usbxfer.SubmitSeatTable[5];
+    const SubmitSeatRow &row = c().usbxfer.Collection.SubmitSeatTable[5];
     EXPECT_EQ(row.FilesCollected, 2);
     EXPECT_EQ(row.DriveStatus, QStringLiteral("E"));
     EXPECT_EQ(c().usbxfer.TurninSeatStatus[5], 0);
@@ -66,7 +66,7 @@ TEST_F(CollectionTest, ASegmentWithVoaAndMp3CountsOnce)
     chooseSegments({4});
     collect(9);
     EXPECT_EQ(workFolder(QStringLiteral("09")), (QStringList{QStringLiteral("04.MP3"), QStringLiteral("04.VOA")}));
-    EXPECT_EQ(c().usbxfer.SubmitSeatTable[9].FilesCollected, 1);
+    EXPECT_EQ(c().usbxfer.Collection.SubmitSeatTable[9].FilesCollected, 1);
 }
 
 // A name that cannot be one file name never leads out of the class folder.
@@ -102,7 +102,7 @@ TEST_F(CollectionTest, ABoxWithoutTheChosenSegmentsIsTriedAgainAndKeepsItsLetter
     boxFiles({{"01.VOA", "v"}});
     chooseSegments({2, 3});
     collect(4);
-    const SubmitSeatRow &row = c().usbxfer.SubmitSeatTable[4];
+    const SubmitSeatRow &row = c().usbxfer.Collection.SubmitSeatTable[4];
     EXPECT_EQ(row.FilesCollected, 0);
     EXPECT_EQ(row.DriveStatus, QStringLiteral("E"));
     EXPECT_EQ(c().usbxfer.TurninSeatStatus[4], 1);
@@ -133,7 +133,7 @@ TEST_F(CollectionTest, DecodingLeavesTheConvertersWavInTheStudentFolder)
     EXPECT_EQ(workFolder(QStringLiteral("05(Ann)")),
               (QStringList{QStringLiteral("03.WAV"), QStringLiteral("05.MP3"), QStringLiteral("Ann")}));
     EXPECT_EQ(workFile(QStringLiteral("05(Ann)/03.WAV")), "RIFF<" + Voa3 + ">");
-    EXPECT_EQ(c().usbxfer.SubmitSeatTable[5].FilesCollected, 2);
+    EXPECT_EQ(c().usbxfer.Collection.SubmitSeatTable[5].FilesCollected, 2);
     // The temporary VOA stays until the repeat ends; the WAV has moved on.
     EXPECT_TRUE(QFile::exists(temp + QStringLiteral("/03.VOA")));
     EXPECT_FALSE(QFile::exists(temp + QStringLiteral("/03.WAV")));
@@ -170,7 +170,7 @@ TEST_P(ConverterFaults, FailTheBoxAndKeepTheRecording)
 
     EXPECT_FALSE(collect(5));
 
-    const SubmitSeatRow &row = c().usbxfer.SubmitSeatTable[5];
+    const SubmitSeatRow &row = c().usbxfer.Collection.SubmitSeatTable[5];
     EXPECT_EQ(row.DriveStatus, QStringLiteral("?"));
     EXPECT_EQ(c().usbxfer.TurninSeatStatus[5], 1);
     EXPECT_EQ(workFolder(QStringLiteral("05")), QStringList{QStringLiteral("03.VOA")});
@@ -207,7 +207,7 @@ TEST_F(CollectionTest, AStaleWavOfAnEarlierBoxIsNotTaken)
     stale.close();
     launcher->childRun = [](const QStringList &, FakeLaunchedProgram &program) { program.running = false; };
     collect(5);
-    EXPECT_EQ(c().usbxfer.SubmitSeatTable[5].DriveStatus, QStringLiteral("?"));
+    EXPECT_EQ(c().usbxfer.Collection.SubmitSeatTable[5].DriveStatus, QStringLiteral("?"));
     EXPECT_EQ(workFolder(QStringLiteral("05")), QStringList{QStringLiteral("03.VOA")});
 }
 
@@ -227,15 +227,15 @@ TEST_F(CollectionTest, TheDemonstrationMakesEmptyPlaceholders)
 {
     c().options.OptSkipHardwareCopy = true;
     c().classes.Students[2].Name = QStringLiteral("Bo");
-    c().usbxfer.Submit.SegFirst = 1;
-    c().usbxfer.Submit.SegLast = 3;
+    c().usbxfer.Collection.Submit.SegFirst = 1;
+    c().usbxfer.Collection.Submit.SegLast = 3;
     for (const bool decode : {false, true}) {
         c().options.OptDecodeVoa = decode;
         const QString extension = decode ? QStringLiteral(".WAV") : QStringLiteral(".VOA");
         SetSubmitSeatStatus(c(), 2, QStringLiteral("F"));
         FlagSeatSegments(c(), 2, QStringLiteral("F"));
         MakeDemoSeatWork(c(), 2);
-        EXPECT_EQ(c().usbxfer.SubmitSeatTable[2].FilesCollected, 3);
+        EXPECT_EQ(c().usbxfer.Collection.SubmitSeatTable[2].FilesCollected, 3);
         EXPECT_EQ(workFolder(QStringLiteral("02(Bo)")),
                   (QStringList{QStringLiteral("01") + extension, QStringLiteral("02") + extension,
                                QStringLiteral("03") + extension, QStringLiteral("Bo")}));

@@ -76,7 +76,7 @@ TEST_F(SubmitOpening, StoredStudentsShowWhereTheListsHoldThem)
 {
     seat({{1, 3}, {2, 4}, {5, 9}});
     EXPECT_EQ(SubmitStudentNumbers(c()), (QList<int>{1, 2, 5}));
-    SubmitChoice &choice = c().usbxfer.Submit;
+    SubmitChoice &choice = c().usbxfer.Collection.Submit;
     choice.SeatFirst = 1;
     choice.SeatLast = 5;
     choice.SegList[2] = 4;
@@ -88,7 +88,7 @@ TEST_F(SubmitOpening, StoredStudentsShowWhereTheListsHoldThem)
 
 TEST_F(SubmitOpening, TheScanOrderRunsOverTheRangeSeatedOrNot)
 {
-    SubmitChoice &choice = c().usbxfer.Submit;
+    SubmitChoice &choice = c().usbxfer.Collection.Submit;
     choice.SeatFirst = 3;
     choice.SeatLast = 6;
     EXPECT_EQ(SubmitScanStudents(c()), (QList<int>{3, 4, 5, 6}));
@@ -102,31 +102,31 @@ TEST_F(SubmitOpening, ResetGoesBackToTheDefaultsUnlessTheChoiceIsKept)
     c().core.CurrentClass = QStringLiteral(" Class3A ");
     tc.clock().setDateTime(QDateTime(QDate(2024, 5, 6), QTime(10, 5, 3)));
     UsbXferState &x = c().usbxfer;
-    x.Submit.SeatFirst = 4;
-    x.Submit.SegFirst = 2;
-    x.Submit.SegLast = 6;
-    x.SubmitSeatTable[3].StudentNo = 3;
-    x.SubmitItemFlags[3][6] = true;
-    x.SubmitScanOrder[1] = 3;
+    x.Collection.Submit.SeatFirst = 4;
+    x.Collection.Submit.SegFirst = 2;
+    x.Collection.Submit.SegLast = 6;
+    x.Collection.SubmitSeatTable[3].StudentNo = 3;
+    x.Collection.SubmitItemFlags[3][6] = true;
+    x.Collection.SubmitScanOrder[1] = 3;
 
     ResetSubmitState(c(), true);
-    EXPECT_EQ(x.SubmitSeatTable[3].StudentNo, 0);
-    EXPECT_FALSE(x.SubmitItemFlags[3][6]);
-    EXPECT_EQ(x.SubmitScanOrder[1], 0);
-    EXPECT_EQ(x.Submit.SeatFirst, 4) << "kept";
+    EXPECT_EQ(x.Collection.SubmitSeatTable[3].StudentNo, 0);
+    EXPECT_FALSE(x.Collection.SubmitItemFlags[3][6]);
+    EXPECT_EQ(x.Collection.SubmitScanOrder[1], 0);
+    EXPECT_EQ(x.Collection.Submit.SeatFirst, 4) << "kept";
 
     ResetSubmitState(c(), false);
-    EXPECT_EQ(x.Submit.SeatFirst, 1);
-    EXPECT_EQ(x.Submit.SeatLast, 5);
-    EXPECT_EQ(x.Submit.SegFirst, 0);
-    EXPECT_EQ(x.Submit.SegLast, 0);
-    EXPECT_EQ(x.Submit.FolderName, QStringLiteral("Class3A(2024-5-6)"));
+    EXPECT_EQ(x.Collection.Submit.SeatFirst, 1);
+    EXPECT_EQ(x.Collection.Submit.SeatLast, 5);
+    EXPECT_EQ(x.Collection.Submit.SegFirst, 0);
+    EXPECT_EQ(x.Collection.Submit.SegLast, 0);
+    EXPECT_EQ(x.Collection.Submit.FolderName, QStringLiteral("Class3A(2024-5-6)"));
 
     c().options.OptOneBoxDemo = true;
     c().core.CurrentClass.clear();
     ResetSubmitState(c(), false);
-    EXPECT_EQ(x.Submit.SeatLast, 0);
-    EXPECT_EQ(x.Submit.FolderName, QStringLiteral("Public(2024-5-6)"));
+    EXPECT_EQ(x.Collection.Submit.SeatLast, 0);
+    EXPECT_EQ(x.Collection.Submit.FolderName, QStringLiteral("Public(2024-5-6)"));
 }
 
 } // namespace

@@ -51,12 +51,12 @@ TEST_F(CollectionTest, TheListShowsOneRowOrEveryFilledRow)
 {
     for (int n : {7, 2}) {
         SetSubmitSeatStatus(c(), n, QStringLiteral("E"));
-        c().usbxfer.SubmitSeatTable[size_t(n)].FilesCollected = n;
+        c().usbxfer.Collection.SubmitSeatTable[size_t(n)].FilesCollected = n;
     }
     ShowSubmitStatusList(c(), 7, 1, false);
-    EXPECT_EQ(c().usbxfer.SubmitView.Lines, QStringList{QStringLiteral("  7. E:  7 OK")});
+    EXPECT_EQ(c().usbxfer.Collection.SubmitView.Lines, QStringList{QStringLiteral("  7. E:  7 OK")});
     ShowSubmitStatusList(c(), 0, 5, false);
-    EXPECT_EQ(c().usbxfer.SubmitView.Lines,
+    EXPECT_EQ(c().usbxfer.Collection.SubmitView.Lines,
               (QStringList{QStringLiteral("  2. E:  2 OK"), QStringLiteral("  7. E:  7 OK")}));
 }
 

@@ -25,13 +25,13 @@ protected:
                 titles << title;
         });
         UsbXferState &x = c().usbxfer;
-        x.ScanFlag = true;
+        x.Collection.ScanFlag = true;
         x.SubmitRound = 1;
         x.SubmitScanSeatCount = 7;
-        x.SubmitView.ChoiceEnabled = false;
-        x.SubmitView.StopEnabled = true;
-        x.SubmitView.CloseEnabled = false;
-        x.SubmitView.BoxesDone = 3;
+        x.Collection.SubmitView.ChoiceEnabled = false;
+        x.Collection.SubmitView.StopEnabled = true;
+        x.Collection.SubmitView.CloseEnabled = false;
+        x.Collection.SubmitView.BoxesDone = 3;
     }
     QStringList shownTitles() const { return titles; }
     qint64 waited() { return tc.clock().tickCount(); }
@@ -50,7 +50,7 @@ TEST_F(SubmitStop, ABoxInHandGetsItsPauseAndSwitchOffThenTheWindowIsIdle)
                                           QStringLiteral(" Hand in work ")}));
     EXPECT_EQ(waited(), 1500 + 4000);
     const UsbXferState &x = c().usbxfer;
-    EXPECT_FALSE(x.ScanFlag);
+    EXPECT_FALSE(x.Collection.ScanFlag);
     EXPECT_FALSE(x.UsbRunActive);
     EXPECT_FALSE(x.UsbBoxLinked);
     EXPECT_TRUE(x.StopRequested) << "every pending wait of the run ends";
@@ -65,7 +65,7 @@ TEST_F(SubmitStop, WithNoBoxInHandOnlyTheWindowIsReset)
     StopScanSub(c());
     EXPECT_EQ(shownTitles(), QStringList{QStringLiteral(" Hand in work ")});
     EXPECT_EQ(waited(), 0);
-    EXPECT_FALSE(c().usbxfer.ScanFlag);
+    EXPECT_FALSE(c().usbxfer.Collection.ScanFlag);
 }
 
 TEST_F(SubmitStop, TheDemonstrationHalvesTheWaitsButTheForcedStopForAllBoxesDoesNot)
@@ -77,7 +77,7 @@ TEST_F(SubmitStop, TheDemonstrationHalvesTheWaitsButTheForcedStopForAllBoxesDoes
     StopScanSub(c());
     EXPECT_EQ(waited(), 750 + 752);
 
-    c().usbxfer.ScanFlag = c().usbxfer.UsbRunActive = true;
+    c().usbxfer.Collection.ScanFlag = c().usbxfer.UsbRunActive = true;
     c().usbxfer.StopRequested = false;
     titles.clear();
     Tog_StopScanSub(c());
@@ -92,12 +92,12 @@ TEST_F(SubmitStop, TheFirstStopPressAsksTheSecondStopsAtOnce)
     c().options.OptBoxType = 3;
     SubmitStopClick(c());
     EXPECT_TRUE(c().usbxfer.TransferStopRequested);
-    EXPECT_TRUE(c().usbxfer.ScanFlag) << "the box in hand finishes first";
+    EXPECT_TRUE(c().usbxfer.Collection.ScanFlag) << "the box in hand finishes first";
     EXPECT_FALSE(form->StopButton()->isEnabled());
     EXPECT_FALSE(form->SetButton()->isEnabled());
 
     SubmitStopClick(c());
-    EXPECT_FALSE(c().usbxfer.ScanFlag);
+    EXPECT_FALSE(c().usbxfer.Collection.ScanFlag);
     EXPECT_TRUE(c().usbxfer.StopRequested);
     EXPECT_TRUE(form->SetButton()->isEnabled());
 }

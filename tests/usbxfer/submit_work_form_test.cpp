@@ -36,7 +36,7 @@ protected:
 
 TEST_F(SubmitWindow, StartWaitsForAStudentAndASegment)
 {
-    c().usbxfer.Submit = SubmitChoice{0, 0, 0, 0, {}, QStringLiteral("x")};
+    c().usbxfer.Collection.Submit = SubmitChoice{0, 0, 0, 0, {}, QStringLiteral("x")};
     SubmitWorkForm form(c());
     form.show();
     EXPECT_EQ(form.StartNoCombo()->count(), 4) << "blank, 1, 2, 5";
@@ -78,7 +78,7 @@ TEST_F(SubmitWindow, CloseStoresTheNormalisedChoiceAndItComesBack)
         mouseClick(form.SetButton());
         EXPECT_FALSE(form.isVisible());
     }
-    const SubmitChoice &choice = c().usbxfer.Submit;
+    const SubmitChoice &choice = c().usbxfer.Collection.Submit;
     EXPECT_EQ(choice.SeatFirst, 1);
     EXPECT_EQ(choice.SeatLast, 5);
     EXPECT_EQ(choice.SegList[1], 3);
@@ -109,12 +109,12 @@ TEST_F(SubmitWindow, TheTitleBarDoesNotCloseItWhileACollectionRuns)
 {
     SubmitWorkForm form(c());
     form.show();
-    c().usbxfer.ScanFlag = true;
+    c().usbxfer.Collection.ScanFlag = true;
     form.close();
     EXPECT_TRUE(form.isVisible());
     pressKey(&form, Qt::Key_Escape);
     EXPECT_TRUE(form.isVisible());
-    c().usbxfer.ScanFlag = false;
+    c().usbxfer.Collection.ScanFlag = false;
     form.close();
     EXPECT_FALSE(form.isVisible());
 }

@@ -27,7 +27,7 @@ protected:
         base = tc.folder() + QStringLiteral("/C/Work");
         QDir().mkpath(base + QStringLiteral("/Term 2"));
         c().folders.WorkFolder = base;
-        c().usbxfer.Submit.FolderName = QStringLiteral("Class3A(2024-5-6)");
+        c().usbxfer.Collection.Submit.FolderName = QStringLiteral("Class3A(2024-5-6)");
     }
     QString base;
     QStringList messages;
@@ -77,7 +77,7 @@ TEST_F(UsbFolder, OkHandsBackTheChosenFolderAndTheTrimmedName)
         QFile::remove(teacherInfo);
         QDir().mkpath(c().folders.ClassFolder);
         c().folders.WorkFolder = base;
-        c().usbxfer.Submit.FolderName = QStringLiteral("Class3A(2024-5-6)");
+        c().usbxfer.Collection.Submit.FolderName = QStringLiteral("Class3A(2024-5-6)");
         UsbFolderForm form(c());
         form.show();
         EXPECT_EQ(form.FolderText()->text(), QStringLiteral("Class3A(2024-5-6)"));
@@ -98,7 +98,7 @@ TEST_F(UsbFolder, OkHandsBackTheChosenFolderAndTheTrimmedName)
 
         EXPECT_EQ(c().runtime.dialogs.DialogResult, 1);
         EXPECT_EQ(c().folders.WorkFolder, base + QStringLiteral("/Term 2"));
-        EXPECT_EQ(c().usbxfer.Submit.FolderName, QStringLiteral("Week 3"));
+        EXPECT_EQ(c().usbxfer.Collection.Submit.FolderName, QStringLiteral("Week 3"));
         EXPECT_EQ(QFile::exists(teacherInfo), remember);
         EXPECT_EQ(c().core.Teachers[3][25].toText(), remember ? base + QStringLiteral("/Term 2") : QString());
     }
@@ -115,7 +115,7 @@ TEST_F(UsbFolder, CancelChangesNothingAndTheVideoSystemFixesTheBaseFolder)
     mouseClick(form.CancelButton());
     EXPECT_EQ(c().runtime.dialogs.DialogResult, 2);
     EXPECT_EQ(c().folders.WorkFolder, base);
-    EXPECT_EQ(c().usbxfer.Submit.FolderName, QStringLiteral("Class3A(2024-5-6)"));
+    EXPECT_EQ(c().usbxfer.Collection.Submit.FolderName, QStringLiteral("Class3A(2024-5-6)"));
 }
 
 } // namespace
