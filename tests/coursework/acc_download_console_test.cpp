@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ protected:
         QList<int> files;   // the files bar likewise
         bool closeRefused = false;
     };
-    Seen accDownload(const QList<Entry> &entries, int first, int last)
+    Seen accDownload(const QList<Entry> &entries, int first, int last, const std::function<void()> &beforeStart = {})
     {
         Seen seen;
         if (c().core.CurrentFunction != 9) {
@@ -100,6 +101,8 @@ protected:
                     }
                 });
                 timer->start(0);
+                if (beforeStart)
+                    beforeStart();
                 mouseClick(form.AddButton());
                 timer->stop();
                 for (int i = 0; i < form.DriverList()->count(); ++i)
@@ -170,6 +173,69 @@ TEST_F(AccDownloadConsole, ThreeStudentsGetTheFileAndItsSegmentsLockedCatalogued
     EXPECT_FALSE(QDir(c().folders.StudentLoadFolder).exists()) << "the staging folders go with the run";
     EXPECT_TRUE(lab.app.messages.isEmpty()) << lab.app.messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(c().download.Active, nullptr) << "the material download is the active one again";
+}
+
+// The segment file of one audio file is gone when Start is pressed: the
+// teacher is told once, and the other file still goes onto the box.
+TEST_F(AccDownloadConsole, AMissingSegmentFileIsReportedAndTheOtherFileStillGoes)
+{
+    ASSERT_NO_FATAL_FAILURE(startCourseworkLab());
+    write(course + QStringLiteral("/talk.mp3"), QByteArrayLiteral("ID3 talk"));
+    write(course + QStringLiteral("/talk.MAT"), LessonMat);
+    drives->addBox(1, 4);
+    ModalAnswerer<ScanTeacherFileForm> preparation([](ScanTeacherFileForm &) {});
+    const Seen seen = accDownload({{7, QStringLiteral("lesson.mp3")}, {8, QStringLiteral("talk.mp3")}}, 1, 0,
+                                  [&] { ASSERT_TRUE(QFile::remove(course + QStringLiteral("/talk.MAT"))); });
+    EXPECT_EQ(drives->boxFiles(1), (Files{{QStringLiteral("000.TXT"), Marker},
+                                          {QStringLiteral("007.MAT"), LessonMat},
+                                          {QStringLiteral("007.MP3"), LessonMp3}}));
+    ASSERT_EQ(lab.app.messages.size(), 1) << lab.app.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(lab.app.messages.first().contains(QStringLiteral("talk.MAT")));
+    EXPECT_EQ(seen.lines, QStringList{QStringLiteral("   1.  Student 1     D:   1 OK")});
+    // Only the file that went is marked on the boxes.
+    const QList<QByteArray> sent = frames();
+    EXPECT_TRUE(sent.contains(segmentMark(7)));
+    EXPECT_FALSE(sent.contains(segmentMark(8)));
+}
+
+// A box that never answers is tried in every pass, with the hub reset
+// before passes 3 and 5; the other box keeps what it got, the log counts
+// the failures and the hub resets.
+TEST_F(AccDownloadConsole, ABoxThatNeverAnswersIsTriedInEveryPassAndLogged)
+{
+    ASSERT_NO_FATAL_FAILURE(startCourseworkLab());
+    c().hostlink.Delays.UsbRetryPasses = 4;
+    c().options.OptHubPowerReset = true;
+    drives->addBox(1, 4);
+    ModalAnswerer<ScanTeacherFileForm> preparation([](ScanTeacherFileForm &) {});
+    const Seen seen = accDownload({{7, QStringLiteral("lesson.mp3")}}, 1, 2);
+    int links = 0;
+    for (const QByteArray &frame : frames())
+        links += frame == link('L', 2) ? 1 : 0;
+    EXPECT_EQ(links, 5);
+    EXPECT_EQ(seen.lines, (QStringList{QStringLiteral("   1.  Student 1     D:   1 OK"),
+                                       QStringLiteral("   2.  Student 2            ?")}));
+    EXPECT_EQ(WithoutClock(downloadLog()),
+              OneRepeatLog("Seat No.: 1 - 2", "Segment No.: 7", "2.   ? ( 5 ) \r\n")
+                  .replace("[ 1/1 ]     <time>\r\n\r\n",
+                           "[ 1/1 ]     <time>\r\n\r\nHUB POWER RESET\r\nHUB POWER RESET\r\n"));
+    EXPECT_EQ(drives->boxFiles(1).size(), 3u);
+}
+
+// Without the hardware host the boxes of the range are listed as done on
+// the drive after the last CD-ROM drive, with no frame and no copy.
+TEST_F(AccDownloadConsole, TheOfflineRunListsEveryBoxDoneWithoutTouchingOne)
+{
+    ASSERT_NO_FATAL_FAILURE(startCourseworkLab());
+    c().options.OptSkipHardware = true;
+    drives->addBox(1, 4);
+    ModalAnswerer<ScanTeacherFileForm> preparation([](ScanTeacherFileForm &) {});
+    const Seen seen = accDownload({{7, QStringLiteral("lesson.mp3")}}, 1, 3);
+    EXPECT_EQ(frames(), QList<QByteArray>());
+    EXPECT_EQ(drives->boxFiles(1).size(), 1u) << "the marker alone";
+    ASSERT_EQ(seen.lines.size(), 3);
+    for (const QString &line : seen.lines)
+        EXPECT_TRUE(line.endsWith(QStringLiteral(":   1 OK"))) << line.toStdString();
 }
 
 } // namespace

@@ -224,4 +224,25 @@ TEST_F(AccTurnInConsole, PracticeStartsOnEveryBoxAndStopEndsIt)
     EXPECT_TRUE(opened);
 }
 
+// The demonstration: no box is linked, and every chosen segment leaves an
+// empty three-digit file in each student's folder.
+TEST_F(AccTurnInConsole, TheDemonstrationLeavesAnEmptyFilePerChosenSegment)
+{
+    ASSERT_NO_FATAL_FAILURE(startLab());
+    c().options.OptSkipHardwareCopy = true;
+    const QStringList lines = turnIn(3, 4, 5, 7);
+    for (const QByteArray &frame : frames())
+        EXPECT_FALSE(frame.startsWith('L') || frame.startsWith('l')) << frame.toStdString();
+    for (int n = 3; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(folderFiles(QStringLiteral("%1(Student %2)").arg(n, 2, 10, QLatin1Char('0')).arg(n)),
+                  (Files{{QStringLiteral("Student %1").arg(n), QByteArray()},
+                         {QStringLiteral("005.MP3"), QByteArray()},
+                         {QStringLiteral("006.MP3"), QByteArray()},
+                         {QStringLiteral("007.MP3"), QByteArray()}}));
+    }
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines.first().endsWith(QStringLiteral(":  3 OK"))) << lines.first().toStdString();
+}
+
 } // namespace
