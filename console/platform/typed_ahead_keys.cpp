@@ -30,6 +30,11 @@ void TypedAheadKeys::guard(QWidget *window)
 bool TypedAheadKeys::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // A teacher who takes the mouse has stopped typing.
+    if (type == QEvent::MouseButtonPress) {
+        lastKeyAt_ = -1;
+        return false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return false;
     // A key reaches the window system's window first, then the focused

@@ -7,7 +7,7 @@
 class Clock;
 
 // The teacher's typing seen as runs: each key pressed less than RunGapMs
-// after the one before belongs to the same run. A question that appears
+// after the one before belongs to the same run; a mouse press ends it. A question that appears
 // while a run goes on was not seen when those keys were typed: guarded, it
 // takes none of them until the teacher pauses, so keys typed for the field
 // underneath never answer it.
