@@ -20,22 +20,6 @@ constexpr const char *IdleCaption(TranRunKind kind)
     return "";
 }
 
-void resetBars(TranTransferView &view)
-{
-    view.BoxTip.clear();
-    view.FileTip.clear();
-    view.BoxesDone = view.FilesDone = view.DelayDone = 0;
-}
-
-void stopCaption(Console &console, const char *stepKey)
-{
-    if (console.hostlink.Delays.UsbStepTips != 1)
-        return;
-    console.interpreter.TranView.Caption = console.texts.value("MStr_DigRecItem(2)") + QStringLiteral("   ->   ")
-                                           + console.texts.value(QLatin1String(stepKey));
-    RedrawTranWindow(console);
-}
-
 // The recorder the run left on the hub; every channel recorder when the
 // run did not say which.
 void unlinkLeftRecorder(Console &console)
@@ -73,13 +57,13 @@ void StopTranTransfer(Console &console)
     if (!view.Running)
         return;
     if (x.UsbRunActive || x.UsbBoxLinked) {
-        resetBars(view);
+        view.clearInHand();
         view.StopEnabled = view.CloseEnabled = false;
-        stopCaption(console, "MStr_BackupOk");
+        TranTransfer(console).showStopStep("MStr_BackupOk");
         const LinkDelays &delays = console.hostlink.Delays;
         if (x.UsbBoxLinked)
             stopWait(console, delays.UsbCollectDelay);
-        stopCaption(console, "MStr_UsbOffLine");
+        TranTransfer(console).showStopStep("MStr_UsbOffLine");
         if (x.UsbRunActive) {
             unlinkLeftRecorder(console);
             stopWait(console, delays.UsbUnlinkDelay);
@@ -92,7 +76,7 @@ void StopTranTransfer(Console &console)
     tran.TranLinkedChannel = 0;
     view.StopEnabled = false;
     view.CloseEnabled = true;
-    resetBars(view);
+    view.clearInHand();
     RedrawTranWindow(console);
 }
 

@@ -13,21 +13,6 @@
 
 namespace {
 
-void resetBars(DownloadView &view)
-{
-    view.BoxTip.clear();
-    view.FileTip.clear();
-    view.BoxesDone = view.FilesDone = view.DelayDone = 0;
-}
-
-void stopCaption(Console &console, const char *stepKey)
-{
-    if (console.hostlink.Delays.UsbStepTips != 1)
-        return;
-    const TextVariables &t = console.texts;
-    ActiveLoad(console).View.Caption = t.value("MStr_DigRecItem(2)") + QStringLiteral("   ->   ") + t.value(stepKey);
-    RedrawDownload(console);
-}
 
 // The box in hand finishes: its pause, the switch-off, the locks of what
 // it received.
@@ -36,13 +21,13 @@ void finishBoxInHand(Console &console)
     UsbXferState &x = console.usbxfer;
     LoadJob &d = ActiveLoad(console);
     if (x.UsbRunActive || x.UsbBoxLinked) {
-        resetBars(d.View);
+        d.View.clearInHand();
         d.View.StopEnabled = false;
         const LinkDelays &delays = console.hostlink.Delays;
-        stopCaption(console, "MStr_OneStudentExportOk");
+        DownloadTransfer(console).showStopStep("MStr_OneStudentExportOk");
         if (x.UsbBoxLinked)
             DownloadTransfer(console).waitWithDelayBar(delays.UsbCollectDelay, true);
-        stopCaption(console, "MStr_UsbOffLine");
+        DownloadTransfer(console).showStopStep("MStr_UsbOffLine");
         if (x.UsbRunActive) {
             SendBoxUsbLink(console, 2, -1, -1);
             SendBoxUsbLink(console, 2, 0, 0);
@@ -76,7 +61,7 @@ void StopFileLoad(Console &console)
     x.UsbRunActive = x.UsbBoxLinked = false;
     d.LoadingFlag = false;
     x.LoadStopRequested = true;
-    resetBars(view);
+    view.clearInHand();
     view.StartEnabled = true;
     view.StopEnabled = false;
     view.CloseEnabled = true;

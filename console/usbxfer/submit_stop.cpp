@@ -19,13 +19,6 @@ struct StopKind {
 constexpr StopKind WindowStop{true, true, false};
 constexpr StopKind ForcedStopAllBoxes{false, false, true};
 
-void resetBars(SubmitWorkView &view)
-{
-    view.BoxTip.clear();
-    view.FileTip.clear();
-    view.BoxesDone = view.FilesDone = view.DelayDone = 0;
-}
-
 void stepCaption(Console &console, const StopKind &kind, const char *stepKey)
 {
     if (console.hostlink.Delays.UsbStepTips != 1)
@@ -45,7 +38,7 @@ void stopCollection(Console &console, const StopKind &kind)
         return;
     SubmitWorkView &view = ActiveCollection(x).SubmitView;
     if (x.UsbRunActive || x.UsbBoxLinked) {
-        resetBars(view);
+        view.clearInHand();
         view.StopEnabled = false;
         view.CloseEnabled = false;
         const LinkDelays &delays = console.hostlink.Delays;
@@ -66,7 +59,7 @@ void stopCollection(Console &console, const StopKind &kind)
     view.Caption = console.texts.value(ActiveSubmitKind(x).IdleCaptionKey);
     ActiveCollection(x).ScanFlag = x.UsbRunActive = x.UsbBoxLinked = false;
     x.StopRequested = true;
-    resetBars(view);
+    view.clearInHand();
     view.ChoiceEnabled = true;
     view.StopEnabled = false;
     view.CloseEnabled = true;

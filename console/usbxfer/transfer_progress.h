@@ -17,4 +17,12 @@ struct TransferProgress {
     // last one written is selected.
     QStringList Lines;
     bool SelectLast = false;
+
+    // Nothing in hand any more: the tooltips empty, the bars at 0.
+    void clearInHand()
+    {
+        BoxTip.clear();
+        FileTip.clear();
+        BoxesDone = FilesDone = DelayDone = 0;
+    }
 };

@@ -45,3 +45,13 @@ void TransferWindow::showFileStep(int student, const QString &stepText) const
                         + QStringLiteral("   ->   ") + stepText;
     redraw();
 }
+
+void TransferWindow::showStopStep(const char *stepTextKey) const
+{
+    if (console_.hostlink.Delays.UsbStepTips != 1)
+        return;
+    const TextVariables &t = console_.texts;
+    progress_.Caption =
+        t.value("MStr_DigRecItem(2)") + QStringLiteral("   ->   ") + t.value(QLatin1String(stepTextKey));
+    redraw();
+}

@@ -40,6 +40,9 @@ public:
     // With step tips on, the caption "Seat No. : n   ->   <step text>" the
     // per-file steps show; nothing otherwise.
     void showFileStep(int student, const QString &stepText) const;
+    // With step tips on, the caption "Stop   ->   <step text>" of a stop
+    // handling's steps; nothing otherwise.
+    void showStopStep(const char *stepTextKey) const;
 
 private:
     Console &console_;
