@@ -204,7 +204,9 @@ StartupResult Main(Console &console)
 
     run.IntensifyFilePresent = programFileExists(console, "IntensifyFile.Dat");
     const bool keyFilePresent = programFileExists(console, "KeyFile.Dat");
-    run.Mp3RecorderAvailable = run.audio->mp3EncoderPresent();
+    // The MP3 recorder is installed by a lab that wants its recordings as
+    // MP3: the file beside the flag files, with the encoder at hand.
+    run.Mp3RecorderAvailable = programFileExists(console, Mp3RecorderFile) && run.audio->mp3EncoderPresent();
 
     InitGlobals(console);
 

@@ -3,12 +3,15 @@
 #include "core/console.h"
 #include "core/utilities.h"
 #include "platform/twips.h"
+#include "platform/typed_ahead_keys.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+
+#include <memory>
 
 MsgBoxLayout ComputeMsgBoxLayout(int labelWidth, int labelHeight, bool showCancel, bool showIgnore)
 {
@@ -123,8 +126,12 @@ void MsgBoxForm::keyPressEvent(QKeyEvent *event)
 
 void InstallMessageBoxWindow(Console &console)
 {
-    console.messageResponder = [&console](const MessageRequest &request) {
+    // A box that appears while the teacher types on in a field is not
+    // answered by the keys meant for the field.
+    auto typedAhead = std::make_shared<TypedAheadKeys>(console.clock());
+    console.messageResponder = [&console, typedAhead](const MessageRequest &request) {
         MsgBoxForm box(console, request);
+        typedAhead->guard(&box);
         box.exec();
         return box.answer();
     };

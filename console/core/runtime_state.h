@@ -14,6 +14,9 @@ class MciCommands;
 class ProcessLauncher;
 class ProgressForm;
 
+// The file in the program folder that installs the MP3 recorder window.
+inline constexpr char Mp3RecorderFile[] = "Mp3Recorder.Dat";
+
 // Left and top of item button k (1-18) in twips; row 0 unused.
 struct ButtonSlot {
     int Left = 0;
@@ -65,8 +68,9 @@ struct RuntimeState {
 
     // The flag file in the program folder.
     bool IntensifyFilePresent = false;
-    // The PC records MP3 (its encoder is present), decided at start-up:
-    // the recorder items open the MP3 recorder window.
+    // The MP3 recorder is installed (Mp3RecorderFile in the program folder)
+    // and its encoder is present, decided at start-up: the recorder items
+    // open the MP3 recorder window instead of the WAV one.
     bool Mp3RecorderAvailable = false;
 
     // Display check (all computed at every start).

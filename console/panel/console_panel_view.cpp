@@ -34,6 +34,8 @@ QRect pixelsOf(const QRect &twips)
 // Below this a caption is no longer read at a glance.
 constexpr qreal SmallestCaptionPoints = 5.0;
 constexpr qreal CaptionPointStep = 0.5;
+// Widths of the letters tried, in per cent of the font's own.
+constexpr int CaptionStretches[] = {QFont::Unstretched, 87, 75, 62};
 
 QRect captionArea(const DrawnButton &b)
 {
@@ -196,13 +198,25 @@ std::optional<PanelCaptionLayout> PanelCaptionLayoutOf(const QFont &frameFont, c
 {
     const QRectF area = captionArea(button);
     QFont font = frameFont;
-    for (const QTextOption::WrapMode wrap : {QTextOption::WordWrap, QTextOption::WrapAtWordBoundaryOrAnywhere}) {
+    const auto fits = [&](QTextOption::WrapMode wrap) {
+        const QSizeF needed = captionSize(font, wrap, button.Caption, area.width());
+        return needed.width() <= area.width() && needed.height() <= area.height();
+    };
+    // Whole words first, at the frame's width of letters and then narrower;
+    // a word is broken only when no narrowing makes it fit.
+    for (const int stretch : CaptionStretches) {
+        font.setStretch(stretch);
         for (qreal points = frameFont.pointSizeF(); points >= SmallestCaptionPoints; points -= CaptionPointStep) {
             font.setPointSizeF(points);
-            const QSizeF needed = captionSize(font, wrap, button.Caption, area.width());
-            if (needed.width() <= area.width() && needed.height() <= area.height())
-                return PanelCaptionLayout{font, wrap};
+            if (fits(QTextOption::WordWrap))
+                return PanelCaptionLayout{font, QTextOption::WordWrap};
         }
+    }
+    font.setStretch(QFont::Unstretched);
+    for (qreal points = frameFont.pointSizeF(); points >= SmallestCaptionPoints; points -= CaptionPointStep) {
+        font.setPointSizeF(points);
+        if (fits(QTextOption::WrapAtWordBoundaryOrAnywhere))
+            return PanelCaptionLayout{font, QTextOption::WrapAtWordBoundaryOrAnywhere};
     }
     return std::nullopt;
 }

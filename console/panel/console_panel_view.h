@@ -63,9 +63,10 @@ bool PanelPictureInPlaceOfCaption(PanelFrameKind kind, int family, const DrawnBu
 // That picture: the box's keys struck through.
 QImage ProhibitPicture();
 // How a button's caption is painted: the frame's font, made smaller step by
-// step until the caption fits the button whole, wrapped at its spaces; a
-// caption with a word too long for the button at any legible size breaks
-// that word too. None when even that does not fit.
+// step until the caption fits the button whole, wrapped at its spaces, then
+// the same with narrower letters; a caption with a word too long for the
+// button at any legible size and width breaks that word too. None when even
+// that does not fit.
 struct PanelCaptionLayout {
     QFont font;
     QTextOption::WrapMode wrap = QTextOption::WordWrap;

@@ -26,13 +26,18 @@ void Mp3Recording::start(const QString &path, int bitRate)
     file_.setFileName(path);
     captured_.close();
     captured_.setData(QByteArray());
-    const bool ready = encoder_ && capture_ && file_.open(QIODevice::ReadWrite | QIODevice::Truncate)
-                       && captured_.open(QIODevice::ReadWrite) && capture_->start(captured_);
-    if (!ready) {
+    // An old recording under the same name is gone whatever happens next,
+    // so that it is never taken for this one.
+    const bool fileReady = file_.open(QIODevice::ReadWrite | QIODevice::Truncate);
+    const bool inputReady = encoder_ && capture_ && captured_.open(QIODevice::ReadWrite) && capture_->start(captured_);
+    if (!fileReady || !inputReady) {
         capture_.reset();
         encoder_.reset();
         file_.close();
-        QMetaObject::invokeMethod(this, &Mp3Recording::ended, Qt::QueuedConnection);
+        if (fileReady)
+            file_.remove();
+        const Failure failure = fileReady ? Failure::NoSoundInput : Failure::FileNotWritten;
+        QMetaObject::invokeMethod(this, [this, failure] { emit failed(failure); }, Qt::QueuedConnection);
         return;
     }
     pollTimer_.start();
@@ -70,7 +75,7 @@ void Mp3Recording::poll()
         lastSound_ = sound;
     const QByteArray mp3 = encoder_->encode(sound);
     if (file_.write(mp3) != mp3.size()) {
-        endByItself();
+        endByItself(Failure::FileNotWritten);
         return;
     }
     emit sizeChanged(file_.size());
@@ -98,12 +103,12 @@ void Mp3Recording::finish()
     emit lengthChanged(InputFormat.msForBytes(capturedBytes_));
 }
 
-void Mp3Recording::endByItself()
+void Mp3Recording::endByItself(Failure failure)
 {
     pollTimer_.stop();
     capture_->stop();
     capture_.reset();
     encoder_.reset();
     file_.close();
-    emit ended();
+    emit failed(failure);
 }

@@ -14,11 +14,13 @@ class Mp3Encoder;
 
 // Records the PC's sound input straight into an MP3 file, and tells how it
 // goes: started, the file's size and the recorded length as they grow, and
-// an end of its own (no sound input, a file that cannot be written).
-// Paused time is not recorded.
+// an end of its own with what failed (no sound input, a file that cannot be
+// written). Paused time is not recorded.
 class Mp3Recording : public QObject {
     Q_OBJECT
 public:
+    enum class Failure { NoSoundInput, FileNotWritten };
+
     // The format taken from the sound input.
     static constexpr PcmFormat InputFormat{44100, 16, 2};
     // How often the captured sound is encoded and reported.
@@ -28,7 +30,7 @@ public:
     ~Mp3Recording() override;
 
     // Starts a recording into path (replaced) at bitRate bits per second;
-    // started() or ended() follows once the caller has returned to the
+    // started() or failed() follows once the caller has returned to the
     // event loop.
     void start(const QString &path, int bitRate);
     void pause();
@@ -44,12 +46,12 @@ signals:
     void started();
     void sizeChanged(qint64 bytes);
     void lengthChanged(qint64 ms);
-    void ended();
+    void failed(Mp3Recording::Failure failure);
 
 private:
     void poll();
     void finish();
-    void endByItself();
+    void endByItself(Failure failure);
 
     std::shared_ptr<AudioDevices> devices_;
     std::unique_ptr<AudioCapture> capture_;

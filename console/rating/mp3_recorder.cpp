@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "core/file_helpers.h"
+#include "core/message_box.h"
 #include "core/utilities.h"
 #include "platform/atomic_file.h"
 #include "platform/file_dialog.h"
@@ -21,6 +22,7 @@ namespace {
 enum PlayerModeValue : int { Stopped = 3, Playing = 4, Recording = 5, RecordPaused = 7, PlayPaused = 8 };
 
 constexpr int BitRate = 128000;
+constexpr int NoticeStyle = 64;
 constexpr const char *TemporaryMp3 = "TempMp3Rec.mp3";
 
 Mp3RecorderState &mp3(Console &c) { return c.rating.Mp3; }
@@ -46,6 +48,11 @@ void setSliderValue(Console &c, int value)
 
 // Player method 12: plays the recording from the slider's position to its
 // end.
+void notice(Console &c, const char *key)
+{
+    ShowMessage(c, c.texts.value(key), NoticeStyle, c.texts.value("MStr_Message"));
+}
+
 void playFromSlider(Console &c)
 {
     MediaPlayer &player = *mp3(c).Player;
@@ -76,6 +83,7 @@ void LoadMp3Recorder(Console &c)
     view(c).LenText = FormatSecondsHms(0);
     view(c).PosText = FormatSecondsHms(0);
     m.RecordedMs = 0;
+    m.HasRecording = false;
     m.SizeText.clear();
     m.PathText.clear();
     m.Mp3TargetFile.clear();
@@ -226,12 +234,16 @@ void Mp3Recorder_Browse(Console &c)
         c.folders.RecSaveFolder = m.Mp3TargetFile.left(slash + 1);
         view(c).ButtonEnabled[RecordButtonIndex] = true;
     }
-    if (!m.Mp3TargetFile.trimmed().isEmpty())
-        copyFileAtomically(temporaryRecording(c), m.Mp3TargetFile);
+    // Naming the file before the first recording copies nothing; a copy
+    // that fails is said.
+    if (!m.Mp3TargetFile.trimmed().isEmpty() && m.HasRecording
+        && !copyFileAtomically(temporaryRecording(c), m.Mp3TargetFile))
+        notice(c, "MStr_OpenFileFail");
 }
 
 void Mp3Recorder_Started(Console &c)
 {
+    mp3(c).HasRecording = true;
     setButtons(c, true);
 }
 
@@ -247,9 +259,15 @@ void Mp3Recorder_Length(Console &c, qint64 ms)
     view(c).LenText = FormatSecondsHms(m.RecordedMs / 1000);
 }
 
-void Mp3Recorder_Ended(Console &c)
+void Mp3Recorder_Failed(Console &c, Mp3Recording::Failure failure)
 {
+    // What was recorded before a failed write is incomplete: it is not
+    // offered for playing or saving.
+    mp3(c).HasRecording = false;
+    mp3(c).RecordedMs = 0;
     Mp3Recorder_Stop(c);
+    view(c).ButtonEnabled[PlayButtonIndex] = false;
+    notice(c, failure == Mp3Recording::Failure::NoSoundInput ? "MStr_OpenRecProcedureFail" : "MStr_OpenFileFail");
 }
 
 void Mp3Recorder_Unload(Console &c)

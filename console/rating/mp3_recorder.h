@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/mp3_recording.h"
+
 #include <QtGlobal>
 
 class Console;
@@ -31,11 +33,11 @@ void Mp3Recorder_SliderUp(Console &console);
 void Mp3Recorder_Browse(Console &console);
 
 // The recording's events: it started, the file's size, the recorded
-// length, and its own end.
+// length, and its own end when it failed (the teacher is told what failed).
 void Mp3Recorder_Started(Console &console);
 void Mp3Recorder_Size(Console &console, qint64 bytes);
 void Mp3Recorder_Length(Console &console, qint64 ms);
-void Mp3Recorder_Ended(Console &console);
+void Mp3Recorder_Failed(Console &console, Mp3Recording::Failure failure);
 
 // The window closes (never refused, never asking): a recording is stopped
 // and kept in the temporary file.

@@ -73,6 +73,9 @@ struct Mp3RecorderState {
     int PlayerMode = 3;
     // The last recorded length, cut to whole seconds.
     qint32 RecordedMs = 0;
+    // A recording was made in this window: the temporary file is this
+    // window's, and naming the target copies it.
+    bool HasRecording = false;
     // The file a recording is copied to; kept while the window is open.
     QString Mp3TargetFile;
     QString PathText;

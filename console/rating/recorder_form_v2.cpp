@@ -125,7 +125,9 @@ RecorderForm_V2::RecorderForm_V2(Console &console)
     });
     connect(recording, &Mp3Recording::lengthChanged, this,
             [this](qint64 ms) { follow([ms](Console &c) { Mp3Recorder_Length(c, ms); }); });
-    connect(recording, &Mp3Recording::ended, this, [this] { follow(Mp3Recorder_Ended); });
+    connect(recording, &Mp3Recording::failed, this, [this](Mp3Recording::Failure failure) {
+        follow([failure](Console &c) { Mp3Recorder_Failed(c, failure); });
+    });
 
     redraw();
     setFixedSize(sizeHint());

@@ -4,6 +4,8 @@
 #include "panel/panel_state.h"
 #include "seatmap/box_code_page.h"
 
+#include <QStringList>
+
 namespace {
 
 bool askOverride(Console &console, int channel, const char *first, const char *second)
@@ -12,13 +14,29 @@ bool askOverride(Console &console, int channel, const char *first, const char *s
                             console.texts.value(first) + QString::number(channel) + console.texts.value(second));
 }
 
+bool holdsChannel(const SourceButtonSlot &source)
+{
+    return source.Visible && source.Channel > 0;
+}
+
 } // namespace
+
+QString SourceChannelsHeld(const Console &console)
+{
+    QStringList channels;
+    for (int slot = 1; slot <= 9; ++slot) {
+        const SourceButtonSlot &source = console.panel.SourceButtonSlots[std::size_t(slot)];
+        if (holdsChannel(source))
+            channels << QString::number(source.Channel);
+    }
+    return channels.join(QStringLiteral(", "));
+}
 
 ChannelOverride AskChannelOverride(Console &console, int channel, bool boxFilled)
 {
     for (int slot = 1; slot <= 9; ++slot) {
         const SourceButtonSlot &source = console.panel.SourceButtonSlots[std::size_t(slot)];
-        if (!source.Visible || source.Channel != channel)
+        if (!holdsChannel(source) || source.Channel != channel)
             continue;
         if (!askOverride(console, channel, "MStr_CnannelLocatedMusicUse_1", "MStr_CnannelLocatedMusicUse_2"))
             return ChannelOverride::Refused;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class Console;
 
 enum class ChannelOverride {
@@ -12,3 +14,7 @@ enum class ChannelOverride {
 // button (the teacher's and the control PC's are never given away) or, for a
 // filled box, the amplifier's channel.
 ChannelOverride AskChannelOverride(Console &console, int channel, bool boxFilled);
+
+// The channels of the shown audio-source buttons, in button order ("2, 12"),
+// the ones a seat code is asked about; empty when no source is shown.
+QString SourceChannelsHeld(const Console &console);

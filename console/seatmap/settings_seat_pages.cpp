@@ -12,6 +12,7 @@
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"
+#include "seatmap/channel_override.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_colors.h"
 #include "seatmap/seat_grid.h"
@@ -276,6 +277,13 @@ void DrawBoxCodePage(Console &console)
     // the page shows no box at all, and the status bar says why.
     if (!anyLocated) {
         console.mainwin.StatusPanelText[1] = QStringLiteral("  ") + console.texts.value("MStr_NoSetSiteLocate");
+        RefreshConsoleWindows(console);
+    } else if (const QString held = SourceChannelsHeld(console);
+               console.options.OptVoqHostVer <= 2 && !held.isEmpty()) {
+        // Seat codes are channels here: the page says which ones the audio
+        // sources hold before a code on one of them raises a question.
+        console.mainwin.StatusPanelText[1] =
+            QStringLiteral("  ") + console.texts.value("MStr_SourceChannelsHeld").arg(held);
         RefreshConsoleWindows(console);
     }
 }

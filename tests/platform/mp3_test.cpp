@@ -45,12 +45,13 @@ protected:
     Mp3Recording recording{devices};
     // What the recording reported.
     int started = 0;
-    int ended = 0;
+    std::vector<Mp3Recording::Failure> failures;
     std::vector<qint64> sizes;
     std::vector<qint64> lengths;
     QMetaObject::Connection connections[4] = {
         QObject::connect(&recording, &Mp3Recording::started, [this] { ++started; }),
-        QObject::connect(&recording, &Mp3Recording::ended, [this] { ++ended; }),
+        QObject::connect(&recording, &Mp3Recording::failed,
+                         [this](Mp3Recording::Failure f) { failures.push_back(f); }),
         QObject::connect(&recording, &Mp3Recording::sizeChanged, [this](qint64 b) { sizes.push_back(b); }),
         QObject::connect(&recording, &Mp3Recording::lengthChanged, [this](qint64 ms) { lengths.push_back(ms); }),
     };
@@ -63,7 +64,7 @@ TEST_F(Mp3, TwoSecondsOfToneComeBackAsTwoSecondsWithinOneFrame)
     record(path("take.mp3"), 2000);
     EXPECT_EQ(devices->captureFormats, (std::vector<PcmFormat>{Mp3Recording::InputFormat}));
     EXPECT_FALSE(recording.isRecording());
-    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(failures.empty());
     ASSERT_FALSE(lengths.empty());
     EXPECT_EQ(lengths.back(), 2000);
     const qint64 fileSize = QFile(path("take.mp3")).size();
@@ -102,13 +103,20 @@ TEST_F(Mp3, PausedTimeIsNotRecorded)
     EXPECT_LE(std::abs(mp3->size() / 4 - 88200), FrameSamples);
 }
 
-TEST_F(Mp3, WithoutASoundInputTheRecordingEndsByItself)
+TEST_F(Mp3, WithoutASoundInputTheRecordingFailsAndLeavesNoOldRecording)
 {
+    {
+        QFile old(path("none.mp3"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an earlier take");
+    }
     devices->inputPresent = false;
     recording.start(path("none.mp3"), 128000);
-    ASSERT_TRUE(runEventsUntil([&] { return ended == 1; }));
+    ASSERT_TRUE(runEventsUntil([&] { return !failures.empty(); }));
+    EXPECT_EQ(failures, std::vector<Mp3Recording::Failure>{Mp3Recording::Failure::NoSoundInput});
     EXPECT_EQ(started, 0);
     EXPECT_FALSE(recording.isRecording());
+    EXPECT_FALSE(QFile::exists(path("none.mp3"))) << "an earlier take is never taken for this one";
     recording.stop();
     EXPECT_TRUE(lengths.empty());
 }
@@ -116,7 +124,8 @@ TEST_F(Mp3, WithoutASoundInputTheRecordingEndsByItself)
 TEST_F(Mp3, AFileThatCannotBeWrittenEndsTheRecording)
 {
     recording.start(dir.filePath(QStringLiteral("no/such/folder/x.mp3")), 128000);
-    ASSERT_TRUE(runEventsUntil([&] { return ended == 1; }));
+    ASSERT_TRUE(runEventsUntil([&] { return !failures.empty(); }));
+    EXPECT_EQ(failures, std::vector<Mp3Recording::Failure>{Mp3Recording::Failure::FileNotWritten});
     EXPECT_EQ(started, 0);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/media_player.h"
 #include "platform/mp3_decoder.h"
 #include "rating/rating_state.h"
+#include "rating/recorder_form.h"
 #include "rating/recorder_form_v2.h"
 #include "recorders/recorders_state.h"
 #include "support/qt_printers.h"
@@ -201,12 +202,50 @@ TEST_F(Mp3Recorder, ClosingWhileRecordingStopsWithoutAQuestionAndKeepsTheTake)
     ASSERT_TRUE(lab.runUntil([&] { return form() == nullptr; }));
 }
 
-TEST_F(Mp3Recorder, WithoutASoundInputTheRecordingEndsAtOnce)
+TEST_F(Mp3Recorder, WithoutASoundInputRecordSaysSoAndNamingTheFileCopiesNothing)
 {
+    {
+        QFile earlier(temporary());
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("a take of an earlier lesson");
+    }
     lab.devices().inputPresent = false;
     ASSERT_TRUE(lab.click(button(RecordButtonIndex)));
-    ASSERT_TRUE(lab.runUntil([&] { return button(RecordButtonIndex)->isEnabled(); }));
-    EXPECT_EQ(working(), (std::vector<bool>{false, false, true, true}));
+    QStringList said;
+    ASSERT_TRUE(lab.runUntil([&] { return !(said += lab.messages()).isEmpty(); }));
+    EXPECT_EQ(said, QStringList{QStringLiteral("Open recording procedure failure.")});
+    EXPECT_EQ(working(), (std::vector<bool>{false, false, false, true})) << "as it opened: Record, nothing to play";
     EXPECT_FALSE(slider()->isEnabled());
-    EXPECT_TRUE(lab.messages().isEmpty()) << "the window shows no message";
+    EXPECT_FALSE(QFile::exists(temporary())) << "the earlier take is never offered as this one";
+
+    const QString target = QDir(lab.app().folder()).filePath(QStringLiteral("Lesson.mp3"));
+    c().saveFileResponder = [&](const QString &, const QString &, const QString &) { return target; };
+    ASSERT_TRUE(lab.click(form()->BrowseButton()));
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(lab.messages().isEmpty());
+    EXPECT_EQ(form()->PathText()->text(), QStringLiteral("Lesson.mp3"));
+}
+
+// The lab chooses its recorder window: the MP3 one when the program folder
+// holds the MP3 recorder's file and the encoder is there, the WAV one with
+// its quality choice otherwise.
+TEST(RecorderChoice, TheRecorderItemOpensTheWindowTheLabInstalled)
+{
+    struct Case {
+        bool installed;
+        bool encoder;
+        bool mp3;
+    };
+    for (const Case k : {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "installed " << k.installed << " encoder " << k.encoder);
+        RecorderLab lab;
+        ASSERT_TRUE(lab.start(k.installed, {}, k.encoder));
+        ASSERT_TRUE(lab.clickFunction(2));
+        ASSERT_TRUE(lab.clickItem(2, 4));
+        EXPECT_EQ(lab.mp3() != nullptr, k.mp3);
+        EXPECT_EQ(lab.wav() != nullptr, !k.mp3);
+        QWidget *window = k.mp3 ? static_cast<QWidget *>(lab.mp3()) : static_cast<QWidget *>(lab.wav());
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+    }
 }

@@ -11,9 +11,12 @@
 #include "mainwin/mouse_events.h"
 #include "support/panel_input.h"
 #include "support/run_events.h"
+#include "core/runtime_state.h"
+#include "platform/program_folder.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFile>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -23,7 +26,7 @@
 RecorderLab::RecorderLab() = default;
 RecorderLab::~RecorderLab() = default;
 
-bool RecorderLab::start(bool mp3Encoder, const std::function<void(AdvanceOptions &)> &options)
+bool RecorderLab::start(bool mp3Recorder, const std::function<void(AdvanceOptions &)> &options, bool mp3Encoder)
 {
     if (!lab.host.isReady())
         return false;
@@ -36,6 +39,11 @@ bool RecorderLab::start(bool mp3Encoder, const std::function<void(AdvanceOptions
     setup[12] = {1, 6};
     SaveChannelInfo(con);
     devices().mp3Encoder = mp3Encoder;
+    if (mp3Recorder) {
+        QFile installed(joinPath(con.core.ProgramFolder, QLatin1String(Mp3RecorderFile)));
+        if (!installed.open(QIODevice::WriteOnly))
+            return false;
+    }
     if (beforeStart)
         beforeStart(con);
     if (lab.start() != StartupResult::Running)

@@ -23,9 +23,11 @@ public:
     RecorderLab();
     ~RecorderLab();
 
-    // With the MP3 encoder present or not (decided at start-up), and the
-    // lab's options as its option file holds them.
-    bool start(bool mp3Encoder = false, const std::function<void(AdvanceOptions &)> &options = {});
+    // With the MP3 recorder installed in the program folder or not, the MP3
+    // encoder present or not (both decided at start-up), and the lab's
+    // options as its option file holds them.
+    bool start(bool mp3Recorder = false, const std::function<void(AdvanceOptions &)> &options = {},
+               bool mp3Encoder = true);
 
     Console &c() { return lab.console(); }
     TestConsoleApp &app() { return lab.app; }

@@ -75,7 +75,7 @@ std::vector<int> seatsUpTo(int last)
 }
 
 // The painted buttons of a console window whose caption is shown but fits
-// at no legible size.
+// at no legible size, or only with a word broken.
 QStringList captionsCutOff(const Console &c, PanelWindow window, const ConsolePanelView &view)
 {
     QStringList out;
@@ -85,9 +85,16 @@ QStringList captionsCutOff(const Console &c, PanelWindow window, const ConsolePa
             return;
         const QFont font = frame->widget()->font();
         for (const DrawnButton &b : FrameButtons(c, window, kind, family)) {
-            if (!PanelCaptionShown(b) || PanelCaptionLayoutOf(font, b) || PanelPictureInPlaceOfCaption(kind, family, b))
+            if (!PanelCaptionShown(b) || PanelPictureInPlaceOfCaption(kind, family, b))
                 continue;
-            out << QStringLiteral("button %1 of frame %2/%3: %4").arg(b.Index).arg(int(kind)).arg(family).arg(b.Caption);
+            const auto layout = PanelCaptionLayoutOf(font, b);
+            if (layout && layout->wrap == QTextOption::WordWrap)
+                continue;
+            out << QStringLiteral("button %1 of frame %2/%3: %4%5")
+                       .arg(b.Index)
+                       .arg(int(kind))
+                       .arg(family)
+                       .arg(b.Caption, layout ? QStringLiteral(" (a word broken)") : QString());
         }
     };
     check(PanelFrameKind::Public, 0);

@@ -58,6 +58,7 @@ TEST(MainWindowX, ShiftAndADigitKeyChooseTheSeatOfTheBoxKeys)
     x.activate(main);
     x.key(QStringLiteral("1"));
     ASSERT_TRUE(x.waitForWindow(QLatin1String(InformationTitle), 3000).valid()) << "no seat chosen yet";
+    x.settle(600); // read before it is answered: keys typed on at once do not answer it
     x.key(QStringLiteral("Return"));
     ASSERT_TRUE(x.waitForWindowGone(QLatin1String(InformationTitle)));
     x.activate(main);
