@@ -239,6 +239,32 @@ QImage EnterPicture(bool highlighted)
     return image;
 }
 
+bool sameButton(const DrawnButton &a, const DrawnButton &b)
+{
+    return a.Index == b.Index && a.Twips == b.Twips && a.ToolTip == b.ToolTip && a.Caption == b.Caption
+           && a.BackColor == b.BackColor && a.Picture == b.Picture && a.Enabled == b.Enabled;
+}
+
+bool sameLine(const BorderLineDraw &a, const BorderLineDraw &b)
+{
+    return a.Twips == b.Twips && a.Color == b.Color && a.Visible == b.Visible;
+}
+
+// What a frame's canvas draws of the model: its buttons and, once the
+// colour scheme gave them, its border lines.
+struct CanvasPicture {
+    std::vector<DrawnButton> buttons;
+    bool bordersApplied = false;
+    std::array<BorderLineDraw, BorderLineCount> borderLines{};
+
+    bool operator==(const CanvasPicture &o) const
+    {
+        return bordersApplied == o.bordersApplied
+               && std::equal(buttons.begin(), buttons.end(), o.buttons.begin(), o.buttons.end(), sameButton)
+               && std::equal(borderLines.begin(), borderLines.end(), o.borderLines.begin(), sameLine);
+    }
+};
+
 // The drawing surface of one frame, as high as its content.
 class PanelCanvas : public QWidget {
 public:
@@ -254,6 +280,18 @@ public:
     }
 
     std::vector<DrawnButton> buttons() const { return FrameButtons(console_, window_, kind_, family_); }
+
+    // Asks for a repaint when the model has changed what the frame shows
+    // since it last looked; the window system asks for the others (shown,
+    // resized, enabled, uncovered).
+    void refresh()
+    {
+        CanvasPicture now = picture();
+        if (now == shown_)
+            return;
+        shown_ = std::move(now);
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -290,6 +328,17 @@ protected:
     }
 
 private:
+    // What paintEvent draws of the model.
+    CanvasPicture picture() const
+    {
+        CanvasPicture now;
+        now.buttons = buttons();
+        now.bordersApplied = console_.mainwin.FrameBordersApplied;
+        if (now.bordersApplied)
+            now.borderLines = FrameBorderLines(console_, ConsoleWindow(window_), borderFrameOf(kind_, family_));
+        return now;
+    }
+
     const DrawnButton *hit(const QPoint &at)
     {
         hits_ = buttons();
@@ -305,6 +354,7 @@ private:
     int family_;
     ConsolePanelView *view_;
     std::vector<DrawnButton> hits_;
+    CanvasPicture shown_;
 };
 
 // A frame: a bordered area that scrolls when its buttons reach below it.
@@ -346,7 +396,7 @@ public:
         setEnabled(window_ == PanelWindow::HandBox || console_.mainwin.ConsolePanelsEnabled
                    || (kind_ == PanelFrameKind::Item && family_ == 99));
         setVisible(frame.Visible);
-        canvas_->update();
+        canvas_->refresh();
     }
 
 private:

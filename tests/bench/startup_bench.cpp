@@ -1,12 +1,17 @@
-// From exec to the console's first frame on the host port, and the memory
-// the console holds once it idles: the real program started on a prepared
-// program folder (a lab with box codes, no send delays, nothing that asks
-// the teacher at start), its host port on a pseudo-terminal. The floor is
-// a minimal Qt program that opens a window and writes one frame.
+// From exec to the console's first frame on the host port, from exec to
+// idle, and the memory the console holds once it idles: the real program
+// started on a prepared program folder (a lab with box codes, no send
+// delays, nothing that asks the teacher at start), its host port on a
+// pseudo-terminal. The floor is a minimal Qt program that opens a window
+// and writes one frame.
 //
 // Wall time to the first byte is the time measured; the CPU time the
-// process spent until then (all its threads) and its resident memory at
-// idle are counters.
+// process spent until then (all its threads), the time from exec to idle
+// (the start of the first half second in which the process spends less
+// than 5 ms of CPU) and its resident memory at that moment are counters.
+// The start waits half a second of its own after the boxes' start frames;
+// `idle_less_waits_ms` takes that wait off the console's time to idle, the
+// figure its goal is set against.
 
 #include "bench_floors.h"
 
@@ -33,6 +38,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -93,7 +99,24 @@ struct StartFigures {
     bool ok = false;
     double wallMs = 0;
     double cpuMs = 0;
+    double idleMs = 0;
     double rssMb = 0;
+};
+
+// Idle: less than IdleCpuMs of CPU (all threads) spent over IdleWindow.
+// The process is sampled every IdleSample from its first frame on; a start
+// that never quiets down counts as idle at IdleGiveUp.
+constexpr auto IdleWindow = std::chrono::milliseconds(500);
+constexpr double IdleCpuMs = 5;
+constexpr auto IdleSample = std::chrono::milliseconds(10);
+constexpr auto IdleGiveUp = std::chrono::seconds(10);
+
+// The wait the console's start makes after the boxes' start frames.
+constexpr double StartOwnWaitMs = 500;
+
+struct CpuSample {
+    SteadyClock::time_point at;
+    double cpuMs;
 };
 
 // Starts the program with its host port on a fresh pseudo-terminal, times
@@ -129,20 +152,32 @@ StartFigures startOnce(const char *program)
             figures.cpuMs = cpuMs(pid);
             figures.ok = true;
         }
-        // Idle: less than 2 % of a core spent over 250 ms (its timers
-        // tick on), at most 3 s; the host's side drained meanwhile.
-        double last = cpuMs(pid);
-        for (int i = 0; i < 12; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        // From the first frame on, the earliest half second with less
+        // than 5 ms of CPU: its start is the moment of idle. The host's
+        // side is drained meanwhile.
+        std::vector<CpuSample> samples{{SteadyClock::now(), cpuMs(pid)}};
+        std::size_t windowStart = 0;
+        bool idle = false;
+        while (figures.ok && !idle && samples.back().at - started < IdleGiveUp) {
+            std::this_thread::sleep_for(IdleSample);
             char drain[4096];
             while (::read(master, drain, sizeof drain) > 0) {
             }
-            const double now = cpuMs(pid);
-            if (now - last < 5)
-                break;
-            last = now;
+            samples.push_back({SteadyClock::now(), cpuMs(pid)});
+            const CpuSample &now = samples.back();
+            while (now.at - samples[windowStart + 1].at >= IdleWindow)
+                ++windowStart;
+            const CpuSample &from = samples[windowStart];
+            idle = now.at - from.at >= IdleWindow && now.cpuMs - from.cpuMs < IdleCpuMs;
+            if (idle) {
+                figures.idleMs = std::chrono::duration<double, std::milli>(from.at - started).count();
+                figures.rssMb = rssMb(pid);
+            }
         }
-        figures.rssMb = rssMb(pid);
+        if (!idle) {
+            figures.idleMs = std::chrono::duration<double, std::milli>(IdleGiveUp).count();
+            figures.rssMb = rssMb(pid);
+        }
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
     }
@@ -151,7 +186,7 @@ StartFigures startOnce(const char *program)
     return figures;
 }
 
-void runStart(benchmark::State &state, const char *program)
+void runStart(benchmark::State &state, const char *program, double ownWaitMs)
 {
     StartFigures figures;
     for (auto _ : state) {
@@ -163,6 +198,8 @@ void runStart(benchmark::State &state, const char *program)
         state.SetIterationTime(figures.wallMs / 1000);
     }
     state.counters["cpu_ms"] = figures.cpuMs;
+    state.counters["idle_ms"] = figures.idleMs;
+    state.counters["idle_less_waits_ms"] = figures.idleMs - ownWaitMs;
     state.counters["rss_mb"] = figures.rssMb;
 }
 
@@ -171,13 +208,13 @@ void runStart(benchmark::State &state, const char *program)
 void StartToFirstFrame(benchmark::State &state)
 {
     static const QByteArray other = qgetenv("VOQ_BENCH_CONSOLE");
-    runStart(state, other.isEmpty() ? VOQ_CONSOLE_PROGRAM : other.constData());
+    runStart(state, other.isEmpty() ? VOQ_CONSOLE_PROGRAM : other.constData(), StartOwnWaitMs);
 }
 BENCHMARK(StartToFirstFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void StartToFirstFrameFloor(benchmark::State &state)
 {
-    runStart(state, VOQ_MINIMAL_PROGRAM);
+    runStart(state, VOQ_MINIMAL_PROGRAM, 0);
 }
 BENCHMARK(StartToFirstFrameFloor)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -185,6 +222,10 @@ VOQ_BENCH_FLOOR("StartToFirstFrame/iterations:1/manual_time", "StartToFirstFrame
                 "real");
 VOQ_BENCH_FLOOR("StartToFirstFrame/iterations:1/manual_time", "StartToFirstFrameFloor/iterations:1/manual_time",
                 "cpu_ms");
+VOQ_BENCH_FLOOR("StartToFirstFrame/iterations:1/manual_time", "StartToFirstFrameFloor/iterations:1/manual_time",
+                "idle_ms");
+VOQ_BENCH_FLOOR("StartToFirstFrame/iterations:1/manual_time", "StartToFirstFrameFloor/iterations:1/manual_time",
+                "idle_less_waits_ms");
 VOQ_BENCH_FLOOR("StartToFirstFrame/iterations:1/manual_time", "StartToFirstFrameFloor/iterations:1/manual_time",
                 "rss_mb");
 

@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <string>
 #include <vector>
@@ -273,6 +274,55 @@ TEST_F(PublicAudioButtons, AmplifierAndMonitorOutputThroughTheAudioFrame)
     const std::vector<QByteArray> routing = received(1);
     ASSERT_FALSE(routing.empty());
     EXPECT_EQ(routing.front(), frame("z0000")) << "the routing goes out as one batch";
+}
+
+} // namespace
+
+namespace {
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *watched) { watched->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// The frames look at the panel model every 200 ms; a look that finds
+// nothing changed paints nothing, a button the teacher switched on is
+// painted at once.
+TEST_F(PublicAudioButtons, AFrameRepaintsWhenItsButtonsChangeAndOnlyThen)
+{
+    start();
+    c().core.CurrentFunction = 2;
+    SetSourceButtonMode(c(), 1);
+    c().panel.window(PanelWindow::Main).MusicFrame.Visible = true;
+    panel().sync();
+    auto *frame = qobject_cast<QScrollArea *>(panel().frameWidget(PanelFrameKind::Music, 0));
+    ASSERT_TRUE(frame && frame->isVisible());
+    PaintCounter counter(frame->widget());
+    QApplication::processEvents();
+    counter.paints = 0;
+
+    for (int look = 0; look < 3; ++look) {
+        panel().sync();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(counter.paints, 0) << "an unchanged frame is painted again";
+
+    const qint32 before = drawnPanelButton(c(), PanelWindow::Main, PanelFrameKind::Music, 0, SourceSpeaker).BackColor;
+    ASSERT_TRUE(press(PanelFrameKind::Music, SourceSpeaker));
+    received(3);
+    ASSERT_NE(drawnPanelButton(c(), PanelWindow::Main, PanelFrameKind::Music, 0, SourceSpeaker).BackColor, before);
+    QApplication::processEvents();
+    EXPECT_GE(counter.paints, 1) << "the switched button is not painted";
 }
 
 } // namespace
