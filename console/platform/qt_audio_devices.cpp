@@ -95,23 +95,26 @@ public:
     std::unique_ptr<AudioCapture> openCapture(const PcmFormat &format) override
     {
         const QAudioDevice device = QMediaDevices::defaultAudioInput();
-        if (device.isNull() || !format.isValid() || !device.isFormatSupported(qtFormat(format)))
+        if (device.isNull() || !device.isFormatSupported(qtFormat(format)))
             return nullptr;
         return std::make_unique<QtCapture>(device, qtFormat(format));
     }
+
     std::unique_ptr<AudioPlayback> openPlayback(const PcmFormat &format) override
     {
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull() || !format.isValid() || !device.isFormatSupported(qtFormat(format)))
+        if (device.isNull() || !device.isFormatSupported(qtFormat(format)))
             return nullptr;
         return std::make_unique<QtPlayback>(device, qtFormat(format));
     }
-    bool mp3EncoderPresent() const override { return Mp3EncoderAvailable(); }
+
+    // The loader answers this one itself.
+    bool mp3EncoderPresent() const override { return false; }
 };
 
 } // namespace
 
-std::shared_ptr<AudioDevices> MakeSystemAudioDevices()
+extern "C" Q_DECL_EXPORT AudioDevices *VoqCreateSoundDevices()
 {
-    return std::make_shared<QtAudioDevices>();
+    return new QtAudioDevices();
 }
