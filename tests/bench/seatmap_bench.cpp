@@ -88,13 +88,20 @@ std::unique_ptr<RunningConsole> teachingClass()
     return app;
 }
 
-void SeatMapFullRepaint(benchmark::State &state)
+// The same, the benchmark failed when the console does not start.
+std::unique_ptr<RunningConsole> teachingClass(benchmark::State &state)
 {
     auto app = teachingClass();
-    if (!app) {
+    if (!app)
         state.SkipWithError("console did not start");
+    return app;
+}
+
+void SeatMapFullRepaint(benchmark::State &state)
+{
+    auto app = teachingClass(state);
+    if (!app)
         return;
-    }
     SeatMapWidget &map = app->seatMap();
     QImage target(map.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -206,11 +213,9 @@ std::vector<PlainItem> plainItems(Console &c, const QImage &shown)
 
 void SeatMapFullRepaintPlainPainter(benchmark::State &state)
 {
-    auto app = teachingClass();
-    if (!app) {
-        state.SkipWithError("console did not start");
+    auto app = teachingClass(state);
+    if (!app)
         return;
-    }
     SeatMapWidget &map = app->seatMap();
     QImage target(map.size(), QImage::Format_ARGB32_Premultiplied);
     map.render(&target);
@@ -251,11 +256,9 @@ VOQ_BENCH_FLOOR("SeatMapFullRepaint", "SeatMapFullRepaintPlainPainter");
 
 void SeatMapOneSeatChange(benchmark::State &state)
 {
-    auto app = teachingClass();
-    if (!app) {
-        state.SkipWithError("console did not start");
+    auto app = teachingClass(state);
+    if (!app)
         return;
-    }
     Console &c = app->console();
     PaintCounter counter;
     app->seatMap().installEventFilter(&counter);
@@ -335,11 +338,9 @@ BENCHMARK(SeatMapBoxCodeKeystroke)->Unit(benchmark::kMillisecond);
 
 void SeatMapHelpBlinkTick(benchmark::State &state)
 {
-    auto app = teachingClass();
-    if (!app) {
-        state.SkipWithError("console did not start");
+    auto app = teachingClass(state);
+    if (!app)
         return;
-    }
     Console &c = app->console();
     for (int seat = 1; seat <= Seats; seat += 2) {
         c.seats.SeatInfo[seat].HelpRequested = true;
