@@ -4,6 +4,7 @@
 #include "platform/mp3_encoder.h"
 #include "platform/sound_module.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 
