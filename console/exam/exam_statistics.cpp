@@ -8,6 +8,7 @@
 #include "mainwin/main_window.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -21,6 +22,39 @@ constexpr int ColumnColors[ChartRows + 1][3] = {
     {0, 0, 0},       {255, 142, 136}, {192, 255, 192}, {64, 168, 255},  {255, 255, 128}, {255, 0, 255},
     {0, 255, 255},   {192, 0, 0},     {255, 255, 255}, {214, 192, 255}, {255, 200, 128},
 };
+
+// The labels as shared texts, made once.
+const std::array<QString, ChartRows + 1> &optionLabels()
+{
+    static const std::array<QString, ChartRows + 1> labels = [] {
+        std::array<QString, ChartRows + 1> texts;
+        for (int i = 0; i <= ChartRows; ++i)
+            texts[size_t(i)] = QString::fromLatin1(OptionLabels[i]);
+        return texts;
+    }();
+    return labels;
+}
+
+// The number a row's text reads, as QString::toDouble reads it; the plain
+// decimals of the pages without a detour through a locale.
+double numberOf(QStringView text)
+{
+    char bytes[32];
+    const qsizetype n = text.size();
+    bool plain = n < qsizetype(sizeof bytes);
+    for (qsizetype i = 0; plain && i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        plain = (c >= u'0' && c <= u'9') || c == u'.' || c == u'-';
+        bytes[i] = char(c);
+    }
+    double value = 0;
+    if (plain) {
+        const auto [end, error] = std::from_chars(bytes, bytes + n, value);
+        if (error == std::errc() && end == bytes + n)
+            return value;
+    }
+    return text.toDouble();
+}
 
 int optionsShown(const Console &console)
 {
@@ -37,7 +71,8 @@ void finishPage(ChartPage &page, int columns, int unit, int picture)
     for (int i = 1; i <= columns; ++i) {
         const ChartRow &row = page.rows[size_t(i)];
         // A percentage as shown, without its " %".
-        const double value = unit == UnitPercent ? row.percent.chopped(2).toDouble() : row.count.toDouble();
+        const double value =
+            unit == UnitPercent ? numberOf(QStringView(row.percent).chopped(2)) : numberOf(row.count);
         page.values << value;
         largest = std::max(largest, value);
     }
@@ -77,7 +112,8 @@ OptionHistogram BuildOptionHistogram(const Console &console, int question)
     const int last = std::min(console.core.SeatCount2, MaxSeats);
     for (int student = 1; student <= last; ++student) {
         for (int k = 1; k <= slotCount; ++k) {
-            const QString answer = exam.StudentAnswers[size_t(student)][size_t(AnswerSlot(exam.ExamType, question, k))].trimmed();
+            const QStringView answer =
+                QStringView(exam.StudentAnswers[size_t(student)][size_t(AnswerSlot(exam.ExamType, question, k))]).trimmed();
             if (answer.isEmpty())
                 continue;
             if (const int option = AnswerOptionIndex(answer.at(0)))
@@ -159,7 +195,7 @@ ChartPage DrawQuestionChart(const Console &console, const OptionHistogram &histo
         total += histogram[size_t(i)];
     for (int i = 1; i <= ChartRows; ++i) {
         ChartRow &row = page.rows[size_t(i)];
-        row.label = QString::fromLatin1(OptionLabels[i]);
+        row.label = optionLabels()[size_t(i)];
         row.visible = i <= n || i == UnsureRow;
         const int count = row.visible ? histogram[size_t(i)] : 0;
         row.count = QString::number(count);
@@ -206,6 +242,11 @@ QString BandWidthText(int width)
 
 ScoreBands DrawScoreBandChart(const Console &console, int bandWidth)
 {
+    return DrawScoreBandChart(console, ExamScoreTable(console), bandWidth);
+}
+
+ScoreBands DrawScoreBandChart(const Console &console, const ExamScoreTable &table, int bandWidth)
+{
     const ExamState &exam = console.exam;
     const int full = exam.ExamFullScore;
     ScoreBands result;
@@ -235,9 +276,9 @@ ScoreBands DrawScoreBandChart(const Console &console, int bandWidth)
     std::array<int, ChartRows + 1> counts{};
     for (int s = 1; s <= last; ++s) {
         StudentScoreRow &row = result.scores[size_t(s)];
-        row.right = CountRightAnswers(console, s);
-        row.score = StudentScore(console, s);
-        if (!HasStudentAnswered(console, s, exam.ExamQuestionsCollected))
+        row.right = table.rightCount(s);
+        row.score = table.score(s);
+        if (!table.answeredAny(s))
             continue;
         for (int band = 1; band <= columns; ++band) {
             if (result.low[size_t(band)] <= row.score && row.score <= result.high[size_t(band)]) {

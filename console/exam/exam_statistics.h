@@ -7,6 +7,7 @@
 #include <array>
 
 class Console;
+class ExamScoreTable;
 
 // The figures of the statistics chart window: per question how many
 // students chose each option, per student the right answers and score,
@@ -113,6 +114,8 @@ struct ScoreBands {
 // of the width, and fills the all-scores page (by GraphAllPicture and
 // GraphAllYUnit).
 ScoreBands DrawScoreBandChart(const Console &console, int bandWidth);
+// The same from the answers scored once.
+ScoreBands DrawScoreBandChart(const Console &console, const ExamScoreTable &table, int bandWidth);
 
 // Average and sample standard deviation of the scores of the students who
 // answered, in single precision as the figures were always kept, with

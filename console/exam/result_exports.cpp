@@ -104,8 +104,15 @@ void FinishExport(Console &console, const ExportFeedback &feedback, bool written
 
 QByteArray AnsiTextFile(const Console &console, const QStringList &lines)
 {
-    QByteArray bytes;
+    // The code page is stateless: the whole text converts as its lines do.
+    qsizetype length = 0;
     for (const QString &line : lines)
-        bytes += console.codec.fromUnicode(line) + "\r\n";
-    return bytes;
+        length += line.size() + 2;
+    QString text;
+    text.reserve(length);
+    for (const QString &line : lines) {
+        text += line;
+        text += QLatin1String("\r\n");
+    }
+    return console.codec.fromUnicode(text);
 }

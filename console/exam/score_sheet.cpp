@@ -33,7 +33,7 @@ QString answerText(const Console &console, int student, int question, bool multi
     return QStringLiteral("  ") + joined;
 }
 
-ReportGrid fill(const Console &console, bool multi)
+ReportGrid fill(const Console &console, const ExamScoreTable &table, bool multi)
 {
     const ExamState &exam = console.exam;
     const TextVariables &t = console.texts;
@@ -77,9 +77,9 @@ ReportGrid fill(const Console &console, bool multi)
             cell.text = answerText(console, r, q, multi);
             if (multi)
                 cell.align = ReportCell::Align::Left;
-            if (cell.text.trimmed().isEmpty())
+            if (!table.answered(r, q))
                 continue;
-            const bool isRight = IsAnswerRight(console, r, q);
+            const bool isRight = table.right(r, q);
             cell.back = isRight ? RightAnswerColor : WrongAnswerColor;
             right += isRight ? 1 : 0;
             ++counted;
@@ -93,15 +93,15 @@ ReportGrid fill(const Console &console, bool multi)
     g.setColumnWidth(SheetScoreColumn, 864);
     g.cell(0, SheetScoreColumn).text = t.value("MStr_Score");
     for (int r = 1; r <= seats; ++r) {
-        if (g.text(r, SheetRightColumn).trimmed().isEmpty())
+        if (!table.answeredAny(r))
             continue;
         if (exam.ExamIssueQuestion == 1)
-            g.cell(r, SheetScoreColumn).text = leftPadded(QString::number(StudentScore(console, r)), 3);
+            g.cell(r, SheetScoreColumn).text = leftPadded(QString::number(table.score(r)), 3);
         // A question left open among answered ones.
         for (int q = 1; q <= n; ++q) {
-            ReportCell &cell = g.cell(r, SheetFirstQuestionColumn + q - 1);
-            if (!cell.text.trimmed().isEmpty())
+            if (table.answered(r, q))
                 continue;
+            ReportCell &cell = g.cell(r, SheetFirstQuestionColumn + q - 1);
             cell.text = QStringLiteral("?");
             cell.back = UnansweredColor;
             cell.align = ReportCell::Align::Center;
@@ -112,17 +112,12 @@ ReportGrid fill(const Console &console, bool multi)
 
 } // namespace
 
-ReportGrid FillSingleScoreSheet(const Console &console)
-{
-    return fill(console, false);
-}
-
-ReportGrid FillMultiScoreSheet(const Console &console)
-{
-    return fill(console, true);
-}
-
 ReportGrid FillScoreSheet(const Console &console)
 {
-    return console.exam.ExamType == SingleChoice ? FillSingleScoreSheet(console) : FillMultiScoreSheet(console);
+    return FillScoreSheet(console, ExamScoreTable(console));
+}
+
+ReportGrid FillScoreSheet(const Console &console, const ExamScoreTable &table)
+{
+    return fill(console, table, console.exam.ExamType != SingleChoice);
 }

@@ -5,6 +5,7 @@
 #include <QColor>
 
 class Console;
+class ExamScoreTable;
 
 // The score sheet: one row per student number 1 to SeatCount, one column
 // per collected question, every answer coloured right or wrong, then each
@@ -21,7 +22,7 @@ inline constexpr int SheetScoreColumn = 2;
 inline constexpr int SheetRightColumn = 3;
 inline constexpr int SheetFirstQuestionColumn = 4;
 
-ReportGrid FillSingleScoreSheet(const Console &console);
-ReportGrid FillMultiScoreSheet(const Console &console);
-// The one of the two that fits ExamType.
+// The sheet of the exam's type (single or multiple choice).
 ReportGrid FillScoreSheet(const Console &console);
+// The same from the answers scored once.
+ReportGrid FillScoreSheet(const Console &console, const ExamScoreTable &table);

@@ -13,9 +13,21 @@
 namespace {
 
 // The text filled with blanks to width bytes; a wider text stays whole.
-QString filled(const AnsiCodec &codec, const QString &text, int width)
+void appendFilled(QString &line, const AnsiCodec &codec, const QString &text, int width)
 {
-    return text + QString(std::max(0, width - codec.AnsiByteLength(text)), u' ');
+    line += text;
+    const int blanks = width - codec.AnsiByteLength(text);
+    if (blanks > 0)
+        line.resize(line.size() + blanks, u' ');
+}
+
+// The same for the text without the blanks at either end.
+void appendTrimmedFilled(QString &line, const AnsiCodec &codec, const QString &text, int width)
+{
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (trimmed.size() != text.size())
+        return appendFilled(line, codec, trimmed.toString(), width);
+    appendFilled(line, codec, text, width);
 }
 
 QString rightAligned(const QString &text, int width)
@@ -84,29 +96,34 @@ QStringList ScoreSheetTextLines(const Console &console, const ReportGrid &sheet,
     for (const HeadingLine &heading : ExportHeading(console, fileName, now))
         lines[heading.row - 1] = QStringLiteral("* ") + heading.text;
 
-    QString heads = filled(codec, t.value("MStr_SiteNo").trimmed(), w.number)
-        + filled(codec, t.value("MStr_Name").trimmed(), w.name)
-        + filled(codec, t.value("MStr_StudentNo").trimmed(), w.schoolNo)
-        + filled(codec, t.value("MStr_Score").trimmed(), w.score)
-        + filled(codec, t.value("MStr_AnswerOkNumber").trimmed(), w.right);
+    QString heads;
+    appendFilled(heads, codec, t.value("MStr_SiteNo").trimmed(), w.number);
+    appendFilled(heads, codec, t.value("MStr_Name").trimmed(), w.name);
+    appendFilled(heads, codec, t.value("MStr_StudentNo").trimmed(), w.schoolNo);
+    appendFilled(heads, codec, t.value("MStr_Score").trimmed(), w.score);
+    appendFilled(heads, codec, t.value("MStr_AnswerOkNumber").trimmed(), w.right);
     QString standards(w.number + w.name + w.schoolNo + w.score + w.right, u' ');
     for (int q = 1; q <= questions; ++q) {
-        heads += filled(codec, QString::number(q), w.question);
-        standards += filled(codec, standardAnswer(console, q), w.question);
+        appendFilled(heads, codec, QString::number(q), w.question);
+        appendFilled(standards, codec, standardAnswer(console, q), w.question);
     }
     lines << heads << QString(codec.AnsiByteLength(heads) + 4, u'-');
     lines << standards << QString(codec.AnsiByteLength(standards) + 4, u'-');
     lines << QStringLiteral("  *");
 
+    const int lineWidth = w.number + w.name + w.schoolNo + w.score + w.right + questions * w.question;
     for (int r = 1; r <= lastStudent; ++r) {
-        QString line = filled(codec, rightAligned(sheet.text(r, SheetNumberColumn).trimmed(), 3), w.number)
-            + filled(codec, sheet.text(r, SheetNameColumn).trimmed(), w.name)
-            + filled(codec, console.classes.Students[r].Note.trimmed(), w.schoolNo)
-            + filled(codec, QLatin1Char('[') + rightAligned(sheet.text(r, SheetScoreColumn).trimmed(), 3) + QLatin1Char(']'),
-                     w.score)
-            + filled(codec, rightAligned(sheet.text(r, SheetRightColumn), 3), w.right);
+        QString line;
+        line.reserve(lineWidth + 16);
+        appendFilled(line, codec, rightAligned(sheet.text(r, SheetNumberColumn).trimmed(), 3), w.number);
+        appendTrimmedFilled(line, codec, sheet.cell(r, SheetNameColumn).text, w.name);
+        appendTrimmedFilled(line, codec, console.classes.Students[r].Note, w.schoolNo);
+        appendFilled(line, codec,
+                     QLatin1Char('[') + rightAligned(sheet.text(r, SheetScoreColumn).trimmed(), 3) + QLatin1Char(']'),
+                     w.score);
+        appendFilled(line, codec, rightAligned(sheet.text(r, SheetRightColumn), 3), w.right);
         for (int q = 1; q <= questions; ++q)
-            line += filled(codec, sheet.text(r, SheetFirstQuestionColumn + q - 1).trimmed(), w.question);
+            appendTrimmedFilled(line, codec, sheet.cell(r, SheetFirstQuestionColumn + q - 1).text, w.question);
         lines << line;
         if (studentDone)
             studentDone(r);

@@ -51,6 +51,13 @@ void StrokeFrameRect(QPainter &painter, const QRectF &rect, bool framed, int pen
     painter.drawRect(framed ? rect.adjusted(0, 0, -1, -1) : rect);
 }
 
+void StrokeFrameOutline(QPainter &painter, const QRectF &rect, int penWidth, const QColor &pen)
+{
+    painter.setPen(QPen(pen, penWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+}
+
 const std::optional<PixelStamps::Stamp> &PixelStamps::stampFor(const Key &key)
 {
     auto found = stamps_.constFind(key);
@@ -130,4 +137,34 @@ void PixelStamps::drawRect(QPainter &painter, const QRectF &rect, bool framed, i
         }
     }
     StrokeFrameRect(painter, rect, framed, penWidth, pen, brush);
+}
+
+void PixelStamps::drawOutline(QPainter &painter, const QRectF &rect, int penWidth, const QColor &pen)
+{
+    // The pen sets the same pixels with or without a brush inside: the
+    // framed shape's stamp, less its fill.
+    if (penWidth >= 0 && opaque(pen) && isWhole(rect.x()) && isWhole(rect.y()) && isWhole(rect.width())
+        && isWhole(rect.height()) && rect.width() > 0 && rect.height() > 0 && stampable(painter)) {
+        const Key key{false, int(rect.width()), int(rect.height()), penWidth};
+        if (const std::optional<Stamp> &stamp = stampFor(key)) {
+            const QRect outer = stamp->outer.translated(int(rect.x()), int(rect.y()));
+            if (stamp->inner.isEmpty()) {
+                painter.fillRect(outer, pen);
+                return;
+            }
+            const QRect inner = stamp->inner.translated(int(rect.x()), int(rect.y()));
+            const QRect strips[] = {
+                QRect(QPoint(outer.left(), outer.top()), QPoint(outer.right(), inner.top() - 1)),
+                QRect(QPoint(outer.left(), inner.bottom() + 1), QPoint(outer.right(), outer.bottom())),
+                QRect(QPoint(outer.left(), inner.top()), QPoint(inner.left() - 1, inner.bottom())),
+                QRect(QPoint(inner.right() + 1, inner.top()), QPoint(outer.right(), inner.bottom())),
+            };
+            for (const QRect &strip : strips) {
+                if (strip.isValid())
+                    painter.fillRect(strip, pen);
+            }
+            return;
+        }
+    }
+    StrokeFrameOutline(painter, rect, penWidth, pen);
 }

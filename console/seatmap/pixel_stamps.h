@@ -14,6 +14,8 @@ class QPainter;
 void StrokeFrameLine(QPainter &painter, const QLineF &line, int width, const QColor &color);
 void StrokeFrameRect(QPainter &painter, const QRectF &rect, bool framed, int penWidth, const QColor &pen,
                      const QColor &brush);
+// The outline alone of such a framed shape; the inside is left as it is.
+void StrokeFrameOutline(QPainter &painter, const QRectF &rect, int penWidth, const QColor &pen);
 
 // The seat map's frame lines and framed shapes as the solid rectangles of
 // pixels the painter sets for them. Stroking a line with a pen costs far
@@ -32,6 +34,9 @@ public:
     // a pen of penWidth on the rectangle's outer pixels.
     void drawRect(QPainter &painter, const QRectF &rect, bool framed, int penWidth, const QColor &pen,
                   const QColor &brush);
+    // The outline alone (an edit box's frame): the pen's pixels of the
+    // framed rectangle, at most four strips around the inside.
+    void drawOutline(QPainter &painter, const QRectF &rect, int penWidth, const QColor &pen);
 
 private:
     // The pixels of a kind, relative to the line's start or the rectangle's

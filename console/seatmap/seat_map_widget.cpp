@@ -470,15 +470,23 @@ void SeatMapWidget::paintEvent(QPaintEvent *event)
     // an element outside it is left alone (a burst of changes exposes many
     // small pieces of many seats).
     const QRegion &exposed = event->region();
+    const QRect exposedBounds = exposed.boundingRect();
+    const bool oneRect = exposed.rectCount() <= 1;
     QVarLengthArray<int, MaxSeats> seats;
     std::array<QRect, MaxSeats + 1> seatExposed{};
     for (int seat = 1; seat <= MaxSeats; ++seat) {
         const QRect &area = seatAreas_[std::size_t(seat)];
-        if (area.isEmpty())
+        if (!area.intersects(exposedBounds))
             continue;
         QRect part;
-        for (const QRect &rect : exposed)
-            part |= rect & area;
+        if (oneRect) {
+            part = area & exposedBounds;
+        } else {
+            for (const QRect &rect : exposed) {
+                if (rect.intersects(area))
+                    part |= rect & area;
+            }
+        }
         if (part.isEmpty())
             continue;
         seatExposed[std::size_t(seat)] = part;
@@ -523,7 +531,8 @@ void SeatMapWidget::paintEvent(QPaintEvent *event)
 
 void SeatMapWidget::paintElement(QPainter &painter, SeatElement element, const SeatControl &control)
 {
-    painter.save();
+    // Each kind sets the pen, brush and font it draws with, so no element
+    // inherits another's.
     switch (elementInfo(element).kind) {
     case SeatControlKind::Line:
         stamps_.drawLine(painter, control.Line, control.LineWidth, storedToQColor(control.BorderColor));
@@ -537,20 +546,14 @@ void SeatMapWidget::paintElement(QPainter &painter, SeatElement element, const S
         const bool box = elementInfo(element).kind == SeatControlKind::TextBox;
         if (!control.Transparent)
             painter.fillRect(control.Bounds, storedToQColor(control.BackColor));
-        if (box) {
-            painter.setPen(palette().color(QPalette::Mid));
-            painter.drawRect(control.Bounds.adjusted(0, 0, -1, -1));
-        }
-        QFont font = this->font();
-        if (control.FontSize > 0)
-            font.setPointSize(control.FontSize);
-        font.setBold(control.FontBold);
+        if (box)
+            stamps_.drawOutline(painter, control.Bounds, 1, palette().color(QPalette::Mid));
         // A long student name is set smaller rather than cut at the plate's edge.
-        painter.setFont(FontFittingWidth(font, control.Caption, control.Bounds.width() - (box ? 4 : 0)));
+        painter.setFont(fittedFont(control, int(control.Bounds.width() - (box ? 4 : 0))));
         const QColor fore = storedToQColor(control.ForeColor);
         painter.setPen(fore.isValid() ? fore : QColor(Qt::black));
-        painter.drawText(control.Bounds, (box ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter),
-                         control.Caption);
+        texts_.drawText(painter, control.Bounds, box ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter),
+                        control.Caption);
         break;
     }
     case SeatControlKind::Image:
@@ -559,7 +562,32 @@ void SeatMapWidget::paintElement(QPainter &painter, SeatElement element, const S
     default:
         break;
     }
-    painter.restore();
+}
+
+const QFont &SeatMapWidget::fittedFont(const SeatControl &control, int width)
+{
+    const FontKey key{control.Caption, control.FontSize, control.FontBold, width};
+    auto found = fittedFonts_.constFind(key);
+    if (found != fittedFonts_.constEnd())
+        return found.value();
+    // Bounded: a class's captions are few (numbers, names, answer keys).
+    if (fittedFonts_.size() >= MaxFittedFonts)
+        fittedFonts_.clear();
+    QFont font = this->font();
+    if (control.FontSize > 0)
+        font.setPointSize(control.FontSize);
+    font.setBold(control.FontBold);
+    return fittedFonts_.insert(key, FontFittingWidth(font, control.Caption, width)).value();
+}
+
+void SeatMapWidget::changeEvent(QEvent *event)
+{
+    // The fitted fonts follow the seat map's font and the screen's dpi.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ScreenChangeInternal) {
+        fittedFonts_.clear();
+        texts_.clear();
+    }
+    QWidget::changeEvent(event);
 }
 
 void SeatMapWidget::drawPicture(QPainter &painter, const QRectF &bounds, const QString &picture)

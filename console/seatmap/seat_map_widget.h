@@ -2,6 +2,7 @@
 
 #include "seatmap/seat_controls.h"
 #include "seatmap/pixel_stamps.h"
+#include "seatmap/text_stamps.h"
 #include "seatmap/seat_menus.h"
 
 #include <QHash>
@@ -69,6 +70,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     struct Key {
@@ -88,6 +90,22 @@ private:
     {
         return qHashMulti(seed, key.picture, key.size.width(), key.size.height());
     }
+
+    // A label's or box's font as fitted to the width it has, by caption,
+    // size and weight.
+    struct FontKey {
+        QString caption;
+        int size;
+        bool bold;
+        int width;
+        bool operator==(const FontKey &) const = default;
+    };
+    friend size_t qHash(const FontKey &key, size_t seed)
+    {
+        return qHashMulti(seed, key.caption, key.size, key.bold, key.width);
+    }
+    static constexpr qsizetype MaxFittedFonts = 4096;
+    const QFont &fittedFont(const SeatControl &control, int width);
 
     void scheduleSync();
     // Takes the model's changes: marks the changed elements' old and new
@@ -119,7 +137,9 @@ private:
     QHash<QObject *, Key> keys_;
     PictureRenderer pictureRenderer_;
     QHash<PictureKey, QPixmap> pictureCache_;
+    QHash<FontKey, QFont> fittedFonts_;
     PixelStamps stamps_;
+    TextStamps texts_;
     // Per element and seat the area it covered when last taken, and per
     // seat the union of its elements' areas.
     std::vector<QRect> elementAreas_ = std::vector<QRect>(std::size_t(SeatElementCount) * (MaxSeats + 1));

@@ -5,7 +5,9 @@
 // seats. The changes are measured with the event loop run after them, so
 // the seat map's update and the painting it causes are included. The
 // floors paint 80 cells of one rectangle and one text each: the whole map,
-// and one cell changed.
+// and one cell changed. The whole map has a second floor: a plain QPainter
+// on a QImage drawing the very rectangles, texts and pictures the map shows,
+// taken from the seats' elements before the clock runs.
 
 #include "bench_floors.h"
 #include "floor_map.h"
@@ -28,6 +30,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -84,13 +88,20 @@ std::unique_ptr<RunningConsole> teachingClass()
     return app;
 }
 
-void SeatMapFullRepaint(benchmark::State &state)
+// The same, the benchmark failed when the console does not start.
+std::unique_ptr<RunningConsole> teachingClass(benchmark::State &state)
 {
     auto app = teachingClass();
-    if (!app) {
+    if (!app)
         state.SkipWithError("console did not start");
+    return app;
+}
+
+void SeatMapFullRepaint(benchmark::State &state)
+{
+    auto app = teachingClass(state);
+    if (!app)
         return;
-    }
     SeatMapWidget &map = app->seatMap();
     QImage target(map.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -114,13 +125,140 @@ void SeatMapFullRepaintFloor(benchmark::State &state)
 BENCHMARK(SeatMapFullRepaintFloor)->Unit(benchmark::kMillisecond);
 VOQ_BENCH_FLOOR("SeatMapFullRepaint", "SeatMapFullRepaintFloor");
 
-void SeatMapOneSeatChange(benchmark::State &state)
+// What a plain painter draws for the map: per shown element one filled
+// rectangle (a line's pixels, a shape with its border as a second), a text
+// with its font made beforehand, or a picture already drawn.
+struct PlainItem {
+    QRect fill;
+    QColor color;
+    QRectF textBounds;
+    QString text;
+    QFont font;
+    QColor pen;
+    int align = 0;
+    QPixmap picture;
+};
+
+PlainItem filled(const QRect &rect, qint32 color)
 {
-    auto app = teachingClass();
-    if (!app) {
-        state.SkipWithError("console did not start");
+    PlainItem item;
+    item.fill = rect;
+    item.color = storedToQColor(color);
+    return item;
+}
+
+std::vector<PlainItem> plainItems(Console &c, const QImage &shown)
+{
+    const SeatControlModel &model = c.seats.controls;
+    std::vector<PlainItem> items;
+    for (const bool onTop : {false, true}) {
+        for (int i = 0; i < SeatElementCount; ++i) {
+            const auto element = SeatElement(i);
+            const SeatControlKind kind = elementInfo(element).kind;
+            if (elementInfo(element).interactive || (kind != SeatControlKind::Line && kind != SeatControlKind::Shape) != onTop)
+                continue;
+            for (int seat = 1; seat <= Seats; ++seat) {
+                const SeatControl &e = model.at(element, seat);
+                if (!e.Loaded || !e.Visible)
+                    continue;
+                switch (kind) {
+                case SeatControlKind::Line: {
+                    const int w = e.LineWidth;
+                    const QRect line = QRectF(e.Line.p1(), e.Line.p2()).normalized().toRect();
+                    items.push_back(filled(line.adjusted(-w / 2, -w / 2, w - w / 2, w - w / 2), e.BorderColor));
+                    break;
+                }
+                case SeatControlKind::Shape: {
+                    const QRect r = e.Bounds.toRect();
+                    if (e.BorderVisible)
+                        items.push_back(filled(r, e.BorderColor));
+                    const int w = e.BorderVisible ? e.LineWidth : 0;
+                    items.push_back(filled(r.adjusted(w, w, -w, -w), e.BackColor));
+                    break;
+                }
+                case SeatControlKind::Label:
+                case SeatControlKind::TextBox: {
+                    PlainItem text;
+                    if (!e.Transparent) {
+                        text.fill = e.Bounds.toRect();
+                        text.color = storedToQColor(e.BackColor);
+                    }
+                    text.textBounds = e.Bounds;
+                    text.text = e.Caption;
+                    text.font = QApplication::font();
+                    if (e.FontSize > 0)
+                        text.font.setPointSize(e.FontSize);
+                    text.font.setBold(e.FontBold);
+                    text.pen = storedToQColor(e.ForeColor).isValid() ? storedToQColor(e.ForeColor) : QColor(Qt::black);
+                    text.align = kind == SeatControlKind::TextBox ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
+                    items.push_back(text);
+                    break;
+                }
+                case SeatControlKind::Image:
+                    if (!e.Picture.isEmpty()) {
+                        PlainItem picture;
+                        picture.textBounds = e.Bounds;
+                        picture.picture = QPixmap::fromImage(shown.copy(e.Bounds.toRect()));
+                        items.push_back(picture);
+                    }
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+    }
+    return items;
+}
+
+void SeatMapFullRepaintPlainPainter(benchmark::State &state)
+{
+    auto app = teachingClass(state);
+    if (!app)
+        return;
+    SeatMapWidget &map = app->seatMap();
+    QImage target(map.size(), QImage::Format_ARGB32_Premultiplied);
+    map.render(&target);
+    const std::vector<PlainItem> items = plainItems(app->console(), target);
+    const QColor window = map.palette().color(QPalette::Window);
+    int texts = 0, pictures = 0;
+    for (const PlainItem &item : items) {
+        texts += item.text.isEmpty() ? 0 : 1;
+        pictures += item.picture.isNull() ? 0 : 1;
+    }
+    // The scene has every seat's number and three pictures.
+    if (texts < Seats || pictures < 3 * Seats) {
+        state.SkipWithError("the scene lacks texts or pictures");
         return;
     }
+    for (auto _ : state) {
+        QPainter painter(&target);
+        painter.fillRect(target.rect(), window);
+        for (const PlainItem &item : items) {
+            if (!item.fill.isEmpty())
+                painter.fillRect(item.fill, item.color);
+            if (!item.text.isEmpty()) {
+                painter.setFont(item.font);
+                painter.setPen(item.pen);
+                painter.drawText(item.textBounds, item.align, item.text);
+            } else if (!item.picture.isNull()) {
+                painter.drawPixmap(item.textBounds.topLeft(), item.picture);
+            }
+        }
+        painter.end();
+        benchmark::ClobberMemory();
+    }
+    state.counters["texts"] = texts;
+    state.counters["pictures"] = pictures;
+}
+BENCHMARK(SeatMapFullRepaintPlainPainter)->Unit(benchmark::kMillisecond);
+VOQ_BENCH_FLOOR("SeatMapFullRepaint", "SeatMapFullRepaintPlainPainter");
+
+void SeatMapOneSeatChange(benchmark::State &state)
+{
+    auto app = teachingClass(state);
+    if (!app)
+        return;
     Console &c = app->console();
     PaintCounter counter;
     app->seatMap().installEventFilter(&counter);
@@ -200,11 +338,9 @@ BENCHMARK(SeatMapBoxCodeKeystroke)->Unit(benchmark::kMillisecond);
 
 void SeatMapHelpBlinkTick(benchmark::State &state)
 {
-    auto app = teachingClass();
-    if (!app) {
-        state.SkipWithError("console did not start");
+    auto app = teachingClass(state);
+    if (!app)
         return;
-    }
     Console &c = app->console();
     for (int seat = 1; seat <= Seats; seat += 2) {
         c.seats.SeatInfo[seat].HelpRequested = true;

@@ -10,6 +10,8 @@
 #include "exam/score_sheet.h"
 #include "mainwin/mainwin_state.h"
 
+#include <cmath>
+
 namespace {
 
 class StatisticsTest : public ResultsTest {
@@ -52,6 +54,25 @@ TEST(DecimalText, RoundsHalvesAwayFromZeroAsTheNumberReads)
                          Case{0.6, 0, "1"}, Case{0.4, 0, "0"}, Case{7.25, -1, "7"}, Case{1e-300, 2, "0.00"},
                          Case{123456789012.5, 0, "123456789013"}, Case{0.000999, 3, "0.001"}})
         EXPECT_EQ(DecimalText(k.value, k.decimals), QString::fromLatin1(k.text)) << k.value;
+}
+
+// Near a half of the last decimal the fifteen digits decide, one bit
+// either side of it and at the edge of the short way round; far from it
+// the number rounds as it stands.
+TEST(DecimalText, NearHalvesTheFifteenDigitsDecide)
+{
+    struct Case {
+        double value;
+        int decimals;
+        const char *text;
+    };
+    for (const Case k : {Case{0.15, 1, "0.2"}, Case{1.005, 2, "1.01"}, Case{std::nextafter(0.25, 0.0), 1, "0.3"},
+                         Case{std::nextafter(62.5, 0.0), 0, "63"}, Case{std::nextafter(62.5, 100.0), 0, "63"},
+                         Case{0.2500001, 1, "0.3"}, Case{0.2499999, 1, "0.2"}, Case{0.045, 2, "0.05"},
+                         Case{-0.05, 1, "-0.1"}, Case{12.25, 1, "12.3"}, Case{87.5, 1, "87.5"},
+                         Case{1234567.85, 1, "1234567.9"}, Case{999999.95, 1, "1000000.0"}, Case{2.5e-7, 6, "0.000000"},
+                         Case{100.0 * 37 / 80, 1, "46.3"}, Case{100.0 * 1 / 3, 1, "33.3"}, Case{100.0 * 2 / 3, 2, "66.67"}})
+        EXPECT_EQ(DecimalText(k.value, k.decimals), QString::fromLatin1(k.text)) << k.value << " " << k.decimals;
 }
 
 TEST_F(StatisticsTest, DemonstrationSingleChoiceExam)

@@ -3,6 +3,8 @@
 #include "results_fixture.h"
 
 #include "classes/class_state.h"
+#include "exam/exam_scores.h"
+#include "exam/exam_settings.h"
 #include "exam/exam_state.h"
 #include "exam/score_sheet.h"
 #include "exam/seat_answers.h"
@@ -157,4 +159,55 @@ TEST_F(ScoreSheetTest, RangeScoringAddsPointsAndNeverPassesTheFullMark)
     const ReportGrid g = sheet();
     EXPECT_EQ(g.text(1, 2), QStringLiteral("100"));
     EXPECT_EQ(g.text(2, 2), QStringLiteral(" 34"));
+}
+
+// The table the sheet, the statistics and the exports read scores every
+// answer as the functions that score one answer or one student do: blank
+// and padded answers, "?", a student without answers, multiple choice in
+// any order, and each scoring rule.
+TEST_F(ScoreSheetTest, TheScoreTableAgreesWithEachAnswerScoredAlone)
+{
+    c().options.OptSelfDefScore = true;
+    struct Paper {
+        int type;
+        std::initializer_list<const char *> standard;
+        std::initializer_list<std::initializer_list<const char *>> students;
+    };
+    const Paper papers[] = {
+        {SingleChoice, {"A", "C", "2", "B"}, {{"A", "C", "2", "B"}, {"A", " ", "?", "b"}, {}, {" A", "C ", "", "B"}}},
+        {MultipleChoice, {"AC", "B", "BD", "E"}, {{"CA", "B", "DB", "E"}, {"A", "", "BDE", "?"}, {}, {"AC", " ", "", "E"}}},
+    };
+    for (const Paper &p : papers) {
+        for (int mode : {1, 2, 3}) {
+            ResetExamSettings(c());
+            ClearStudentAnswers(c());
+            paper(p.type, p.standard);
+            c().exam.ExamScoringMode = qint16(mode);
+            c().exam.ScoreRanges[1] = {QString(), "1", "2", "30"};
+            c().exam.ScoreRanges[2] = {QString(), "3", "4", "60"};
+            int s = 0;
+            for (const auto &given : p.students)
+                answers(++s, given);
+            const ExamScoreTable table(c());
+            ASSERT_EQ(table.questions(), 4);
+            s = 0;
+            for (const auto &given : p.students) {
+                const int student = ++s;
+                SCOPED_TRACE(testing::Message() << "type " << p.type << " mode " << mode << " student " << student);
+                int q = 0;
+                for (const char *text : given) {
+                    ++q;
+                    EXPECT_EQ(table.answered(student, q), !QString::fromLatin1(text).trimmed().isEmpty()) << q;
+                }
+                for (q = 1; q <= 4; ++q)
+                    EXPECT_EQ(table.right(student, q), IsAnswerRight(c(), student, q)) << q;
+                EXPECT_EQ(table.rightCount(student), CountRightAnswers(c(), student));
+                EXPECT_EQ(table.score(student), StudentScore(c(), student));
+                EXPECT_EQ(table.answeredAny(student), HasStudentAnswered(c(), student, 4));
+            }
+            EXPECT_FALSE(table.right(1, 5)) << "beyond the questions collected";
+            EXPECT_FALSE(table.answered(0, 1));
+            EXPECT_EQ(table.score(MaxSeats + 1), 0);
+        }
+    }
 }

@@ -93,6 +93,12 @@ TEST(PixelStamps, PaintExactlyThePixelsThePenWould)
                 EXPECT_EQ(paint(Painters[p], stamp), paint(Painters[p], stroke))
                     << "rect " << k.rect.x() << "," << k.rect.y() << " " << k.rect.width() << "x" << k.rect.height()
                     << (k.framed ? " framed " : " plain ") << k.penWidth << " painter " << p;
+                // The outline alone leaves the inside as it was.
+                const auto strokeOutline = [&](QPainter &painter) { StrokeFrameOutline(painter, k.rect, k.penWidth, k.pen); };
+                const auto stampOutline = [&](QPainter &painter) { stamps.drawOutline(painter, k.rect, k.penWidth, k.pen); };
+                EXPECT_EQ(paint(Painters[p], stampOutline), paint(Painters[p], strokeOutline))
+                    << "outline " << k.rect.x() << "," << k.rect.y() << " " << k.rect.width() << "x" << k.rect.height()
+                    << " pen " << k.penWidth << " painter " << p;
             }
         }
     }
