@@ -5,6 +5,7 @@
 #include "netbox/netbox_state.h"
 #include "netbox/network_boxes.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QTcpServer>
@@ -19,8 +20,10 @@ struct MediaWebServer::Connection {
     bool answered = false;
     // Until the answer: the request's deadline, counted from the
     // connection. Then: the answer's idle period, counted from the last
-    // bytes the client took.
+    // bytes the client took (taken), the timer set again only when it
+    // fires before that period has passed.
     QTimer timer;
+    QElapsedTimer taken;
     QByteArray page;
     qsizetype pageSent = 0;
     std::unique_ptr<QFile> file;
@@ -86,8 +89,10 @@ void MediaWebServer::accept()
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { receive(socket); });
         connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] {
             const auto found = connections_.find(socket);
-            if (found != connections_.end() && found->second->answered)
-                found->second->timer.start(idleMs_);
+            if (found == connections_.end())
+                return;
+            if (found->second->answered)
+                found->second->taken.restart();
             sendMore(socket);
         });
         if (socket->bytesAvailable() > 0)
@@ -121,6 +126,13 @@ void MediaWebServer::timedOut(QTcpSocket *socket)
     if (found == connections_.end())
         return;
     Connection &connection = *found->second;
+    if (connection.answered) {
+        const qint64 idle = connection.taken.elapsed();
+        if (idle < idleMs_) {
+            connection.timer.start(int(idleMs_ - idle));
+            return;
+        }
+    }
     // A request still coming is answered as far as it came; a client that
     // sent nothing, or stopped taking its answer, is let go.
     if (connection.answered || connection.request.isEmpty())
@@ -133,6 +145,7 @@ void MediaWebServer::answer(QTcpSocket *socket, Connection &connection, const QB
 {
     connection.answered = true;
     connection.request.clear();
+    connection.taken.start();
     connection.timer.start(idleMs_);
     MediaResponse response = AnswerMediaRequest(console_, request);
     if (response.kind == MediaResponse::Kind::File) {
@@ -154,17 +167,16 @@ void MediaWebServer::sendMore(QTcpSocket *socket)
     if (found == connections_.end() || !found->second->answered || socket->state() != QAbstractSocket::ConnectedState)
         return;
     Connection &connection = *found->second;
-    // A few pieces queued at a time: the socket drains them between the
-    // console's other events.
-    constexpr qint64 Queued = 16 * ChunkBytes;
-    while (socket->bytesToWrite() < Queued) {
+    // A block queued at a time: the socket drains it between the console's
+    // other events.
+    while (socket->bytesToWrite() < BlockBytes) {
         if (connection.pageSent < connection.page.size()) {
-            socket->write(connection.page.mid(connection.pageSent, ChunkBytes));
-            connection.pageSent += ChunkBytes;
+            socket->write(connection.page.mid(connection.pageSent, BlockBytes));
+            connection.pageSent += BlockBytes;
             continue;
         }
         if (connection.file && connection.left > 0) {
-            const QByteArray chunk = connection.file->read(qMin(ChunkBytes, connection.left));
+            const QByteArray chunk = connection.file->read(qMin(BlockBytes, connection.left));
             if (chunk.isEmpty()) {
                 // The file went or shrank: the answer cannot be completed.
                 socket->abort();

@@ -16,11 +16,11 @@ class QTcpSocket;
 // The media web page of the software terminals. The request is read as it
 // arrived and answered by media_request.h (the request line as the
 // terminals write it, whatever an HTTP library would make of it); the
-// answer's bytes are written on the request's socket. A body goes out in
-// 2048-byte pieces as the socket drains, read from the file as it goes
-// (never whole), and the console closes the connection after the last
-// byte. One request per connection: anything that follows it is read and
-// not answered.
+// answer's bytes are written on the request's socket. A body goes out a
+// block of BlockBytes at a time as the socket drains, read from the file as
+// it goes (never whole), and the console closes the connection after the
+// last byte. One request per connection: anything that follows it is read
+// and not answered.
 //
 // No client can keep the page from the others: every connection is served
 // on its own as its bytes come; its request must be complete (up to the
@@ -34,7 +34,11 @@ class MediaWebServer : public QObject {
 public:
     static constexpr int ConnectionsPerAddress = 16;
     static constexpr qint64 MaxRequestBytes = 8 * 1024;
-    static constexpr qint64 ChunkBytes = 2048;
+    // A block is read and queued once the socket holds less than one:
+    // large enough that a class fetching files costs the console's thread
+    // little more than the copying, small enough that twenty of them are
+    // nothing beside the console's memory.
+    static constexpr qint64 BlockBytes = 64 * 1024;
 
     explicit MediaWebServer(Console &console);
     ~MediaWebServer() override;

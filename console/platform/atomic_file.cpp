@@ -55,8 +55,9 @@ bool commitTemp(QFile &temp, const QString &target, std::optional<QFileDevice::P
     return ok;
 }
 
-// Opens the temporary file beside target, creating the folder when needed.
-bool openTemp(QFile &temp, const QString &target, QString *error)
+// The folder of target made when missing; false when it cannot be, or
+// when target is a folder.
+bool prepareFolder(const QString &target, QString *error)
 {
     const QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder)) {
@@ -67,6 +68,25 @@ bool openTemp(QFile &temp, const QString &target, QString *error)
         setError(error, QStringLiteral("%1 is a folder").arg(target));
         return false;
     }
+    return true;
+}
+
+// False for a read-only target that is to be left as it is.
+bool mayReplace(const QString &path, const QString &target, bool clearReadOnly, QString *error)
+{
+    const QFileInfo info(target);
+    if (info.exists() && !clearReadOnly && !info.isWritable()) {
+        setError(error, QStringLiteral("%1 is read-only").arg(path));
+        return false;
+    }
+    return true;
+}
+
+// Opens the temporary file beside target, creating the folder when needed.
+bool openTemp(QFile &temp, const QString &target, QString *error)
+{
+    if (!prepareFolder(target, error))
+        return false;
     temp.setFileName(tempNameFor(target));
     if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         setError(error, temp.errorString());
@@ -90,11 +110,8 @@ std::optional<QFileDevice::Permissions> permissionsFor(const QString &target, bo
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error, bool clearReadOnly)
 {
     const QString target = targetOf(path);
-    const QFileInfo info(target);
-    if (info.exists() && !clearReadOnly && !info.isWritable()) {
-        setError(error, QStringLiteral("%1 is read-only").arg(path));
+    if (!mayReplace(path, target, clearReadOnly, error))
         return false;
-    }
     QFile temp;
     if (!openTemp(temp, target, error))
         return false;
@@ -141,6 +158,26 @@ QString atomicTempName(const QString &target)
 bool commitAtomicTemp(QFile &temp, const QString &target, QString *error)
 {
     return commitTemp(temp, targetOf(target), std::nullopt, error);
+}
+
+QString prepareAtomicTempFile(const QString &path, QString *error, bool clearReadOnly)
+{
+    const QString target = targetOf(path);
+    if (!mayReplace(path, target, clearReadOnly, error) || !prepareFolder(target, error))
+        return QString();
+    return tempNameFor(target);
+}
+
+bool commitAtomicTempFile(const QString &path, QString *error, bool clearReadOnly)
+{
+    const QString target = targetOf(path);
+    QFile temp(tempNameFor(target));
+    if (!temp.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        setError(error, temp.errorString());
+        QFile::remove(temp.fileName());
+        return false;
+    }
+    return commitTemp(temp, target, permissionsFor(target, clearReadOnly), error);
 }
 
 bool isAtomicTempName(const QString &fileName)

@@ -1,20 +1,19 @@
 #include "platform/spreadsheet.h"
 
-#include "platform/settings_text.h"
+#include "platform/atomic_temp_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringView>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <tuple>
 
 namespace {
 
@@ -29,9 +28,45 @@ constexpr std::array<unsigned, 56> DefaultPalette = {
     0x003366, 0x339966, 0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333, // 49-56
 };
 
+// The largest row and column a sheet holds.
+constexpr int LastRow = 1048576;
+constexpr int LastColumn = 16384;
+
 // A plain decimal number as a typed entry gives one: sign, digits, an
-// optional fraction, blanks around.
-const QRegularExpression PlainNumber(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
+// optional fraction, blanks (ASCII white space) around.
+bool isPlainNumber(QStringView text)
+{
+    const auto blank = [](QChar c) {
+        return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+    };
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && blank(text[i]))
+        ++i;
+    if (i < n && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    const qsizetype whole = i;
+    while (i < n && digit(text[i]))
+        ++i;
+    if (i > whole) {
+        if (i < n && text[i] == u'.')
+            ++i;
+        while (i < n && digit(text[i]))
+            ++i;
+    } else {
+        if (i >= n || text[i] != u'.')
+            return false;
+        const qsizetype fraction = ++i;
+        while (i < n && digit(text[i]))
+            ++i;
+        if (i == fraction)
+            return false;
+    }
+    while (i < n && blank(text[i]))
+        ++i;
+    return i == n;
+}
 
 lxw_color_t lxwColor(const QColor &color)
 {
@@ -94,18 +129,28 @@ public:
             fail(QStringLiteral("cannot add the worksheet %1").arg(sheet.name()));
             return;
         }
+        if (sheet.outOfRange()) {
+            fail(QStringLiteral("a cell of the worksheet %1 lies outside it").arg(sheet.name()));
+            return;
+        }
         for (const auto &[column, width] : sheet.columnWidths())
             check(worksheet_set_column(ws, lxw_col_t(column - 1), lxw_col_t(column - 1), width, nullptr));
-        for (const auto &[at, cell] : sheet.cells()) {
-            const lxw_row_t row = lxw_row_t(at.first - 1);
-            const lxw_col_t col = lxw_col_t(at.second - 1);
-            lxw_format *format = formatOf(cell.style);
-            if (cell.number)
-                check(worksheet_write_number(ws, row, col, *cell.number, format));
-            else if (cell.text && !cell.text->isEmpty())
-                check(worksheet_write_string(ws, row, col, utf8(*cell.text).constData(), format));
-            else if (format)
-                check(worksheet_write_blank(ws, row, col, format));
+        // Row by row, as the spreadsheet lists them (shared texts and
+        // formats are numbered in the order met).
+        const std::vector<std::vector<SheetWorksheet::Cell>> &rows = sheet.rows();
+        for (size_t r = 0; r < rows.size(); ++r) {
+            for (size_t c = 0; c < rows[r].size(); ++c) {
+                const SheetWorksheet::Cell &cell = rows[r][c];
+                const lxw_row_t row = lxw_row_t(r);
+                const lxw_col_t col = lxw_col_t(c);
+                lxw_format *format = formatOf(cell.style);
+                if (cell.number)
+                    check(worksheet_write_number(ws, row, col, *cell.number, format));
+                else if (cell.text && !cell.text->isEmpty())
+                    check(worksheet_write_string(ws, row, col, utf8(*cell.text).constData(), format));
+                else if (format)
+                    check(worksheet_write_blank(ws, row, col, format));
+            }
         }
     }
 
@@ -189,11 +234,12 @@ private:
 
     lxw_format *formatOf(const SheetCellStyle &style)
     {
-        if (!style.fill.isValid() && style.align == SheetAlign::General && style.fontName.isEmpty()
-            && style.numberFormat.isEmpty())
+        if (style.isDefault())
             return nullptr;
-        if (const auto found = formats_.find(style); found != formats_.end())
-            return found->second;
+        // A book has a few looks: the last one met is the likeliest.
+        for (auto found = formats_.rbegin(); found != formats_.rend(); ++found)
+            if (found->first == style)
+                return found->second;
         lxw_format *format = workbook_add_format(book_);
         if (style.fill.isValid()) {
             format_set_pattern(format, LXW_PATTERN_SOLID);
@@ -205,7 +251,7 @@ private:
             format_set_font_name(format, utf8(style.fontName).constData());
         if (!style.numberFormat.isEmpty())
             format_set_num_format(format, utf8(style.numberFormat).constData());
-        formats_.emplace(style, format);
+        formats_.emplace_back(style, format);
         return format;
     }
 
@@ -258,7 +304,7 @@ private:
 
     QByteArray path_;
     lxw_workbook *book_ = nullptr;
-    std::map<SheetCellStyle, lxw_format *> formats_;
+    std::vector<std::pair<SheetCellStyle, lxw_format *>> formats_;
     QString error_;
 };
 
@@ -285,13 +331,32 @@ QColor SheetPaletteColor(int index)
     return QColor::fromRgb(DefaultPalette[size_t(index - 1)]);
 }
 
-bool SheetCellStyle::operator<(const SheetCellStyle &other) const
+bool SheetCellStyle::operator==(const SheetCellStyle &other) const
 {
-    const auto key = [](const SheetCellStyle &s) {
-        return std::make_tuple(s.fill.isValid() ? qint64(s.fill.rgb() & 0xFFFFFF) : qint64(-1), int(s.align),
-                               s.fontName, s.numberFormat);
-    };
-    return key(*this) < key(other);
+    // Colours count by what is written: their red, green and blue.
+    const auto fillKey = [](const QColor &c) { return c.isValid() ? qint64(c.rgb() & 0xFFFFFF) : qint64(-1); };
+    return align == other.align && fillKey(fill) == fillKey(other.fill) && fontName == other.fontName
+        && numberFormat == other.numberFormat;
+}
+
+bool SheetCellStyle::isDefault() const
+{
+    return !fill.isValid() && align == SheetAlign::General && fontName.isEmpty() && numberFormat.isEmpty();
+}
+
+SheetWorksheet::Cell &SheetWorksheet::cell(int row, int column)
+{
+    if (row < 1 || row > LastRow || column < 1 || column > LastColumn) {
+        outOfRange_ = true;
+        outside_ = Cell{};
+        return outside_;
+    }
+    if (size_t(row) > rows_.size())
+        rows_.resize(size_t(row));
+    std::vector<Cell> &cells = rows_[size_t(row - 1)];
+    if (size_t(column) > cells.size())
+        cells.resize(size_t(column));
+    return cells[size_t(column - 1)];
 }
 
 void SheetWorksheet::setText(int row, int column, const QString &text)
@@ -310,7 +375,7 @@ void SheetWorksheet::setNumber(int row, int column, double value)
 
 void SheetWorksheet::setValue(int row, int column, const QString &text)
 {
-    if (PlainNumber.match(text).hasMatch())
+    if (isPlainNumber(text))
         setNumber(row, column, text.trimmed().toDouble());
     else if (!text.trimmed().isEmpty())
         setText(row, column, text);
@@ -395,13 +460,12 @@ bool SheetWorkbook::save(const QString &path, QString *error) const
             *error = reason;
         return false;
     };
-    // Named after this process, so that the next start can tell the
-    // scratch of a console that was killed from one still at work.
-    QTemporaryDir scratch(QDir::temp().filePath(
-        QLatin1String(SheetScratchPrefix) + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX")));
-    if (!scratch.isValid())
-        return failed(QStringLiteral("no temporary folder"));
-    const QString built = scratch.filePath(QStringLiteral("book.xlsx"));
+    // Under the temporary name of an atomic write, which the next start
+    // clears away should the console be killed meanwhile.
+    QString reason;
+    const QString built = prepareAtomicTempFile(path, &reason, false);
+    if (built.isEmpty())
+        return failed(reason);
     {
         BookWriter writer(built);
         for (const Sheet &s : sheets_) {
@@ -412,16 +476,16 @@ bool SheetWorkbook::save(const QString &path, QString *error) const
             else
                 writer.chartSheet(*s.chartSheet);
         }
-        if (!writer.ok())
-            return failed(writer.error());
-        writer.close();
-        if (!writer.ok())
-            return failed(writer.error());
+        if (writer.ok())
+            writer.close();
+        reason = writer.error();
     }
-    QFile in(built);
-    if (!in.open(QIODevice::ReadOnly))
-        return failed(in.errorString());
-    return writeFileAtomically(path, in.readAll(), error, false);
+    // A writer given up still closes its file on the way out: removed now.
+    if (!reason.isEmpty()) {
+        QFile::remove(built);
+        return failed(reason);
+    }
+    return commitAtomicTempFile(path, error, false);
 }
 
 int RemoveStaleSheetScratch()

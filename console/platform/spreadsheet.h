@@ -12,9 +12,10 @@
 // Spreadsheet workbooks as the exports build them: worksheets whose cells
 // are given by row and column (1-based) with their value and look, and
 // chart sheets with one column or pie chart over a block of a worksheet.
-// The book is kept in memory and written as an .xlsx file whole at the end,
-// so cells can be filled and formatted in any order, and a failed save
-// leaves whatever file was at the target before.
+// The book is kept in memory (a row of cells per sheet row, so that a cell
+// is found by its place) and written as an .xlsx file whole at the end, so
+// cells can be filled and formatted in any order, and a failed save leaves
+// whatever file was at the target before.
 
 // Column letters of a 1-based column number, 1 to 702: 1 "A", 26 "Z",
 // 27 "AA", 702 "ZZ"; empty outside that range.
@@ -33,7 +34,9 @@ struct SheetCellStyle {
     QString fontName;     // empty: the default font
     QString numberFormat; // empty: General
 
-    bool operator<(const SheetCellStyle &other) const;
+    bool operator==(const SheetCellStyle &other) const;
+    // No look of its own: the spreadsheet's default.
+    bool isDefault() const;
 };
 
 class SheetWorksheet {
@@ -64,18 +67,24 @@ public:
         std::optional<double> number;
         SheetCellStyle style;
     };
-    // Cells by (row, column), rows and columns from 1.
-    const std::map<std::pair<int, int>, Cell> &cells() const { return cells_; }
+    // Cells by row and column: rows()[row - 1][column - 1]; a row holds
+    // cells up to its last one given.
+    const std::vector<std::vector<Cell>> &rows() const { return rows_; }
     const std::map<int, double> &columnWidths() const { return widths_; }
+    // A cell was given outside the sheet (row or column below 1 or beyond
+    // the spreadsheet's last): the book cannot be written.
+    bool outOfRange() const { return outOfRange_; }
 
 private:
-    Cell &cell(int row, int column) { return cells_[{row, column}]; }
+    Cell &cell(int row, int column);
     template <typename F>
     void forBlock(int row1, int column1, int row2, int column2, F f);
 
     QString name_;
-    std::map<std::pair<int, int>, Cell> cells_;
+    std::vector<std::vector<Cell>> rows_;
     std::map<int, double> widths_;
+    bool outOfRange_ = false;
+    Cell outside_;
 };
 
 // One chart on a chart sheet, over rows firstRow..lastRow of a worksheet:
@@ -125,11 +134,10 @@ public:
     SheetWorksheet &addWorksheet(const QString &name);
     SheetChartSheet &addChartSheet(const QString &name);
 
-    // Writes the book to path: built in a temporary folder and then put in
-    // place whole, so a failure at any step leaves the previous file. False
-    // with a reason in error when it could not be written.
-    // Built in a scratch folder "<temp>/voq-sheet-<pid>-XXXXXX", then put in
-    // place whole.
+    // Writes the book to path: written under the temporary name of an
+    // atomic write beside it and then put in place whole, so a failure at
+    // any step leaves the previous file. A read-only file at path is not
+    // replaced. False with a reason in error when it could not be written.
     bool save(const QString &path, QString *error = nullptr) const;
 
     // Sheet names in the book's order (chart sheets where they were added).
@@ -147,6 +155,7 @@ private:
 };
 
 inline constexpr const char *SheetScratchPrefix = "voq-sheet-";
-// Removes the scratch folders of workbooks whose console was killed while
-// it saved; the number removed.
+// Removes the scratch folders "<temp>/voq-sheet-<pid>-XXXXXX" in which
+// consoles before this one built their workbooks, of consoles killed while
+// they saved; the number removed.
 int RemoveStaleSheetScratch();

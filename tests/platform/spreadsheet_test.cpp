@@ -176,3 +176,62 @@ TEST(SheetWorkbookTest, AFailedSaveLeavesThePreviousFile)
     ok.addWorksheet(QStringLiteral("Data"));
     EXPECT_FALSE(ok.save(dir.filePath(QStringLiteral("plain/book.xlsx"))));
 }
+
+// What a typed entry becomes: a plain decimal number with ASCII blanks
+// around is a number; anything else with a character that is not blank is
+// text as it stands.
+TEST(SheetWorkbookTest, TypedEntriesBecomeNumbersOnlyWhenPlainDecimals)
+{
+    struct Case {
+        const char16_t *entry;
+        bool number;
+        double value;
+    };
+    const Case cases[] = {
+        {u" 4", true, 4},       {u"+5", true, 5},        {u"-.5", true, -0.5},   {u"7.", true, 7},
+        {u"\t12.25\r\n", true, 12.25}, {u"0012", true, 12}, {u".", false, 0},    {u"-", false, 0},
+        {u"1e5", false, 0},     {u"1 2", false, 0},      {u"1.2.3", false, 0},   {u"+-1", false, 0},
+        {u"\u0663", false, 0},  {u"\u00a05", false, 0},  {u"5%", false, 0},      {u"A", false, 0},
+    };
+    QTemporaryDir dir;
+    SheetWorkbook book;
+    SheetWorksheet &ws = book.addWorksheet(QStringLiteral("Data"));
+    int column = 0;
+    for (const Case &k : cases)
+        ws.setValue(1, ++column, QString::fromUtf16(k.entry));
+    const QString path = dir.filePath(QStringLiteral("book.xlsx"));
+    ASSERT_TRUE(book.save(path));
+    const XlsxReader r(path);
+    column = 0;
+    for (const Case &k : cases) {
+        const XlsxReader::Cell cell = r.cell(QStringLiteral("Data"), GetSheetColumnName(++column) + QLatin1Char('1'));
+        EXPECT_EQ(cell.isNumber, k.number) << QString::fromUtf16(k.entry).toStdString();
+        if (k.number)
+            EXPECT_EQ(cell.number, k.value) << QString::fromUtf16(k.entry).toStdString();
+        else
+            EXPECT_EQ(cell.text, QString::fromUtf16(k.entry)) << QString::fromUtf16(k.entry).toStdString();
+    }
+}
+
+// The book is written beside its target and put in place whole: nothing
+// else stays in the folder, whether the save went through or failed.
+TEST(SheetWorkbookTest, NothingButTheBookStaysBesideIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("book.xlsx"));
+    SheetWorkbook good;
+    good.addWorksheet(QStringLiteral("Data")).setNumber(1, 1, 1);
+    ASSERT_TRUE(good.save(path));
+    SheetWorkbook bad;
+    bad.addWorksheet(QStringLiteral("Data")).setText(1, 1, QString(40000, QLatin1Char('x')));
+    EXPECT_FALSE(bad.save(path));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("book.xlsx")});
+    EXPECT_EQ(XlsxReader(path).cell(QStringLiteral("Data"), "A1").number, 1);
+
+    SheetWorkbook outside;
+    outside.addWorksheet(QStringLiteral("Data")).setNumber(0, 1, 2);
+    QString error;
+    EXPECT_FALSE(outside.save(path, &error)) << "a cell above the first row";
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("book.xlsx")});
+}
