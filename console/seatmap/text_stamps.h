@@ -20,8 +20,9 @@ class QTextLayout;
 // within a pixel; the first time, its shaped glyphs (or else its laid-out
 // lines, unclipped or clipped to the rectangle) are drawn beside drawText's
 // own result in a small image, and the cheapest way whose every pixel
-// agrees is kept. Anything else (a transformed painter, flags beyond the alignment, a
-// layout that paints differently) is drawn by drawText as before.
+// agrees is kept. Anything else (a transformed painter, flags beyond the
+// alignment, a layout that paints differently) is drawn by drawText as
+// before.
 class TextStamps {
 public:
     TextStamps();
