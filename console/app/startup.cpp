@@ -61,7 +61,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -195,6 +198,15 @@ QRect MainWindowPixels(bool dpiLow)
     const int perPixel = dpiLow ? 1440 / 96 : TwipsPerPixel;
     const QRect tw = MainWindowTwips(dpiLow);
     return QRect(tw.x() / perPixel, tw.y() / perPixel, tw.width() / perPixel, tw.height() / perPixel);
+}
+
+QPoint MainWindowPlace(const QRect &designed, const QRect &desk)
+{
+    // Room for a window manager's borders and title bar around the window.
+    constexpr QSize FrameRoom{16, 48};
+    if (desk.width() >= designed.width() + FrameRoom.width() && desk.height() >= designed.height() + FrameRoom.height())
+        return desk.topLeft();
+    return designed.topLeft();
 }
 
 StartupResult Main(Console &console)
@@ -363,9 +375,16 @@ StartupResult Main(Console &console)
     // where and as large as it is meant to be.
     MainForm &mainForm = *console.mainwin.MainWindow;
     const QRect geometry = MainWindowPixels(run.DisplayDpiLow);
-    mainForm.move(geometry.topLeft());
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QPoint place = MainWindowPlace(geometry, screen ? screen->availableGeometry() : QRect());
     mainForm.resize(geometry.size());
+    mainForm.move(geometry.topLeft());
     mainForm.show();
+    if (place != geometry.topLeft()) {
+        // The frame's corner, not the client area's: the window manager
+        // puts the title bar below the point.
+        mainForm.windowHandle()->setFramePosition(place);
+    }
     CenterMouseCursor(console);
 
     ShowKeptFileNotices(console);

@@ -26,4 +26,9 @@ bool ComputeDisplayFlags(Console &console);
 // pixels of that dpi (both sets give 1032 x 776 at (-4, -4)).
 QRect MainWindowTwips(bool dpiLow);
 QRect MainWindowPixels(bool dpiLow);
+// Where the main window's frame goes on a desktop whose free area is
+// `desk`: at the designed place, which hides the frame's border on a
+// screen of the window's own size; on a larger screen, in its top-left
+// corner, so that the title bar and the borders stay on the screen.
+QPoint MainWindowPlace(const QRect &designed, const QRect &desk);
 

@@ -55,11 +55,13 @@ void AskForm::acceptEntry()
     accept();
 }
 
-std::optional<QString> AskForm::askPassword(Console &console)
+std::optional<QString> AskForm::askPassword(Console &console, const QString &whose)
 {
     DialogGlobals &g = console.runtime.dialogs;
     g.AskKind = 1;
     AskForm ask(console);
+    if (!whose.isEmpty())
+        ask.entry_->setPlaceholderText(console.texts.value("MStr_Password") + QStringLiteral(": ") + whose);
     ask.exec();
     if (g.DialogResult != 1)
         return std::nullopt;

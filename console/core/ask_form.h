@@ -18,7 +18,9 @@ public:
 
     // Shows the prompt for a password modally: the entry on OK, nothing on
     // Cancel or close.
-    static std::optional<QString> askPassword(Console &console);
+    // `whose` (a teacher's name) is named in the empty entry after the
+    // word for password.
+    static std::optional<QString> askPassword(Console &console, const QString &whose = {});
 
     QLineEdit *PasswordText() const { return entry_; }
 

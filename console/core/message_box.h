@@ -15,6 +15,10 @@ struct MessageRequest {
     bool showIgnore = false;
 };
 
+// Styles of the console's message box: a notice with OK, a question with
+// OK and Cancel (both with the information picture).
+enum MessageStyle : int { NoticeStyle = 64, QuestionStyle = 65 };
+
 // Answers of the console's message box.
 enum MessageResult : int { MsgBusy = 0, MsgOk = 1, MsgCancel = 2, MsgIgnore = 5 };
 

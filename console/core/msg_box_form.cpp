@@ -53,6 +53,13 @@ MsgBoxForm::MsgBoxForm(Console &console, const MessageRequest &request)
     label->setWordWrap(false);
     label->setTextFormat(Qt::PlainText);
     label->adjustSize();
+    // A long text is broken into lines at this width, so that the box
+    // stays on the smallest screen the console runs on.
+    constexpr int WidestLineTwips = 9600;
+    if (label->width() > twipsToPixels(WidestLineTwips)) {
+        label->setWordWrap(true);
+        label->setFixedSize(twipsToPixels(WidestLineTwips), label->heightForWidth(twipsToPixels(WidestLineTwips)));
+    }
 
     okButton_ = new QPushButton(console.texts.value("MStr_Ok"), this);
     cancelButton_ = new QPushButton(console.texts.value("MStr_Cancel"), this);

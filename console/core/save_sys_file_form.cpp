@@ -1,6 +1,7 @@
 #include "core/save_sys_file_form.h"
 
 #include "core/console.h"
+#include "core/utilities.h"
 #include "platform/twips.h"
 
 #include <QComboBox>
@@ -72,6 +73,7 @@ SaveSysFileForm::SaveSysFileForm(Console &console, QWidget *parent)
     tempText_->setGeometry(rectFromTwips(1620, 288, 240, 228));
     tempText_->lower();
     tempText_->setFocus();
+    CenterOnMainForm(console, this);
 }
 
 BackupChoice SaveSysFileForm::ask(Console &console)

@@ -24,6 +24,8 @@ void appendFilled(QString &line, const AnsiCodec &codec, const QString &text, in
 // The same for the text without the blanks at either end.
 void appendTrimmedFilled(QString &line, const AnsiCodec &codec, const QString &text, int width)
 {
+    if (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()))
+        return appendFilled(line, codec, text, width);
     const QStringView trimmed = QStringView(text).trimmed();
     if (trimmed.size() != text.size())
         return appendFilled(line, codec, trimmed.toString(), width);

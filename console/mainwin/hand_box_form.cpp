@@ -61,7 +61,11 @@ QSize clientSize(const MainWinState &window)
 } // namespace
 
 HandBoxForm::HandBoxForm(Console &console)
-    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint), console_(console)
+    // A title and a close box only: the window keeps its size, and the
+    // room of the other buttons goes to the title ("Pannello di controllo").
+    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint),
+      console_(console)
 {
     setObjectName(QStringLiteral("HandBoxForm"));
     setFont(QFont(console.texts.value("SysFontName")));

@@ -134,7 +134,10 @@ int SettingsLoginLevelFor(const QString &entry, const QDate &date, bool intensif
     return 0;
 }
 
-std::optional<QString> AskPassword(Console &console) { return AskForm::askPassword(console); }
+std::optional<QString> AskPassword(Console &console, const QString &whose)
+{
+    return AskForm::askPassword(console, whose);
+}
 
 void EnterSystemSettings(Console &console)
 {

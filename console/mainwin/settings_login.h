@@ -30,9 +30,9 @@ QString SettingsLoginCode(const char *word, const QDate &date, bool intensifyFil
 // trimmed and compared without regard to letter case.
 int SettingsLoginLevelFor(const QString &entry, const QDate &date, bool intensifyFilePresent);
 
-// The password prompt: the entry as typed, or nothing when it was
-// cancelled or closed.
-std::optional<QString> AskPassword(Console &console);
+// The password prompt (of the teacher `whose` when named): the entry as
+// typed, or nothing when it was cancelled or closed.
+std::optional<QString> AskPassword(Console &console, const QString &whose = {});
 
 // Enters the system settings (F9, or a first start without box codes):
 // asks for the access code unless a level-1 or level-2 login of this run

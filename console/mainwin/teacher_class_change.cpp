@@ -181,7 +181,9 @@ bool passwordAccepted(Console &console, ConsoleWindow window)
 {
     if (console.options.OptIgnorePassword || shownTeacher(console, window).trimmed().isEmpty())
         return true;
-    const std::optional<QString> entry = AskPassword(console);
+    // The prompt names the teacher chosen: it may come while the teacher
+    // meant to open the class editor.
+    const std::optional<QString> entry = AskPassword(console, shownTeacher(console, window).trimmed());
     if (!entry) {
         putBackTeacher(console, window);
         focusAfterChange(console, window);

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int QuestionStyle = 65;
 
 // The folder the list opens on: the folder scanned last, else the voice
 // folder, else the root of the drive.

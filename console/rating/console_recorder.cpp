@@ -43,8 +43,6 @@ enum ButtonMode : int {
 enum RecorderStateValue : int { Empty = 1, Loaded = 2, Stopped = 3, Playing = 4, Recording = 5 };
 
 constexpr int ControlPcSource = 2;
-constexpr int QuestionStyle = 65;
-constexpr int NoticeStyle = 64;
 constexpr int AfterDialogMs = 500;
 
 const char *const WavFilter = "Wav Files (*.wav)";

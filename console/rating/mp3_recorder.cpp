@@ -22,7 +22,6 @@ namespace {
 enum PlayerModeValue : int { Stopped = 3, Playing = 4, Recording = 5, RecordPaused = 7, PlayPaused = 8 };
 
 constexpr int BitRate = 128000;
-constexpr int NoticeStyle = 64;
 constexpr const char *TemporaryMp3 = "TempMp3Rec.mp3";
 
 Mp3RecorderState &mp3(Console &c) { return c.rating.Mp3; }

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int ControlPcSource = 2;
 constexpr int PollMs = 100;
-constexpr int NoticeStyle = 64;
 
 } // namespace
 

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int ScanStepMs = 30;
-constexpr int QuestionStyle = 65;
 
 enum Key : int { KeySpace = 32, KeyUp = 38, KeyDown = 40 };
 

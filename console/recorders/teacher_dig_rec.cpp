@@ -28,7 +28,6 @@ enum TeacherBoxState : quint8 {
     PlayPaused = 8,
 };
 
-constexpr int QuestionStyle = 65;
 constexpr int FlashMs = 300;
 
 RecordersState &rec(Console &c) { return c.recorders; }

@@ -56,7 +56,7 @@ struct SubmitKind {
 struct SubmitJob {
     // The teacher's choice (kept between openings of the window), each
     // student's result of the last run, and what the window shows of it.
-    SubmitChoice Submit;
+    SubmitChoice Submit{};
     std::array<SubmitSeatRow, 81> SubmitSeatTable{}; // rows 1-80 by student number
     // Per student and segment (1-99): the segment was found on the box.
     std::array<std::array<bool, 100>, 81> SubmitItemFlags{};
@@ -64,7 +64,7 @@ struct SubmitJob {
     std::array<int, 81> SubmitScanOrder{};
     // A collection is running (set again by the run for each repeat).
     bool ScanFlag = false;
-    SubmitWorkView SubmitView;
+    SubmitWorkView SubmitView{};
     // The window while it is open, which the run redraws.
     SubmitWorkForm *SubmitWindow = nullptr;
     const SubmitKind *Kind = nullptr;

@@ -109,3 +109,23 @@ TEST(MsgBoxForm, OpensCentredOnTheMainWindowWithTheAskedButtons)
         box->findChild<QPushButton *>(QStringLiteral("SetButton"))->click();
     });
 }
+
+TEST(MsgBoxForm, ALongTextIsBrokenIntoLinesThatTheSmallestScreenHolds)
+{
+    TestConsole t;
+    QString sentence;
+    for (int i = 0; i < 12; ++i)
+        sentence += QStringLiteral("the seat setup of this lab is kept aside ");
+    MsgBoxForm longBox(t.console(), MessageRequest{sentence, QuestionStyle, QStringLiteral("Info"), true});
+    auto *label = longBox.findChild<QLabel *>(QStringLiteral("Meslabel"));
+    EXPECT_LE(longBox.width(), 1024 - 16) << "with the window manager's borders on a 1024-pixel screen";
+    EXPECT_EQ(label->text(), sentence) << "nothing cut";
+    EXPECT_GE(label->height(), 3 * label->fontMetrics().height()) << "the text runs over several lines";
+    EXPECT_LE(label->geometry().bottom(), longBox.findChild<QPushButton *>(QStringLiteral("SetButton"))->y())
+        << "the buttons stand below the text";
+
+    // A short text keeps its one line.
+    MsgBoxForm shortBox(t.console(), MessageRequest{QStringLiteral("Password error."), NoticeStyle, {}});
+    EXPECT_EQ(shortBox.findChild<QLabel *>(QStringLiteral("Meslabel"))->height(),
+              shortBox.findChild<QLabel *>(QStringLiteral("Meslabel"))->sizeHint().height());
+}

@@ -613,3 +613,20 @@ TEST_F(Startup, AProgramFolderThatCannotBeWrittenIsNamed)
     InstanceLock second(t.folder());
     EXPECT_EQ(second.tryLock(), InstanceLock::Result::HeldByOther);
 }
+
+TEST(MainWindowPlacement, TheFrameStaysOnAScreenThatHasRoomForIt)
+{
+    const QRect designed = MainWindowPixels(false);
+    EXPECT_EQ(designed, QRect(-4, -4, 1032, 776));
+    struct Case {
+        QRect desk;
+        QPoint place;
+    };
+    for (const Case &c : {Case{{0, 0, 1024, 768}, {-4, -4}},   // the window fills the screen, borders off it
+                          Case{{0, 0, 1040, 800}, {-4, -4}},   // no room for a title bar
+                          Case{{0, 0, 1280, 1024}, {0, 0}},
+                          Case{{0, 30, 1280, 994}, {0, 30}},   // a panel along the top
+                          Case{{1280, 0, 1920, 1080}, {1280, 0}},
+                          Case{{}, {-4, -4}}})
+        EXPECT_EQ(MainWindowPlace(designed, c.desk), c.place) << c.desk.width() << "x" << c.desk.height();
+}

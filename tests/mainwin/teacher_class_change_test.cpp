@@ -54,11 +54,13 @@ protected:
     }
     // The password prompt answers the entry typed and OK, or Cancel
     // (nullptr); asked tells whether it was shown.
-    void answerPassword(const char *entry, bool *asked = nullptr)
+    void answerPassword(const char *entry, bool *asked = nullptr, QString *prompted = nullptr)
     {
-        prompt.answerWith([entry, asked](AskForm &form) {
+        prompt.answerWith([entry, asked, prompted](AskForm &form) {
             if (asked)
                 *asked = true;
+            if (prompted)
+                *prompted = form.PasswordText()->placeholderText();
             if (!entry) {
                 form.reject();
                 return;
@@ -275,11 +277,14 @@ TEST_F(TeacherClassChange, PasswordsAndPendingWorkGuardTheChoice)
         EXPECT_EQ(messages, wrong ? QStringList{text("MStr_PasswordErr")} : QStringList()) << label;
     }
 
-    // An empty stored password takes an empty entry.
+    // An empty stored password takes an empty entry; the prompt says whose
+    // password it asks for.
     c.options.OptIgnorePassword = false;
-    answerPassword("");
+    QString prompted;
+    answerPassword("", nullptr, &prompted);
     ChooseTeacherEntry(c, W::Main, 2);
     EXPECT_EQ(c.core.CurrentTeacher, QStringLiteral("Bob")) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(prompted, QStringLiteral("Password: Bob"));
 
     // Work not saved yet, and the teacher keeps it: nothing changes.
     c.exam.ExamQuestionsCollected = 3;

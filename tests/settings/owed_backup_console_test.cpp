@@ -5,6 +5,8 @@
 // backup folder, byte for byte, and nothing says a drive is not ready.
 #include "core/file_copy_form.h"
 #include "core/save_sys_file_form.h"
+#include "mainwin/main_form.h"
+#include "mainwin/mainwin_state.h"
 #include "support/fake_host_console.h"
 #include "support/modal_answerer.h"
 
@@ -28,8 +30,10 @@ QByteArray contentOf(const QString &path)
 TEST(OwedBackupConsole, GoesToTheProgramFoldersBackupDriveWithoutAFloppy)
 {
     QString offered;
+    QRect placed;
     ModalAnswerer<SaveSysFileForm> backupWindow([&](SaveSysFileForm &form) {
         offered = form.diskList()->currentText();
+        placed = form.geometry();
         form.field(0)->setText(QStringLiteral("North"));
         form.field(1)->setText(QStringLiteral("Lab 2"));
         form.field(2)->setText(QStringLiteral("Ann"));
@@ -44,6 +48,8 @@ TEST(OwedBackupConsole, GoesToTheProgramFoldersBackupDriveWithoutAFloppy)
     ASSERT_EQ(lab.start(), StartupResult::Running);
     EXPECT_EQ(backupWindow.shown(), 1);
     EXPECT_EQ(offered, QStringLiteral("A:"));
+    const QPoint off = placed.center() - lab->mainwin.MainWindow->frameGeometry().center();
+    EXPECT_LE(std::max(std::abs(off.x()), std::abs(off.y())), 3) << "centred on the main window, off by " << off.x() << "," << off.y();
     EXPECT_EQ(copyWindow.shown(), 1);
     EXPECT_EQ(lab.app.messages, QStringList{lab->texts.value("MStr_FileCopyOk")});
 

@@ -3,6 +3,7 @@
 // clicks into "Questions", types 5 and Enter, clicks the first answer box
 // and types B D A E C, then OK. The count and the answers reach the main
 // window's status bar.
+#include "x_exam_setup.h"
 #include "x_session.h"
 #include "x_titles.h"
 
@@ -10,12 +11,6 @@
 
 namespace {
 
-constexpr const char *SetupTitle = "^Exam preparation$";
-// In the window's client area: the "Questions" field, the first answer
-// box and OK.
-constexpr QPoint CountField{190, 149};
-constexpr QPoint FirstAnswer{331, 47};
-constexpr QPoint OkButton{462, 501};
 // The status bar's question count, in the main window.
 constexpr QRect CountPanel{438, 752, 44, 16};
 
@@ -35,24 +30,16 @@ TEST(ExamSetupX, ACountAndAnswersTypedAfterClicksAreTaken)
     const QImage countBefore = x.screenshot().copy(CountPanel.translated(main.client.topLeft()));
 
     x.click(main.client.topLeft() + slotCentre(ItemFrame, 1));
-    const XSession::Window shown = x.waitForWindow(QLatin1String(SetupTitle));
+    const XSession::Window shown = x.waitForWindow(QLatin1String(ExamSetupTitle));
     ASSERT_TRUE(shown.valid());
     x.settle(500);
     const XSession::Window form = x.window(shown.id);
     ASSERT_TRUE(form.valid());
     EXPECT_TRUE(x.dialogPlacementFaults(form, main).isEmpty()) << x.dialogPlacementFaults(form, main).join(", ").toStdString();
 
-    x.click(form.client.topLeft() + CountField);
-    x.settle(300);
-    x.type(QStringLiteral("5"));
-    x.key(QStringLiteral("Return"));
-    x.settle(300);
-    x.click(form.client.topLeft() + FirstAnswer);
-    x.settle(300);
-    x.type(QStringLiteral("BDAEC"));
-    x.settle(300);
-    x.click(form.client.topLeft() + OkButton);
-    ASSERT_TRUE(x.waitForWindowGone(QLatin1String(SetupTitle))) << "OK refused: the count or the answers were lost";
+    TypeFiveAnswers(x, form);
+    x.click(form.client.topLeft() + ExamSetupOk);
+    ASSERT_TRUE(x.waitForWindowGone(QLatin1String(ExamSetupTitle))) << "OK refused: the count or the answers were lost";
     x.settle(500);
 
     // The panel said 1 before; it says 5 now (a refused count would have

@@ -179,6 +179,45 @@ QStringList XSession::dialogPlacementFaults(const Window &dialog, const Window &
     return faults;
 }
 
+QStringList XSession::windowPlacementFaults()
+{
+    const QRect screen(0, 0, 1280, 1024);
+    const QStringList ids = QString::fromLocal8Bit(run(QStringLiteral("xdotool"),
+                                                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                        QStringLiteral("--class"), QStringLiteral("voq")}))
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    struct Shown {
+        Window window;
+        QString title;
+        bool dialog;
+    };
+    std::vector<Shown> shown;
+    QPoint centre = screen.center();
+    for (const QString &id : ids) {
+        const Window w = window(id.trimmed());
+        if (!w.valid() || w.client.width() <= 1)
+            continue;
+        const QString title = QString::fromLocal8Bit(run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), w.id})).trimmed();
+        const QByteArray kind = run(QStringLiteral("xprop"), {QStringLiteral("-id"), w.id, QStringLiteral("_NET_WM_WINDOW_TYPE")});
+        if (kind.contains("_NET_WM_WINDOW_TYPE_TOOLTIP") || kind.contains("_NET_WM_WINDOW_TYPE_POPUP_MENU"))
+            continue;
+        if (title.contains(QLatin1String(MainWindowTitle)))
+            centre = w.frame.center();
+        shown.push_back({w, title, kind.contains("_NET_WM_WINDOW_TYPE_DIALOG")});
+    }
+    QStringList faults;
+    for (const Shown &s : shown) {
+        const QRect f = s.window.frame;
+        if (!screen.contains(f))
+            faults << QStringLiteral("\"%1\" off the screen at %2,%3 %4x%5")
+                          .arg(s.title).arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height());
+        const QPoint off = f.center() - centre;
+        if (s.dialog && (std::abs(off.x()) > 24 || std::abs(off.y()) > 24))
+            faults << QStringLiteral("\"%1\" off centre by %2,%3").arg(s.title).arg(off.x()).arg(off.y());
+    }
+    return faults;
+}
+
 QByteArray XSession::run(const QString &program, const QStringList &arguments, int timeoutMs)
 {
     QProcess process;

@@ -88,6 +88,11 @@ public:
     // a window: modal, on top, centred on it (within 20 pixels); empty when
     // nothing does.
     QStringList dialogPlacementFaults(const Window &dialog, const Window &over);
+    // Every viewable window of the program that does not lie wholly on the
+    // screen, and every dialog whose centre is more than 24 pixels from the
+    // main window's centre (the screen's while no main window is shown),
+    // each with its title and place; empty when all stand right.
+    QStringList windowPlacementFaults();
     // The viewable windows of the program of a type (_NET_WM_WINDOW_TYPE
     // ending in `type`, e.g. "TOOLTIP").
     QStringList windowsOfType(const QString &type);
