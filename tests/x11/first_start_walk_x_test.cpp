@@ -37,6 +37,17 @@ constexpr QPoint ClassClose{733, 321};
 constexpr QPoint RollCallClose{529, 354};
 constexpr QPoint RecorderRecord{154, 51};
 constexpr QPoint OptionsFirstTab{86, 34};
+// The source linkage page (a settings item), its fourth row's channel,
+// device and volume port lists and OK; the source button it brings, and
+// in the volume window the slider's groove right of the knob and Close.
+constexpr QPoint SourceLinkageItem{904, 395};
+constexpr QPoint FourthChannel{64, 194};
+constexpr QPoint FourthDevice{200, 194};
+constexpr QPoint FourthVolumePort{518, 194};
+constexpr QPoint LinkageOk{437, 533};
+constexpr QPoint MusicCdSource{975, 626};
+constexpr QPoint VolumeGroove{227, 67};
+constexpr QPoint VolumeClose{148, 146};
 constexpr QPoint OptionsSeatCount{698, 174};
 constexpr QPoint OptionsOk{637, 522};
 
@@ -235,6 +246,39 @@ TEST(FirstStartWalkX, ANewLabIsSetUpAndTaughtWithEveryWindowInPlace)
     walk.answer("Return");
     x.click(at + slotCentre(ItemFrame, 3));
     ASSERT_TRUE(x.waitForWindowGone(QStringLiteral("^Recording program$"))) << "the item off closes it";
+    x.click(at + slotCentre(FunctionFrame, 2));
+    x.framesUntilQuiet();
+
+    // A music CD on channel 10 with a volume port, set on the source
+    // linkage page; its source button's right press opens the volume
+    // window, where one click on the groove sends one level.
+    x.activate(main);
+    x.key(QStringLiteral("F9"));
+    x.framesUntilQuiet(1500);
+    x.click(at + SourceLinkageItem);
+    const XSession::Window linkage = x.waitForWindow(QStringLiteral("^Audio/Video source linkage$"));
+    ASSERT_TRUE(linkage.valid());
+    walk.check("the source linkage");
+    walk.choose(linkage.client.topLeft() + FourthChannel, 10);
+    walk.choose(linkage.client.topLeft() + FourthDevice, 6);
+    walk.choose(linkage.client.topLeft() + FourthVolumePort, 1);
+    x.settle(400);
+    x.click(linkage.client.topLeft() + LinkageOk);
+    ASSERT_TRUE(x.waitForWindowGone(QStringLiteral("^Audio/Video source linkage$")));
+    x.activate(main);
+    x.key(QStringLiteral("F9"));
+    x.framesUntilQuiet(1500);
+    x.click(at + slotCentre(FunctionFrame, 2));
+    x.framesUntilQuiet();
+    x.click(at + MusicCdSource, 3);
+    const XSession::Window volume = x.waitForWindow(QStringLiteral("^ Music CD $"));
+    ASSERT_TRUE(volume.valid()) << "the source's volume window";
+    walk.check("the volume window");
+    x.framesUntilQuiet();
+    x.click(volume.client.topLeft() + VolumeGroove);
+    EXPECT_EQ(x.framesUntilQuiet().size(), 1u) << "one click on the groove, one step, one frame";
+    x.click(volume.client.topLeft() + VolumeClose);
+    ASSERT_TRUE(x.waitForWindowGone(QStringLiteral("^ Music CD $")));
     x.click(at + slotCentre(FunctionFrame, 2));
     x.framesUntilQuiet();
 
