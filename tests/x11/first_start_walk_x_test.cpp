@@ -98,6 +98,18 @@ public:
         check(title);
         return opened;
     }
+    // F9 into the system settings (the login of this run remembered) and
+    // one of its items: the window it opens, checked.
+    XSession::Window openSettingsItem(const XSession::Window &main, const QPoint &item, const char *title)
+    {
+        x_.activate(main);
+        x_.key(QStringLiteral("F9"));
+        x_.framesUntilQuiet(1500);
+        x_.click(main.client.topLeft() + item);
+        const XSession::Window opened = x_.waitForWindow(QLatin1String(title));
+        check(title);
+        return opened;
+    }
     // A selector's entry chosen from its list with the keyboard.
     void choose(const QPoint &selector, int downs)
     {
@@ -252,13 +264,8 @@ TEST(FirstStartWalkX, ANewLabIsSetUpAndTaughtWithEveryWindowInPlace)
     // A music CD on channel 10 with a volume port, set on the source
     // linkage page; its source button's right press opens the volume
     // window, where one click on the groove sends one level.
-    x.activate(main);
-    x.key(QStringLiteral("F9"));
-    x.framesUntilQuiet(1500);
-    x.click(at + SourceLinkageItem);
-    const XSession::Window linkage = x.waitForWindow(QStringLiteral("^Audio/Video source linkage$"));
+    const XSession::Window linkage = walk.openSettingsItem(main, SourceLinkageItem, "^Audio/Video source linkage$");
     ASSERT_TRUE(linkage.valid());
-    walk.check("the source linkage");
     walk.choose(linkage.client.topLeft() + FourthChannel, 10);
     walk.choose(linkage.client.topLeft() + FourthDevice, 6);
     walk.choose(linkage.client.topLeft() + FourthVolumePort, 1);
@@ -284,13 +291,8 @@ TEST(FirstStartWalkX, ANewLabIsSetUpAndTaughtWithEveryWindowInPlace)
 
     // From 64 to 80 seats in the options: the question says what goes and
     // where it is kept, on the screen; then the floating console.
-    x.activate(main);
-    x.key(QStringLiteral("F9"));
-    x.framesUntilQuiet(1500);
-    x.click(at + VoqOptionItem);
-    const XSession::Window options = x.waitForWindow(QStringLiteral("^VOQ option$"));
+    const XSession::Window options = walk.openSettingsItem(main, VoqOptionItem, "^VOQ option$");
     ASSERT_TRUE(options.valid());
-    walk.check("the options");
     x.click(options.client.topLeft() + OptionsFirstTab);
     x.settle(500);
     walk.choose(options.client.topLeft() + OptionsSeatCount, 1);
