@@ -145,9 +145,8 @@ void SeatMapWidget::takeModelChanges()
             continue; // a template: nothing of it is painted
         if (elementInfo(ref.element).interactive) {
             childrenToSync_.insert(Key{ref.element, ref.seat});
-        } else {
-            refreshElementArea(ref.element, ref.seat);
-            changedSeats[std::size_t(ref.seat)] = true;
+        } else if (refreshElementArea(ref.element, ref.seat)) {
+            changedSeats[std::size_t(ref.seat)] = true; // its seat's union follows
         }
     }
     for (int seat = 1; seat <= MaxSeats; ++seat) {
@@ -177,7 +176,7 @@ QRect SeatMapWidget::seatArea(int seat) const
     return area;
 }
 
-void SeatMapWidget::refreshElementArea(SeatElement element, int seat)
+bool SeatMapWidget::refreshElementArea(SeatElement element, int seat)
 {
     // The element is painted again where it was and where it is now; the
     // rest of its seat stays as painted.
@@ -185,9 +184,12 @@ void SeatMapWidget::refreshElementArea(SeatElement element, int seat)
     const QRect now = elementArea(element, seat);
     if (!before.isEmpty())
         update(before);
-    if (!now.isEmpty() && now != before)
+    if (now == before)
+        return false;
+    if (!now.isEmpty())
         update(now);
     before = now;
+    return true;
 }
 
 void SeatMapWidget::refreshHelpMarker()

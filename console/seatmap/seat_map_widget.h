@@ -111,7 +111,8 @@ private:
     // Takes the model's changes: marks the changed elements' old and new
     // areas for painting and notes the changed child widgets.
     void takeModelChanges();
-    void refreshElementArea(SeatElement element, int seat);
+    // Returns whether the element's area moved or changed size.
+    bool refreshElementArea(SeatElement element, int seat);
     void refreshHelpMarker();
     // Where a painted element draws (empty when it does not), and the union
     // of a seat's elements as last taken.

@@ -60,11 +60,19 @@ void TextStamps::drawText(QPainter &painter, const QRectF &rect, int flags, cons
     if (laid.use == Use::DrawText)
         painter.drawText(rect, flags, text);
     else
-        drawLines(painter, laid, rect, laid.use == Use::ClippedLines);
+        drawLines(painter, laid, rect, laid.use);
 }
 
-void TextStamps::drawLines(QPainter &painter, const Laid &laid, const QRectF &rect, bool clipped)
+void TextStamps::drawLines(QPainter &painter, const Laid &laid, const QRectF &rect, Use use)
 {
+    if (use == Use::Glyphs) {
+        for (std::size_t i = 0; i < laid.glyphs.size(); ++i) {
+            for (const QGlyphRun &run : laid.glyphs[i])
+                painter.drawGlyphRun(rect.topLeft() + laid.origins[i], run);
+        }
+        return;
+    }
+    const bool clipped = use == Use::ClippedLines;
     if (clipped) {
         painter.save();
         painter.setClipRect(rect, Qt::IntersectClip);
@@ -123,6 +131,7 @@ TextStamps::Laid TextStamps::layOut(QPainter &painter, const QRectF &rect, int f
         else if (align & Qt::AlignHCenter)
             left = (rect.width() - advance) / 2;
         laid.origins.emplace_back(left, top);
+        laid.glyphs.push_back(layout->lineAt(i).glyphRuns());
     }
     laid.layout = std::move(layout);
 
@@ -146,11 +155,17 @@ TextStamps::Laid TextStamps::layOut(QPainter &painter, const QRectF &rect, int f
         return drawn;
     };
     const QImage expected = image([&](QPainter &p) { p.drawText(at, flags, text); });
-    if (image([&](QPainter &p) { drawLines(p, laid, at, false); }) == expected)
-        laid.use = Use::Lines;
-    else if (image([&](QPainter &p) { drawLines(p, laid, at, true); }) == expected)
-        laid.use = Use::ClippedLines;
-    else
-        laid.layout.reset();
+    for (const Use use : {Use::Glyphs, Use::Lines, Use::ClippedLines}) {
+        if (image([&](QPainter &p) { drawLines(p, laid, at, use); }) == expected) {
+            laid.use = use;
+            if (use == Use::Glyphs)
+                laid.layout.reset();
+            else
+                laid.glyphs.clear();
+            return laid;
+        }
+    }
+    laid.layout.reset();
+    laid.glyphs.clear();
     return laid;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QHash>
 #include <QPointF>
 #include <QSizeF>
@@ -15,11 +17,12 @@ class QTextLayout;
 // The seat map's captions drawn as QPainter::drawText(rect, flags, text)
 // draws them, without shaping the text again on every paint. A caption is
 // laid out once per text, font, flags, direction, rectangle size and place
-// within a pixel; the first time, the laid-out lines are drawn beside
-// drawText's own result in a small image and kept only when every pixel
-// agrees (without a clip where no ink leaves the rectangle, else clipped to
-// it). Anything else (a transformed painter, flags beyond the alignment, a
-// layout that paints differently) is drawn by drawText as before.
+// within a pixel; the first time, its shaped glyphs (or else its laid-out
+// lines, unclipped or clipped to the rectangle) are drawn beside drawText's
+// own result in a small image, and the cheapest way whose every pixel
+// agrees is kept. Anything else (a transformed painter, flags beyond the
+// alignment, a layout that paints differently) is drawn by drawText as
+// before.
 class TextStamps {
 public:
     TextStamps();
@@ -48,16 +51,20 @@ private:
         return qHashMulti(seed, key.text, key.font, key.flags, key.size.width(), key.size.height(),
                           key.fraction.x(), key.fraction.y(), key.dpiX, key.dpiY, int(key.direction));
     }
-    enum class Use { DrawText, Lines, ClippedLines };
+    // Cheapest first: the shaped glyphs alone, the laid-out lines, the
+    // lines clipped to the rectangle.
+    enum class Use { DrawText, Glyphs, Lines, ClippedLines };
     struct Laid {
         Use use = Use::DrawText;
         std::shared_ptr<QTextLayout> layout;
         std::vector<QPointF> origins; // per line, from the rectangle's top left
+        // per line, its glyphs placed from the line's origin
+        std::vector<QList<QGlyphRun>> glyphs;
     };
     static constexpr qsizetype MaxLaid = 4096;
 
     Laid layOut(QPainter &painter, const QRectF &rect, int flags, const QString &text) const;
-    static void drawLines(QPainter &painter, const Laid &laid, const QRectF &rect, bool clipped);
+    static void drawLines(QPainter &painter, const Laid &laid, const QRectF &rect, Use use);
 
     QHash<Key, Laid> laid_;
 };
