@@ -7,6 +7,7 @@
 #include "options/option_record_dialog.h"
 #include "options/option_window.h"
 #include "options/options_state.h"
+#include "platform/text_fit.h"
 #include "texts/window_texts.h"
 
 #include <QCheckBox>
@@ -90,9 +91,11 @@ void OptionRecordForm::mirror()
 {
     OptionRecordDialog &model = recordModel();
     if (textsShown_ != model.textsRevision) {
+        const bool first = textsShown_ < 0;
         textsShown_ = model.textsRevision;
         setFont(LanguageFont(console_));
         ApplyOptionTextsToForm(this, console_.texts, console_.optionDialogs.OptionSiteArrange);
+        first ? keepDesignFonts() : followLanguageFont();
     }
     for (const OptionControl &control : model.controls.all()) {
         QWidget *widget = widgets_.value(control.name);
@@ -123,6 +126,30 @@ void OptionRecordForm::mirror()
     QWidget *focus = model.focus == QLatin1String(FocusSink) ? tempText_ : widgets_.value(model.focus);
     if (focus && isVisible())
         focus->setFocus();
+}
+
+void OptionRecordForm::keepDesignFonts()
+{
+    for (QWidget *control : findChildren<QWidget *>())
+        designPoints_.insert(control, control->testAttribute(Qt::WA_SetFont) ? control->font().pointSizeF() : 0);
+}
+
+void OptionRecordForm::followLanguageFont()
+{
+    // A control fitted to the former language's text, or given a size of
+    // its own, holds a font of its own: the new face reaches it only here.
+    for (auto it = designPoints_.cbegin(); it != designPoints_.cend(); ++it) {
+        QWidget *control = it.key();
+        if (it.value() <= 0) {
+            control->setFont(QFont());
+            continue;
+        }
+        QFont own = font();
+        own.setPointSizeF(it.value());
+        control->setFont(own);
+    }
+    if (isVisible())
+        FitTextsToControls(*this);
 }
 
 void OptionRecordForm::activate()

@@ -58,6 +58,11 @@ protected:
 
 private:
     void activate();
+    // Each control's own font size as the window was built (0: the
+    // window's); on a language picked later, every control takes the new
+    // face at that size, and the texts are fitted again.
+    void keepDesignFonts();
+    void followLanguageFont();
 
     QPushButton *setButton_ = nullptr;
     QPushButton *cancelButton_ = nullptr;
@@ -65,5 +70,6 @@ private:
     QLineEdit *tempText_ = nullptr;
     QHash<QString, QWidget *> widgets_;
     int textsShown_ = -1;
+    QHash<QWidget *, qreal> designPoints_;
     bool unloaded_ = false;
 };

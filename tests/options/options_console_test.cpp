@@ -13,12 +13,14 @@
 #include "options/options_state.h"
 #include "options/part_option_form.h"
 #include "options/ref_color_form.h"
+#include "support/window_shots.h"
 #include "window_input.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -131,6 +133,32 @@ TEST(OptionsOnTheStartedConsole, EscDropsTheChangesAndThePreviewedLanguage)
     EXPECT_EQ(c.texts.value("MStr_Ok"), QStringLiteral("OK"));
     EXPECT_TRUE(c.options.OptSpeaker);
     EXPECT_EQ(lab.parFile("AdvanceOption.Par"), record) << "nothing stored";
+}
+
+// A language picked in the open window: every control takes the language's
+// face, fitted buttons and labels included, and no text is cut on any page.
+TEST(OptionsOnTheStartedConsole, APickedLanguageReachesEveryControlAndItsTextsFit)
+{
+    OptionsLab lab;
+    ASSERT_TRUE(lab.started);
+    Console &c = lab.console();
+    withWindow<AdvanceOptionForm>(ShowAdvanceOptionForm, c, [](AdvanceOptionForm &form) {
+        auto *languages = qobject_cast<QComboBox *>(form.control(QStringLiteral("LangCombo")));
+        ASSERT_TRUE(languages);
+        languages->setFocus();
+        pressKey(languages, Qt::Key_Down); // English to Italian
+        ASSERT_EQ(form.windowTitle(), QStringLiteral("Opzione VOQ"));
+        EXPECT_EQ(form.SetButton()->font().family(), form.font().family());
+        EXPECT_EQ(form.LastLabel()->font().family(), form.font().family());
+        for (int page = 0; page < form.SSTab()->count(); ++page) {
+            form.SSTab()->setCurrentIndex(page);
+            QApplication::processEvents();
+            EXPECT_EQ(TextsCutOff(form), QStringList()) << "page " << page;
+        }
+        pressKey(languages, Qt::Key_Up); // and back
+        EXPECT_EQ(form.SetButton()->font().family(), form.font().family());
+        pressKey(form.focusWidget() ? form.focusWidget() : &form, Qt::Key_Escape);
+    });
 }
 
 TEST(OptionsOnTheStartedConsole, TheColourEditorsDefaultAndOkWriteTheBuiltInColours)

@@ -20,7 +20,10 @@
 #include "core/help_message_form.h"
 #include "core/progress_form.h"
 #include "core/wait_adm_form.h"
+#include "exam/exam_layout_form.h"
 #include "records/add_score_form.h"
+#include "records/aggregation_family.h"
+#include "records/aggregation_window.h"
 #include "mainwin/hand_box_form.h"
 #include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"
@@ -43,7 +46,10 @@
 #include "recorders/stuff_make_record.h"
 #include "recorders/stuff_make_record_form.h"
 #include "recorders/tape_rec_form.h"
+#include "seatmap/seat_controls.h"
+#include "seatmap/seat_pages.h"
 #include "support/fake_host_console.h"
+#include "support/seat_map_input.h"
 #include "support/window_shots.h"
 #include "usbxfer/hub_pos_form.h"
 #include "usbxfer/submit_work_form.h"
@@ -182,6 +188,10 @@ const Opened OtherWindows[] = {
     {"USB link", make<UsbConnectForm>},
     {"USB lock", make<UsbControlForm>},
     {"hub place", [](Console &c) { return std::make_unique<HubPosForm>(c, 1); }},
+    {"exam preparation", make<ExamLayoutForm>},
+    {"roll-call records", [](Console &c) { return std::make_unique<AggregationWindow>(c, RecordFamily::RollCall); }},
+    {"bonus records", [](Console &c) { return std::make_unique<AggregationWindow>(c, RecordFamily::Bonus); }},
+    {"score records", [](Console &c) { return std::make_unique<AggregationWindow>(c, RecordFamily::Score); }},
 };
 
 struct Language {
@@ -223,6 +233,14 @@ TEST(TextsFit, EveryWindowOfTheStartedConsoleShowsItsTextsWholeInEveryLanguage)
                 EXPECT_EQ(TextsCutOff(*c.mainwin.HandBoxWindow), QStringList()) << "the floating console";
                 EXPECT_EQ(captionsCutOff(c, PanelWindow::HandBox, *c.mainwin.HandBoxWindow->ConsolePanel()), QStringList()) << "the floating console's buttons";
                 continue;
+            }
+            // The seat pages of the system settings, with what their
+            // status bar says.
+            for (const auto &[item, load] : {std::pair{BoxCodesPage, LoadBoxCodePanel},
+                                             std::pair{SeatAllocationPage, LoadDeskCodePanel}}) {
+                showSettingsPage(c, item, load);
+                ShootWindow(main);
+                EXPECT_EQ(TextsCutOff(main), QStringList()) << "the settings page " << item;
             }
             for (const Opened &window : OtherWindows) {
                 std::unique_ptr<QWidget> form = window.open(c);

@@ -37,6 +37,17 @@ constexpr QPoint ClassClose{733, 321};
 constexpr QPoint RollCallClose{529, 354};
 constexpr QPoint RecorderRecord{154, 51};
 constexpr QPoint OptionsFirstTab{86, 34};
+// The source linkage page (a settings item), its fourth row's channel,
+// device and volume port lists and OK; the source button it brings, and
+// in the volume window the slider's groove right of the knob and Close.
+constexpr QPoint SourceLinkageItem{904, 395};
+constexpr QPoint FourthChannel{64, 194};
+constexpr QPoint FourthDevice{200, 194};
+constexpr QPoint FourthVolumePort{518, 194};
+constexpr QPoint LinkageOk{437, 533};
+constexpr QPoint MusicCdSource{975, 626};
+constexpr QPoint VolumeGroove{227, 67};
+constexpr QPoint VolumeClose{148, 146};
 constexpr QPoint OptionsSeatCount{698, 174};
 constexpr QPoint OptionsOk{637, 522};
 
@@ -83,6 +94,18 @@ public:
         x_.click(mainAt + slotCentre(FunctionFrame, functionSlot));
         x_.framesUntilQuiet();
         x_.click(mainAt + slotCentre(ItemFrame, itemSlot));
+        const XSession::Window opened = x_.waitForWindow(QLatin1String(title));
+        check(title);
+        return opened;
+    }
+    // F9 into the system settings (the login of this run remembered) and
+    // one of its items: the window it opens, checked.
+    XSession::Window openSettingsItem(const XSession::Window &main, const QPoint &item, const char *title)
+    {
+        x_.activate(main);
+        x_.key(QStringLiteral("F9"));
+        x_.framesUntilQuiet(1500);
+        x_.click(main.client.topLeft() + item);
         const XSession::Window opened = x_.waitForWindow(QLatin1String(title));
         check(title);
         return opened;
@@ -238,15 +261,38 @@ TEST(FirstStartWalkX, ANewLabIsSetUpAndTaughtWithEveryWindowInPlace)
     x.click(at + slotCentre(FunctionFrame, 2));
     x.framesUntilQuiet();
 
-    // From 64 to 80 seats in the options: the question says what goes and
-    // where it is kept, on the screen; then the floating console.
+    // A music CD on channel 10 with a volume port, set on the source
+    // linkage page; its source button's right press opens the volume
+    // window, where one click on the groove sends one level.
+    const XSession::Window linkage = walk.openSettingsItem(main, SourceLinkageItem, "^Audio/Video source linkage$");
+    ASSERT_TRUE(linkage.valid());
+    walk.choose(linkage.client.topLeft() + FourthChannel, 10);
+    walk.choose(linkage.client.topLeft() + FourthDevice, 6);
+    walk.choose(linkage.client.topLeft() + FourthVolumePort, 1);
+    x.settle(400);
+    x.click(linkage.client.topLeft() + LinkageOk);
+    ASSERT_TRUE(x.waitForWindowGone(QStringLiteral("^Audio/Video source linkage$")));
     x.activate(main);
     x.key(QStringLiteral("F9"));
     x.framesUntilQuiet(1500);
-    x.click(at + VoqOptionItem);
-    const XSession::Window options = x.waitForWindow(QStringLiteral("^VOQ option$"));
+    x.click(at + slotCentre(FunctionFrame, 2));
+    x.framesUntilQuiet();
+    x.click(at + MusicCdSource, 3);
+    const XSession::Window volume = x.waitForWindow(QStringLiteral("^ Music CD $"));
+    ASSERT_TRUE(volume.valid()) << "the source's volume window";
+    walk.check("the volume window");
+    x.framesUntilQuiet();
+    x.click(volume.client.topLeft() + VolumeGroove);
+    EXPECT_EQ(x.framesUntilQuiet().size(), 1u) << "one click on the groove, one step, one frame";
+    x.click(volume.client.topLeft() + VolumeClose);
+    ASSERT_TRUE(x.waitForWindowGone(QStringLiteral("^ Music CD $")));
+    x.click(at + slotCentre(FunctionFrame, 2));
+    x.framesUntilQuiet();
+
+    // From 64 to 80 seats in the options: the question says what goes and
+    // where it is kept, on the screen; then the floating console.
+    const XSession::Window options = walk.openSettingsItem(main, VoqOptionItem, "^VOQ option$");
     ASSERT_TRUE(options.valid());
-    walk.check("the options");
     x.click(options.client.topLeft() + OptionsFirstTab);
     x.settle(500);
     walk.choose(options.client.topLeft() + OptionsSeatCount, 1);
