@@ -121,7 +121,7 @@ struct CpuSample {
 
 // Starts the program with its host port on a fresh pseudo-terminal, times
 // its first byte there, waits until it idles and ends it.
-StartFigures startOnce(const char *program)
+StartFigures startOnce(const char *program, double ownWaitMs)
 {
     StartFigures figures;
     int master = -1, slave = -1;
@@ -152,15 +152,23 @@ StartFigures startOnce(const char *program)
             figures.cpuMs = cpuMs(pid);
             figures.ok = true;
         }
-        // From the first frame on, the earliest half second with less
-        // than 5 ms of CPU: its start is the moment of idle. The host's
-        // side is drained meanwhile.
+        // From the end of the start's own wait after the first frame on,
+        // the earliest half second with less than 5 ms of CPU: its start
+        // is the moment of idle (the wait itself is quiet, and does not
+        // count as the start being over). The host's side is drained
+        // meanwhile.
+        const auto waitEnds = SteadyClock::now() + std::chrono::duration<double, std::milli>(ownWaitMs);
+        char drain[4096];
+        while (figures.ok && SteadyClock::now() < waitEnds) {
+            std::this_thread::sleep_for(IdleSample);
+            while (::read(master, drain, sizeof drain) > 0) {
+            }
+        }
         std::vector<CpuSample> samples{{SteadyClock::now(), cpuMs(pid)}};
         std::size_t windowStart = 0;
         bool idle = false;
         while (figures.ok && !idle && samples.back().at - started < IdleGiveUp) {
             std::this_thread::sleep_for(IdleSample);
-            char drain[4096];
             while (::read(master, drain, sizeof drain) > 0) {
             }
             samples.push_back({SteadyClock::now(), cpuMs(pid)});
@@ -190,7 +198,7 @@ void runStart(benchmark::State &state, const char *program, double ownWaitMs)
 {
     StartFigures figures;
     for (auto _ : state) {
-        figures = startOnce(program);
+        figures = startOnce(program, ownWaitMs);
         if (!figures.ok) {
             state.SkipWithError("no frame came");
             break;
