@@ -236,8 +236,8 @@ TEST(TextsFit, EveryWindowOfTheStartedConsoleShowsItsTextsWholeInEveryLanguage)
             }
             // The seat pages of the system settings, with what their
             // status bar says.
-            for (const auto &[item, load] : {std::pair{BoxCodesPage, LoadBoxCodePanel},
-                                             std::pair{SeatAllocationPage, LoadDeskCodePanel}}) {
+            for (const auto &[item, load] : {std::pair{BoxCodesPage, &LoadBoxCodePanel},
+                                             std::pair{SeatAllocationPage, &LoadDeskCodePanel}}) {
                 showSettingsPage(c, item, load);
                 ShootWindow(main);
                 EXPECT_EQ(TextsCutOff(main), QStringList()) << "the settings page " << item;
