@@ -60,14 +60,8 @@ TEST(AccDownloadX, TheDownloadWindowTakesStopAndWillNotCloseWhileItRuns)
     ASSERT_NO_FATAL_FAILURE(write(x.folder() + QStringLiteral("/AAA.MP3"), "ID3 lesson"));
     const XSession::Window main = x.startAtMainWindow();
     ASSERT_TRUE(main.valid());
-    x.click(main.client.topLeft() + slotCentre(FunctionFrame, MaterialSlot));
-    x.settle(500);
-    x.framesUntilQuiet();
-
-    x.click(main.client.topLeft() + slotCentre(ItemFrame, DownloadSlot));
-    const XSession::Window form = x.waitForWindow(QLatin1String(DownloadTitle));
+    const XSession::Window form = x.openItemWindow(main, MaterialSlot, DownloadSlot, QLatin1String(DownloadTitle));
     ASSERT_TRUE(form.valid());
-    x.settle(500);
     EXPECT_EQ(x.dialogPlacementFaults(form, main), QStringList());
     const QPoint at = form.client.topLeft();
 

@@ -45,14 +45,8 @@ TEST(AccTurnInX, TheTurnInWindowTakesStopAndWillNotCloseWhileItRuns)
     x.prepareLab(64, seatsUpTo(4), [](Console &c) { c.options.OptStudentDigRecorder = true; });
     const XSession::Window main = x.startAtMainWindow();
     ASSERT_TRUE(main.valid());
-    x.click(main.client.topLeft() + slotCentre(FunctionFrame, MaterialSlot));
-    x.settle(500);
-    x.framesUntilQuiet();
-
-    x.click(main.client.topLeft() + slotCentre(ItemFrame, TurnInSlot));
-    const XSession::Window form = x.waitForWindow(QLatin1String(TurnInTitle));
+    const XSession::Window form = x.openItemWindow(main, MaterialSlot, TurnInSlot, QLatin1String(TurnInTitle));
     ASSERT_TRUE(form.valid());
-    x.settle(500);
     EXPECT_EQ(x.dialogPlacementFaults(form, main), QStringList());
 
     // Segment 1 in the first list, a mode, then Turn in; the folder as

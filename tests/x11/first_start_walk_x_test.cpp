@@ -89,12 +89,9 @@ public:
     }
     // A function switched on by a click on its slot, one of its items by a
     // click on its own: the window the item opens, checked.
-    XSession::Window openItem(const QPoint &mainAt, int functionSlot, int itemSlot, const char *title)
+    XSession::Window openItem(const XSession::Window &main, int functionSlot, int itemSlot, const char *title)
     {
-        x_.click(mainAt + slotCentre(FunctionFrame, functionSlot));
-        x_.framesUntilQuiet();
-        x_.click(mainAt + slotCentre(ItemFrame, itemSlot));
-        const XSession::Window opened = x_.waitForWindow(QLatin1String(title));
+        const XSession::Window opened = x_.openItemWindow(main, functionSlot, itemSlot, QLatin1String(title));
         check(title);
         return opened;
     }
@@ -235,7 +232,7 @@ TEST(FirstStartWalkX, ANewLabIsSetUpAndTaughtWithEveryWindowInPlace)
 
     // An exam prepared by typing: "Quiz", its first item, a count of 5 and
     // the answers B D A E C.
-    const XSession::Window setup = walk.openItem(at, 7, 1, ExamSetupTitle);
+    const XSession::Window setup = walk.openItem(main, 7, 1, ExamSetupTitle);
     ASSERT_TRUE(setup.valid());
     TypeFiveAnswers(x, setup);
     walk.check("the answers typed");
@@ -245,14 +242,14 @@ TEST(FirstStartWalkX, ANewLabIsSetUpAndTaughtWithEveryWindowInPlace)
     walk.check("the exam prepared");
 
     // The roll call window of "Data management".
-    const XSession::Window rollCall = walk.openItem(at, 1, 1, "^Roll call$");
+    const XSession::Window rollCall = walk.openItem(main, 1, 1, "^Roll call$");
     ASSERT_TRUE(rollCall.valid());
     x.click(rollCall.client.topLeft() + RollCallClose);
     ASSERT_TRUE(x.waitForWindowGone(QStringLiteral("^Roll call$")));
 
     // The recorder item of "Teaching mode": its window, and Record before
     // any student is chosen says what is missing.
-    const XSession::Window recorder = walk.openItem(at, 2, 3, "^Recording program$");
+    const XSession::Window recorder = walk.openItem(main, 2, 3, "^Recording program$");
     ASSERT_TRUE(recorder.valid());
     x.click(recorder.client.topLeft() + RecorderRecord);
     walk.answer("Return");

@@ -107,13 +107,8 @@ TEST(MaterialLoadTcpX, TheLoadingDialogTakesStopAndWillNotCloseWhileItWaits)
     boxes[1]->silentOnReady = true;
     x.settle(500);
 
-    x.click(main.client.topLeft() + slotCentre(FunctionFrame, MaterialSlot));
-    x.settle(500);
-    x.framesUntilQuiet();
-    x.click(main.client.topLeft() + slotCentre(ItemFrame, DownloadSlot));
-    const XSession::Window form = x.waitForWindow(QLatin1String(LoadingTitle));
+    const XSession::Window form = x.openItemWindow(main, MaterialSlot, DownloadSlot, QLatin1String(LoadingTitle));
     ASSERT_TRUE(form.valid());
-    x.settle(500);
     EXPECT_EQ(x.dialogPlacementFaults(form, main), QStringList());
     const auto click = [&](int tab, const char *name) {
         x.click(form.client.topLeft() + map.at(tab, QLatin1String(name)));

@@ -50,14 +50,8 @@ TEST(SubmitWorkX, TheCollectionWindowTakesStopAndWillNotCloseWhileItRuns)
     });
     const XSession::Window main = x.startAtMainWindow();
     ASSERT_TRUE(main.valid());
-    x.click(main.client.topLeft() + slotCentre(FunctionFrame, QuizSlot));
-    x.settle(500);
-    x.framesUntilQuiet();
-
-    x.click(main.client.topLeft() + slotCentre(ItemFrame, TurnInSlot));
-    const XSession::Window form = x.waitForWindow(QLatin1String(CollectionTitle));
+    const XSession::Window form = x.openItemWindow(main, QuizSlot, TurnInSlot, QLatin1String(CollectionTitle));
     ASSERT_TRUE(form.valid());
-    x.settle(500);
     EXPECT_EQ(x.dialogPlacementFaults(form, main), QStringList());
 
     // Segment 1 in the first list, then Start; the folder as proposed.

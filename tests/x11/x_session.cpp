@@ -481,6 +481,19 @@ void XSession::activate(const Window &window)
     run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window.id});
 }
 
+XSession::Window XSession::openItemWindow(const Window &main, int functionSlot, int itemSlot, const QString &title)
+{
+    click(main.client.topLeft() + slotCentre(FunctionFrame, functionSlot));
+    settle(500);
+    framesUntilQuiet();
+    click(main.client.topLeft() + slotCentre(ItemFrame, itemSlot));
+    const Window shown = waitForWindow(title);
+    if (!shown.valid())
+        return shown;
+    settle(500);
+    return window(shown.id);
+}
+
 bool XSession::logInWithF9(const Window &main)
 {
     activate(main);

@@ -107,6 +107,10 @@ public:
     void mouseMove(const QPoint &screen);
     void click(const QPoint &screen, int button = 1);
     void activate(const Window &window);
+    // A function switched on by a click on its slot of the main window and
+    // one of its items by a click on its own: the item's window once it has
+    // shown and settled (invalid when none came).
+    Window openItemWindow(const Window &main, int functionSlot, int itemSlot, const QString &title);
     // F9 on the main window and the master login: the system settings, once
     // the login window has gone.
     bool logInWithF9(const Window &main);
