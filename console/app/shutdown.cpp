@@ -17,6 +17,7 @@
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/pending_work.h"
 #include "netbox/network_boxes.h"
@@ -85,9 +86,9 @@ void ShutDownConsole(Console &console)
 
     // The window's timers; the receive timer stops with the host link.
     for (const QString &name : WindowTimers::names())
-        console.mainwin.timers[name].stop();
-    if (console.seats.pairing.BoxConnectTimer)
-        console.seats.pairing.BoxConnectTimer->stop();
+        console.mainwinState.timers[name].stop();
+    if (console.seatmap.pairing.BoxConnectTimer)
+        console.seatmap.pairing.BoxConnectTimer->stop();
 
     console.core.ScreenBroadcastLock = false;
 

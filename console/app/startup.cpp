@@ -31,6 +31,7 @@
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/status_bar.h"
 #include "modes/function_modes.h"
@@ -52,7 +53,7 @@
 #include "seatmap/seat_settings_files.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "texts/lang_select_form.h"
 #include "texts/language_loading.h"
 #include "texts/text_sets.h"
@@ -109,7 +110,7 @@ void CheckProgramFolderWritable(Console &console)
 // again.
 void applyOptionRecord(Console &console)
 {
-    console.mainwin.selectors.SettingsLoginRemembered = false;
+    console.mainwinState.selectors.SettingsLoginRemembered = false;
     BuildRecQualityList(console);
     ShowSiteMapMenu(console);
 }
@@ -262,7 +263,7 @@ StartupResult Main(Console &console)
     if (opt.OptAskTeachType)
         ShowTeachTypeSelectForm(console);
 
-    console.mainwin.HandBoxTag.clear();
+    console.mainwinState.HandBoxTag.clear();
     LoadHandBoxForm(console);
 
     ShowMainCaption(console);
@@ -392,13 +393,13 @@ StartupResult Main(Console &console)
     if (!opt.OptSkipHardware && opt.OptStudentMoveCcd)
         OpenCameraLineAtStart(console);
 
-    console.mainwin.timers[QStringLiteral("BoxHelpTimer")].start(HelpBlinkOffMs);
+    console.mainwinState.timers[QStringLiteral("BoxHelpTimer")].start(HelpBlinkOffMs);
 
     const bool hasBoxCode = HasAnyBoxCode(console);
     if (hasBoxCode && (opt.OptBackupPending || opt.OptSysFileBackup)) {
         RunSettingsBackup(console);
     } else if (!hasBoxCode) {
-        console.mainwin.TeacherClassPanelsVisible = false;
+        console.mainwinState.TeacherClassPanelsVisible = false;
         EnterSystemSettings(console);
     }
 

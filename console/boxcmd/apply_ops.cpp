@@ -15,7 +15,7 @@
 #include "hostlink/transmission_log.h"
 #include "mainwin/mainwin_state.h"
 #include "netbox/network_boxes.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 namespace boxcmd {
 
@@ -23,7 +23,7 @@ namespace {
 
 void previewIfSpying(Console &c)
 {
-    if (c.mainwin.VideoSpyOn)
+    if (c.mainwinState.VideoSpyOn)
         SelectPreviewPicture(c, currentFunction(c), currentItem(c), 0);
 }
 

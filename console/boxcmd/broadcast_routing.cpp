@@ -15,7 +15,7 @@
 #include "hostlink/switch_lists.h"
 #include "netbox/network_boxes.h"
 #include "recorders/box_recorder_frames.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 namespace boxcmd {
 

@@ -220,7 +220,7 @@ void RunPellarCommand(Console &c, BoxModel m)
         ::SendSourceIpTalk(c);
     } else {
         RoutingBlock(c, m);
-        if (c.mainwin.VideoSpyOn)
+        if (c.mainwinState.VideoSpyOn)
             SelectPreviewPicture(c, currentFunction(c), currentItem(c), 0);
     }
     StartPellarTool(c);

@@ -16,7 +16,7 @@
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/main_window.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 namespace boxcmd {
 

@@ -5,7 +5,7 @@
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 namespace boxcmd {
 

@@ -16,7 +16,7 @@
 #include "interpreter/audio_routing.h"
 #include "interpreter/interpreter_state.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 namespace boxcmd {
 

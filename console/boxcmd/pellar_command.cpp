@@ -5,7 +5,7 @@
 #include "core/console.h"
 #include "hostlink/hostlink_state.h"
 #include "netbox/network_boxes.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QStringList>
 

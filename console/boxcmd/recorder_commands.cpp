@@ -9,7 +9,7 @@
 #include "core/console.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/service_commands.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <vector>
 

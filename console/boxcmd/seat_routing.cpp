@@ -11,7 +11,7 @@
 #include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 namespace boxcmd {
 

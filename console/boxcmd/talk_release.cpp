@@ -12,7 +12,7 @@
 #include "hostlink/switch_lists.h"
 #include "mainwin/main_window.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 namespace boxcmd {
 

@@ -16,7 +16,7 @@
 #include "hostlink/switch_lists.h"
 #include "modes/modes_state.h"
 #include "netbox/network_boxes.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 

@@ -12,6 +12,7 @@
 #include "core/message_box.h"
 #include "hostlink/transmission_log.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 
 namespace {
@@ -219,6 +220,6 @@ void CameraView::unload()
         cam.SpyMoveIndex = chosen_;
     }
     const size_t button = cam.SpyArea == QLatin1String("A") ? 1 : 2;
-    console_.mainwin.AreaButtonOn[button] = chosen_ != 0;
+    console_.mainwinState.AreaButtonOn[button] = chosen_ != 0;
     RefreshConsoleWindows(console_);
 }

@@ -11,10 +11,11 @@
 #include "hostlink/transmission_log.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ PreviewInputs gatherInputs(Console &console, bool offerSource)
     if (!in.videoBroadcast)
         cam.VideoSourceChoice = 0;
     in.seatCount = PickQuadSeats(console, 1);
-    in.videoSpyOn = console.mainwin.VideoSpyOn;
+    in.videoSpyOn = console.mainwinState.VideoSpyOn;
     for (size_t i = 0; i < in.seats.size(); ++i) {
         const int seat = cam.QuadSeats[i + 1];
         in.seats[i] = seat;
@@ -180,7 +181,7 @@ int PickQuadSeats(Console &console, int column)
 {
     CameraState &cam = console.camera;
     cam.QuadSeats.fill(-1);
-    const SeatMapState &seats = console.seats;
+    const SeatTablesState &seats = console.seats;
     int count = 0;
     for (int seat = 1; seat <= MaxSeats; ++seat) {
         const PendingValue<bool> &talk = seats.PendingTalk[size_t(seat)];
@@ -195,7 +196,7 @@ int PickQuadSeats(Console &console, int column)
 
 void ClearStageButtons(Console &console)
 {
-    MainWinState &window = console.mainwin;
+    MainWinState &window = console.mainwinState;
     window.AreaButtonOn[1] = false;
     window.AreaButtonOn[2] = false;
     RefreshConsoleWindows(console);

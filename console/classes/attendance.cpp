@@ -6,7 +6,7 @@
 #include "hostlink/transmission_log.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 #include "classes/grouping_seats.h"
 #include "classes/locate_lines.h"
 #include "core/console.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <vector>
 

@@ -6,6 +6,7 @@
 #include "core/console.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_code_value.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ qint32 fixedColourOfChannel(const Console &console, int channel)
 {
     for (int seat = 1; seat <= seatCount(console); ++seat) {
         if (channelOf(console, seat) == channel)
-            return console.seats.SeatFixedColor[seat];
+            return console.seatmap.SeatFixedColor[seat];
     }
     return console.colors.SeatNormalColor;
 }
@@ -49,7 +50,7 @@ bool HasFixedTeamColors(const Console &console)
     if (!console.options.OptFixColor)
         return false;
     for (int seat = 1; seat <= seatCount(console); ++seat) {
-        if (console.seats.SeatFixedColor[seat] != SysButtonFaceColor)
+        if (console.seatmap.SeatFixedColor[seat] != SysButtonFaceColor)
             return true;
     }
     return false;

@@ -3,6 +3,7 @@
 #include "classes/class_state.h"
 #include "core/console.h"
 #include "seatmap/seat_code_value.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {
@@ -58,7 +59,7 @@ int checkLetter(const Console &console, QString &code, int letters, int hyphens)
         return SeatCodeBadForm;
     code = code.left(1) + QString::number(number);
     for (int seat = 1; seat <= seatRows(console); ++seat) {
-        if (console.seats.PcNo[seat] == code && hasVoqCode(console, seat))
+        if (console.seatmap.PcNo[seat] == code && hasVoqCode(console, seat))
             return SeatCodeFound;
     }
     return SeatCodeNoSeat;

@@ -4,6 +4,7 @@
 #include "panel/button_panel.h"
 #include "platform/program_folder.h"
 #include "platform/text_trim.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 QString CleanRosterName(QString name)
@@ -63,7 +64,7 @@ void LoadClassList(Console &console, const QString &teacher, const QString &clas
     ReadClassFile(console, teacher, clearOnly ? QString() : className, c.Students);
     if (!GetPcNoLimit(console)) {
         for (int row = 1; row <= n; ++row)
-            console.seats.PcNoSnapshot[size_t(row)] = c.Students[size_t(row)].Locate;
+            console.seatmap.PcNoSnapshot[size_t(row)] = c.Students[size_t(row)].Locate;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/file_helpers.h"
 #include "core/program_folders.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/panel_state.h"
 #include "platform/program_folder.h"
@@ -46,7 +47,7 @@ QStringList FillClassCombos(Console &console, const QString &teacher, int target
         names.sort();
         return names;
     }
-    SelectorState &sel = console.mainwin.selectors;
+    SelectorState &sel = console.mainwinState.selectors;
     sel.ClassComboItems.clear();
     if (teacher.trimmed().isEmpty())
         sel.ClassComboItems.append(QString());

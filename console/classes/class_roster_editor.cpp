@@ -11,7 +11,7 @@
 #include "core/settings_files.h"
 #include "core/utilities.h"
 #include "mainwin/main_window.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "platform/file_dialog.h"
 #include "platform/program_folder.h"
 #include "seatmap/seat_table_ops.h"

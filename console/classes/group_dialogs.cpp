@@ -5,6 +5,7 @@
 #include "core/message_box.h"
 #include "core/settings_files.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "seatmap/seat_checks.h"
@@ -30,7 +31,7 @@ constexpr std::array<ExerciseLayout, 3> ExerciseLayouts{{{4836, 2748, 4200}, {47
 // No seat hint while a dialog is open: panels 2 to 4 of the status bar empty.
 void clearSeatHint(Console &console)
 {
-    console.mainwin.HintSeat = -1;
+    console.mainwinState.HintSeat = -1;
     for (int panel = 2; panel <= 4; ++panel)
         console.mainwin.StatusPanelText[std::size_t(panel)].clear();
 }

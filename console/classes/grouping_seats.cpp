@@ -6,7 +6,7 @@
 #include "modes/modes_state.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_checks.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <array>
 

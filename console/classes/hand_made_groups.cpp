@@ -13,7 +13,7 @@
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 #include "mainwin/main_window.h"
 #include "panel/panel_state.h"
 #include "seatmap/help_queue.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 void ApplyHelpSwitch(Console &console, SwitchWindow window, bool on)
 {

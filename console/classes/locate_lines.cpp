@@ -3,7 +3,7 @@
 #include "classes/grid_coords.h"
 #include "core/console.h"
 #include "seatmap/seat_code_value.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 #include "core/file_helpers.h"
 #include "platform/program_folder.h"
 #include "platform/settings_text.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QList>
 

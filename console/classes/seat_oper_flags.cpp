@@ -2,7 +2,7 @@
 
 #include "core/console.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 void ClearSeatOperFlags(Console &console)
 {

@@ -10,7 +10,7 @@
 #include "core/program_folders.h"
 #include "core/settings_files.h"
 #include "mainwin/main_window.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "platform/atomic_file.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"

@@ -3,7 +3,7 @@
 #include "core/settings_files_io.h"
 #include "modes/modes_state.h"
 #include "platform/program_folder.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QFileInfo>
 
@@ -37,7 +37,7 @@ bool LoadTeamInfo(Console &console)
     if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
     ModeState &m = console.modes;
-    SeatMapState &seats = console.seats;
+    SeatTablesState &seats = console.seats;
     const bool loaded = loadPar(console, path, [&](ParLoad &io) {
         for (int seat = 1; seat <= console.core.SeatCount && io.ok(); ++seat) {
             SettingsCell team;

@@ -6,7 +6,7 @@
 #include "core/console.h"
 #include "core/utilities.h"
 #include "modes/modes_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 #include <vector>

@@ -21,6 +21,7 @@
 
 // The subsystems' states: each is declared in its own folder, and a file
 // that reads one includes its header.
+VOQ_DECLARE_STATE(SeatTablesState)
 VOQ_DECLARE_STATE(SeatMapState)
 VOQ_DECLARE_STATE(ClassState)
 VOQ_DECLARE_STATE(ModeState)
@@ -28,6 +29,7 @@ VOQ_DECLARE_STATE(PanelState)
 VOQ_DECLARE_STATE(SeatFacesState)
 VOQ_DECLARE_STATE(ExamState)
 VOQ_DECLARE_STATE(ExamResultsState)
+VOQ_DECLARE_STATE(MainWindowsState)
 VOQ_DECLARE_STATE(MainWinState)
 VOQ_DECLARE_STATE(HostLinkState)
 VOQ_DECLARE_STATE(RecordersState)
@@ -68,10 +70,12 @@ public:
     AnsiCodec codec;
     TextVariables texts;
 private:
-    StateOwner<SeatMapState> seatsOwner_;
+    StateOwner<SeatTablesState> seatsOwner_;
+    StateOwner<SeatMapState> seatmapOwner_;
     StateOwner<ClassState> classesOwner_;
 public:
-    SeatMapState &seats;
+    SeatTablesState &seats;
+    SeatMapState &seatmap;
     ClassState &classes;
     RuntimeState runtime;
     ColorScheme colors;
@@ -81,7 +85,10 @@ private:
     StateOwner<SeatFacesState> facesOwner_;
     StateOwner<ExamState> examOwner_;
     StateOwner<ExamResultsState> resultsOwner_;
-    StateOwner<MainWinState> mainwinOwner_;
+    // The windows' own state outlives the windows, which may still read it
+    // while they close.
+    StateOwner<MainWinState> mainwinStateOwner_;
+    StateOwner<MainWindowsState> mainwinOwner_;
     StateOwner<HostLinkState> hostlinkOwner_;
     StateOwner<RecordersState> recordersOwner_;
     StateOwner<CameraState> cameraOwner_;
@@ -91,7 +98,8 @@ public:
     SeatFacesState &faces;
     ExamState &exam;
     ExamResultsState &results;
-    MainWinState &mainwin;
+    MainWindowsState &mainwin;
+    MainWinState &mainwinState;
     HostLinkState &hostlink;
     RecordersState &recorders;
     CameraState &camera;

@@ -8,11 +8,11 @@
 #include "exam/exam_state.h"
 #include "exam/std_answer_files.h"
 #include "mainwin/main_window.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "modes/modes_state.h"
 #include "seatmap/seat_colors.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 namespace {
 

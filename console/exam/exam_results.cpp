@@ -5,7 +5,7 @@
 #include "exam/school_report_form.h"
 #include "exam/team_score_form.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 
 namespace {
 

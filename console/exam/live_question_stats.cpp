@@ -3,8 +3,8 @@
 #include "core/console.h"
 #include "exam/exam_state.h"
 #include "exam/exam_statistics.h"
-#include "mainwin/mainwin_state.h"
-#include "seatmap/seatmap_state.h"
+#include "mainwin/main_windows_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "hostlink/hostlink_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 
 #include "core/console.h"
 #include "hostlink/hostlink_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 #include "core/console.h"
 #include "exam/answer_keys.h"
 #include "exam/exam_state.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "platform/stored_color.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 

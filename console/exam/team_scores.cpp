@@ -7,7 +7,7 @@
 #include "exam/exam_settings.h"
 #include "exam/exam_state.h"
 #include "exam/seat_answers.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 #include "exam/exam_dialog_style.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

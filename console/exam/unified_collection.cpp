@@ -17,7 +17,7 @@
 #include "mainwin/main_window.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 std::vector<int> SeatsToFetch(const Console &console)
 {

@@ -29,7 +29,7 @@
 #include "seatmap/box_pairing.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QColor>
 
@@ -236,7 +236,7 @@ void examKeys(Console &c, const Reading &r)
 
 void rushAnswer(Console &c, int seat)
 {
-    SeatMapState &seats = c.seats;
+    SeatTablesState &seats = c.seats;
     bool changed = false;
     const int last = std::min(c.core.GridRows * c.core.GridCols, MaxSeats);
     for (int j = 1; j <= last; ++j) {

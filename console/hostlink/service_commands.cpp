@@ -14,18 +14,20 @@
 #include "modes/function_modes.h"
 #include "panel/button_panel.h"
 #include "seatmap/box_pairing.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "usbxfer/usb_transfer.h"
 
 void PairNextSeat(Console &console, int kind)
 {
-    const SeatMapState &seats = console.seats;
+    const SeatTablesState &seats = console.seats;
+    const SeatMapState &seatmap = console.seatmap;
     for (int seat = 1; seat <= console.core.SeatCount && seat <= MaxSeats; ++seat) {
         bool rowOk = false;
         bool colOk = false;
         const int row = seats.SeatLocate[seat].Row.trimmed().toInt(&rowOk);
         const int col = seats.SeatLocate[seat].Col.trimmed().toInt(&colOk);
-        if (!rowOk || !colOk || row != seats.PairLocateRow || col != seats.PairLocateCol + 1)
+        if (!rowOk || !colOk || row != seatmap.PairLocateRow || col != seatmap.PairLocateCol + 1)
             continue;
         if (!ConnectButtonVisible(console, kind, seat))
             return;

@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/mainwin_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ namespace {
 
 enum class Rule { AllOn, ChangedOnly };
 
-using FlagColumn = PendingColumn<bool> SeatMapState::*;
+using FlagColumn = PendingColumn<bool> SeatTablesState::*;
 using CodeOf = int (*)(const Console &, int);
 
 void clearLists(Console &console)
@@ -79,25 +80,25 @@ int SeatZylAddress(const Console &console, int seat)
 void BuildSourceSwitchLists(Console &console)
 {
     const FlagColumn column =
-        console.core.CurrentFunction == 3 ? &SeatMapState::PendingFlag11 : &SeatMapState::PendingTalk;
+        console.core.CurrentFunction == 3 ? &SeatTablesState::PendingFlag11 : &SeatTablesState::PendingTalk;
     buildFromFlags(console, column, Rule::AllOn, SeatAudioChannel);
     if (!console.options.OptPosMoveCcd)
         return;
     HostLinkState &h = console.hostlink;
     for (int seat = 1; seat <= console.core.SeatCount && seat <= MaxSeats; ++seat) {
-        const int area = console.seats.SeatAreaTable[seat];
+        const int area = console.seatmap.SeatAreaTable[seat];
         bool ok = false;
-        const int channel = readNumber(console.seats.SeatAreaLabel[seat], &ok);
+        const int channel = readNumber(console.seatmap.SeatAreaLabel[seat], &ok);
         if (area <= 0 || channel <= 0)
             continue;
-        const bool on = area < int(console.mainwin.AreaButtonOn.size()) && console.mainwin.AreaButtonOn[size_t(area)];
+        const bool on = area < int(console.mainwinState.AreaButtonOn.size()) && console.mainwinState.AreaButtonOn[size_t(area)];
         (on ? h.SwitchOnList : h.SwitchOffList).push_back({qint16(seat), qint16(channel)});
     }
 }
 
 void BuildExerciseSwitchLists(Console &console, bool tearDown)
 {
-    buildFromFlags(console, &SeatMapState::PendingFlag11, Rule::AllOn, SeatAudioChannel);
+    buildFromFlags(console, &SeatTablesState::PendingFlag11, Rule::AllOn, SeatAudioChannel);
     if (!tearDown)
         return;
     // Tearing down: the seats still set go off as well, in seat order.
@@ -126,23 +127,23 @@ void BuildBroadcastGroupLists(Console &console)
 
 void BuildZylTuitionLists(Console &console)
 {
-    buildFromFlags(console, &SeatMapState::PendingFlag7, Rule::ChangedOnly, zylCode);
+    buildFromFlags(console, &SeatTablesState::PendingFlag7, Rule::ChangedOnly, zylCode);
 }
 
 void BuildZylBroadcastLists(Console &console)
 {
-    buildFromFlags(console, &SeatMapState::PendingFlag8, Rule::ChangedOnly, zylCode);
+    buildFromFlags(console, &SeatTablesState::PendingFlag8, Rule::ChangedOnly, zylCode);
 }
 
 void BuildTranslateSwitchLists(Console &console)
 {
-    buildFromFlags(console, &SeatMapState::PendingFlag25, Rule::ChangedOnly, nullptr);
+    buildFromFlags(console, &SeatTablesState::PendingFlag25, Rule::ChangedOnly, nullptr);
 }
 
 void BuildTuitionSwitchLists(Console &console, bool allOn, bool allOff)
 {
     if (!allOn && !allOff) {
-        buildFromFlags(console, &SeatMapState::PendingSelect, Rule::ChangedOnly, zylCode);
+        buildFromFlags(console, &SeatTablesState::PendingSelect, Rule::ChangedOnly, zylCode);
         return;
     }
     clearLists(console);
@@ -160,7 +161,7 @@ void BuildTuitionSwitchLists(Console &console, bool allOn, bool allOff)
 
 void BuildHearSpySwitchLists(Console &console)
 {
-    buildFromFlags(console, &SeatMapState::PendingFlag10, Rule::AllOn, SeatAudioChannel);
+    buildFromFlags(console, &SeatTablesState::PendingFlag10, Rule::AllOn, SeatAudioChannel);
 }
 
 void GetExerciseSourceCodes(Console &console, qint16 &newCode, qint16 &oldCode)

@@ -4,7 +4,7 @@
 #include "core/console.h"
 #include "core/settings_tables.h"
 #include "interpreter/interpreter_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 namespace {
 

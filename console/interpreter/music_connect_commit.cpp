@@ -10,6 +10,7 @@
 #include "panel/button_panel.h"
 #include "panel/panel_settings_files.h"
 #include "seatmap/seat_settings_files.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {
@@ -200,7 +201,7 @@ void rebuildSourceButtons(Console &c)
 void releaseSeatBoxes(MusicConnectModel &m)
 {
     Console &c = m.console;
-    if (!c.seats.ChannelSetupChanged)
+    if (!c.seatmap.ChannelSetupChanged)
         return;
     for (int seat = 1; seat <= MaxSeats; ++seat) {
         if (!m.seatOverride[size_t(seat)])

@@ -9,6 +9,7 @@
 #include "interpreter/audio_routing.h"
 #include "interpreter/interpreter_state.h"
 #include "seatmap/seat_checks.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ MusicConnectModel::MusicConnectModel(Console &c)
     const qint16 choice = c.settings.VideoCombChoice;
     if (fits(choice, lists.videoInputs))
         cameraInput = choice;
-    console.seats.ChannelSetupChanged = false;
+    console.seatmap.ChannelSetupChanged = false;
     if (vbHost)
         fillVbHost();
     else
@@ -195,7 +196,7 @@ bool MusicConnectModel::giveUpSeatBoxes(int channel)
                                  + t.value("MStr_CnannelLocatedStudentUse_2");
         if (ShowMessage(console, question, 65, t.value("MStr_Message"), true) != MsgOk)
             return false;
-        console.seats.ChannelSetupChanged = true;
+        console.seatmap.ChannelSetupChanged = true;
         seatOverride[size_t(seat)] = true;
     }
     return true;

@@ -4,7 +4,7 @@
 #include "exam/answer_keys.h"
 #include "exam/exam_state.h"
 #include "mainwin/main_window.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/status_bar.h"
 
 #include <QStringList>

@@ -11,7 +11,7 @@
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "modes/function_modes.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"

@@ -4,14 +4,15 @@
 #include "core/utilities.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QLineEdit>
 
 void SetConsolePanelsEnabled(Console &console, bool enabled)
 {
-    console.mainwin.ConsolePanelsEnabled = enabled;
+    console.mainwinState.ConsolePanelsEnabled = enabled;
     RefreshConsoleWindows(console);
     PumpMessages();
 }
@@ -26,7 +27,7 @@ void SetBusyState(Console &console, bool ready, bool forceReady)
     if (ready == run.ConsoleReady)
         return;
     run.ConsoleReady = ready;
-    console.mainwin.MainBusyPointer = !ready;
+    console.mainwinState.MainBusyPointer = !ready;
     if (console.mainwin.MainWindow)
         console.mainwin.MainWindow->setBusyPointer(!ready);
     SetConsolePanelsEnabled(console, ready);

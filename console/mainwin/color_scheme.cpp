@@ -2,10 +2,11 @@
 
 #include "core/console.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "platform/stored_color.h"
 #include "platform/twips.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QPainter>
 
@@ -47,7 +48,7 @@ void colourSeatLines(Console &console)
 std::array<BorderLineDraw, BorderLineCount> FrameBorderLines(const Console &console, ConsoleWindow window,
                                                              BorderFrame frame)
 {
-    const MainWinState &w = console.mainwin;
+    const MainWinState &w = console.mainwinState;
     std::array<BorderLineDraw, BorderLineCount> lines;
     for (int i = 0; i < BorderLineCount; ++i) {
         const auto line = BorderLine(i);
@@ -70,7 +71,7 @@ std::array<BorderLineDraw, BorderLineCount> HandBoxFrameBorderLines(const Consol
 
 bool PaintFrameBorder(QPainter &painter, const Console &console, ConsoleWindow window, BorderFrame frame)
 {
-    if (!console.mainwin.FrameBordersApplied)
+    if (!console.mainwinState.FrameBordersApplied)
         return false;
     painter.save();
     for (const BorderLineDraw &line : FrameBorderLines(console, window, frame)) {
@@ -87,7 +88,7 @@ bool PaintFrameBorder(QPainter &painter, const Console &console, ConsoleWindow w
 void ApplyColorScheme(Console &console)
 {
     colourSeatLines(console);
-    MainWinState &w = console.mainwin;
+    MainWinState &w = console.mainwinState;
     w.FrameDarkLineColor = console.colors.DarkLineColor;
     w.FrameLightLineColor = console.colors.LightLineColor;
     w.FrameBordersApplied = true;

@@ -16,6 +16,7 @@
 #include "hostlink/service_commands.h"
 #include "hostlink/transmission_log.h"
 #include "hostlink/zyl_link.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"
@@ -25,6 +26,7 @@
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_views.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QTimer>
@@ -41,7 +43,7 @@ constexpr int RandomPickAttempts = 200;
 
 QTimer &timer(Console &console, const char *name)
 {
-    return console.mainwin.timers[QLatin1String(name)];
+    return console.mainwinState.timers[QLatin1String(name)];
 }
 
 int seatCount(const Console &console)
@@ -52,7 +54,7 @@ int seatCount(const Console &console)
 // The label the seat-label mode shows: the seat-locate code or the number.
 SeatElement shownLabel(const Console &console)
 {
-    return console.seats.ShowLocateCodeFlag != 0 ? E::SiteLocateLabel : E::StdNoLabel;
+    return console.seatmap.ShowLocateCodeFlag != 0 ? E::SiteLocateLabel : E::StdNoLabel;
 }
 
 void setVisible(Console &console, SeatElement element, int seat, bool visible)
@@ -150,7 +152,7 @@ void finishRandomPick(Console &console)
 
 void SetWindowTimer(Console &console, const QString &name, bool enabled, int interval)
 {
-    QTimer *found = console.mainwin.timers.find(name);
+    QTimer *found = console.mainwinState.timers.find(name);
     if (!found)
         return;
     if (enabled)
@@ -163,7 +165,7 @@ void BoxHelpTimer_Timer(Console &console)
 {
     if (console.core.CurrentFunction == SystemSettingsFunction)
         return;
-    MainWinState &window = console.mainwin;
+    MainWinState &window = console.mainwinState;
     window.HelpBlinkPhase = !window.HelpBlinkPhase;
     timer(console, "BoxHelpTimer").setInterval(window.HelpBlinkPhase ? HelpBlinkOnMs : HelpBlinkOffMs);
     for (int seat = 1; seat <= seatCount(console); ++seat) {
@@ -229,7 +231,7 @@ void ForceGetTimer_Timer(Console &console)
 void TapeOperTimer_Timer(Console &console)
 {
     QTimer &tape = timer(console, "TapeOperTimer");
-    MainWinState &window = console.mainwin;
+    MainWinState &window = console.mainwinState;
     QString tag = WindowTimers::tag(tape);
     if (tag == QLatin1String("START")) {
         tag = QStringLiteral("FLASH");
@@ -358,6 +360,6 @@ void DispHandBoxTimer_Timer(Console &console, int screenX)
     const RuntimeState &run = console.runtime;
     if (screenX > run.PanelBandTop + 5 && screenX < run.PanelBandBottom - 5) {
         timer(console, "DispHandBoxTimer").stop();
-        console.mainwin.mouse.PanelEdgeLatch = false;
+        console.mainwinState.mouse.PanelEdgeLatch = false;
     }
 }

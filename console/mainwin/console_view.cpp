@@ -6,6 +6,7 @@
 #include "core/main_caption.h"
 #include "mainwin/hand_box_form.h"
 #include "mainwin/main_form.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
@@ -40,14 +41,14 @@ void SetItemFrameVisible(Console &console, ConsoleWindow window, int frame, bool
 
 int MainPointer(const Console &console)
 {
-    if (console.mainwin.MainDragPointer)
+    if (console.mainwinState.MainDragPointer)
         return 99;
-    return console.mainwin.MainBusyPointer ? 11 : 0;
+    return console.mainwinState.MainBusyPointer ? 11 : 0;
 }
 
 bool WindowPointerBusy(const Console &console, ConsoleWindow window)
 {
-    return window == ConsoleWindow::Main ? MainPointer(console) != 0 : console.mainwin.HandBoxBusyPointer;
+    return window == ConsoleWindow::Main ? MainPointer(console) != 0 : console.mainwinState.HandBoxBusyPointer;
 }
 
 void RefreshConsoleWindows(Console &console)
@@ -75,10 +76,10 @@ void SetMainCaptions(Console &console)
 {
     if (console.mainwin.MainWindow)
         console.mainwin.MainWindow->setWindowTitle(MainCaption(console));
-    console.mainwin.HandBoxCaption = console.texts.value("MStr_ControlDesk");
+    console.mainwinState.HandBoxCaption = console.texts.value("MStr_ControlDesk");
 }
 
 void ShowSiteMapMenu(Console &console)
 {
-    console.mainwin.MenuLocateMapVisible = console.options.OptZylBox;
+    console.mainwinState.MenuLocateMapVisible = console.options.OptZylBox;
 }

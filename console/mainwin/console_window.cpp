@@ -4,6 +4,7 @@
 
 #include "classes/classes.h"
 #include "core/console.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
@@ -25,7 +26,7 @@ void showMainConsoleFrames(Console &console, bool shown)
 
 void LayoutConsolePanels(Console &console)
 {
-    console.mainwin.ConsolePage = 1;
+    console.mainwinState.ConsolePage = 1;
     LayoutTeacherClassFrame(console);
     DrawImageHoverFrame(console, 1, 0);
     FillTeacherCombos(console);
@@ -51,7 +52,7 @@ void ShowConsoleWindow(Console &console, int layout, bool relayout, bool show, b
         LayoutConsolePanels(console);
         console.options.OptSiteNumber = seats;
     }
-    QString &tag = console.mainwin.HandBoxTag;
+    QString &tag = console.mainwinState.HandBoxTag;
     if (layout == 64) {
         tag.clear();
         showMainConsoleFrames(console, true);

@@ -12,6 +12,7 @@
 #include "hostlink/transmission_log.h"
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/main_form.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/button_panel.h"
@@ -20,6 +21,7 @@
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QLineEdit>
@@ -50,7 +52,7 @@ int seatCount(const Console &console)
 // let go keeps the screen only while others still watch.
 void followRemoteControl(Console &console)
 {
-    SeatMapState &seats = console.seats;
+    SeatTablesState &seats = console.seats;
     int watching = 0;
     for (int seat = 1; seat <= seatCount(console); ++seat)
         watching += seats.SeatInfo[seat].Screen ? 1 : 0;
@@ -72,7 +74,7 @@ qint32 committedColor(const Console &console, int seat)
     if (console.options.OptSiteLocateColorPartition) {
         const int region = textValue(console.seats.SeatLocate[seat].Row);
         if (region >= 1 && region <= MaxLocateRow)
-            color = console.seats.LocateColorTable[size_t(region)];
+            color = console.seatmap.LocateColorTable[size_t(region)];
     }
     switch (console.core.CurrentFunction) {
     case 10:
@@ -243,21 +245,21 @@ void UndoButton_Click(Console &console)
 
 void DisableEnterUndo(Console &console)
 {
-    MainWinState &window = console.mainwin;
-    window.UndoButtonEnabled = false;
-    window.EnterButtonEnabled = false;
+    MainWinState &window = console.mainwinState;
+    console.mainwin.UndoButtonEnabled = false;
+    console.mainwin.EnterButtonEnabled = false;
     QTimer &flash = window.timers[QStringLiteral("EnterFlashTimer")];
     flash.stop();
     WindowTimers::setTag(flash, QString());
-    window.EnterPictureAtRest = true;
+    console.mainwin.EnterPictureAtRest = true;
     RefreshConsoleWindows(console);
 }
 
 void StartEnterFlash(Console &console)
 {
-    MainWinState &window = console.mainwin;
+    MainWinState &window = console.mainwinState;
     QTimer &flash = window.timers[QStringLiteral("EnterFlashTimer")];
-    if (!window.UndoButtonEnabled || console.options.OptEnterFlashOff || flash.isActive())
+    if (!console.mainwin.UndoButtonEnabled || console.options.OptEnterFlashOff || flash.isActive())
         return;
     WindowTimers::setTag(flash, QString());
     flash.start(EnterFlashMs);
@@ -265,17 +267,17 @@ void StartEnterFlash(Console &console)
 
 void EnterFlashTimer_Timer(Console &console)
 {
-    MainWinState &window = console.mainwin;
+    MainWinState &window = console.mainwinState;
     QTimer &flash = window.timers[QStringLiteral("EnterFlashTimer")];
     const bool highlighted = WindowTimers::tag(flash).isEmpty();
     WindowTimers::setTag(flash, highlighted ? QStringLiteral("*") : QString());
-    window.EnterPictureAtRest = !highlighted;
+    console.mainwin.EnterPictureAtRest = !highlighted;
     RefreshConsoleWindows(console);
 }
 
 void StopStudentOperBlink(Console &console)
 {
-    QTimer &blink = console.mainwin.timers[QStringLiteral("StudOperTimer")];
+    QTimer &blink = console.mainwinState.timers[QStringLiteral("StudOperTimer")];
     if (!blink.isActive())
         return;
     blink.stop();

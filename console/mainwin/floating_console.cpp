@@ -8,11 +8,12 @@
 #include "mainwin/console_arrangements.h"
 #include "mainwin/hand_box_form.h"
 #include "mainwin/main_form.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/seat_mouse.h"
 #include "panel/panel_state.h"
 #include "platform/twips.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void placeTabStrip(ConsoleTabStrip &strip, const TabStripPlacement &p)
 
 void arrange(Console &console, const ConsoleArrangement &a)
 {
-    MainWinState &window = console.mainwin;
+    MainWinState &window = console.mainwinState;
     ConsoleWindowPanel &panel = console.panel.window(PanelWindow::HandBox);
     const bool ear = console.options.OptStEar;
     window.HandBoxWidth = a.WidthTwips;
@@ -85,30 +86,30 @@ void coverSourcePanels(Console &console)
 
 void setHandBoxPlace(Console &console, int left, int top)
 {
-    console.mainwin.HandBoxLeft = left;
-    console.mainwin.HandBoxTop = top;
+    console.mainwinState.HandBoxLeft = left;
+    console.mainwinState.HandBoxTop = top;
 }
 
 } // namespace
 
 void LoadHandBoxForm(Console &console)
 {
-    MainWinState &window = console.mainwin;
-    if (!window.HandBoxWindow)
-        window.HandBoxWindow = std::make_shared<HandBoxForm>(console);
+    MainWinState &window = console.mainwinState;
+    if (!console.mainwin.HandBoxWindow)
+        console.mainwin.HandBoxWindow = std::make_shared<HandBoxForm>(console);
     window.HandBoxCaption = console.texts.value("MStr_ControlDesk");
     // Centred on the main window until the layouts give it its place.
-    if (const MainForm *main = window.MainWindow.get()) {
+    if (const MainForm *main = console.mainwin.MainWindow.get()) {
         const QRect outer = main->frameGeometry();
         window.HandBoxLeft = pixelsToTwips(outer.left()) + (pixelsToTwips(outer.width()) - window.HandBoxWidth) / 2;
         window.HandBoxTop = pixelsToTwips(outer.top()) + (pixelsToTwips(outer.height()) - window.HandBoxHeight) / 2;
     }
-    window.HandBoxWindow->syncWithModel();
+    console.mainwin.HandBoxWindow->syncWithModel();
 }
 
 void UnloadHandBoxForm(Console &console)
 {
-    console.mainwin.HandBoxTag.clear();
+    console.mainwinState.HandBoxTag.clear();
     console.mainwin.HandBoxWindow.reset();
 }
 
@@ -117,15 +118,15 @@ void LayoutConsoleWindow(Console &console, bool next, bool home)
     int &layout = console.runtime.ConsoleLayout;
     if (next)
         layout = NextConsoleLayout(layout);
-    if (const auto arrangement = ConsoleArrangementFor(layout, console.mainwin.ConsolePage)) {
+    if (const auto arrangement = ConsoleArrangementFor(layout, console.mainwinState.ConsolePage)) {
         if (ConsolePageCount(layout) > 1)
-            console.mainwin.ConsolePage = arrangement->Page;
+            console.mainwinState.ConsolePage = arrangement->Page;
         arrange(console, *arrangement);
     }
     coverSourcePanels(console);
     if (home) {
-        int left = console.mainwin.HandBoxLeft;
-        int top = console.mainwin.HandBoxTop;
+        int left = console.mainwinState.HandBoxLeft;
+        int top = console.mainwinState.HandBoxTop;
         GetConsoleWindowHome(layout, left, top);
         setHandBoxPlace(console, left, top);
     }
@@ -136,29 +137,29 @@ void MoveHandBoxForm(Console &console, int left, int top)
 {
     // Hidden, moved and shown again, as the teacher change does it; the
     // place a teacher row gives stays on the screen.
-    const QString tag = console.mainwin.HandBoxTag;
-    console.mainwin.HandBoxTag.clear();
+    const QString tag = console.mainwinState.HandBoxTag;
+    console.mainwinState.HandBoxTag.clear();
     RefreshConsoleWindows(console);
     PumpMessages();
     setHandBoxPlace(console, left, top);
-    console.mainwin.HandBoxTag = tag;
+    console.mainwinState.HandBoxTag = tag;
     RefreshConsoleWindows(console);
 }
 
 void SelectConsoleTab(Console &console, int strip, int tab)
 {
-    ConsoleTabStrip &tabs = strip == 4 ? console.mainwin.SSTab4 : console.mainwin.SSTab2;
+    ConsoleTabStrip &tabs = strip == 4 ? console.mainwinState.SSTab4 : console.mainwinState.SSTab2;
     if (tab < 1 || tab > strip)
         return;
     tabs.SelectedTab = tab;
-    console.mainwin.ConsolePage = tab;
+    console.mainwinState.ConsolePage = tab;
     LayoutConsoleWindow(console, false, false);
     FocusHandBoxKeys(console);
 }
 
 void ShowConsoleWindowDocked(Console &console)
 {
-    MainWinState &window = console.mainwin;
+    MainWinState &window = console.mainwinState;
     const DockedConsole &docked = DockedConsolePlace;
     window.HandBoxWidth = docked.Width;
     window.HandBoxHeight = docked.Height;
@@ -211,13 +212,13 @@ void KeepConsoleWindowOnScreen(Console &console)
 
 void ShowHandBox(Console &console, bool shown)
 {
-    console.mainwin.HandBoxTag = shown ? QStringLiteral("*") : QString();
+    console.mainwinState.HandBoxTag = shown ? QStringLiteral("*") : QString();
     RefreshConsoleWindows(console);
 }
 
 bool EnterOnRightClick(Console &console, int button, int seat)
 {
-    if (button != RightButton || console.mainwin.RightClickEnter != 1)
+    if (button != RightButton || console.mainwinState.RightClickEnter != 1)
         return false;
     const SeatControlModel &controls = console.seats.controls;
     if (!controls.exists(SeatElement::BackColorShap, seat)
@@ -231,16 +232,16 @@ void ToggleConsoleOnRightClick(Console &console, int button)
 {
     const int function = console.core.CurrentFunction;
     if (console.options.OptSiteNumber != SeatsOfFloatingConsole || button != RightButton
-        || !console.mainwin.ConsoleRightClickToggle
+        || !console.mainwinState.ConsoleRightClickToggle
         || (function == SystemSettingsFunction && console.core.CurrentFunctionItem != 0))
         return;
-    ShowHandBox(console, console.mainwin.HandBoxTag.isEmpty());
+    ShowHandBox(console, console.mainwinState.HandBoxTag.isEmpty());
     PumpMessages();
 }
 
 void LeftTopTimer_Timer(Console &console)
 {
-    const MainWinState &window = console.mainwin;
+    const MainWinState &window = console.mainwinState;
     const int row = console.core.CurrentTeacherRow;
     if (window.HandBoxTag.isEmpty() || row < 1 || row > TeacherRows)
         return;
@@ -253,6 +254,6 @@ void LeftTopTimer_Timer(Console &console)
 void FocusHandBoxKeys(Console &console)
 {
     HandBoxForm *form = console.mainwin.HandBoxWindow.get();
-    if (form && !console.mainwin.HandBoxTag.isEmpty())
+    if (form && !console.mainwinState.HandBoxTag.isEmpty())
         form->focusKeyBox();
 }

@@ -12,6 +12,7 @@
 #include "hostlink/command_frame.h"
 #include "hostlink/transmission_log.h"
 #include "mainwin/busy_and_focus.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"
@@ -50,7 +51,7 @@ void setBusy(Console &console, ConsoleWindow window, bool busy)
     if (window == ConsoleWindow::Main)
         SetBusyState(console, !busy);
     else
-        console.mainwin.HandBoxBusyPointer = busy;
+        console.mainwinState.HandBoxBusyPointer = busy;
     RefreshConsoleWindows(console);
 }
 
@@ -98,13 +99,13 @@ void quietHardware(Console &console, ConsoleWindow window)
 void clearSeatsAndStatus(Console &console)
 {
     ClearSeatOperFlags(console);
-    console.mainwin.HintSeat = -1;
+    console.mainwinState.HintSeat = -1;
     for (int panel = 2; panel <= 4; ++panel)
         console.mainwin.StatusPanelText[size_t(panel)].clear();
     ShowStatusHint(console, NullHint);
     // A pending selection is dropped, flashing or not: the marks of the old
     // function must not be committed into the new one.
-    if (console.mainwin.UndoButtonEnabled || console.mainwin.timers[QStringLiteral("EnterFlashTimer")].isActive())
+    if (console.mainwin.UndoButtonEnabled || console.mainwinState.timers[QStringLiteral("EnterFlashTimer")].isActive())
         UndoButton_Click(console);
 }
 
@@ -167,7 +168,7 @@ void finishAcceptedSwitch(Console &console, ConsoleWindow window)
     ConsoleWindowPanel &view = View(console, window);
     const bool active = console.core.CurrentFunction != 0;
     view.TeacherComboEnabled = !active;
-    view.ClassComboEnabled = !active && !console.mainwin.selectors.ClassComboItems.isEmpty();
+    view.ClassComboEnabled = !active && !console.mainwinState.selectors.ClassComboItems.isEmpty();
     ClearHelpQueue(console);
     ConnectSub::SetBoxCallEnable(console, IsBoxCallAllowed(console));
     SetStatusBarTips(console);
@@ -206,7 +207,7 @@ void FunctionButton_Click(Console &console, ConsoleWindow window, int function)
 {
     if (function < 1 || function > 11)
         return;
-    MainWinState &state = console.mainwin;
+    MainWinState &state = console.mainwinState;
     if (!console.core.UiIdle) {
         if (state.DeferredFunction == 0)
             state.DeferredFunction = function;
@@ -245,7 +246,7 @@ void FunctionButton_Click(Console &console, ConsoleWindow window, int function)
 
 void WaitFunModeTimer_Timer(Console &console)
 {
-    MainWinState &state = console.mainwin;
+    MainWinState &state = console.mainwinState;
     if (console.core.AppClosingFlag || state.DeferredFunction == 0 || !console.core.UiIdle)
         return;
     FunctionButton_Click(console, ActiveConsoleWindow(console), state.DeferredFunction);

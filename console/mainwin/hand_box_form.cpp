@@ -6,6 +6,7 @@
 #include "mainwin/console_arrangements.h"
 #include "mainwin/key_handling.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/seat_mouse.h"
 #include "mainwin/teacher_class_frame.h"
@@ -118,7 +119,7 @@ void HandBoxForm::syncWithModel()
     if (syncing_)
         return;
     syncing_ = true;
-    const MainWinState &window = console_.mainwin;
+    const MainWinState &window = console_.mainwinState;
     if (windowTitle() != window.HandBoxCaption)
         setWindowTitle(window.HandBoxCaption);
     const QPoint place(twipsToPixels(window.HandBoxLeft), twipsToPixels(window.HandBoxTop));
@@ -149,7 +150,7 @@ void HandBoxForm::syncWithModel()
 
 void HandBoxForm::keepOnScreen()
 {
-    MainWinState &window = console_.mainwin;
+    MainWinState &window = console_.mainwinState;
     const QScreen *screen = QGuiApplication::screenAt(QPoint(twipsToPixels(window.HandBoxLeft),
                                                              twipsToPixels(window.HandBoxTop)));
     if (!screen)
@@ -192,7 +193,7 @@ void HandBoxForm::moveEvent(QMoveEvent *event)
     if (syncing_ || !isVisible())
         return;
     // The teacher moved the window: the model keeps the new place.
-    MainWinState &window = console_.mainwin;
+    MainWinState &window = console_.mainwinState;
     const QPoint place = pos() - offset_;
     if (twipsToPixels(window.HandBoxLeft) != place.x() || twipsToPixels(window.HandBoxTop) != place.y()) {
         window.HandBoxLeft = pixelsToTwips(place.x());

@@ -10,6 +10,7 @@
 #include "core/message_box.h"
 #include "core/utilities.h"
 #include "mainwin/busy_and_focus.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"
@@ -21,6 +22,7 @@
 #include "seatmap/seat_pages.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "seatmap/settings_seat_pages.h"
 
@@ -324,7 +326,7 @@ void setSystemBusy(Console &console, ConsoleWindow window, bool busy)
     if (window == ConsoleWindow::Main)
         SetBusyState(console, !busy);
     else
-        console.mainwin.HandBoxBusyPointer = busy;
+        console.mainwinState.HandBoxBusyPointer = busy;
     RefreshConsoleWindows(console);
 }
 
@@ -338,7 +340,7 @@ bool allocationLeftIncomplete(const Console &console, int item)
 void markBoxCodePageChanged(Console &console)
 {
     CheckBoxCodePage(console);
-    console.seats.ChangedSettingsPage = ChangedPageBoxCodes;
+    console.seatmap.ChangedSettingsPage = ChangedPageBoxCodes;
 }
 
 void systemItemOff(Console &console, int item)
@@ -408,7 +410,7 @@ void clickSystemItem(Console &console, ConsoleWindow window, int item)
         const int page = console.core.CurrentFunctionItem;
         if (page >= BoxCodesPage && page <= SeatNumberPage) {
             if (console.core.CurrentFunction == SystemSettingsFunction)
-                console.mainwin.HandBoxTag.clear();
+                console.mainwinState.HandBoxTag.clear();
             else
                 ShowConsoleWindow(console, console.options.OptSiteNumber, false, false, false);
         }

@@ -17,6 +17,7 @@
 #include "hostlink/serial_history_form.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"
@@ -29,6 +30,7 @@
 #include "seatmap/label_mode.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_views.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "texts/key_help.h"
 
@@ -67,7 +69,7 @@ bool eightySeats(const Console &console)
 // Step 1: the digits typed while Shift or Ctrl alone is held.
 void collectSeatNumber(Console &console, int code, int shift)
 {
-    KeyEntryState &keys = console.mainwin.keys;
+    KeyEntryState &keys = console.mainwinState.keys;
     if (keys.KeyEntryMode == 0) {
         keys.KeyEntryDone = false;
         keys.KeyBufferCount = 0;
@@ -87,7 +89,7 @@ bool phoneKey(Console &console, int code)
 {
     if (console.core.CurrentFunction != PhoneFunction || !console.runtime.SimPhoneSeatKey)
         return false;
-    KeyEntryState &keys = console.mainwin.keys;
+    KeyEntryState &keys = console.mainwinState.keys;
     if (code != K::Insert && code != K::Delete) {
         // Two digits at most: the number of a seat, never an overflow.
         if (isMainDigit(code) && keys.SimPhoneDigits.size() < MaxEnteredDigits)
@@ -158,7 +160,7 @@ void functionKey(Console &console, int code)
 {
     const int function = console.core.CurrentFunction;
     const AdvanceOptions &options = console.options;
-    const bool handBoxShown = !console.mainwin.HandBoxTag.isEmpty();
+    const bool handBoxShown = !console.mainwinState.HandBoxTag.isEmpty();
     switch (code - K::F1 + 1) {
     case 1: helpKey(console); break;
     case 2:
@@ -192,7 +194,7 @@ void functionKey(Console &console, int code)
         break;
     case 8:
         if (function != SystemSettingsFunction) {
-            console.seats.CallWhiteFlag = false;
+            console.seatmap.CallWhiteFlag = false;
             ToggleSeatLabelMode(console);
         }
         break;
@@ -204,7 +206,7 @@ void functionKey(Console &console, int code)
 // Step 2: the typed number to a seat, when the modifier comes up.
 int resolveSeat(Console &console, int shift)
 {
-    KeyEntryState &keys = console.mainwin.keys;
+    KeyEntryState &keys = console.mainwinState.keys;
     if (shift != 0 || keys.KeyEntryMode == 0 || keys.KeyBufferCount == 0)
         return 0;
     int number = 0;
@@ -223,7 +225,7 @@ int resolveSeat(Console &console, int shift)
 // The seat of an answer race's only request takes the talk.
 void winAnswerRace(Console &console, int seat)
 {
-    SeatMapState &seats = console.seats;
+    SeatTablesState &seats = console.seats;
     const int last = std::min(console.core.GridRows * console.core.GridCols, MaxSeats);
     for (int other = 1; other <= last; ++other) {
         if (seats.PendingTalk[size_t(other)].Committed) {
@@ -290,7 +292,7 @@ bool callButtonOn(const Console &console)
 // Step 3: acting on the resolved seat.
 void actOnSeat(Console &console, int seat)
 {
-    KeyEntryState &keys = console.mainwin.keys;
+    KeyEntryState &keys = console.mainwinState.keys;
     RuntimeState &run = console.runtime;
     const ModeState &modes = console.modes;
     const int mode = keys.KeyEntryMode;
@@ -327,7 +329,7 @@ void actOnSeat(Console &console, int seat)
 // Step 4: Ctrl+A toggles the screen-broadcast lock.
 void broadcastLockKey(Console &console, int code)
 {
-    KeyEntryState &keys = console.mainwin.keys;
+    KeyEntryState &keys = console.mainwinState.keys;
     if (QChar(code).toUpper() != QLatin1Char('A') || keys.KeyEntryMode != KeyEntryCtrl)
         return;
     keys.KeyEntryMode = 0;
@@ -353,7 +355,7 @@ void simulatedSourceKey(Console &console, int character)
     if (key > 5)
         return;
     const SourceButtonRow &source = console.panel.CascadeChannels[size_t(key)];
-    SeatMapState &seats = console.seats;
+    SeatTablesState &seats = console.seats;
     PendingValue<quint8> &type = seats.SeatMusicType[size_t(seat)];
     PendingValue<quint8> &channel = seats.SeatMusicChannel[size_t(seat)];
     if (source.Type != 0) {
@@ -372,7 +374,7 @@ void simulatedSourceKey(Console &console, int character)
 // The collected answer of a multiple-choice question is submitted ("S").
 void submitMultipleAnswer(Console &console)
 {
-    KeyEntryState &keys = console.mainwin.keys;
+    KeyEntryState &keys = console.mainwinState.keys;
     const int seat = console.runtime.SimExamSeat;
     if (seat == 0) {
         inform(console, "MStr_PreSelectStudentNo");
@@ -412,7 +414,7 @@ void simulatedAnswerKey(Console &console, int &character)
         RefreshLiveQuestionStats(console);
         return;
     }
-    QString &collected = console.mainwin.keys.SimExamAnswerKeys;
+    QString &collected = console.mainwinState.keys.SimExamAnswerKeys;
     if (collected.size() >= MaxExamKeys)
         return;
     const QString answer = NormalizeAnswerKey(console, QString(key));
@@ -449,7 +451,7 @@ void Form_KeyPress(Console &console, int &character)
     } else if (character == K::Escape) {
         if (!eightySeats(console)) {
             UndoButton_Click(console);
-        } else if (!console.mainwin.HandBoxTag.isEmpty()) {
+        } else if (!console.mainwinState.HandBoxTag.isEmpty()) {
             if (CountMarkedSeats(console) == 0)
                 ShowHandBox(console, false);
             else
@@ -466,7 +468,7 @@ void Form_KeyPress(Console &console, int &character)
 void Form_KeyUp(Console &console, int &keyCode, int &shift)
 {
     const int seat = resolveSeat(console, shift);
-    if (console.mainwin.keys.KeyEntryDone && seat != 0)
+    if (console.mainwinState.keys.KeyEntryDone && seat != 0)
         actOnSeat(console, seat);
     broadcastLockKey(console, keyCode);
     RefreshConsoleWindows(console);

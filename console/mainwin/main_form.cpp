@@ -8,6 +8,7 @@
 #include "hostlink/service_commands.h"
 #include "mainwin/key_handling.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/pending_work.h"
 #include "mainwin/public_button_clicks.h"
@@ -53,7 +54,7 @@ MainForm::MainForm(Console &console) : console_(console)
 {
     setObjectName(QStringLiteral("MainForm"));
     console.core.MainWindowWidget = this;
-    console.mainwin.selectors.MainFormLoading = true;
+    console.mainwinState.selectors.MainFormLoading = true;
     // Taken away before the window exists: once it is shown, a change of
     // its buttons makes the window system map it anew and it loses focus.
     DisableRestoreMenuItem(this);
@@ -136,7 +137,7 @@ void MainForm::buildStatusBar()
 void MainForm::connectTimers()
 {
     Console &c = console_;
-    const WindowTimers &timers = c.mainwin.timers;
+    const WindowTimers &timers = c.mainwinState.timers;
     const auto on = [this, &timers](const char *name, auto tick) {
         connect(&timers[QLatin1String(name)], &QTimer::timeout, this, tick);
     };
@@ -162,7 +163,7 @@ void MainForm::connectTimers()
 
 QTimer *MainForm::timer(const QString &name) const
 {
-    return console_.mainwin.timers.find(name);
+    return console_.mainwinState.timers.find(name);
 }
 
 QLabel *MainForm::StatusPanel(int panel) const
@@ -195,7 +196,7 @@ void MainForm::syncWithModel()
     case 11: setCursor(Qt::WaitCursor); break;
     default: unsetCursor(); break;
     }
-    const MainWinState &state = console_.mainwin;
+    const MainWindowsState &state = console_.mainwin;
     for (int panel = 1; panel <= 4; ++panel) {
         QLabel *label = statusPanels_[size_t(panel)];
         if (label->text() != state.StatusPanelText[size_t(panel)])
@@ -243,7 +244,7 @@ void MainForm::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
-    console_.mainwin.selectors.MainFormLoading = false;
+    console_.mainwinState.selectors.MainFormLoading = false;
     DisableRestoreMenuItem(this);
     if (console_.options.OptTwoScreen)
         DisableMinimizeMenuItem(this);

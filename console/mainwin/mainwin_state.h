@@ -10,10 +10,6 @@
 #include <QStringList>
 
 #include <array>
-#include <memory>
-
-class HandBoxForm;
-class MainForm;
 
 // A tab strip of the floating console (pixels of its window) and the tab
 // it shows (1 to its count).
@@ -48,11 +44,12 @@ struct SeatMouseState {
     bool PanelEdgeLatch = false;
 };
 
-// The console windows as the rest of the console sees them. The floating
-// console is kept as state (loaded, shown tag, busy pointer) until its
-// window exists; both windows show the same Enter and Undo state.
+// The console windows' own state (console.mainwinState). The floating
+// console is kept as state (shown tag, busy pointer, place) until its
+// window exists. The windows, their status-bar texts and the Enter and Undo
+// state most of the console reads are in mainwin/main_windows_state.h
+// (console.mainwin).
 struct MainWinState {
-    std::shared_ptr<MainForm> MainWindow; // loaded by start-up, hidden until shown
     WindowTimers timers;
 
     bool MainBusyPointer = false; // the hourglass of the busy state
@@ -69,9 +66,7 @@ struct MainWinState {
     // The tape-deck blink shows the waiting seats' labels in this phase.
     bool TapeBlinkPhase = false;
 
-    // The floating console's window, loaded at start-up, shown while its
-    // tag is "*".
-    std::shared_ptr<HandBoxForm> HandBoxWindow;
+    // The floating console's caption and tag.
     QString HandBoxCaption;
     QString HandBoxTag;           // "*" while the floating console is shown
     bool HandBoxBusyPointer = false;
@@ -92,12 +87,6 @@ struct MainWinState {
     bool TeacherClassPanelsVisible = true;
     // The seat-map menu item MenuLocateMap and its separator MenuLine1.
     bool MenuLocateMapVisible = false;
-
-    // Enter and Undo are enabled while seat edits wait for one of them.
-    bool EnterButtonEnabled = false;
-    bool UndoButtonEnabled = false;
-    // Both Enter buttons show their picture at rest (not the flashing one).
-    bool EnterPictureAtRest = true;
 
     // The stage-area buttons A (1) and B (2) are on; shown over the first
     // seat of their area, in pixels of the seat map.
@@ -123,12 +112,6 @@ struct MainWinState {
     bool FrameBordersApplied = false;
     qint32 FrameDarkLineColor = 0;
     qint32 FrameLightLineColor = 0;
-
-    // Texts of the status-bar panels 1 to 6 as the logic writes them (panel
-    // 1 the hints and the exam countdown); the window shows them.
-    std::array<QString, 7> StatusPanelText;
-    // Their tooltips, by the current function.
-    std::array<QString, 7> StatusPanelTip;
 
     // The seat whose hover hint the status bar shows; -1 none.
     int HintSeat = -1;

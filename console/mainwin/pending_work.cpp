@@ -5,6 +5,7 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "exam/exam_state.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "rating/console_recording.h"
 #include "rating/rating_state.h"
@@ -21,7 +22,7 @@ QString dataAdItem(const Console &console, int i)
 
 bool ConsoleBusy(const Console &console)
 {
-    return console.mainwin.MainBusyPointer || console.mainwin.HandBoxBusyPointer || !console.core.UiIdle;
+    return console.mainwinState.MainBusyPointer || console.mainwinState.HandBoxBusyPointer || !console.core.UiIdle;
 }
 
 PendingWork FindPendingWork(Console &console)

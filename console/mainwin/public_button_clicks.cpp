@@ -15,10 +15,12 @@
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "usbxfer/usb_transfer.h"
 
@@ -87,7 +89,7 @@ int readingSeat(const Console &console)
 
 QTimer &boxCallTimer(Console &console)
 {
-    return console.mainwin.timers[QStringLiteral("BoxCallTimer")];
+    return console.mainwinState.timers[QStringLiteral("BoxCallTimer")];
 }
 
 void startReading(Console &console, int seat)
@@ -192,7 +194,7 @@ void BoxHelpButton_Click(Console &console)
 void VideoSpyButton_Click(Console &console)
 {
     RestoreKeyFocus(console);
-    MainWinState &window = console.mainwin;
+    MainWinState &window = console.mainwinState;
     if (taggedOnEitherConsole(console, &ConsoleWindowPanel::VideoSpyButton)) {
         window.VideoSpyOn = false;
         markOnBothConsoles(console, &ConsoleWindowPanel::VideoSpyButton, false);
@@ -256,7 +258,7 @@ void HubButton_Click(Console &console, int seat)
     if (!controls.exists(E::HubButton, seat))
         return;
     controls.edit(E::HubButton, seat).BackColor = console.colors.ActiveButtonColor;
-    console.seats.ChangedSettingsPage = ChangedPageHubs;
+    console.seatmap.ChangedSettingsPage = ChangedPageHubs;
     ShowHubPosForm(console, seat);
     const bool placed = !console.settings.HubPosTable[seat].Edit.trimmed().isEmpty();
     controls.edit(E::HubButton, seat).BackColor = placed ? console.colors.ActiveButtonColor : SysButtonFaceColor;

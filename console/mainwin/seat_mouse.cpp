@@ -8,12 +8,14 @@
 #include "core/utilities.h"
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "options/select_color_form.h"
 #include "seatmap/rect_selection.h"
 #include "seatmap/seat_colors.h"
 #include "seatmap/seat_locate_page.h"
 #include "seatmap/seat_pages.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QTimer>
@@ -80,7 +82,7 @@ int seatUnder(const Console &console, const QPoint &point)
 
 QTimer &areaTimer(Console &console)
 {
-    return console.mainwin.timers[QStringLiteral("SetAreaTimer")];
+    return console.mainwinState.timers[QStringLiteral("SetAreaTimer")];
 }
 
 bool labelShown(const Console &console, int seat)
@@ -107,11 +109,11 @@ void pickPageColor(Console &console, int page)
         return;
     if (page == BoothPage) {
         console.settings.BoothColor = picked;
-        console.seats.ChangedSettingsPage = ChangedPageBooths;
+        console.seatmap.ChangedSettingsPage = ChangedPageBooths;
         ColorSeatsByBooth(console);
     } else {
-        console.seats.PlayAreaColor = picked;
-        console.seats.ChangedSettingsPage = ChangedPageStageAreas;
+        console.seatmap.PlayAreaColor = picked;
+        console.seatmap.ChangedSettingsPage = ChangedPageStageAreas;
         ColorIdleSeatsByArea(console);
     }
 }
@@ -148,7 +150,7 @@ SeatMenu settingsPagePress(Console &console, int seat, RightPress right)
 // The left and right screen edges call up the floating console (80 seats).
 void checkScreenEdge(Console &console, int screenX)
 {
-    MainWinState &window = console.mainwin;
+    MainWinState &window = console.mainwinState;
     const RuntimeState &run = console.runtime;
     if (console.options.OptSiteNumber != 80 || window.mouse.PanelEdgeLatch)
         return;
@@ -213,11 +215,11 @@ SeatMenu SeatMap_MouseDown(Console &console, const SeatHit &hit, int button)
         return SeatMenu::None;
     const SeatControlRule &rule = hit.rule;
     if (button == LeftButton && rule.dragPointer && hit.seat > 0) {
-        console.mainwin.MainDragPointer = true;
+        console.mainwinState.MainDragPointer = true;
         RefreshConsoleWindows(console);
     }
     if (rule.startsArea)
-        console.mainwin.mouse.AreaStartSeat = hit.seat;
+        console.mainwinState.mouse.AreaStartSeat = hit.seat;
     if (button != RightButton)
         return SeatMenu::None;
     switch (rule.right) {
@@ -240,7 +242,7 @@ void SeatMap_MouseUp(Console &console, const SeatHit &hit, int button)
         WindowTimers::setTag(timer, QStringLiteral("1"));
         timer.start(1);
     }
-    if (!EnterOnRightClick(console, button, console.mainwin.mouse.AreaStartSeat))
+    if (!EnterOnRightClick(console, button, console.mainwinState.mouse.AreaStartSeat))
         ToggleConsoleOnRightClick(console, button);
 }
 
@@ -252,7 +254,7 @@ void SeatMap_MouseMove(Console &console, const SeatHit &hit, int screenX)
         ShowSeatGroupHint(console, hit.seat);
     QTimer &timer = areaTimer(console);
     if (WindowTimers::tag(timer) == QLatin1String("1")) {
-        console.mainwin.mouse.AreaHoverSeat = hit.seat;
+        console.mainwinState.mouse.AreaHoverSeat = hit.seat;
         WindowTimers::setTag(timer, QStringLiteral("2"));
     }
     if (hit.rule.element == E::BackColorShap)
@@ -271,17 +273,17 @@ void SetAreaTimer_Timer(Console &console)
         return;
     WindowTimers::setTag(timer, QString());
     timer.stop();
-    SeatMouseState &mouse = console.mainwin.mouse;
+    SeatMouseState &mouse = console.mainwinState.mouse;
     mouse.AreaEndSeat = mouse.AreaHoverSeat;
     // Another pointer than the drag pointer on a window: some operation owns
     // the console, and the selection is dropped.
     const int pointer = MainPointer(console);
-    if (pointer != 99 && (pointer != 0 || console.mainwin.HandBoxBusyPointer))
+    if (pointer != 99 && (pointer != 0 || console.mainwinState.HandBoxBusyPointer))
         return;
     if (console.core.UiIdle) {
         ApplySeatRect(console, mouse.AreaStartSeat, mouse.AreaEndSeat);
         StartEnterFlash(console);
     }
-    console.mainwin.MainDragPointer = false;
+    console.mainwinState.MainDragPointer = false;
     RefreshConsoleWindows(console);
 }

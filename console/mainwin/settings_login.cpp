@@ -15,6 +15,7 @@
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/key_handling.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/teacher_class_change.h"
 #include "modes/function_modes.h"
@@ -43,7 +44,7 @@ void passwordError(Console &console)
 // The login proper; false when it is cancelled or refused.
 bool login(Console &console)
 {
-    MainWinState &window = console.mainwin;
+    MainWinState &window = console.mainwinState;
     if (!ConfirmSettingsPage(console))
         return false;
     if (const int function = console.core.CurrentFunction; function != 0)
@@ -108,7 +109,7 @@ void showSystemPage(Console &console)
         SetItemFrameVisible(console, ConsoleWindow::Main, SystemSettingsFunction, true);
     HidePublicButtons(console);
     HideFunctionButtons(console);
-    console.mainwin.TeacherClassPanelsVisible = false;
+    console.mainwinState.TeacherClassPanelsVisible = false;
 }
 
 } // namespace
@@ -141,7 +142,7 @@ std::optional<QString> AskPassword(Console &console, const QString &whose)
 
 void EnterSystemSettings(Console &console)
 {
-    MainWinState &window = console.mainwin;
+    MainWinState &window = console.mainwinState;
     if (window.selectors.SettingsLoginRemembered || console.options.OptIgnorePassword)
         window.AdvancedRights = true;
     else if (!login(console))
@@ -175,7 +176,7 @@ void EnterSystemSettings(Console &console)
 
 void LeaveSystemSettings(Console &console)
 {
-    MainWinState &window = console.mainwin;
+    MainWinState &window = console.mainwinState;
     const AdvanceOptions &options = console.options;
     console.core.CurrentFunction = 0;
     console.core.CurrentFunctionItem = 0;

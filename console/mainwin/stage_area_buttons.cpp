@@ -1,6 +1,7 @@
 #include "mainwin/stage_area_buttons.h"
 
 #include "core/console.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/public_button_clicks.h"
 #include "platform/stored_color.h"
@@ -23,7 +24,7 @@ StageAreaButtons::StageAreaButtons(Console &console, QWidget *seatMap) : QObject
 
 void StageAreaButtons::sync()
 {
-    const MainWinState &w = console_.mainwin;
+    const MainWinState &w = console_.mainwinState;
     for (int area : {1, 2}) {
         QPushButton *button = buttons_[size_t(area)];
         button->setGeometry(w.AreaButtonBounds[size_t(area)]);

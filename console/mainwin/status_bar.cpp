@@ -9,12 +9,13 @@
 #include "exam/exam_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/seat_mouse.h"
 #include "modes/modes_state.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_map_widget.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QCursor>
 #include <QStatusBar>
@@ -333,7 +334,7 @@ void ShowSeatGroupHint(Console &console, int seat)
     const int function = groupColumnFunction(console);
     if (function < 0)
         return;
-    int &hintSeat = console.mainwin.HintSeat;
+    int &hintSeat = console.mainwinState.HintSeat;
     const int group = groupOf(console, function, seat);
     if (absent(console, seat) || group == 0) {
         if (seat == hintSeat)
@@ -354,7 +355,7 @@ void ShowSeatGroupHint(Console &console, int seat)
 
 void ClearSeatHint(Console &console)
 {
-    console.mainwin.HintSeat = -1;
+    console.mainwinState.HintSeat = -1;
     if (console.core.CurrentFunction == 6)
         return;
     setPanels(console, QString(), QString(), QString());
@@ -370,7 +371,7 @@ void ShowSeatUnderCursor(Console &console)
     if (seat == 0)
         return;
     // Drawn again even when it is the seat shown last.
-    console.mainwin.HintSeat = -1;
+    console.mainwinState.HintSeat = -1;
     ShowSeatGroupHint(console, seat);
 }
 

@@ -20,6 +20,7 @@
 #include "interpreter/audio_routing.h"
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/pending_work.h"
 #include "mainwin/settings_login.h"
@@ -105,7 +106,7 @@ constexpr Step ClassSteps[] = {
     AssignWindows, UndoAndCycle, RedrawSeats, EarSource,
 };
 
-SelectorState &selectors(Console &console) { return console.mainwin.selectors; }
+SelectorState &selectors(Console &console) { return console.mainwinState.selectors; }
 
 size_t at(ConsoleWindow window) { return size_t(window); }
 
@@ -148,7 +149,7 @@ void warnSeatLocateCodes(Console &console)
 // The floating console's key catcher takes the focus while it is shown.
 void focusHandBox(Console &console)
 {
-    if (!console.mainwin.HandBoxTag.isEmpty())
+    if (!console.mainwinState.HandBoxTag.isEmpty())
         RestoreKeyFocus(console);
 }
 
@@ -355,7 +356,7 @@ void TeacherCombo_Click(Console &console, ConsoleWindow window)
         sel.SkipTeacherComboClick = 0;
         return;
     }
-    if (window == ConsoleWindow::Main ? sel.MainFormLoading : console.mainwin.HandBoxTag != QLatin1String("*"))
+    if (window == ConsoleWindow::Main ? sel.MainFormLoading : console.mainwinState.HandBoxTag != QLatin1String("*"))
         return;
     if (!ConfirmExitPending(console)) {
         putBackTeacher(console, window);

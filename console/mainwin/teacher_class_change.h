@@ -15,7 +15,7 @@ class Console;
 // teacher and class editors.
 
 // The selection handling of a window's selectors: the entry the selector
-// shows now (TeacherComboIndex, ClassComboIndex of console.mainwin.selectors)
+// shows now (TeacherComboIndex, ClassComboIndex of console.mainwinState.selectors)
 // is the choice.
 void TeacherCombo_Click(Console &console, ConsoleWindow window);
 void ClassCombo_Click(Console &console, ConsoleWindow window);

@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "mainwin/color_scheme.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/teacher_class_change.h"
 #include "panel/panel_state.h"
@@ -78,7 +79,7 @@ TeacherClassFrame::TeacherClassFrame(Console &console, ConsoleWindow window, QWi
 
 void TeacherClassFrame::sync()
 {
-    const SelectorState &sel = console_.mainwin.selectors;
+    const SelectorState &sel = console_.mainwinState.selectors;
     const TeacherClassFrameLayout &layout = sel.FrameLayout;
     const PanelFrame &frame = console_.panel.window(PanelWindow(window_)).TeacherClassFrame;
     setGeometry(frame.Left, frame.Top, frame.Width, frame.Height);
@@ -122,7 +123,7 @@ void TeacherClassFrame::sync()
     update();
     teacherCombo_->setEnabled(panel.TeacherComboEnabled);
     classCombo_->setEnabled(panel.ClassComboEnabled);
-    const bool shown = console_.mainwin.TeacherClassPanelsVisible;
+    const bool shown = console_.mainwinState.TeacherClassPanelsVisible;
     for (QWidget *control : std::initializer_list<QWidget *>{teacherImage_, classImage_, teacherCombo_, classCombo_})
         control->setVisible(shown);
 }

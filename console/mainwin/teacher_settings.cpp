@@ -4,6 +4,7 @@
 #include "mainwin/main_window.h"
 
 #include "core/console.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seatmap_state.h"
@@ -52,7 +53,7 @@ int TeacherRowOf(const Console &console, const QString &name)
 
 int FindTeacherConsoleSettings(Console &console, const QString &teacher, int &left, int &top, int &row)
 {
-    MainWinState &window = console.mainwin;
+    MainWinState &window = console.mainwinState;
     const int found = teacherRow(console, teacher);
     const int layout = found > 0 ? cell(console, found, LayoutColumn) : 0;
     if (layout == 0) {
@@ -78,6 +79,6 @@ void LoadTeacherSeatLabelMode(Console &console, const QString &teacher)
     const int found = teacherRow(console, teacher);
     const bool codesComplete = CheckSiteLocateCodes(console) == 1;
     const int mode = found > 0 ? cell(console, found, LabelModeColumn) : console.options.OptDispSiteLocate;
-    console.seats.ShowLocateCodeFlag = quint8(codesComplete ? mode : 0);
-    console.mainwin.RightClickEnter = found > 0 ? cell(console, found, RightClickEnterColumn) : 1;
+    console.seatmap.ShowLocateCodeFlag = quint8(codesComplete ? mode : 0);
+    console.mainwinState.RightClickEnter = found > 0 ? cell(console, found, RightClickEnterColumn) : 1;
 }

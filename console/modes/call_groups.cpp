@@ -11,7 +11,7 @@
 #include "seatmap/rect_selection.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 

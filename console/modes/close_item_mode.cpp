@@ -23,7 +23,7 @@
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 #include <array>

@@ -18,7 +18,7 @@
 #include "rating/console_recording.h"
 #include "recorders/box_recorders.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "usbxfer/usb_transfer.h"
 
 #include <array>
@@ -78,7 +78,7 @@ void modalItem(Console &c, int item)
 
 // Every seat that talks with the teacher (or, switching off, that the
 // teacher listens to) lets go, redrawn in the exam view.
-void releaseSeats(Console &c, PendingColumn<bool> SeatMapState::*column, bool SeatInfoRow::*flag)
+void releaseSeats(Console &c, PendingColumn<bool> SeatTablesState::*column, bool SeatInfoRow::*flag)
 {
     ReleaseCommittedSeats(c, column, flag, DrawSeatsExam);
 }
@@ -87,7 +87,7 @@ void releaseSeats(Console &c, PendingColumn<bool> SeatMapState::*column, bool Se
 void recorderWindow(Console &c, int item, bool on)
 {
     if (on) {
-        releaseSeats(c, &SeatMapState::PendingTalk, &SeatInfoRow::Talk);
+        releaseSeats(c, &SeatTablesState::PendingTalk, &SeatInfoRow::Talk);
         if (item == CassetteItem) {
             c.core.CurrentFunctionItem = CassetteItem;
             ShowTapeRecForm(c);
@@ -104,7 +104,7 @@ void recorderWindow(Console &c, int item, bool on)
     } else {
         UnloadAssignRecPlayForm(c);
     }
-    releaseSeats(c, &SeatMapState::PendingFlag10, &SeatInfoRow::ListenIn);
+    releaseSeats(c, &SeatTablesState::PendingFlag10, &SeatInfoRow::ListenIn);
     ConnectSub::ResetAllRouting(c);
     ConnectSub::SetAnswerPadMode(c);
 }

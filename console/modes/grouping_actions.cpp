@@ -16,7 +16,7 @@
 #include "hostlink/transmission_log.h"
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/main_window.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "modes/item_marks.h"
 #include "modes/modes_state.h"
 #include "netbox/network_boxes.h"

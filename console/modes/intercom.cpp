@@ -2,13 +2,13 @@
 
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 
 void TurnListeningIntoTalk(Console &console, void (*drawSeat)(Console &, int, bool))
 {
-    SeatMapState &seats = console.seats;
+    SeatTablesState &seats = console.seats;
     bool changed = false;
     for (int seat = 1; seat <= std::clamp(console.core.SeatCount, 0, MaxSeats); ++seat) {
         if (!seats.PendingFlag10[size_t(seat)].New)

@@ -20,7 +20,7 @@
 #include "modes/two_list_form.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 

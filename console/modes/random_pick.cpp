@@ -10,7 +10,7 @@
 #include "modes/modes_state.h"
 #include "modes/two_list_form.h"
 #include "seatmap/seat_checks.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 #include <array>

@@ -14,7 +14,7 @@
 #include "mainwin/main_window.h"
 #include "modes/external_programs.h"
 #include "modes/item_marks.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 

@@ -5,15 +5,15 @@
 
 #include "core/console.h"
 #include "recorders/recorders_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 
 namespace {
 
-void clearColumn(Console &console, PendingColumn<bool> SeatMapState::*copy, bool SeatInfoRow::*cell)
+void clearColumn(Console &console, PendingColumn<bool> SeatTablesState::*copy, bool SeatInfoRow::*cell)
 {
-    SeatMapState &seats = console.seats;
+    SeatTablesState &seats = console.seats;
     for (int seat = 1; seat <= std::clamp(console.core.SeatCount, 0, MaxSeats); ++seat) {
         seats.SeatInfo[size_t(seat)].*cell = false;
         (seats.*copy)[size_t(seat)] = {};
@@ -24,18 +24,18 @@ void clearColumn(Console &console, PendingColumn<bool> SeatMapState::*copy, bool
 
 void ClearSeatFlagSetA(Console &console)
 {
-    clearColumn(console, &SeatMapState::PendingFlag10, &SeatInfoRow::ListenIn);
+    clearColumn(console, &SeatTablesState::PendingFlag10, &SeatInfoRow::ListenIn);
 }
 
 void ClearSeatFlagSetB(Console &console)
 {
-    clearColumn(console, &SeatMapState::PendingFlag11, &SeatInfoRow::Joined);
+    clearColumn(console, &SeatTablesState::PendingFlag11, &SeatInfoRow::Joined);
 }
 
-void ReleaseCommittedSeats(Console &console, PendingColumn<bool> SeatMapState::*column, bool SeatInfoRow::*cell,
+void ReleaseCommittedSeats(Console &console, PendingColumn<bool> SeatTablesState::*column, bool SeatInfoRow::*cell,
                            void (*drawSeat)(Console &, int, bool))
 {
-    SeatMapState &seats = console.seats;
+    SeatTablesState &seats = console.seats;
     for (int seat = 1; seat <= MaxSeats; ++seat) {
         SeatInfoRow &row = seats.SeatInfo[size_t(seat)];
         if (!row.Active || !(seats.*column)[size_t(seat)].Committed)

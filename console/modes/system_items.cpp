@@ -14,6 +14,7 @@
 #include "hostlink/host_port.h"
 #include "interpreter/audio_routing.h"
 #include "mainwin/busy_and_focus.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/item_marks.h"
 #include "netbox/network_boxes.h"
@@ -25,6 +26,7 @@
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "usbxfer/usb_transfer.h"
 
@@ -66,7 +68,7 @@ void openOptions(Console &c)
         information(c, "MStr_SiteLocateSetNoFinish");
     else if (locate == 3)
         information(c, "MStr_NoSetSiteLocate");
-    if (c.mainwin.AdvancedRights)
+    if (c.mainwinState.AdvancedRights)
         ShowAdvanceOptionForm(c);
     else
         ShowPartOptionForm(c);
@@ -126,8 +128,8 @@ void closeRebuildingPage(Console &c)
 void openBoxCodePage(Console &c)
 {
     openPageOnBoxColors<LoadBoxCodePanel>(c);
-    c.seats.ChannelSetupChanged = false;
-    c.seats.ChannelCodeEdited = {};
+    c.seatmap.ChannelSetupChanged = false;
+    c.seatmap.ChannelCodeEdited = {};
 }
 
 void closeBoxCodePage(Console &c)
@@ -139,8 +141,8 @@ void closeBoxCodePage(Console &c)
 void openBoxLinkPage(Console &c)
 {
     openPageOnBoxColors<LoadConnectPanel>(c);
-    c.seats.PairLocateRow = 0;
-    c.seats.PairLocateCol = 0;
+    c.seatmap.PairLocateRow = 0;
+    c.seatmap.PairLocateCol = 0;
 }
 
 void closeBoxLinkPage(Console &c)

@@ -19,7 +19,7 @@
 #include "recorders/box_recorders.h"
 #include "recorders/recorders_state.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 #include <array>

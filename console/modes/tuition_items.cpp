@@ -14,6 +14,7 @@
 #include "hostlink/service_commands.h"
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/external_programs.h"
 #include "modes/intercom.h"
@@ -25,7 +26,7 @@
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 
@@ -82,7 +83,7 @@ void stopCompanion(Console &c)
 }
 
 // The first active seat whose committed flag of a pending column is set.
-int firstCommitted(const Console &c, PendingColumn<bool> SeatMapState::*column)
+int firstCommitted(const Console &c, PendingColumn<bool> SeatTablesState::*column)
 {
     for (int seat = 1; seat <= MaxSeats; ++seat) {
         if (c.seats.SeatInfo[size_t(seat)].Active && (c.seats.*column)[size_t(seat)].Committed)
@@ -94,7 +95,7 @@ int firstCommitted(const Console &c, PendingColumn<bool> SeatMapState::*column)
 // Every talking seat lets go of the teacher.
 void releaseTalkingSeats(Console &c)
 {
-    ReleaseCommittedSeats(c, &SeatMapState::PendingTalk, &SeatInfoRow::Talk, DrawSeatsTuition);
+    ReleaseCommittedSeats(c, &SeatTablesState::PendingTalk, &SeatInfoRow::Talk, DrawSeatsTuition);
 }
 
 void remoteControl(Console &c, bool on)
@@ -102,7 +103,7 @@ void remoteControl(Console &c, bool on)
     ConnectSub::ApplyMonitorSeats(c);
     if (on)
         return;
-    const int seat = firstCommitted(c, &SeatMapState::PendingFlag8);
+    const int seat = firstCommitted(c, &SeatTablesState::PendingFlag8);
     if (seat == 0)
         return;
     c.seats.PendingFlag8[size_t(seat)].New = false;
@@ -135,7 +136,7 @@ void setSourcePanelOff(Console &c)
 // listen-in ends and the teacher is the only source.
 void interpreter(Console &c, bool on)
 {
-    SeatMapState &seats = c.seats;
+    SeatTablesState &seats = c.seats;
     PanelState &p = c.panel;
     c.boxcmd.SourceSeat = -1;
     ConnectSub::ResetAllRouting(c);
@@ -158,7 +159,7 @@ void interpreter(Console &c, bool on)
         ConnectSub::RouteActiveSources(c, 0, true);
         return;
     }
-    if (const int seat = firstCommitted(c, &SeatMapState::PendingFlag25)) {
+    if (const int seat = firstCommitted(c, &SeatTablesState::PendingFlag25)) {
         seats.PendingFlag25[size_t(seat)] = {};
         seats.SeatInfo[size_t(seat)].Translate = false;
         DrawSeatsTuition(c, seat, false);
@@ -217,9 +218,9 @@ void rushAnswer(Console &c, bool on)
         return;
     ClearHelpQueue(c);
     ConnectSub::ClearBoxCall(c, 0);
-    if (!c.mainwin.VideoSpyOn)
+    if (!c.mainwinState.VideoSpyOn)
         VideoSpyButton_Click(c);
-    if (!c.mainwin.VideoSpyOn) {
+    if (!c.mainwinState.VideoSpyOn) {
         endItem(c, RushAnswerItem);
         m.RushAnswerOn = false;
     }

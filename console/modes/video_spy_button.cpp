@@ -7,6 +7,7 @@
 #include "mainwin/mainwin_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {
@@ -23,7 +24,7 @@ bool anyCamera(const AdvanceOptions &o)
 int firstSeatOfArea(const Console &console, int area)
 {
     for (int seat = 1; seat <= MaxSeats; ++seat) {
-        if (console.seats.SeatAreaTable[size_t(seat)] == area &&
+        if (console.seatmap.SeatAreaTable[size_t(seat)] == area &&
             console.seats.controls.exists(SeatElement::BackColorShap, seat))
             return seat;
     }
@@ -49,7 +50,7 @@ void ShowVideoSpyButton(Console &console, int function)
 
 void ResetVideoSpyButton(Console &console)
 {
-    console.mainwin.VideoSpyOn = false;
+    console.mainwinState.VideoSpyOn = false;
     // The click reads the mark of either console: both lose it.
     for (const PanelWindow window : BothWindows) {
         MarkedButton &spy = console.panel.window(window).VideoSpyButton;
@@ -65,7 +66,7 @@ void ShowAreaButtons(Console &console, bool visible)
     // nothing to place them on.
     if (console.seats.controls.gridCount() == 0)
         return;
-    MainWinState &window = console.mainwin;
+    MainWinState &window = console.mainwinState;
     window.AreaButtonVisible = {};
     const int seats[3] = {0, firstSeatOfArea(console, AreaA), firstSeatOfArea(console, AreaB)};
     for (int area : {AreaA, AreaB}) {
@@ -81,7 +82,7 @@ void ShowAreaButtons(Console &console, bool visible)
         const QRect &place = console.seats.SeatPos[size_t(seat)];
         window.AreaButtonBounds[size_t(area)] = QRect(place.left() + 18, place.top() + 16, 48, 46);
         window.AreaButtonVisible[size_t(area)] = true;
-        if (console.seats.PlayAreaColor != -1)
-            fillSeat(console, seat, console.seats.PlayAreaColor);
+        if (console.seatmap.PlayAreaColor != -1)
+            fillSeat(console, seat, console.seatmap.PlayAreaColor);
     }
 }

@@ -16,7 +16,7 @@
 #include "hostlink/switch_lists.h"
 #include "mainwin/busy_and_focus.h"
 #include "netbox/text_links.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <map>
 

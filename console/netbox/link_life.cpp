@@ -11,7 +11,7 @@
 #include "netbox/frame_links.h"
 #include "netbox/netbox_state.h"
 #include "netbox/text_links.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@
 #include "netbox/netbox_state.h"
 #include "netbox/text_handlers.h"
 #include "netbox/text_links.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 #include <map>

@@ -5,7 +5,7 @@
 #include "netbox/box_links.h"
 #include "netbox/netbox_state.h"
 #include "netbox/text_handlers.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@ using namespace option_rules;
 bool countsLocked(const OptionDialogModel &model, int)
 {
     const Console &console = model.console();
-    const int level = console.mainwin.SettingsLoginLevel;
+    const int level = console.mainwinState.SettingsLoginLevel;
     return !console.options.OptBackupPending && level != 1 && level != 2;
 }
 

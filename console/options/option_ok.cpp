@@ -31,6 +31,7 @@
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/status_bar.h"
 #include "options/advance_option_table.h"
@@ -44,6 +45,7 @@
 #include "seatmap/seat_settings_files.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "texts/text_sets.h"
 #include "texts/window_texts.h"
@@ -69,14 +71,14 @@ class SeatDrawingPause {
 public:
     explicit SeatDrawingPause(Console &console) : console_(console)
     {
-        console.seats.RedrawLock = true;
+        console.seatmap.RedrawLock = true;
         pause(console.hostlink.ReceiveTimer.get());
-        pause(console.mainwin.timers.find(QStringLiteral("BoxHelpTimer")));
-        pause(console.mainwin.timers.find(QStringLiteral("ZylSpyTimer")));
+        pause(console.mainwinState.timers.find(QStringLiteral("BoxHelpTimer")));
+        pause(console.mainwinState.timers.find(QStringLiteral("ZylSpyTimer")));
     }
     ~SeatDrawingPause()
     {
-        console_.seats.RedrawLock = false;
+        console_.seatmap.RedrawLock = false;
         for (QTimer *timer : paused_)
             timer->start();
     }
@@ -388,7 +390,7 @@ void OkSequence::run()
 
     seatArrangement();
     store({"LangFormCheck", "DispSiteLocateCheck"});
-    c.seats.ShowLocateCodeFlag = o.OptDispSiteLocate;
+    c.seatmap.ShowLocateCodeFlag = o.OptDispSiteLocate;
     if (steps.storesSelfDefBlock) {
         store({"SelfDefBlockCheck"});
         LayoutExerciseButtons(c);
@@ -420,7 +422,7 @@ void OkSequence::run()
     store({"PcNoLimitCheck"});
     if (o.OptPcNoLimit) {
         for (int seat = 1; seat <= c.core.SeatCount; ++seat)
-            c.seats.PcNoSnapshot[seat] = c.seats.PcNo[seat];
+            c.seatmap.PcNoSnapshot[seat] = c.seatmap.PcNo[seat];
     }
     store({"SelfDefScoreCheck", "ExamOneStaCheck"});
     ResetOneStatisticsPosition(c);
@@ -459,7 +461,7 @@ void OkSequence::run()
     layOutConsole();
     seatDrawingPause.reset();
     RefreshSeatMap(c, 0, 0);
-    ShowStatusHint(c, 17, c.mainwin.SettingsLoginLevel);
+    ShowStatusHint(c, 17, c.mainwinState.SettingsLoginLevel);
     LoadNetwork(c);
     SetPublicButtonTips(c);
 

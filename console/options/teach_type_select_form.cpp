@@ -3,7 +3,7 @@
 #include "core/console.h"
 #include "core/utilities.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "options/option_window.h"
 #include "options/options_dialogs.h"
 #include "platform/twips.h"

@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "mainwin/color_scheme.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/seat_mouse.h"
 #include "panel/button_panel.h"
@@ -138,7 +139,7 @@ private:
 // draw no border of their own.
 void takeSchemeBorder(const Console &console, QFrame *frame)
 {
-    const QFrame::Shape shape = console.mainwin.FrameBordersApplied ? QFrame::NoFrame : QFrame::Panel;
+    const QFrame::Shape shape = console.mainwinState.FrameBordersApplied ? QFrame::NoFrame : QFrame::Panel;
     if (frame->frameShape() != shape)
         frame->setFrameShape(shape);
 }
@@ -333,7 +334,7 @@ private:
     {
         CanvasPicture now;
         now.buttons = buttons();
-        now.bordersApplied = console_.mainwin.FrameBordersApplied;
+        now.bordersApplied = console_.mainwinState.FrameBordersApplied;
         if (now.bordersApplied)
             now.borderLines = FrameBorderLines(console_, ConsoleWindow(window_), borderFrameOf(kind_, family_));
         return now;
@@ -393,7 +394,7 @@ public:
                         std::max(content, frame.Height) - border);
         // The busy state disables the main window's frames but for the
         // system items; the floating console only shows its hourglass.
-        setEnabled(window_ == PanelWindow::HandBox || console_.mainwin.ConsolePanelsEnabled
+        setEnabled(window_ == PanelWindow::HandBox || console_.mainwinState.ConsolePanelsEnabled
                    || (kind_ == PanelFrameKind::Item && family_ == 99));
         setVisible(frame.Visible);
         canvas_->refresh();

@@ -2,7 +2,7 @@
 
 #include "core/console.h"
 #include "mainwin/main_window.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "panel/item_families.h"
 #include "panel/panel_state.h"
 

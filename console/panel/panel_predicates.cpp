@@ -13,7 +13,7 @@
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "rating/rating_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 

@@ -19,7 +19,7 @@ PanelInputs panelInputs(const Console &console)
     PanelInputs in{console.options};
     in.PellarPresent = console.runtime.PellarPresent;
     in.TeachType = console.runtime.TeachType;
-    in.AdvancedRights = console.mainwin.AdvancedRights;
+    in.AdvancedRights = console.mainwinState.AdvancedRights;
     in.HasAnyBoxCode = HasAnyBoxCode(console);
     in.NullModeTeaching = readsTrue(console.options.OptNullModeTeaching);
     return in;

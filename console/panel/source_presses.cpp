@@ -15,7 +15,7 @@
 #include "panel/source_marks.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ enum class TalkView { Teaching, Exam };
 // cleared, redrawn in the function's view.
 void endSeatTalk(Console &console, int seat, TalkView view)
 {
-    SeatMapState &seats = console.seats;
+    SeatTablesState &seats = console.seats;
     if (seats.controls.exists(SeatElement::BackColorShap, seat)
         && seats.controls.at(SeatElement::BackColorShap, seat).BackColor == console.colors.SelectColor) {
         SeatControl &shape = seats.controls.edit(SeatElement::BackColorShap, seat);

@@ -5,7 +5,7 @@
 #include "exam/exam_dialog_style.h"
 #include "exam/export_button.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "platform/folder_list_box.h"
 #include "platform/twips.h"
 #include "rating/booth_rating_dialog.h"

@@ -21,7 +21,7 @@
 #include "rating/recorder_class.h"
 #include "rating/recorder_windows.h"
 #include "recorders/recorders_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QDir>
 #include <QFileInfo>

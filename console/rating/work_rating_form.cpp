@@ -6,7 +6,7 @@
 #include "exam/exam_dialog_style.h"
 #include "exam/export_button.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "platform/folder_list_box.h"
 #include "platform/key_codes.h"
 #include "platform/key_preview.h"

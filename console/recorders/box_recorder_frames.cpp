@@ -4,7 +4,7 @@
 #include "core/console.h"
 #include "hostlink/command_frame.h"
 #include "panel/panel_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 #include <array>

@@ -8,7 +8,7 @@
 #include "recorders/recorder_seats.h"
 #include "recorders/recorders_state.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ void HandleAudioButtonDisp(Console &console, bool show)
     for (int button = 2; button <= sources; ++button)
         panel.MusicButton[size_t(button)].Visible = show;
 
-    SeatMapState &seats = console.seats;
+    SeatTablesState &seats = console.seats;
     for (int seat = 1; seat <= MaxSeats; ++seat) {
         if (!seats.SeatInfo[size_t(seat)].Active)
             continue;

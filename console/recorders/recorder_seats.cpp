@@ -7,7 +7,7 @@
 #include "modes/seat_releases.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 
@@ -66,6 +66,6 @@ bool RecordSourceReady(Console &console)
 
 void ReleaseListeningSeats(Console &console)
 {
-    ReleaseCommittedSeats(console, &SeatMapState::PendingFlag10, &SeatInfoRow::ListenIn, DrawSeatsExam);
+    ReleaseCommittedSeats(console, &SeatTablesState::PendingFlag10, &SeatInfoRow::ListenIn, DrawSeatsExam);
     RouteRecorderSeat(console);
 }

@@ -16,7 +16,7 @@
 #include "recorders/recorders_state.h"
 #include "recorders/tape_deck_sequences.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QTimer>
 
@@ -88,7 +88,7 @@ int side(const Console &c)
 
 QTimer &seatBlink(Console &c)
 {
-    return c.mainwin.timers[QStringLiteral("TapeOperTimer")];
+    return c.mainwinState.timers[QStringLiteral("TapeOperTimer")];
 }
 
 // The main window blinks the seats whose deck has not answered yet.

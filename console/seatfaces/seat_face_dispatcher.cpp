@@ -4,6 +4,7 @@
 #include "modes/modes_state.h"
 #include "netbox/network_boxes.h"
 #include "seatfaces/seat_faces.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>
@@ -70,7 +71,7 @@ void colourByRegion(Console &console, int seat)
     const int index = region.toInt();
     if (index < 1 || index > MaxLocateRow)
         return;
-    console.seats.controls.edit(E::BackColorShap, seat).BackColor = console.seats.LocateColorTable[index];
+    console.seats.controls.edit(E::BackColorShap, seat).BackColor = console.seatmap.LocateColorTable[index];
 }
 
 void colourAsNormal(Console &console, int seat)
@@ -101,7 +102,7 @@ void ShowSeatOperLayout(Console &console, int seat, int state)
 {
     if (console.core.AppClosingFlag || !isSeatNumber(seat))
         return;
-    console.seats.DisplayState[seat] = state;
+    console.seatmap.DisplayState[seat] = state;
     colourSeatBackground(console, seat);
     ShowSeatFace(console, seat, state);
     ShowSeatLinkState(console, seat);

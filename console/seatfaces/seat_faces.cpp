@@ -11,6 +11,7 @@
 #include "seatfaces/face_table.h"
 #include "seatfaces/seatfaces_state.h"
 #include "seatmap/seat_checks.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ class FaceDrawing {
 public:
     FaceDrawing(Console &console, int seat)
         : console_(console), controls_(console.seats.controls), seat_(seat),
-          origin_(console.seats.SeatPos[seat].topLeft()), codeMode_(console.seats.ShowLocateCodeFlag != 0)
+          origin_(console.seats.SeatPos[seat].topLeft()), codeMode_(console.seatmap.ShowLocateCodeFlag != 0)
     {
     }
 
@@ -222,8 +223,9 @@ private:
 
     int musicValue() const
     {
-        const SeatMapState &seats = console_.seats;
-        switch (seats.FaceColumn) {
+        const SeatTablesState &seats = console_.seats;
+        const SeatMapState &seatmap = console_.seatmap;
+        switch (seatmap.FaceColumn) {
         case 1: return seats.SeatMusicType[seat_].New;
         case 2: return seats.SeatMusicType[seat_].Committed;
         case 3: return seats.SeatMusicChannel[seat_].New;
@@ -264,7 +266,7 @@ private:
             icon.Picture = facePictureKey(boothBadgePicture(boothValue()));
             break;
         case PictureRule::Calling:
-            if (console_.seats.CallWhiteFlag)
+            if (console_.seatmap.CallWhiteFlag)
                 icon.Picture = facePictureKey(FacePicture::CallWhite);
             if (row.rule == FaceRule::CallLayout && redFlag)
                 icon.Picture = facePictureKey(FacePicture::CallRed);

@@ -8,6 +8,7 @@
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_pages.h"
 #include "seatmap/seat_settings_files.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {
@@ -67,7 +68,7 @@ void acceptVoqCode(Console &console, int seat, const QString &reference)
     if (text != reference)
         MarkBoxEdited(console, E::A_CodeText1, seat, ChangedPageBoxCodes);
     if (filledOrEmptied(reference, text))
-        console.seats.SiteLocateChanged = true;
+        console.seatmap.SiteLocateChanged = true;
 }
 
 void checkPart(Console &console, SeatElement element, int seat, int low, int high)
@@ -75,8 +76,8 @@ void checkPart(Console &console, SeatElement element, int seat, int low, int hig
     QString &text = caption(console, element, seat);
     const int value = textValue(text);
     if (!text.trimmed().isEmpty() && (value < low || value > high))
-        text = console.seats.EditStartText;
-    if (text != console.seats.EditStartText)
+        text = console.seatmap.EditStartText;
+    if (text != console.seatmap.EditStartText)
         MarkBoxEdited(console, element, seat, ChangedPageBoxCodes);
 }
 
@@ -84,17 +85,17 @@ void checkBoxNumber(Console &console, int seat)
 {
     QString &text = caption(console, E::A_CodeText2, seat);
     if (!text.trimmed().isEmpty() && textValue(text) == 0)
-        text = console.seats.EditStartText;
+        text = console.seatmap.EditStartText;
     const int limit = console.options.OptBoxNumber;
     if (textValue(text) > limit) {
         ShowMessage(console,
                     console.texts.value("MStr_OneChannelBoxLimit_1") + QString::number(limit) +
                         console.texts.value("MStr_OneChannelBoxLimit_2"),
                     64, console.texts.value("MStr_Message"));
-        caption(console, E::A_CodeText2, seat) = console.seats.EditStartText;
+        caption(console, E::A_CodeText2, seat) = console.seatmap.EditStartText;
         return;
     }
-    if (text != console.seats.EditStartText)
+    if (text != console.seatmap.EditStartText)
         MarkBoxEdited(console, E::A_CodeText2, seat, ChangedPageBoxCodes);
 }
 
@@ -122,13 +123,13 @@ void FocusSetupBox(Console &console, SeatElement element, int seat)
 void SetupBoxGotFocus(Console &console, SeatElement element, int seat)
 {
     if (console.seats.controls.exists(element, seat))
-        console.seats.EditStartText = console.seats.controls.at(element, seat).Caption;
+        console.seatmap.EditStartText = console.seats.controls.at(element, seat).Caption;
 }
 
 void MarkBoxEdited(Console &console, SeatElement element, int seat, int page)
 {
     console.seats.controls.edit(element, seat).BackColor = EditedColor;
-    console.seats.ChangedSettingsPage = page;
+    console.seatmap.ChangedSettingsPage = page;
 }
 
 void ShowSetupMessage(Console &console, const char *key)
@@ -233,9 +234,9 @@ void CheckVoqChannelCode(Console &console, int seat)
             return;
         }
         if (answer == ChannelOverride::Confirmed) {
-            console.seats.ChannelSetupChanged = true;
-            console.seats.ChannelCodeEdited[std::size_t(value)] = true;
-            console.seats.ChangedSettingsPage = ChangedPageBoxCodes;
+            console.seatmap.ChannelSetupChanged = true;
+            console.seatmap.ChannelCodeEdited[std::size_t(value)] = true;
+            console.seatmap.ChangedSettingsPage = ChangedPageBoxCodes;
         }
     }
     acceptVoqCode(console, seat, reference);

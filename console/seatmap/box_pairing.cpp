@@ -7,6 +7,7 @@
 #include "hostlink/hostlink_state.h"
 #include "hostlink/transmission_log.h"
 #include "seatmap/seat_checks.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QTimer>
@@ -35,7 +36,7 @@ void stopBlink(Console &console, int kind, int seat)
         button.BackColor = SysButtonFaceColor;
         button.Tag.clear();
     }
-    BoxPairingState &p = console.seats.pairing;
+    BoxPairingState &p = console.seatmap.pairing;
     p.TimerTag.clear();
     if (p.BoxConnectTimer)
         p.BoxConnectTimer->stop();
@@ -47,7 +48,7 @@ void stopBlink(Console &console, int kind, int seat)
 
 void startTimer(Console &console, int kind, int seat)
 {
-    BoxPairingState &p = console.seats.pairing;
+    BoxPairingState &p = console.seatmap.pairing;
     if (!p.BoxConnectTimer) {
         p.BoxConnectTimer = std::make_unique<QTimer>();
         QObject::connect(p.BoxConnectTimer.get(), &QTimer::timeout, p.BoxConnectTimer.get(),
@@ -74,10 +75,10 @@ void pressConnectButton(Console &console, int kind, int seat)
         stopBlink(console, kind, seat);
         return;
     }
-    if (console.seats.pairing.running())
+    if (console.seatmap.pairing.running())
         return;
-    console.seats.PairLocateRow = textValue(console.seats.SeatLocate[seat].Row);
-    console.seats.PairLocateCol = textValue(console.seats.SeatLocate[seat].Col);
+    console.seatmap.PairLocateRow = textValue(console.seats.SeatLocate[seat].Row);
+    console.seatmap.PairLocateCol = textValue(console.seats.SeatLocate[seat].Col);
     SeatControl &button = m.edit(c.button, seat);
     button.BackColor = SysButtonFaceColor;
     button.Tag = QStringLiteral("*");
@@ -124,7 +125,7 @@ void M_ConnectButton_Click(Console &console, int seat)
 
 void BoxConnectTimer_Timer(Console &console)
 {
-    const QString &tag = console.seats.pairing.TimerTag;
+    const QString &tag = console.seatmap.pairing.TimerTag;
     SeatControlModel &m = console.seats.controls;
     if (tag.isEmpty() || !m.isLoaded(SeatControlSet::ConnectPanel))
         return;
@@ -139,8 +140,8 @@ void BoxConnectTimer_Timer(Console &console)
 
 void StopBoxPairing(Console &console)
 {
-    const QString tag = console.seats.pairing.TimerTag;
-    if (!console.seats.pairing.running() || tag.isEmpty())
+    const QString tag = console.seatmap.pairing.TimerTag;
+    if (!console.seatmap.pairing.running() || tag.isEmpty())
         return;
     stopBlink(console, tag.startsWith(u'M') ? ZylPairing : VoqPairing, textValue(tag.mid(1)));
 }

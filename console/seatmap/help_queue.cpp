@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "seatmap/seat_checks.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <array>
@@ -28,8 +29,8 @@ void setShown(SeatControlModel &controls, SeatElement element, int seat, bool vi
 
 void hideMarker(Console &console)
 {
-    if (console.seats.FirstHelpMarker.Visible) {
-        console.seats.FirstHelpMarker.Visible = false;
+    if (console.seatmap.FirstHelpMarker.Visible) {
+        console.seatmap.FirstHelpMarker.Visible = false;
         console.seats.controls.edit(SeatElement::BackColorShap, 0); // repaint
     }
 }
@@ -48,7 +49,7 @@ void ClearHelpQueue(Console &console)
 
 void QueueHelpRequest(Console &console, int seat)
 {
-    SeatMapState &s = console.seats;
+    SeatTablesState &s = console.seats;
     if (s.HelpQueueCount >= HelpQueueCapacity)
         return;
     for (int slot = 1; slot <= HelpQueueCapacity; ++slot) {
@@ -63,7 +64,7 @@ void QueueHelpRequest(Console &console, int seat)
 
 void DequeueHelpRequest(Console &console, int seat)
 {
-    SeatMapState &s = console.seats;
+    SeatTablesState &s = console.seats;
     if (s.HelpQueueCount <= 0)
         return;
     for (int slot = 1; slot <= HelpQueueCapacity; ++slot) {
@@ -104,7 +105,7 @@ void DrawHelpMark(Console &console, int seat, bool show)
         return;
     }
     const QRectF back = controls.at(SeatElement::BackColorShap, seat).Bounds;
-    FirstHelpMarkerState &marker = console.seats.FirstHelpMarker;
+    FirstHelpMarkerState &marker = console.seatmap.FirstHelpMarker;
     marker.FillColor = MarkerFillColor;
     marker.Bounds = QRectF(back.left() + 3, back.top() + 2, back.width() - 4, back.height() - 3);
     marker.Visible = true;

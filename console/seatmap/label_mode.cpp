@@ -4,6 +4,7 @@
 #include "core/message_box.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_views.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {
@@ -21,7 +22,7 @@ void ToggleSeatLabelMode(Console &console)
         ShowMessage(console, console.texts.value(key), 64, console.texts.value("MStr_Message"), false, false);
         return;
     }
-    SeatMapState &s = console.seats;
+    SeatTablesState &s = console.seats;
     s.ShowLocateCodeFlag = s.ShowLocateCodeFlag == 0 ? 1 : 0;
     const int teacher = console.core.CurrentTeacherRow;
     if (teacher > 0 && teacher <= TeacherRows)
@@ -32,7 +33,7 @@ void ToggleSeatLabelMode(Console &console)
 void ShowSeatLabels(Console &console, int seat)
 {
     SeatControlModel &controls = console.seats.controls;
-    const bool codeMode = console.seats.ShowLocateCodeFlag != 0;
+    const bool codeMode = console.seatmap.ShowLocateCodeFlag != 0;
     if (controls.exists(SeatElement::SiteLocateLabel, seat))
         controls.edit(SeatElement::SiteLocateLabel, seat).Visible = codeMode;
     if (controls.exists(SeatElement::StdNoLabel, seat))

@@ -6,6 +6,7 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/button_panel.h"
@@ -13,7 +14,7 @@
 #include "seatmap/help_queue.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_colors.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <cstdlib>
 #include <utility>
@@ -159,7 +160,7 @@ void mark(Console &console, int seat)
 
 void arm(Console &console)
 {
-    MainWinState &window = console.mainwin;
+    MainWindowsState &window = console.mainwin;
     if (window.UndoButtonEnabled)
         return;
     window.UndoButtonEnabled = true;
@@ -226,7 +227,7 @@ void quietStop(Console &console)
 
 bool videoSpyRefuses(Console &console, const SeatBlock &block)
 {
-    if (!console.mainwin.VideoSpyOn || !console.options.OptStudentMoveCcd || block.isOneSeat())
+    if (!console.mainwinState.VideoSpyOn || !console.options.OptStudentMoveCcd || block.isOneSeat())
         return false;
     refusal(console, console.texts.value("MStr_VodeoSpyMax_1") + QStringLiteral("1") +
                          console.texts.value("MStr_VodeoSpyMax_2"));
@@ -235,7 +236,7 @@ bool videoSpyRefuses(Console &console, const SeatBlock &block)
 
 void videoSpyRelease(Console &console, const std::function<void(int)> &redraw)
 {
-    if (!console.mainwin.VideoSpyOn || !console.options.OptStudentMoveCcd)
+    if (!console.mainwinState.VideoSpyOn || !console.options.OptStudentMoveCcd)
         return;
     const int last = std::min(console.core.GridRows * console.core.GridCols, MaxSeats);
     for (int seat = 1; seat <= last; ++seat) {

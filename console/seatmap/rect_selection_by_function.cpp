@@ -4,6 +4,7 @@
 #include "core/message_box.h"
 #include "interpreter/audio_routing.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"
@@ -11,7 +12,7 @@
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QTimer>
 
@@ -86,7 +87,7 @@ enum class RemoteStep { MainLoop, Commit };
 // teacher leaves behind blinks until it is committed.
 RemoteStep chooseRemoteSeat(Console &console, const SeatBlock &block, int s)
 {
-    SeatMapState &seats = console.seats;
+    SeatTablesState &seats = console.seats;
     if (!block.isOneSeat()) {
         refusalKey(console, "MStr_OnlySelectOneSite");
         return RemoteStep::Commit;
@@ -107,7 +108,7 @@ RemoteStep chooseRemoteSeat(Console &console, const SeatBlock &block, int s)
         if (seats.PendingFlag8[seat].New && !seats.PendingFlag8[seat].Committed)
             chosen = seat;
     }
-    QTimer &blink = console.mainwin.timers[QStringLiteral("StudOperTimer")];
+    QTimer &blink = console.mainwinState.timers[QStringLiteral("StudOperTimer")];
     auto releaseChosen = [&](bool pendingView) {
         if (chosen != 0)
             release(console, chosen, seats.PendingFlag8,
@@ -152,7 +153,7 @@ RemoteStep chooseRemoteSeat(Console &console, const SeatBlock &block, int s)
 // The remote control is committed at once, and the talk follows it.
 void commitRemoteSeat(Console &console)
 {
-    SeatMapState &seats = console.seats;
+    SeatTablesState &seats = console.seats;
     const int before = FindSeatByFlag7(console, -1);
     const int after = FindSeatByFlag7(console, 0);
     if (console.mainwin.UndoButtonEnabled)
@@ -178,7 +179,7 @@ void SelectRectIdle(Console &console, const SeatBlock &block)
     const int item = console.core.CurrentFunctionItem;
     if (item == 0 && videoSpyRefuses(console, block))
         return;
-    SeatMapState &seats = console.seats;
+    SeatTablesState &seats = console.seats;
     forEachSeat(console, block, [&](int seat) {
         helpRelease(console, seat);
         if (!seats.SeatInfo[seat].Active)
@@ -197,7 +198,7 @@ void SelectRectIdle(Console &console, const SeatBlock &block)
 
 void SelectRectTeaching(Console &console, const SeatBlock &block)
 {
-    SeatMapState &seats = console.seats;
+    SeatTablesState &seats = console.seats;
     const int item = console.core.CurrentFunctionItem;
     const int s = block.firstSeat(console.core.GridCols);
     const auto selectedActive = [&](int seat) {
@@ -300,7 +301,7 @@ void SelectRectTeaching(Console &console, const SeatBlock &block)
 
 void SelectRectExam(Console &console, const SeatBlock &block)
 {
-    SeatMapState &seats = console.seats;
+    SeatTablesState &seats = console.seats;
     const int item = console.core.CurrentFunctionItem;
     const int s = block.firstSeat(console.core.GridCols);
     if (item == 0 && videoSpyRefuses(console, block))
@@ -351,7 +352,7 @@ void SelectRectExam(Console &console, const SeatBlock &block)
 
 void SelectRectTranSys(Console &console, const SeatBlock &block)
 {
-    SeatMapState &seats = console.seats;
+    SeatTablesState &seats = console.seats;
     const int item = console.core.CurrentFunctionItem;
     const int s = block.firstSeat(console.core.GridCols);
     const auto booth = [&](int seat) { return console.settings.SeatBoothTable[seat]; };

@@ -4,12 +4,12 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "mainwin/main_window.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QSet>
 
@@ -29,7 +29,7 @@ PendingColumn<bool> &modeColumn(Console &console, GroupMode mode)
 template <typename GroupOf>
 int groupInUse(const Console &console, GroupOf groupOf)
 {
-    const SeatMapState &seats = console.seats;
+    const SeatTablesState &seats = console.seats;
     for (int seat = 1; seat <= console.core.SeatCount && seat <= MaxSeats; ++seat) {
         if (seats.PendingFlag11[seat].New || seats.PendingFlag10[seat].New)
             return groupOf(seat);
@@ -108,7 +108,7 @@ bool netPhoneJoinOn(const Console &console)
 
 void SelectRectExercise(Console &console, const SeatBlock &dragged)
 {
-    SeatMapState &seats = console.seats;
+    SeatTablesState &seats = console.seats;
     const ModeState &modes = console.modes;
     if (console.modes.ExercisePlan == 0) {
         SelectRectTeams(console, dragged.x1, dragged.y1, dragged.x2, dragged.y2, dragged.width, dragged.height);
@@ -159,7 +159,7 @@ void SelectRectExercise(Console &console, const SeatBlock &dragged)
 
 void SelectRectBroadcast(Console &console, const SeatBlock &dragged, int startSeat)
 {
-    SeatMapState &seats = console.seats;
+    SeatTablesState &seats = console.seats;
     const ModeState &modes = console.modes;
     const bool picking = modes.BroadcastAssigning;
     if (modes.BroadcastPlan == 0 && !picking) {
@@ -251,7 +251,7 @@ void SelectRectBroadcast(Console &console, const SeatBlock &dragged, int startSe
 
 void SelectRectNetPhone(Console &console, const SeatBlock &block, bool skipButtonTest)
 {
-    SeatMapState &seats = console.seats;
+    SeatTablesState &seats = console.seats;
     if (!skipButtonTest && !netPhoneJoinOn(console) && !netPhoneSpyOn(console)) {
         refusalKey(console, "MStr_PleaseSelectOperFunction");
         return;

@@ -2,7 +2,7 @@
 
 #include "classes/class_state.h"
 #include "core/console.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "seatmap/seat_code_value.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {
@@ -74,7 +75,7 @@ void ColorSeatsByBooth(Console &console)
 
 void ColorIdleSeatsByArea(Console &console)
 {
-    colorByNumber(console, false, PlayAreaPage, console.seats.PlayAreaColor, console.seats.SeatAreaTable);
+    colorByNumber(console, false, PlayAreaPage, console.seatmap.PlayAreaColor, console.seatmap.SeatAreaTable);
 }
 
 qint32 RegionColor(const Console &console, int seat, qint32 otherwise)
@@ -85,5 +86,5 @@ qint32 RegionColor(const Console &console, int seat, qint32 otherwise)
     const int region = LeadingWholeNumber(first);
     if (region < 1 || region > MaxLocateRow)
         return otherwise;
-    return console.seats.LocateColorTable[region];
+    return console.seatmap.LocateColorTable[region];
 }

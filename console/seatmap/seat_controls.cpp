@@ -5,7 +5,7 @@
 #include "seatmap/box_pairing.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <utility>
 

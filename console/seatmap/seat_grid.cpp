@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "seatmap/seat_controls.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <array>
@@ -138,7 +139,7 @@ void BuildSeatGrid(Console &console)
                 line.LineWidth = HelpLineWidth;
                 line.Visible = false;
             }
-            const DividerRow &divider = console.seats.Dividers[seat];
+            const DividerRow &divider = console.seatmap.Dividers[seat];
             placeDivider(model, SeatElement::V_DivideShape, seat,
                          DividerBounds(true, rect, r, c, cols, rows), divider.VColor);
             placeDivider(model, SeatElement::H_DivideShape, seat,
@@ -171,7 +172,7 @@ void ApplyDividerColors(Console &console, int show)
             const int seat = seatAt(r, c, cols);
             if (!model.exists(SeatElement::V_DivideShape, seat))
                 continue;
-            const DividerRow &divider = console.seats.Dividers[seat];
+            const DividerRow &divider = console.seatmap.Dividers[seat];
             SeatControl &vertical = model.edit(SeatElement::V_DivideShape, seat);
             vertical.BackColor = divider.VColor;
             vertical.Visible = show != 0 && divider.VSet != 0 && c != cols;

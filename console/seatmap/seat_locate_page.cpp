@@ -5,6 +5,7 @@
 #include "seatmap/box_code_page.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_grid.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {
@@ -20,7 +21,7 @@ QString &checkedText(Console &console, SeatElement element, int seat)
     QString &text = console.seats.controls.edit(element, seat).Caption;
     const int value = textValue(text);
     if (!text.trimmed().isEmpty() && (value > MaxLocateRow || value == 0))
-        text = console.seats.EditStartText;
+        text = console.seatmap.EditStartText;
     return text;
 }
 
@@ -29,7 +30,7 @@ qint32 rowColor(const Console &console, const QString &rowText)
     const int row = textValue(rowText);
     if (rowText.trimmed().isEmpty() || row < 1 || row > MaxLocateRow)
         return console.colors.SeatNormalColor;
-    return console.seats.LocateColorTable[std::size_t(row)];
+    return console.seatmap.LocateColorTable[std::size_t(row)];
 }
 
 void message(Console &console, const QString &text)
@@ -62,7 +63,7 @@ void SeatLocateLostFocus(Console &console, SeatElement element, int seat)
     if (!console.seats.controls.exists(element, seat))
         return;
     const QString &text = checkedText(console, element, seat);
-    const QString &start = console.seats.EditStartText;
+    const QString &start = console.seatmap.EditStartText;
     if (text == start)
         return;
     MarkBoxEdited(console, element, seat, ChangedPageSiteLocate);
@@ -71,7 +72,7 @@ void SeatLocateLostFocus(Console &console, SeatElement element, int seat)
     if (console.seats.controls.exists(E::BackColorShap, seat))
         console.seats.controls.edit(E::BackColorShap, seat).BackColor = rowColor(console, text);
     if (filledOrEmptied(start, text))
-        console.seats.SiteLocateChanged = true;
+        console.seatmap.SiteLocateChanged = true;
 }
 
 void MenuLocateMap_Click(Console &console)
@@ -111,5 +112,5 @@ void MenuLocateMap_Click(Console &console)
                 m.edit(box, seat).BackColor = EditedColor;
         }
     }
-    console.seats.ChangedSettingsPage = ChangedPageBoxCodes;
+    console.seatmap.ChangedSettingsPage = ChangedPageBoxCodes;
 }

@@ -8,6 +8,7 @@
 #include "seatmap/seat_locate_page.h"
 #include "seatmap/seat_menus.h"
 #include "seatmap/seat_pages.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QComboBox>
@@ -194,7 +195,7 @@ bool SeatMapWidget::refreshElementArea(SeatElement element, int seat)
 
 void SeatMapWidget::refreshHelpMarker()
 {
-    const FirstHelpMarkerState &marker = console_.seats.FirstHelpMarker;
+    const FirstHelpMarkerState &marker = console_.seatmap.FirstHelpMarker;
     const QRect now = marker.Visible ? marker.Bounds.toAlignedRect() : QRect();
     if (now == markerArea_ && marker.FillColor == markerColor_)
         return;
@@ -401,7 +402,7 @@ void SeatMapWidget::popupSeatMenu(SeatMenu seatMenu, const QPoint &globalPos)
         return;
     case SeatMenu::BoxCall:
         // The locate mapping and its separator only where ZYL boxes are.
-        if (console_.mainwin.MenuLocateMapVisible) {
+        if (console_.mainwinState.MenuLocateMapVisible) {
             add("MStr_MenuLocateMap", MenuLocateMap_Click);
             menu.addSeparator();
         }
@@ -507,7 +508,7 @@ void SeatMapWidget::paintEvent(QPaintEvent *event)
     }
     // The marker of the seat that asked for help first, inside its
     // background and under its labels and icons.
-    const FirstHelpMarkerState &marker = console_.seats.FirstHelpMarker;
+    const FirstHelpMarkerState &marker = console_.seatmap.FirstHelpMarker;
     if (marker.Visible)
         painter.fillRect(marker.Bounds, storedToQColor(marker.FillColor));
     // Lines and shapes first, then the labels, boxes and pictures on top of

@@ -7,6 +7,7 @@
 #include "seatmap/box_code_page.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_pages.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {
@@ -64,13 +65,13 @@ SeatMenu SeatMenuFor(Console &console, int seat)
         break;
     }
     if (menu != SeatMenu::None && menu != SeatMenu::LocateMapNow)
-        console.seats.MenuSeat = seat;
+        console.seatmap.MenuSeat = seat;
     return menu;
 }
 
 void MenuDefGroupTeamColor_Click(Console &console)
 {
-    const int seat = console.seats.MenuSeat;
+    const int seat = console.seatmap.MenuSeat;
     if (boxText(console, E::A_CodeText1, seat).isEmpty() || boxText(console, E::A_CodeText2, seat).isEmpty()) {
         ShowSetupMessage(console, "MStr_ThisSiteBoxCodeSetNoFinish");
         return;
@@ -78,7 +79,7 @@ void MenuDefGroupTeamColor_Click(Console &console)
     const qint32 picked = pickColor(console);
     if (picked == -1)
         return;
-    console.seats.ChangedSettingsPage = ChangedPageBoxCodes;
+    console.seatmap.ChangedSettingsPage = ChangedPageBoxCodes;
     // The colour belongs to the channel: every seat with the same first code.
     const int channel = textValue(boxText(console, E::A_CodeText1, seat));
     for (int other = 1; other <= console.core.SeatCount; ++other) {
@@ -86,22 +87,22 @@ void MenuDefGroupTeamColor_Click(Console &console)
             textValue(console.seats.controls.at(E::A_CodeText1, other).Caption) != channel)
             continue;
         fillSeat(console, other, picked);
-        console.seats.SeatFixedColor[other] = picked;
+        console.seatmap.SeatFixedColor[other] = picked;
     }
 }
 
 void MenuClearGroupTeamColor_Click(Console &console)
 {
-    console.seats.ChangedSettingsPage = ChangedPageBoxCodes;
+    console.seatmap.ChangedSettingsPage = ChangedPageBoxCodes;
     for (int seat = 1; seat <= console.core.SeatCount; ++seat) {
         fillSeat(console, seat, console.colors.SeatNormalColor);
-        console.seats.SeatFixedColor[seat] = console.colors.SeatNormalColor;
+        console.seatmap.SeatFixedColor[seat] = console.colors.SeatNormalColor;
     }
 }
 
 void MenuDefSiteLocateColor_Click(Console &console)
 {
-    const int seat = console.seats.MenuSeat;
+    const int seat = console.seatmap.MenuSeat;
     const QString row = boxText(console, E::Desk_CodeText1, seat);
     const int value = textValue(row);
     if (row.isEmpty() || row == u"?" || value < 1 || value > MaxLocateRow) {
@@ -112,8 +113,8 @@ void MenuDefSiteLocateColor_Click(Console &console)
     const qint32 picked = pickColor(console);
     if (picked == -1)
         return;
-    console.seats.LocateColorTable[std::size_t(value)] = picked;
-    console.seats.ChangedSettingsPage = ChangedPageSiteLocate;
+    console.seatmap.LocateColorTable[std::size_t(value)] = picked;
+    console.seatmap.ChangedSettingsPage = ChangedPageSiteLocate;
     for (int other = 1; other <= console.core.SeatCount; ++other) {
         if (console.seats.controls.exists(E::Desk_CodeText1, other) &&
             textValue(console.seats.controls.at(E::Desk_CodeText1, other).Caption) == value)
@@ -123,25 +124,25 @@ void MenuDefSiteLocateColor_Click(Console &console)
 
 void MenuClearSiteLocateColor_Click(Console &console)
 {
-    console.seats.ChangedSettingsPage = ChangedPageSiteLocate;
+    console.seatmap.ChangedSettingsPage = ChangedPageSiteLocate;
     for (int seat = 1; seat <= console.core.SeatCount; ++seat)
         fillSeat(console, seat, console.colors.SeatNormalColor);
     for (int row = 1; row <= MaxLocateRow; ++row)
-        console.seats.LocateColorTable[std::size_t(row)] = console.colors.SeatNormalColor;
+        console.seatmap.LocateColorTable[std::size_t(row)] = console.colors.SeatNormalColor;
 }
 
 void MenuSelectSiteLineColor_Click(Console &console)
 {
-    const qint32 picked = ChooseColor(console.colorDialogResponder, console.seats.SiteLineColor);
+    const qint32 picked = ChooseColor(console.colorDialogResponder, console.seatmap.SiteLineColor);
     if (picked != -1)
-        console.seats.SiteLineColor = picked;
+        console.seatmap.SiteLineColor = picked;
 }
 
 void MenuClearSiteLine_Click(Console &console)
 {
-    console.seats.ChangedSettingsPage = ChangedPageDividers;
+    console.seatmap.ChangedSettingsPage = ChangedPageDividers;
     for (int seat = 1; seat <= console.core.SeatCount; ++seat) {
-        console.seats.Dividers[seat] = DividerRow{DefaultDividerColor, DefaultDividerColor, 0, 0};
+        console.seatmap.Dividers[seat] = DividerRow{DefaultDividerColor, DefaultDividerColor, 0, 0};
         showDivider(console, E::V_DivideShape, seat, DefaultDividerColor, false);
         showDivider(console, E::H_DivideShape, seat, DefaultDividerColor, false);
     }
@@ -151,11 +152,11 @@ void DivideButton_Click(Console &console, bool vertical, int seat)
 {
     if (!isSeatNumber(seat))
         return;
-    DividerRow &divider = console.seats.Dividers[seat];
+    DividerRow &divider = console.seatmap.Dividers[seat];
     qint32 &color = vertical ? divider.VColor : divider.HColor;
     qint32 &set = vertical ? divider.VSet : divider.HSet;
-    color = console.seats.SiteLineColor;
+    color = console.seatmap.SiteLineColor;
     set = set != 0 ? 0 : -1;
     showDivider(console, vertical ? E::V_DivideShape : E::H_DivideShape, seat, color, set != 0);
-    console.seats.ChangedSettingsPage = ChangedPageDividers;
+    console.seatmap.ChangedSettingsPage = ChangedPageDividers;
 }

@@ -4,6 +4,7 @@
 #include "classes/classes.h"
 #include "core/console.h"
 #include "seatmap/seat_code_value.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>
@@ -189,7 +190,7 @@ void placeRoster(Console &console)
         table[seat].StudentNo = table[seat].SeatText;
         kept[seat] = {console.seats.SeatLocate[seat].Row.trimmed(),
                       console.seats.SeatLocate[seat].Col.trimmed(),
-                      console.seats.PcNoSnapshot[seat].trimmed()};
+                      console.seatmap.PcNoSnapshot[seat].trimmed()};
     }
     const bool pcMode = console.options.OptPcNoLimit;
     for (int student = 1; student <= count; ++student) {

@@ -13,6 +13,7 @@
 #include "seatmap/box_code_page.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_controls.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {
@@ -45,9 +46,9 @@ bool askPageSave(Console &console, const char *key)
 // arrangement voids the block-team plans.
 void resetBlockTeamsAfterLocateChange(Console &console)
 {
-    if (!console.seats.SiteLocateChanged)
+    if (!console.seatmap.SiteLocateChanged)
         return;
-    console.seats.SiteLocateChanged = false;
+    console.seatmap.SiteLocateChanged = false;
     if (console.options.OptBoxNumber != 1)
         return;
     ShowMessage(console, console.texts.value("MStr_ReSetSelfBlockTeam"), 64,
@@ -60,16 +61,16 @@ void resetBlockTeamsAfterLocateChange(Console &console)
 // audio-source entry, and the source buttons are laid out again.
 void dropEditedChannels(Console &console)
 {
-    SeatMapState &seats = console.seats;
-    if (!seats.ChannelSetupChanged)
+    SeatMapState &seatmap = console.seatmap;
+    if (!seatmap.ChannelSetupChanged)
         return;
     for (int ch = 1; ch <= ChannelCount; ++ch) {
-        if (seats.ChannelCodeEdited[size_t(ch)])
+        if (seatmap.ChannelCodeEdited[size_t(ch)])
             console.settings.ChannelSetup[size_t(ch)] = {};
     }
     SaveChannelInfo(console);
     const int speaker = console.options.OptSpeakerChannel;
-    if (speaker >= 0 && speaker <= ChannelCount && seats.ChannelCodeEdited[size_t(speaker)]) {
+    if (speaker >= 0 && speaker <= ChannelCount && seatmap.ChannelCodeEdited[size_t(speaker)]) {
         console.options.OptSpeakerChannel = -1;
         SaveAdvanceOptions(console);
     }
@@ -82,18 +83,19 @@ void dropEditedChannels(Console &console)
 void refreshPcNoSnapshot(Console &console)
 {
     for (int seat = 1; seat <= seatCount(console); ++seat)
-        console.seats.PcNoSnapshot[size_t(seat)] = console.seats.PcNo[size_t(seat)];
+        console.seatmap.PcNoSnapshot[size_t(seat)] = console.seatmap.PcNo[size_t(seat)];
 }
 
 } // namespace
 
 void LoadBoxCodes(Console &console)
 {
-    SeatMapState &seats = console.seats;
+    SeatTablesState &seats = console.seats;
+    SeatMapState &seatmap = console.seatmap;
     const int n = seatCount(console);
     for (int seat = 1; seat <= n; ++seat) {
         seats.BoxCodes[size_t(seat)] = {};
-        seats.SeatFixedColor[size_t(seat)] = console.colors.SeatNormalColor;
+        seatmap.SeatFixedColor[size_t(seat)] = console.colors.SeatNormalColor;
     }
     const int hostVersion = console.options.OptVoqHostVer;
     loadPar(console, console.parPath(BoxCodeFile), [&](ParLoad &io) {
@@ -111,7 +113,7 @@ void LoadBoxCodes(Console &console)
             row.Voq1 = VoqCodeHeld(row.Voq1, hostVersion);
         }
         for (int seat = 1; seat <= n; ++seat)
-            io(seats.SeatFixedColor[size_t(seat)]);
+            io(seatmap.SeatFixedColor[size_t(seat)]);
     });
 }
 
@@ -131,7 +133,8 @@ QString VoqCodeHeld(const QString &shown, int hostVersion)
 
 bool SaveBoxCodes(Console &console, int mode)
 {
-    SeatMapState &seats = console.seats;
+    SeatTablesState &seats = console.seats;
+    SeatMapState &seatmap = console.seatmap;
     console.settings.SettingsSaved = false;
     if (mode == PageSaveFromPage) {
         if (!askPageSave(console, "MStr_AskSaveBoxCode")) {
@@ -156,7 +159,7 @@ bool SaveBoxCodes(Console &console, int mode)
             io(row.Zyl2);
         }
         for (int seat = 1; seat <= n; ++seat)
-            io(seats.SeatFixedColor[size_t(seat)]);
+            io(seatmap.SeatFixedColor[size_t(seat)]);
     });
     resetBlockTeamsAfterLocateChange(console);
     dropEditedChannels(console);
@@ -167,13 +170,13 @@ void LoadPcNo(Console &console)
 {
     const int n = seatCount(console);
     for (int seat = 1; seat <= n; ++seat)
-        console.seats.PcNo[size_t(seat)].clear();
+        console.seatmap.PcNo[size_t(seat)].clear();
     loadPar(console, console.parPath(PcNoFile), [&](ParLoad &io) {
         for (int seat = 1; seat <= n; ++seat) {
             SettingsCell cell;
             io(cell);
             if (io.ok())
-                console.seats.PcNo[size_t(seat)] = cell.toText();
+                console.seatmap.PcNo[size_t(seat)] = cell.toText();
         }
     });
     refreshPcNoSnapshot(console);
@@ -188,11 +191,11 @@ bool SavePcNo(Console &console, int mode)
             return false;
         console.settings.SettingsSaved = true;
         for (int seat = 1; seat <= n; ++seat)
-            console.seats.PcNo[size_t(seat)] = pageText(console, SeatElement::PcNoText, seat);
+            console.seatmap.PcNo[size_t(seat)] = pageText(console, SeatElement::PcNoText, seat);
     }
     const bool written = savePar(console, console.parPath(PcNoFile), [&](ParSave &io) {
         for (int seat = 1; seat <= n; ++seat)
-            io(console.seats.PcNo[size_t(seat)]);
+            io(console.seatmap.PcNo[size_t(seat)]);
     });
     refreshPcNoSnapshot(console);
     return written;
@@ -203,9 +206,9 @@ namespace {
 template <typename Io, typename Seats>
 void siteLineColorLayout(Io &io, Seats &seats, int n)
 {
-    io(seats.SiteLineColor);
+    io(seatmap.SiteLineColor);
     for (int seat = 1; seat <= n; ++seat) {
-        auto &row = seats.Dividers[size_t(seat)];
+        auto &row = seatmap.Dividers[size_t(seat)];
         io(row.VColor);
         io(row.HColor);
         io(row.VSet);
@@ -217,11 +220,12 @@ void siteLineColorLayout(Io &io, Seats &seats, int n)
 
 void LoadSiteLineColor(Console &console)
 {
-    SeatMapState &seats = console.seats;
+    SeatTablesState &seats = console.seats;
+    SeatMapState &seatmap = console.seatmap;
     const int n = seatCount(console);
-    seats.SiteLineColor = DefaultDividerColor;
+    seatmap.SiteLineColor = DefaultDividerColor;
     for (int seat = 1; seat <= n; ++seat)
-        seats.Dividers[size_t(seat)] = DividerRow{};
+        seatmap.Dividers[size_t(seat)] = DividerRow{};
     loadPar(console, console.parPath(SiteLineColorFile),
             [&](ParLoad &io) { siteLineColorLayout(io, seats, n); });
 }
@@ -236,12 +240,13 @@ bool SaveSiteLineColor(Console &console)
 
 void LoadSiteLocate(Console &console)
 {
-    SeatMapState &seats = console.seats;
+    SeatTablesState &seats = console.seats;
+    SeatMapState &seatmap = console.seatmap;
     const int n = seatCount(console);
     for (int seat = 1; seat <= n; ++seat)
         seats.SeatLocate[size_t(seat)] = {};
-    for (size_t i = 1; i < seats.LocateColorTable.size(); ++i)
-        seats.LocateColorTable[i] = console.colors.SeatNormalColor;
+    for (size_t i = 1; i < seatmap.LocateColorTable.size(); ++i)
+        seatmap.LocateColorTable[i] = console.colors.SeatNormalColor;
     loadPar(console, console.parPath(SiteLocateFile), [&](ParLoad &io) {
         for (int seat = 1; seat <= n; ++seat) {
             for (QString *part : {&seats.SeatLocate[size_t(seat)].Row, &seats.SeatLocate[size_t(seat)].Col}) {
@@ -251,8 +256,8 @@ void LoadSiteLocate(Console &console)
                     *part = cell.toText();
             }
         }
-        for (size_t i = 1; i < seats.LocateColorTable.size(); ++i)
-            io(seats.LocateColorTable[i]);
+        for (size_t i = 1; i < seatmap.LocateColorTable.size(); ++i)
+            io(seatmap.LocateColorTable[i]);
     });
     if (CheckSiteLocateCodes(console) == 2) {
         console.options.OptDispSiteLocate = 0;
@@ -262,7 +267,8 @@ void LoadSiteLocate(Console &console)
 
 bool SaveSiteLocate(Console &console, int mode)
 {
-    SeatMapState &seats = console.seats;
+    SeatTablesState &seats = console.seats;
+    SeatMapState &seatmap = console.seatmap;
     const int n = seatCount(console);
     console.settings.SettingsSaved = false;
     if (mode == PageSaveFromPage) {
@@ -283,8 +289,8 @@ bool SaveSiteLocate(Console &console, int mode)
             io(seats.SeatLocate[size_t(seat)].Row);
             io(seats.SeatLocate[size_t(seat)].Col);
         }
-        for (size_t i = 1; i < seats.LocateColorTable.size(); ++i)
-            io(seats.LocateColorTable[i]);
+        for (size_t i = 1; i < seatmap.LocateColorTable.size(); ++i)
+            io(seatmap.LocateColorTable[i]);
     });
     resetBlockTeamsAfterLocateChange(console);
     return written;
@@ -352,40 +358,40 @@ bool SaveTranRoom(Console &console, int mode)
 
 void LoadPlayArea(Console &console)
 {
-    SeatMapState &seats = console.seats;
+    SeatMapState &seatmap = console.seatmap;
     const int n = seatCount(console);
-    seats.PlayAreaColor = -1;
+    seatmap.PlayAreaColor = -1;
     for (int seat = 1; seat <= n; ++seat) {
-        seats.SeatAreaTable[size_t(seat)] = -1;
-        seats.SeatAreaLabel[size_t(seat)].clear();
+        seatmap.SeatAreaTable[size_t(seat)] = -1;
+        seatmap.SeatAreaLabel[size_t(seat)].clear();
     }
     loadPar(console, console.parPath(PlayAreaFile), [&](ParLoad &io) {
-        io(seats.PlayAreaColor);
+        io(seatmap.PlayAreaColor);
         for (int seat = 1; seat <= n; ++seat)
-            io(seats.SeatAreaTable[size_t(seat)]);
+            io(seatmap.SeatAreaTable[size_t(seat)]);
         for (int seat = 1; seat <= n; ++seat)
-            io(seats.SeatAreaLabel[size_t(seat)]);
+            io(seatmap.SeatAreaLabel[size_t(seat)]);
     });
 }
 
 bool SavePlayArea(Console &console, int mode)
 {
-    SeatMapState &seats = console.seats;
+    SeatMapState &seatmap = console.seatmap;
     const int n = seatCount(console);
     if (mode == PageSaveFromPage) {
         if (!askPageSave(console, "MStr_AskSavePlayAreaNo"))
             return false;
         console.settings.SettingsSaved = true;
         for (int seat = 1; seat <= n; ++seat) {
-            seats.SeatAreaTable[size_t(seat)] = pageListIndex(console, SeatElement::TranRoomCombo, seat);
-            seats.SeatAreaLabel[size_t(seat)] = pageText(console, SeatElement::A_CodeText1, seat);
+            seatmap.SeatAreaTable[size_t(seat)] = pageListIndex(console, SeatElement::TranRoomCombo, seat);
+            seatmap.SeatAreaLabel[size_t(seat)] = pageText(console, SeatElement::A_CodeText1, seat);
         }
     }
     return savePar(console, console.parPath(PlayAreaFile), [&](ParSave &io) {
-        io(seats.PlayAreaColor);
+        io(seatmap.PlayAreaColor);
         for (int seat = 1; seat <= n; ++seat)
-            io(seats.SeatAreaTable[size_t(seat)]);
+            io(seatmap.SeatAreaTable[size_t(seat)]);
         for (int seat = 1; seat <= n; ++seat)
-            io(seats.SeatAreaLabel[size_t(seat)]);
+            io(seatmap.SeatAreaLabel[size_t(seat)]);
     });
 }

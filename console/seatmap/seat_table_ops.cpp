@@ -6,7 +6,7 @@
 #include "seatmap/pending_columns.h"
 #include "seatmap/seat_code_value.h"
 #include "seatmap/seat_numbering.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ void DeactivateAllSeats(Console &console)
 
 void SeatTableToPending(Console &console)
 {
-    SeatMapState &s = console.seats;
+    SeatTablesState &s = console.seats;
     for (int seat = 1; seat <= seatCount(console); ++seat) {
         forEachPendingColumn([&](const auto &link) { syncCopy((s.*link.copy)[seat], s.SeatInfo[seat].*link.cell); });
     }
@@ -117,7 +117,7 @@ void SeatTableToPending(Console &console)
 
 void PendingToSeatTable(Console &console)
 {
-    SeatMapState &s = console.seats;
+    SeatTablesState &s = console.seats;
     const bool teaching = console.core.CurrentFunction == TeachingFunction;
     for (int seat = 1; seat <= seatCount(console); ++seat) {
         if (!s.PendingSelect[seat].New) {
@@ -134,7 +134,7 @@ void PendingToSeatTable(Console &console)
 
 void SelectAllActiveSeats(Console &console)
 {
-    SeatMapState &s = console.seats;
+    SeatTablesState &s = console.seats;
     for (int seat = 1; seat <= MaxSeats; ++seat) {
         if (!s.SeatInfo[seat].Active)
             continue;
@@ -145,7 +145,7 @@ void SelectAllActiveSeats(Console &console)
 
 void SaveTalkFlags(Console &console)
 {
-    SeatMapState &s = console.seats;
+    SeatTablesState &s = console.seats;
     s.SavedTalkFlags.fill(false);
     for (int seat = 1; seat <= MaxSeats; ++seat)
         s.SavedTalkFlags[seat] = s.PendingTalk[seat].Committed;

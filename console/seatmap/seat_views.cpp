@@ -5,11 +5,13 @@
 #include "core/console.h"
 #include "exam/exam_state.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seatfaces/seat_face_dispatcher.h"
 #include "seatmap/seat_colors.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "seatmap/settings_seat_pages.h"
 
@@ -69,19 +71,19 @@ void hideIfLoaded(Console &console, SeatControlSet set, int seat, Elements eleme
 
 // The operation flags a view reads, from the table or their pending copy.
 struct FlagFact {
-    PendingColumn<bool> SeatMapState::*copy;
+    PendingColumn<bool> SeatTablesState::*copy;
     bool SeatInfoRow::*cell;
     quint32 fact;
 };
 
 constexpr std::array<FlagFact, 7> FlagFacts{{
-    {&SeatMapState::PendingSelect, &SeatInfoRow::Selected, FactSelected},
-    {&SeatMapState::PendingTalk, &SeatInfoRow::Talk, FactTalk},
-    {&SeatMapState::PendingFlag7, &SeatInfoRow::Screen, FactScreen},
-    {&SeatMapState::PendingFlag8, &SeatInfoRow::RemoteControl, FactKeyboard},
-    {&SeatMapState::PendingFlag10, &SeatInfoRow::ListenIn, FactListenIn},
-    {&SeatMapState::PendingFlag11, &SeatInfoRow::Joined, FactJoin},
-    {&SeatMapState::PendingFlag25, &SeatInfoRow::Translate, FactTranslate},
+    {&SeatTablesState::PendingSelect, &SeatInfoRow::Selected, FactSelected},
+    {&SeatTablesState::PendingTalk, &SeatInfoRow::Talk, FactTalk},
+    {&SeatTablesState::PendingFlag7, &SeatInfoRow::Screen, FactScreen},
+    {&SeatTablesState::PendingFlag8, &SeatInfoRow::RemoteControl, FactKeyboard},
+    {&SeatTablesState::PendingFlag10, &SeatInfoRow::ListenIn, FactListenIn},
+    {&SeatTablesState::PendingFlag11, &SeatInfoRow::Joined, FactJoin},
+    {&SeatTablesState::PendingFlag25, &SeatInfoRow::Translate, FactTranslate},
 }};
 
 bool isBoothSeat(const Console &console, int seat)
@@ -170,7 +172,7 @@ struct MusicColumnRule {
     Console &console;
     bool before(int seat, bool fromPending) const
     {
-        console.seats.FaceColumn = fromPending ? 1 : 2;
+        console.seatmap.FaceColumn = fromPending ? 1 : 2;
         return eligible(console, seat, false);
     }
     void after(int, quint32, const SeatViewResult &) const {}
@@ -180,7 +182,7 @@ struct MusicColumnRule {
 
 quint32 SeatFacts(const Console &console, int seat, bool fromPending, int monitoredSeat)
 {
-    const SeatMapState &s = console.seats;
+    const SeatTablesState &s = console.seats;
     const SeatInfoRow &row = s.SeatInfo[seat];
     quint32 facts = 0;
     const quint8 attendance = console.classes.Presence[seat].State;
@@ -228,7 +230,7 @@ SeatViewResult SeatViewState(SeatView view, quint32 facts, bool hasStudent)
 
 void RefreshSeatMap(Console &console, int group, int item)
 {
-    if (console.modes.ItemModeClosing || console.core.AppClosingFlag || console.seats.RedrawLock)
+    if (console.modes.ItemModeClosing || console.core.AppClosingFlag || console.seatmap.RedrawLock)
         return;
     switch (group) {
     case 0: DrawSeatsIdle(console, 0, false); break;
@@ -272,7 +274,7 @@ void ClearSeatFaces(Console &console, int seat)
         }
     }
     hideElements(console, seat, {SeatElement::ReadA_CodeText1, SeatElement::ReadA_Label2, SeatElement::ReadA_CodeText2});
-    console.mainwin.timers[QStringLiteral("BoxCallTimer")].stop();
+    console.mainwinState.timers[QStringLiteral("BoxCallTimer")].stop();
 }
 
 void HideTuitionIcons(Console &console, int seat)
@@ -402,5 +404,5 @@ void DrawSeatsTranSys(Console &console, int seat, bool pending)
 void DrawSeatsRollCall(Console &console, int seat)
 {
     if (drawSeats(console, RollCallSpec, seat, false, PlainSeat{console}))
-        console.seats.CallWhiteFlag = true;
+        console.seatmap.CallWhiteFlag = true;
 }

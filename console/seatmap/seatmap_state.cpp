@@ -1,5 +1,7 @@
 #include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include "core/state_owner.h"
 
+VOQ_DEFINE_STATE(SeatTablesState)
 VOQ_DEFINE_STATE(SeatMapState)

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/seat_tables.h"
+#include "platform/stored_color.h"
 #include "seatmap/box_pairing.h"
-#include "seatmap/seat_controls.h"
 
-#include <QRect>
 #include <QRectF>
+#include <QString>
 
 #include <array>
 
@@ -48,8 +48,6 @@ inline PerSeat<qint32> filledSeatColors()
     return colors;
 }
 
-// The seat map's tables: the seat table with its pending copies, the box
-// codes and seat-locate codes, seat rectangles and the help queue.
 // The white marker inside the seat that asked for help first.
 struct FirstHelpMarkerState {
     bool Visible = false;
@@ -57,34 +55,11 @@ struct FirstHelpMarkerState {
     QRectF Bounds;
 };
 
+// The seat map's own display and setup state (console.seatmap): the label
+// mode and face colours, the dividers, stage areas and PC numbers, the
+// system-settings pages' edits and the box pairing. The tables most of the
+// console reads are in seatmap/seat_tables_state.h (console.seats).
 struct SeatMapState {
-    SeatInfoTable SeatInfo;
-
-    PendingColumn<bool> PendingSelect;
-    PendingColumn<bool> PendingTalk;
-    PendingColumn<bool> PendingFlag7;
-    PendingColumn<bool> PendingFlag8;
-    PendingColumn<bool> PendingFlag10;
-    PendingColumn<bool> PendingFlag11;
-    PendingColumn<quint8> SeatMusicType;    // columns 1/2 of the music table (seat column 12)
-    PendingColumn<quint8> SeatMusicChannel; // columns 3/4 of the music table (seat column 18)
-    PendingColumn<quint8> GroupState;
-    PendingColumn<quint8> SeatRecState;
-    PendingColumn<qint16> PendingValue21;
-    PendingColumn<bool> PendingFlag22;
-    PendingColumn<bool> PendingFlag25;
-    PerSeat<bool> SavedTalkFlags{};
-
-    BoxCodeTable BoxCodes;
-    SeatLocateTable SeatLocate;
-    PerSeat<QRect> SeatPos;
-
-    std::array<HelpQueueEntry, HelpQueueCapacity + 1> HelpQueue{};
-    int HelpQueueCount = 0;
-
-    // The per-seat controls of the seat map (grid, faces, icons, setup boxes).
-    SeatControlModel controls;
-
     // Seat-label mode: non-zero shows the seat-locate codes, 0 the seat
     // texts and student numbers.
     quint8 ShowLocateCodeFlag = 0;

@@ -11,13 +11,14 @@
 #include "exam/exam_state.h"
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/main_window.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "seatmap/channel_override.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_colors.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_settings_files.h"
 #include "seatmap/seat_views.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <initializer_list>
@@ -164,7 +165,7 @@ PageStep hubPageStep(Console &console)
 
 PageStep pageStep(Console &console)
 {
-    switch (console.seats.ChangedSettingsPage) {
+    switch (console.seatmap.ChangedSettingsPage) {
     case ChangedPageBoxCodes:
         return checkedPage(console, CheckBoxCodePage(console),
                            {"MStr_BC_Void", "MStr_BC_A1CodeDuplex", "MStr_BC_A2CodeDuplex", "MStr_BC_MCodeDuplex"},
@@ -219,11 +220,11 @@ void DrawLocateCodePage(Console &console)
         // was typed.
         if (isQuestionMark(locate.Row)) {
             change(console, SeatElement::Desk_CodeText1, seat, [](SeatControl &box) { box.BackColor = FaultyEntryColor; });
-            console.seats.ChangedSettingsPage = ChangedPageSiteLocate;
+            console.seatmap.ChangedSettingsPage = ChangedPageSiteLocate;
         }
         if (isQuestionMark(locate.Col)) {
             change(console, SeatElement::Desk_CodeText2, seat, [](SeatControl &box) { box.BackColor = FaultyEntryColor; });
-            console.seats.ChangedSettingsPage = ChangedPageSiteLocate;
+            console.seatmap.ChangedSettingsPage = ChangedPageSiteLocate;
         }
         const QString first = locate.Row.trimmed();
         if (first != QLatin1String("?") && !first.isEmpty())
@@ -251,7 +252,7 @@ void DrawBoxCodePage(Console &console)
                         SeatElement::M_Label2},
                        seat, false);
         if (severalBoxes)
-            setFill(console, seat, console.seats.SeatFixedColor[seat]);
+            setFill(console, seat, console.seatmap.SeatFixedColor[seat]);
         else
             regionColourRule(console, seat);
         for (SeatElement box : {SeatElement::A_CodeText1, SeatElement::A_CodeText2, SeatElement::M_CodeText1,
@@ -309,7 +310,7 @@ void DrawPcNoPage(Console &console)
     for (int seat = 1; seat <= seatCount(console); ++seat)
         regionColourRule(console, seat);
     for (int seat = 1; seat <= seatCount(console); ++seat) {
-        QString &pcNo = console.seats.PcNo[seat];
+        QString &pcNo = console.seatmap.PcNo[seat];
         if (!hasBoxCode(console, seat)) {
             change(console, SeatElement::PcNoText, seat, [](SeatControl &box) {
                 box.BackColor = SysButtonFaceColor;
@@ -391,16 +392,16 @@ void DrawPlayAreaPage(Console &console)
             });
             continue;
         }
-        const int area = console.seats.SeatAreaTable[seat];
+        const int area = console.seatmap.SeatAreaTable[seat];
         change(console, SeatElement::TranRoomCombo, seat, [&](SeatControl &combo) {
             combo.Visible = true;
             combo.ListIndex = area;
         });
-        if (area > 0 && console.seats.PlayAreaColor != -1)
-            setFill(console, seat, console.seats.PlayAreaColor);
+        if (area > 0 && console.seatmap.PlayAreaColor != -1)
+            setFill(console, seat, console.seatmap.PlayAreaColor);
         setVisible(console, SeatElement::A_Label1, seat, true);
         change(console, SeatElement::A_CodeText1, seat, [&](SeatControl &text) {
-            text.Caption = console.seats.SeatAreaLabel[seat];
+            text.Caption = console.seatmap.SeatAreaLabel[seat];
             text.Visible = true;
         });
     }
@@ -445,7 +446,7 @@ bool ConfirmSettingsPage(Console &console)
     RestoreKeyFocus(console);
     bool result = true;
     switch (pageStep(console)) {
-    case PageStep::Done: console.seats.ChangedSettingsPage = ChangedPageNone; break;
+    case PageStep::Done: console.seatmap.ChangedSettingsPage = ChangedPageNone; break;
     case PageStep::Stay: result = false; break;
     case PageStep::NothingChanged: break;
     }

@@ -24,7 +24,7 @@
 #include "exam/statistics_export.h"
 #include "platform/atomic_file.h"
 #include "platform/clock.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "texts/text_sets.h"
 
 #include <QDateTime>

@@ -7,7 +7,7 @@
 #include "hostlink/hostlink_state.h"
 #include "hostlink/receive_poll.h"
 #include "platform/clock.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 
 #include <benchmark/benchmark.h>

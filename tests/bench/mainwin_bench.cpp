@@ -4,13 +4,13 @@
 
 #include "core/console.h"
 #include "mainwin/main_window.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/status_bar.h"
 #include "modes/modes_state.h"
 #include "platform/clock.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <benchmark/benchmark.h>
 

@@ -18,13 +18,14 @@
 #include "classes/class_state.h"
 #include "core/console.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "seatfaces/seat_face_dispatcher.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_pages.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <benchmark/benchmark.h>
 
@@ -346,7 +347,7 @@ void SeatMapHelpBlinkTick(benchmark::State &state)
         c.seats.SeatInfo[seat].HelpRequested = true;
         QueueHelpRequest(c, seat);
     }
-    c.mainwin.timers[QStringLiteral("BoxHelpTimer")].stop();
+    c.mainwinState.timers[QStringLiteral("BoxHelpTimer")].stop();
     runEvents();
     for (auto _ : state) {
         BoxHelpTimer_Timer(c);

@@ -19,7 +19,7 @@
 #include "core/option_record.h"
 #include "platform/clock.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QDir>
 #include <QFile>

@@ -32,7 +32,7 @@
 
 #include "core/console.h"
 #include "hostlink/hostlink_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "usbxfer/usb_link_cycle.h"
 #include "usbxfer/usbxfer_state.h"
 

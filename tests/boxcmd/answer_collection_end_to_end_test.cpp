@@ -9,7 +9,7 @@
 #include "hostlink/hostlink_state.h"
 #include "platform/stored_color.h"
 #include "seatmap/seat_controls.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/fake_host_console.h"
 #include "support/frame_render.h"
 #include "support/seat_map_input.h"

@@ -2,7 +2,7 @@
 
 #include "hostlink/command_frame.h"
 #include "panel/panel_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 BoxCmdRig::BoxCmdRig()
 {

@@ -7,7 +7,7 @@
 #include "mainwin/mainwin_state.h"
 #include "netbox/netbox_state.h"
 #include "recorders/recorders_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <gmock/gmock.h>
 
@@ -101,7 +101,7 @@ TEST_F(BoxCmdTest, TypeOneStartUpStopsThePhoneTimerAndClearsTheSentFlag)
     configure(1, 3);
     ConnectSub::SendBoxStartup(c());
     EXPECT_FALSE(c().hostlink.HostFrameSent);
-    EXPECT_FALSE(c().mainwin.timers[QStringLiteral("NetPhoneTimer")].isActive());
+    EXPECT_FALSE(c().mainwinState.timers[QStringLiteral("NetPhoneTimer")].isActive());
 }
 
 TEST_F(BoxCmdTest, StartUpWithThePortClosedDoesNothingAtAll)
@@ -218,7 +218,7 @@ TEST_F(BoxCmdTest, UnknownBoxTypeStillKeepsTheFacadeState)
     ConnectSub::StartNetPhoneMode(c());
     ConnectSub::ApplyTuitionSeats(c());
     EXPECT_EQ(c().recorders.TeacherRecState, 3);
-    const QTimer &phone = c().mainwin.timers[QStringLiteral("NetPhoneTimer")];
+    const QTimer &phone = c().mainwinState.timers[QStringLiteral("NetPhoneTimer")];
     EXPECT_TRUE(phone.isActive());
     EXPECT_EQ(phone.interval(), 1);
     EXPECT_THAT(frames(), IsEmpty());

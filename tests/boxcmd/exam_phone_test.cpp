@@ -8,7 +8,7 @@
 #include "hostlink/hostlink_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <gmock/gmock.h>
 
@@ -43,7 +43,7 @@ TEST_F(ExamTest, QuestionByQuestionOnVoqKdHostThree)
     ConnectSub::IssueExamQuestion(c(), 3);
     EXPECT_THAT(frames(), ElementsAre("C 99 03", "z 00 00", "S 12 12 {}", "F 00 00 {40}", "S 00 70 {}",
                                       "S 81 40 {40}", "S 00 70 {}", "y 00 00", "G 00 00", "S 00 70 {}"));
-    const QTimer &forceGet = c().mainwin.timers[QStringLiteral("ForceGetTimer")];
+    const QTimer &forceGet = c().mainwinState.timers[QStringLiteral("ForceGetTimer")];
     EXPECT_TRUE(forceGet.isActive());
     EXPECT_EQ(forceGet.interval(), 100);
     EXPECT_FALSE(c().seats.SeatInfo[12].Talk);

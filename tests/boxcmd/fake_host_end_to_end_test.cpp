@@ -10,7 +10,7 @@
 #include "hostlink/hostlink_state.h"
 #include "interpreter/interpreter_state.h"
 #include "panel/panel_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/fake_host_console.h"
 #include "support/run_events.h"
 

@@ -5,9 +5,9 @@
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
 #include "interpreter/interpreter_state.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "panel/panel_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <gmock/gmock.h>
 

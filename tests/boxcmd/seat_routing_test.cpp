@@ -7,7 +7,7 @@
 #include "panel/panel_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <gmock/gmock.h>
 

@@ -6,7 +6,7 @@
 #include "hostlink/hostlink_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <gmock/gmock.h>
 

@@ -10,7 +10,7 @@
 #include "camera/move_ccd_form.h"
 #include "camera/video_spy_form.h"
 #include "core/settings_files.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/test_console.h"
 #include "support/window_shots.h"
 

@@ -14,13 +14,14 @@
 #include "classes/teacher_files.h"
 #include "core/ask_form.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mouse_events.h"
 #include "mainwin/teacher_class_frame.h"
 #include "mainwin/main_window.h"
 #include "platform/stored_color.h"
 #include "panel/panel_frames.h"
 #include "seatmap/seat_settings_files.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/camera_wait.h"
 #include "support/modal_answerer.h"
@@ -62,7 +63,7 @@ void stageLab(Console &c)
     o.OptVideoComb = true;
     o.OptKindMother = true;
     o.OptVideoOutInfo = true;
-    c.seats.SeatAreaTable[9] = 1;
+    c.seatmap.SeatAreaTable[9] = 1;
     ASSERT_TRUE(SavePlayArea(c, -1));
     c.settings.CameraInfoB[1] = CameraRow(QStringLiteral("Stage"), 1, 3, 1, 85);
     c.settings.CameraInfoB[2] = CameraRow(QStringLiteral("Nobody"), 0, 3, 1, 85);

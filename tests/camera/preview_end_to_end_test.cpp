@@ -11,7 +11,7 @@
 #include "core/settings_files.h"
 #include "support/fake_host_console.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "panel/panel_frames.h"
 #include "seatmap/seat_settings_files.h"
 #include "support/modal_answerer.h"

@@ -8,7 +8,7 @@
 #include "seatfaces/face_pictures.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_controls.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/memory_serial_port.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"

@@ -57,9 +57,9 @@ TEST(ChannelGroups, FixedColoursComeFromEachChannelsLowestSeat)
     GroupSeatsByChannel(room.console());
     EXPECT_EQ(room.groupColour(1), P(2));
 
-    room->seats.SeatFixedColor[2] = 0x00AA00; // channel 5's lowest seat
-    room->seats.SeatFixedColor[4] = 0x0000AA; // channel 12, not its lowest seat
-    room->seats.SeatFixedColor[3] = 0xAA0000;
+    room->seatmap.SeatFixedColor[2] = 0x00AA00; // channel 5's lowest seat
+    room->seatmap.SeatFixedColor[4] = 0x0000AA; // channel 12, not its lowest seat
+    room->seatmap.SeatFixedColor[3] = 0xAA0000;
     EXPECT_TRUE(HasFixedTeamColors(room.console()));
     GroupSeatsByChannel(room.console());
     EXPECT_EQ(room.groupColour(5), 0x00AA00);

@@ -3,6 +3,7 @@
 #include "classes/check_seat_code.h"
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 
@@ -29,7 +30,7 @@ protected:
     void place(int seat, const char *row, const char *col, const char *pcNo, const char *voq)
     {
         t->seats.SeatLocate[seat] = {QString::fromLatin1(row), QString::fromLatin1(col)};
-        t->seats.PcNo[seat] = QString::fromLatin1(pcNo);
+        t->seatmap.PcNo[seat] = QString::fromLatin1(pcNo);
         t->seats.BoxCodes[seat].Voq1 = QString::fromLatin1(voq);
     }
     void check(const SeatCodeCase &c, bool forceLetter)

@@ -11,11 +11,12 @@
 #include "classes/class_lists.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/teacher_class_frame.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/running_console.h"
 
 #include <QApplication>
@@ -266,7 +267,7 @@ TEST_F(ClassFormTest, SaveInBrowseCopiesTheClassUnderANewName)
 
     closeForm();
     EXPECT_EQ(c.core.CurrentClass, QString()) << "the class list changed";
-    EXPECT_EQ(c.mainwin.selectors.ClassComboItems, (QStringList{"6A", "7B", "7b", "8C"}));
+    EXPECT_EQ(c.mainwinState.selectors.ClassComboItems, (QStringList{"6A", "7B", "7b", "8C"}));
     EXPECT_EQ(c.classes.Students[1].Name, QString());
 }
 
@@ -275,7 +276,7 @@ TEST_F(ClassFormTest, AClassListChangedLeavesTheConsolesSelectorEmptyWithTheSeat
     // The teacher picks 7B in the main window's class selector.
     Console &c = console();
     FillClassCombos(c, c.core.CurrentTeacher, ClassCombosOfConsoles);
-    c.mainwin.selectors.MainFormLoading = false;
+    c.mainwinState.selectors.MainFormLoading = false;
     MainForm &main = *c.mainwin.MainWindow;
     main.show();
     QComboBox *classes = main.TeacherClass()->ClassCombo();

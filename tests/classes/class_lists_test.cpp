@@ -5,7 +5,7 @@
 #include "core/console.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_controls.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/test_console.h"
 
 #include <QDir>

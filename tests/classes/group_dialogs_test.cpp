@@ -8,6 +8,7 @@
 #include "classes/exercise_team_form.h"
 #include "classes/group_dialogs.h"
 #include "classes/set_block_team_form.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "settings/fixture_lines.h"
@@ -104,12 +105,12 @@ TEST_F(Dialogs, BroadcastGroupWaitsForAPatternWhenNoneIsInForce)
     room->modes.BroadcastPlan = 0;
     room->runtime.dialogs.DialogResult = 0;
     room->classes.BroadcastPlanChoice = 3;
-    room->mainwin.HintSeat = 12;
+    room->mainwinState.HintSeat = 12;
     room->mainwin.StatusPanelText.fill(QStringLiteral("hint"));
     BroadcastGroupDialog d = LoadBroadcastGroupDialog(room.console());
     EXPECT_EQ(room->runtime.dialogs.DialogResult, 2);
     EXPECT_EQ(room->classes.BroadcastPlanChoice, -1);
-    EXPECT_EQ(room->mainwin.HintSeat, -1);
+    EXPECT_EQ(room->mainwinState.HintSeat, -1);
     EXPECT_EQ(room->mainwin.StatusPanelText,
               (std::array<QString, 7>{"hint", "hint", "", "", "", "hint", "hint"}));
     EXPECT_EQ(d.selected, 0);

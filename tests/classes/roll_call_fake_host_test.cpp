@@ -5,7 +5,7 @@
 #include "classes/classes.h"
 #include "core/console.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/run_events.h"
 #include "support/running_console.h"
 

@@ -9,7 +9,7 @@
 #include "classes/teacher_files.h"
 #include "modes/modes_state.h"
 #include "seatfaces/face_pictures.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "texts/text_sets.h"
 
 #include <QDir>

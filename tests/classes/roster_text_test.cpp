@@ -3,6 +3,7 @@
 // fixed-column text the export writes, byte for byte.
 #include "classes/roster_text.h"
 #include "core/console.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
@@ -27,7 +28,7 @@ protected:
         // Seat 2 at desk 1-2, seat 9 at 3-4; seat 5 has PC number B5.
         t->seats.SeatLocate[2] = {QStringLiteral("1"), QStringLiteral("2")};
         t->seats.SeatLocate[9] = {QStringLiteral("3"), QStringLiteral("4")};
-        t->seats.PcNo[5] = QStringLiteral("B5");
+        t->seatmap.PcNo[5] = QStringLiteral("B5");
         for (int seat : {2, 5, 9})
             t->seats.BoxCodes[seat].Voq1 = QString::number(seat);
     }

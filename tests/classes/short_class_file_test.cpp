@@ -7,10 +7,11 @@
 #include "classes/class_state.h"
 #include "core/console.h"
 #include "mainwin/main_form.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/teacher_class_frame.h"
 #include "seatmap/seat_controls.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/running_console.h"
 
 #include <QApplication>
@@ -62,7 +63,7 @@ TEST_P(ShortClassFile, FillsTheRowsItHoldsAndIsDamagedOnlyWhenBroken)
     file.close();
 
     FillClassCombos(c, QString(), ClassCombosOfConsoles);
-    c.mainwin.selectors.MainFormLoading = false;
+    c.mainwinState.selectors.MainFormLoading = false;
     MainForm &main = *c.mainwin.MainWindow;
     main.show();
     QComboBox *classes = main.TeacherClass()->ClassCombo();

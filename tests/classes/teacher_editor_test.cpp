@@ -6,6 +6,7 @@
 #include "core/console.h"
 #include "core/program_folders.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "support/modal_answerer.h"
 #include "support/prompt_answers.h"
@@ -116,8 +117,8 @@ TEST_F(TeacherEditorTest, TheNewRowAndTheDeletedRowInTeacherInfoPar)
     EXPECT_EQ(t.readFile(QStringLiteral("Class/TeacherInfo.Par")), expected);
     EXPECT_TRUE(QDir(exim(QStringLiteral("Lee/Call"))).exists());
     // A teacher was added: the teacher selectors list it.
-    ASSERT_EQ(c().mainwin.selectors.TeacherEntries.size(), 2);
-    EXPECT_EQ(c().mainwin.selectors.TeacherEntries[1].Name, QStringLiteral("Lee"));
+    ASSERT_EQ(c().mainwinState.selectors.TeacherEntries.size(), 2);
+    EXPECT_EQ(c().mainwinState.selectors.TeacherEntries[1].Name, QStringLiteral("Lee"));
 
     // Deleted: every cell emptied but the two spare folder cells.
     TeacherEditor again(c());

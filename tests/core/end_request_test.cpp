@@ -8,7 +8,7 @@
 #include "core/msg_box_form.h"
 #include "core/option_record.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "platform/close_request.h"
 #include "platform/display_metrics.h"
 #include "support/test_console_app.h"

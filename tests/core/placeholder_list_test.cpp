@@ -11,10 +11,11 @@
 #include "exam/exam_engine.h"
 #include "exam/exam_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_pages.h"
 #include "seatmap/seat_settings_files.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "seatmap/settings_seat_pages.h"
 #include "support/fake_host_console.h"
@@ -68,14 +69,14 @@ void seatMapScenarios(Reached &reached)
 
     lab.host.send(FakeHostUnit::replyFrame(5, "F") + FakeHostUnit::replyFrame(7, "F"));
     ASSERT_TRUE(runEventsUntil([&] { return c.seats.HelpQueueCount == 2; }));
-    ASSERT_TRUE(runEventsUntil([&] { return c.seats.FirstHelpMarker.Visible; }));
+    ASSERT_TRUE(runEventsUntil([&] { return c.seatmap.FirstHelpMarker.Visible; }));
     clickSeat(c, 5);
     ASSERT_TRUE(runEventsUntil([&] { return c.seats.HelpQueueCount == 1; }));
 
     showSettingsPage(c, BoxLinkagePage, LoadConnectPanel);
     ASSERT_TRUE(clickSeatButton(c, SeatElement::A_ConnectButton, 12));
     lab.host.send(FakeHostUnit::replyFrame(12, "W"));
-    ASSERT_TRUE(runEventsUntil([&] { return !c.seats.pairing.running(); }));
+    ASSERT_TRUE(runEventsUntil([&] { return !c.seatmap.pairing.running(); }));
     UnloadConnectPanel(c);
 
     showSettingsPage(c, BoxCodesPage, LoadBoxCodePanel);

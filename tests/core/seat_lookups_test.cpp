@@ -3,7 +3,7 @@
 #include "records/records_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/test_console.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "exam/results_state.h"
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/main_form.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/pending_work.h"
 #include "panel/panel_state.h"
@@ -16,7 +17,7 @@
 #include "recorders/recorders_state.h"
 #include "records/records_state.h"
 #include "seatmap/seat_controls.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/test_console_app.h"
 
 #include <QDir>
@@ -121,9 +122,9 @@ TEST_F(Shutdown, BusyConsoleRefusesSilently)
     SetBusyState(t.console(), false);
     EXPECT_FALSE(t->mainwin.MainWindow->close());
     SetBusyState(t.console(), true);
-    t->mainwin.HandBoxBusyPointer = true;
+    t->mainwinState.HandBoxBusyPointer = true;
     EXPECT_FALSE(QueryUnloadMainForm(t.console()));
-    t->mainwin.HandBoxBusyPointer = false;
+    t->mainwinState.HandBoxBusyPointer = false;
     t->core.UiIdle = false;
     EXPECT_FALSE(QueryUnloadMainForm(t.console()));
     EXPECT_TRUE(messages.isEmpty());

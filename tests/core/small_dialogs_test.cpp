@@ -3,7 +3,7 @@
 #include "core/progress_form.h"
 #include "core/wait_adm_form.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "support/test_console.h"
 
 #include <QApplication>

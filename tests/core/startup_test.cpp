@@ -15,6 +15,7 @@
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "mainwin/hand_box_form.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/window_timers.h"
 #include "netbox/box_links.h"
@@ -29,6 +30,7 @@
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_settings_files.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "usbxfer/usbxfer_state.h"
 #include "support/modal_answerer.h"
@@ -169,7 +171,7 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     EXPECT_EQ(t->classes.RollCallType, 1);
     EXPECT_EQ(t->classes.RollCallKind, 1);
     EXPECT_TRUE(t->classes.BoxHelpMode);
-    EXPECT_FALSE(t->mainwin.TeacherClassPanelsVisible);
+    EXPECT_FALSE(t->mainwinState.TeacherClassPanelsVisible);
     EXPECT_FALSE(t->hostlink.ControlPcCom && t->hostlink.ControlPcCom->isOpen()) << "no boxes: no hardware start";
 
     // The folders and the default option record exist after a first start.
@@ -218,8 +220,8 @@ TEST_F(Startup, BoxCodesStartTheHardwareAndRunTheOwedBackup)
     EXPECT_NE(std::find(t.clock().waits().begin(), t.clock().waits().end(), 500), t.clock().waits().end());
     EXPECT_TRUE(t->runtime.TcpEnabled);
     EXPECT_TRUE(t->runtime.ConsoleReady);
-    EXPECT_FALSE(t->mainwin.MainBusyPointer);
-    EXPECT_TRUE(t->mainwin.TeacherClassPanelsVisible);
+    EXPECT_FALSE(t->mainwinState.MainBusyPointer);
+    EXPECT_TRUE(t->mainwinState.TeacherClassPanelsVisible);
 }
 
 TEST_F(Startup, SkipHardwareLeavesTheHostPortClosed)
@@ -237,10 +239,10 @@ TEST_F(Startup, SkipHardwareLeavesTheHostPortClosed)
     EXPECT_FALSE(t->panel.window(PanelWindow::Main).MusicFrame.Visible) << "no 64-seat console";
     // The floating console carries the console at the end of the start, at
     // the home place of the default layout 4.
-    EXPECT_EQ(t->mainwin.HandBoxTag, QStringLiteral("*"));
+    EXPECT_EQ(t->mainwinState.HandBoxTag, QStringLiteral("*"));
     ASSERT_TRUE(t->mainwin.HandBoxWindow);
     EXPECT_TRUE(t->mainwin.HandBoxWindow->isVisible());
-    EXPECT_EQ(QRect(t->mainwin.HandBoxLeft, t->mainwin.HandBoxTop, t->mainwin.HandBoxWidth, t->mainwin.HandBoxHeight),
+    EXPECT_EQ(QRect(t->mainwinState.HandBoxLeft, t->mainwinState.HandBoxTop, t->mainwinState.HandBoxWidth, t->mainwinState.HandBoxHeight),
               QRect(4635, 200, 3000, 9000));
     EXPECT_FALSE(t->panel.window(PanelWindow::Main).FunctionFrame.Visible);
     EXPECT_TRUE(t->runtime.SimHelpSeatKey);
@@ -373,12 +375,12 @@ TEST(StartupTables, StudentLabelBlinkEndsSteady)
     // A blinking label is hidden half of the time.
     controls.edit(SeatElement::SiteLocateLabel, 12).Visible = false;
     controls.edit(SeatElement::StdNoLabel, 12).Visible = false;
-    QTimer &blink = t->mainwin.timers[QStringLiteral("StudOperTimer")];
+    QTimer &blink = t->mainwinState.timers[QStringLiteral("StudOperTimer")];
     StopStudentOperBlink(t.console());
     EXPECT_FALSE(controls.at(SeatElement::SiteLocateLabel, 12).Visible); // not blinking: nothing
     WindowTimers::setTag(blink, QStringLiteral("12"));
     blink.start(350);
-    t->seats.ShowLocateCodeFlag = 1;
+    t->seatmap.ShowLocateCodeFlag = 1;
     StopStudentOperBlink(t.console());
     EXPECT_FALSE(blink.isActive());
     EXPECT_TRUE(controls.at(SeatElement::SiteLocateLabel, 12).Visible) << "code mode: the seat-locate code";
@@ -501,14 +503,14 @@ TEST_F(Startup, SeatLabelsFollowTheLocateOptionWhenEveryDeskHasItsCode)
         ASSERT_EQ(lab.start(), StartupResult::Running);
     };
     prepare(t, true);
-    EXPECT_EQ(t->seats.ShowLocateCodeFlag, 1);
+    EXPECT_EQ(t->seatmap.ShowLocateCodeFlag, 1);
     EXPECT_TRUE(t->seats.controls.at(SeatElement::SiteLocateLabel, 1).Visible);
     EXPECT_FALSE(t->seats.controls.at(SeatElement::StdNoLabel, 1).Visible);
 
     // A desk still marked "?" turns the option off: the seats show numbers.
     TestConsoleApp unfinished;
     prepare(unfinished, false);
-    EXPECT_EQ(unfinished->seats.ShowLocateCodeFlag, 0);
+    EXPECT_EQ(unfinished->seatmap.ShowLocateCodeFlag, 0);
     EXPECT_EQ(unfinished->options.OptDispSiteLocate, 0);
     EXPECT_FALSE(unfinished->seats.controls.at(SeatElement::SiteLocateLabel, 1).Visible);
     EXPECT_TRUE(unfinished->seats.controls.at(SeatElement::StdNoLabel, 1).Visible);

@@ -1,6 +1,7 @@
 #include "core/utilities.h"
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/main_form.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "support/test_console.h"
 
@@ -46,20 +47,20 @@ TEST(SetBusyState, IsAFlagNotACount)
     t->mainwin.MainWindow = std::make_shared<MainForm>(t.console());
     // Before start-up marked the console ready, busy does nothing.
     SetBusyState(t.console(), false);
-    EXPECT_FALSE(t->mainwin.MainBusyPointer);
+    EXPECT_FALSE(t->mainwinState.MainBusyPointer);
     SetBusyState(t.console(), true, true);
     EXPECT_TRUE(t->runtime.ConsoleReady);
-    EXPECT_TRUE(t->mainwin.ConsolePanelsEnabled);
+    EXPECT_TRUE(t->mainwinState.ConsolePanelsEnabled);
 
     SetBusyState(t.console(), false);
     SetBusyState(t.console(), false);
-    EXPECT_TRUE(t->mainwin.MainBusyPointer);
-    EXPECT_FALSE(t->mainwin.ConsolePanelsEnabled);
+    EXPECT_TRUE(t->mainwinState.MainBusyPointer);
+    EXPECT_FALSE(t->mainwinState.ConsolePanelsEnabled);
     EXPECT_EQ(t->mainwin.MainWindow->cursor().shape(), Qt::WaitCursor);
     SetBusyState(t.console(), true);
     EXPECT_TRUE(t->runtime.ConsoleReady);
-    EXPECT_FALSE(t->mainwin.MainBusyPointer);
-    EXPECT_TRUE(t->mainwin.ConsolePanelsEnabled);
+    EXPECT_FALSE(t->mainwinState.MainBusyPointer);
+    EXPECT_TRUE(t->mainwinState.ConsolePanelsEnabled);
     EXPECT_EQ(t->mainwin.MainWindow->cursor().shape(), Qt::ArrowCursor);
 }
 

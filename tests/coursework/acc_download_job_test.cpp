@@ -6,7 +6,7 @@
 #include "coursework/coursework_audio.h"
 #include "coursework/coursework_state.h"
 #include "hostlink/hostlink_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/test_console.h"
 #include "texts/language_loading.h"
 #include "texts/text_sets.h"

@@ -6,9 +6,9 @@
 #include "exam/ear_exam_layout_form.h"
 #include "exam/ear_exam_layout_model.h"
 #include "exam/exam_state.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "modes/modes_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QLineEdit>
 #include <QPushButton>

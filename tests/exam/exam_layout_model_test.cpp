@@ -10,6 +10,7 @@
 #include "exam/exam_state.h"
 #include "exam/one_statistics_form.h"
 #include "exam/results_state.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/panel_state.h"
 
@@ -322,7 +323,7 @@ TEST_F(SetupDialog, OkWhileAQuestionIsOutKeepsThePaper)
     EXPECT_EQ(e.StdAnswers[1], QStringLiteral("A"));
     EXPECT_EQ(e.ExamFullScore, 100);
     EXPECT_FALSE(e.ExamCollectTip);
-    const QTimer &forceGet = c().mainwin.timers[QStringLiteral("ForceGetTimer")];
+    const QTimer &forceGet = c().mainwinState.timers[QStringLiteral("ForceGetTimer")];
     EXPECT_FALSE(forceGet.isActive()) << "no time box touched";
 
     open();

@@ -8,7 +8,7 @@
 #include "exam/exam_state.h"
 #include "exam/exam_statistics.h"
 #include "exam/score_sheet.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 
 #include <cmath>
 

@@ -9,8 +9,8 @@
 #include "exam/one_statistics_form.h"
 #include "exam/results_state.h"
 #include "exam/seat_answers.h"
-#include "mainwin/mainwin_state.h"
-#include "seatmap/seatmap_state.h"
+#include "mainwin/main_windows_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

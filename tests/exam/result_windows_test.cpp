@@ -12,10 +12,10 @@
 #include "exam/school_report_form.h"
 #include "exam/team_score_form.h"
 #include "mainwin/answer_summary.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/status_bar.h"
 #include "platform/program_folder.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/xlsx_reader.h"
 
 #include <QAbstractBarSeries>

@@ -5,10 +5,10 @@
 #include "classes/class_state.h"
 #include "exam/exam_state.h"
 #include "exam/seat_answers.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "platform/stored_color.h"
 #include "seatmap/seat_controls.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "exam/exam_state.h"
 #include "exam/seat_answers.h"
 #include "exam/team_scores.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "exam/unified_collection.h"
 #include "hostlink/hostlink_state.h"
 #include "platform/stored_color.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QApplication>
 #include <QComboBox>

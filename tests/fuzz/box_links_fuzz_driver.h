@@ -21,7 +21,7 @@
 #include "netbox/network_boxes.h"
 #include "panel/panel_state.h"
 #include "platform/clock.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

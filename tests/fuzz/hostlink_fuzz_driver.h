@@ -15,7 +15,7 @@
 #include "panel/panel_state.h"
 #include "platform/clock.h"
 #include "recorders/recorders_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QByteArray>
 

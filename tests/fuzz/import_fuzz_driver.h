@@ -15,7 +15,7 @@
 #include "exam/std_answer_files.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QDir>
 #include <QFile>

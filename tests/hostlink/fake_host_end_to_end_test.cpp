@@ -6,7 +6,7 @@
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "seatmap/seat_controls.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/fake_host_console.h"
 #include "support/run_events.h"
 #include "support/seat_map_input.h"

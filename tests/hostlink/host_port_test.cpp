@@ -3,8 +3,8 @@
 #include "hostlink/hostlink_state.h"
 #include "hostlink/receive_poll.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
-#include "seatmap/seatmap_state.h"
+#include "mainwin/main_windows_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QStatusBar>
 #include <QTimer>

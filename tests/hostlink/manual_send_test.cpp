@@ -4,7 +4,7 @@
 #include "hostlink/handle_send_form.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/manual_send.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QComboBox>
 #include <QLineEdit>

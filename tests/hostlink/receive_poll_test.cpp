@@ -8,7 +8,7 @@
 #include "recorders/recorders_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QLineEdit>
@@ -91,7 +92,7 @@ TEST_F(ReplyTest, SeatLinkTestTakesOnlyTheSeatUnderTestAndMovesOnAlongTheRow)
     EXPECT_EQ(at(SeatElement::A_Image, 12).ToolTip, QStringLiteral(" 12 "));
     EXPECT_TRUE(at(SeatElement::A_ConnectButton, 12).Tag.isEmpty()) << "seat 12's pairing is complete";
     // Desk 2-6 is next: its link test is under way.
-    EXPECT_EQ(c().seats.pairing.TimerTag, QStringLiteral("A20"));
+    EXPECT_EQ(c().seatmap.pairing.TimerTag, QStringLiteral("A20"));
     EXPECT_EQ(c().hostlink.LinkTestSeat, 20);
     EXPECT_EQ(frames(), (QStringList{QStringLiteral("W1212"), QStringLiteral("W2020")}));
 }
@@ -134,7 +135,7 @@ TEST_F(ReplyTest, ZylLinkTestCompletesOnAnyZylReply)
     HandleHostFrame(c(), bytes({0xA5, 0, 0x11}));
     EXPECT_EQ(at(SeatElement::M_Image, 9).Picture, QStringLiteral("RedImage"));
     EXPECT_EQ(at(SeatElement::M_Image, 9).ToolTip, QStringLiteral(" 9 "));
-    EXPECT_FALSE(c().seats.pairing.running());
+    EXPECT_FALSE(c().seatmap.pairing.running());
     EXPECT_EQ(c().hostlink.LinkMode, VoqLinkMode);
     EXPECT_EQ(c().hostlink.ZylLinkTestSeat, 0);
 }

@@ -7,6 +7,7 @@
 #include "seatmap/box_pairing.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QTimer>
@@ -64,7 +65,7 @@ TEST_F(ServiceTest, CallFlashStartsAndStops)
 {
     c().hostlink.CallFlashFlags[4] = true;
     c().hostlink.CallFlashFlags[11] = true;
-    const QTimer &flashTimer = c().mainwin.timers[QStringLiteral("CallFlashTimer")];
+    const QTimer &flashTimer = c().mainwinState.timers[QStringLiteral("CallFlashTimer")];
     StartCallFlash(c());
     EXPECT_EQ(frames(), (std::vector<QByteArray>{"m0000\r", "K0A00\r", "J0404\r", "J1111\r"}));
     EXPECT_TRUE(flashTimer.isActive());
@@ -124,16 +125,16 @@ TEST_F(ServiceTest, PairNextSeatLooksForTheNextColumnOfTheRow)
     LoadConnectPanel(c());
     for (int seat : {3, 8})
         c().seats.controls.edit(SeatElement::M_ConnectButton, seat).Visible = true;
-    c().seats.PairLocateRow = 2;
-    c().seats.PairLocateCol = 5;
+    c().seatmap.PairLocateRow = 2;
+    c().seatmap.PairLocateCol = 5;
     c().seats.SeatLocate[3] = {QStringLiteral("2"), QStringLiteral("7")};
     c().seats.SeatLocate[8] = {QStringLiteral("2"), QStringLiteral("6")};
     PairNextSeat(c(), 2);
     // The ZYL pairing of seat 8 (desk 2-6) has started.
-    EXPECT_EQ(c().seats.pairing.TimerTag, QStringLiteral("M8"));
+    EXPECT_EQ(c().seatmap.pairing.TimerTag, QStringLiteral("M8"));
     EXPECT_EQ(c().seats.controls.at(SeatElement::M_ConnectButton, 8).Tag, QStringLiteral("*"));
     StopBoxPairing(c());
-    c().seats.PairLocateCol = 7;
+    c().seatmap.PairLocateCol = 7;
     PairNextSeat(c(), 1);
-    EXPECT_FALSE(c().seats.pairing.running()) << "no desk 2-8: the row ends";
+    EXPECT_FALSE(c().seatmap.pairing.running()) << "no desk 2-8: the row ends";
 }

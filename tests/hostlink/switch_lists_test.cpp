@@ -1,6 +1,7 @@
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
 #include "mainwin/mainwin_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 
@@ -122,11 +123,11 @@ TEST_F(SwitchListTest, StageSeatsComeOnTopOfTheEightyActiveSeats)
     for (int seat = 1; seat <= 80; ++seat) {
         activate({seat});
         setFlag(c().seats.PendingTalk, seat, true, true);
-        c().seats.SeatAreaTable[seat] = qint16(seat % 2 + 1);
-        c().seats.SeatAreaLabel[seat] = QStringLiteral("7");
+        c().seatmap.SeatAreaTable[seat] = qint16(seat % 2 + 1);
+        c().seatmap.SeatAreaLabel[seat] = QStringLiteral("7");
     }
     c().core.SeatCount = 80;
-    c().mainwin.AreaButtonOn = {false, true, false}; // stage area A is on
+    c().mainwinState.AreaButtonOn = {false, true, false}; // stage area A is on
     BuildSourceSwitchLists(c());
     EXPECT_EQ(on().size(), 80u + 40u);
     EXPECT_EQ(off().size(), 40u);

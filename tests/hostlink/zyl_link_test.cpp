@@ -5,7 +5,7 @@
 #include "hostlink/transmission_log.h"
 #include "hostlink/zyl_link.h"
 #include "modes/modes_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "interpreter/interpreter_state.h"
 #include "interpreter/vol_form.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "options/window_input.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_frames.h"

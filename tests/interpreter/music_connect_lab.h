@@ -3,7 +3,7 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/settings_tables.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
 

@@ -122,12 +122,12 @@ TEST(MusicConnectChannelRule, EverySeatOnTheChannelIsAskedAndCancelTakesTheChann
     EXPECT_TRUE(m.seatOverride[4]);
     EXPECT_TRUE(m.seatOverride[9]);
     EXPECT_FALSE(m.seatOverride[10]);
-    EXPECT_TRUE(lab.c().seats.ChannelSetupChanged);
+    EXPECT_TRUE(lab.c().seatmap.ChannelSetupChanged);
 
     // In another row, OK to seat 4 and Cancel at seat 9: the row goes back
     // to its channel, seat 4 stays given up.
     MusicConnectModel again(lab.c());
-    EXPECT_FALSE(lab.c().seats.ChannelSetupChanged) << "cleared when the window fills";
+    EXPECT_FALSE(lab.c().seatmap.ChannelSetupChanged) << "cleared when the window fills";
     lab.messages.clear();
     lab.answers = {MsgOk, MsgCancel};
     again.chooseChannel(2, 12);

@@ -12,7 +12,7 @@
 #include "interpreter/music_map.h"
 #include "interpreter/music_map_form.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "modes/item_marks.h"
 #include "options/window_input.h"
 #include "panel/button_panel.h"

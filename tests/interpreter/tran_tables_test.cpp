@@ -8,7 +8,7 @@
 #include "interpreter/interpreter_state.h"
 #include "interpreter/voice_folders.h"
 #include "modes/modes_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/test_console.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "exam/exam_state.h"
 #include "mainwin/answer_summary.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/status_bar.h"
 
 #include <gtest/gtest.h>

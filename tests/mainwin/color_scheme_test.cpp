@@ -2,9 +2,10 @@
 // windows and the colours of the seat cells' lines.
 #include "mainwin/color_scheme.h"
 
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin_fixture.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <gtest/gtest.h>
 
@@ -93,9 +94,9 @@ TEST_F(ColorSchemeTest, EveryFrameLineTakesItsShadeAndOnlyTheMainFunctionTopIsHi
 
 TEST_F(ColorSchemeTest, FramesKeepTheirOwnBorderUntilTheSchemeIsApplied)
 {
-    EXPECT_FALSE(c().mainwin.FrameBordersApplied);
+    EXPECT_FALSE(c().mainwinState.FrameBordersApplied);
     apply();
-    EXPECT_TRUE(c().mainwin.FrameBordersApplied);
+    EXPECT_TRUE(c().mainwinState.FrameBordersApplied);
     // Colours changed later reach the frames only with the next call.
     c().colors.DarkLineColor = 0x010101;
     EXPECT_EQ(FrameBorderLines(c(), ConsoleWindow::Main, BorderFrame::Item)[0].Color, Dark);

@@ -14,10 +14,11 @@
 #include "support/modal_answerer.h"
 #include "support/run_events.h"
 
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mouse_events.h"
 #include "panel/panel_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -69,7 +70,7 @@ protected:
         mouseMove(map, centre(to), Qt::LeftButton);
         mouseRelease(map, centre(to));
         mouseMove(map, centre(to) + QPoint(1, 1));
-        QTimer &area = c().mainwin.timers[QStringLiteral("SetAreaTimer")];
+        QTimer &area = c().mainwinState.timers[QStringLiteral("SetAreaTimer")];
         runEventsUntil([&] { return !area.isActive(); });
     }
 
@@ -148,10 +149,10 @@ TEST_F(ConsoleEndToEnd, AClickDuringASwitchIsReplayedAfterIt)
         FunctionButton_Click(c(), ConsoleWindow::Main, 6);
     });
     clickFunction(2);
-    EXPECT_EQ(c().mainwin.DeferredFunction, 3) << "the first click during the switch is kept";
+    EXPECT_EQ(c().mainwinState.DeferredFunction, 3) << "the first click during the switch is kept";
     EXPECT_EQ(c().core.CurrentFunction, 2);
     ASSERT_TRUE(runEventsUntil([&] { return c().core.CurrentFunction == 3; }));
-    EXPECT_EQ(c().mainwin.DeferredFunction, 0);
+    EXPECT_EQ(c().mainwinState.DeferredFunction, 0);
     runEventsUntil([] { return false; }, 300);
     EXPECT_EQ(c().core.CurrentFunction, 3) << "the third click was dropped";
     EXPECT_TRUE(functionLit(3));

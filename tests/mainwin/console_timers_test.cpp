@@ -8,10 +8,12 @@
 #include "classes/class_state.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "recorders/recorders_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/recording_launcher.h"
 
@@ -25,7 +27,7 @@ using E = SeatElement;
 
 class ConsoleTimers : public ::testing::Test, protected MainWinFixture {
 protected:
-    QTimer &timer(const char *name) { return console().mainwin.timers[QLatin1String(name)]; }
+    QTimer &timer(const char *name) { return console().mainwinState.timers[QLatin1String(name)]; }
     bool helpShown(int seat) { return console().seats.controls.isShown(E::Help_U_Line_Out, seat); }
 };
 
@@ -295,7 +297,7 @@ TEST_F(ConsoleTimers, UnansweredCallEndsAtTenSeconds)
 TEST_F(ConsoleTimers, TapeDeckWaitBlinksAndStopRestoresEverySeat)
 {
     Console &c = console();
-    c.seats.ShowLocateCodeFlag = 0; // the numbers show
+    c.seatmap.ShowLocateCodeFlag = 0; // the numbers show
     c.recorders.TapeSeatBusy[2] = true;
     c.recorders.TapeSeatBusy[3] = true;
     c.recorders.TapeSeatPending[3] = true;
@@ -328,7 +330,7 @@ TEST_F(ConsoleTimers, TapeDeckWaitBlinksAndStopRestoresEverySeat)
 TEST_F(ConsoleTimers, LabelAndButtonBlinks)
 {
     Console &c = console();
-    c.seats.ShowLocateCodeFlag = 1;
+    c.seatmap.ShowLocateCodeFlag = 1;
     QTimer &blink = timer("StudOperTimer");
     WindowTimers::setTag(blink, QStringLiteral("6"));
     control(E::SiteLocateLabel, 6).Visible = true;

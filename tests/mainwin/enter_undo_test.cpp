@@ -3,9 +3,11 @@
 // assignment dialogs, and the flash of a waiting selection.
 #include "mainwin_fixture.h"
 
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "seatmap/help_queue.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QTimer>
@@ -21,7 +23,7 @@ protected:
         console().mainwin.UndoButtonEnabled = true;
         console().mainwin.EnterButtonEnabled = true;
     }
-    QTimer &flash() { return console().mainwin.timers[QStringLiteral("EnterFlashTimer")]; }
+    QTimer &flash() { return console().mainwinState.timers[QStringLiteral("EnterFlashTimer")]; }
 };
 
 constexpr qint32 Grey = 0xCDD5DA; // RGB(218, 213, 205)
@@ -53,7 +55,7 @@ TEST_F(EnterUndo, CommittedSeatsTakeTheirFunctionsColour)
 {
     Console &c = console();
     c.options.OptSiteLocateColorPartition = true;
-    c.seats.LocateColorTable[3] = 0x000333;
+    c.seatmap.LocateColorTable[3] = 0x000333;
     c.seats.SeatLocate[1] = {QStringLiteral("3"), QStringLiteral("1")};
     c.seats.SeatLocate[2] = {QStringLiteral("25"), QStringLiteral("1")};
     c.seats.SeatLocate[3] = {QStringLiteral("?"), QStringLiteral("?")};
@@ -115,11 +117,11 @@ TEST_F(EnterUndo, UndoRedrawsOnlyInTheFunctionsWithSeatViews)
     for (int function : {0, 2, 3, 4, 5, 6, 1, 7, 8, 9, 10, 11, SystemSettingsFunction}) {
         c.core.CurrentFunction = function;
         c.seats.controls.edit(SeatElement::BackColorShap, 12).BackColor = c.colors.SelectColor;
-        c.seats.DisplayState.fill(-1);
+        c.seatmap.DisplayState.fill(-1);
         arm();
         UndoButton_Click(c);
         EXPECT_EQ(fill(12), Normal) << function;
-        const bool redrawn = c.seats.DisplayState[12] != -1;
+        const bool redrawn = c.seatmap.DisplayState[12] != -1;
         EXPECT_EQ(redrawn, function <= 6 && function != 1) << function;
     }
 }

@@ -5,11 +5,11 @@
 #include "core/ask_form.h"
 #include "core/console.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "panel/console_panel_view.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_pages.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/panel_input.h"
 #include "support/test_console_app.h"
 

@@ -10,13 +10,14 @@
 #include "mainwin/hand_box_form.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/teacher_class_change.h"
 #include "mainwin/teacher_class_frame.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_map_widget.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/fake_host_console.h"
 #include "support/run_events.h"
 
@@ -226,7 +227,7 @@ TEST_F(FloatingConsole, StartsAtTheHomePlaceAndFollowsF2EscF3TheTabsAndTheRightC
     EXPECT_FALSE(frameShown(PanelFrameKind::Item, 0));
     // Its second tab shows the items and the sources.
     mouseClick(tabs, tabs->tabRect(1).center());
-    EXPECT_EQ(c().mainwin.ConsolePage, 2);
+    EXPECT_EQ(c().mainwinState.ConsolePage, 2);
     EXPECT_FALSE(frameShown(PanelFrameKind::Function));
     EXPECT_TRUE(frameShown(PanelFrameKind::Item, 0));
     EXPECT_TRUE(frameShown(PanelFrameKind::Music));
@@ -249,7 +250,7 @@ TEST_F(FloatingConsole, StartsAtTheHomePlaceAndFollowsF2EscF3TheTabsAndTheRightC
     // And a right click on the console itself hides it.
     mouseClick(handBox().ConsolePanel()->frameWidget(PanelFrameKind::Function), QPoint(3, 3), Qt::RightButton);
     EXPECT_FALSE(handBox().isVisible());
-    EXPECT_TRUE(c().mainwin.HandBoxTag.isEmpty());
+    EXPECT_TRUE(c().mainwinState.HandBoxTag.isEmpty());
     // The close box hides it too; the console can be called back.
     key(Qt::Key_F2);
     EXPECT_FALSE(handBox().close());

@@ -3,12 +3,13 @@
 // after a switch on or off.
 #include "classes/broadcast_group_form.h"
 #include "classes/exercise_team_form.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin_fixture.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "rating/rating_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/memory_serial_port.h"
 #include "support/modal_answerer.h"
 
@@ -50,9 +51,9 @@ protected:
 TEST_F(FunctionSwitch, SwitchOnQuietsTheHardwareThenEntersTheFunction)
 {
     Console &c = console();
-    c.mainwin.HintSeat = 7;
+    c.mainwinState.HintSeat = 7;
     c.mainwin.StatusPanelText[3] = QStringLiteral("2");
-    c.mainwin.VideoSpyOn = true;
+    c.mainwinState.VideoSpyOn = true;
     c.options.OptStudentFixCcd = true;
     c.seats.SeatInfo[4].Talk = true;
     c.rating.RecordingUnsaved = true;
@@ -64,7 +65,7 @@ TEST_F(FunctionSwitch, SwitchOnQuietsTheHardwareThenEntersTheFunction)
     EXPECT_FALSE(c.rating.RecordingUnsaved);
     // The box recorders take teaching's audio path.
     EXPECT_TRUE(ports.host->allWritten().contains("P0100\rP0P00\r"));
-    EXPECT_FALSE(c.mainwin.VideoSpyOn) << "image monitoring reset";
+    EXPECT_FALSE(c.mainwinState.VideoSpyOn) << "image monitoring reset";
     EXPECT_FALSE(c.seats.SeatInfo[4].Talk) << "the seats' operation flags cleared";
     EXPECT_TRUE(c.panel.window(PanelWindow::Main).VideoSpyButton.Visible) << "teaching with a camera offers image monitoring";
     EXPECT_EQ(c.core.CurrentFunction, 2);
@@ -75,7 +76,7 @@ TEST_F(FunctionSwitch, SwitchOnQuietsTheHardwareThenEntersTheFunction)
     EXPECT_FALSE(view().TeacherComboEnabled);
     EXPECT_FALSE(view().ClassComboEnabled);
     EXPECT_TRUE(view().MusicFrame.Visible) << "students have headphones";
-    EXPECT_EQ(c.mainwin.HintSeat, -1);
+    EXPECT_EQ(c.mainwinState.HintSeat, -1);
     EXPECT_TRUE(c.mainwin.StatusPanelText[3].isEmpty());
     EXPECT_EQ(c.mainwin.StatusPanelText[1], QStringLiteral("  "));
     EXPECT_EQ(c.mainwin.StatusPanelTip[1], text("MStr_MessageField"));
@@ -102,7 +103,7 @@ TEST_F(FunctionSwitch, AnotherFunctionClosesTheOldOneFirstAndTheSameButtonSwitch
     EXPECT_TRUE(view().FunctionButtonOn[3]);
     EXPECT_FALSE(c.modes.NullButtonOn[5]);
 
-    c.mainwin.selectors.ClassComboItems.clear();
+    c.mainwinState.selectors.ClassComboItems.clear();
     c.modes.ExercisePlan = 4;
     c.modes.ExerciseAssigning = true;
     click(3);
@@ -117,7 +118,7 @@ TEST_F(FunctionSwitch, AnotherFunctionClosesTheOldOneFirstAndTheSameButtonSwitch
     EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::Main, 0));
     EXPECT_TRUE(view().TeacherComboEnabled);
     EXPECT_FALSE(view().ClassComboEnabled) << "no class to choose";
-    c.mainwin.selectors.ClassComboItems = QStringList{QStringLiteral("6a"), QStringLiteral("7b")};
+    c.mainwinState.selectors.ClassComboItems = QStringList{QStringLiteral("6a"), QStringLiteral("7b")};
     click(4);
     EXPECT_EQ(groupPlan.shown(), 1);
     click(4);
@@ -142,16 +143,16 @@ TEST_F(FunctionSwitch, ClicksDuringASwitchAreDeferredOnceAndReplayed)
     click(2);
     click(4);
     click(5);
-    EXPECT_EQ(c.mainwin.DeferredFunction, 2) << "only the first click is kept";
+    EXPECT_EQ(c.mainwinState.DeferredFunction, 2) << "only the first click is kept";
     EXPECT_EQ(c.core.CurrentFunction, 0);
     WaitFunModeTimer_Timer(c);
     EXPECT_EQ(c.core.CurrentFunction, 0) << "no replay while the switch runs";
     c.core.UiIdle = true;
     WaitFunModeTimer_Timer(c);
     EXPECT_EQ(c.core.CurrentFunction, 2);
-    EXPECT_EQ(c.mainwin.DeferredFunction, 0);
+    EXPECT_EQ(c.mainwinState.DeferredFunction, 0);
     // Never after shutdown has begun.
-    c.mainwin.DeferredFunction = 3;
+    c.mainwinState.DeferredFunction = 3;
     c.core.AppClosingFlag = true;
     WaitFunModeTimer_Timer(c);
     EXPECT_EQ(c.core.CurrentFunction, 2);
@@ -160,11 +161,11 @@ TEST_F(FunctionSwitch, ClicksDuringASwitchAreDeferredOnceAndReplayed)
 TEST_F(FunctionSwitch, BusyPointerDropsTheClickAndFixedTeamsRefuseFreeSource)
 {
     Console &c = console();
-    c.mainwin.MainBusyPointer = true;
+    c.mainwinState.MainBusyPointer = true;
     click(2);
     EXPECT_EQ(c.core.CurrentFunction, 0);
-    EXPECT_EQ(c.mainwin.DeferredFunction, 0) << "dropped, not deferred";
-    c.mainwin.MainBusyPointer = false;
+    EXPECT_EQ(c.mainwinState.DeferredFunction, 0) << "dropped, not deferred";
+    c.mainwinState.MainBusyPointer = false;
 
     // Several boxes on a channel: the exercise's teams are the channels.
     c.options.OptBoxNumber = 2;
@@ -241,24 +242,24 @@ TEST_F(FunctionSwitch, TheFloatingConsoleShowsItemsOnItsTabsInLayoutsOneToThree)
     c.options.OptSiteNumber = 80;
     c.runtime.ConsoleLayout = 2;
     click(2, ConsoleWindow::HandBox);
-    EXPECT_EQ(c.mainwin.SSTab2.SelectedTab, 2) << "the items' page";
-    EXPECT_EQ(c.mainwin.ConsolePage, 2);
+    EXPECT_EQ(c.mainwinState.SSTab2.SelectedTab, 2) << "the items' page";
+    EXPECT_EQ(c.mainwinState.ConsolePage, 2);
     EXPECT_TRUE(view(ConsoleWindow::HandBox).FunctionButtonOn[2]);
     EXPECT_FALSE(view(ConsoleWindow::Main).FunctionButtonOn[2]) << "each window marks its own buttons";
     EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::HandBox, 2)) << "page 2 shows the running function's items";
     EXPECT_FALSE(view(ConsoleWindow::HandBox).FunctionFrame.Visible);
-    EXPECT_FALSE(c.mainwin.HandBoxBusyPointer);
+    EXPECT_FALSE(c.mainwinState.HandBoxBusyPointer);
     EXPECT_TRUE(c.runtime.ConsoleReady) << "the floating console keeps the panels enabled";
 
     c.runtime.ConsoleLayout = 3;
     click(3, ConsoleWindow::HandBox);
-    EXPECT_EQ(c.mainwin.SSTab4.SelectedTab, 3);
+    EXPECT_EQ(c.mainwinState.SSTab4.SelectedTab, 3);
     EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::HandBox, 3));
 
     c.runtime.ConsoleLayout = 4;
-    c.mainwin.SSTab2.SelectedTab = c.mainwin.SSTab4.SelectedTab = 1;
+    c.mainwinState.SSTab2.SelectedTab = c.mainwinState.SSTab4.SelectedTab = 1;
     click(6, ConsoleWindow::HandBox);
-    EXPECT_EQ(c.mainwin.SSTab2.SelectedTab + c.mainwin.SSTab4.SelectedTab, 2) << "no tab strip in layout 4";
+    EXPECT_EQ(c.mainwinState.SSTab2.SelectedTab + c.mainwinState.SSTab4.SelectedTab, 2) << "no tab strip in layout 4";
     EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::HandBox, 6));
     EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::HandBox, 0));
 

@@ -11,6 +11,7 @@
 #include "interpreter/interpreter_state.h"
 #include "interpreter/music_connect_form.h"
 #include "interpreter/music_map_form.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
@@ -18,6 +19,7 @@
 #include "recorders/box_recorder_window.h"
 #include "recorders/recorders_state.h"
 #include "seatmap/seat_pages.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "usbxfer/submit_work_form.h"
 
@@ -57,8 +59,8 @@ protected:
         return console().panel.ItemButtonOn[size_t(family)][size_t(item)];
     }
     // Redrawn since the last clear: every seat's display state is set again.
-    void clearDrawn() { console().seats.DisplayState.fill(-1); }
-    bool redrawn() { return console().seats.DisplayState[1] != -1; }
+    void clearDrawn() { console().seatmap.DisplayState.fill(-1); }
+    bool redrawn() { return console().seatmap.DisplayState[1] != -1; }
     QStringList handlerCalls()
     {
         QStringList out;
@@ -217,7 +219,7 @@ TEST_F(ItemClicks, RefusalsChangeNothing)
     messages.clear();
     console().core.CurrentFunction = 2;
     console().settings.HubPosTable[3].Edit = QStringLiteral("2-1");
-    console().seats.ChangedSettingsPage = ChangedPageHubs;
+    console().seatmap.ChangedSettingsPage = ChangedPageHubs;
     answer = 0;
     click(2, 5);
     EXPECT_TRUE(handlerCalls().isEmpty());
@@ -303,12 +305,12 @@ TEST_F(ItemClicks, SystemItemsRedirectToTheBoxCodePage)
     EXPECT_TRUE(c.panel.SystemButtonOn[BoxCodesPage]);
     EXPECT_FALSE(c.panel.SystemButtonOn[8]);
     EXPECT_EQ(c.core.CurrentFunctionItem, int(BoxCodesPage));
-    EXPECT_EQ(c.seats.ChangedSettingsPage, int(ChangedPageBoxCodes));
+    EXPECT_EQ(c.seatmap.ChangedSettingsPage, int(ChangedPageBoxCodes));
     EXPECT_TRUE(c.core.UiIdle);
     EXPECT_EQ(c.runtime.ConsoleReady, true);
 
     // Closing the allocation page itself opens the box-code page too.
-    c.seats.ChangedSettingsPage = 0;
+    c.seatmap.ChangedSettingsPage = 0;
     c.panel.SystemButtonOn = {};
     c.core.CurrentFunctionItem = SeatAllocationPage;
     setOn(SystemSettingsFunction, SeatAllocationPage);
@@ -316,7 +318,7 @@ TEST_F(ItemClicks, SystemItemsRedirectToTheBoxCodePage)
     EXPECT_FALSE(c.panel.SystemButtonOn[SeatAllocationPage]);
     EXPECT_TRUE(c.panel.SystemButtonOn[BoxCodesPage]);
     EXPECT_EQ(c.core.CurrentFunctionItem, int(BoxCodesPage));
-    EXPECT_EQ(c.seats.ChangedSettingsPage, int(ChangedPageBoxCodes));
+    EXPECT_EQ(c.seatmap.ChangedSettingsPage, int(ChangedPageBoxCodes));
 }
 
 TEST_F(ItemClicks, SystemItemsWaitForTheConsole)
@@ -328,13 +330,13 @@ TEST_F(ItemClicks, SystemItemsWaitForTheConsole)
     click(SystemSettingsFunction, 2);
     EXPECT_EQ(linkage.shown(), 0);
     c.core.UiIdle = true;
-    c.mainwin.HandBoxBusyPointer = true;
+    c.mainwinState.HandBoxBusyPointer = true;
     click(SystemSettingsFunction, 2, ConsoleWindow::HandBox);
     EXPECT_EQ(linkage.shown(), 0) << "the floating console's hourglass drops the click";
-    c.mainwin.HandBoxBusyPointer = false;
+    c.mainwinState.HandBoxBusyPointer = false;
     click(SystemSettingsFunction, 2, ConsoleWindow::HandBox);
     EXPECT_EQ(linkage.shown(), 1) << "item 2 opens its window";
     EXPECT_FALSE(c.panel.SystemButtonOn[2]) << "a window's item is off once the window is gone";
     EXPECT_EQ(c.core.CurrentFunctionItem, 0) << "an item that did not open leaves none active";
-    EXPECT_FALSE(c.mainwin.HandBoxBusyPointer);
+    EXPECT_FALSE(c.mainwinState.HandBoxBusyPointer);
 }

@@ -16,11 +16,13 @@
 #include "hostlink/serial_history_form.h"
 #include "mainwin/key_handling.h"
 #include "mainwin/main_form.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "platform/key_codes.h"
 #include "seatmap/help_queue.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/recording_launcher.h"
 
@@ -71,7 +73,7 @@ protected:
         clearCalls();
         down(K::F1 + n - 1, shift);
     }
-    KeyEntryState &keys() { return console().mainwin.keys; }
+    KeyEntryState &keys() { return console().mainwinState.keys; }
 };
 
 } // namespace
@@ -339,7 +341,7 @@ TEST_F(Keys, EnterEscAndSpace)
 
     // Busy: key downs do nothing.
     clearCalls();
-    c.mainwin.MainBusyPointer = true;
+    c.mainwinState.MainBusyPointer = true;
     down(K::Space);
     EXPECT_TRUE(callsOf("HandleExamButton").isEmpty());
 }
@@ -349,16 +351,16 @@ TEST_F(Keys, EscOnTheFloatingConsole)
     MainWinFixture eighty(80);
     Console &c = eighty.console();
     int esc = K::Escape;
-    c.mainwin.HandBoxTag = QStringLiteral("*");
+    c.mainwinState.HandBoxTag = QStringLiteral("*");
     Form_KeyPress(c, esc);
-    EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty()) << "nothing marked: the console hides";
+    EXPECT_TRUE(c.mainwinState.HandBoxTag.isEmpty()) << "nothing marked: the console hides";
     eighty.mark(4);
     Form_KeyPress(c, esc);
     EXPECT_EQ(eighty.tag(4), QStringLiteral("*")) << "hidden: Esc does nothing";
-    c.mainwin.HandBoxTag = QStringLiteral("*");
+    c.mainwinState.HandBoxTag = QStringLiteral("*");
     c.mainwin.UndoButtonEnabled = true;
     Form_KeyPress(c, esc);
-    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*"));
+    EXPECT_EQ(c.mainwinState.HandBoxTag, QStringLiteral("*"));
     EXPECT_EQ(eighty.fill(4), Normal) << "marked seats: Undo";
 }
 
@@ -387,14 +389,14 @@ TEST_F(Keys, FunctionKeys)
     EXPECT_TRUE(calls().isEmpty());
 
     // F8 turns the calling icons dark and switches the seat labels.
-    c.seats.CallWhiteFlag = true;
+    c.seatmap.CallWhiteFlag = true;
     keyFunction(8);
-    EXPECT_FALSE(c.seats.CallWhiteFlag);
+    EXPECT_FALSE(c.seatmap.CallWhiteFlag);
 
     // F9: from no function into the system settings, stopping the cycle.
     c.core.CurrentFunction = 0;
     c.modes.NullButtonOn[1] = true;
-    c.mainwin.selectors.SettingsLoginRemembered = true;
+    c.mainwinState.selectors.SettingsLoginRemembered = true;
     keyFunction(9);
     EXPECT_FALSE(c.modes.NullButtonOn[1]) << "the monitoring cycle stopped";
     EXPECT_EQ(c.core.CurrentFunction, SystemSettingsFunction);
@@ -430,27 +432,27 @@ TEST_F(Keys, FunctionKeysOfTheFloatingConsole)
         Form_KeyDown(c, code, shift);
     };
     key(2);
-    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*")) << "F2 shows the floating console";
-    c.mainwin.HandBoxTag.clear();
+    EXPECT_EQ(c.mainwinState.HandBoxTag, QStringLiteral("*")) << "F2 shows the floating console";
+    c.mainwinState.HandBoxTag.clear();
     eighty.clearCalls();
     key(3);
     EXPECT_EQ(c.runtime.ConsoleLayout, 4) << "the console is not shown";
     EXPECT_EQ(c.runtime.ConsoleLayout, 4);
-    c.mainwin.HandBoxTag = QStringLiteral("*");
-    c.mainwin.SSTab2.SelectedTab = 2;
+    c.mainwinState.HandBoxTag = QStringLiteral("*");
+    c.mainwinState.SSTab2.SelectedTab = 2;
     key(3);
     EXPECT_EQ(c.runtime.ConsoleLayout, 1) << "the next layout";
-    EXPECT_EQ(QPoint(c.mainwin.HandBoxLeft, c.mainwin.HandBoxTop), QPoint(4635, 1600)) << "at its home place";
-    EXPECT_EQ(c.mainwin.SSTab2.SelectedTab, 1) << "on its first page";
+    EXPECT_EQ(QPoint(c.mainwinState.HandBoxLeft, c.mainwinState.HandBoxTop), QPoint(4635, 1600)) << "at its home place";
+    EXPECT_EQ(c.mainwinState.SSTab2.SelectedTab, 1) << "on its first page";
     c.core.CurrentFunction = SystemSettingsFunction;
     key(2);
-    EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty()) << "in the settings F2 toggles the window itself";
+    EXPECT_TRUE(c.mainwinState.HandBoxTag.isEmpty()) << "in the settings F2 toggles the window itself";
     key(2);
-    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*"));
+    EXPECT_EQ(c.mainwinState.HandBoxTag, QStringLiteral("*"));
     c.core.CurrentFunctionItem = 3;
-    c.mainwin.HandBoxTag.clear();
+    c.mainwinState.HandBoxTag.clear();
     key(9);
-    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*")) << "refused, and the console is shown";
+    EXPECT_EQ(c.mainwinState.HandBoxTag, QStringLiteral("*")) << "refused, and the console is shown";
 }
 
 TEST_F(Keys, HelpKeyShowsTheTextOrOpensTheHelpFile)

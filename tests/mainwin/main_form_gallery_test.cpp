@@ -17,12 +17,13 @@
 #include "support/panel_input.h"
 #include "support/test_console_app.h"
 
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "mouse_events.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QApplication>
 #include <QDir>
@@ -93,7 +94,7 @@ TEST_F(MainFormGallery, StatusBarWithATeamUnderTheMouse)
     const QPoint seat19 = con.seats.SeatPos[19].center();
     mouseMove(main().SeatMap(), seat19);
     QApplication::processEvents();
-    EXPECT_EQ(con.mainwin.HintSeat, 19);
+    EXPECT_EQ(con.mainwinState.HintSeat, 19);
     EXPECT_EQ(main().StatusPanel(1)->text(), QStringLiteral("  Vertical team mode ( 4 peoples. ) "));
     EXPECT_EQ(main().StatusPanel(2)->text(), QStringLiteral("16"));
     EXPECT_EQ(main().StatusPanel(3)->text(), QStringLiteral("3"));

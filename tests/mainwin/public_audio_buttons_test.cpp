@@ -11,6 +11,7 @@
 #include "mainwin/audio_button_clicks.h"
 #include "mainwin/color_scheme.h"
 #include "mainwin/main_form.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/public_button_clicks.h"
 #include "mouse_events.h"
@@ -21,7 +22,7 @@
 #include "panel/panel_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_map_widget.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/panel_input.h"
 #include "support/running_console.h"
 
@@ -235,7 +236,7 @@ TEST_F(PublicAudioButtons, ReadingABoxCodeOneSeatAtATime)
     EXPECT_TRUE(c().hostlink.AcceptBoxReplies);
     EXPECT_EQ(controls.at(SeatElement::ReadA_CodeText1, 5).Caption, QStringLiteral("?"));
     EXPECT_EQ(controls.at(SeatElement::ReadA_CodeText2, 5).ToolTip, QStringLiteral(" Count : 0 "));
-    EXPECT_TRUE(c().mainwin.timers[QStringLiteral("BoxCallTimer")].isActive());
+    EXPECT_TRUE(c().mainwinState.timers[QStringLiteral("BoxCallTimer")].isActive());
 
     // Another seat waits until the reading ends.
     click(9);
@@ -250,7 +251,7 @@ TEST_F(PublicAudioButtons, ReadingABoxCodeOneSeatAtATime)
     EXPECT_EQ(controls.at(SeatElement::ReadA_CodeText1, 5).BackColor, 0x8080FF);
     EXPECT_EQ(controls.at(SeatElement::ReadA_CodeText2, 5).BackColor, 0x8080FF);
     EXPECT_FALSE(c().hostlink.AcceptBoxReplies);
-    EXPECT_FALSE(c().mainwin.timers[QStringLiteral("BoxCallTimer")].isActive());
+    EXPECT_FALSE(c().mainwinState.timers[QStringLiteral("BoxCallTimer")].isActive());
 }
 
 TEST_F(PublicAudioButtons, AmplifierAndMonitorOutputThroughTheAudioFrame)

@@ -11,10 +11,12 @@
 #include "interpreter/ear_source_form.h"
 #include "interpreter/interpreter_state.h"
 #include "interpreter/vol_form.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin_fixture.h"
 #include "panel/panel_state.h"
 #include "rating/rating_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/modal_answerer.h"
 #include "usbxfer/hub_pos_form.h"
@@ -199,13 +201,13 @@ TEST_F(PublicButtonClicks, ImageMonitoringOnAndOff)
 {
     c().core.CurrentFunction = 2;
     VideoSpyButton_Click(c());
-    EXPECT_TRUE(c().mainwin.VideoSpyOn);
+    EXPECT_TRUE(c().mainwinState.VideoSpyOn);
     expectMarked(&ConsoleWindowPanel::VideoSpyButton, true);
     EXPECT_EQ(c().camera.PreviewCallCount, 1) << "the preview follows";
     // Marked on the floating console only still counts as running.
     button(PanelWindow::Main, &ConsoleWindowPanel::VideoSpyButton).Tag.clear();
     VideoSpyButton_Click(c());
-    EXPECT_FALSE(c().mainwin.VideoSpyOn);
+    EXPECT_FALSE(c().mainwinState.VideoSpyOn);
     expectMarked(&ConsoleWindowPanel::VideoSpyButton, false);
     EXPECT_EQ(c().camera.PreviewCallCount, 2);
 }
@@ -236,7 +238,7 @@ TEST_F(PublicButtonClicks, HubButtonShowsWhetherTheSeatHasAHubPosition)
     ModalAnswerer<HubPosForm> hubWindow; // closed at once
     HubButton_Click(c(), 6);
     EXPECT_EQ(hubWindow.shown(), 1);
-    EXPECT_EQ(c().seats.ChangedSettingsPage, ChangedPageHubs);
+    EXPECT_EQ(c().seatmap.ChangedSettingsPage, ChangedPageHubs);
     EXPECT_EQ(c().seats.controls.at(E::HubButton, 6).BackColor, SysButtonFaceColor);
     HubButton_Click(c(), 7);
     EXPECT_EQ(c().seats.controls.at(E::HubButton, 7).BackColor, c().colors.ActiveButtonColor);

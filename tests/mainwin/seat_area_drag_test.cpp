@@ -8,10 +8,11 @@
 #include "support/run_events.h"
 #include "support/test_console_app.h"
 
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mouse_events.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QTimer>
 
@@ -43,11 +44,11 @@ protected:
     void dragFromTo(const QPoint &from, const QPoint &to)
     {
         mousePress(map, from);
-        pointerDuringDrag = console().mainwin.MainDragPointer;
+        pointerDuringDrag = console().mainwinState.MainDragPointer;
         mouseMove(map, to, Qt::LeftButton);
         mouseRelease(map, to);
         mouseMove(map, to);
-        QTimer &area = console().mainwin.timers[QStringLiteral("SetAreaTimer")];
+        QTimer &area = console().mainwinState.timers[QStringLiteral("SetAreaTimer")];
         runEventsUntil([&] { return !area.isActive(); }, 500);
     }
     TestConsoleApp t;
@@ -67,7 +68,7 @@ TEST_F(SeatDrag, DraggedRectangleSelectsItsSeatsAndEnterCommitsThem)
     for (int seat : {1, 4, 9, 12})
         EXPECT_FALSE(console().seats.SeatInfo[size_t(seat)].Talk) << seat;
     EXPECT_FALSE(console().mainwin.UndoButtonEnabled) << "Enter committed the drag";
-    EXPECT_FALSE(console().mainwin.MainDragPointer);
+    EXPECT_FALSE(console().mainwinState.MainDragPointer);
 }
 
 TEST_F(SeatDrag, AReleaseOffTheSeatsIsIgnored)
@@ -75,7 +76,7 @@ TEST_F(SeatDrag, AReleaseOffTheSeatsIsIgnored)
     dragFromTo(centre(5), QPoint(map->width() - 2, map->height() - 2));
     EXPECT_FALSE(console().seats.SeatInfo[5].Talk);
     EXPECT_TRUE(tag(5).isEmpty());
-    EXPECT_FALSE(console().mainwin.MainDragPointer);
+    EXPECT_FALSE(console().mainwinState.MainDragPointer);
 }
 
 TEST_F(SeatDrag, NothingWhileTheConsoleIsBusy)

@@ -13,7 +13,9 @@
 #include "support/modal_answerer.h"
 
 #include "core/option_record.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/modal_windows.h"
 
@@ -51,7 +53,7 @@ protected:
         SetAreaTimer_Timer(console());
     }
     void drag(const QPoint &from, const QPoint &to) { drag(from, to, to); }
-    QTimer &areaTimer() { return console().mainwin.timers[QStringLiteral("SetAreaTimer")]; }
+    QTimer &areaTimer() { return console().mainwinState.timers[QStringLiteral("SetAreaTimer")]; }
     std::vector<int> talking()
     {
         std::vector<int> seats;
@@ -93,7 +95,7 @@ TEST_F(SeatMouse, ClickAndDragSelectTheRectangleEitherWay)
     drag(centre(3), centre(20));
     const std::vector<int> forward = talking();
     EXPECT_EQ(forward, (std::vector<int>{3, 4, 11, 12, 19, 20}));
-    EXPECT_FALSE(console().mainwin.MainDragPointer);
+    EXPECT_FALSE(console().mainwinState.MainDragPointer);
     for (int seat = 1; seat <= 64; ++seat)
         console().seats.SeatInfo[size_t(seat)].Talk = false;
     SeatTableToPending(console());
@@ -110,7 +112,7 @@ TEST_F(SeatMouse, ADragEndingOffTheSeatsAppliesNothing)
 {
     drag(centre(5), QPoint(3, 3));
     EXPECT_TRUE(talking().empty());
-    EXPECT_FALSE(console().mainwin.MainDragPointer);
+    EXPECT_FALSE(console().mainwinState.MainDragPointer);
     EXPECT_FALSE(areaTimer().isActive());
 }
 
@@ -137,19 +139,19 @@ TEST_F(SeatMouse, BusyPointersDropTheSelection)
     drag(showControl(E::DisOperImage, 4), showControl(E::DisOperImage, 4));
     EXPECT_EQ(talking(), std::vector<int>{4});
     // The floating console's hourglass drops it...
-    c.mainwin.HandBoxBusyPointer = true;
+    c.mainwinState.HandBoxBusyPointer = true;
     drag(showControl(E::DisOperImage, 6), showControl(E::DisOperImage, 6));
     EXPECT_EQ(talking(), std::vector<int>{4});
     // ... but a press that sets the drag pointer wins over it.
     control(E::DisOperImage, 6).Visible = false;
     drag(showControl(E::NoImage, 6), showControl(E::NoImage, 6));
     EXPECT_EQ(talking(), (std::vector<int>{4, 6}));
-    c.mainwin.HandBoxBusyPointer = false;
+    c.mainwinState.HandBoxBusyPointer = false;
     // During a function switch nothing applies, but the pointer resets.
     c.core.UiIdle = false;
     drag(centre(8), centre(8));
     EXPECT_EQ(talking(), (std::vector<int>{4, 6}));
-    EXPECT_FALSE(c.mainwin.MainDragPointer);
+    EXPECT_FALSE(c.mainwinState.MainDragPointer);
 }
 
 TEST_F(SeatMouse, RightPressOpensTheTeamEditorInGroupExercise)
@@ -210,7 +212,7 @@ TEST_F(SeatMouse, RightPressOnTheSettingsPages)
                 control(e, seat).Visible = false;
         EXPECT_EQ(SeatMap_MouseDown(c, at(k.where()), RightButton), k.menu) << k.page;
     }
-    EXPECT_EQ(c.seats.MenuSeat, 13);
+    EXPECT_EQ(c.seatmap.MenuSeat, 13);
 
     // With one box per channel the box-code page maps the codes at once.
     c.options.OptZylBox = true;
@@ -244,16 +246,16 @@ TEST_F(SeatMouse, BoothAndStageAreaPagesPickTheirColour)
     EXPECT_EQ(picker.shown(), 1);
     EXPECT_TRUE(ownColourOffered) << "custom colours allowed";
     EXPECT_EQ(c.settings.BoothColor, -1) << "cancelled: nothing changes";
-    EXPECT_EQ(c.seats.ChangedSettingsPage, 0);
+    EXPECT_EQ(c.seatmap.ChangedSettingsPage, 0);
     row = 1;
     SeatMap_MouseDown(c, at(showControl(E::SiteLocateLabel, 3)), RightButton);
     EXPECT_EQ(c.settings.BoothColor, 0x00AA00);
-    EXPECT_EQ(c.seats.ChangedSettingsPage, int(ChangedPageBooths));
+    EXPECT_EQ(c.seatmap.ChangedSettingsPage, int(ChangedPageBooths));
     c.core.CurrentFunctionItem = StageAreaPage;
     row = 2;
     SeatMap_MouseDown(c, at(centre(3)), RightButton);
-    EXPECT_EQ(c.seats.PlayAreaColor, 0x0000BB);
-    EXPECT_EQ(c.seats.ChangedSettingsPage, int(ChangedPageStageAreas));
+    EXPECT_EQ(c.seatmap.PlayAreaColor, 0x0000BB);
+    EXPECT_EQ(c.seatmap.ChangedSettingsPage, int(ChangedPageStageAreas));
 }
 
 TEST_F(SeatMouse, ReleasesOfferEnterOrTheConsole)
@@ -264,25 +266,25 @@ TEST_F(SeatMouse, ReleasesOfferEnterOrTheConsole)
         SeatMap_MouseUp(c, at(centre(seat)), RightButton);
     };
     rightClick(6);
-    EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty()) << "with 64 seats no floating console";
+    EXPECT_TRUE(c.mainwinState.HandBoxTag.isEmpty()) << "with 64 seats no floating console";
     EXPECT_FALSE(areaTimer().isActive()) << "a right release starts no selection";
 
     // 80 seats: a right click on an unselected seat shows and hides the
     // floating console, unless the teacher turned that off.
     c.options.OptSiteNumber = 80;
     rightClick(6);
-    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*"));
+    EXPECT_EQ(c.mainwinState.HandBoxTag, QStringLiteral("*"));
     rightClick(6);
-    EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty());
-    c.mainwin.ConsoleRightClickToggle = false;
+    EXPECT_TRUE(c.mainwinState.HandBoxTag.isEmpty());
+    c.mainwinState.ConsoleRightClickToggle = false;
     rightClick(6);
-    EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty());
-    c.mainwin.ConsoleRightClickToggle = true;
+    EXPECT_TRUE(c.mainwinState.HandBoxTag.isEmpty());
+    c.mainwinState.ConsoleRightClickToggle = true;
     // Not while a settings page is open.
     c.core.CurrentFunction = SystemSettingsFunction;
     c.core.CurrentFunctionItem = 3;
     rightClick(6);
-    EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty());
+    EXPECT_TRUE(c.mainwinState.HandBoxTag.isEmpty());
     c.core.CurrentFunction = c.core.CurrentFunctionItem = 0;
 
     // On a seat under the selection colour it is Enter (the seat is
@@ -291,13 +293,13 @@ TEST_F(SeatMouse, ReleasesOfferEnterOrTheConsole)
     c.seats.controls.edit(SeatElement::BackColorShap, 6).Tag = QStringLiteral("*");
     rightClick(6);
     EXPECT_NE(c.seats.controls.at(SeatElement::BackColorShap, 6).BackColor, c.colors.SelectColor);
-    EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty());
+    EXPECT_TRUE(c.mainwinState.HandBoxTag.isEmpty());
     // With the teacher's right-click Enter off it toggles the console.
     c.seats.controls.edit(SeatElement::BackColorShap, 6).BackColor = c.colors.SelectColor;
-    c.mainwin.RightClickEnter = 0;
+    c.mainwinState.RightClickEnter = 0;
     rightClick(6);
     EXPECT_EQ(c.seats.controls.at(SeatElement::BackColorShap, 6).BackColor, c.colors.SelectColor);
-    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*"));
+    EXPECT_EQ(c.mainwinState.HandBoxTag, QStringLiteral("*"));
 }
 
 TEST_F(SeatMouse, MovesOverSeatsShowTheirTeamAndFramesClearIt)
@@ -308,13 +310,13 @@ TEST_F(SeatMouse, MovesOverSeatsShowTheirTeamAndFramesClearIt)
     control(E::StdNoLabel, 5).Visible = true;
     control(E::StdNoLabel, 5).Caption = QStringLiteral("5");
     SeatMap_MouseMove(c, at(centre(5)), 500);
-    EXPECT_EQ(c.mainwin.HintSeat, 5);
+    EXPECT_EQ(c.mainwinState.HintSeat, 5);
     EXPECT_EQ(c.mainwin.StatusPanelText[4], QStringLiteral("5"));
     ConsoleFrame_MouseMove(c);
-    EXPECT_EQ(c.mainwin.HintSeat, -1);
+    EXPECT_EQ(c.mainwinState.HintSeat, -1);
     EXPECT_TRUE(c.mainwin.StatusPanelText[4].isEmpty());
     SeatMap_MouseMove(c, at(showControl(E::KeyboardImage, 5)), 500);
-    EXPECT_EQ(c.mainwin.HintSeat, -1) << "the keyboard picture shows no hint";
+    EXPECT_EQ(c.mainwinState.HintSeat, -1) << "the keyboard picture shows no hint";
 }
 
 TEST_F(SeatMouseEighty, ScreenEdgesCallUpTheFloatingConsoleOnce)
@@ -323,41 +325,41 @@ TEST_F(SeatMouseEighty, ScreenEdgesCallUpTheFloatingConsoleOnce)
     c.runtime.display = std::make_shared<FixedDisplayMetrics>(QSize(1280, 1024), 32, 120);
     SetTouchScreenBand(c);
     EXPECT_EQ(c.runtime.PanelBandBottom, 1279) << "the right band follows the screen";
-    QTimer &watch = c.mainwin.timers[QStringLiteral("DispHandBoxTimer")];
+    QTimer &watch = c.mainwinState.timers[QStringLiteral("DispHandBoxTimer")];
     SeatMap_MouseMove(c, at(QPoint(1, 700)), 1);
-    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*")) << "the floating console is shown";
+    EXPECT_EQ(c.mainwinState.HandBoxTag, QStringLiteral("*")) << "the floating console is shown";
     EXPECT_TRUE(watch.isActive());
     EXPECT_EQ(watch.interval(), 100);
-    c.mainwin.HandBoxTag.clear();
+    c.mainwinState.HandBoxTag.clear();
     SeatMap_MouseMove(c, at(QPoint(1, 700)), 1);
-    EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty()) << "latched until the pointer is back inside";
+    EXPECT_TRUE(c.mainwinState.HandBoxTag.isEmpty()) << "latched until the pointer is back inside";
     DispHandBoxTimer_Timer(c, 6);
     EXPECT_TRUE(watch.isActive());
     DispHandBoxTimer_Timer(c, 7);
     EXPECT_FALSE(watch.isActive());
     SeatMap_MouseMove(c, at(QPoint(1, 700)), 1279);
-    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*")) << "right edge";
+    EXPECT_EQ(c.mainwinState.HandBoxTag, QStringLiteral("*")) << "right edge";
 
     // In the system settings the edge shows and hides the window itself.
-    c.mainwin.HandBoxTag.clear();
+    c.mainwinState.HandBoxTag.clear();
     DispHandBoxTimer_Timer(c, 600);
     c.core.CurrentFunction = SystemSettingsFunction;
     SeatMap_MouseMove(c, at(QPoint(1, 700)), 0);
-    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*"));
+    EXPECT_EQ(c.mainwinState.HandBoxTag, QStringLiteral("*"));
     DispHandBoxTimer_Timer(c, 600);
     SeatMap_MouseMove(c, at(QPoint(1, 700)), 0);
-    EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty());
+    EXPECT_TRUE(c.mainwinState.HandBoxTag.isEmpty());
 
     // A teacher without the left edge.
     DispHandBoxTimer_Timer(c, 600);
-    c.mainwin.ConsoleEdgeLeft = false;
+    c.mainwinState.ConsoleEdgeLeft = false;
     SeatMap_MouseMove(c, at(QPoint(1, 700)), 0);
-    EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty());
+    EXPECT_TRUE(c.mainwinState.HandBoxTag.isEmpty());
 }
 
 TEST_F(SeatMouse, SixtyFourSeatsHaveNoScreenEdges)
 {
     SeatMap_MouseMove(console(), at(QPoint(1, 700)), 0);
     EXPECT_TRUE(calls().isEmpty());
-    EXPECT_FALSE(console().mainwin.mouse.PanelEdgeLatch);
+    EXPECT_FALSE(console().mainwinState.mouse.PanelEdgeLatch);
 }

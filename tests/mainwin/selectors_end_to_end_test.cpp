@@ -13,10 +13,11 @@
 #include "support/fake_host_console.h"
 #include "support/run_events.h"
 
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin_fixture.h"
 #include "mouse_events.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -86,7 +87,7 @@ TEST_F(SelectorsEndToEnd, ATeacherAndAClassPickedPutTheRosterOnTheSeats)
         c().seats.SeatLocate[size_t(seat)] = {QStringLiteral("1"), QString::number(seat)};
     c().options.OptSiteArrange = 1;
     FillTeacherCombos(c());
-    c().mainwin.selectors.MainFormLoading = false;
+    c().mainwinState.selectors.MainFormLoading = false;
     lab.framesWithin(300);
 
     QComboBox *teachers = selectors().TeacherCombo();
@@ -121,7 +122,7 @@ TEST_F(SelectorsEndToEnd, F9AsksForTheLoginOpensTheSettingsAndLeavesThemRebuilt)
     key(keys, Qt::Key_F9);
     EXPECT_EQ(lab.app.login.shown(), 1);
     EXPECT_EQ(c().core.CurrentFunction, SystemSettingsFunction);
-    EXPECT_EQ(c().mainwin.SettingsLoginLevel, 1);
+    EXPECT_EQ(c().mainwinState.SettingsLoginLevel, 1);
     EXPECT_EQ(main().StatusPanel(1)->text(), QStringLiteral("  ") + c().texts.value("MStr_DesignType")
                                                   + c().texts.value("MStr_System"));
     EXPECT_FALSE(selectors().TeacherCombo()->isVisible());

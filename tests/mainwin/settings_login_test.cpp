@@ -1,8 +1,9 @@
 // The system settings' login: the level an entry grants on a date, with or
 // without IntensifyFile.Dat.
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/settings_login.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <gtest/gtest.h>
 
@@ -115,13 +116,13 @@ TEST_F(SystemSettingsEntry, LevelsOneAndTwoAreRememberedForTheRunLevelThreeIsAsk
     };
     const Case cases[] = {{"quintel", 1, true, 1}, {"merida", 2, true, 1}, {"OWL", 3, false, 2}};
     for (const Case &k : cases) {
-        c.mainwin.selectors.SettingsLoginRemembered = false;
+        c.mainwinState.selectors.SettingsLoginRemembered = false;
         asked = 0;
         answer(k.entry);
         EnterSystemSettings(c);
         EXPECT_EQ(c.core.CurrentFunction, SystemSettingsFunction) << k.entry;
-        EXPECT_EQ(c.mainwin.SettingsLoginLevel, k.level) << k.entry;
-        EXPECT_EQ(c.mainwin.AdvancedRights, k.rights) << k.entry;
+        EXPECT_EQ(c.mainwinState.SettingsLoginLevel, k.level) << k.entry;
+        EXPECT_EQ(c.mainwinState.AdvancedRights, k.rights) << k.entry;
         EXPECT_EQ(c.mainwin.StatusPanelText[1], systemHint(k.level)) << k.entry;
         LeaveSystemSettings(c);
         EXPECT_EQ(c.core.CurrentFunction, 0);
@@ -141,13 +142,13 @@ TEST_F(SystemSettingsEntry, AWrongOrCancelledEntryChangesNothing)
         answer(entry);
         EnterSystemSettings(c);
         EXPECT_EQ(c.core.CurrentFunction, 0);
-        EXPECT_EQ(c.mainwin.SettingsLoginLevel, 0);
+        EXPECT_EQ(c.mainwinState.SettingsLoginLevel, 0);
         EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::Main, SystemSettingsFunction));
         EXPECT_EQ(messages, entry ? QStringList{text("MStr_PasswordErr")} : QStringList());
     }
     answer("owl35");
     EnterSystemSettings(c);
-    EXPECT_EQ(c.mainwin.SettingsLoginLevel, 3);
+    EXPECT_EQ(c.mainwinState.SettingsLoginLevel, 3);
 }
 
 TEST_F(SystemSettingsEntry, IgnoredPasswordsEnterWithFullRightsAndNoLevel)
@@ -157,8 +158,8 @@ TEST_F(SystemSettingsEntry, IgnoredPasswordsEnterWithFullRightsAndNoLevel)
     answer("quintel");
     EnterSystemSettings(c);
     EXPECT_EQ(asked, 0);
-    EXPECT_TRUE(c.mainwin.AdvancedRights);
-    EXPECT_EQ(c.mainwin.SettingsLoginLevel, 0);
+    EXPECT_TRUE(c.mainwinState.AdvancedRights);
+    EXPECT_EQ(c.mainwinState.SettingsLoginLevel, 0);
     EXPECT_EQ(c.mainwin.StatusPanelText[1], QStringLiteral("  ") + text("MStr_System"));
 }
 
@@ -171,7 +172,7 @@ TEST_F(SystemSettingsEntry, EnteringLeavesTheFunctionAndTheTeacherAndShowsOnlyTh
     FillTeacherCombos(c);
     ChooseTeacherEntry(c, ConsoleWindow::Main, 1);
     ASSERT_EQ(c.core.CurrentTeacher, QStringLiteral("Eve"));
-    c.mainwin.selectors.ClassComboIndex = {0, 0};
+    c.mainwinState.selectors.ClassComboIndex = {0, 0};
     c.options.OptIgnorePassword = false;
     c.core.CurrentFunction = 2;
     answer("quintel");
@@ -182,26 +183,26 @@ TEST_F(SystemSettingsEntry, EnteringLeavesTheFunctionAndTheTeacherAndShowsOnlyTh
     EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::HandBox, SystemSettingsFunction));
     for (int frame = 0; frame <= 11; ++frame)
         EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::Main, frame)) << frame;
-    EXPECT_FALSE(c.mainwin.TeacherClassPanelsVisible);
+    EXPECT_FALSE(c.mainwinState.TeacherClassPanelsVisible);
     EXPECT_TRUE(c.core.CurrentTeacher.isEmpty()) << "the empty teacher made current";
-    EXPECT_EQ(c.mainwin.selectors.TeacherComboIndex, (std::array<int, 2>{0, 0}));
-    EXPECT_EQ(c.mainwin.selectors.ClassComboIndex, (std::array<int, 2>{-1, -1}));
-    EXPECT_EQ(c.mainwin.selectors.ItemFrame99Tag, QStringLiteral("*"));
+    EXPECT_EQ(c.mainwinState.selectors.TeacherComboIndex, (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(c.mainwinState.selectors.ClassComboIndex, (std::array<int, 2>{-1, -1}));
+    EXPECT_EQ(c.mainwinState.selectors.ItemFrame99Tag, QStringLiteral("*"));
 
     // Leaving brings the console back, with its selectors while boxes are set up.
     LeaveSystemSettings(c);
     EXPECT_EQ(c.core.CurrentFunction, 0);
     EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::Main, 0));
     EXPECT_FALSE(ItemFrameVisible(c, ConsoleWindow::Main, SystemSettingsFunction));
-    EXPECT_TRUE(c.mainwin.selectors.ItemFrame99Tag.isEmpty());
-    EXPECT_TRUE(c.mainwin.TeacherClassPanelsVisible);
+    EXPECT_TRUE(c.mainwinState.selectors.ItemFrame99Tag.isEmpty());
+    EXPECT_TRUE(c.mainwinState.TeacherClassPanelsVisible);
 
     // Without box codes they stay hidden.
     for (int seat = 1; seat <= MaxSeats; ++seat)
         c.seats.BoxCodes[size_t(seat)] = {};
     EnterSystemSettings(c);
     LeaveSystemSettings(c);
-    EXPECT_FALSE(c.mainwin.TeacherClassPanelsVisible);
+    EXPECT_FALSE(c.mainwinState.TeacherClassPanelsVisible);
 }
 
 } // namespace

@@ -6,10 +6,11 @@
 #include "classes/class_state.h"
 #include "exam/exam_state.h"
 #include "mainwin/main_form.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/status_bar.h"
 #include "modes/modes_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include "seatmap/seat_map_widget.h"
 
@@ -183,7 +184,7 @@ TEST_F(StatusBar, AbsentSeatsAndSeatsWithoutTeamEmptyThePanels)
     EXPECT_EQ(panel(4), QStringLiteral("1 , 3")) << "the absent member is left out";
     ShowSeatGroupHint(console(), 2);
     EXPECT_TRUE(panel(2).isEmpty() && panel(3).isEmpty() && panel(4).isEmpty());
-    EXPECT_EQ(console().mainwin.HintSeat, 2);
+    EXPECT_EQ(console().mainwinState.HintSeat, 2);
     console().mainwin.StatusPanelText[4] = QStringLiteral("kept");
     ShowSeatGroupHint(console(), 2);
     EXPECT_EQ(panel(4), QStringLiteral("kept")) << "a second move on the same seat does nothing";
@@ -200,7 +201,7 @@ TEST_F(StatusBar, FunctionsWithoutGroupsShowNothing)
     console().core.CurrentFunction = 4;
     console().modes.BroadcastPlan = 0;
     ShowSeatGroupHint(console(), 1);
-    EXPECT_EQ(console().mainwin.HintSeat, -1);
+    EXPECT_EQ(console().mainwinState.HintSeat, -1);
     EXPECT_TRUE(panel(3).isEmpty());
     console().core.CurrentFunction = 8; // the phone's call groups need no plan
     ShowSeatGroupHint(console(), 1);
@@ -210,11 +211,11 @@ TEST_F(StatusBar, FunctionsWithoutGroupsShowNothing)
 TEST_F(StatusBar, LeavingTheSeatsClearsTheDetailsButTheExamSummary)
 {
     auto &panels = console().mainwin.StatusPanelText;
-    console().mainwin.HintSeat = 5;
+    console().mainwinState.HintSeat = 5;
     console().core.CurrentFunction = 6;
     panels[2] = QStringLiteral("10");
     StatusBar_MouseMove(console());
-    EXPECT_EQ(console().mainwin.HintSeat, -1);
+    EXPECT_EQ(console().mainwinState.HintSeat, -1);
     EXPECT_EQ(panels[2], QStringLiteral("10"));
     console().core.CurrentFunction = 3;
     StatusBar_MouseMove(console());
@@ -222,7 +223,7 @@ TEST_F(StatusBar, LeavingTheSeatsClearsTheDetailsButTheExamSummary)
     // A right click on the status bar calls up the floating console.
     console().options.OptSiteNumber = 80;
     StatusBar_MouseUp(console(), 2);
-    EXPECT_EQ(console().mainwin.HandBoxTag, QStringLiteral("*"));
+    EXPECT_EQ(console().mainwinState.HandBoxTag, QStringLiteral("*"));
 }
 
 // After a hand-made team is complete, the details of the seat under the
@@ -243,7 +244,7 @@ TEST_F(StatusBar, TheSeatUnderTheRestingPointerShowsItsNewTeam)
     ShowSeatGroupHint(console(), 21);
     team(21, 4);
     ShowSeatUnderCursor(console());
-    EXPECT_EQ(console().mainwin.HintSeat, 21);
+    EXPECT_EQ(console().mainwinState.HintSeat, 21);
     EXPECT_EQ(panel(3), QStringLiteral("4")) << "drawn again for the same seat";
 
     console().mainwin.StatusPanelText[3] = QStringLiteral("x");

@@ -11,6 +11,7 @@
 #include "core/ask_form.h"
 #include "core/program_folders.h"
 #include "exam/exam_state.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/teacher_class_change.h"
 #include "modes/modes_state.h"
@@ -48,8 +49,8 @@ protected:
         c.core.Teachers[7][7] = SettingsCell::number(1200);
         c.core.Teachers[7][8] = SettingsCell::number(900);
         FillTeacherCombos(c);
-        c.mainwin.selectors.MainFormLoading = false;
-        c.mainwin.HandBoxTag = QStringLiteral("*");
+        c.mainwinState.selectors.MainFormLoading = false;
+        c.mainwinState.HandBoxTag = QStringLiteral("*");
         clearCalls();
     }
     // The password prompt answers the entry typed and OK, or Cancel
@@ -77,7 +78,7 @@ protected:
         r[2] = SettingsCell::text(QString::fromLatin1(name));
         r[5] = SettingsCell::text(QString::fromLatin1(password));
     }
-    SelectorState &sel() { return console().mainwin.selectors; }
+    SelectorState &sel() { return console().mainwinState.selectors; }
     // The resets of subsystems still to come, in the order they ran.
     QStringList resets()
     {
@@ -230,8 +231,8 @@ TEST_F(TeacherClassChange, TheFloatingConsoleTakesTheTeachersLayoutAndPlace)
     ChooseTeacherEntry(c, W::HandBox, 2);
     EXPECT_EQ(c.runtime.ConsoleLayout, 2);
     EXPECT_EQ(c.core.CurrentTeacherRow, 7);
-    EXPECT_EQ(QPoint(c.mainwin.HandBoxLeft, c.mainwin.HandBoxTop), QPoint(1200, 900));
-    EXPECT_EQ(c.mainwin.HandBoxWidth, 5810) << "laid out as layout 2";
+    EXPECT_EQ(QPoint(c.mainwinState.HandBoxLeft, c.mainwinState.HandBoxTop), QPoint(1200, 900));
+    EXPECT_EQ(c.mainwinState.HandBoxWidth, 5810) << "laid out as layout 2";
 
     // A teacher without a layout gets the default place and no row, so the
     // place is not stored.
@@ -241,9 +242,9 @@ TEST_F(TeacherClassChange, TheFloatingConsoleTakesTheTeachersLayoutAndPlace)
     EXPECT_EQ(c.core.CurrentTeacher, QStringLiteral("Ann"));
     EXPECT_EQ(c.runtime.ConsoleLayout, 4);
     EXPECT_EQ(c.core.CurrentTeacherRow, 0);
-    EXPECT_EQ(QPoint(c.mainwin.HandBoxLeft, c.mainwin.HandBoxTop), QPoint(4635, 200));
-    EXPECT_EQ(c.mainwin.HandBoxWidth, 3000);
-    EXPECT_EQ(c.mainwin.HandBoxHeight, 9000);
+    EXPECT_EQ(QPoint(c.mainwinState.HandBoxLeft, c.mainwinState.HandBoxTop), QPoint(4635, 200));
+    EXPECT_EQ(c.mainwinState.HandBoxWidth, 3000);
+    EXPECT_EQ(c.mainwinState.HandBoxHeight, 9000);
 }
 
 // Cancel, a wrong password and pending work put the choice back through
@@ -311,7 +312,7 @@ TEST_F(TeacherClassChange, SkippedLoadingAndHiddenSelectionsChangeNothing)
     ChooseTeacherEntry(c, W::Main, 2);
     EXPECT_TRUE(c.core.CurrentTeacher.isEmpty());
 
-    c.mainwin.HandBoxTag.clear();
+    c.mainwinState.HandBoxTag.clear();
     ChooseTeacherEntry(c, W::HandBox, 2);
     EXPECT_TRUE(c.core.CurrentTeacher.isEmpty()) << "the floating console is hidden";
 
@@ -333,8 +334,8 @@ TEST_F(TeacherClassChange, AClassChangeLoadsTheRosterOntoTheSeats)
     roster[2].Name = QStringLiteral("Ben");
     ASSERT_TRUE(WriteClassFile(c, QStringLiteral("Bob"), QStringLiteral("8C"), roster));
     FillClassCombos(c, c.core.CurrentTeacher, ClassCombosOfConsoles);
-    const int index = int(c.mainwin.selectors.ClassComboItems.indexOf(QStringLiteral("8C")));
-    ASSERT_GE(index, 0) << c.mainwin.selectors.ClassComboItems.join(QLatin1Char(',')).toStdString();
+    const int index = int(c.mainwinState.selectors.ClassComboItems.indexOf(QStringLiteral("8C")));
+    ASSERT_GE(index, 0) << c.mainwinState.selectors.ClassComboItems.join(QLatin1Char(',')).toStdString();
     c.classes.RollCallTaken = true;
     c.recorders.TapeDirection = 2;
     c.download.Material.LoadScriptTable[4].Selected = true;

@@ -10,7 +10,7 @@
 #include "panel/panel_state.h"
 #include "seatmap/rect_selection.h"
 #include "seatmap/seat_controls.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/qt_printers.h"
 #include "support/run_events.h"
 

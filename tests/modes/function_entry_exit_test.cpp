@@ -20,7 +20,7 @@
 #include "recorders/box_recorders.h"
 #include "recorders/recorders_state.h"
 #include "recorders/tape_rec_form.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/modal_answerer.h"
 #include "support/qt_printers.h"
 

@@ -13,7 +13,7 @@
 #include "core/companion_program.h"
 #include "interpreter/interpreter_state.h"
 #include "interpreter/music_map_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mouse_events.h"
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"
@@ -23,7 +23,7 @@
 #include "panel/panel_state.h"
 #include "recorders/box_recorder_window.h"
 #include "recorders/recorders_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/modal_answerer.h"
 #include "support/qt_printers.h"
 

@@ -6,7 +6,7 @@
 
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "modes/function_modes.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_state.h"

@@ -5,7 +5,7 @@
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <poll.h>
 

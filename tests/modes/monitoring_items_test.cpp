@@ -6,10 +6,12 @@
 
 #include "classes/class_state.h"
 #include "mainwin/main_form.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "modes/item_dialogs.h"
 #include "modes/modes_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "panel/console_panel_view.h"
 #include "support/modal_answerer.h"
@@ -55,8 +57,8 @@ protected:
     }
     Console &c() { return lab.console(); }
     bool on(int item) { return c().modes.NullButtonOn[size_t(item)]; }
-    bool timerRuns() { return c().mainwin.timers[QStringLiteral("ZylSpyTimer")].isActive(); }
-    int timerInterval() { return c().mainwin.timers[QStringLiteral("ZylSpyTimer")].interval(); }
+    bool timerRuns() { return c().mainwinState.timers[QStringLiteral("ZylSpyTimer")].isActive(); }
+    int timerInterval() { return c().mainwinState.timers[QStringLiteral("ZylSpyTimer")].interval(); }
     void absent(std::initializer_list<int> seats)
     {
         for (int seat : seats)
@@ -96,7 +98,7 @@ TEST_F(MonitoringItems, OneStudentIsMonitoredAtOnceWithoutDialogOrTimer)
     EXPECT_TRUE(on(1));
     EXPECT_EQ(c().modes.SpyCycle[1], 3);
     EXPECT_EQ(c().modes.SpyCycle[2], 3);
-    EXPECT_EQ(c().seats.DisplayState[3] != 0, true);
+    EXPECT_EQ(c().seatmap.DisplayState[3] != 0, true);
 
     // The teacher pauses on the panel: items 3 and 4 are drawn and take
     // clicks; only the pause's end starts the timer, and they go again.
@@ -214,7 +216,7 @@ TEST_F(MonitoringItems, IntercomTurnsListenedSeatsIntoTalkOnce)
     press(5, false);
     lab.frames();
 
-    SeatMapState &s = c().seats;
+    SeatTablesState &s = c().seats;
     for (int seat : {2, 4}) {
         s.PendingFlag10[seat] = {true, true};
         s.SeatInfo[seat].ListenIn = true;

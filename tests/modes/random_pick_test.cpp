@@ -6,7 +6,7 @@
 #include "modes/item_dialogs.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/modal_answerer.h"
 #include "support/qt_printers.h"
 #include "support/test_console_app.h"
@@ -34,7 +34,7 @@ protected:
             c().seats.SeatInfo[seat].Selected = seat <= n;
         }
     }
-    QTimer &timer() { return c().mainwin.timers[QStringLiteral("RandomGetTimer")]; }
+    QTimer &timer() { return c().mainwinState.timers[QStringLiteral("RandomGetTimer")]; }
     TestConsoleApp t;
 };
 

@@ -5,6 +5,7 @@
 #include "modes_lab.h"
 
 #include "mainwin/main_form.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "panel/console_panel_view.h"
@@ -68,7 +69,7 @@ protected:
     {
         return runEventsUntil([&] { return logLines().contains(QLatin1String(line)); }, 5000);
     }
-    QTimer &watch() { return c().mainwin.timers[QStringLiteral("WaitRecCloseTimer")]; }
+    QTimer &watch() { return c().mainwinState.timers[QStringLiteral("WaitRecCloseTimer")]; }
     bool itemOn(int function, int item) { return c().panel.ItemButtonOn[size_t(function)][size_t(item)]; }
     void press(int function, int item, bool on)
     {
@@ -205,7 +206,7 @@ TEST(RecorderProgramOnThePanel, NoRecorderFoundReleasesTheItemAndWhatItSwitchedO
     ASSERT_TRUE(press(PanelFrameKind::Item, 2, 4));
     EXPECT_EQ(lab.app.messages, QStringList{"Searching system recorder program failure."});
     EXPECT_FALSE(lit(PanelFrameKind::Item, 2, 4));
-    EXPECT_FALSE(c.mainwin.timers[QStringLiteral("WaitRecCloseTimer")].isActive());
+    EXPECT_FALSE(c.mainwinState.timers[QStringLiteral("WaitRecCloseTimer")].isActive());
     EXPECT_FALSE(lit(PanelFrameKind::Music, 0, controlPc)) << "the control PC switched on and back";
     EXPECT_TRUE(lit(PanelFrameKind::Music, 0, SourceMOut)) << "the teacher's earphones stay on";
 }

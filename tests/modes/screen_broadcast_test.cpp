@@ -5,7 +5,7 @@
 
 #include "classes/class_state.h"
 #include "modes/function_modes.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ TEST_P(ScreenBroadcast, MarksTheEligibleSeatsAndCommitsThem)
     const Member &m = GetParam();
     Console &con = c();
     con.core.CurrentFunction = m.function;
-    SeatMapState &s = con.seats;
+    SeatTablesState &s = con.seats;
     // Seat 1 selected, 2 not selected, 3 selected but absent after a roll
     // call, 4 selected and late, 5 taken out; seat 4's student is under
     // remote control.

@@ -8,7 +8,7 @@
 #include "modes/function_modes.h"
 #include "netbox/ip_form.h"
 #include "panel/panel_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/modal_answerer.h"
 #include "support/qt_printers.h"
 
@@ -93,10 +93,10 @@ TEST_F(SystemItems, WindowItemsCloseWithinThePress)
     EXPECT_TRUE(press(13, true));
     EXPECT_FALSE(marked(13));
     EXPECT_EQ(c().core.CurrentFunctionItem, 0);
-    c().mainwin.AdvancedRights = false;
+    c().mainwinState.AdvancedRights = false;
     EXPECT_TRUE(press(1, true));
     EXPECT_FALSE(marked(1));
-    c().mainwin.AdvancedRights = true;
+    c().mainwinState.AdvancedRights = true;
     EXPECT_TRUE(press(1, true));
     EXPECT_FALSE(marked(1));
     EXPECT_EQ(c().core.CurrentFunctionItem, 0);

@@ -12,7 +12,7 @@
 #include "recorders/box_recorder_window.h"
 #include "recorders/recorders_state.h"
 #include "recorders/tape_rec_form.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/modal_answerer.h"
 #include "support/qt_printers.h"
 #include "two_list_answer.h"
@@ -194,13 +194,13 @@ TEST_F(TuitionItems, TheContestNeedsImageMonitoringAndIsDisarmedWithoutIt)
     // Monitoring runs, so the item's press of the monitoring button ends it.
     c().panel.window(PanelWindow::Main).VideoSpyButton.Tag = QStringLiteral("1");
     press(9, true);
-    EXPECT_FALSE(c().mainwin.VideoSpyOn);
+    EXPECT_FALSE(c().mainwinState.VideoSpyOn);
     EXPECT_FALSE(itemOn(9));
     EXPECT_FALSE(c().modes.RushAnswerOn) << "no contest the console does not show";
     EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     EXPECT_FALSE(c().seats.SeatInfo[3].HelpRequested);
 
-    c().mainwin.VideoSpyOn = true;
+    c().mainwinState.VideoSpyOn = true;
     press(9, true);
     EXPECT_TRUE(itemOn(9));
     EXPECT_TRUE(c().modes.RushAnswerOn);
@@ -241,7 +241,7 @@ TEST_F(TuitionItems, RandomPickNeedsTwoSelectableSeats)
     c().seats.SeatInfo[2].Selected = true;
     ModalAnswerer<AskPeopleForm> askPeople([](AskPeopleForm &form) { answerTwoLists(form, std::make_pair(0, 3)); });
     press(6, true);
-    QTimer &timer = c().mainwin.timers[QStringLiteral("RandomGetTimer")];
+    QTimer &timer = c().mainwinState.timers[QStringLiteral("RandomGetTimer")];
     EXPECT_TRUE(timer.isActive());
     EXPECT_EQ(timer.interval(), 1);
     EXPECT_EQ(c().modes.RandomPickLimit, 50);

@@ -1,6 +1,7 @@
 // The image-monitoring button by function and camera options, its reset,
 // and the stage-area buttons over the first seat of each area.
 #include "mainwin/main_form.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "modes/function_modes.h"
@@ -8,6 +9,7 @@
 #include "panel/console_panel_view.h"
 #include "panel/panel_frames.h"
 #include "panel/panel_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/panel_input.h"
 #include "support/running_console.h"
@@ -59,12 +61,12 @@ TEST_F(VideoSpyButton, TheResetEndsImageMonitoringAndSelectsTheDefaultInput)
     c().options.OptVideoComb = true;
     const MemoryPorts ports = openMemoryHostLink(c());
     ports.host->clearWritten();
-    c().mainwin.VideoSpyOn = true;
+    c().mainwinState.VideoSpyOn = true;
     MarkedButton &spy = c().panel.window(ActivePanelWindow(c())).VideoSpyButton;
     spy.Tag = QStringLiteral("1");
     spy.BackColor = c().colors.ActiveButtonColor;
     ResetVideoSpyButton(c());
-    EXPECT_FALSE(c().mainwin.VideoSpyOn);
+    EXPECT_FALSE(c().mainwinState.VideoSpyOn);
     EXPECT_TRUE(spy.Tag.isEmpty());
     EXPECT_EQ(spy.BackColor, SysButtonFaceColor);
     EXPECT_EQ(ports.host->allWritten(), "KAA02\r") << "the material integrator back to the teaching-material PC";
@@ -72,16 +74,16 @@ TEST_F(VideoSpyButton, TheResetEndsImageMonitoringAndSelectsTheDefaultInput)
 
 TEST_F(VideoSpyButton, StageAreaButtonsSitOnTheFirstSeatOfEachArea)
 {
-    MainWinState &w = c().mainwin;
+    MainWinState &w = c().mainwinState;
     c().options.OptPosMoveCcd = true;
     // No seat in an area: no button.
     ShowVideoSpyButton(c(), 2);
     EXPECT_FALSE(w.AreaButtonVisible[1] || w.AreaButtonVisible[2]);
 
-    c().seats.SeatAreaTable[12] = 1;
-    c().seats.SeatAreaTable[30] = 1;
-    c().seats.SeatAreaTable[7] = 2;
-    c().seats.PlayAreaColor = 0x00AA00;
+    c().seatmap.SeatAreaTable[12] = 1;
+    c().seatmap.SeatAreaTable[30] = 1;
+    c().seatmap.SeatAreaTable[7] = 2;
+    c().seatmap.PlayAreaColor = 0x00AA00;
     ShowVideoSpyButton(c(), 2);
     const QRect seat12 = c().seats.SeatPos[12];
     ASSERT_TRUE(w.AreaButtonVisible[1]);
@@ -129,14 +131,14 @@ TEST(ImageMonitoringAfterASwitch, TheFirstPressStartsItAndTheContestArms)
     };
     ASSERT_TRUE(press(PanelFrameKind::Function, 0, 2));
     ASSERT_TRUE(press(PanelFrameKind::Public, 0, PublicVideoSpy));
-    ASSERT_TRUE(c.mainwin.VideoSpyOn);
+    ASSERT_TRUE(c.mainwinState.VideoSpyOn);
     ASSERT_TRUE(spyLit(PanelWindow::Main) && spyLit(PanelWindow::HandBox));
 
     ASSERT_TRUE(press(PanelFrameKind::Function, 0, 6));
     EXPECT_FALSE(spyLit(PanelWindow::Main) || spyLit(PanelWindow::HandBox)) << "the switch resets both consoles";
     ASSERT_TRUE(press(PanelFrameKind::Function, 0, 2));
     ASSERT_TRUE(press(PanelFrameKind::Public, 0, PublicVideoSpy));
-    EXPECT_TRUE(c.mainwin.VideoSpyOn);
+    EXPECT_TRUE(c.mainwinState.VideoSpyOn);
     EXPECT_EQ(drawnPanelButton(c, PanelWindow::Main, PanelFrameKind::Public, 0, PublicVideoSpy).BackColor,
               c.colors.ActiveButtonColor);
 
@@ -145,7 +147,7 @@ TEST(ImageMonitoringAfterASwitch, TheFirstPressStartsItAndTheContestArms)
     ASSERT_TRUE(press(PanelFrameKind::Function, 0, 2));
     ASSERT_TRUE(press(PanelFrameKind::Item, 2, 9));
     EXPECT_TRUE(c.modes.RushAnswerOn);
-    EXPECT_TRUE(c.mainwin.VideoSpyOn);
+    EXPECT_TRUE(c.mainwinState.VideoSpyOn);
     EXPECT_TRUE(c.panel.ItemButtonOn[2][9]);
 }
 

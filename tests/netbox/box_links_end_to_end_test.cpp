@@ -7,7 +7,7 @@
 #include "core/console.h"
 #include "core/runtime_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "netbox/box_links.h"
 #include "netbox/netbox_state.h"
 #include "support/run_events.h"

@@ -8,12 +8,13 @@
 #include "classes/roll_call_forms.h"
 #include "core/console.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mouse_events.h"
 #include "netbox/netbox_state.h"
 #include "netbox/network_boxes.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/modal_windows.h"
 #include "support/panel_input.h"
@@ -179,7 +180,7 @@ TEST_F(BoxLogIn, TheCallKeyQueuesAHelpRequest)
         << "the help frame blinks";
     four->send(Command, TagMessage("[BoxCall]", "[ZYL=1-4]"));
     ASSERT_TRUE(runEventsUntil([&] { return c().seats.HelpQueueCount == 2; }));
-    EXPECT_TRUE(runEventsUntil([&] { return c().seats.FirstHelpMarker.Visible; }));
+    EXPECT_TRUE(runEventsUntil([&] { return c().seatmap.FirstHelpMarker.Visible; }));
     // A code that names no seat asks nothing.
     three->send(Command, TagMessage("[BoxCall]", "[ZYL=9-9]"));
     three->send(Command, TagMessage("[BoxCall]", "[ZYL=13]"));

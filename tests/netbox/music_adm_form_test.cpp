@@ -5,7 +5,7 @@
 
 #include "core/console.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "netbox/music_adm_form.h"
 #include "support/key_input.h"
 #include "support/modal_answerer.h"

@@ -6,7 +6,7 @@
 #include "netbox/netbox_state.h"
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/run_events.h"
 #include "support/seat_map_input.h"
 

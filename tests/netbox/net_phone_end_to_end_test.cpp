@@ -7,11 +7,11 @@
 
 #include "core/console.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "modes/modes_state.h"
 #include "netbox/netbox_state.h"
 #include "panel/console_panel_view.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/panel_input.h"
 #include "support/run_events.h"
 

@@ -9,7 +9,7 @@
 #include "netbox/ip_download_form.h"
 #include "netbox/ip_form.h"
 #include "netbox/music_adm_form.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/test_console.h"
 #include "support/window_shots.h"
 

@@ -12,7 +12,7 @@
 #include "netbox/submit_work_tcp_ip_form.h"
 #include "netbox/tcp_material_load.h"
 #include "netbox/tcp_submit.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/test_console.h"
 #include "support/window_shots.h"
 #include "usbxfer/download_script_rules.h"

@@ -5,7 +5,7 @@
 #include "mainwin/mainwin_state.h"
 #include "options/advance_option_table.h"
 #include "options/options_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <gtest/gtest.h>
 
@@ -68,20 +68,20 @@ const LoadCase LoadCases[] = {
     {"BackupPendingKeepsTheCountsOpenAtAnyLevel",
      [](Console &c) {
          c.options.OptBackupPending = true;
-         c.mainwin.SettingsLoginLevel = 3;
+         c.mainwinState.SettingsLoginLevel = 3;
      },
      {{"SysFileBackupCheck", "on disabled"}, {"BoxNumberCombo", "\"1\""}, {"SiteNumberCombo", "\" 8x8\""}}},
     {"WithoutBackupLevelThreeCannotChangeTheCounts",
      [](Console &c) {
          c.options.OptBackupPending = false;
-         c.mainwin.SettingsLoginLevel = 3;
+         c.mainwinState.SettingsLoginLevel = 3;
      },
      {{"SysFileBackupCheck", "off"}, {"BoxNumberCombo", "\"1\" disabled"}, {"SiteNumberCombo", "\" 8x8\" disabled"}}},
     {"WithoutBackupLevelTwoCanChangeThem",
      [](Console &c) {
          c.options.OptBackupPending = false;
          c.options.OptSysFileBackup = true;
-         c.mainwin.SettingsLoginLevel = 2;
+         c.mainwinState.SettingsLoginLevel = 2;
      },
      {{"SysFileBackupCheck", "on"}, {"BoxNumberCombo", "\"1\""}, {"SiteNumberCombo", "\" 8x8\""}}},
     {"ChineseOffersTheLanguageWindow",

@@ -11,10 +11,12 @@
 #include "interpreter/interpreter_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_settings_files.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "usbxfer/material_load_state.h"
 #include "usbxfer/usbxfer_state.h"
@@ -168,7 +170,7 @@ TEST(OptionOk, ANewSeatCountRebuildsTheGridWithDefaultColoursInMemory)
     EXPECT_TRUE(c.seats.controls.exists(SeatElement::BackColorShap, 80));
     EXPECT_EQ(c.colors.SelectColor, 0xFFFEE8);
     EXPECT_EQ(lab.parFile("RefColor.Par"), colours);
-    EXPECT_FALSE(c.seats.RedrawLock);
+    EXPECT_FALSE(c.seatmap.RedrawLock);
     ExpectSeatFilesSetAside(lab);
     ASSERT_FALSE(lab.app.messages.isEmpty());
     EXPECT_EQ(lab.app.messages.first(), SeatSetupResetQuestion(c));
@@ -178,9 +180,9 @@ TEST(OptionOk, ANewSeatCountRebuildsTheGridWithDefaultColoursInMemory)
     EXPECT_EQ(lab.sequenceCalls(), expected);
     // The console moved onto the floating console, docked as the settings
     // page; the main window shows no console frame.
-    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*"));
+    EXPECT_EQ(c.mainwinState.HandBoxTag, QStringLiteral("*"));
     EXPECT_TRUE(ItemFrameVisible(c, ConsoleWindow::HandBox, SystemSettingsFunction));
-    EXPECT_EQ(QRect(c.mainwin.HandBoxLeft, c.mainwin.HandBoxTop, c.mainwin.HandBoxWidth, c.mainwin.HandBoxHeight),
+    EXPECT_EQ(QRect(c.mainwinState.HandBoxLeft, c.mainwinState.HandBoxTop, c.mainwinState.HandBoxWidth, c.mainwinState.HandBoxHeight),
               QRect(4635, 2250, 3000, 4730));
     for (const PanelFrame *frame : {&c.panel.window(PanelWindow::Main).FunctionFrame,
                                     &c.panel.window(PanelWindow::Main).MusicFrame,
@@ -190,7 +192,7 @@ TEST(OptionOk, ANewSeatCountRebuildsTheGridWithDefaultColoursInMemory)
     // The rebuilt grid's cells carry the default colours' lines.
     EXPECT_EQ(c.seats.controls.at(SeatElement::U_Line_Out, 80).BorderColor, c.colors.DarkLineColor);
     EXPECT_EQ(c.seats.controls.at(SeatElement::R_Line_Out, 80).BorderColor, c.colors.LightLineColor);
-    EXPECT_EQ(c.mainwin.FrameDarkLineColor, c.colors.DarkLineColor);
+    EXPECT_EQ(c.mainwinState.FrameDarkLineColor, c.colors.DarkLineColor);
 
     // Back to 64 the same day: nothing of the seat setup is on disk (the
     // tables were not saved since), so there is nothing to ask about.
@@ -205,7 +207,7 @@ TEST(OptionOk, ANewSeatCountRebuildsTheGridWithDefaultColoursInMemory)
     EXPECT_EQ(c.seats.controls.at(SeatElement::D_Line_In, 64).BorderColor, c.colors.DarkLineColor);
     // The console is back in the main window, the floating one hidden.
     EXPECT_TRUE(c.panel.window(PanelWindow::Main).FunctionFrame.Visible);
-    EXPECT_TRUE(c.mainwin.HandBoxTag.isEmpty());
+    EXPECT_TRUE(c.mainwinState.HandBoxTag.isEmpty());
 }
 
 TEST(OptionOk, ANewOperatingSystemRewritesTheReferenceColours)
@@ -223,8 +225,8 @@ TEST(OptionOk, ANewOperatingSystemRewritesTheReferenceColours)
     const QByteArray expected = BuiltInRefColorFile("16777215", "8355711", "14483196");
     EXPECT_EQ(lab.parFile("RefColor.Par"), expected);
     // Every line of the console takes the new system's colours.
-    EXPECT_EQ(lab->mainwin.FrameLightLineColor, 0xFFFFFF);
-    EXPECT_EQ(lab->mainwin.FrameDarkLineColor, 0x7F7F7F);
+    EXPECT_EQ(lab->mainwinState.FrameLightLineColor, 0xFFFFFF);
+    EXPECT_EQ(lab->mainwinState.FrameDarkLineColor, 0x7F7F7F);
     EXPECT_EQ(lab->seats.controls.at(SeatElement::L_Line_Out, 1).BorderColor, 0x7F7F7F);
     EXPECT_TRUE(lab.parExists("DelayTime.Par")) << "a new operating system resets the link delays";
 }
@@ -370,7 +372,7 @@ TEST(OptionOk, ANewLanguageRetextsTheConsole)
     EXPECT_FALSE(lab->runtime.ExamLetterMode);
     EXPECT_EQ(lab->texts.value("MStr_Message"), QString::fromUtf8("訊息"));
     // The teacher and class pictures' tips in the new language.
-    EXPECT_EQ(lab->mainwin.selectors.TeacherImageTip, QStringLiteral(" ") + lab->texts.value("MStr_Teacher") + QStringLiteral(" "));
+    EXPECT_EQ(lab->mainwinState.selectors.TeacherImageTip, QStringLiteral(" ") + lab->texts.value("MStr_Teacher") + QStringLiteral(" "));
     // The status bar's tooltips and the console's buttons in the new
     // language, at once.
     EXPECT_EQ(lab->mainwin.StatusPanelTip[1], lab->texts.value("MStr_MessageField"));

@@ -5,7 +5,7 @@
 
 #include "options/advance_option_rules.h"
 #include "options/options_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "texts/language_loading.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "options/part_option_form.h"
 #include "platform/serial_port.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/fake_host_unit.h"
 #include "support/test_console_app.h"
 #include "window_input.h"
@@ -94,7 +94,7 @@ protected:
         ASSERT_EQ(app.start(), StartupResult::Running);
         ASSERT_TRUE(host.waitForFrames(BoxStartupFrames().size() + 5));
         startupFrames = frames();
-        c.mainwin.SettingsLoginLevel = 1;
+        c.mainwinState.SettingsLoginLevel = 1;
     }
     void TearDown() override
     {

@@ -1,7 +1,7 @@
 #include "options_fixture.h"
 
 #include "mainwin/mainwin_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "texts/language_loading.h"
 #include "texts/text_sets.h"
 
@@ -15,7 +15,7 @@ OptionsBench::OptionsBench()
     for (int seat = 1; seat <= MaxSeats; ++seat)
         c.seats.SeatLocate[seat] = {QString::number((seat - 1) / 8 + 1), QString::number((seat - 1) % 8 + 1)};
     c.seats.BoxCodes[1].Voq1 = QStringLiteral("1");
-    c.mainwin.SettingsLoginLevel = 1;
+    c.mainwinState.SettingsLoginLevel = 1;
     c.messageResponder = [this](const MessageRequest &request) {
         messages << request.text;
         return int(MsgOk);

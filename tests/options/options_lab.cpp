@@ -34,7 +34,7 @@ OptionsLab::OptionsLab(const std::function<void(Console &)> &prepare)
     // The record as the start-up left it in memory, as a lab has it on disk
     // after its first OK.
     SaveAdvanceOptions(c);
-    c.mainwin.SettingsLoginLevel = 1;
+    c.mainwinState.SettingsLoginLevel = 1;
     c.placeholders.clear();
     app.messages.clear();
 }

@@ -7,11 +7,13 @@
 
 #include "core/settings_files.h"
 #include "hostlink/hostlink_state.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/status_bar.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_settings_files.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QFile>
@@ -97,7 +99,7 @@ TEST(PartOptionOk, ANewSeatCountRebuildsTheGridAndKeepsTheColoursInUse)
     EXPECT_TRUE(c.seats.controls.exists(SeatElement::BackColorShap, 80));
     EXPECT_EQ(c.colors.SelectColor, 0x123456);
     EXPECT_EQ(lab.parFile("RefColor.Par"), colours);
-    EXPECT_FALSE(c.seats.RedrawLock);
+    EXPECT_FALSE(c.seatmap.RedrawLock);
     ExpectSeatFilesSetAside(lab);
     EXPECT_TRUE(c.seats.BoxCodes[1].Voq1.isEmpty());
     const QStringList calls = lab.sequenceCalls();
@@ -106,8 +108,8 @@ TEST(PartOptionOk, ANewSeatCountRebuildsTheGridAndKeepsTheColoursInUse)
     EXPECT_EQ(c.seats.controls.at(SeatElement::U_Line_Out, 80).BorderColor,
               c.seats.controls.templateOf(SeatElement::U_Line_Out).BorderColor);
     EXPECT_NE(c.seats.controls.at(SeatElement::U_Line_Out, 80).BorderColor, c.colors.DarkLineColor);
-    EXPECT_EQ(c.mainwin.HandBoxTag, QStringLiteral("*")) << "the floating console, docked";
-    EXPECT_EQ(c.mainwin.HandBoxHeight, 4730);
+    EXPECT_EQ(c.mainwinState.HandBoxTag, QStringLiteral("*")) << "the floating console, docked";
+    EXPECT_EQ(c.mainwinState.HandBoxHeight, 4730);
     EXPECT_EQ(lab.app.messages,
               QStringList({SeatSetupResetQuestion(c),
                            QStringLiteral("Force to backup system file for parameter modified.")}));

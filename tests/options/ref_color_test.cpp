@@ -51,9 +51,9 @@ TEST_F(RefColors, DefaultThenOkWritesTheBuiltInColoursOfTheOperatingSystem)
     EXPECT_EQ(file(), expected);
     EXPECT_EQ(bench->colors.RandomPickColor, bench->colors.SelectColor);
     // The console frames take the new line colours.
-    EXPECT_TRUE(bench->mainwin.FrameBordersApplied);
-    EXPECT_EQ(bench->mainwin.FrameLightLineColor, 0xFFFFFF);
-    EXPECT_EQ(bench->mainwin.FrameDarkLineColor, 0x7F7F7F);
+    EXPECT_TRUE(bench->mainwinState.FrameBordersApplied);
+    EXPECT_EQ(bench->mainwinState.FrameLightLineColor, 0xFFFFFF);
+    EXPECT_EQ(bench->mainwinState.FrameDarkLineColor, 0x7F7F7F);
 }
 
 TEST_F(RefColors, OkNeedsTwoEnabledGroupColours)

@@ -3,7 +3,7 @@
 // teaching type.
 #include "core/option_record.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "options/teach_type_select_form.h"
 #include "support/test_console_app.h"
 #include "window_input.h"

@@ -2,13 +2,14 @@
 // the hover frame) and the public buttons of the active console.
 #include "classes/class_state.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_fixture.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <gtest/gtest.h>
 
@@ -379,12 +380,12 @@ TEST(ConsoleWindow, StartUpLaysOutBothConsolesAndShowsTheMainOne)
     EXPECT_TRUE(main.FunctionFrame.Visible);
     EXPECT_TRUE(main.ItemFrame[0].Visible);
     EXPECT_FALSE(main.ItemFrame[2].Visible);
-    EXPECT_TRUE(t->mainwin.HandBoxTag.isEmpty());
+    EXPECT_TRUE(t->mainwinState.HandBoxTag.isEmpty());
     // With 80 seats the floating console carries it.
     ShowConsoleWindow(t.console(), 80, false, true, true);
     EXPECT_FALSE(main.FunctionFrame.Visible);
     EXPECT_FALSE(main.ItemFrame[0].Visible);
-    EXPECT_EQ(t->mainwin.HandBoxTag, QStringLiteral("*"));
+    EXPECT_EQ(t->mainwinState.HandBoxTag, QStringLiteral("*"));
     ShowConsoleWindow(t.console(), 80, false, false, false);
-    EXPECT_TRUE(t->mainwin.HandBoxTag.isEmpty());
+    EXPECT_TRUE(t->mainwinState.HandBoxTag.isEmpty());
 }

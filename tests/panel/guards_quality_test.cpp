@@ -10,7 +10,7 @@
 #include "rating/rating_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <gtest/gtest.h>
 

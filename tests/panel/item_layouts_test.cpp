@@ -35,7 +35,7 @@ const FamilyCase FamilyCases[] = {
     {"SystemLevel3BoxType1NoOptions", 99, [](PanelConsole &) {}, "1@1 2@2 5@3 3@4 4@5 8@6"},
     {"SystemAdvancedBoxType6EveryOption", 99,
      [](PanelConsole &t) {
-         t->mainwin.AdvancedRights = true;
+         t->mainwinState.AdvancedRights = true;
          t->options.OptBoxType = 6;
          on({&O::OptStudentDigRecorder, &O::OptTeacherDigRecorder, &O::OptStudentFixCcd, &O::OptPosMoveCcd,
              &O::OptStudentMoveCcd, &O::OptTranSys, &O::OptNetworkLink, &O::OptChTest},
@@ -288,7 +288,7 @@ TEST(SlotGrid, NoOptionSetLeavesTheGrid)
         o.OptBoxNumber = quint8(1 + random() % 2);
         o.OptNullModeTeaching = random() % 2 ? QStringLiteral("True") : QStringLiteral("False");
         t->runtime.PellarPresent = random() % 2;
-        t->mainwin.AdvancedRights = random() % 2;
+        t->mainwinState.AdvancedRights = random() % 2;
         for (const ItemFamily &family : itemFamilies()) {
             LayoutItemButtons(t.console(), family.Function);
             const int index = familyIndex(family.Function);

@@ -7,6 +7,7 @@
 #include "interpreter/vol_form.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/button_panel.h"
 #include "panel/console_panel_view.h"
@@ -174,7 +175,7 @@ TEST(PanelClicks, HandlersForEveryButtonOfTheFrames)
     EXPECT_EQ(helpWindow.shown(), 1);
     // Image monitoring and the monitor output switch on.
     PressPanelButton(c, PanelWindow::Main, PanelFrameKind::Public, 0, PublicVideoSpy, 1);
-    EXPECT_TRUE(c.mainwin.VideoSpyOn);
+    EXPECT_TRUE(c.mainwinState.VideoSpyOn);
     PressPanelButton(c, PanelWindow::Main, PanelFrameKind::Music, 0, SourceMOut, 1);
     EXPECT_TRUE(c.panel.MOutButtonOn);
     // The amplifier's right press: its volume dialog once it has a channel.

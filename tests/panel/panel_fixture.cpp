@@ -3,7 +3,7 @@
 #include "app/startup.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "texts/text_sets.h"
 
 #include <QStringList>

@@ -7,6 +7,7 @@
 #include "core/settings_files.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/button_panel.h"
 #include "panel/console_panel_view.h"
@@ -60,7 +61,7 @@ void networkLab(Console &c)
     o.OptTuitionRec = o.OptDigTapeRec = o.OptRob = o.OptSpyTalk = true;
     o.OptTranVoice = true;
     c.runtime.PellarPresent = true;
-    c.mainwin.AdvancedRights = true;
+    c.mainwinState.AdvancedRights = true;
 }
 
 class PanelGallery : public ::testing::Test {

@@ -11,7 +11,7 @@
 #include "panel/panel_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/fake_host_unit.h"
 #include "support/recording_kelvo.h"
 #include "support/test_console_app.h"
@@ -167,7 +167,7 @@ TEST_F(SourcePressFakeHost, VoiceTalkInTeachingGoesToTheTerminals)
     start(5, true);
     c().core.CurrentFunction = 2;
     // Seat 2 talks with the teacher and is still marked on the seat map.
-    SeatMapState &seats = c().seats;
+    SeatTablesState &seats = c().seats;
     seats.PendingTalk[2] = {true, true};
     seats.SeatInfo[2].Talk = true;
     seats.controls.edit(SeatElement::BackColorShap, 2).BackColor = c().colors.SelectColor;

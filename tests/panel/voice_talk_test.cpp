@@ -5,7 +5,7 @@
 #include "panel/button_panel.h"
 #include "panel/panel_fixture.h"
 #include "panel/panel_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/recording_kelvo.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "core/help_message_form.h"
 #include "core/settings_file_names.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "panel/panel_state.h"
 #include "platform/wave_file.h"
 #include "rating/rating_state.h"

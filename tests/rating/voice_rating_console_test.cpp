@@ -10,7 +10,7 @@
 
 #include "core/console.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "platform/folder_list_box.h"
 #include "rating/booth_rating_form.h"
 #include "rating/rating_state.h"

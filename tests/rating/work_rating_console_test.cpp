@@ -7,7 +7,7 @@
 #include "classes/class_state.h"
 #include "core/console.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/pending_work.h"
 #include "platform/folder_list_box.h"
 #include "platform/mp3_encoder.h"

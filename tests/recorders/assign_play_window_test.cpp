@@ -11,7 +11,7 @@
 #include "panel/panel_state.h"
 #include "recorders/box_recorders.h"
 #include "recorders/recorders_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -6,6 +6,7 @@
 #include "mainwin/mouse_events.h"
 #include "seatfaces/face_pictures.h"
 #include "seatmap/seat_controls.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/class_pick.h"
 #include "support/modal_answerer.h"
@@ -104,12 +105,12 @@ int BoxRecorderTest::seatFace(int seat)
 
 bool BoxRecorderTest::functionKeyActs(QWidget *window)
 {
-    const int mode = c().seats.ShowLocateCodeFlag;
+    const int mode = c().seatmap.ShowLocateCodeFlag;
     const qsizetype said = lab.lab.app.messages.size();
     QWidget *keys = window->findChild<QLineEdit *>(QStringLiteral("TempText"));
     if (!keys)
         return false;
     keys->setFocus();
     PressAndReleaseKey(keys, Qt::Key_F8);
-    return c().seats.ShowLocateCodeFlag != mode || lab.lab.app.messages.size() > said;
+    return c().seatmap.ShowLocateCodeFlag != mode || lab.lab.app.messages.size() > said;
 }

@@ -3,7 +3,7 @@
 // main window stops every recorder before the boxes shut down; a lab whose
 // boxes carry no recorder gets neither.
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "support/fake_host_console.h"
 
 #include <gtest/gtest.h>

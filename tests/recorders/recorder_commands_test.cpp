@@ -7,7 +7,7 @@
 #include "hostlink/hostlink_state.h"
 #include "panel/panel_state.h"
 #include "recorders/box_recorders.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/fake_host_console.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "hostlink/receive_poll.h"
 #include "mainwin/main_form.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"
@@ -11,7 +12,7 @@
 #include "recorders/tape_rec_form.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/class_pick.h"
 #include "support/key_input.h"
 #include "support/panel_input.h"
@@ -176,7 +177,7 @@ void RecorderWindowLab::flashTick()
 
 void RecorderWindowLab::seatBlinkTick()
 {
-    QMetaObject::invokeMethod(&c().mainwin.timers[QStringLiteral("TapeOperTimer")], "timeout");
+    QMetaObject::invokeMethod(&c().mainwinState.timers[QStringLiteral("TapeOperTimer")], "timeout");
 }
 
 bool RecorderWindowLab::seatLabelShown(int seat)

@@ -9,6 +9,7 @@
 #include "hostlink/hostlink_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/window_timers.h"
 #include "modes/item_marks.h"
@@ -18,7 +19,7 @@
 #include "recorders/recorders_state.h"
 #include "recorders/tape_rec_form.h"
 #include "recorders/tape_rec_rules.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/class_pick.h"
 #include "support/run_events.h"
 
@@ -59,7 +60,7 @@ protected:
     QToolButton *button(int tab, int which) { return lab.tapeForm()->Button(tab, which); }
     bool enabled(int tab, int which) { return button(tab, which)->isEnabled(); }
     Console &c() { return lab.c(); }
-    QTimer &seatBlink() { return c().mainwin.timers[QStringLiteral("TapeOperTimer")]; }
+    QTimer &seatBlink() { return c().mainwinState.timers[QStringLiteral("TapeOperTimer")]; }
     QString text(const char *key) { return c().texts.value(key); }
 
     RecorderWindowLab lab;

@@ -8,6 +8,7 @@
 #include "classes/roll_call_forms.h"
 #include "classes/teacher_files.h"
 #include "mainwin/main_form.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/teacher_class_change.h"
 #include "mainwin/teacher_class_frame.h"
@@ -110,7 +111,7 @@ protected:
             c().seats.SeatLocate[size_t(seat)] = {QStringLiteral("1"), QString::number(seat)};
         c().options.OptSiteArrange = 1;
         FillTeacherCombos(c());
-        c().mainwin.selectors.MainFormLoading = false;
+        c().mainwinState.selectors.MainFormLoading = false;
         QComboBox *teachers = main().TeacherClass()->TeacherCombo();
         lab.app.login.answerWith([](AskForm &ask) { key(ask.PasswordText(), Qt::Key_Return); });
         key(teachers, Qt::Key_Down);

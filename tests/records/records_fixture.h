@@ -5,7 +5,7 @@
 #include "records/records_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/test_console.h"
 #include "support/window_shots.h"
 

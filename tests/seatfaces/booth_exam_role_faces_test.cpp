@@ -5,6 +5,7 @@
 #include "interpreter/interpreter_state.h"
 #include "seatfaces/face_pictures.h"
 #include "seatfaces/seatfaces_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
@@ -495,15 +496,16 @@ TEST(BoothExamRoleFaces, CallRolePicture)
 TEST(BoothExamRoleFaces, MusicPictureOfTheSourceType)
 {
     BoothSeat f;
-    SeatMapState &seats = f.console().seats;
+    SeatTablesState &seats = f.console().seats;
+    SeatMapState &seatmap = f.console().seatmap;
     seats.SeatMusicType[SeatFaceFixture::Seat] = {6, 6};
     f.draw(88);
     EXPECT_EQ(f.at(E::MusicImage).Picture, facePictureKey(FacePicture::MusicDiscNote));
     seats.SeatMusicType[SeatFaceFixture::Seat] = {9, 2};
-    seats.FaceColumn = 1;
+    seatmap.FaceColumn = 1;
     f.draw(90);
     EXPECT_EQ(f.at(E::MusicImage).Picture, facePictureKey(musicPicture(9)));
-    seats.FaceColumn = 2;
+    seatmap.FaceColumn = 2;
     f.draw(103);
     EXPECT_EQ(f.at(E::MusicImage).Picture, facePictureKey(musicPicture(2)));
     seats.SeatMusicType[SeatFaceFixture::Seat].Committed = 13;

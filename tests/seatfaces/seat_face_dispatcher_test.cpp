@@ -3,6 +3,7 @@
 #include "modes/modes_state.h"
 #include "netbox/netbox_state.h"
 #include "seatfaces/seat_face_dispatcher.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ public:
         console().colors.SeatNormalColor = Normal;
         console().seats.SeatInfo[Seat].TeamColor = Team;
         console().seats.SeatInfo[Seat].GroupColor = Group;
-        console().seats.LocateColorTable[3] = Region3;
+        console().seatmap.LocateColorTable[3] = Region3;
         setLocate(QStringLiteral(" 3"), QStringLiteral("4"));
         fill(Before);
     }
@@ -212,7 +213,7 @@ TEST(SeatFaceDispatcher, EveryDisplayStateDrawsAFace)
 TEST(SeatFaceDispatcher, StateThirtyIsTheRedCallingFace)
 {
     Dispatcher f;
-    f.console().seats.CallWhiteFlag = true;
+    f.console().seatmap.CallWhiteFlag = true;
     f.layout(30);
     EXPECT_EQ(f.at(E::Call_Image).Picture, QStringLiteral("RedImage"));
 }

@@ -2,6 +2,7 @@
 
 #include "classes/class_state.h"
 #include "seatfaces/seat_faces.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 
@@ -52,7 +53,7 @@ public:
     {
         console().seats.SeatLocate[Seat] = {row, col};
     }
-    void codeMode(bool on) { console().seats.ShowLocateCodeFlag = on ? 1 : 0; }
+    void codeMode(bool on) { console().seatmap.ShowLocateCodeFlag = on ? 1 : 0; }
 
     // Hides the seat's face controls, as the seat views do before drawing.
     void hideAll()

@@ -16,6 +16,7 @@
 #include "seatfaces/seat_face_dispatcher.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_map_widget.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ void dressSeats(Console &c)
 {
     c.options.OptTranVoice = true;
     c.options.OptMBChTip = true;
-    c.seats.CallWhiteFlag = true;
+    c.seatmap.CallWhiteFlag = true;
     for (int seat = 1; seat <= Seats; ++seat) {
         SeatInfoRow &row = c.seats.SeatInfo[seat];
         row.Active = true;
@@ -145,7 +146,7 @@ TEST(SeatFaceGallery, EveryStateInBothLabelModesOnTheSeatMap)
     dressSeats(c);
     const QString folder = qEnvironmentVariable("VOQ_SCREENSHOT_DIR");
     for (const bool codeMode : {true, false}) {
-        c.seats.ShowLocateCodeFlag = codeMode ? 1 : 0;
+        c.seatmap.ShowLocateCodeFlag = codeMode ? 1 : 0;
         for (const GalleryMap &map : Maps) {
             hideFaces(c);
             for (int seat = 1; seat <= Seats; ++seat)

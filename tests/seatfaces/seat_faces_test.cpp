@@ -5,6 +5,7 @@
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seatfaces/face_pictures.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
@@ -151,7 +152,7 @@ TEST(SeatFaces, CallingPictureRule)
     };
     for (const Case &c : cases) {
         SeatFaceFixture f;
-        f.console().seats.CallWhiteFlag = c.white;
+        f.console().seatmap.CallWhiteFlag = c.white;
         f.edit(E::Call_Image).Picture = key(c.before);
         if (c.state == 30)
             ShowSeatCallLayout(f.console(), SeatFaceFixture::Seat, c.red);
@@ -250,10 +251,10 @@ TEST(SeatFaces, PhonePictureOnTheTalkIcon)
 TEST(SeatFaces, MusicPictureFromTheFaceColumn)
 {
     SeatFaceFixture f;
-    f.console().seats.FaceColumn = 1;
+    f.console().seatmap.FaceColumn = 1;
     f.draw(19);
     EXPECT_EQ(f.at(E::MusicImage).Picture, key(musicPicture(7)));
-    f.console().seats.FaceColumn = 2;
+    f.console().seatmap.FaceColumn = 2;
     f.draw(19);
     EXPECT_EQ(f.at(E::MusicImage).Picture, key(musicPicture(4)));
     f.console().seats.SeatMusicType[SeatFaceFixture::Seat].Committed = 12;

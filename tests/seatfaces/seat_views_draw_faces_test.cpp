@@ -11,6 +11,7 @@
 #include "seatfaces/face_pictures.h"
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_views.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ protected:
         for (const SeatCase &s : cases)
             setSeat(s);
         for (const bool codeMode : {true, false}) {
-            c().seats.ShowLocateCodeFlag = codeMode ? 1 : 0;
+            c().seatmap.ShowLocateCodeFlag = codeMode ? 1 : 0;
             RefreshSeatMap(c(), function, 0);
             const QImage shot = app.shot();
             for (const SeatCase &s : cases) {
@@ -174,7 +175,7 @@ TEST_F(SeatViewsDrawFaces, ExamShowsAnswerBoxesWithRecorderScreenAndListenIn)
              });
     // The answers stay through the passes; the boxes stand beside the labels.
     const QImage shot = app.shot();
-    const SeatMapState &seats = c().seats;
+    const SeatTablesState &seats = c().seats;
     EXPECT_EQ(seats.controls.at(E::ExamAnswerText, 11).Bounds.topLeft().toPoint(),
               seats.SeatPos[11].topLeft() + QPoint(50, 10));
     EXPECT_EQ(seats.controls.at(E::ExamAnswerText, 12).Bounds.topLeft().toPoint(),

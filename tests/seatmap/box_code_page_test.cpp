@@ -5,6 +5,7 @@
 #include "seatmap/box_code_page.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_settings_files.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST_F(BoxCodePage, HostVersion3KeepsTheChannelSevenAboveTheCode)
     t->options.OptVoqHostVer = 3;
     replace(E::A_CodeText1, 9, QStringLiteral("48"));
     EXPECT_EQ(color(E::A_CodeText1, 9), EditedColor);
-    EXPECT_EQ(t->seats.ChangedSettingsPage, ChangedPageBoxCodes);
+    EXPECT_EQ(t->seatmap.ChangedSettingsPage, ChangedPageBoxCodes);
     CopyBoxCodesFromPage(t.console());
     EXPECT_EQ(t->seats.BoxCodes[9].Voq1, QStringLiteral("55"));
     EXPECT_EQ(VoqCodeShown(QStringLiteral("55"), 3), QStringLiteral("48"));
@@ -96,13 +97,13 @@ TEST_F(BoxCodePage, ASourceChannelIsTakenOverOnlyAfterTheQuestion)
     replace(E::A_CodeText1, 1, QStringLiteral("14"));
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(text(E::A_CodeText1, 1), QString());
-    EXPECT_FALSE(t->seats.ChannelSetupChanged);
+    EXPECT_FALSE(t->seatmap.ChannelSetupChanged);
 
     replace(E::A_CodeText1, 1, QStringLiteral("14"));
     EXPECT_EQ(text(E::A_CodeText1, 1), QStringLiteral("14"));
-    EXPECT_TRUE(t->seats.ChannelSetupChanged);
-    EXPECT_TRUE(t->seats.ChannelCodeEdited[14]);
-    EXPECT_EQ(t->seats.ChangedSettingsPage, ChangedPageBoxCodes);
+    EXPECT_TRUE(t->seatmap.ChannelSetupChanged);
+    EXPECT_TRUE(t->seatmap.ChannelCodeEdited[14]);
+    EXPECT_EQ(t->seatmap.ChangedSettingsPage, ChangedPageBoxCodes);
 
     messages.clear();
     replace(E::A_CodeText1, 2, QStringLiteral("15")); // a hidden source button does not count
@@ -121,10 +122,10 @@ TEST_F(BoxCodePage, FillingOrEmptyingACodeChangesTheActiveSeats)
     t->seats.BoxCodes[5].Voq1 = QStringLiteral("12");
     setText(E::A_CodeText1, 5, QStringLiteral("12"));
     replace(E::A_CodeText1, 5, QStringLiteral("13"));
-    EXPECT_FALSE(t->seats.SiteLocateChanged);
+    EXPECT_FALSE(t->seatmap.SiteLocateChanged);
     EXPECT_EQ(color(E::A_CodeText1, 5), EditedColor);
     replace(E::A_CodeText1, 5, QString());
-    EXPECT_TRUE(t->seats.SiteLocateChanged);
+    EXPECT_TRUE(t->seatmap.SiteLocateChanged);
 }
 
 TEST_F(BoxCodePage, SecondPartAndZylPartsStayInRange)

@@ -4,12 +4,13 @@
 // it or land in the next seats; a key after a pause does answer it.
 #include "core/msg_box_form.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "panel/panel_settings_files.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_pages.h"
 #include "seatmap/seat_settings_files.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/fake_host_console.h"
 #include "support/run_events.h"
@@ -107,7 +108,7 @@ TEST(BoxCodesTypedAhead, AQuestionRaisedWhileTheTeacherTypesTakesOnlyTheKeysAfte
     EXPECT_TRUE(openAfterTypedAhead) << "the keys typed on did not answer the question";
     EXPECT_EQ(c.seats.controls.at(E::A_CodeText1, 1).Caption, QStringLiteral("12"))
         << "the Enter after the pause answered OK";
-    EXPECT_TRUE(c.seats.ChannelCodeEdited[12]);
+    EXPECT_TRUE(c.seatmap.ChannelCodeEdited[12]);
     EXPECT_TRUE(c.seats.controls.at(E::A_CodeText1, 2).Caption.isEmpty()) << "the typed-ahead code landed nowhere";
     EXPECT_TRUE(c.seats.controls.at(E::A_CodeText1, 3).Caption.isEmpty());
 }

@@ -4,6 +4,7 @@
 #include "hostlink/host_port.h"
 #include "hostlink/hostlink_state.h"
 #include "seatmap/box_pairing.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/memory_serial_port.h"
 
@@ -58,17 +59,17 @@ TEST_F(BoxPairing, APressStartsTheLinkTestAndBlinksUntilPressedAgain)
     model().edit(E::A_Image, 12).Picture = QStringLiteral("RedImage");
     A_ConnectButton_Click(t.console(), 12);
     EXPECT_EQ(button(12).Tag, QStringLiteral("*"));
-    EXPECT_TRUE(t->seats.pairing.running());
-    EXPECT_EQ(t->seats.pairing.BoxConnectTimer->interval(), 350);
-    EXPECT_EQ(t->seats.pairing.TimerTag, QStringLiteral("A12"));
+    EXPECT_TRUE(t->seatmap.pairing.running());
+    EXPECT_EQ(t->seatmap.pairing.BoxConnectTimer->interval(), 350);
+    EXPECT_EQ(t->seatmap.pairing.TimerTag, QStringLiteral("A12"));
     EXPECT_EQ(model().at(E::A_Image, 12).Picture, QStringLiteral("WhiteImage"));
     // The link test of box type 3: "W" with the seat and its own channel.
     EXPECT_EQ(frames(), QStringList{QStringLiteral("W1212")});
     EXPECT_EQ(link().LinkTestSeat, 12);
     EXPECT_EQ(link().ExpectedReplyMode, 2);
     EXPECT_TRUE(link().AcceptBoxReplies);
-    EXPECT_EQ(t->seats.PairLocateRow, 3);
-    EXPECT_EQ(t->seats.PairLocateCol, 4);
+    EXPECT_EQ(t->seatmap.PairLocateRow, 3);
+    EXPECT_EQ(t->seatmap.PairLocateCol, 4);
 
     BoxConnectTimer_Timer(t.console());
     EXPECT_EQ(button(12).BackColor, t->colors.ActiveButtonColor);
@@ -83,7 +84,7 @@ TEST_F(BoxPairing, APressStartsTheLinkTestAndBlinksUntilPressedAgain)
     A_ConnectButton_Click(t.console(), 12);
     EXPECT_TRUE(button(12).Tag.isEmpty());
     EXPECT_EQ(button(12).BackColor, SysButtonFaceColor);
-    EXPECT_FALSE(t->seats.pairing.running());
+    EXPECT_FALSE(t->seatmap.pairing.running());
     EXPECT_EQ(link().ExpectedReplyMode, 0);
     EXPECT_FALSE(link().AcceptBoxReplies);
 }
@@ -96,7 +97,7 @@ TEST_F(BoxPairing, RefusedWithoutHardwareOrWithoutThePage)
     t->options.OptSkipHardware = false;
     UnloadConnectPanel(t.console());
     A_ConnectButton_Click(t.console(), 12);
-    EXPECT_FALSE(t->seats.pairing.running());
+    EXPECT_FALSE(t->seatmap.pairing.running());
     EXPECT_TRUE(frames().isEmpty());
 }
 
@@ -108,7 +109,7 @@ TEST_F(BoxPairing, ZylPairingSwitchesTheLinkModeAndBack)
     t->seats.BoxCodes[14].Zyl2 = QStringLiteral("3");
     show(E::M_ConnectButton, 14);
     M_ConnectButton_Click(t.console(), 14);
-    EXPECT_EQ(t->seats.pairing.TimerTag, QStringLiteral("M14"));
+    EXPECT_EQ(t->seatmap.pairing.TimerTag, QStringLiteral("M14"));
     EXPECT_EQ(link().ZylLinkTestSeat, 14);
     EXPECT_EQ(link().LinkMode, ZylLinkMode);
     EXPECT_EQ(link().ExpectedReplyMode, 3);
@@ -117,17 +118,17 @@ TEST_F(BoxPairing, ZylPairingSwitchesTheLinkModeAndBack)
 
     // Leaving the linkage page ends the pairing.
     StopBoxPairing(t.console());
-    EXPECT_FALSE(t->seats.pairing.running());
+    EXPECT_FALSE(t->seatmap.pairing.running());
     EXPECT_EQ(link().LinkMode, VoqLinkMode);
     EXPECT_EQ(link().ExpectedReplyMode, 0);
     EXPECT_FALSE(link().AcceptBoxReplies);
     EXPECT_TRUE(model().at(E::M_ConnectButton, 14).Tag.isEmpty());
     M_ConnectButton_Click(t.console(), 14); // a new pairing can start
-    EXPECT_TRUE(t->seats.pairing.running());
+    EXPECT_TRUE(t->seatmap.pairing.running());
 
     // Leaving the page unloads its controls and ends the pairing with them.
     UnloadConnectPanel(t.console());
-    EXPECT_FALSE(t->seats.pairing.running());
+    EXPECT_FALSE(t->seatmap.pairing.running());
     EXPECT_FALSE(link().AcceptBoxReplies);
     EXPECT_EQ(link().LinkMode, VoqLinkMode);
 }

@@ -75,20 +75,20 @@ TEST_F(HelpQueue, MarkerShowsInsideTheFirstSeatOnlyWhileTwoWait)
     DrawHelpMark(console(), 10, true);
     EXPECT_TRUE(helpFrameShown(10));
     EXPECT_FALSE(normalFrameShown(10));
-    EXPECT_FALSE(seats().FirstHelpMarker.Visible) << "a single request blinks its frame alone";
+    EXPECT_FALSE(seatmap().FirstHelpMarker.Visible) << "a single request blinks its frame alone";
 
     QueueHelpRequest(console(), 20);
     DrawHelpMark(console(), 20, true);
-    EXPECT_FALSE(seats().FirstHelpMarker.Visible) << "not the first seat";
+    EXPECT_FALSE(seatmap().FirstHelpMarker.Visible) << "not the first seat";
     DrawHelpMark(console(), 10, true);
     const QRectF back = controls().at(SeatElement::BackColorShap, 10).Bounds;
-    EXPECT_TRUE(seats().FirstHelpMarker.Visible);
-    EXPECT_EQ(seats().FirstHelpMarker.FillColor, 0xFFFFFF);
-    EXPECT_EQ(seats().FirstHelpMarker.Bounds,
+    EXPECT_TRUE(seatmap().FirstHelpMarker.Visible);
+    EXPECT_EQ(seatmap().FirstHelpMarker.FillColor, 0xFFFFFF);
+    EXPECT_EQ(seatmap().FirstHelpMarker.Bounds,
               QRectF(back.left() + 3, back.top() + 2, back.width() - 4, back.height() - 3));
 
     DrawHelpMark(console(), 10, false);
-    EXPECT_FALSE(seats().FirstHelpMarker.Visible) << "the marker blinks with the first seat";
+    EXPECT_FALSE(seatmap().FirstHelpMarker.Visible) << "the marker blinks with the first seat";
     EXPECT_TRUE(normalFrameShown(10));
     EXPECT_FALSE(helpFrameShown(10));
 }
@@ -104,7 +104,7 @@ TEST_F(HelpQueue, ClearingEmptiesTheQueueAndTheMarks)
     ClearHelpQueue(console());
     EXPECT_EQ(seats().HelpQueueCount, 0);
     EXPECT_EQ(FirstHelpSeat(console()), 0);
-    EXPECT_FALSE(seats().FirstHelpMarker.Visible);
+    EXPECT_FALSE(seatmap().FirstHelpMarker.Visible);
     for (int seat : {4, 6}) {
         EXPECT_FALSE(seats().SeatInfo[seat].HelpRequested);
         EXPECT_FALSE(helpFrameShown(seat));

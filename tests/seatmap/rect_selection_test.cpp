@@ -3,6 +3,7 @@
 #include "boxcmd/boxcmd_state.h"
 #include "classes/class_state.h"
 #include "interpreter/interpreter_state.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/window_timers.h"
 #include "modes/modes_state.h"
@@ -140,7 +141,7 @@ TEST_F(RectSelection, IdleAbsentSeatIsNotMarkedButStillToggled)
 TEST_F(RectSelection, VideoSpyAllowsOneSeatAndMovesTheTalkThere)
 {
     function(0);
-    t->mainwin.VideoSpyOn = true;
+    t->mainwinState.VideoSpyOn = true;
     t->options.OptStudentMoveCcd = true;
     SelectRectIdle(console(), SeatRangeToRect(console(), 1, 2));
     EXPECT_EQ(messages, QStringList{QStringLiteral("max 1 students")});
@@ -226,7 +227,7 @@ TEST_F(RectSelection, TeachingRemoteControlMovesToTheNewSeatAndTheTalkFollows)
     EXPECT_TRUE(seats().SeatInfo[9].Talk);
     // Seat 5's label blinked while the change waited; the Enter that
     // committed it made the label steady again.
-    const QTimer &blink = t->mainwin.timers[QStringLiteral("StudOperTimer")];
+    const QTimer &blink = t->mainwinState.timers[QStringLiteral("StudOperTimer")];
     EXPECT_EQ(WindowTimers::tag(blink), QStringLiteral("5"));
     EXPECT_EQ(blink.interval(), 350);
     EXPECT_FALSE(blink.isActive());

@@ -68,7 +68,7 @@ TEST_F(SeatColors, PlayAreasColourTheInactiveSeats)
     LoadBoothCodePanel(console());
     t->core.CurrentFunction = 99;
     t->core.CurrentFunctionItem = 15;
-    seats().PlayAreaColor = 0x0000FF;
+    seatmap().PlayAreaColor = 0x0000FF;
     controls().edit(SeatElement::TranRoomCombo, 1).ListIndex = 1;
     controls().edit(SeatElement::TranRoomCombo, 2).ListIndex = 2;
     ColorIdleSeatsByArea(console());
@@ -79,7 +79,7 @@ TEST_F(SeatColors, PlayAreasColourTheInactiveSeats)
 
 TEST_F(SeatColors, RegionColourOnlyForRegionsOneToTwenty)
 {
-    seats().LocateColorTable[3] = 0x333333;
+    seatmap().LocateColorTable[3] = 0x333333;
     seats().SeatLocate[20].Row = QStringLiteral(" 3 ");
     seats().SeatLocate[21].Row = QStringLiteral("25");
     seats().SeatLocate[22].Row = QStringLiteral("?");
@@ -94,12 +94,12 @@ TEST_F(SeatColors, F8SwitchesTheLabelModeAndRemembersItForTheTeacher)
     t->core.CurrentTeacherRow = 4;
     activateAll();
     ToggleSeatLabelMode(console());
-    EXPECT_EQ(seats().ShowLocateCodeFlag, 1);
+    EXPECT_EQ(seatmap().ShowLocateCodeFlag, 1);
     EXPECT_EQ(t->core.Teachers[4][23].toNumber(), 1);
     EXPECT_EQ(drawn().size(), 64) << "the switch redraws every seat";
     clearLog();
     ToggleSeatLabelMode(console());
-    EXPECT_EQ(seats().ShowLocateCodeFlag, 0);
+    EXPECT_EQ(seatmap().ShowLocateCodeFlag, 0);
     EXPECT_EQ(t->core.Teachers[4][23].toNumber(), 0);
     EXPECT_EQ(drawn().size(), 64) << "the switch redraws every seat";
 }
@@ -115,6 +115,6 @@ TEST_F(SeatColors, F8RefusedWhileASeatLocateCodeIsIncomplete)
     seats().SeatLocate[9].Col = QStringLiteral("?");
     ToggleSeatLabelMode(console());
     EXPECT_EQ(shown, QStringList{QStringLiteral("not complete|Information|64")});
-    EXPECT_EQ(seats().ShowLocateCodeFlag, 0);
+    EXPECT_EQ(seatmap().ShowLocateCodeFlag, 0);
     EXPECT_TRUE(drawn().isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 
@@ -117,9 +118,9 @@ TEST(SeatGrid, DividerBarsJoinInTheGaps)
 TEST(SeatGrid, ApplyDividerColorsShowsExactlyTheSetInnerDividers)
 {
     TestConsole t;
-    t->seats.Dividers[1] = {0x111111, 0x222222, -1, -1};
-    t->seats.Dividers[8] = {0x333333, 0x444444, -1, 0};  // last column: no vertical line
-    t->seats.Dividers[57] = {0x555555, 0x666666, 0, -1}; // last row: no horizontal line
+    t->seatmap.Dividers[1] = {0x111111, 0x222222, -1, -1};
+    t->seatmap.Dividers[8] = {0x333333, 0x444444, -1, 0};  // last column: no vertical line
+    t->seatmap.Dividers[57] = {0x555555, 0x666666, 0, -1}; // last row: no horizontal line
     BuildSeatGrid(t.console());
     const SeatControlModel &m = t->seats.controls;
 

@@ -2,6 +2,7 @@
 
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_locate_page.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {
@@ -32,10 +33,10 @@ TEST_F(SeatLocatePage, OutOfRangeValuesReturnToTheTextAtFocus)
     setText(E::Desk_CodeText2, 3, QStringLiteral("4"));
     replace(E::Desk_CodeText2, 3, QStringLiteral("21"));
     EXPECT_EQ(text(E::Desk_CodeText2, 3), QStringLiteral("4"));
-    EXPECT_EQ(t->seats.ChangedSettingsPage, ChangedPageNone);
+    EXPECT_EQ(t->seatmap.ChangedSettingsPage, ChangedPageNone);
     replace(E::Desk_CodeText2, 3, QStringLiteral("20"));
     EXPECT_EQ(color(E::Desk_CodeText2, 3), EditedColor);
-    EXPECT_EQ(t->seats.ChangedSettingsPage, ChangedPageSiteLocate);
+    EXPECT_EQ(t->seatmap.ChangedSettingsPage, ChangedPageSiteLocate);
 }
 
 TEST_F(SeatLocatePage, AQuestionMarkGoesAtTheFirstKey)
@@ -48,21 +49,21 @@ TEST_F(SeatLocatePage, AQuestionMarkGoesAtTheFirstKey)
     press(E::Desk_CodeText1, 6, QStringLiteral("5"));
     SeatSetupLostFocus(t.console(), E::Desk_CodeText1, 6);
     EXPECT_EQ(text(E::Desk_CodeText1, 6), QStringLiteral("5"));
-    EXPECT_FALSE(t->seats.SiteLocateChanged);
+    EXPECT_FALSE(t->seatmap.SiteLocateChanged);
 }
 
 TEST_F(SeatLocatePage, TheRowColoursTheSeat)
 {
     t->colors.SeatNormalColor = 0x0F0F0F;
-    t->seats.LocateColorTable[3] = 0x030303;
-    t->seats.LocateColorTable[4] = 0x040404;
+    t->seatmap.LocateColorTable[3] = 0x030303;
+    t->seatmap.LocateColorTable[4] = 0x040404;
     setText(E::Desk_CodeText1, 10, QStringLiteral("3"));
     replace(E::Desk_CodeText1, 10, QStringLiteral("4"));
     EXPECT_EQ(color(E::BackColorShap, 10), 0x040404);
-    EXPECT_FALSE(t->seats.SiteLocateChanged);
+    EXPECT_FALSE(t->seatmap.SiteLocateChanged);
     replace(E::Desk_CodeText1, 10, QString());
     EXPECT_EQ(color(E::BackColorShap, 10), 0x0F0F0F);
-    EXPECT_TRUE(t->seats.SiteLocateChanged);
+    EXPECT_TRUE(t->seatmap.SiteLocateChanged);
 }
 
 TEST_F(SeatLocatePage, EnterGoesFromRowToColumnAndUpTheColumn)
@@ -97,7 +98,7 @@ TEST_F(SeatLocatePage, MatchMCodeCopiesTheStoredCodesIntoTheZylBoxes)
     EXPECT_EQ(text(E::M_CodeText2, 2), QStringLiteral("12"));
     EXPECT_EQ(color(E::M_CodeText2, 2), EditedColor);
     EXPECT_EQ(color(E::M_CodeText1, 3), SetupBoxColor);
-    EXPECT_EQ(t->seats.ChangedSettingsPage, ChangedPageBoxCodes);
+    EXPECT_EQ(t->seatmap.ChangedSettingsPage, ChangedPageBoxCodes);
 }
 
 TEST_F(SeatLocatePage, MatchMCodeRefusesDesksBeyondTheZylRange)
@@ -109,7 +110,7 @@ TEST_F(SeatLocatePage, MatchMCodeRefusesDesksBeyondTheZylRange)
     MenuLocateMap_Click(t.console());
     EXPECT_EQ(messages.last(), QStringLiteral("7 - 13 MStr_SiteMapToMCodeFail"));
     EXPECT_EQ(text(E::M_CodeText1, 1), QString());
-    EXPECT_EQ(t->seats.ChangedSettingsPage, ChangedPageNone);
+    EXPECT_EQ(t->seatmap.ChangedSettingsPage, ChangedPageNone);
 
     t->seats.SeatLocate[9] = {QStringLiteral("?"), QStringLiteral("2")};
     MenuLocateMap_Click(t.console());

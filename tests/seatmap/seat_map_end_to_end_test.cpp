@@ -9,6 +9,7 @@
 #include "seatmap/seat_pages.h"
 #include "seatmap/seat_settings_files.h"
 #include "seatmap/seat_views.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "seatmap/settings_seat_pages.h"
 #include "support/fake_host_console.h"
@@ -67,7 +68,7 @@ TEST(SeatMapEndToEnd, PairingABoxSendsItsLinkTestTakesTheAnswerAndMovesOnAlongTh
     EXPECT_EQ(control(c, E::A_ConnectButton, 13).Tag, QStringLiteral("*"));
     lab.host.send(FakeHostUnit::replyFrame(13, "W"));
     ASSERT_TRUE(runEventsUntil([&] { return control(c, E::A_Image, 13).Picture == u"RedImage"; }));
-    EXPECT_FALSE(c.seats.pairing.running());
+    EXPECT_FALSE(c.seatmap.pairing.running());
     EXPECT_TRUE(control(c, E::A_ConnectButton, 14).Tag.isEmpty());
     EXPECT_TRUE(lab.framesWithin(100).empty());
 }
@@ -90,14 +91,14 @@ TEST(SeatMapEndToEnd, HelpKeysAreQueuedMarkedBlinkingAndReleasedByAClick)
     // The seat that asked first carries the white marker while the help
     // frames blink on, and loses it while they blink off.
     const QPoint inside = c.seats.controls.at(E::BackColorShap, 5).Bounds.topLeft().toPoint() + QPoint(6, 6);
-    ASSERT_TRUE(runEventsUntil([&] { return c.seats.FirstHelpMarker.Visible; }));
+    ASSERT_TRUE(runEventsUntil([&] { return c.seatmap.FirstHelpMarker.Visible; }));
     EXPECT_TRUE(control(c, E::Help_U_Line_Out, 5).Visible);
     EXPECT_FALSE(control(c, E::U_Line_Out, 5).Visible);
     EXPECT_EQ(pixelAt(map, inside), qRgb(255, 255, 255));
-    ASSERT_TRUE(runEventsUntil([&] { return !c.seats.FirstHelpMarker.Visible; }));
+    ASSERT_TRUE(runEventsUntil([&] { return !c.seatmap.FirstHelpMarker.Visible; }));
     EXPECT_FALSE(control(c, E::Help_U_Line_Out, 5).Visible);
     EXPECT_NE(pixelAt(map, inside), qRgb(255, 255, 255));
-    ASSERT_TRUE(runEventsUntil([&] { return c.seats.FirstHelpMarker.Visible; }));
+    ASSERT_TRUE(runEventsUntil([&] { return c.seatmap.FirstHelpMarker.Visible; }));
 
     // A click on the seat (press, release, the pointer moving on) releases
     // its request: the box's call is cleared on the host.
@@ -109,7 +110,7 @@ TEST(SeatMapEndToEnd, HelpKeysAreQueuedMarkedBlinkingAndReleasedByAClick)
     EXPECT_EQ(frames.front(), "q 05 00");
     EXPECT_FALSE(c.seats.SeatInfo[5].HelpRequested);
     EXPECT_TRUE(c.seats.SeatInfo[7].HelpRequested);
-    EXPECT_FALSE(c.seats.FirstHelpMarker.Visible) << "one request left: no marker";
+    EXPECT_FALSE(c.seatmap.FirstHelpMarker.Visible) << "one request left: no marker";
 }
 
 TEST(SeatMapEndToEnd, ConfirmingTheBoxCodePageWritesTheFileAndReloadsTheSameTable)

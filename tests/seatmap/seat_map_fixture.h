@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 
@@ -31,7 +32,7 @@ struct SeatMapFixture {
     }
 
     Console &console() { return t.console(); }
-    SeatMapState &seats() { return t->seats; }
+    SeatTablesState &seats() { return t->seats; }
     SeatControlModel &controls() { return t->seats.controls; }
 
     void activate(std::initializer_list<int> seatNumbers)
@@ -58,7 +59,7 @@ struct SeatMapFixture {
     {
         QStringList seats;
         for (int seat = 1; seat <= 80; ++seat) {
-            const int state = t->seats.DisplayState[seat];
+            const int state = t->seatmap.DisplayState[seat];
             if (state != NotDrawn)
                 seats << QStringLiteral("ShowSeatOperLayout(%1,%2)").arg(seat).arg(state);
         }
@@ -66,7 +67,7 @@ struct SeatMapFixture {
     }
     void clearLog()
     {
-        t->seats.DisplayState.fill(NotDrawn);
+        t->seatmap.DisplayState.fill(NotDrawn);
         t->placeholders.clear();
     }
     static constexpr int NotDrawn = -1;

@@ -2,6 +2,7 @@
 
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_map_widget.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QApplication>
@@ -56,7 +57,7 @@ protected:
         for (int seat = 1; seat <= t->core.SeatCount; ++seat) {
             const bool vertical = (seat - 1) % cols == cols / 2 - 1;
             const bool horizontal = (seat - 1) / cols == 3;
-            t->seats.Dividers[seat] = {0x404080, 0x404080, vertical ? -1 : 0, horizontal ? -1 : 0};
+            t->seatmap.Dividers[seat] = {0x404080, 0x404080, vertical ? -1 : 0, horizontal ? -1 : 0};
         }
         ApplyDividerColors(t.console(), 1);
         for (E help : {E::Help_U_Line_Out, E::Help_U_Line_In, E::Help_D_Line_In, E::Help_D_Line_Out, E::Help_L_Line_Out,
@@ -248,7 +249,7 @@ TEST_F(SeatMapWidgetTest, PartialPaintsOfABurstOfChangesLeaveWhatAFullPaintShows
         model().edit(E::SiteLocateLabel, seat).Caption = QStringLiteral("#%1").arg(seat);
     }
     model().edit(E::SiteLocateLabel, 11).Visible = false;
-    t->seats.Dividers[4] = {0x00C000, 0x00C000, -1, 0};
+    t->seatmap.Dividers[4] = {0x00C000, 0x00C000, -1, 0};
     ApplyDividerColors(t.console(), 1);
     for (E help : {E::Help_U_Line_Out, E::Help_U_Line_In, E::Help_D_Line_In, E::Help_D_Line_Out, E::Help_L_Line_Out,
                    E::Help_L_Line_In, E::Help_R_Line_In, E::Help_R_Line_Out}) {

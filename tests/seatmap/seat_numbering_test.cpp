@@ -161,7 +161,7 @@ TEST_F(SeatNumbering, PcNumberModeComparesTheSavedPcNumbers)
 {
     t->core.CurrentClass = QStringLiteral("7A");
     t->options.OptPcNoLimit = true;
-    seats().PcNoSnapshot[20] = QStringLiteral(" B5 ");
+    seatmap().PcNoSnapshot[20] = QStringLiteral(" B5 ");
     t->classes.Students[2].Locate = QStringLiteral("B5");
     t->classes.Students[3].Locate = QStringLiteral("3-2");
     numberWith(1);

@@ -4,7 +4,7 @@
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_pages.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/test_console.h"
 
 #include <gtest/gtest.h>

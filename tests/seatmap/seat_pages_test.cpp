@@ -3,6 +3,7 @@
 #include "classes/check_seat_code.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_checks.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {
@@ -20,8 +21,8 @@ TEST(CheckSeatCode, PcNumbersAreOneLetterAndANumberTo99)
     } cases[] = {{" b05 ", "B5", 3}, {"B0", "B0", 2}, {"B100", "B100", 2}, {"BB5", "BB5", 2},
                  {"B", "B", 2},       {"5", "5", 2},   {"E8", "E8", 1},     {"B-5", "B-5", 2}};
     t->seats.BoxCodes[4].Voq1 = QStringLiteral("3");
-    t->seats.PcNo[4] = QStringLiteral("E8");
-    t->seats.PcNo[5] = QStringLiteral("B5"); // no VOQ code at seat 5
+    t->seatmap.PcNo[4] = QStringLiteral("E8");
+    t->seatmap.PcNo[5] = QStringLiteral("B5"); // no VOQ code at seat 5
     for (const auto &c : cases) {
         QString text = QString::fromLatin1(c.typed);
         EXPECT_EQ(CheckSeatCode(t.console(), text, true), c.answer) << c.typed;
@@ -41,7 +42,7 @@ TEST_F(SeatPageTest, PcNumberTypingAndNormalForm)
     SeatSetupLostFocus(t.console(), E::PcNoText, 3);
     EXPECT_EQ(text(E::PcNoText, 3), QStringLiteral("B5"));
     EXPECT_EQ(color(E::PcNoText, 3), EditedColor);
-    EXPECT_EQ(t->seats.ChangedSettingsPage, ChangedPagePcNo);
+    EXPECT_EQ(t->seatmap.ChangedSettingsPage, ChangedPagePcNo);
 
     replace(E::PcNoText, 3, QStringLiteral("B0"));
     EXPECT_EQ(messages, QStringList{QStringLiteral("MStr_PcNoFormatExample")});
@@ -77,7 +78,7 @@ TEST_F(SeatPageTest, DuplicatePcNumbersAndVideoChannelsLetTheInstallerChoose)
     EXPECT_EQ(messages.last(), QStringLiteral("MStr_AskReSetVideoChannel"));
     EXPECT_EQ(text(E::VideoChannelText, 2), QStringLiteral("7"));
     EXPECT_EQ(text(E::VideoChannelText, 1), QString());
-    EXPECT_EQ(t->seats.ChangedSettingsPage, ChangedPageVideoChannel);
+    EXPECT_EQ(t->seatmap.ChangedSettingsPage, ChangedPageVideoChannel);
 }
 
 TEST_F(SeatPageTest, VideoChannelRangeAndFilter)
@@ -101,7 +102,7 @@ TEST_F(SeatPageTest, BoothsAndStageAreasBelongToOneSeatEach)
     t->core.CurrentFunctionItem = BoothPage;
     t->core.CurrentFunction = 99;
     t->settings.BoothColor = 0x00CCFF;
-    t->seats.PlayAreaColor = 0x33AA33;
+    t->seatmap.PlayAreaColor = 0x33AA33;
     LoadBoothPanel(t.console());
     LoadSeatBackShapes(t.console());
     for (int seat : {1, 2, 3})
@@ -114,7 +115,7 @@ TEST_F(SeatPageTest, BoothsAndStageAreasBelongToOneSeatEach)
     choose(2, 0);
     choose(3, 0); // the empty entry may repeat
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(t->seats.ChangedSettingsPage, ChangedPageBooths);
+    EXPECT_EQ(t->seatmap.ChangedSettingsPage, ChangedPageBooths);
     choose(2, 4);
     EXPECT_EQ(messages, QStringList{QStringLiteral("MStr_NoDuplicate")});
     EXPECT_EQ(model().at(E::TranRoomCombo, 2).ListIndex, -1);
@@ -131,7 +132,7 @@ TEST_F(SeatPageTest, BoothsAndStageAreasBelongToOneSeatEach)
     EXPECT_EQ(messages.last(), QStringLiteral("MStr_PlayAreaDuplicate"));
     EXPECT_EQ(model().at(E::TranRoomCombo, 11).ListIndex, -1);
     EXPECT_EQ(model().at(E::TranRoomCombo, 10).ListIndex, 1);
-    EXPECT_EQ(t->seats.ChangedSettingsPage, ChangedPageStageAreas);
+    EXPECT_EQ(t->seatmap.ChangedSettingsPage, ChangedPageStageAreas);
     EXPECT_EQ(color(E::BackColorShap, 10), 0x33AA33) << "stage-area places take the area colour";
 }
 
@@ -146,13 +147,13 @@ TEST_F(SeatPageTest, StageAreaChannelCode)
     EXPECT_TRUE(messages.isEmpty());
     replace(E::A_CodeText1, 10, QString());
     EXPECT_EQ(color(E::A_CodeText1, 10), EditedColor);
-    EXPECT_EQ(t->seats.ChangedSettingsPage, ChangedPageStageAreas);
-    EXPECT_FALSE(t->seats.SiteLocateChanged);
+    EXPECT_EQ(t->seatmap.ChangedSettingsPage, ChangedPageStageAreas);
+    EXPECT_FALSE(t->seatmap.SiteLocateChanged);
 
     t->panel.SourceButtonSlots[4] = {true, 5, 33};
     replace(E::A_CodeText1, 11, QStringLiteral("33"));
     EXPECT_EQ(text(E::A_CodeText1, 11), QStringLiteral("33"));
-    EXPECT_FALSE(t->seats.ChannelSetupChanged);
+    EXPECT_FALSE(t->seatmap.ChannelSetupChanged);
 
     type(E::A_CodeText1, 11, QStringLiteral("\r"));
     EXPECT_FALSE(model().focus().onSeat);
@@ -180,7 +181,7 @@ TEST_F(SeatPageTest, IpBytesInRangeAndNeverTwice)
     EXPECT_EQ(messages.last(), QStringLiteral("MStr_SetValSame"));
     EXPECT_EQ(text(E::IpText, 49), QString());
     EXPECT_EQ(color(E::IpText, 30), FaultColor);
-    EXPECT_EQ(t->seats.ChangedSettingsPage, ChangedPageNone);
+    EXPECT_EQ(t->seatmap.ChangedSettingsPage, ChangedPageNone);
 
     press(E::IpText, 57, QStringLiteral("\r"));
     EXPECT_EQ(model().focus(), focusOn(E::IpText, 49));

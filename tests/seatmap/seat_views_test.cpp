@@ -2,7 +2,7 @@
 
 #include "classes/class_state.h"
 #include "exam/exam_state.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seat_map_fixture.h"
@@ -277,9 +277,9 @@ TEST_F(SeatViews, MusicViewsTellTheFacesWhichSourceColumn)
     LoadBroadcastIcons(console());
     LoadFreeMusicIcons(console());
     DrawSeatsBroadcast(console(), 0, true);
-    EXPECT_EQ(seats().FaceColumn, 1);
+    EXPECT_EQ(seatmap().FaceColumn, 1);
     RefreshSeatMap(console(), 5, 0);
-    EXPECT_EQ(seats().FaceColumn, 2);
+    EXPECT_EQ(seatmap().FaceColumn, 2);
 }
 
 TEST_F(SeatViews, ExamRedrawClearsTheAnswerFlagAndRollCallSetsTheWhitePicture)
@@ -293,9 +293,9 @@ TEST_F(SeatViews, ExamRedrawClearsTheAnswerFlagAndRollCallSetsTheWhitePicture)
     EXPECT_FALSE(t->exam.ClearExamAnswerFlag);
 
     LoadCallIcons(console());
-    seats().CallWhiteFlag = false;
+    seatmap().CallWhiteFlag = false;
     DrawSeatsRollCall(console(), 0);
-    EXPECT_TRUE(seats().CallWhiteFlag);
+    EXPECT_TRUE(seatmap().CallWhiteFlag);
 }
 
 TEST_F(SeatViews, InterpreterViewDrawsBoothSeatsAndColoursThemAfterwards)

@@ -3,6 +3,7 @@
 #include "core/settings_files.h"
 #include "seat_map_fixture.h"
 #include "seatmap/seat_views.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/memory_serial_port.h"
 
@@ -43,7 +44,7 @@ protected:
         LoadBoxCodePanel(console());
         DrawBoxCodePage(console());
         controls().edit(SeatElement::A_CodeText1, 1).Caption.clear();
-        seats().ChangedSettingsPage = 1;
+        seatmap().ChangedSettingsPage = 1;
         clearLog();
     }
     int answer = MsgOk;
@@ -58,14 +59,14 @@ TEST_F(SettingsPages, InvalidBoxCodePageOkStaysCancelLeavesUnsavedAndReloads)
     answer = MsgOk;
     EXPECT_FALSE(ConfirmSettingsPage(console()));
     EXPECT_EQ(asked, QStringList{QStringLiteral("MStr_BC_Void")});
-    EXPECT_EQ(seats().ChangedSettingsPage, 1);
+    EXPECT_EQ(seatmap().ChangedSettingsPage, 1);
     EXPECT_FALSE(parFileExists(BoxCodeFile));
     EXPECT_EQ(seats().BoxCodes[2].Voq1, QStringLiteral("2")) << "the tables stay as edited";
 
     clearLog();
     answer = MsgCancel;
     EXPECT_TRUE(ConfirmSettingsPage(console()));
-    EXPECT_EQ(seats().ChangedSettingsPage, 0);
+    EXPECT_EQ(seatmap().ChangedSettingsPage, 0);
     EXPECT_FALSE(parFileExists(BoxCodeFile));
     // Both tables come back from their files, which a new lab does not have.
     EXPECT_TRUE(seats().BoxCodes[2].Voq1.isEmpty());
@@ -77,7 +78,7 @@ TEST_F(SettingsPages, AnotherBoxOpenMeansStay)
     incompleteBoxCodePage();
     answer = MsgBusy;
     EXPECT_FALSE(ConfirmSettingsPage(console()));
-    EXPECT_EQ(seats().ChangedSettingsPage, 1);
+    EXPECT_EQ(seatmap().ChangedSettingsPage, 1);
     EXPECT_EQ(seats().BoxCodes[2].Voq1, QStringLiteral("2")) << "nothing is reloaded";
 }
 
@@ -92,13 +93,13 @@ TEST_F(SettingsPages, ValidPagesAreSavedInTheirAskingForm)
                          Case{4, SiteLocateFile, "MStr_AskSaveSiteArrange"}, Case{5, VideoChannelFile, nullptr},
                          Case{6, TranRoomFile, nullptr}, Case{7, PlayAreaFile, nullptr}}) {
         asked.clear();
-        seats().ChangedSettingsPage = c.page;
+        seatmap().ChangedSettingsPage = c.page;
         EXPECT_TRUE(ConfirmSettingsPage(console())) << c.page;
         EXPECT_TRUE(parFileExists(c.file)) << c.file;
         if (c.question) {
             EXPECT_TRUE(asked.contains(QLatin1String(c.question))) << c.page;
         }
-        EXPECT_EQ(seats().ChangedSettingsPage, 0);
+        EXPECT_EQ(seatmap().ChangedSettingsPage, 0);
     }
 }
 
@@ -108,18 +109,18 @@ TEST_F(SettingsPages, DeclinedDividerLinesAreReloadedAndRedrawn)
     // (here the defaults of a lab without the file).
     ASSERT_TRUE(QDir().rmpath(t->core.ParFolder) || !QFileInfo::exists(t->core.ParFolder));
     t.writeFile(QStringLiteral("ParFile"), "a file where the folder should be");
-    seats().SiteLineColor = 0x123456;
-    seats().ChangedSettingsPage = 3;
+    seatmap().SiteLineColor = 0x123456;
+    seatmap().ChangedSettingsPage = 3;
     EXPECT_TRUE(ConfirmSettingsPage(console()));
-    EXPECT_EQ(seats().SiteLineColor, DefaultDividerColor);
-    EXPECT_EQ(seats().ChangedSettingsPage, 0);
+    EXPECT_EQ(seatmap().SiteLineColor, DefaultDividerColor);
+    EXPECT_EQ(seatmap().ChangedSettingsPage, 0);
 }
 
 TEST_F(SettingsPages, HubPositionsAreComparedOverAllEightyRowsAndAskedOnce)
 {
     t->settings.HubPosTable[70].Edit = QStringLiteral("3");
     t->settings.HubPosTable[75].Edit = QStringLiteral("4");
-    seats().ChangedSettingsPage = 8;
+    seatmap().ChangedSettingsPage = 8;
     answer = MsgCancel;
     EXPECT_TRUE(ConfirmSettingsPage(console()));
     EXPECT_EQ(asked, QStringList{QStringLiteral("MStr_AskSaveHubPos")});
@@ -128,7 +129,7 @@ TEST_F(SettingsPages, HubPositionsAreComparedOverAllEightyRowsAndAskedOnce)
 
     asked.clear();
     t->settings.HubPosTable = {};
-    seats().ChangedSettingsPage = 8;
+    seatmap().ChangedSettingsPage = 8;
     EXPECT_TRUE(ConfirmSettingsPage(console()));
     EXPECT_TRUE(asked.isEmpty());
 }
@@ -188,11 +189,11 @@ TEST_F(SettingsPages, LocatePageMarksQuestionMarksAndFlagsThePage)
 {
     LoadDeskCodePanel(console());
     seats().SeatLocate[10].Col = QStringLiteral(" ? ");
-    seats().LocateColorTable[2] = 0x222222;
+    seatmap().LocateColorTable[2] = 0x222222;
     RefreshSeatMap(console(), 99, 5);
     EXPECT_EQ(at(SeatElement::Desk_CodeText2, 10).BackColor, 0x8080FF);
     EXPECT_EQ(at(SeatElement::Desk_CodeText2, 10).Caption, QStringLiteral(" ? "));
-    EXPECT_EQ(seats().ChangedSettingsPage, 4);
+    EXPECT_EQ(seatmap().ChangedSettingsPage, 4);
     EXPECT_EQ(fill(10), 0x222222) << "region colours show on this page whatever the option";
     EXPECT_TRUE(at(SeatElement::Desk_Label, 1).Visible);
     EXPECT_EQ(controls().focus().seat, 57);
@@ -219,13 +220,13 @@ TEST_F(SettingsPages, BoxCodePageShowsCodesByHostVersionAndLocatedSeatsOnly)
 TEST_F(SettingsPages, PcNoPageClearsNumbersOfPlacesWithoutABoxAndSavesAtOnce)
 {
     LoadPcNoPanel(console());
-    seats().PcNo[6] = QStringLiteral("B6");
+    seatmap().PcNo[6] = QStringLiteral("B6");
     DrawPcNoPage(console());
     EXPECT_FALSE(parFileExists(PcNoFile));
     EXPECT_TRUE(at(SeatElement::PcNoText, 6).Visible);
     seats().BoxCodes[6].Voq1.clear();
     DrawPcNoPage(console());
-    EXPECT_TRUE(seats().PcNo[6].isEmpty());
+    EXPECT_TRUE(seatmap().PcNo[6].isEmpty());
     EXPECT_FALSE(at(SeatElement::PcNoText, 6).Visible);
     EXPECT_TRUE(parFileExists(PcNoFile)) << "saved at once, without a question";
     EXPECT_TRUE(asked.isEmpty());
@@ -235,9 +236,9 @@ TEST_F(SettingsPages, PlayAreaControlsOnlyOnPlacesWithoutABox)
 {
     LoadBoothCodePanel(console());
     seats().BoxCodes[7].Voq1.clear();
-    seats().SeatAreaTable[7] = 1;
-    seats().SeatAreaLabel[7] = QStringLiteral("33");
-    seats().PlayAreaColor = 0x0000FF;
+    seatmap().SeatAreaTable[7] = 1;
+    seatmap().SeatAreaLabel[7] = QStringLiteral("33");
+    seatmap().PlayAreaColor = 0x0000FF;
     DrawPlayAreaPage(console());
     EXPECT_TRUE(at(SeatElement::TranRoomCombo, 7).Visible);
     EXPECT_EQ(at(SeatElement::TranRoomCombo, 7).ListIndex, 1);

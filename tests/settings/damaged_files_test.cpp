@@ -12,7 +12,7 @@
 #include "fixture_lines.h"
 #include "hostlink/link_delays.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "panel/panel_settings_files.h"
 #include "seatmap/seat_settings_files.h"
 #include "support/modal_answerer.h"

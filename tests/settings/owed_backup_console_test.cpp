@@ -6,7 +6,7 @@
 #include "core/file_copy_form.h"
 #include "core/save_sys_file_form.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "support/fake_host_console.h"
 #include "support/modal_answerer.h"
 

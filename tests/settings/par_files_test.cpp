@@ -9,6 +9,7 @@
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_settings_files.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 
@@ -393,19 +394,20 @@ TEST(ParFiles, LoadedValuesLandInTheirTables)
         pc.load(t.console());
     }
     const SettingsTables &s = t->settings;
-    const SeatMapState &seats = t->seats;
+    const SeatTablesState &seats = t->seats;
+    const SeatMapState &seatmap = t->seatmap;
     EXPECT_EQ(s.ChannelSetup[0].Enabled, 1);
     EXPECT_EQ(s.ChannelSetup[0].Type, 3);
     EXPECT_EQ(s.ChannelSetup[3].Type, 3);
     EXPECT_EQ(seats.BoxCodes[2].Voq1, QStringLiteral("12")); // host version 2: no offset
     EXPECT_EQ(seats.BoxCodes[2].Zyl2, QStringLiteral("2"));
-    EXPECT_EQ(seats.SeatFixedColor[1], qint32(-2147483632));
-    EXPECT_EQ(seats.PcNoSnapshot[4], QStringLiteral("A4"));
-    EXPECT_EQ(seats.PcNoSnapshot[3], QStringLiteral("\u8A313"));
-    EXPECT_EQ(seats.Dividers[2].HColor, 0x800002);
+    EXPECT_EQ(seatmap.SeatFixedColor[1], qint32(-2147483632));
+    EXPECT_EQ(seatmap.PcNoSnapshot[4], QStringLiteral("A4"));
+    EXPECT_EQ(seatmap.PcNoSnapshot[3], QStringLiteral("\u8A313"));
+    EXPECT_EQ(seatmap.Dividers[2].HColor, 0x800002);
     EXPECT_EQ(seats.SeatLocate[10].Row, QStringLiteral("2"));
     EXPECT_EQ(seats.SeatLocate[10].Col, QStringLiteral("2"));
-    EXPECT_EQ(seats.LocateColorTable[20], 0x140000);
+    EXPECT_EQ(seatmap.LocateColorTable[20], 0x140000);
     EXPECT_EQ(s.BackupSchool, QStringLiteral("\u738B\u8A31 School"));
     EXPECT_EQ(t->colors.GroupPalette[20].Color, 0x14000);
     EXPECT_FALSE(t->colors.GroupPalette[20].InUse);
@@ -418,7 +420,7 @@ TEST(ParFiles, LoadedValuesLandInTheirTables)
     EXPECT_EQ(s.CameraSpeedLevel, 3);
     EXPECT_EQ(s.SpyVideoChannel, 7);
     EXPECT_EQ(s.SeatBoothTable[1], 0);
-    EXPECT_EQ(seats.SeatAreaLabel[3], QStringLiteral("\u738B\u5C0F\u660E"));
+    EXPECT_EQ(seatmap.SeatAreaLabel[3], QStringLiteral("\u738B\u5C0F\u660E"));
     EXPECT_EQ(s.HubPosTable[7].Edit, QStringLiteral("HUB1-7"));
     EXPECT_EQ(s.IpTable[82][3], QStringLiteral("92"));
     EXPECT_EQ(s.TranListLast, 17);
@@ -564,7 +566,7 @@ TEST(ParFiles, DeclinedPageQuestions)
     LoadBoxCodes(t.console());
     LoadPcNo(t.console());
     t->seats.BoxCodes[2].Voq1 = QStringLiteral("99");
-    t->seats.PcNo[1] = QStringLiteral("edited");
+    t->seatmap.PcNo[1] = QStringLiteral("edited");
     t->settings.SettingsSaved = true;
 
     // Box codes: reloaded from the file.
@@ -573,7 +575,7 @@ TEST(ParFiles, DeclinedPageQuestions)
     EXPECT_FALSE(t->settings.SettingsSaved);
     // PC numbers: the table and the file stay as they are.
     EXPECT_FALSE(SavePcNo(t.console(), PageSaveFromPage));
-    EXPECT_EQ(t->seats.PcNo[1], QStringLiteral("edited"));
+    EXPECT_EQ(t->seatmap.PcNo[1], QStringLiteral("edited"));
     EXPECT_EQ(t.readFile(QStringLiteral("ParFile/PcNo.Par")), pcNo());
     // Divider lines: nothing written, the caller reloads.
     EXPECT_FALSE(SaveSiteLineColor(t.console()));
@@ -588,7 +590,7 @@ TEST(ParFiles, SavesReportAFailedWriteAndClearReadOnly)
     const QString path = t->parPath(QStringLiteral("SiteLineColor.Par"));
     QFile::setPermissions(path, QFileDevice::ReadOwner);
     LoadSiteLineColor(t.console());
-    t->seats.SiteLineColor = 0x010203;
+    t->seatmap.SiteLineColor = 0x010203;
     EXPECT_TRUE(SaveSiteLineColor(t.console()));
     EXPECT_TRUE(t.readFile(QStringLiteral("ParFile/SiteLineColor.Par")).startsWith("66051\r\n"));
 
@@ -615,9 +617,9 @@ TEST(ParFiles, SiteLocateAfterSteps)
     t.writeFile(QStringLiteral("ParFile/SelfDefBlockTeam.Par"), blockTeam());
     LoadSelfDefBlockTeam(t.console());
     ASSERT_TRUE(t->settings.BlockTeamUsed[3]);
-    t->seats.SiteLocateChanged = true;
+    t->seatmap.SiteLocateChanged = true;
     EXPECT_TRUE(SaveSiteLocate(t.console(), PageSaveFromPage));
-    EXPECT_FALSE(t->seats.SiteLocateChanged);
+    EXPECT_FALSE(t->seatmap.SiteLocateChanged);
     EXPECT_FALSE(t->settings.BlockTeamUsed[3]);
     EXPECT_FALSE(QFileInfo::exists(t->parPath(QStringLiteral("SelfDefBlockTeam.Par"))));
     EXPECT_TRUE(QFileInfo::exists(t->parPath(QStringLiteral("BoxCode.Par"))));
@@ -629,8 +631,8 @@ TEST(ParFiles, EditedChannelsLoseTheirSourceAfterTheBoxCodes)
     TestConsole t;
     LoadChannelInfo(t.console());
     t->settings.ChannelSetup[3] = {1, 2};
-    t->seats.ChannelSetupChanged = true;
-    t->seats.ChannelCodeEdited[3] = true;
+    t->seatmap.ChannelSetupChanged = true;
+    t->seatmap.ChannelCodeEdited[3] = true;
     t->options.OptSpeakerChannel = 3;
     t->placeholders.clear();
     ASSERT_TRUE(SaveBoxCodes(t.console(), PageSaveForced));
@@ -658,9 +660,9 @@ TEST(ParFiles, SeatFilesFollowTheCurrentSeatCount)
         f.str("L" + QByteArray::number(seat));
     t.writeFile(QStringLiteral("ParFile/PlayArea.Par"), f.bytes());
     LoadPlayArea(t.console());
-    EXPECT_EQ(t->seats.SeatAreaTable[64], 64);
+    EXPECT_EQ(t->seatmap.SeatAreaTable[64], 64);
     // Seat 65's number stands where the first label belongs: the labels keep their defaults.
-    EXPECT_EQ(t->seats.SeatAreaLabel[1], QString());
+    EXPECT_EQ(t->seatmap.SeatAreaLabel[1], QString());
 }
 
 TEST(ParFiles, TransferFilesKeepTheirValuesOnAFailedLoad)
@@ -732,7 +734,7 @@ TEST(ParFiles, LoadAllReadsEveryTable)
     EXPECT_EQ(t->settings.Channel7Volume, 9);
     EXPECT_EQ(t->settings.IpPrefix[3], QStringLiteral("1"));
     EXPECT_EQ(t->settings.WebLinkAddress, QStringLiteral("http://lab.example/page"));
-    EXPECT_EQ(t->seats.PlayAreaColor, 0x0080FF);
+    EXPECT_EQ(t->seatmap.PlayAreaColor, 0x0080FF);
     EXPECT_EQ(t->settings.SegmentLockTable[8].Open.toFlag(), true);
 }
 
@@ -748,7 +750,7 @@ TEST(ParFiles, EightySeatsWriteEightySeatBlocks)
         f.str(seat == 80 ? "Last" : "");
     t.writeFile(QStringLiteral("ParFile/PlayArea.Par"), f.bytes());
     LoadPlayArea(t.console());
-    EXPECT_EQ(t->seats.SeatAreaLabel[80], QStringLiteral("Last"));
+    EXPECT_EQ(t->seatmap.SeatAreaLabel[80], QStringLiteral("Last"));
     ASSERT_TRUE(SavePlayArea(t.console(), PageSaveForced));
     EXPECT_EQ(t.readFile(QStringLiteral("ParFile/PlayArea.Par")), f.bytes());
     EXPECT_EQ(f.count(), 161);

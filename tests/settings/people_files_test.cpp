@@ -2,6 +2,7 @@
 #include "classes/teacher_files.h"
 #include "fixture_lines.h"
 #include "modes/modes_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 
@@ -87,7 +88,7 @@ TEST(ClassFiles, RosterRoundTripsInTheTeacherFolder)
     EXPECT_EQ(t->classes.Students[2].Name, QStringLiteral("\u738B\u5C0F\u660E"));
     EXPECT_EQ(t->classes.Students[9].Locate, QStringLiteral("2-1"));
     // Without the PC-number limit the roster's seat-locate codes stand for the PC numbers.
-    EXPECT_EQ(t->seats.PcNoSnapshot[9], QStringLiteral("2-1"));
+    EXPECT_EQ(t->seatmap.PcNoSnapshot[9], QStringLiteral("2-1"));
     ASSERT_TRUE(SaveClassList(t.console(), QStringLiteral("Ann"), QStringLiteral("1B")));
     EXPECT_EQ(t.readFile(QStringLiteral("Class/Ann/1B.Class")), f.bytes());
 
@@ -97,7 +98,7 @@ TEST(ClassFiles, RosterRoundTripsInTheTeacherFolder)
 
     LoadClassList(t.console(), QStringLiteral("Ann"), QStringLiteral("1A"), true);
     EXPECT_EQ(t->classes.Students[2].Name, QString());
-    EXPECT_EQ(t->seats.PcNoSnapshot[9], QString());
+    EXPECT_EQ(t->seatmap.PcNoSnapshot[9], QString());
 }
 
 TEST(ClassFiles, NamesThatLeaveTheClassFolderAreRefused)

@@ -6,8 +6,8 @@
 #include "core/settings_files.h"
 #include "fixture_lines.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
-#include "seatmap/seatmap_state.h"
+#include "mainwin/main_windows_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/modal_answerer.h"
 #include "support/test_console.h"
 

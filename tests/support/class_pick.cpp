@@ -3,7 +3,7 @@
 #include "classes/teacher_files.h"
 #include "core/console.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "mainwin/teacher_class_change.h"
 #include "mainwin/teacher_class_frame.h"
 

@@ -4,7 +4,7 @@
 #include "core/settings_files.h"
 #include "hostlink/host_port.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/frame_render.h"
 #include "support/run_events.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/console.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "panel/console_panel_view.h"
 #include "platform/twips.h"
 

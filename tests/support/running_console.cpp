@@ -4,11 +4,11 @@
 #include "core/settings_files.h"
 #include "hostlink/host_port.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "seatfaces/face_pictures.h"
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 
 #include <QApplication>
 

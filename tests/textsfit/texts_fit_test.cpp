@@ -25,7 +25,7 @@
 #include "records/aggregation_window.h"
 #include "mainwin/hand_box_form.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "netbox/ip_download_form.h"
 #include "netbox/ip_form.h"
 #include "netbox/music_adm_form.h"

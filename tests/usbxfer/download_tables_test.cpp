@@ -4,7 +4,7 @@
 #include "classes/class_state.h"
 #include "core/settings_files.h"
 #include "hostlink/hostlink_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/test_console.h"
 #include "core/program_folders.h"
 #include "texts/language_loading.h"

@@ -9,7 +9,7 @@
 #include "core/settings_file_names.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/mainwin_state.h"
+#include "mainwin/main_windows_state.h"
 #include "options/window_input.h"
 #include "support/class_pick.h"
 #include "support/desk_lab_start.h"

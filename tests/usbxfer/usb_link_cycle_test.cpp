@@ -4,7 +4,7 @@
 // captions, driven by a scripted run.
 #include "core/console.h"
 #include "hostlink/hostlink_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/fake_host_console.h"
 #include "support/simulated_box_drives.h"
 #include "usbxfer/box_drive.h"

@@ -38,7 +38,7 @@ void cameraLab(Console &c)
     o.OptPosMoveCcd = true;
     o.OptVideoComb = true;
     o.OptKindMother = true;
-    c.seats.SeatAreaTable[9] = 1;
+    c.seatmap.SeatAreaTable[9] = 1;
     SavePlayArea(c, -1);
     const auto row = [](const char *label, int channel) {
         return CameraInfoRow{SettingsCell::text(QLatin1String(label)), SettingsCell::number(1),

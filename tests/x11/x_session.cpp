@@ -6,7 +6,7 @@
 #include "core/option_record.h"
 #include "core/settings_files.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "support/frame_render.h"
 
 

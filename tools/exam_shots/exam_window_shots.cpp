@@ -11,7 +11,7 @@
 #include "exam/tog_prog_form.h"
 #include "exam/tog_total_form.h"
 #include "modes/modes_state.h"
-#include "seatmap/seatmap_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "texts/text_sets.h"
 
 #include <QApplication>

@@ -15,8 +15,8 @@
 #include "exam/school_report_form.h"
 #include "exam/seat_answers.h"
 #include "exam/team_score_form.h"
-#include "mainwin/mainwin_state.h"
-#include "seatmap/seatmap_state.h"
+#include "mainwin/main_windows_state.h"
+#include "seatmap/seat_tables_state.h"
 #include "texts/text_sets.h"
 
 #include <QApplication>
