@@ -22,7 +22,7 @@ void ToggleSeatLabelMode(Console &console)
         ShowMessage(console, console.texts.value(key), 64, console.texts.value("MStr_Message"), false, false);
         return;
     }
-    SeatTablesState &s = console.seats;
+    SeatMapState &s = console.seatmap;
     s.ShowLocateCodeFlag = s.ShowLocateCodeFlag == 0 ? 1 : 0;
     const int teacher = console.core.CurrentTeacherRow;
     if (teacher > 0 && teacher <= TeacherRows)

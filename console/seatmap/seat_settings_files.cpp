@@ -203,8 +203,8 @@ bool SavePcNo(Console &console, int mode)
 
 namespace {
 
-template <typename Io, typename Seats>
-void siteLineColorLayout(Io &io, Seats &seats, int n)
+template <typename Io, typename SeatMap>
+void siteLineColorLayout(Io &io, SeatMap &seatmap, int n)
 {
     io(seatmap.SiteLineColor);
     for (int seat = 1; seat <= n; ++seat) {
@@ -220,14 +220,13 @@ void siteLineColorLayout(Io &io, Seats &seats, int n)
 
 void LoadSiteLineColor(Console &console)
 {
-    SeatTablesState &seats = console.seats;
     SeatMapState &seatmap = console.seatmap;
     const int n = seatCount(console);
     seatmap.SiteLineColor = DefaultDividerColor;
     for (int seat = 1; seat <= n; ++seat)
         seatmap.Dividers[size_t(seat)] = DividerRow{};
     loadPar(console, console.parPath(SiteLineColorFile),
-            [&](ParLoad &io) { siteLineColorLayout(io, seats, n); });
+            [&](ParLoad &io) { siteLineColorLayout(io, seatmap, n); });
 }
 
 bool SaveSiteLineColor(Console &console)
@@ -235,7 +234,7 @@ bool SaveSiteLineColor(Console &console)
     if (!askPageSave(console, "MStr_AskSaveSiteLine"))
         return false;
     return savePar(console, console.parPath(SiteLineColorFile),
-                   [&](ParSave &io) { siteLineColorLayout(io, console.seats, seatCount(console)); });
+                   [&](ParSave &io) { siteLineColorLayout(io, console.seatmap, seatCount(console)); });
 }
 
 void LoadSiteLocate(Console &console)

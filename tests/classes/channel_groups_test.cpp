@@ -3,6 +3,7 @@
 
 #include "classes/channel_groups.h"
 #include "classes/class_state.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 

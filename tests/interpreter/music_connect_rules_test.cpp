@@ -8,6 +8,7 @@
 
 #include "hostlink/hostlink_state.h"
 #include "interpreter/music_connect_model.h"
+#include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>
 
