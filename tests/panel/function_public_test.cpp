@@ -155,7 +155,7 @@ TEST(FunctionButtons, EnterAndUndoStopOnceNoSeatIsMarked)
     PanelConsole t;
     BuildSeatGrid(t.console());
     LoadSeatBackShapes(t.console());
-    MainWinState &w = t->mainwin;
+    MainWindowsState &w = t->mainwin;
     const auto pending = [&] {
         w.EnterButtonEnabled = w.UndoButtonEnabled = true;
         w.EnterPictureAtRest = false;

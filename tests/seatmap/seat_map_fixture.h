@@ -33,6 +33,7 @@ struct SeatMapFixture {
 
     Console &console() { return t.console(); }
     SeatTablesState &seats() { return t->seats; }
+    SeatMapState &seatmap() { return t->seatmap; }
     SeatControlModel &controls() { return t->seats.controls; }
 
     void activate(std::initializer_list<int> seatNumbers)
