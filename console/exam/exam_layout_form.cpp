@@ -200,6 +200,7 @@ void ExamLayoutForm::buildControls()
     getTimeLabel_ = new QLabel(t.value("MStr_TimingGetTime"), optionFrame_);
     getTimeLabel_->setFont(refFont);
     dotLabel_ = new QLabel(QStringLiteral(":"), optionFrame_);
+    dotLabel_->setAlignment(Qt::AlignCenter);
     for (int i = 1; i <= 2; ++i) {
         timeText_[size_t(i)] = new QLineEdit(optionFrame_);
         named(timeText_[size_t(i)], QStringLiteral("TimeText%1").arg(i));
@@ -268,7 +269,10 @@ void ExamLayoutForm::placeFull()
     autoNextCheck_->setGeometry(rectFromTwips(252, 1032, 4400, 300));
     getTimeLabel_->setGeometry(rectFromTwips(240, 1428, chinese ? 1800 : 3300, 300));
     timeText_[1]->setGeometry(rectFromTwips(chinese ? 2100 : 3600, 1428, 456, FieldHeight + 24));
-    dotLabel_->setGeometry(rectFromTwips(chinese ? 2760 : 4080, 1428, 72, FieldHeight));
+    // The colon between minutes and seconds: in the western layout it fills
+    // the narrow gap between the two fields, as a monospaced colon is wider
+    // than the gap's middle.
+    dotLabel_->setGeometry(chinese ? rectFromTwips(2760, 1428, 72, FieldHeight) : rectFromTwips(4056, 1428, 96, FieldHeight));
     timeText_[2]->setGeometry(rectFromTwips(chinese ? 3000 : 4152, 1428, 456, FieldHeight + 24));
     numberFrame_->setGeometry(rectFromTwips(5184, 108, 2808, 6432));
     totalLabel_->setGeometry(rectFromTwips(120, 252, 1700, 300));

@@ -51,8 +51,10 @@ int TextWidthNeeded(const QWidget &control, QString *shown)
         text = label->wordWrap() || !label->pixmap().isNull() ? QString() : label->text();
         needed = label->sizeHint().width();
     } else if (const auto *line = qobject_cast<const QLineEdit *>(&control)) {
+        // A framed line keeps 4 pixels each side of its text, a frameless
+        // one (a combo's editor) the 2 of its text margin.
         text = line->text();
-        needed = line->fontMetrics().horizontalAdvance(text) + 8;
+        needed = line->fontMetrics().horizontalAdvance(text) + (line->hasFrame() ? 8 : 4);
     } else if (const auto *tabs = qobject_cast<const QTabBar *>(&control)) {
         // Every tab in view side by side, none behind the scroll buttons.
         QStringList captions;

@@ -20,6 +20,7 @@
 #include "core/help_message_form.h"
 #include "core/progress_form.h"
 #include "core/wait_adm_form.h"
+#include "exam/exam_layout_form.h"
 #include "records/add_score_form.h"
 #include "records/aggregation_family.h"
 #include "records/aggregation_window.h"
@@ -187,6 +188,7 @@ const Opened OtherWindows[] = {
     {"USB link", make<UsbConnectForm>},
     {"USB lock", make<UsbControlForm>},
     {"hub place", [](Console &c) { return std::make_unique<HubPosForm>(c, 1); }},
+    {"exam preparation", make<ExamLayoutForm>},
     {"roll-call records", [](Console &c) { return std::make_unique<AggregationWindow>(c, RecordFamily::RollCall); }},
     {"bonus records", [](Console &c) { return std::make_unique<AggregationWindow>(c, RecordFamily::Bonus); }},
     {"score records", [](Console &c) { return std::make_unique<AggregationWindow>(c, RecordFamily::Score); }},
