@@ -8,11 +8,13 @@
 #include <QHash>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegion>
 #include <QSet>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Console;
@@ -126,6 +128,11 @@ private:
     QWidget *createChild(SeatElement element, int seat);
     void updateChild(QWidget *child, const SeatControl &control);
     void applyFocus();
+    // Above this many rectangles an exposed region is painted in one go.
+    static constexpr int MaxRectsPaintedApart = 256;
+    // Paints the seats where they meet the exposed region (none: the
+    // rectangle bounds alone, the painter clipped to it).
+    void paintExposed(QPainter &painter, const std::optional<QRegion> &exposed, const QRect &bounds);
     void paintElement(QPainter &painter, SeatElement element, const SeatControl &control);
     void paintPicture(QPainter &painter, const QRectF &bounds, const QString &picture);
     void drawPicture(QPainter &painter, const QRectF &bounds, const QString &picture);

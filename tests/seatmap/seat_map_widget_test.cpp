@@ -269,6 +269,54 @@ TEST_F(SeatMapWidgetTest, PartialPaintsOfABurstOfChangesLeaveWhatAFullPaintShows
     EXPECT_EQ(pixel(full, t->seats.SeatPos[4].topLeft() + QPoint(5, 8)), storedToQColor(t->colors.SelectColor));
 }
 
+// Whatever the exposed region (two rectangles, a grid of them, thin
+// columns through the captions, more rectangles than are painted apart),
+// what is painted through it is what a full paint shows there, and nothing
+// is painted outside it.
+TEST_F(SeatMapWidgetTest, AnyExposedRegionIsPaintedAsAFullPaintShowsIt)
+{
+    dressSeatMap();
+    const QRect helped = t->seats.SeatPos[10];
+    t->seats.FirstHelpMarker = {true, 0x00C0FF, QRectF(helped.left() + 3.5, helped.top() + 3.5, 30, 12)};
+    SeatMapWidget widget(t.console());
+    widget.resize(widget.sizeHint());
+    widget.show();
+    settle();
+    QImage full(widget.size(), QImage::Format_RGB32);
+    full.fill(Qt::magenta);
+    widget.render(&full);
+
+    struct Case {
+        int rows, columns;
+    };
+    for (const Case c : {Case{2, 1}, Case{9, 9}, Case{3, 60}, Case{20, 20}}) {
+        // A grid of cells, each short of its right and bottom pixel so that
+        // the region keeps them apart; every row's columns shifted a little.
+        QRegion exposed;
+        for (int row = 0; row < c.rows; ++row) {
+            const int top = widget.height() * row / c.rows, bottom = widget.height() * (row + 1) / c.rows;
+            for (int column = 0; column < c.columns; ++column) {
+                const int shift = column == 0 ? 0 : row % 3;
+                const int left = widget.width() * column / c.columns + shift;
+                const int right = widget.width() * (column + 1) / c.columns + (column + 1 == c.columns ? 0 : row % 3);
+                exposed += QRect(left, top, right - left - 1, bottom - top - 1);
+            }
+        }
+        ASSERT_EQ(exposed.rectCount(), c.rows * c.columns);
+        QImage painted(widget.size(), QImage::Format_RGB32);
+        painted.fill(Qt::magenta);
+        widget.render(&painted, QPoint(), exposed);
+        QImage expected(widget.size(), QImage::Format_RGB32);
+        expected.fill(Qt::magenta);
+        QPainter copy(&expected);
+        copy.setClipRegion(exposed);
+        copy.drawImage(0, 0, full);
+        copy.end();
+        EXPECT_EQ(painted, expected) << c.rows << " x " << c.columns << " rectangles";
+    }
+    EXPECT_EQ(pixel(full, helped.topLeft() + QPoint(10, 10)), storedToQColor(0x00C0FF));
+}
+
 TEST_F(SeatMapWidgetTest, NamesAndLabelsShowOnTopOfTheirPlatesAndPicturesFromTheArtwork)
 {
     LoadSeatFacePanel(t.console());
