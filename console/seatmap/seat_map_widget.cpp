@@ -58,6 +58,40 @@ QRect toRect(const QRectF &bounds)
     return bounds.toAlignedRect();
 }
 
+// QRect::intersects for the areas the seat map keeps (null or at least a
+// pixel wide and high), without a call per test.
+bool overlaps(const QRect &a, const QRect &b)
+{
+    return !a.isEmpty() && !b.isEmpty() && a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
+           b.top() <= a.bottom();
+}
+
+// The painted elements in the order they are painted: lines and shapes,
+// then the labels, boxes and pictures on top of them (the name on its name
+// plate).
+struct PaintOrder {
+    std::array<SeatElement, SeatElementCount> elements{};
+    int count = 0;
+};
+
+constexpr PaintOrder MakePaintOrder()
+{
+    PaintOrder order;
+    for (const bool onTop : {false, true}) {
+        for (int i = 0; i < SeatElementCount; ++i) {
+            const auto element = SeatElement(i);
+            const SeatControlKind kind = elementInfo(element).kind;
+            if (elementInfo(element).interactive ||
+                (kind != SeatControlKind::Line && kind != SeatControlKind::Shape) != onTop)
+                continue;
+            order.elements[std::size_t(order.count++)] = element;
+        }
+    }
+    return order;
+}
+
+constexpr PaintOrder PaintedElements = MakePaintOrder();
+
 } // namespace
 
 SeatMapWidget::SeatMapWidget(Console &console, QWidget *parent) : QWidget(parent), console_(console)
@@ -66,7 +100,7 @@ SeatMapWidget::SeatMapWidget(Console &console, QWidget *parent) : QWidget(parent
     setAutoFillBackground(true);
     // The seats' captions take the fonts their faces give them.
     setProperty(NoTextFitProperty, true);
-    console_.seats.controls.changed = [this] { scheduleSync(); };
+    console_.seats.controls.changed = [this](std::optional<SeatElementRef> written) { scheduleSync(written); };
     console_.seats.controls.takeChanges(); // the first sync takes everything
     syncWithModel();
 }
@@ -96,12 +130,51 @@ QWidget *SeatMapWidget::childFor(SeatElement element, int seat) const
     return children_.value(Key{element, seat}).data();
 }
 
-void SeatMapWidget::scheduleSync()
+void SeatMapWidget::scheduleSync(std::optional<SeatElementRef> written)
 {
     if (syncPending_)
         return;
+    const bool painted = written && isSeatNumber(written->seat) && !elementInfo(written->element).interactive;
+    // A painted element's repaint is asked for at once where it was, and
+    // the sync runs when that request reaches the window, just before the
+    // painting, instead of as an event of its own. Child widgets, focus, an
+    // element not painted yet or a map that does not paint now take the
+    // deferred sync. The painting takes any change not yet taken.
+    if (syncAtUpdate_) {
+        if (!painted)
+            postSync();
+        return;
+    }
+    if (painted && isVisible() && updatesEnabled() && !fullSyncPending_) {
+        const QRect &before = elementAreas_[areaIndex(written->element, written->seat)];
+        if (!before.isEmpty()) {
+            hookUpdateRequests();
+            syncAtUpdate_ = true;
+            update(before);
+            return;
+        }
+    }
+    postSync();
+}
+
+void SeatMapWidget::postSync()
+{
     syncPending_ = true;
     QTimer::singleShot(0, this, [this] { syncWithModel(); });
+}
+
+void SeatMapWidget::hookUpdateRequests()
+{
+    // The update requests go to the window: this widget's event() when it
+    // is the window, a filter on it otherwise.
+    QWidget *target = window();
+    if (target == hookedWindow_)
+        return;
+    if (hookedWindow_ && hookedWindow_ != this)
+        hookedWindow_->removeEventFilter(this);
+    hookedWindow_ = target;
+    if (target != this)
+        target->installEventFilter(this);
 }
 
 void SeatMapWidget::syncWithModel()
@@ -116,6 +189,7 @@ void SeatMapWidget::syncWithModel()
 
 void SeatMapWidget::takeModelChanges()
 {
+    syncAtUpdate_ = false;
     SeatControlModel &model = console_.seats.controls;
     const std::vector<SeatElementRef> changes = model.takeChanges();
     if (fullSyncPending_) {
@@ -312,6 +386,11 @@ void SeatMapWidget::applyFocus()
 
 bool SeatMapWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == hookedWindow_ && event->type() == QEvent::UpdateRequest) {
+        if (syncAtUpdate_)
+            syncWithModel();
+        return false;
+    }
     const auto found = keys_.constFind(watched);
     if (found == keys_.constEnd())
         return QWidget::eventFilter(watched, event);
@@ -448,6 +527,8 @@ QString SeatMapWidget::toolTipAt(const QPoint &point) const
 
 bool SeatMapWidget::event(QEvent *event)
 {
+    if (event->type() == QEvent::UpdateRequest && syncAtUpdate_)
+        syncWithModel();
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     // The seats are painted, not widgets: the tooltip comes from the
@@ -469,24 +550,41 @@ void SeatMapWidget::paintEvent(QPaintEvent *event)
     // the areas must be current to pick what to paint.
     if (console_.seats.controls.hasChanges() || fullSyncPending_)
         takeModelChanges();
-    // Per seat the part of the exposed region it covers, as one rectangle:
+    QPainter painter(this);
+    const QRegion &exposed = event->region();
+    // Under a clip of many rectangles (a poll tick exposes every answer
+    // box) each fill is cut against the whole clip; painted one rectangle
+    // at a time under a clip of that rectangle alone, every pixel gets the
+    // same drawing in the same order, for much less. The rectangles of a
+    // region never overlap.
+    if (exposed.rectCount() <= 1 || exposed.rectCount() > MaxRectsPaintedApart) {
+        paintExposed(painter, exposed, exposed.boundingRect());
+        return;
+    }
+    for (const QRect &rect : exposed) {
+        painter.setClipRect(rect);
+        paintExposed(painter, std::nullopt, rect);
+    }
+}
+
+void SeatMapWidget::paintExposed(QPainter &painter, const std::optional<QRegion> &exposed, const QRect &bounds)
+{
+    // Per seat the part of the exposed area it covers, as one rectangle:
     // an element outside it is left alone (a burst of changes exposes many
     // small pieces of many seats).
-    const QRegion &exposed = event->region();
-    const QRect exposedBounds = exposed.boundingRect();
-    const bool oneRect = exposed.rectCount() <= 1;
+    const bool oneRect = !exposed || exposed->rectCount() <= 1;
     QVarLengthArray<int, MaxSeats> seats;
     std::array<QRect, MaxSeats + 1> seatExposed{};
     for (int seat = 1; seat <= MaxSeats; ++seat) {
         const QRect &area = seatAreas_[std::size_t(seat)];
-        if (!area.intersects(exposedBounds))
+        if (!overlaps(area, bounds))
             continue;
         QRect part;
         if (oneRect) {
-            part = area & exposedBounds;
+            part = area & bounds;
         } else {
-            for (const QRect &rect : exposed) {
-                if (rect.intersects(area))
+            for (const QRect &rect : *exposed) {
+                if (overlaps(rect, area))
                     part |= rect & area;
             }
         }
@@ -495,10 +593,11 @@ void SeatMapWidget::paintEvent(QPaintEvent *event)
         seatExposed[std::size_t(seat)] = part;
         seats.append(seat);
     }
+    if (seats.isEmpty() && !overlaps(markerArea_, bounds))
+        return;
     const auto exposes = [&](SeatElement element, int seat) {
-        return elementAreas_[areaIndex(element, seat)].intersects(seatExposed[std::size_t(seat)]);
+        return overlaps(elementAreas_[areaIndex(element, seat)], seatExposed[std::size_t(seat)]);
     };
-    QPainter painter(this);
     const SeatControlModel &model = console_.seats.controls;
     // Seat backgrounds under everything else of the seats.
     for (int seat : seats) {
@@ -511,23 +610,17 @@ void SeatMapWidget::paintEvent(QPaintEvent *event)
     const FirstHelpMarkerState &marker = console_.seatmap.FirstHelpMarker;
     if (marker.Visible)
         painter.fillRect(marker.Bounds, storedToQColor(marker.FillColor));
-    // Lines and shapes first, then the labels, boxes and pictures on top of
-    // them (the name on its name plate).
-    for (const bool onTop : {false, true}) {
-        for (int i = 0; i < SeatElementCount; ++i) {
-            const auto element = SeatElement(i);
-            const SeatControlKind kind = elementInfo(element).kind;
-            if (elementInfo(element).interactive ||
-                (kind != SeatControlKind::Line && kind != SeatControlKind::Shape) != onTop)
+    for (int i = 0; i < PaintedElements.count; ++i) {
+        const SeatElement element = PaintedElements.elements[std::size_t(i)];
+        for (int seat : seats) {
+            if (!exposes(element, seat))
                 continue;
-            for (int seat : seats) {
-                const SeatControl &control = model.at(element, seat);
-                if (!control.Loaded || !control.Visible || !exposes(element, seat))
-                    continue;
-                if (element == E::BackColorShap && control.ZOrder == SeatZOrder::Back)
-                    continue;
-                paintElement(painter, element, control);
-            }
+            const SeatControl &control = model.at(element, seat);
+            if (!control.Loaded || !control.Visible)
+                continue;
+            if (element == E::BackColorShap && control.ZOrder == SeatZOrder::Back)
+                continue;
+            paintElement(painter, element, control);
         }
     }
 }

@@ -8,11 +8,13 @@
 #include <QHash>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegion>
 #include <QSet>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Console;
@@ -107,7 +109,9 @@ private:
     static constexpr qsizetype MaxFittedFonts = 4096;
     const QFont &fittedFont(const SeatControl &control, int width);
 
-    void scheduleSync();
+    void scheduleSync(std::optional<SeatElementRef> written);
+    void postSync();
+    void hookUpdateRequests();
     // Takes the model's changes: marks the changed elements' old and new
     // areas for painting and notes the changed child widgets.
     void takeModelChanges();
@@ -126,6 +130,11 @@ private:
     QWidget *createChild(SeatElement element, int seat);
     void updateChild(QWidget *child, const SeatControl &control);
     void applyFocus();
+    // Above this many rectangles an exposed region is painted in one go.
+    static constexpr int MaxRectsPaintedApart = 256;
+    // Paints the seats where they meet the exposed region (none: the
+    // rectangle bounds alone, the painter clipped to it).
+    void paintExposed(QPainter &painter, const std::optional<QRegion> &exposed, const QRect &bounds);
     void paintElement(QPainter &painter, SeatElement element, const SeatControl &control);
     void paintPicture(QPainter &painter, const QRectF &bounds, const QString &picture);
     void drawPicture(QPainter &painter, const QRectF &bounds, const QString &picture);
@@ -152,5 +161,8 @@ private:
     QSet<Key> childrenToSync_;
     bool fullSyncPending_ = true;
     bool syncPending_ = false;
+    // A painted element's change waits for the window's update request.
+    bool syncAtUpdate_ = false;
+    QPointer<QWidget> hookedWindow_;
     quint64 appliedFocusRequest_ = 0;
 };

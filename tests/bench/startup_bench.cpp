@@ -13,6 +13,7 @@
 // `idle_less_waits_ms` takes that wait off the console's time to idle, the
 // figure its goal is set against.
 
+#include "bench_child.h"
 #include "bench_floors.h"
 
 #include "core/console.h"
@@ -30,8 +31,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -135,16 +134,13 @@ StartFigures startOnce(const char *program, double ownWaitMs)
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
     const QByteArray home = QFile::encodeName(preparedFolder());
     const auto started = SteadyClock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
+    const pid_t pid = StartBenchChild(program, [&] {
         ::close(master);
         ::close(slave);
         setenv("VOQ_HOME", home.constData(), 1);
         setenv("VOQ_COM1", name, 1);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        execl(program, program, static_cast<char *>(nullptr));
-        _exit(127);
-    }
+    });
     if (pid > 0) {
         pollfd first{master, POLLIN, 0};
         if (::poll(&first, 1, 20000) == 1 && (first.revents & POLLIN)) {
@@ -186,8 +182,7 @@ StartFigures startOnce(const char *program, double ownWaitMs)
             figures.idleMs = std::chrono::duration<double, std::milli>(IdleGiveUp).count();
             figures.rssMb = rssMb(pid);
         }
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
+        EndBenchChild(pid);
     }
     ::close(master);
     ::close(slave);

@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <memory>
+
 namespace {
 
 using E = SeatElement;
@@ -158,10 +160,13 @@ namespace {
 class PaintRegions : public QObject {
 public:
     QRegion painted;
+    int paints = 0;
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             painted += static_cast<QPaintEvent *>(event)->region();
+            ++paints;
+        }
         return false;
     }
 };
@@ -211,6 +216,42 @@ TEST_F(SeatMapWidgetTest, AChangedSeatIsPaintedAloneAndOnlyItsWrittenBoxesAreTou
     settle();
     EXPECT_TRUE(regions.painted.intersects(seat21));
     EXPECT_TRUE(regions.painted.intersects(seat30));
+}
+
+// A painted element's change is painted in one go, where it was and where
+// it went, whether the seat map is a window of its own or sits in one; a
+// change of a box that is a real child widget still reaches it.
+TEST_F(SeatMapWidgetTest, AMovedElementIsPaintedWhereItWasAndWhereItWentInOnePaint)
+{
+    t->core.CurrentFunctionItem = BoxCodesPage;
+    LoadBoxCodePanel(t.console());
+    show(E::A_CodeText1, 21);
+    for (const bool inWindow : {false, true}) {
+        QWidget window;
+        auto *widget = new SeatMapWidget(t.console(), inWindow ? &window : nullptr);
+        std::unique_ptr<SeatMapWidget> own(inWindow ? nullptr : widget);
+        widget->resize(widget->sizeHint());
+        window.resize(widget->sizeHint());
+        if (inWindow)
+            window.show();
+        else
+            widget->show();
+        settle();
+        PaintRegions regions;
+        widget->installEventFilter(&regions);
+        const QRect from = t->seats.SeatPos[21], to = t->seats.SeatPos[inWindow ? 30 : 31];
+        model().edit(E::BackColorShap, 21).Bounds = QRectF(to);
+        settle();
+        EXPECT_EQ(regions.paints, 1) << (inWindow ? "in a window" : "a window of its own");
+        EXPECT_TRUE(regions.painted.intersects(from.adjusted(4, 4, -4, -4)));
+        EXPECT_TRUE(regions.painted.intersects(to.adjusted(4, 4, -4, -4)));
+        model().edit(E::BackColorShap, 21).Bounds = QRectF(from);
+        model().edit(E::A_CodeText1, 21).Caption = inWindow ? QStringLiteral("4") : QStringLiteral("6");
+        settle();
+        auto *box = qobject_cast<QLineEdit *>(widget->childFor(E::A_CodeText1, 21));
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text(), model().at(E::A_CodeText1, 21).Caption);
+    }
 }
 
 // A burst of changes is painted in the changed elements' own rectangles,
@@ -268,6 +309,54 @@ TEST_F(SeatMapWidgetTest, PartialPaintsOfABurstOfChangesLeaveWhatAFullPaintShows
     widget.render(&full);
     EXPECT_EQ(screen, full);
     EXPECT_EQ(pixel(full, t->seats.SeatPos[4].topLeft() + QPoint(5, 8)), storedToQColor(t->colors.SelectColor));
+}
+
+// Whatever the exposed region (two rectangles, a grid of them, thin
+// columns through the captions, more rectangles than are painted apart),
+// what is painted through it is what a full paint shows there, and nothing
+// is painted outside it.
+TEST_F(SeatMapWidgetTest, AnyExposedRegionIsPaintedAsAFullPaintShowsIt)
+{
+    dressSeatMap();
+    const QRect helped = t->seats.SeatPos[10];
+    t->seats.FirstHelpMarker = {true, 0x00C0FF, QRectF(helped.left() + 3.5, helped.top() + 3.5, 30, 12)};
+    SeatMapWidget widget(t.console());
+    widget.resize(widget.sizeHint());
+    widget.show();
+    settle();
+    QImage full(widget.size(), QImage::Format_RGB32);
+    full.fill(Qt::magenta);
+    widget.render(&full);
+
+    struct Case {
+        int rows, columns;
+    };
+    for (const Case c : {Case{2, 1}, Case{9, 9}, Case{3, 60}, Case{20, 20}}) {
+        // A grid of cells, each short of its right and bottom pixel so that
+        // the region keeps them apart; every row's columns shifted a little.
+        QRegion exposed;
+        for (int row = 0; row < c.rows; ++row) {
+            const int top = widget.height() * row / c.rows, bottom = widget.height() * (row + 1) / c.rows;
+            for (int column = 0; column < c.columns; ++column) {
+                const int shift = column == 0 ? 0 : row % 3;
+                const int left = widget.width() * column / c.columns + shift;
+                const int right = widget.width() * (column + 1) / c.columns + (column + 1 == c.columns ? 0 : row % 3);
+                exposed += QRect(left, top, right - left - 1, bottom - top - 1);
+            }
+        }
+        ASSERT_EQ(exposed.rectCount(), c.rows * c.columns);
+        QImage painted(widget.size(), QImage::Format_RGB32);
+        painted.fill(Qt::magenta);
+        widget.render(&painted, QPoint(), exposed);
+        QImage expected(widget.size(), QImage::Format_RGB32);
+        expected.fill(Qt::magenta);
+        QPainter copy(&expected);
+        copy.setClipRegion(exposed);
+        copy.drawImage(0, 0, full);
+        copy.end();
+        EXPECT_EQ(painted, expected) << c.rows << " x " << c.columns << " rectangles";
+    }
+    EXPECT_EQ(pixel(full, helped.topLeft() + QPoint(10, 10)), storedToQColor(0x00C0FF));
 }
 
 TEST_F(SeatMapWidgetTest, NamesAndLabelsShowOnTopOfTheirPlatesAndPicturesFromTheArtwork)
