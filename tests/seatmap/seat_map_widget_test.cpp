@@ -319,7 +319,7 @@ TEST_F(SeatMapWidgetTest, AnyExposedRegionIsPaintedAsAFullPaintShowsIt)
 {
     dressSeatMap();
     const QRect helped = t->seats.SeatPos[10];
-    t->seats.FirstHelpMarker = {true, 0x00C0FF, QRectF(helped.left() + 3.5, helped.top() + 3.5, 30, 12)};
+    t->seatmap.FirstHelpMarker = {true, 0x00C0FF, QRectF(helped.left() + 3.5, helped.top() + 3.5, 30, 12)};
     SeatMapWidget widget(t.console());
     widget.resize(widget.sizeHint());
     widget.show();
