@@ -5,29 +5,20 @@
 #include "platform/console_module.h"
 #include "platform/spreadsheet.h"
 #include "platform/workbook_module.h"
+#include "support/loaded_libraries.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-bool mappedHere(const char *name)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
-}
-
 TEST(WorkbookModule, TheLibraryLoadsNoWorkbookLibraryOfItsOwn)
 {
     const QString library = ConsoleModulePath("libvoqlib.so");
     ASSERT_TRUE(QFile::exists(library)) << library.toStdString();
-    QProcess ldd;
-    ldd.start(QStringLiteral("ldd"), {library});
-    ASSERT_TRUE(ldd.waitForFinished(30000));
-    const QByteArray loaded = ldd.readAllStandardOutput();
+    const QByteArray loaded = LibrariesLoadedWith(library);
     ASSERT_TRUE(loaded.contains("libQt6Widgets")) << loaded.toStdString();
     for (const char *writer : {"libxlsxwriter", "libminizip", "libcrypto"})
         EXPECT_FALSE(loaded.contains(writer)) << writer << " is loaded with the console's library";
@@ -44,8 +35,8 @@ TEST(WorkbookModule, TheFirstWorkbookSavedLoadsTheWriterBesideTheLibrary)
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(2) == "PK"); // a zip archive, as every workbook
-    EXPECT_TRUE(mappedHere("/libvoqsheet.so"));
-    EXPECT_TRUE(mappedHere("libxlsxwriter"));
+    EXPECT_TRUE(MappedHere("/libvoqsheet.so"));
+    EXPECT_TRUE(MappedHere("libxlsxwriter"));
 }
 
 TEST(ConsoleModules, HaveTheirEntriesOrSayWhyNot)
