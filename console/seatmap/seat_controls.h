@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -232,7 +233,7 @@ public:
             changedFlags_[i] = true;
             changedList_.push_back(SeatElementRef{element, seat});
         }
-        touch();
+        touch(SeatElementRef{element, seat});
         return controls_[i];
     }
     const SeatControl &templateOf(SeatElement element) const { return at(element, 0); }
@@ -274,8 +275,10 @@ public:
 
     // Bumped by every write; the widget compares it to redraw lazily.
     quint64 revision() const { return revision_; }
-    // Called after writes (the widget schedules a repaint).
-    std::function<void()> changed;
+    // Called on every write as it is made (the widget schedules a repaint):
+    // with the element edit() hands out for writing, or none for a focus
+    // wish or a set loaded or unloaded.
+    std::function<void(std::optional<SeatElementRef>)> changed;
 
     // The elements written since the last call, each once, in the order of
     // their first write; the seat map takes them to redraw only those seats
@@ -288,11 +291,11 @@ private:
     {
         return std::size_t(element) * (MaxSeats + 1) + std::size_t(seat);
     }
-    void touch()
+    void touch(std::optional<SeatElementRef> written = std::nullopt)
     {
         ++revision_;
         if (changed)
-            changed();
+            changed(written);
     }
     void setTemplates();
 

@@ -99,7 +99,7 @@ SeatMapWidget::SeatMapWidget(Console &console, QWidget *parent) : QWidget(parent
     setAutoFillBackground(true);
     // The seats' captions take the fonts their faces give them.
     setProperty(NoTextFitProperty, true);
-    console_.seats.controls.changed = [this] { scheduleSync(); };
+    console_.seats.controls.changed = [this](std::optional<SeatElementRef> written) { scheduleSync(written); };
     console_.seats.controls.takeChanges(); // the first sync takes everything
     syncWithModel();
 }
@@ -129,12 +129,51 @@ QWidget *SeatMapWidget::childFor(SeatElement element, int seat) const
     return children_.value(Key{element, seat}).data();
 }
 
-void SeatMapWidget::scheduleSync()
+void SeatMapWidget::scheduleSync(std::optional<SeatElementRef> written)
 {
     if (syncPending_)
         return;
+    const bool painted = written && isSeatNumber(written->seat) && !elementInfo(written->element).interactive;
+    // A painted element's repaint is asked for at once where it was, and
+    // the sync runs when that request reaches the window, just before the
+    // painting, instead of as an event of its own. Child widgets, focus, an
+    // element not painted yet or a map that does not paint now take the
+    // deferred sync. The painting takes any change not yet taken.
+    if (syncAtUpdate_) {
+        if (!painted)
+            postSync();
+        return;
+    }
+    if (painted && isVisible() && updatesEnabled() && !fullSyncPending_) {
+        const QRect &before = elementAreas_[areaIndex(written->element, written->seat)];
+        if (!before.isEmpty()) {
+            hookUpdateRequests();
+            syncAtUpdate_ = true;
+            update(before);
+            return;
+        }
+    }
+    postSync();
+}
+
+void SeatMapWidget::postSync()
+{
     syncPending_ = true;
     QTimer::singleShot(0, this, [this] { syncWithModel(); });
+}
+
+void SeatMapWidget::hookUpdateRequests()
+{
+    // The update requests go to the window: this widget's event() when it
+    // is the window, a filter on it otherwise.
+    QWidget *target = window();
+    if (target == hookedWindow_)
+        return;
+    if (hookedWindow_ && hookedWindow_ != this)
+        hookedWindow_->removeEventFilter(this);
+    hookedWindow_ = target;
+    if (target != this)
+        target->installEventFilter(this);
 }
 
 void SeatMapWidget::syncWithModel()
@@ -149,6 +188,7 @@ void SeatMapWidget::syncWithModel()
 
 void SeatMapWidget::takeModelChanges()
 {
+    syncAtUpdate_ = false;
     SeatControlModel &model = console_.seats.controls;
     const std::vector<SeatElementRef> changes = model.takeChanges();
     if (fullSyncPending_) {
@@ -345,6 +385,11 @@ void SeatMapWidget::applyFocus()
 
 bool SeatMapWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == hookedWindow_ && event->type() == QEvent::UpdateRequest) {
+        if (syncAtUpdate_)
+            syncWithModel();
+        return false;
+    }
     const auto found = keys_.constFind(watched);
     if (found == keys_.constEnd())
         return QWidget::eventFilter(watched, event);
@@ -481,6 +526,8 @@ QString SeatMapWidget::toolTipAt(const QPoint &point) const
 
 bool SeatMapWidget::event(QEvent *event)
 {
+    if (event->type() == QEvent::UpdateRequest && syncAtUpdate_)
+        syncWithModel();
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     // The seats are painted, not widgets: the tooltip comes from the

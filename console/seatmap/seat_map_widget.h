@@ -109,7 +109,9 @@ private:
     static constexpr qsizetype MaxFittedFonts = 4096;
     const QFont &fittedFont(const SeatControl &control, int width);
 
-    void scheduleSync();
+    void scheduleSync(std::optional<SeatElementRef> written);
+    void postSync();
+    void hookUpdateRequests();
     // Takes the model's changes: marks the changed elements' old and new
     // areas for painting and notes the changed child widgets.
     void takeModelChanges();
@@ -159,5 +161,8 @@ private:
     QSet<Key> childrenToSync_;
     bool fullSyncPending_ = true;
     bool syncPending_ = false;
+    // A painted element's change waits for the window's update request.
+    bool syncAtUpdate_ = false;
+    QPointer<QWidget> hookedWindow_;
     quint64 appliedFocusRequest_ = 0;
 };

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <memory>
+
 namespace {
 
 using E = SeatElement;
@@ -157,10 +159,13 @@ namespace {
 class PaintRegions : public QObject {
 public:
     QRegion painted;
+    int paints = 0;
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             painted += static_cast<QPaintEvent *>(event)->region();
+            ++paints;
+        }
         return false;
     }
 };
@@ -210,6 +215,42 @@ TEST_F(SeatMapWidgetTest, AChangedSeatIsPaintedAloneAndOnlyItsWrittenBoxesAreTou
     settle();
     EXPECT_TRUE(regions.painted.intersects(seat21));
     EXPECT_TRUE(regions.painted.intersects(seat30));
+}
+
+// A painted element's change is painted in one go, where it was and where
+// it went, whether the seat map is a window of its own or sits in one; a
+// change of a box that is a real child widget still reaches it.
+TEST_F(SeatMapWidgetTest, AMovedElementIsPaintedWhereItWasAndWhereItWentInOnePaint)
+{
+    t->core.CurrentFunctionItem = BoxCodesPage;
+    LoadBoxCodePanel(t.console());
+    show(E::A_CodeText1, 21);
+    for (const bool inWindow : {false, true}) {
+        QWidget window;
+        auto *widget = new SeatMapWidget(t.console(), inWindow ? &window : nullptr);
+        std::unique_ptr<SeatMapWidget> own(inWindow ? nullptr : widget);
+        widget->resize(widget->sizeHint());
+        window.resize(widget->sizeHint());
+        if (inWindow)
+            window.show();
+        else
+            widget->show();
+        settle();
+        PaintRegions regions;
+        widget->installEventFilter(&regions);
+        const QRect from = t->seats.SeatPos[21], to = t->seats.SeatPos[inWindow ? 30 : 31];
+        model().edit(E::BackColorShap, 21).Bounds = QRectF(to);
+        settle();
+        EXPECT_EQ(regions.paints, 1) << (inWindow ? "in a window" : "a window of its own");
+        EXPECT_TRUE(regions.painted.intersects(from.adjusted(4, 4, -4, -4)));
+        EXPECT_TRUE(regions.painted.intersects(to.adjusted(4, 4, -4, -4)));
+        model().edit(E::BackColorShap, 21).Bounds = QRectF(from);
+        model().edit(E::A_CodeText1, 21).Caption = inWindow ? QStringLiteral("4") : QStringLiteral("6");
+        settle();
+        auto *box = qobject_cast<QLineEdit *>(widget->childFor(E::A_CodeText1, 21));
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text(), model().at(E::A_CodeText1, 21).Caption);
+    }
 }
 
 // A burst of changes is painted in the changed elements' own rectangles,
