@@ -31,7 +31,7 @@ void ClearStudentAnswers(Console &console)
     exam.ExamQuestionsCollected = 0;
     const int last = std::min(console.core.SeatCount2, MaxSeats);
     for (int student = 1; student <= last; ++student)
-        exam.StudentAnswers[size_t(student)].fill(QString());
+        exam.StudentAnswers.drop(size_t(student));
 }
 
 void ResetExamSettings(Console &console)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 inline constexpr int MaxExamQuestions = 100;
@@ -40,6 +41,32 @@ constexpr bool isExamQuestion(int question) { return question >= 1 && question <
 // Standard answers and working copies, slots 1 to MaxAnswerSlots (0 unused).
 using AnswerSlots = std::array<QString, MaxAnswerSlots + 1>;
 
+// The students' answers, by student number (1 to MaxSeats) and answer
+// slot. A student's row is made when it is first asked for; a row never
+// made, or dropped, reads as all empty. A console that runs no exam holds
+// none of them (a full table is about a megabyte).
+class StudentAnswerTable {
+public:
+    AnswerSlots &operator[](std::size_t student)
+    {
+        std::unique_ptr<AnswerSlots> &row = rows_[student];
+        if (!row)
+            row = std::make_unique<AnswerSlots>();
+        return *row;
+    }
+    const AnswerSlots &operator[](std::size_t student) const
+    {
+        static const AnswerSlots empty;
+        const std::unique_ptr<AnswerSlots> &row = rows_[student];
+        return row ? *row : empty;
+    }
+    // Empties the student's answers.
+    void drop(std::size_t student) { rows_[student].reset(); }
+
+private:
+    std::array<std::unique_ptr<AnswerSlots>, MaxSeats + 1> rows_;
+};
+
 // One standard answer choice of the current question: its character and
 // whether the student's answer matched it.
 struct AnswerGroupRow {
@@ -62,8 +89,6 @@ struct GraphChoices {
 // exam results, the reply interpreter, the seat map and the seat faces read.
 // Nothing of it is saved; a reset puts the defaults back.
 struct ExamState {
-    ExamState() : StudentAnswers(MaxSeats + 1, AnswerSlots{}) {}
-
     // While true the exam faces draw the answer boxes empty; the exam seat
     // view clears it after each redraw.
     bool ClearExamAnswerFlag = false;
@@ -96,7 +121,7 @@ struct ExamState {
     AnswerSlots ListenStdAnswersB;
 
     // By student number (1 to 80) and answer slot (1 to MaxAnswerSlots).
-    std::vector<AnswerSlots> StudentAnswers;
+    StudentAnswerTable StudentAnswers;
 
     // Ranges 1 to 10 of columns 1 first question, 2 last question, 3 points
     // or percent, as typed.

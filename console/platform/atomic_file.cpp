@@ -189,8 +189,9 @@ int removeAtomicTempFiles(const QString &folder)
 {
     int removed = 0;
     const QDir dir(folder);
-    const QStringList names = dir.entryList({QLatin1Char('*') + QLatin1String(AtomicTempSuffix)},
-                                            QDir::Files | QDir::Hidden | QDir::System);
+    // Every name, tested here: a name filter is a regular expression to
+    // compile, at each start for every folder the console writes.
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
         if (isAtomicTempName(name) && QFile::remove(dir.filePath(name)))
             ++removed;

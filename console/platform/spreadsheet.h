@@ -21,6 +21,11 @@
 // 27 "AA", 702 "ZZ"; empty outside that range.
 QString GetSheetColumnName(int column);
 
+// A sheet name as the spreadsheet takes it: no []:*?/\ (each becomes a
+// blank), no apostrophe at either end, at most 31 characters, "Sheet" for a
+// blank one.
+QString ValidSheetName(QString name);
+
 // The spreadsheet's default 56-colour palette by index (1 to 56); an
 // invalid colour for any other index.
 QColor SheetPaletteColor(int index);
@@ -143,12 +148,14 @@ public:
     // Sheet names in the book's order (chart sheets where they were added).
     QStringList sheetNames() const;
 
-private:
     // In the order added; exactly one of each pair is set.
     struct Sheet {
         std::unique_ptr<SheetWorksheet> worksheet;
         std::unique_ptr<SheetChartSheet> chartSheet;
     };
+    const std::vector<Sheet> &sheets() const { return sheets_; }
+
+private:
     std::vector<Sheet> sheets_;
 
     QString uniqueSheetName(const QString &wanted) const;

@@ -1,25 +1,11 @@
 // The PC's sound devices as the console sees them: the sound module loaded
 // at the first device opened, the MP3 encoder linked into the library.
 #include "platform/audio_devices.h"
+#include "platform/console_module.h"
 #include "platform/mp3_encoder.h"
 #include "platform/sound_module.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
-
-#include <dlfcn.h>
-
 namespace {
-
-// The sound module lies beside the library that loads it.
-QString soundModulePath()
-{
-    Dl_info self{};
-    if (dladdr(reinterpret_cast<void *>(&MakeSystemAudioDevices), &self) == 0 || !self.dli_fname)
-        return QLatin1String(SoundModuleFile);
-    return QFileInfo(QString::fromLocal8Bit(self.dli_fname)).absoluteDir().filePath(QLatin1String(SoundModuleFile));
-}
 
 class ModuleAudioDevices : public AudioDevices {
 public:
@@ -44,10 +30,7 @@ private:
     {
         if (!tried_) {
             tried_ = true;
-            library_.setFileName(soundModulePath());
-            const auto create = library_.load()
-                                    ? reinterpret_cast<SoundModuleCreateFunction>(library_.resolve(SoundModuleCreateSymbol))
-                                    : nullptr;
+            const auto create = reinterpret_cast<SoundModuleCreateFunction>(module_.entry(SoundModuleCreateSymbol));
             if (create)
                 devices_.reset(create());
         }
@@ -56,7 +39,7 @@ private:
 
     bool tried_ = false;
     // Declared before the devices, so they go before the module could.
-    QLibrary library_;
+    ConsoleModule module_{SoundModuleFile};
     std::unique_ptr<AudioDevices> devices_;
 };
 

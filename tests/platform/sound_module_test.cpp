@@ -3,10 +3,10 @@
 // sound server's libraries into a start, and the first device opened finds
 // the module beside the library.
 #include "platform/audio_devices.h"
+#include "support/loaded_libraries.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -22,20 +22,11 @@ QString consoleLibrary()
     return QFileInfo(QString::fromLocal8Bit(found.dli_fname)).absoluteFilePath();
 }
 
-bool mappedHere(const char *name)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
-}
-
 TEST(SoundModule, TheLibraryLoadsNoSoundLibraryOfItsOwn)
 {
     const QString library = consoleLibrary();
     ASSERT_TRUE(library.endsWith(QLatin1String("libvoqlib.so"))) << library.toStdString();
-    QProcess ldd;
-    ldd.start(QStringLiteral("ldd"), {library});
-    ASSERT_TRUE(ldd.waitForFinished(30000));
-    const QByteArray loaded = ldd.readAllStandardOutput();
+    const QByteArray loaded = LibrariesLoadedWith(library);
     ASSERT_TRUE(loaded.contains("libQt6Widgets")) << loaded.toStdString();
     for (const char *sound : {"libQt6Multimedia", "libpulse", "libsndfile"})
         EXPECT_FALSE(loaded.contains(sound)) << sound << " is loaded with the console's library";
@@ -48,8 +39,8 @@ TEST(SoundModule, TheFirstDeviceOpenedLoadsTheModuleBesideTheLibrary)
     EXPECT_EQ(devices->openPlayback(PcmFormat{0, 8, 1}), nullptr);
     // Whether the PC has a sound output or not, the module is asked.
     devices->openPlayback(PcmFormat{});
-    EXPECT_TRUE(mappedHere("/libvoqsound.so"));
-    EXPECT_TRUE(mappedHere("libQt6Multimedia"));
+    EXPECT_TRUE(MappedHere("/libvoqsound.so"));
+    EXPECT_TRUE(MappedHere("libQt6Multimedia"));
 }
 
 } // namespace
