@@ -6,9 +6,9 @@
 #include "boxcmd/engines.h"
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
+#include "boxcmd/service_commands.h"
 #include "core/console.h"
 #include "hostlink/command_frame.h"
-#include "hostlink/service_commands.h"
 #include "seatmap/seat_tables_state.h"
 
 #include <vector>

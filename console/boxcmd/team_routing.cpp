@@ -6,6 +6,7 @@
 #include "boxcmd/engines.h"
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
+#include "boxcmd/switch_list_builders.h"
 #include "boxcmd/team_list.h"
 #include "classes/class_state.h"
 #include "core/console.h"

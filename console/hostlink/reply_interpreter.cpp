@@ -14,7 +14,6 @@
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "hostlink/hostlink_state.h"
-#include "hostlink/service_commands.h"
 #include "hostlink/transmission_log.h"
 #include "interpreter/audio_routing.h"
 #include "mainwin/main_window.h"

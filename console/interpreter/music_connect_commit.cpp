@@ -1,10 +1,10 @@
 #include "interpreter/music_connect_commit.h"
 
+#include "boxcmd/service_commands.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/option_record.h"
 #include "core/settings_files.h"
-#include "hostlink/service_commands.h"
 #include "interpreter/music_connect_model.h"
 #include "modes/modes_state.h"
 #include "panel/button_panel.h"

@@ -3,6 +3,8 @@
 #include "mainwin/main_window.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/service_commands.h"
+#include "boxcmd/zyl_link.h"
 #include "classes/class_state.h"
 #include "classes/classes.h"
 #include "classes/seat_lookups.h"
@@ -13,9 +15,7 @@
 #include "exam/exam_state.h"
 #include "exam/seat_answers.h"
 #include "hostlink/hostlink_state.h"
-#include "hostlink/service_commands.h"
 #include "hostlink/transmission_log.h"
-#include "hostlink/zyl_link.h"
 #include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"

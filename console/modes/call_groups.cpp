@@ -1,9 +1,9 @@
 #include "modes/call_groups.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/switch_list_builders.h"
 #include "core/console.h"
 #include "core/message_box.h"
-#include "hostlink/switch_lists.h"
 #include "hostlink/transmission_log.h"
 #include "modes/function_modes.h"
 #include "modes/item_marks.h"

@@ -4,6 +4,8 @@
 
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/service_commands.h"
+#include "boxcmd/switch_list_builders.h"
 #include "classes/class_state.h"
 #include "classes/classes.h"
 #include "classes/help_switches.h"
@@ -12,8 +14,6 @@
 #include "exam/exam_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
-#include "hostlink/service_commands.h"
-#include "hostlink/switch_lists.h"
 #include "hostlink/transmission_log.h"
 #include "interpreter/audio_routing.h"
 #include "mainwin/main_window.h"

@@ -6,12 +6,12 @@
 
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/service_commands.h"
 #include "camera/camera_video.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/utilities.h"
 #include "hostlink/hostlink_state.h"
-#include "hostlink/service_commands.h"
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/main_window.h"
 #include "mainwin/main_windows_state.h"

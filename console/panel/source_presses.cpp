@@ -5,6 +5,7 @@
 #include "panel/button_panel.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/switch_list_builders.h"
 #include "core/console.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"

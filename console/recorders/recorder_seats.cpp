@@ -1,8 +1,8 @@
 #include "recorders/recorder_seats.h"
 
+#include "boxcmd/service_commands.h"
 #include "core/console.h"
 #include "core/message_box.h"
-#include "hostlink/service_commands.h"
 #include "modes/item_marks.h"
 #include "modes/seat_releases.h"
 #include "panel/panel_state.h"

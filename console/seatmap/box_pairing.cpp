@@ -160,3 +160,24 @@ bool ConnectButtonVisible(const Console &console, int kind, int seat)
 {
     return console.seats.controls.isShown(controlsOf(kind).button, seat);
 }
+
+void PairNextSeat(Console &console, int kind)
+{
+    const SeatTablesState &seats = console.seats;
+    const SeatMapState &seatmap = console.seatmap;
+    for (int seat = 1; seat <= console.core.SeatCount && seat <= MaxSeats; ++seat) {
+        bool rowOk = false;
+        bool colOk = false;
+        const int row = seats.SeatLocate[seat].Row.trimmed().toInt(&rowOk);
+        const int col = seats.SeatLocate[seat].Col.trimmed().toInt(&colOk);
+        if (!rowOk || !colOk || row != seatmap.PairLocateRow || col != seatmap.PairLocateCol + 1)
+            continue;
+        if (!ConnectButtonVisible(console, kind, seat))
+            return;
+        if (kind == 1)
+            A_ConnectButton_Click(console, seat);
+        else if (kind == 2)
+            M_ConnectButton_Click(console, seat);
+        return;
+    }
+}

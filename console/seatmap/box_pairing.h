@@ -45,3 +45,7 @@ void ShowZylLinked(Console &console, int seat, const QString &tooltip);
 // Whether the seat's VOQ (kind 1) or ZYL (kind 2) pairing button is shown.
 bool ConnectButtonVisible(const Console &console, int kind, int seat);
 
+// Automatic pairing: after a box answered its link test, presses the
+// pairing button (kind 1 VOQ, 2 ZYL) of the next seat in the same
+// seat-locate row; nothing at the end of the row.
+void PairNextSeat(Console &console, int kind);

@@ -1,7 +1,7 @@
 #include "hostlink_fixture.h"
 
+#include "boxcmd/service_commands.h"
 #include "hostlink/hostlink_state.h"
-#include "hostlink/service_commands.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/panel_state.h"
 #include "seatmap/box_pairing.h"
@@ -9,6 +9,7 @@
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
+#include "usbxfer/recorder_module_update.h"
 
 #include <QTimer>
 

@@ -1,6 +1,7 @@
-#include "hostlink/zyl_link.h"
+#include "boxcmd/zyl_link.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/switch_list_builders.h"
 #include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/progress_form.h"
