@@ -8,6 +8,7 @@
 #include "boxcmd/neighbours.h"
 #include "camera/camera_video.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
@@ -15,7 +16,6 @@
 #include "hostlink/transmission_log.h"
 #include "mainwin/mainwin_state.h"
 #include "netbox/network_boxes.h"
-#include "seatmap/seat_tables_state.h"
 
 namespace boxcmd {
 

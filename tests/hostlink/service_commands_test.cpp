@@ -1,5 +1,6 @@
 #include "hostlink_fixture.h"
 
+#include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
 #include "mainwin/mainwin_state.h"
@@ -7,7 +8,6 @@
 #include "seatmap/box_pairing.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QTimer>
