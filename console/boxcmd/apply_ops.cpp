@@ -10,13 +10,13 @@
 #include "boxcmd/switch_list_builders.h"
 #include "camera/camera_video.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
 #include "hostlink/transmission_log.h"
 #include "mainwin/mainwin_state.h"
 #include "netbox/network_boxes.h"
-#include "seatmap/seat_tables_state.h"
 
 namespace boxcmd {
 

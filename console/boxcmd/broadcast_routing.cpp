@@ -11,12 +11,12 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/progress_form.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
 #include "netbox/network_boxes.h"
 #include "recorders/box_recorder_frames.h"
-#include "seatmap/seat_tables_state.h"
 
 namespace boxcmd {
 

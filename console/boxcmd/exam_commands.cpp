@@ -8,6 +8,7 @@
 #include "boxcmd/neighbours.h"
 #include "core/console.h"
 #include "core/progress_form.h"
+#include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "exam/exam_engine.h"
 #include "exam/exam_settings.h"
@@ -16,7 +17,6 @@
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/main_window.h"
-#include "seatmap/seat_tables_state.h"
 
 namespace boxcmd {
 

@@ -8,8 +8,8 @@
 #include "boxcmd/neighbours.h"
 #include "boxcmd/service_commands.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <vector>
 

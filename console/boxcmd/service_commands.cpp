@@ -3,6 +3,7 @@
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/switch_list_builders.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
@@ -11,7 +12,6 @@
 #include "mainwin/main_window.h"
 #include "modes/function_modes.h"
 #include "panel/button_panel.h"
-#include "seatmap/seat_tables_state.h"
 
 void SendSpeakerRoute(Console &console)
 {

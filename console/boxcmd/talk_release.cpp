@@ -7,13 +7,13 @@
 #include "boxcmd/switch_list_builders.h"
 #include "core/console.h"
 #include "core/progress_form.h"
+#include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
 #include "mainwin/main_window.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seat_tables_state.h"
 
 namespace boxcmd {
 

@@ -5,10 +5,10 @@
 #include "classes/roll_call.h"
 #include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_windows_state.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seat_tables_state.h"
 
 namespace {
 

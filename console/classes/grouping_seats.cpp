@@ -3,10 +3,10 @@
 #include "classes/class_state.h"
 #include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "modes/modes_state.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_checks.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "records/class_records.h"
-#include "seatmap/seat_tables_state.h"
 
 namespace {
 

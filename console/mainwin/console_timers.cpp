@@ -7,10 +7,11 @@
 #include "boxcmd/zyl_link.h"
 #include "classes/class_state.h"
 #include "classes/classes.h"
-#include "classes/seat_lookups.h"
 #include "classes/grouping_seats.h"
+#include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "exam/exam_state.h"
 #include "exam/seat_answers.h"
@@ -26,7 +27,6 @@
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QTimer>

@@ -8,6 +8,7 @@
 #include "core/console.h"
 #include "core/help_message_form.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "exam/answer_keys.h"
 #include "exam/exam_results.h"
 #include "exam/exam_state.h"
@@ -30,7 +31,6 @@
 #include "seatmap/label_mode.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "texts/key_help.h"
 

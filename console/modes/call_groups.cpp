@@ -4,6 +4,7 @@
 #include "boxcmd/switch_list_builders.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/transmission_log.h"
 #include "modes/function_modes.h"
 #include "modes/item_marks.h"
@@ -11,7 +12,6 @@
 #include "seatmap/rect_selection.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 

@@ -10,6 +10,7 @@
 #include "classes/class_state.h"
 #include "classes/help_switches.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "exam/exam_results.h"
 #include "hostlink/command_frame.h"
 #include "modes/external_programs.h"
@@ -23,7 +24,6 @@
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 #include <array>

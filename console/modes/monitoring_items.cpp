@@ -9,6 +9,7 @@
 #include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "hostlink/transmission_log.h"
 #include "mainwin/busy_and_focus.h"
@@ -20,7 +21,6 @@
 #include "modes/two_list_form.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 

@@ -7,13 +7,13 @@
 #include "boxcmd/phone_calls.h"
 #include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "modes/call_groups.h"
 #include "modes/modes_state.h"
 #include "netbox/net_phone.h"
 #include "netbox/netbox_state.h"
 #include "netbox/text_handlers.h"
 #include "netbox/text_links.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 #include <map>

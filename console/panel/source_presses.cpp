@@ -7,6 +7,7 @@
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/switch_list_builders.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
@@ -16,7 +17,6 @@
 #include "panel/source_marks.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seat_tables_state.h"
 
 namespace {
 

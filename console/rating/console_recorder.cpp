@@ -5,6 +5,7 @@
 #include "core/file_helpers.h"
 #include "core/message_box.h"
 #include "core/program_folders.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_file_names.h"
 #include "core/utilities.h"
 #include "mainwin/busy_and_focus.h"
@@ -21,7 +22,6 @@
 #include "rating/recorder_class.h"
 #include "rating/recorder_windows.h"
 #include "recorders/recorders_state.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <QDir>
 #include <QFileInfo>

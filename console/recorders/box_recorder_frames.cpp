@@ -2,9 +2,9 @@
 
 #include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"
 #include "panel/panel_state.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 #include <array>

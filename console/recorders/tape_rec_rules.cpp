@@ -4,6 +4,7 @@
 #include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
@@ -16,7 +17,6 @@
 #include "recorders/recorders_state.h"
 #include "recorders/tape_deck_sequences.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <QTimer>
 

@@ -1,10 +1,10 @@
 #include "seatfaces/seat_face_dispatcher.h"
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "modes/modes_state.h"
 #include "netbox/network_boxes.h"
 #include "seatfaces/seat_faces.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "interpreter/audio_routing.h"
 #include "mainwin/main_window.h"
 #include "mainwin/main_windows_state.h"
@@ -12,7 +13,6 @@
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <QTimer>
 

@@ -2,7 +2,7 @@
 
 #include "classes/seat_lookups.h"
 #include "core/console.h"
-#include "seatmap/seat_tables_state.h"
+#include "core/seat_tables_state.h"
 #include "usbxfer/student_work_folders.h"
 #include "usbxfer/usbxfer_state.h"
 

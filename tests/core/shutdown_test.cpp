@@ -2,6 +2,7 @@
 #include "app/startup.h"
 #include "classes/class_state.h"
 #include "core/option_record.h"
+#include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "exam/exam_results.h"
 #include "exam/exam_state.h"
@@ -17,7 +18,6 @@
 #include "recorders/recorders_state.h"
 #include "records/records_state.h"
 #include "seatmap/seat_controls.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/test_console_app.h"
 
 #include <QDir>

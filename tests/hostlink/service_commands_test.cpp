@@ -1,13 +1,13 @@
 #include "hostlink_fixture.h"
 
 #include "boxcmd/service_commands.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/panel_state.h"
 #include "seatmap/box_pairing.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "usbxfer/recorder_module_update.h"
 

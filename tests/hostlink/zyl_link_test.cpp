@@ -2,10 +2,10 @@
 
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/zyl_link.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/transmission_log.h"
 #include "modes/modes_state.h"
-#include "seatmap/seat_tables_state.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 // after a switch on or off.
 #include "classes/broadcast_group_form.h"
 #include "classes/exercise_team_form.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin_fixture.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "rating/rating_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/memory_serial_port.h"
 #include "support/modal_answerer.h"
 

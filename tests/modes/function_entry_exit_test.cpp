@@ -6,9 +6,10 @@
 
 #include "boxcmd/connect_sub.h"
 #include "classes/broadcast_group_form.h"
+#include "classes/classes.h"
 #include "classes/exercise_team_form.h"
 #include "classes/group_seat_forms.h"
-#include "classes/classes.h"
+#include "core/seat_tables_state.h"
 #include "exam/exam_results.h"
 #include "exam/results_state.h"
 #include "interpreter/audio_routing.h"
@@ -20,7 +21,6 @@
 #include "recorders/box_recorders.h"
 #include "recorders/recorders_state.h"
 #include "recorders/tape_rec_form.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/modal_answerer.h"
 #include "support/qt_printers.h"
 

@@ -5,6 +5,7 @@
 
 #include "boxcmd/boxcmd_state.h"
 #include "camera/camera_state.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"
@@ -12,7 +13,6 @@
 #include "recorders/box_recorder_window.h"
 #include "recorders/recorders_state.h"
 #include "recorders/tape_rec_form.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/modal_answerer.h"
 #include "support/qt_printers.h"
 #include "two_list_answer.h"

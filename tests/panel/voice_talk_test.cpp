@@ -1,11 +1,11 @@
 // The teacher's voice talk in team practice, free source and the exam, on
 // network boxes with the voice-talk control.
 #include "exam/exam_state.h"
+#include "core/seat_tables_state.h"
 #include "modes/modes_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_fixture.h"
 #include "panel/panel_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/recording_kelvo.h"
 
 #include <gtest/gtest.h>
