@@ -35,6 +35,7 @@ VOQ_DECLARE_STATE(MainWinState)
 VOQ_DECLARE_STATE(HostLinkState)
 VOQ_DECLARE_STATE(RecordersState)
 VOQ_DECLARE_STATE(CameraState)
+VOQ_DECLARE_STATE_PART(CameraState, CallKeyMode)
 VOQ_DECLARE_STATE(BoxCmdState)
 VOQ_DECLARE_STATE(InterpreterState)
 VOQ_DECLARE_STATE(RatingState)
@@ -106,6 +107,8 @@ public:
     HostLinkState &hostlink;
     RecordersState &recorders;
     CameraState &camera;
+    // The part of the camera state that the host link reads.
+    CallKeyMode &callKeyMode;
     SettingsTables settings;
     FolderState folders;
 private:
