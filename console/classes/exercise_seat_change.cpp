@@ -3,12 +3,12 @@
 #include "boxcmd/connect_sub.h"
 #include "classes/class_state.h"
 #include "classes/roll_call.h"
-#include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/student_seats.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_windows_state.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/seat_tables_state.h"
+#include "seatmap/seat_views.h"
 
 namespace {
 

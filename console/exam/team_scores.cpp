@@ -1,7 +1,7 @@
 #include "exam/team_scores.h"
 
-#include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/student_seats.h"
 #include "exam/decimal_text.h"
 #include "exam/exam_scores.h"
 #include "exam/exam_settings.h"

@@ -7,6 +7,7 @@
 #include "classes/classes.h"
 #include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/student_seats.h"
 #include "core/utilities.h"
 #include "exam/exam_engine.h"
 #include "exam/exam_results.h"
@@ -28,8 +29,8 @@
 #include "seatfaces/seat_faces.h"
 #include "seatmap/box_pairing.h"
 #include "seatmap/help_queue.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/seat_tables_state.h"
+#include "seatmap/seat_views.h"
 
 #include <QColor>
 

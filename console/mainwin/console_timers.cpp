@@ -3,12 +3,14 @@
 #include "mainwin/main_window.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/source_table.h"
 #include "classes/class_state.h"
 #include "classes/classes.h"
-#include "classes/seat_lookups.h"
 #include "classes/grouping_seats.h"
+#include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/student_seats.h"
 #include "core/utilities.h"
 #include "exam/exam_state.h"
 #include "exam/seat_answers.h"
@@ -25,8 +27,8 @@
 #include "recorders/recorders_state.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_controls.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/seat_tables_state.h"
+#include "seatmap/seat_views.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QTimer>

@@ -4,10 +4,10 @@
 
 #include "classes/class_state.h"
 #include "classes/classes.h"
-#include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/help_message_form.h"
 #include "core/message_box.h"
+#include "core/student_seats.h"
 #include "exam/answer_keys.h"
 #include "exam/exam_results.h"
 #include "exam/exam_state.h"
@@ -29,8 +29,8 @@
 #include "seatmap/help_queue.h"
 #include "seatmap/label_mode.h"
 #include "seatmap/seat_controls.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/seat_tables_state.h"
+#include "seatmap/seat_views.h"
 #include "seatmap/seatmap_state.h"
 #include "texts/key_help.h"
 

@@ -2,6 +2,7 @@
 // source buttons, seat pictures and view and the boxes' mode.
 #include "modes/function_modes.h"
 
+#include "boxcmd/booth_map.h"
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
 #include "classes/class_state.h"
@@ -26,8 +27,8 @@
 #include "seatmap/seat_colors.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/seat_tables_state.h"
+#include "seatmap/seat_views.h"
 
 #include <algorithm>
 #include <array>

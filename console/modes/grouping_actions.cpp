@@ -6,6 +6,7 @@
 #include "modes/function_modes.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/source_table.h"
 #include "classes/class_state.h"
 #include "classes/classes.h"
 #include "classes/teacher_files.h"

@@ -8,6 +8,7 @@
 #include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/student_seats.h"
 #include "core/utilities.h"
 #include "hostlink/transmission_log.h"
 #include "hostlink/zyl_link.h"
@@ -19,8 +20,8 @@
 #include "modes/modes_state.h"
 #include "modes/two_list_form.h"
 #include "seatmap/seat_checks.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/seat_tables_state.h"
+#include "seatmap/seat_views.h"
 
 #include <algorithm>
 

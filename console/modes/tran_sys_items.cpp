@@ -6,6 +6,7 @@
 // set: the panel is then left to the next function's layout.
 #include "modes/function_modes.h"
 
+#include "boxcmd/booth_map.h"
 #include "boxcmd/connect_sub.h"
 #include "camera/camera_video.h"
 #include "core/console.h"
@@ -18,8 +19,8 @@
 #include "rating/console_recording.h"
 #include "recorders/box_recorders.h"
 #include "recorders/recorders_state.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/seat_tables_state.h"
+#include "seatmap/seat_views.h"
 
 #include <algorithm>
 #include <array>

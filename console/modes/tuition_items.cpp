@@ -6,6 +6,7 @@
 
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/source_table.h"
 #include "camera/camera_video.h"
 #include "core/console.h"
 #include "core/message_box.h"
@@ -25,8 +26,8 @@
 #include "recorders/box_recorders.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_checks.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/seat_tables_state.h"
+#include "seatmap/seat_views.h"
 
 #include <algorithm>
 

@@ -5,6 +5,7 @@
 #include "panel/button_panel.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/source_table.h"
 #include "core/console.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
@@ -12,10 +13,9 @@
 #include "mainwin/main_window.h"
 #include "netbox/network_boxes.h"
 #include "panel/panel_state.h"
-#include "panel/source_marks.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/seat_tables_state.h"
+#include "seatmap/seat_views.h"
 
 namespace {
 

@@ -1,13 +1,14 @@
 #include "recorders/recorder_seats.h"
 
+#include "boxcmd/source_table.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "hostlink/service_commands.h"
 #include "modes/item_marks.h"
 #include "modes/seat_releases.h"
 #include "panel/panel_state.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/seat_tables_state.h"
+#include "seatmap/seat_views.h"
 
 #include <algorithm>
 

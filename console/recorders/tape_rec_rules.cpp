@@ -1,22 +1,22 @@
 #include "recorders/tape_rec_rules.h"
 
+#include "boxcmd/box_recorder_frames.h"
 #include "boxcmd/connect_sub.h"
-#include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/student_seats.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "modes/item_marks.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
-#include "recorders/box_recorder_frames.h"
 #include "recorders/recorder_audio_buttons.h"
 #include "recorders/recorder_seats.h"
 #include "recorders/recorders_state.h"
 #include "recorders/tape_deck_sequences.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/seat_tables_state.h"
+#include "seatmap/seat_views.h"
 
 #include <QTimer>
 

@@ -1,5 +1,7 @@
 #include "seatmap/rect_selection.h"
 
+#include "boxcmd/source_table.h"
+#include "core/active_seats.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "interpreter/audio_routing.h"
@@ -11,8 +13,8 @@
 #include "seatmap/label_mode.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_checks.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/seat_tables_state.h"
+#include "seatmap/seat_views.h"
 
 #include <QTimer>
 

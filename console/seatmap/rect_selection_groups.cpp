@@ -1,5 +1,6 @@
 #include "seatmap/rect_selection.h"
 
+#include "boxcmd/source_table.h"
 #include "classes/classes.h"
 #include "core/console.h"
 #include "core/message_box.h"
@@ -8,8 +9,8 @@
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seatmap/rect_selection_steps.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/seat_tables_state.h"
+#include "seatmap/seat_views.h"
 
 #include <QSet>
 

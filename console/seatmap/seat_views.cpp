@@ -1,8 +1,8 @@
 #include "seatmap/seat_views.h"
 
 #include "classes/class_state.h"
-#include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/student_seats.h"
 #include "exam/exam_state.h"
 #include "mainwin/main_window.h"
 #include "mainwin/main_windows_state.h"

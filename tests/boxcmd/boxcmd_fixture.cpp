@@ -1,5 +1,6 @@
 #include "boxcmd_fixture.h"
 
+#include "boxcmd/source_table.h"
 #include "hostlink/command_frame.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_tables_state.h"

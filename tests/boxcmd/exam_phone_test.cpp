@@ -3,8 +3,8 @@
 #include "boxcmd_fixture.h"
 
 #include "boxcmd/boxcmd_state.h"
+#include "boxcmd/poll_round_time.h"
 #include "exam/exam_state.h"
-#include "exam/poll_round_time.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"

@@ -3,6 +3,7 @@
 #include "boxcmd_fixture.h"
 
 #include "boxcmd/boxcmd_state.h"
+#include "boxcmd/source_table.h"
 #include "hostlink/hostlink_state.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_controls.h"

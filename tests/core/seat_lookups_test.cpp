@@ -1,5 +1,6 @@
 #include "classes/class_state.h"
 #include "classes/seat_lookups.h"
+#include "core/student_seats.h"
 #include "records/records_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"

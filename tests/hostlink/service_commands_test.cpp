@@ -1,5 +1,6 @@
 #include "hostlink_fixture.h"
 
+#include "boxcmd/source_table.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
 #include "mainwin/mainwin_state.h"

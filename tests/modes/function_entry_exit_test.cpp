@@ -5,10 +5,11 @@
 #include "modes_lab.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/source_table.h"
 #include "classes/broadcast_group_form.h"
+#include "classes/classes.h"
 #include "classes/exercise_team_form.h"
 #include "classes/group_seat_forms.h"
-#include "classes/classes.h"
 #include "exam/exam_results.h"
 #include "exam/results_state.h"
 #include "interpreter/audio_routing.h"
