@@ -7,13 +7,13 @@
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"
 #include "hostlink/transmission_log.h"
 #include "mainwin/mainwin_state.h"
-#include "seatmap/seat_tables_state.h"
 
 namespace boxcmd {
 

@@ -2,9 +2,9 @@
 
 #include "boxcmd/source_table.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "core/student_seats.h"
 #include "hostlink/command_frame.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 #include <array>

@@ -8,7 +8,7 @@
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
 #include "boxcmd/pellar_command.h"
-#include "classes/class_state.h"
+#include "core/class_roster.h"
 #include "core/console.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
@@ -56,7 +56,7 @@ void SendBoxStartup(Console &c, BoxModel m)
     // The reset must go out even right after program start.
     c.hostlink.HostFrameSent = true;
     ResetAllRouting(c, BoxModel::KD);
-    ConnectSub::SetBoxCallEnable(c, c.classes.BoxHelpMode);
+    ConnectSub::SetBoxCallEnable(c, c.roster.BoxHelpMode);
     c.hostlink.HostFrameSent = false;
     sendUnmarkedOrShort(c, 'P', 2, 0);
 }

@@ -10,11 +10,11 @@
 #include "boxcmd/poll_round_time.h"
 #include "core/console.h"
 #include "core/progress_form.h"
+#include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/main_window.h"
-#include "seatmap/seat_tables_state.h"
 
 namespace boxcmd {
 

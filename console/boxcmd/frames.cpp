@@ -2,10 +2,10 @@
 
 #include "boxcmd/boxcmd_state.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
-#include "seatmap/seat_tables_state.h"
 
 namespace boxcmd {
 

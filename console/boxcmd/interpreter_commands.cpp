@@ -9,12 +9,12 @@
 #include "boxcmd/neighbours.h"
 #include "core/console.h"
 #include "core/progress_form.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"
 #include "hostlink/transmission_log.h"
-#include "seatmap/seat_tables_state.h"
 
 namespace boxcmd {
 

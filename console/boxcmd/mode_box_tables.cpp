@@ -1,7 +1,7 @@
 #include "boxcmd/mode_box_tables.h"
 
 #include "core/console.h"
-#include "seatmap/seat_tables_state.h"
+#include "core/seat_tables_state.h"
 
 #include <algorithm>
 

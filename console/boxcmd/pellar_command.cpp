@@ -4,8 +4,8 @@
 #include "boxcmd/frames.h"
 #include "core/companion_program.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "boxcmd/poll_round_time.h"
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 

@@ -7,9 +7,9 @@
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/service_commands.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <vector>
 

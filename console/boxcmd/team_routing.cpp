@@ -8,14 +8,14 @@
 #include "boxcmd/mode_box_tables.h"
 #include "boxcmd/neighbours.h"
 #include "boxcmd/team_list.h"
-#include "classes/class_state.h"
+#include "core/class_roster.h"
 #include "core/console.h"
 #include "core/progress_form.h"
+#include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 
@@ -27,9 +27,9 @@ bool countsForTeams(const Console &c, int seat)
 {
     if (!c.seats.SeatInfo[seat].Active)
         return false;
-    if (!c.classes.RollCallTaken)
+    if (!c.roster.RollCallTaken)
         return true;
-    const int state = c.classes.Presence[seat].State;
+    const int state = c.roster.Presence[seat].State;
     return state == 1 || state == 2;
 }
 

@@ -3,7 +3,7 @@
 #include "camera/camera_settings_files.h"
 #include "core/console.h"
 #include "core/file_helpers.h"
-#include "seatmap/seat_tables_state.h"
+#include "core/seat_tables_state.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,13 +1,14 @@
 #include "camera/camera_link.h"
+#include "boxcmd/connect_sub.h"
 #include "camera/camera_state.h"
 #include "camera/camera_video.h"
 #include "camera/picture_integrators.h"
 #include "camera/preview_decision.h"
 #include "camera/preview_switching.h"
 #include "camera/video_source_form.h"
-#include "boxcmd/connect_sub.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/transmission_log.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
@@ -15,7 +16,6 @@
 #include "mainwin/mainwin_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
-#include "seatmap/seat_tables_state.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "classes/class_state.h"
 #include "core/active_seats.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/transmission_log.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "seatfaces/face_pictures.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <array>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "classes/grouping_seats.h"
 #include "classes/locate_lines.h"
 #include "core/console.h"
-#include "seatmap/seat_tables_state.h"
+#include "core/seat_tables_state.h"
 
 #include <vector>
 

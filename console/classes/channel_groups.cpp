@@ -4,9 +4,9 @@
 #include "classes/grouping_seats.h"
 #include "classes/team_patterns.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_code_value.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "seatmap/seat_code_value.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "classes/class_state.h"
 #include "classes/teacher_files.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_files_io.h"
 #include "panel/button_panel.h"
 #include "platform/program_folder.h"
 #include "platform/text_trim.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 QString CleanRosterName(QString name)

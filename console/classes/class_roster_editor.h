@@ -1,7 +1,7 @@
 #pragma once
 
-#include "classes/roster.h"
 #include "classes/roster_grid.h"
+#include "core/class_roster.h"
 
 #include <QString>
 #include <QStringList>

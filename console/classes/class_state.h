@@ -1,6 +1,6 @@
 #pragma once
 
-#include "classes/roster.h"
+#include "core/class_roster.h"
 #include "core/seat_tables.h"
 #include "platform/settings_text.h"
 
@@ -13,15 +13,6 @@
 class ClassForm;
 class TeacherForm;
 
-
-// Attendance per seat: the box's answer to the current roll call (5 when the
-// box answered or logged in) and the attendance state (0 none, 1 present,
-// 2 late, 3 absent, 4 left early).
-struct PresenceRow {
-    quint8 BoxAnswer = 0;
-    quint8 State = 0;
-};
-
 // The group or team number picked in an assignment dialog, and whether it
 // was opened by that pick ("New No.").
 struct AssignChoice {
@@ -29,25 +20,9 @@ struct AssignChoice {
     bool IsNew = false;
 };
 
-struct ClassState {
-    PerSeat<StudentRow> Students;
-    PerSeat<PresenceRow> Presence{};
-    bool RollCallTaken = false;
-    // A roll call is open (function 1 item 1).
-    bool RollCallRunning = false;
-
-    // Colour of each broadcast group or exercise team by number (entry 0
-    // unused; grows with the numbers handed out), and the palette row handed
-    // out last (0 when a new grouping starts).
-    std::vector<qint32> GroupColors = std::vector<qint32>(41);
-    int LastPaletteIndex = 0;
-    quint8 RollCallType = 0; // 1 take the roll, 2 view only
-    quint8 RollCallKind = 0; // 1 new roll call, 2 continuous roll call, 3 spot check
-    bool CallButtonOn = true;
+struct ClassState : ClassRoster {
     // The tab the two-tab help and roll-call window showed when it closed.
     int HelpCallLastTab = 0;
-    // True as the start-up leaves it (help calls accepted).
-    bool BoxHelpMode = true;
 
     // Attendance per student number 1 to 80 (0 to 4 as in Presence), so
     // that it follows a student who moves to another seat.

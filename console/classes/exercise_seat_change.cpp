@@ -4,10 +4,10 @@
 #include "classes/class_state.h"
 #include "classes/roll_call.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "core/student_seats.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_windows_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seat_views.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "core/student_seats.h"
 #include "modes/modes_state.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_checks.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <array>
 

@@ -5,6 +5,7 @@
 #include "classes/locate_lines.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "core/utilities.h"
 #include "mainwin/main_window.h"
@@ -13,7 +14,6 @@
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 #include <array>

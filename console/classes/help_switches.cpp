@@ -4,10 +4,10 @@
 #include "classes/class_state.h"
 #include "classes/roll_call.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/main_window.h"
 #include "panel/panel_state.h"
 #include "seatmap/help_queue.h"
-#include "seatmap/seat_tables_state.h"
 
 void ApplyHelpSwitch(Console &console, SwitchWindow window, bool on)
 {

@@ -2,8 +2,8 @@
 
 #include "classes/grid_coords.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "seatmap/seat_code_value.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 #include <cstdlib>

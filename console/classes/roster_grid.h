@@ -1,6 +1,6 @@
 #pragma once
 
-#include "classes/roster.h"
+#include "core/class_roster.h"
 
 #include <QChar>
 #include <QString>

@@ -5,10 +5,10 @@
 #include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/file_helpers.h"
+#include "core/seat_tables_state.h"
 #include "core/student_seats.h"
 #include "platform/program_folder.h"
 #include "platform/settings_text.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <QList>
 

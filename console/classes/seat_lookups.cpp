@@ -2,9 +2,9 @@
 
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "core/student_seats.h"
 #include "records/class_records.h"
-#include "seatmap/seat_tables_state.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "classes/class_lists.h"
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seat_tables_state.h"
 
 void ClearSeatOperFlags(Console &console)
 {

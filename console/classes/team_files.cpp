@@ -1,9 +1,9 @@
 #include "classes/teacher_files.h"
 #include "classes/team_patterns.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_files_io.h"
 #include "modes/modes_state.h"
 #include "platform/program_folder.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <QFileInfo>
 

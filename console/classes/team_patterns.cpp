@@ -4,9 +4,9 @@
 #include "classes/grouping_seats.h"
 #include "classes/locate_lines.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "modes/modes_state.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 #include <vector>

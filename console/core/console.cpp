@@ -1,5 +1,6 @@
 #include "core/console.h"
 
+#include "core/console_seams.h"
 #include "core/program_folders.h"
 #include "core/settings_file_names.h"
 #include "platform/program_folder.h"
@@ -9,6 +10,7 @@ Console::Console(const QString &programFolder, std::unique_ptr<Clock> clock)
     , seats(*seatsOwner_)
     , seatmap(*seatmapOwner_)
     , classes(*classesOwner_)
+    , roster(StatePart<ClassRoster>(classes))
     , modes(*modesOwner_)
     , panel(*panelOwner_)
     , faces(*facesOwner_)
@@ -33,6 +35,7 @@ Console::Console(const QString &programFolder, std::unique_ptr<Clock> clock)
     core.ParFolder = joinPath(programFolder, QLatin1String(ParFolderName));
     core.LanguageFolder = joinPath(programFolder, QLatin1String(LanguageFolderName));
     SetProgramFolders(*this);
+    FillConsoleSeams(*this);
 }
 
 Console::~Console() = default;

@@ -24,6 +24,7 @@
 VOQ_DECLARE_STATE(SeatTablesState)
 VOQ_DECLARE_STATE(SeatMapState)
 VOQ_DECLARE_STATE(ClassState)
+VOQ_DECLARE_STATE_PART(ClassState, ClassRoster)
 VOQ_DECLARE_STATE(ModeState)
 VOQ_DECLARE_STATE(PanelState)
 VOQ_DECLARE_STATE(SeatFacesState)
@@ -77,6 +78,8 @@ public:
     SeatTablesState &seats;
     SeatMapState &seatmap;
     ClassState &classes;
+    // The part of the class state that the layers below the classes read.
+    ClassRoster &roster;
     RuntimeState runtime;
     ColorScheme colors;
 private:

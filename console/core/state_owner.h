@@ -44,3 +44,24 @@ private:
     {                                                                                              \
         delete state;                                                                              \
     }
+
+// A part of a subsystem's state that folders below the subsystem read (the
+// class roster the host link reads, ...): declared in a lower folder and a
+// base of the owner's state, so the Console hands it out by its own name
+// (console.roster) while the owner's readers keep theirs
+// (console.classes.Students). Declared in console.h after the owner, defined
+// beside the owner where the derivation is visible.
+template <typename Part, typename Owner>
+Part &StatePart(Owner &owner);
+
+#define VOQ_DECLARE_STATE_PART(Owner, Part)                                                        \
+    struct Part;                                                                                   \
+    template <>                                                                                    \
+    Part &StatePart<Part, Owner>(Owner & owner);
+
+#define VOQ_DEFINE_STATE_PART(Owner, Part)                                                         \
+    template <>                                                                                    \
+    Part &StatePart<Part, Owner>(Owner & owner)                                                    \
+    {                                                                                              \
+        return owner;                                                                              \
+    }

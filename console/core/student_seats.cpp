@@ -1,7 +1,7 @@
 #include "core/student_seats.h"
 
 #include "core/console.h"
-#include "seatmap/seat_tables_state.h"
+#include "core/seat_tables_state.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "classes/classes.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "exam/answer_keys.h"
 #include "exam/exam_settings.h"
 #include "exam/exam_state.h"
@@ -12,7 +13,6 @@
 #include "modes/modes_state.h"
 #include "seatmap/seat_colors.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seat_tables_state.h"
 
 namespace {
 

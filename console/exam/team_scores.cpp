@@ -1,13 +1,13 @@
 #include "exam/team_scores.h"
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "core/student_seats.h"
 #include "exam/decimal_text.h"
 #include "exam/exam_scores.h"
 #include "exam/exam_settings.h"
 #include "exam/exam_state.h"
 #include "exam/seat_answers.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 #include <array>

@@ -4,6 +4,7 @@
 #include "classes/class_state.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "exam/exam_layout_model.h"
 #include "exam/exam_settings.h"
@@ -17,7 +18,6 @@
 #include "mainwin/main_window.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seat_tables_state.h"
 
 std::vector<int> SeatsToFetch(const Console &console)
 {

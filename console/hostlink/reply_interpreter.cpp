@@ -3,10 +3,11 @@
 #include "boxcmd/connect_sub.h"
 #include "camera/camera_state.h"
 #include "camera/camera_video.h"
-#include "classes/class_state.h"
 #include "classes/classes.h"
 #include "classes/seat_lookups.h"
+#include "core/class_roster.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "core/student_seats.h"
 #include "core/utilities.h"
 #include "exam/exam_engine.h"
@@ -29,7 +30,6 @@
 #include "seatfaces/seat_faces.h"
 #include "seatmap/box_pairing.h"
 #include "seatmap/help_queue.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seat_views.h"
 
 #include <QColor>
@@ -362,7 +362,7 @@ void studentLogin(Console &c, const Reading &r, const Frame &f)
     row.Active = true;
     row.SeatText = qint16(student);
     row.StudentNo = qint16(student);
-    c.classes.Presence[r.seat] = {5, 1};
+    c.roster.Presence[r.seat] = {5, 1};
     showCallMark(c, r.seat, blanked(c.texts.value("MStr_Attend")));
     ShowSeatCallLayout(c, r.seat, true);
 }
@@ -375,7 +375,7 @@ void storageFull(Console &c, const Reading &r)
     const int student = GetSeatStudentNo(c, r.seat);
     QString entry = QStringLiteral("DISK FULL  >  %1.  ").arg(student, 3);
     if (!c.core.CurrentClass.trimmed().isEmpty() && isSeatNumber(student))
-        entry += c.classes.Students[student].Name.trimmed();
+        entry += c.roster.Students[student].Name.trimmed();
     if (c.recorders.AssignRecording)
         AssignRecPlayAddFull(c, entry);
     if (c.recorders.StuffRecording)
@@ -475,13 +475,13 @@ void phoneKeys(Console &c, const Frame &f)
 
 bool instantRollCall(Console &c, const Frame &f)
 {
-    if (c.core.CurrentFunction == 99 || !c.options.OptInstantCall || !c.classes.CallButtonOn
+    if (c.core.CurrentFunction == 99 || !c.options.OptInstantCall || !c.roster.CallButtonOn
         || f.upperAt(3) != 'F')
         return false;
     const int seat = f.twoDigits(1);
     if (!inSeatRange(c, seat))
         return false;
-    const int state = c.classes.Presence[seat].State;
+    const int state = c.roster.Presence[seat].State;
     if ((state == 3 || state == 4) && MarkSeatPresent(c, seat)) {
         ConnectSub::ClearBoxCall(c, 0);
         return true;
@@ -593,14 +593,14 @@ void HandleBoxCallKey(Console &c, int seat)
     const bool boothSeat = c.settings.SeatBoothTable[seat] > 0 && c.options.OptExcludeTranSite;
     const SeatInfoRow &row = c.seats.SeatInfo[seat];
     if (c.core.CurrentFunction == 1 && c.core.CurrentFunctionItem == 1) {
-        if (boothSeat || c.classes.RollCallType == 2 || !row.Active)
+        if (boothSeat || c.roster.RollCallType == 2 || !row.Active)
             return;
-        c.classes.Presence[seat].BoxAnswer = 5;
-        const char *key = c.classes.RollCallKind == 3 ? "MStr_NowAttend" : "MStr_Attend";
+        c.roster.Presence[seat].BoxAnswer = 5;
+        const char *key = c.roster.RollCallKind == 3 ? "MStr_NowAttend" : "MStr_Attend";
         showCallMark(c, seat, blanked(c.texts.value(key)));
         return;
     }
-    if (!c.options.OptBoxHelp || !c.classes.BoxHelpMode)
+    if (!c.options.OptBoxHelp || !c.roster.BoxHelpMode)
         return;
     if (c.core.CurrentFunction != 10 && boothSeat)
         return;

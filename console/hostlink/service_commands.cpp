@@ -5,6 +5,7 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/progress_form.h"
+#include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
@@ -15,7 +16,6 @@
 #include "modes/function_modes.h"
 #include "panel/button_panel.h"
 #include "seatmap/box_pairing.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "usbxfer/usb_transfer.h"
 

@@ -1,9 +1,9 @@
 #include "hostlink/switch_lists.h"
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/mainwin_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 #include "interpreter/booths.h"
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_tables.h"
 #include "interpreter/interpreter_state.h"
-#include "seatmap/seat_tables_state.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/option_record.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "hostlink/service_commands.h"
 #include "interpreter/music_connect_model.h"
@@ -10,7 +11,6 @@
 #include "panel/button_panel.h"
 #include "panel/panel_settings_files.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {

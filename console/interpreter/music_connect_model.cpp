@@ -3,13 +3,13 @@
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/host_port.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/transmission_log.h"
 #include "interpreter/audio_routing.h"
 #include "interpreter/interpreter_state.h"
 #include "seatmap/seat_checks.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 #include "mainwin/busy_and_focus.h"
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <QLineEdit>
 

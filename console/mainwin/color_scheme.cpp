@@ -1,12 +1,12 @@
 #include "mainwin/color_scheme.h"
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/main_window.h"
 #include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "platform/stored_color.h"
 #include "platform/twips.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <QPainter>
 

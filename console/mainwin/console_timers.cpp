@@ -10,6 +10,7 @@
 #include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "core/student_seats.h"
 #include "core/utilities.h"
 #include "exam/exam_state.h"
@@ -27,7 +28,6 @@
 #include "recorders/recorders_state.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_controls.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seat_views.h"
 #include "seatmap/seatmap_state.h"
 

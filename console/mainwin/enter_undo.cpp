@@ -8,6 +8,7 @@
 #include "classes/classes.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "hostlink/transmission_log.h"
 #include "mainwin/busy_and_focus.h"
@@ -21,7 +22,6 @@
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QLineEdit>

@@ -4,6 +4,7 @@
 #include "mainwin/main_window.h"
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "mainwin/console_arrangements.h"
 #include "mainwin/hand_box_form.h"
@@ -13,7 +14,6 @@
 #include "mainwin/seat_mouse.h"
 #include "panel/panel_state.h"
 #include "platform/twips.h"
-#include "seatmap/seat_tables_state.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "classes/class_state.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/main_windows_state.h"
@@ -22,7 +23,6 @@
 #include "seatmap/seat_pages.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "seatmap/settings_seat_pages.h"
 

@@ -8,6 +8,7 @@
 #include "classes/help_switches.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/transmission_log.h"
@@ -20,7 +21,6 @@
 #include "modes/function_modes.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "usbxfer/usb_transfer.h"
 

@@ -5,6 +5,7 @@
 
 #include "classes/classes.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/main_window.h"
@@ -15,7 +16,6 @@
 #include "seatmap/seat_colors.h"
 #include "seatmap/seat_locate_page.h"
 #include "seatmap/seat_pages.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QTimer>

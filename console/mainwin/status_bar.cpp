@@ -5,6 +5,7 @@
 
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "exam/exam_state.h"
 #include "mainwin/main_form.h"
@@ -15,7 +16,6 @@
 #include "modes/modes_state.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_map_widget.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <QCursor>
 #include <QStatusBar>

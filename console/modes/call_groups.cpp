@@ -4,6 +4,7 @@
 #include "boxcmd/mode_box_tables.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/switch_lists.h"
 #include "hostlink/transmission_log.h"
 #include "modes/function_modes.h"
@@ -11,7 +12,6 @@
 #include "modes/modes_state.h"
 #include "seatmap/rect_selection.h"
 #include "seatmap/rect_selection_steps.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seat_views.h"
 
 #include <algorithm>

@@ -9,6 +9,7 @@
 #include "classes/class_state.h"
 #include "classes/help_switches.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "exam/exam_results.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/service_commands.h"
@@ -23,7 +24,6 @@
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 #include <array>

@@ -10,6 +10,7 @@
 #include "classes/help_switches.h"
 #include "classes/teacher_files.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
@@ -27,7 +28,6 @@
 #include "seatmap/seat_colors.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seat_views.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "exam/exam_engine.h"
 #include "exam/exam_results.h"
@@ -18,7 +19,6 @@
 #include "rating/console_recording.h"
 #include "recorders/box_recorders.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seat_tables_state.h"
 #include "usbxfer/usb_transfer.h"
 
 #include <array>

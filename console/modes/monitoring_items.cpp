@@ -8,6 +8,7 @@
 #include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "core/student_seats.h"
 #include "core/utilities.h"
 #include "hostlink/transmission_log.h"
@@ -20,7 +21,6 @@
 #include "modes/modes_state.h"
 #include "modes/two_list_form.h"
 #include "seatmap/seat_checks.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seat_views.h"
 
 #include <algorithm>

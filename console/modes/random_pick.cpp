@@ -4,13 +4,13 @@
 
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/main_window.h"
 #include "modes/item_dialogs.h"
 #include "modes/item_marks.h"
 #include "modes/modes_state.h"
 #include "modes/two_list_form.h"
 #include "seatmap/seat_checks.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 #include <array>

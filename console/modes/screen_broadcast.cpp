@@ -9,12 +9,12 @@
 #include "camera/camera_video.h"
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/main_window.h"
 #include "modes/external_programs.h"
 #include "modes/item_marks.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include "modes/seat_releases.h"
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "recorders/recorders_state.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 

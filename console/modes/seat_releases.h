@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seatmap/seat_tables_state.h"
+#include "core/seat_tables_state.h"
 
 class Console;
 

@@ -8,6 +8,7 @@
 #include "camera/camera_video.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "core/utilities.h"
 #include "hostlink/delay_time_form.h"
@@ -26,7 +27,6 @@
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "usbxfer/usb_transfer.h"
 

@@ -10,6 +10,7 @@
 #include "boxcmd/connect_sub.h"
 #include "camera/camera_video.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "interpreter/audio_routing.h"
 #include "mainwin/busy_and_focus.h"
 #include "modes/item_marks.h"
@@ -19,7 +20,6 @@
 #include "rating/console_recording.h"
 #include "recorders/box_recorders.h"
 #include "recorders/recorders_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seat_views.h"
 
 #include <algorithm>

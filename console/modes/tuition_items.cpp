@@ -10,6 +10,7 @@
 #include "camera/camera_video.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
@@ -26,7 +27,6 @@
 #include "recorders/box_recorders.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_checks.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seat_views.h"
 
 #include <algorithm>

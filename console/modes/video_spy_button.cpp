@@ -4,10 +4,10 @@
 
 #include "camera/camera_video.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {

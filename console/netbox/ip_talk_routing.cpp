@@ -11,12 +11,12 @@
 #include "boxcmd/team_list.h"
 #include "core/console.h"
 #include "core/progress_form.h"
+#include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
 #include "mainwin/busy_and_focus.h"
 #include "netbox/text_links.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <map>
 

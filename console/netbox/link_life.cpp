@@ -6,12 +6,12 @@
 
 #include "core/console.h"
 #include "core/runtime_state.h"
+#include "core/seat_tables_state.h"
 #include "netbox/box_link_events.h"
 #include "netbox/box_links.h"
 #include "netbox/frame_links.h"
 #include "netbox/netbox_state.h"
 #include "netbox/text_links.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 

@@ -8,12 +8,12 @@
 #include "boxcmd/mode_box_tables.h"
 #include "boxcmd/phone_calls.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "core/student_seats.h"
 #include "netbox/net_phone.h"
 #include "netbox/netbox_state.h"
 #include "netbox/text_handlers.h"
 #include "netbox/text_links.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 #include <map>

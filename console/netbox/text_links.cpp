@@ -1,11 +1,11 @@
 #include "netbox/text_links.h"
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "netbox/box_link_events.h"
 #include "netbox/box_links.h"
 #include "netbox/netbox_state.h"
 #include "netbox/text_handlers.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 

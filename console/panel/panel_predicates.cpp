@@ -2,9 +2,10 @@
 // they act.
 #include "panel/button_panel.h"
 
-#include "classes/class_state.h"
+#include "core/class_roster.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "exam/exam_state.h"
 #include "interpreter/interpreter_state.h"
@@ -13,7 +14,6 @@
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "rating/rating_state.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 
@@ -49,7 +49,7 @@ bool IsBoxCallAllowed(const Console &console)
 {
     const ModeState &modes = console.modes;
     const bool rollCallItem = console.core.CurrentFunction == 1 && console.core.CurrentFunctionItem == 1;
-    bool allowed = console.classes.BoxHelpMode ? (console.core.CurrentFunction != 1 || rollCallItem) : rollCallItem;
+    bool allowed = console.roster.BoxHelpMode ? (console.core.CurrentFunction != 1 || rollCallItem) : rollCallItem;
     if (modes.BroadcastAssigning || modes.ExerciseAssigning)
         allowed = false;
     if (console.core.CurrentFunction == 8 || (console.core.CurrentFunction == 6 && console.exam.ExamType == 2))

@@ -3,7 +3,7 @@
 // the active console.
 #include "panel/button_panel.h"
 
-#include "classes/class_state.h"
+#include "core/class_roster.h"
 #include "core/console.h"
 #include "panel/panel_state.h"
 #include "panel/slot_layout.h"
@@ -55,7 +55,7 @@ void LayoutPublicButtons(Console &console)
         placeAtLeftOf(console, slot++, help);
         help.Top = 200;
         help.Visible = true;
-        if (console.classes.BoxHelpMode)
+        if (console.roster.BoxHelpMode)
             switchOn(console, help);
     } else {
         help.Visible = false;
@@ -75,7 +75,7 @@ void LayoutPublicButtons(Console &console)
         placeAtLeftOf(console, slot++, call);
         call.Visible = true;
         call.Tag = QStringLiteral("1");
-        if (console.classes.CallButtonOn)
+        if (console.roster.CallButtonOn)
             call.BackColor = console.colors.ActiveButtonColor;
         ear.Visible = false;
     } else {

@@ -7,6 +7,7 @@
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/source_table.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
@@ -14,7 +15,6 @@
 #include "netbox/network_boxes.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seat_views.h"
 
 namespace {

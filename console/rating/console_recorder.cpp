@@ -7,6 +7,7 @@
 #include "core/file_helpers.h"
 #include "core/message_box.h"
 #include "core/program_folders.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_file_names.h"
 #include "core/utilities.h"
 #include "mainwin/busy_and_focus.h"
@@ -22,7 +23,6 @@
 #include "rating/rec_quality_form.h"
 #include "rating/recorder_class.h"
 #include "rating/recorder_windows.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,7 @@
 #include "recorders/recorder_audio_buttons.h"
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/main_window.h"
 #include "modes/item_marks.h"
 #include "panel/button_panel.h"
@@ -8,7 +9,6 @@
 #include "recorders/recorder_seats.h"
 #include "recorders/recorders_state.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <algorithm>
 

@@ -3,11 +3,11 @@
 #include "boxcmd/source_table.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/service_commands.h"
 #include "modes/item_marks.h"
 #include "modes/seat_releases.h"
 #include "panel/panel_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seat_views.h"
 
 #include <algorithm>

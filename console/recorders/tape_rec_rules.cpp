@@ -4,6 +4,7 @@
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "core/student_seats.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/mainwin_state.h"
@@ -15,7 +16,6 @@
 #include "recorders/recorder_seats.h"
 #include "recorders/recorders_state.h"
 #include "recorders/tape_deck_sequences.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seat_views.h"
 
 #include <QTimer>

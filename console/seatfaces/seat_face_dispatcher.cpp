@@ -2,9 +2,9 @@
 
 #include "boxcmd/boxcmd_state.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "modes/modes_state.h"
 #include "seatfaces/seat_faces.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>

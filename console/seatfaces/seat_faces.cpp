@@ -1,7 +1,8 @@
 #include "seatfaces/seat_faces.h"
 
-#include "classes/class_state.h"
+#include "core/class_roster.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "interpreter/audio_routing.h"
 #include "interpreter/booths.h"
@@ -11,7 +12,6 @@
 #include "seatfaces/face_table.h"
 #include "seatfaces/seatfaces_state.h"
 #include "seatmap/seat_checks.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>
@@ -119,7 +119,7 @@ private:
     const StudentRow *student() const
     {
         const int n = studentNo();
-        return isSeatNumber(n) ? &console_.classes.Students[n] : nullptr;
+        return isSeatNumber(n) ? &console_.roster.Students[n] : nullptr;
     }
 
     QString studentName() const

@@ -2,13 +2,13 @@
 
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "seatmap/channel_override.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_pages.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "seatmap/help_queue.h"
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "seatmap/seat_checks.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <array>

@@ -3,9 +3,10 @@
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/source_table.h"
-#include "classes/class_state.h"
+#include "core/class_roster.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/main_window.h"
 #include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
@@ -15,7 +16,6 @@
 #include "seatmap/help_queue.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_colors.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <cstdlib>
 #include <utility>
@@ -119,9 +119,9 @@ void forEachSeat(const Console &console, const SeatBlock &block, const std::func
 
 bool passesAttendance(const Console &console, int seat)
 {
-    if (!console.classes.RollCallTaken)
+    if (!console.roster.RollCallTaken)
         return true;
-    const quint8 state = console.classes.Presence[seat].State;
+    const quint8 state = console.roster.Presence[seat].State;
     return state == 1 || state == 2;
 }
 
@@ -179,7 +179,7 @@ void markAndArm(Console &console, int seat)
 bool helpRelease(Console &console, int seat)
 {
     SeatInfoRow &row = console.seats.SeatInfo[seat];
-    if (!console.classes.BoxHelpMode || !row.Active || !row.HelpRequested)
+    if (!console.roster.BoxHelpMode || !row.Active || !row.HelpRequested)
         return false;
     row.HelpRequested = false;
     DrawHelpMark(console, seat, false);

@@ -4,6 +4,7 @@
 #include "core/active_seats.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "interpreter/audio_routing.h"
 #include "mainwin/main_window.h"
 #include "mainwin/main_windows_state.h"
@@ -13,7 +14,6 @@
 #include "seatmap/label_mode.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_checks.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seat_views.h"
 
 #include <QTimer>

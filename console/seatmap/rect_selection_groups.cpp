@@ -4,12 +4,12 @@
 #include "classes/classes.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/main_window.h"
 #include "mainwin/main_windows_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seatmap/rect_selection_steps.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seat_views.h"
 
 #include <QSet>

@@ -1,8 +1,8 @@
 #include "seatmap/seat_checks.h"
 
-#include "classes/class_state.h"
+#include "core/class_roster.h"
 #include "core/console.h"
-#include "seatmap/seat_tables_state.h"
+#include "core/seat_tables_state.h"
 
 namespace {
 
@@ -307,14 +307,14 @@ int NextPaletteRowInUse(const Console &console, int after)
 
 qint32 TakeNextGroupColor(Console &console, int group)
 {
-    int &last = console.classes.LastPaletteIndex;
+    int &last = console.roster.LastPaletteIndex;
     const int row = NextPaletteRowInUse(console, last);
     // Without a palette colour in use the group gets the seat colour instead
     // of waiting for one for ever.
     const qint32 color = row ? console.colors.GroupPalette[std::size_t(row)].Color : console.colors.SeatNormalColor;
     last = row;
     if (group >= 1) {
-        std::vector<qint32> &recorded = console.classes.GroupColors;
+        std::vector<qint32> &recorded = console.roster.GroupColors;
         if (group >= int(recorded.size()))
             recorded.resize(std::size_t(group) + 1);
         recorded[std::size_t(group)] = color;
@@ -335,7 +335,7 @@ int CountSelectableSeats(const Console &console)
     int count = 0;
     for (int seat = 1; seat <= console.core.SeatCount; ++seat) {
         const SeatInfoRow &row = console.seats.SeatInfo[seat];
-        const int presence = console.classes.Presence[seat].State;
+        const int presence = console.roster.Presence[seat].State;
         count += row.Active && row.Selected && presence != 3 && presence != 4;
     }
     return count;

@@ -1,8 +1,8 @@
 #include "seatmap/seat_colors.h"
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "seatmap/seat_code_value.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "seatmap/seat_map_widget.h"
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/mainwin_state.h"
 #include "platform/stored_color.h"
 #include "platform/text_fit.h"
@@ -8,7 +9,6 @@
 #include "seatmap/seat_locate_page.h"
 #include "seatmap/seat_menus.h"
 #include "seatmap/seat_pages.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #include "seatmap/seat_numbering.h"
 
-#include "classes/class_state.h"
 #include "classes/classes.h"
+#include "core/class_roster.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "seatmap/seat_code_value.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>
@@ -194,7 +194,7 @@ void placeRoster(Console &console)
     }
     const bool pcMode = console.options.OptPcNoLimit;
     for (int student = 1; student <= count; ++student) {
-        const QString code = console.classes.Students[student].Locate.trimmed();
+        const QString code = console.roster.Students[student].Locate.trimmed();
         const int i = firstSeatMatching(console, [&](int seat) { return table[seat].StudentNo == student; });
         if (i == 0 || code.isEmpty())
             continue;

@@ -7,13 +7,13 @@
 #include "core/console.h"
 
 #include "core/option_record.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_files_io.h"
 #include "panel/button_panel.h"
 #include "panel/panel_settings_files.h"
 #include "seatmap/box_code_page.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_controls.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "seatmap/seat_table_ops.h"
 
 #include "classes/check_seat_code.h"
-#include "classes/class_state.h"
+#include "core/class_roster.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "seatmap/pending_columns.h"
 #include "seatmap/seat_code_value.h"
 #include "seatmap/seat_numbering.h"
-#include "seatmap/seat_tables_state.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ void BindRosterBySeatCode(Console &console)
     const int count = seatCount(console);
     SeatInfoTable &table = console.seats.SeatInfo;
     for (int student = 1; student <= count; ++student) {
-        QString code = console.classes.Students[student].Locate.trimmed();
+        QString code = console.roster.Students[student].Locate.trimmed();
         if (code.isEmpty())
             continue;
         if (CheckSeatCode(console, code, false) != SeatCodeFound)

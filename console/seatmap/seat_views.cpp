@@ -1,7 +1,8 @@
 #include "seatmap/seat_views.h"
 
-#include "classes/class_state.h"
+#include "core/class_roster.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "core/student_seats.h"
 #include "exam/exam_state.h"
 #include "mainwin/main_window.h"
@@ -11,7 +12,6 @@
 #include "panel/panel_state.h"
 #include "seatfaces/seat_face_dispatcher.h"
 #include "seatmap/seat_colors.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "seatmap/settings_seat_pages.h"
 
@@ -185,7 +185,7 @@ quint32 SeatFacts(const Console &console, int seat, bool fromPending, int monito
     const SeatTablesState &s = console.seats;
     const SeatInfoRow &row = s.SeatInfo[seat];
     quint32 facts = 0;
-    const quint8 attendance = console.classes.Presence[seat].State;
+    const quint8 attendance = console.roster.Presence[seat].State;
     if (attendance > 2)
         facts |= FactAbsent;
     for (const FlagFact &link : FlagFacts) {

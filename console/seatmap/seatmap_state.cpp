@@ -1,5 +1,5 @@
 #include "seatmap/seatmap_state.h"
-#include "seatmap/seat_tables_state.h"
+#include "core/seat_tables_state.h"
 
 #include "core/state_owner.h"
 

@@ -1,10 +1,11 @@
 #include "seatmap/settings_seat_pages.h"
 
 #include "boxcmd/connect_sub.h"
-#include "classes/class_state.h"
 #include "classes/classes.h"
+#include "core/class_roster.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "core/utilities.h"
 #include "exam/exam_engine.h"
@@ -18,7 +19,6 @@
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_settings_files.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <initializer_list>
@@ -466,10 +466,10 @@ bool ConfirmSettingsPage(Console &console)
     }
 
     ClassState &classes = console.classes;
-    if (console.core.CurrentFunction == 1 && console.core.CurrentFunctionItem == 1 && classes.RollCallRunning) {
-        classes.RollCallRunning = false;
+    if (console.core.CurrentFunction == 1 && console.core.CurrentFunctionItem == 1 && roster.RollCallRunning) {
+        roster.RollCallRunning = false;
         EvaluateRollCall(console);
-        if (classes.RollCallType != 2)
+        if (roster.RollCallType != 2)
             ShowCallingExitForm(console);
     }
     return result;

@@ -13,6 +13,7 @@
 
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "exam/exam_scores.h"
 #include "exam/exam_state.h"
 #include "exam/exam_statistics.h"
@@ -24,7 +25,6 @@
 #include "exam/statistics_export.h"
 #include "platform/atomic_file.h"
 #include "platform/clock.h"
-#include "seatmap/seat_tables_state.h"
 #include "texts/text_sets.h"
 
 #include <QDateTime>

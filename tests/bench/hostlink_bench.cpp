@@ -3,11 +3,11 @@
 // far below that.
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/receive_poll.h"
 #include "platform/clock.h"
-#include "seatmap/seat_tables_state.h"
 
 
 #include <benchmark/benchmark.h>

@@ -3,6 +3,7 @@
 // (on every mouse move over a new seat) with 80 seats in one team.
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/main_window.h"
 #include "mainwin/main_windows_state.h"
 #include "mainwin/status_bar.h"
@@ -10,7 +11,6 @@
 #include "platform/clock.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <benchmark/benchmark.h>
 

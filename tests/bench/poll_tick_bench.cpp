@@ -12,6 +12,7 @@
 
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "exam/exam_results.h"
 #include "exam/exam_settings.h"
 #include "exam/exam_state.h"
@@ -23,7 +24,6 @@
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <QFile>
 #include <QSerialPort>

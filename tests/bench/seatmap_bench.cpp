@@ -17,6 +17,7 @@
 
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/main_window.h"
 #include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
@@ -25,7 +26,6 @@
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_pages.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <benchmark/benchmark.h>
 

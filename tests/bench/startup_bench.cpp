@@ -18,9 +18,9 @@
 
 #include "core/console.h"
 #include "core/option_record.h"
+#include "core/seat_tables_state.h"
 #include "platform/clock.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <QDir>
 #include <QFile>

@@ -21,18 +21,18 @@
 
 #include "support/fake_host_console.h"
 #include "support/simulated_box_drives.h"
+#include "usbxfer/download_run.h"
+#include "usbxfer/download_tables.h"
+#include "usbxfer/material_load_state.h"
 #include "usbxfer/scripted_run.h"
 #include "usbxfer/student_work_folders.h"
 #include "usbxfer/submit_run.h"
 #include "usbxfer/submit_selection.h"
 #include "usbxfer/submit_start.h"
-#include "usbxfer/download_run.h"
-#include "usbxfer/download_tables.h"
-#include "usbxfer/material_load_state.h"
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "usbxfer/usb_link_cycle.h"
 #include "usbxfer/usbxfer_state.h"
 

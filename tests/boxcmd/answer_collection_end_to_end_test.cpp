@@ -4,12 +4,12 @@
 // the console waits; the answers land in the seats' answer boxes.
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
+#include "core/seat_tables_state.h"
 #include "exam/exam_engine.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
 #include "platform/stored_color.h"
 #include "seatmap/seat_controls.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/fake_host_console.h"
 #include "support/frame_render.h"
 #include "support/seat_map_input.h"

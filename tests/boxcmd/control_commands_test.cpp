@@ -3,11 +3,11 @@
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd_fixture.h"
 #include "classes/class_state.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/mainwin_state.h"
 #include "netbox/netbox_state.h"
 #include "recorders/recorders_state.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <gmock/gmock.h>
 

@@ -4,11 +4,11 @@
 
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/poll_round_time.h"
+#include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <gmock/gmock.h>
 

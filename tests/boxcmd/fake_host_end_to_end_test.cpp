@@ -6,11 +6,11 @@
 #include "boxcmd/connect_sub.h"
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "interpreter/interpreter_state.h"
 #include "panel/panel_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/fake_host_console.h"
 #include "support/run_events.h"
 

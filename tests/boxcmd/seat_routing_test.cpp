@@ -4,11 +4,11 @@
 
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/source_table.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <gmock/gmock.h>
 

@@ -4,10 +4,10 @@
 #include "boxcmd/source_table.h"
 #include "boxcmd_fixture.h"
 #include "classes/class_state.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <gmock/gmock.h>
 

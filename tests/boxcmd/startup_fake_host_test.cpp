@@ -5,7 +5,7 @@
 // stored volumes of the source channels (on host versions 3 and 4 channels 1,
 // 6 and 7 by default) and of channels 6 and 7.
 #include "hostlink/command_frame.h"
-#include "seatmap/seat_tables_state.h"
+#include "core/seat_tables_state.h"
 #include "support/fake_host_console.h"
 
 #include <gtest/gtest.h>

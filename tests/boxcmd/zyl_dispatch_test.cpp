@@ -4,7 +4,7 @@
 
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/dispatch_table.h"
-#include "seatmap/seat_tables_state.h"
+#include "core/seat_tables_state.h"
 
 #include <functional>
 #include <map>

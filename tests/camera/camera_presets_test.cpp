@@ -5,7 +5,7 @@
 #include "camera/camera_settings_files.h"
 #include "camera/video_source_form.h"
 #include "core/console.h"
-#include "seatmap/seat_tables_state.h"
+#include "core/seat_tables_state.h"
 #include "support/qt_printers.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"

@@ -3,7 +3,7 @@
 #include "classes/check_seat_code.h"
 #include "classes/class_state.h"
 #include "core/console.h"
-#include "seatmap/seat_tables_state.h"
+#include "core/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 

@@ -3,12 +3,13 @@
 // teacher's keys and clicks, the console's message box and prompts answered
 // as a teacher would, and the file dialogs answered by the test.
 #include "classes/class_form.h"
+#include "classes/class_lists.h"
 #include "classes/class_state.h"
 #include "classes/classes.h"
 #include "classes/teacher_files.h"
 #include "core/ask_form.h"
 #include "core/console.h"
-#include "classes/class_lists.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "mainwin/main_windows_state.h"
@@ -16,7 +17,6 @@
 #include "mainwin/teacher_class_frame.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/running_console.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "classes/class_lists.h"
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_controls.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/test_console.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "classes/class_state.h"
 #include "classes/exercise_seat_change.h"
 #include "classes/roll_call.h"
-#include "seatmap/seat_tables_state.h"
+#include "core/seat_tables_state.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "classes/grouping_seats.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/test_console.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 
 #include "classes/grid_coords.h"
 #include "classes/locate_lines.h"
-#include "seatmap/seat_tables_state.h"
+#include "core/seat_tables_state.h"
 
 #include <gtest/gtest.h>
 

@@ -19,10 +19,10 @@
 #include "support/run_events.h"
 
 #include "classes/class_state.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/main_windows_state.h"
 #include "mainwin/mouse_events.h"
 #include "panel/panel_state.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -4,8 +4,8 @@
 #include "classes/class_state.h"
 #include "classes/classes.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/run_events.h"
 #include "support/running_console.h"
 

@@ -12,7 +12,7 @@
 #include "classes/roll_call_forms.h"
 #include "classes/switch_forms.h"
 #include "classes/teacher_form.h"
-#include "seatmap/seat_tables_state.h"
+#include "core/seat_tables_state.h"
 #include "support/window_shots.h"
 
 #include <gtest/gtest.h>

@@ -7,9 +7,9 @@
 #include "classes/roll_call.h"
 #include "classes/roll_call_dialog.h"
 #include "classes/teacher_files.h"
+#include "core/seat_tables_state.h"
 #include "modes/modes_state.h"
 #include "seatfaces/face_pictures.h"
-#include "seatmap/seat_tables_state.h"
 #include "texts/text_sets.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // scroll-bar arithmetic, without a widget.
 #include "classes/roster_grid.h"
 #include "core/console.h"
-#include "seatmap/seat_tables_state.h"
+#include "core/seat_tables_state.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
 

@@ -3,7 +3,7 @@
 // fixed-column text the export writes, byte for byte.
 #include "classes/roster_text.h"
 #include "core/console.h"
-#include "seatmap/seat_tables_state.h"
+#include "core/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"

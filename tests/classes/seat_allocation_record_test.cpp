@@ -3,7 +3,7 @@
 #include "classes/class_state.h"
 #include "classes/roll_call.h"
 #include "core/console.h"
-#include "seatmap/seat_tables_state.h"
+#include "core/seat_tables_state.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
 

@@ -1,60 +1,89 @@
-// The console's folders form layers: platform, core, the subsystems, and on
-// top app (start-up, shutdown, ConsoleApp) with main.cpp. A folder may
-// include its own layer and those below it, never one above; that keeps a
-// change to one subsystem from rebuilding the foundation and everything on
-// it. This reads the #include lines of console/ and names every file that
-// reaches up.
+// The console's folders form layers, from platform and core at the bottom to
+// app and main.cpp on top; docs/ARCHITECTURE.md holds the table, each
+// folder with the folders it may include. That keeps a change to one layer
+// from rebuilding the ones under it and tells a reader from a folder what it
+// may call. This reads the table and the #include lines of console/, and
+// holds the includes that still reach up to the exact list kept beside it,
+// which only shrinks.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-enum Layer { Platform, Core, Subsystem, App };
+// Folder (or "main.cpp") -> the folders its files may include.
+using LayerTable = QMap<QString, QSet<QString>>;
 
-// Folders below console/ that are not subsystems; every other folder is one.
-struct NamedLayer {
-    const char *folder;
-    Layer layer;
-};
-constexpr NamedLayer NamedLayers[] = {
-    {"platform", Platform},
-    {"core", Core},
-    {"app", App},
-};
-
-Layer layerOf(const QString &folder)
+// The rows of the "Layers" table: "| n | `folder` | what it holds | `a`, `b` |",
+// the last cell naming the folders the folder may include ("every folder"
+// for the program's main file).
+LayerTable readLayerTable(const QString &markdown)
 {
-    for (const NamedLayer &named : NamedLayers) {
-        if (folder == QLatin1String(named.folder))
-            return named.layer;
+    static const QRegularExpression row(
+        QStringLiteral("^\\|\\s*\\d+\\s*\\|\\s*`([^`]+)`\\s*\\|[^|]*\\|([^|]*)\\|\\s*$"));
+    static const QRegularExpression name(QStringLiteral("`([^`]+)`"));
+    LayerTable table;
+    QStringList folders;
+    for (const QString &line : markdown.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = row.match(line);
+        if (!m.hasMatch())
+            continue;
+        QSet<QString> allowed;
+        for (const QRegularExpressionMatch &n : name.globalMatch(m.captured(2)))
+            allowed.insert(n.captured(1));
+        if (m.captured(2).trimmed() == QLatin1String("every folder"))
+            allowed = QSet<QString>(folders.begin(), folders.end());
+        table.insert(m.captured(1), allowed);
+        folders << m.captured(1);
     }
-    return Subsystem;
+    return table;
 }
 
-// Files directly in console/ (main.cpp) sit above every layer.
-Layer layerOfFile(const QString &relativePath)
+LayerTable projectLayerTable()
+{
+    QFile file(QStringLiteral(VOQ_TESTS_DIR "/../docs/ARCHITECTURE.md"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return readLayerTable(QString::fromUtf8(file.readAll()));
+}
+
+// The table's name of a file's folder: its first path element, or the file
+// itself for a file directly in console/ (main.cpp).
+QString folderOf(const QString &relativePath)
 {
     const qsizetype slash = relativePath.indexOf(QLatin1Char('/'));
-    return slash < 0 ? App : layerOf(relativePath.left(slash));
+    return slash < 0 ? relativePath : relativePath.left(slash);
 }
 
-// "file: includes x/y.h" for every include of a folder of a higher layer.
-QStringList layerViolations(const QString &consoleRoot)
+// "file: includes x/y.h" for every include of a folder the file's row does
+// not allow, and "folder: not in the layer table" for a folder the table
+// does not place.
+QStringList layerViolations(const QString &consoleRoot, const LayerTable &table)
 {
     static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"/]+)/[^\"]+\""));
     const QDir root(consoleRoot);
     QStringList violations;
+    for (const QString &folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!table.contains(folder))
+            violations << folder + QStringLiteral(": not in the layer table");
+    }
     QDirIterator files(consoleRoot, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString path = files.next();
         const QString relative = root.relativeFilePath(path);
-        const Layer own = layerOfFile(relative);
+        const QString own = folderOf(relative);
+        if (!table.contains(own)) {
+            if (!relative.contains(QLatin1Char('/')))
+                violations << relative + QStringLiteral(": not in the layer table");
+            continue;
+        }
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             violations << relative + QStringLiteral(": cannot be read");
@@ -65,7 +94,7 @@ QStringList layerViolations(const QString &consoleRoot)
             const QRegularExpressionMatch m = include.match(line);
             if (!m.hasMatch() || !root.exists(m.captured(1)))
                 continue;
-            if (layerOf(m.captured(1)) > own)
+            if (!table.value(own).contains(m.captured(1)))
                 violations << relative + QStringLiteral(": includes ") + line.trimmed().mid(9);
         }
     }
@@ -81,33 +110,83 @@ void writeFile(const QString &path, const QByteArray &text)
     file.write(text);
 }
 
-} // namespace
-
-TEST(IncludeLayers, NoFolderOfTheConsoleIncludesALayerAboveIt)
+QStringList readLines(const QString &path)
 {
-    const QString consoleRoot = QStringLiteral(VOQ_TESTS_DIR "/../console");
-    ASSERT_TRUE(QFileInfo(consoleRoot + QStringLiteral("/core/console.h")).exists());
-    EXPECT_EQ(layerViolations(consoleRoot).join(QLatin1Char('\n')).toStdString(), "");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-TEST(IncludeLayers, EachReachUpwardIsNamed)
+QStringList minus(const QStringList &a, const QStringList &b)
 {
+    const QSet<QString> drop(b.begin(), b.end());
+    QStringList left;
+    for (const QString &line : a) {
+        if (!drop.contains(line))
+            left << line;
+    }
+    return left;
+}
+
+} // namespace
+
+TEST(IncludeLayers, EveryIncludeOfTheConsoleKeepsToItsLayerOrIsListedAsStillReachingUp)
+{
+    const QString consoleRoot = QStringLiteral(VOQ_TESTS_DIR "/../console");
+    const QString baselinePath = QStringLiteral(VOQ_TESTS_DIR "/core/include_layers_baseline.txt");
+    ASSERT_TRUE(QFileInfo(consoleRoot + QStringLiteral("/core/console.h")).exists());
+    const LayerTable table = projectLayerTable();
+    ASSERT_TRUE(table.contains(QStringLiteral("core"))) << "no layer table in docs/ARCHITECTURE.md";
+
+    const QStringList found = layerViolations(consoleRoot, table);
+    if (qEnvironmentVariableIsSet("VOQ_LAYER_BASELINE_UPDATE")) {
+        QFile file(baselinePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const QString &line : found)
+            file.write(line.toUtf8() + '\n');
+        return;
+    }
+    const QStringList listed = readLines(baselinePath);
+    EXPECT_EQ(minus(found, listed).join(QLatin1Char('\n')).toStdString(), "")
+        << "includes against the layer table of docs/ARCHITECTURE.md";
+    EXPECT_EQ(minus(listed, found).join(QLatin1Char('\n')).toStdString(), "")
+        << "listed in include_layers_baseline.txt but gone: take them off the list";
+}
+
+TEST(IncludeLayers, EachReachUpwardAndEachUnplacedFolderIsNamed)
+{
+    const LayerTable table = readLayerTable(QStringLiteral(
+        "| layer | folder | holds | may include |\n"
+        "|---|---|---|---|\n"
+        "| 1 | `platform` | ports | `platform` |\n"
+        "| 2 | `core` | tables | `platform`, `core` |\n"
+        "| 3 | `seatmap` | seats | `platform`, `core`, `seatmap` |\n"
+        "| 4 | `exam` | quizzes | `platform`, `core`, `seatmap`, `exam` |\n"
+        "| 5 | `app` | start | `platform`, `core`, `seatmap`, `exam`, `app` |\n"
+        "| 6 | `main.cpp` | the program | every folder |\n"));
+    ASSERT_EQ(table.size(), 6);
+
     QTemporaryDir dir;
     const QString root = dir.path();
     writeFile(root + "/platform/port.h", "#include \"core/console.h\"\n");
     writeFile(root + "/core/console.h", "#include \"platform/port.h\"\n#include \"seatmap/seat_state.h\"\n");
     writeFile(root + "/core/files.cpp", "#include \"app/startup.h\"\n#include <QString>\n");
     writeFile(root + "/seatmap/seat_state.h", "#include \"core/console.h\"\n#include \"exam/exam_state.h\"\n");
-    writeFile(root + "/exam/exam_state.h", "#include \"app/console_app.h\"\n#include \"missing/x.h\"\n");
+    writeFile(root + "/exam/exam_state.h", "#include \"seatmap/seat_state.h\"\n#include \"missing/x.h\"\n");
     writeFile(root + "/app/startup.h", "#include \"seatmap/seat_state.h\"\n");
     writeFile(root + "/app/console_app.h", "#include \"app/startup.h\"\n");
-    writeFile(root + "/main.cpp", "#include \"app/console_app.h\"\n");
+    writeFile(root + "/camera/camera.h", "#include \"core/console.h\"\n");
+    writeFile(root + "/main.cpp", "#include \"app/console_app.h\"\n#include \"exam/exam_state.h\"\n");
+    writeFile(root + "/tool.cpp", "#include \"core/console.h\"\n");
 
     const QStringList expected = {
+        QStringLiteral("camera: not in the layer table"),
         QStringLiteral("core/console.h: includes \"seatmap/seat_state.h\""),
         QStringLiteral("core/files.cpp: includes \"app/startup.h\""),
-        QStringLiteral("exam/exam_state.h: includes \"app/console_app.h\""),
         QStringLiteral("platform/port.h: includes \"core/console.h\""),
+        QStringLiteral("seatmap/seat_state.h: includes \"exam/exam_state.h\""),
+        QStringLiteral("tool.cpp: not in the layer table"),
     };
-    EXPECT_EQ(layerViolations(root), expected);
+    EXPECT_EQ(layerViolations(root, table), expected);
 }

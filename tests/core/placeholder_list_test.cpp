@@ -7,6 +7,7 @@
 #include "unbuilt_operations.h"
 
 #include "boxcmd/connect_sub.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "exam/exam_engine.h"
 #include "exam/exam_state.h"
@@ -15,7 +16,6 @@
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_pages.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "seatmap/settings_seat_pages.h"
 #include "support/fake_host_console.h"

@@ -1,10 +1,10 @@
 #include "classes/class_state.h"
 #include "classes/seat_lookups.h"
+#include "core/seat_tables_state.h"
 #include "core/student_seats.h"
 #include "records/records_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/test_console.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "boxcmd/source_table.h"
 #include "classes/class_state.h"
 #include "core/option_record.h"
+#include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "exam/exam_results.h"
 #include "exam/exam_state.h"
@@ -18,7 +19,6 @@
 #include "recorders/recorders_state.h"
 #include "records/records_state.h"
 #include "seatmap/seat_controls.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/test_console_app.h"
 
 #include <QDir>

@@ -2,11 +2,11 @@
 // and the job table's reset, character for character.
 #include "classes/class_state.h"
 #include "core/program_folders.h"
+#include "core/seat_tables_state.h"
 #include "coursework/acc_download_job.h"
 #include "coursework/coursework_audio.h"
 #include "coursework/coursework_state.h"
 #include "hostlink/hostlink_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/test_console.h"
 #include "texts/language_loading.h"
 #include "texts/text_sets.h"

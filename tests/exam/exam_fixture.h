@@ -2,7 +2,7 @@
 
 #include "core/console.h"
 #include "core/message_box.h"
-#include "seatmap/seat_tables_state.h"
+#include "core/seat_tables_state.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
 

@@ -5,6 +5,7 @@
 #include "results_fixture.h"
 
 #include "core/file_helpers.h"
+#include "core/seat_tables_state.h"
 #include "exam/exam_results.h"
 #include "exam/exam_state.h"
 #include "exam/graph_form.h"
@@ -15,7 +16,6 @@
 #include "mainwin/main_windows_state.h"
 #include "mainwin/status_bar.h"
 #include "platform/program_folder.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/xlsx_reader.h"
 
 #include <QAbstractBarSeries>

@@ -3,10 +3,10 @@
 #include "results_fixture.h"
 
 #include "classes/class_state.h"
+#include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "exam/seat_answers.h"
 #include "exam/team_scores.h"
-#include "seatmap/seat_tables_state.h"
 
 namespace {
 

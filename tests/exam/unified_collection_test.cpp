@@ -4,13 +4,13 @@
 #include "exam_fixture.h"
 
 #include "classes/class_state.h"
+#include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "exam/tog_prog_form.h"
 #include "exam/tog_total_form.h"
 #include "exam/unified_collection.h"
 #include "hostlink/hostlink_state.h"
 #include "platform/stored_color.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <QApplication>
 #include <QComboBox>

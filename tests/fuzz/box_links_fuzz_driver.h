@@ -13,6 +13,7 @@
 #include "classes/class_state.h"
 #include "core/console.h"
 #include "core/runtime_state.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_tables.h"
 #include "modes/modes_state.h"
 #include "netbox/box_link_events.h"
@@ -21,7 +22,6 @@
 #include "netbox/network_boxes.h"
 #include "panel/panel_state.h"
 #include "platform/clock.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

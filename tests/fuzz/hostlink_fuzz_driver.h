@@ -8,6 +8,7 @@
 #include "camera/camera_state.h"
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/receive_poll.h"
@@ -15,7 +16,6 @@
 #include "panel/panel_state.h"
 #include "platform/clock.h"
 #include "recorders/recorders_state.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <QByteArray>
 

@@ -11,11 +11,11 @@
 
 #include "classes/roster_text.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "exam/std_answer_files.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "hostlink_fixture.h"
 
+#include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "hostlink/handle_send_form.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/manual_send.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -4,6 +4,7 @@
 // the teacher once, opens the port again and takes the host's frames.
 #include "app/startup.h"
 #include "core/option_record.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
@@ -11,7 +12,6 @@
 #include "mainwin/main_form.h"
 #include "mainwin/main_windows_state.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/counting_serial_port.h"
 #include "support/fake_host_unit.h"
 #include "support/test_console_app.h"

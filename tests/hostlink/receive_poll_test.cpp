@@ -1,5 +1,6 @@
 #include "hostlink_fixture.h"
 
+#include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/receive_poll.h"
@@ -8,7 +9,6 @@
 #include "recorders/recorders_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "seatmap/seat_tables_state.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "camera/camera_state.h"
 #include "classes/class_state.h"
+#include "core/seat_tables_state.h"
 #include "exam/exam_results.h"
 #include "exam/exam_state.h"
 #include "exam/one_statistics_form.h"
@@ -19,7 +20,6 @@
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QLineEdit>

@@ -1,6 +1,7 @@
 #include "hostlink_fixture.h"
 
 #include "boxcmd/source_table.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
 #include "mainwin/mainwin_state.h"
@@ -8,7 +9,6 @@
 #include "seatmap/box_pairing.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "hostlink/hostlink_state.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/switch_lists.h"
 #include "mainwin/mainwin_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 

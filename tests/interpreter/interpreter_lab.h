@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_windows_state.h"
 #include "panel/console_panel_view.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/class_pick.h"
 #include "support/desk_lab_start.h"
 #include "support/fake_host_console.h"

@@ -2,8 +2,8 @@
 
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_tables.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
 

@@ -7,6 +7,7 @@
 // follow. The VOQ button tests the teacher's box until the host answers.
 #include "link_files.h"
 
+#include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
 #include "interpreter/music_connect_form.h"
 #include "mainwin/main_form.h"
@@ -16,7 +17,6 @@
 #include "panel/panel_frames.h"
 #include "seatfaces/face_pictures.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/fake_host_console.h"
 #include "support/panel_input.h"
 #include "support/run_events.h"

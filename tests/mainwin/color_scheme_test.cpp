@@ -2,10 +2,10 @@
 // windows and the colours of the seat cells' lines.
 #include "mainwin/color_scheme.h"
 
+#include "core/seat_tables_state.h"
 #include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin_fixture.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <gtest/gtest.h>
 

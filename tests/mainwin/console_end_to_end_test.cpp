@@ -10,15 +10,15 @@
 #include "panel/console_panel_view.h"
 #include "seatmap/seat_map_widget.h"
 #include "support/fake_host_console.h"
-#include "support/panel_input.h"
 #include "support/modal_answerer.h"
+#include "support/panel_input.h"
 #include "support/run_events.h"
 
+#include "core/seat_tables_state.h"
 #include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mouse_events.h"
 #include "panel/panel_state.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -7,6 +7,7 @@
 #include "panel/button_panel.h"
 
 #include "classes/class_state.h"
+#include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/main_windows_state.h"
@@ -14,7 +15,6 @@
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "recorders/recorders_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/recording_launcher.h"
 

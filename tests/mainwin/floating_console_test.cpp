@@ -6,6 +6,7 @@
 #include "classes/teacher_files.h"
 #include "core/ask_form.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/console_arrangements.h"
 #include "mainwin/hand_box_form.h"
 #include "mainwin/main_form.h"
@@ -17,7 +18,6 @@
 #include "panel/console_panel_view.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_map_widget.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/fake_host_console.h"
 #include "support/run_events.h"
 

@@ -5,6 +5,7 @@
 #include "mainwin_fixture.h"
 
 #include "classes/class_state.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_tables.h"
 #include "interpreter/audio_routing.h"
 #include "interpreter/exam_list_form.h"
@@ -19,7 +20,6 @@
 #include "recorders/box_recorder_window.h"
 #include "recorders/recorders_state.h"
 #include "seatmap/seat_pages.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "usbxfer/submit_work_form.h"
 

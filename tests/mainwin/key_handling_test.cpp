@@ -7,6 +7,7 @@
 #include "classes/class_state.h"
 #include "classes/roll_call.h"
 #include "core/help_message_form.h"
+#include "core/seat_tables_state.h"
 #include "core/student_seats.h"
 #include "exam/exam_results.h"
 #include "exam/exam_state.h"
@@ -22,7 +23,6 @@
 #include "panel/panel_state.h"
 #include "platform/key_codes.h"
 #include "seatmap/help_queue.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/recording_launcher.h"
 

@@ -17,13 +17,13 @@
 #include "support/panel_input.h"
 #include "support/test_console_app.h"
 
+#include "core/seat_tables_state.h"
 #include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "mouse_events.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/main_window.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
 

@@ -4,6 +4,7 @@
 // the scheme's two-tone border.
 #include "classes/class_state.h"
 #include "core/placeholder_log.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "hostlink/hostlink_state.h"
 #include "interpreter/interpreter_state.h"
@@ -22,7 +23,6 @@
 #include "panel/panel_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_map_widget.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/panel_input.h"
 #include "support/running_console.h"
 

@@ -13,11 +13,11 @@
 #include "support/fake_host_console.h"
 #include "support/run_events.h"
 
+#include "core/seat_tables_state.h"
 #include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin_fixture.h"
 #include "mouse_events.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <QApplication>
 #include <QComboBox>

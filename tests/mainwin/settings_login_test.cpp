@@ -1,9 +1,9 @@
 // The system settings' login: the level an entry grants on a date, with or
 // without IntensifyFile.Dat.
 #include "mainwin/main_windows_state.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/settings_login.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <gtest/gtest.h>
 

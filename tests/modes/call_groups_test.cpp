@@ -5,13 +5,13 @@
 #include "modes_lab.h"
 
 #include "boxcmd/mode_box_tables.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/receive_poll.h"
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seatmap/rect_selection.h"
 #include "seatmap/seat_controls.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/qt_printers.h"
 #include "support/run_events.h"
 

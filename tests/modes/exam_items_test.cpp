@@ -5,6 +5,7 @@
 // and off paths.
 #include "modes_lab.h"
 
+#include "core/seat_tables_state.h"
 #include "exam/exam_engine.h"
 #include "exam/exam_state.h"
 #include "hostlink/receive_poll.h"
@@ -16,10 +17,9 @@
 #include "recorders/recorders_state.h"
 #include "recorders/tape_rec_form.h"
 #include "seatmap/seat_controls.h"
-#include "seatmap/seat_tables_state.h"
+#include "support/modal_windows.h"
 #include "support/panel_input.h"
 #include "support/qt_printers.h"
-#include "support/modal_windows.h"
 #include "support/run_events.h"
 
 #include <QApplication>

@@ -10,6 +10,7 @@
 #include "classes/classes.h"
 #include "classes/exercise_team_form.h"
 #include "classes/group_seat_forms.h"
+#include "core/seat_tables_state.h"
 #include "exam/exam_results.h"
 #include "exam/results_state.h"
 #include "interpreter/audio_routing.h"
@@ -21,7 +22,6 @@
 #include "recorders/box_recorders.h"
 #include "recorders/recorders_state.h"
 #include "recorders/tape_rec_form.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/modal_answerer.h"
 #include "support/qt_printers.h"
 

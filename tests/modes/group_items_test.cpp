@@ -12,6 +12,7 @@
 #include "classes/class_state.h"
 #include "classes/exercise_team_form.h"
 #include "core/companion_program.h"
+#include "core/seat_tables_state.h"
 #include "interpreter/interpreter_state.h"
 #include "interpreter/music_map_form.h"
 #include "mainwin/main_windows_state.h"
@@ -24,7 +25,6 @@
 #include "panel/panel_state.h"
 #include "recorders/box_recorder_window.h"
 #include "recorders/recorders_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/modal_answerer.h"
 #include "support/qt_printers.h"
 

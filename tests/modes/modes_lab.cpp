@@ -1,11 +1,11 @@
 #include "modes_lab.h"
 
 #include "core/option_record.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <poll.h>
 

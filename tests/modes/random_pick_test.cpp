@@ -1,12 +1,12 @@
 // The random pick's dialog: the numbers it offers, the count it lowers, the
 // speed's limit; and the start and stop of the draw.
 #include "classes/class_state.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "modes/item_dialogs.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/modal_answerer.h"
 #include "support/qt_printers.h"
 #include "support/test_console_app.h"

@@ -4,8 +4,8 @@
 #include "modes_lab.h"
 
 #include "classes/class_state.h"
+#include "core/seat_tables_state.h"
 #include "modes/function_modes.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 // refused while box codes are missing, and the IP setting.
 #include "modes_lab.h"
 
+#include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "netbox/ip_form.h"
 #include "panel/panel_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/modal_answerer.h"
 #include "support/qt_printers.h"
 

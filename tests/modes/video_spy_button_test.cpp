@@ -1,19 +1,19 @@
 // The image-monitoring button by function and camera options, its reset,
 // and the stage-area buttons over the first seat of each area.
 #include "mainwin/main_form.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
 #include "modes/function_modes.h"
+#include "modes/modes_state.h"
 #include "panel/button_panel.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_frames.h"
 #include "panel/panel_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
+#include "support/memory_serial_port.h"
 #include "support/panel_input.h"
 #include "support/running_console.h"
-#include "support/memory_serial_port.h"
 #include "support/test_console_app.h"
 
 #include <gtest/gtest.h>

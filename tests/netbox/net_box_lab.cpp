@@ -1,12 +1,12 @@
 #include "net_box_lab.h"
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "netbox/box_links.h"
 #include "netbox/netbox_state.h"
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/run_events.h"
 #include "support/seat_map_input.h"
 

@@ -6,10 +6,10 @@
 // docs/network_*.png files come from this test:
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/netbox_tests --gtest_filter='NetworkWindowsGallery.*'
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "netbox/ip_download_form.h"
 #include "netbox/ip_form.h"
 #include "netbox/music_adm_form.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/test_console.h"
 #include "support/window_shots.h"
 

@@ -8,11 +8,11 @@
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/netbox_tests --gtest_filter='TcpWindowsGallery.*'
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "netbox/stuff_make_load_tcp_ip_form.h"
 #include "netbox/submit_work_tcp_ip_form.h"
 #include "netbox/tcp_material_load.h"
 #include "netbox/tcp_submit.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/test_console.h"
 #include "support/window_shots.h"
 #include "usbxfer/download_script_rules.h"

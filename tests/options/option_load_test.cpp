@@ -2,10 +2,10 @@
 // load rules applied, no control rule run before the first activation.
 #include "options_fixture.h"
 
+#include "core/seat_tables_state.h"
 #include "mainwin/mainwin_state.h"
 #include "options/advance_option_table.h"
 #include "options/options_state.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <gtest/gtest.h>
 

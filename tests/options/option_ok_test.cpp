@@ -4,6 +4,7 @@
 #include "options_fixture.h"
 #include "options_lab.h"
 
+#include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "exam/results_state.h"
 #include "hostlink/hostlink_state.h"
@@ -16,7 +17,6 @@
 #include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "usbxfer/material_load_state.h"
 #include "usbxfer/usbxfer_state.h"

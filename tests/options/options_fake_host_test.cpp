@@ -4,6 +4,7 @@
 // for byte; a new seat arrangement sends every active seat its display
 // set-up.
 #include "core/option_record.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
@@ -14,7 +15,6 @@
 #include "options/part_option_form.h"
 #include "platform/serial_port.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/fake_host_unit.h"
 #include "support/test_console_app.h"
 #include "window_input.h"

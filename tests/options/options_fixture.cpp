@@ -1,7 +1,7 @@
 #include "options_fixture.h"
 
+#include "core/seat_tables_state.h"
 #include "mainwin/mainwin_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "texts/language_loading.h"
 #include "texts/text_sets.h"
 

@@ -5,6 +5,7 @@
 #include "options_fixture.h"
 #include "options_lab.h"
 
+#include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/main_windows_state.h"
@@ -13,7 +14,6 @@
 #include "panel/panel_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QFile>

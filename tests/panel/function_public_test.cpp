@@ -1,6 +1,7 @@
 // The function panel (function buttons, Enter and Undo, their tooltips,
 // the hover frame) and the public buttons of the active console.
 #include "classes/class_state.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/main_window.h"
 #include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
@@ -9,7 +10,6 @@
 #include "panel/panel_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // call key, box codes) and the record-quality list.
 #include "classes/class_state.h"
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "interpreter/interpreter_state.h"
 #include "modes/modes_state.h"
@@ -10,7 +11,6 @@
 #include "rating/rating_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <gtest/gtest.h>
 

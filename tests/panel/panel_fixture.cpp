@@ -1,9 +1,9 @@
 #include "panel/panel_fixture.h"
 
 #include "app/startup.h"
+#include "core/seat_tables_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "texts/text_sets.h"
 
 #include <QStringList>

@@ -5,6 +5,7 @@
 // control the teacher's press switches the talk to the terminals.
 #include "boxcmd/source_table.h"
 #include "core/option_record.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "hostlink/host_port.h"
 #include "netbox/netbox_state.h"
@@ -12,7 +13,6 @@
 #include "panel/panel_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/fake_host_unit.h"
 #include "support/recording_kelvo.h"
 #include "support/test_console_app.h"

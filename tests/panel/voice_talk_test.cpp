@@ -2,11 +2,11 @@
 // network boxes with the voice-talk control.
 #include "boxcmd/source_table.h"
 #include "exam/exam_state.h"
+#include "core/seat_tables_state.h"
 #include "modes/modes_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_fixture.h"
 #include "panel/panel_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/recording_kelvo.h"
 
 #include <gtest/gtest.h>

@@ -6,12 +6,12 @@
 #include "box_recorder_lab.h"
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_tables.h"
 #include "modes/item_marks.h"
 #include "panel/panel_state.h"
 #include "recorders/box_recorders.h"
 #include "recorders/recorders_state.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <QComboBox>
 #include <QGroupBox>

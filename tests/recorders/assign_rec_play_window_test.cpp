@@ -6,6 +6,7 @@
 #include "box_recorder_lab.h"
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_windows_state.h"
 #include "modes/item_marks.h"
@@ -14,7 +15,6 @@
 #include "panel/panel_state.h"
 #include "recorders/box_recorders.h"
 #include "recorders/recorders_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/class_pick.h"
 #include "support/run_events.h"
 #include "support/seat_map_input.h"

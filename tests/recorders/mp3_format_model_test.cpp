@@ -3,7 +3,7 @@
 // and area choices enable Run, and how long the bar runs per box type.
 #include "recorders/mp3_format_model.h"
 
-#include "seatmap/seat_tables_state.h"
+#include "core/seat_tables_state.h"
 #include "support/test_console.h"
 
 #include <gtest/gtest.h>

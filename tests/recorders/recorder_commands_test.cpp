@@ -4,10 +4,10 @@
 // starts from the lab as it started and puts back what it changed.
 #include "core/console.h"
 #include "core/seat_tables.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
 #include "panel/panel_state.h"
 #include "recorders/box_recorders.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/fake_host_console.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "recorder_window_lab.h"
 
+#include "core/seat_tables_state.h"
 #include "hostlink/receive_poll.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_windows_state.h"
@@ -12,7 +13,6 @@
 #include "recorders/tape_rec_form.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/class_pick.h"
 #include "support/key_input.h"
 #include "support/panel_input.h"

@@ -5,6 +5,7 @@
 #include "recorder_window_lab.h"
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/main_form.h"
@@ -19,7 +20,6 @@
 #include "recorders/recorders_state.h"
 #include "recorders/tape_rec_form.h"
 #include "recorders/tape_rec_rules.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/class_pick.h"
 #include "support/run_events.h"
 

@@ -2,10 +2,10 @@
 
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "records/records_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/test_console.h"
 #include "support/window_shots.h"
 

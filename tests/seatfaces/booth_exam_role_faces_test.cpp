@@ -1,11 +1,11 @@
 #include "seat_face_fixture.h"
 
 #include "classes/class_state.h"
+#include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "interpreter/interpreter_state.h"
 #include "seatfaces/face_pictures.h"
 #include "seatfaces/seatfaces_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>

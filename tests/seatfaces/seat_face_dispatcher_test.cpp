@@ -1,9 +1,9 @@
 #include "seat_face_fixture.h"
 
+#include "core/seat_tables_state.h"
 #include "modes/modes_state.h"
 #include "netbox/netbox_state.h"
 #include "seatfaces/seat_face_dispatcher.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>

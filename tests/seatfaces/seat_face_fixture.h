@@ -1,8 +1,8 @@
 #pragma once
 
 #include "classes/class_state.h"
+#include "core/seat_tables_state.h"
 #include "seatfaces/seat_faces.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 

@@ -12,11 +12,11 @@
 
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "seatfaces/face_pictures.h"
 #include "seatfaces/seat_face_dispatcher.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_map_widget.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>

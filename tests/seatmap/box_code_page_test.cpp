@@ -1,11 +1,11 @@
 #include "seat_page_fixture.h"
 
+#include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "panel/panel_state.h"
 #include "seatmap/box_code_page.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {

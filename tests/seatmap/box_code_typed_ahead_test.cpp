@@ -3,6 +3,7 @@
 // console's own question while the teacher types on. The keys typed on before the teacher could see it never answer
 // it or land in the next seats; a key after a pause does answer it.
 #include "core/msg_box_form.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_windows_state.h"
 #include "panel/panel_settings_files.h"
@@ -10,7 +11,6 @@
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_pages.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/fake_host_console.h"
 #include "support/run_events.h"

@@ -1,10 +1,10 @@
 #include "seat_page_fixture.h"
 
+#include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "hostlink/hostlink_state.h"
 #include "seatmap/box_pairing.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/memory_serial_port.h"
 

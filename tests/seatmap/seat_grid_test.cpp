@@ -1,6 +1,6 @@
 #include "seatmap/seat_controls.h"
+#include "core/seat_tables_state.h"
 #include "seatmap/seat_grid.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 

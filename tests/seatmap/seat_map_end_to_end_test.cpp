@@ -3,13 +3,13 @@
 // teacher releasing it by a click on the seat, and the box codes typed on
 // their page written to their file.
 #include "core/settings_files.h"
+#include "core/seat_tables_state.h"
 #include "mainwin/main_form.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_pages.h"
 #include "seatmap/seat_settings_files.h"
 #include "seatmap/seat_views.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "seatmap/settings_seat_pages.h"
 #include "support/fake_host_console.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 

@@ -1,8 +1,8 @@
 #include "seat_page_fixture.h"
 
+#include "core/seat_tables_state.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_map_widget.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QApplication>

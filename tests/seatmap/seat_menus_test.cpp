@@ -1,9 +1,9 @@
 #include "seat_page_fixture.h"
 
+#include "core/seat_tables_state.h"
 #include "options/options_state.h"
 #include "options/select_color_form.h"
 #include "seatmap/seat_menus.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/modal_answerer.h"
 

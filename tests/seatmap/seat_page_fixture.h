@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/message_box.h"
+#include "core/seat_tables_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_pages.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/test_console.h"
 
 #include <gtest/gtest.h>

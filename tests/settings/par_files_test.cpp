@@ -2,6 +2,7 @@
 #include "camera/camera_settings_files.h"
 #include "camera/camera_state.h"
 #include "core/damaged_files.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "fixture_lines.h"
 #include "panel/panel_settings_files.h"
@@ -9,7 +10,6 @@
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 

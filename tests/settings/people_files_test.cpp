@@ -1,8 +1,8 @@
 #include "classes/class_state.h"
 #include "classes/teacher_files.h"
+#include "core/seat_tables_state.h"
 #include "fixture_lines.h"
 #include "modes/modes_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 

@@ -2,12 +2,12 @@
 #include "core/file_copy_form.h"
 #include "core/option_record.h"
 #include "core/save_sys_file_form.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_backup.h"
 #include "core/settings_files.h"
 #include "fixture_lines.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_windows_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/modal_answerer.h"
 #include "support/test_console.h"
 

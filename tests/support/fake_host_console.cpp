@@ -1,10 +1,10 @@
 #include "fake_host_console.h"
 
 #include "core/option_record.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "hostlink/host_port.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/frame_render.h"
 #include "support/run_events.h"
 

@@ -1,6 +1,7 @@
 #include "support/running_console.h"
 
 #include "core/option_record.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "hostlink/host_port.h"
 #include "mainwin/main_form.h"
@@ -8,7 +9,6 @@
 #include "seatfaces/face_pictures.h"
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seat_tables_state.h"
 
 #include <QApplication>
 

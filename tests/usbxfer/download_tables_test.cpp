@@ -2,11 +2,11 @@
 // and selections, the per-box download lines and the resets, character for
 // character.
 #include "classes/class_state.h"
+#include "core/program_folders.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "hostlink/hostlink_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/test_console.h"
-#include "core/program_folders.h"
 #include "texts/language_loading.h"
 #include "texts/text_sets.h"
 #include "usbxfer/download_tables.h"

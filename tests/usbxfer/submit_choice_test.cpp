@@ -4,7 +4,7 @@
 #include "collection_fixture.h"
 
 #include "classes/class_state.h"
-#include "seatmap/seat_tables_state.h"
+#include "core/seat_tables_state.h"
 #include "usbxfer/submit_selection.h"
 #include "usbxfer/submit_table.h"
 #include "usbxfer/usb_transfer.h"

@@ -4,7 +4,7 @@
 // while a collection runs.
 #include "collection_fixture.h"
 
-#include "seatmap/seat_tables_state.h"
+#include "core/seat_tables_state.h"
 #include "usbxfer/submit_work_form.h"
 #include "usbxfer/usbxfer_state.h"
 

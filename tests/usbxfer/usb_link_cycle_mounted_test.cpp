@@ -4,8 +4,8 @@
 // a lab PC and reads its files.
 #include "core/console.h"
 #include "core/drive_snapshot.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "platform/drives.h"
 #include "support/fake_host_console.h"
 #include "support/mounted_box_drives.h"

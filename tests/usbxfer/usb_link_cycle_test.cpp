@@ -3,14 +3,14 @@
 // with the hub reset, the repeats, the stop handshake and the step
 // captions, driven by a scripted run.
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/fake_host_console.h"
 #include "support/simulated_box_drives.h"
 #include "usbxfer/box_drive.h"
+#include "usbxfer/scripted_run.h"
 #include "usbxfer/usb_link_cycle.h"
 #include "usbxfer/usbxfer_state.h"
-#include "usbxfer/scripted_run.h"
 
 #include <QFile>
 #include <QTimer>

@@ -2,7 +2,7 @@
 // On and Off work, and how a hub text is stored.
 #include "collection_fixture.h"
 
-#include "seatmap/seat_tables_state.h"
+#include "core/seat_tables_state.h"
 #include "usbxfer/usb_link_service.h"
 
 namespace {

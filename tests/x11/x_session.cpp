@@ -4,9 +4,9 @@
 #include "app/console_app.h"
 #include "core/console.h"
 #include "core/option_record.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seat_tables_state.h"
 #include "support/frame_render.h"
 
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/seat_tables.h"
-#include "seatmap/seat_controls.h"
+#include "core/seat_control_model.h"
 
 #include <QRect>
 
