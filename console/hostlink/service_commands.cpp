@@ -13,8 +13,6 @@
 #include "hostlink/switch_lists.h"
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/main_window.h"
-#include "modes/function_modes.h"
-#include "panel/button_panel.h"
 #include "seatmap/box_pairing.h"
 #include "seatmap/seatmap_state.h"
 #include "usbxfer/usb_transfer.h"
