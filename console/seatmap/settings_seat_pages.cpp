@@ -465,7 +465,7 @@ bool ConfirmSettingsPage(Console &console)
         }
     }
 
-    ClassState &classes = console.classes;
+    ClassRoster &roster = console.roster;
     if (console.core.CurrentFunction == 1 && console.core.CurrentFunctionItem == 1 && roster.RollCallRunning) {
         roster.RollCallRunning = false;
         EvaluateRollCall(console);
