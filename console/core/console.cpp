@@ -1,6 +1,5 @@
 #include "core/console.h"
 
-#include "core/console_seams.h"
 #include "core/program_folders.h"
 #include "core/settings_file_names.h"
 #include "platform/program_folder.h"
@@ -35,7 +34,6 @@ Console::Console(const QString &programFolder, std::unique_ptr<Clock> clock)
     core.ParFolder = joinPath(programFolder, QLatin1String(ParFolderName));
     core.LanguageFolder = joinPath(programFolder, QLatin1String(LanguageFolderName));
     SetProgramFolders(*this);
-    FillConsoleSeams(*this);
 }
 
 Console::~Console() = default;

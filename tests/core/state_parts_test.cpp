@@ -1,13 +1,13 @@
-// A made console is whole: the parts of subsystem states that lower layers
-// read are the owners' own, and every seam a lower layer calls through is
-// filled.
+// The parts of subsystem states that lower layers read, as a made console
+// hands them out, are the owners' own state: a write through one is seen
+// through the other.
 #include "classes/class_state.h"
 #include "core/class_roster.h"
 #include "support/test_console.h"
 
 #include <gtest/gtest.h>
 
-TEST(ConsoleSeams, AStatePartIsTheOwnersOwnState)
+TEST(StateParts, AStatePartIsTheOwnersOwnState)
 {
     TestConsole c;
     EXPECT_EQ(&c->roster, static_cast<ClassRoster *>(&c->classes));
