@@ -1,20 +1,28 @@
 #include "core/console_seams.h"
 
 #include "boxcmd/box_replies.h"
+#include "boxcmd/boxcmd_state.h"
 #include "camera/camera_video.h"
 #include "classes/roll_call.h"
 #include "core/console.h"
 #include "exam/answer_replies.h"
 #include "exam/exam_results.h"
+#include "exam/seat_answers.h"
 #include "hostlink/hostlink_state.h"
 #include "interpreter/audio_routing.h"
 #include "mainwin/public_button_clicks.h"
 #include "modes/box_keys.h"
+#include "modes/call_groups.h"
+#include "modes/function_modes.h"
+#include "netbox/network_boxes.h"
 #include "recorders/recorder_replies.h"
 #include "seatmap/box_pairing.h"
+#include "seatmap/seat_views.h"
 
-// Each seam's entries, from the folders that answer them.
-void FillConsoleSeams(Console &console)
+namespace {
+
+// The host link hands each reply to the subsystem that owns it.
+void fillHostReplySeam(Console &console)
 {
     console.hostlink.replies = ReplyDispatch{
         .instantRollCall = ClaimInstantRollCall,
@@ -39,4 +47,38 @@ void FillConsoleSeams(Console &console)
         .dropFreeSource = DropFreeSource,
         .pollEnd = FlushLiveQuestionStats,
     };
+}
+
+// The box command set reaches the network boxes, and has the seat map, the
+// exam, the camera and the modes follow up on its commands.
+void fillBoxCommandSeams(Console &console)
+{
+    BoxPeerLink &peers = console.boxcmd.peerLink;
+    peers.sendSourceIpTalk = &SendSourceIpTalk;
+    peers.sendExerciseRouting = &SendExerciseRouting;
+    peers.sendJoinPracticeIpTalk = &SendJoinPracticeIpTalk;
+    peers.listenToSwitchedSeats = &ListenToSwitchedSeats;
+    peers.seatIpAddress = &SeatIpAddress;
+    peers.showSeatLinkState = &ShowSeatLinkState;
+    peers.sendPeerControl = &SendPeerControl;
+
+    BoxFollowUps &after = console.boxcmd.followUps;
+    after.drawSeatsIdle = &DrawSeatsIdle;
+    after.drawSeatsTuition = &DrawSeatsTuition;
+    after.drawSeatsExam = &DrawSeatsExam;
+    after.drawSeatsTranSys = &DrawSeatsTranSys;
+    after.showExamCountdown = &ShowExamCountdown;
+    after.selectPreviewPicture = &SelectPreviewPicture;
+    after.joinCallGroup = &JoinCallGroup;
+    after.leaveCallGroup = &LeaveCallGroup;
+    after.applyExerciseTeamPlan = &ApplyExerciseTeamPlan;
+}
+
+} // namespace
+
+// Each seam's entries, from the folders that answer them.
+void FillConsoleSeams(Console &console)
+{
+    fillHostReplySeam(console);
+    fillBoxCommandSeams(console);
 }

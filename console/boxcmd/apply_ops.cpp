@@ -8,7 +8,6 @@
 #include "boxcmd/neighbours.h"
 #include "boxcmd/service_commands.h"
 #include "boxcmd/switch_list_builders.h"
-#include "camera/camera_video.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"
@@ -16,7 +15,6 @@
 #include "hostlink/switch_lists.h"
 #include "hostlink/transmission_log.h"
 #include "mainwin/mainwin_state.h"
-#include "netbox/network_boxes.h"
 
 namespace boxcmd {
 
@@ -25,7 +23,7 @@ namespace {
 void previewIfSpying(Console &c)
 {
     if (c.mainwinState.VideoSpyOn)
-        SelectPreviewPicture(c, currentFunction(c), currentItem(c), 0);
+        c.boxcmd.followUps.selectPreviewPicture(c, currentFunction(c), currentItem(c), false);
 }
 
 // The exam's video broadcast first takes the unselected seats' ZYL boxes.
@@ -73,7 +71,7 @@ void ApplyNullSeats(Console &c, BoxModel m)
         RouteSwitchedSeats(c, m, true);
         break;
     case BoxModel::Soft:
-        ::SendSourceIpTalk(c);
+        c.boxcmd.peerLink.sendSourceIpTalk(c);
         break;
     default:
         ConnectSub::BeginRouteBatch(c);
@@ -91,7 +89,7 @@ void ApplyTuitionSeats(Console &c, BoxModel m)
     case 0:
     case 9:
         if (tr.softVoice) {
-            ::SendSourceIpTalk(c);
+            c.boxcmd.peerLink.sendSourceIpTalk(c);
         } else {
             RoutingBlock(c, m);
             previewIfSpying(c);
@@ -130,7 +128,7 @@ void ApplyExamSeats(Console &c, BoxModel m)
     switch (currentItem(c)) {
     case 0:
         if (tr.softVoice)
-            ::SendSourceIpTalk(c);
+            c.boxcmd.peerLink.sendSourceIpTalk(c);
         else
             RoutingBlock(c, m);
         break;

@@ -1,5 +1,6 @@
 // Group broadcast: each group hears a source of its own; the source press of
 // the functions whose sources are mutually exclusive.
+#include "boxcmd/box_recorder_frames.h"
 #include "boxcmd/box_traits.h"
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
@@ -15,8 +16,6 @@
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
-#include "netbox/network_boxes.h"
-#include "recorders/box_recorder_frames.h"
 
 namespace boxcmd {
 
@@ -208,7 +207,7 @@ void RouteBroadcastSource(Console &c, BoxModel m, int button)
         ConnectSub::BeginRouteBatch(c);
         ConnectSub::SendChannelMask(c);
         if (tr.softVoice)
-            ::SendSourceIpTalk(c);
+            c.boxcmd.peerLink.sendSourceIpTalk(c);
         else
             RouteSwitchedSeats(c, m, false);
         ConnectSub::EndRouteBatch(c);

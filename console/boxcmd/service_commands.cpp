@@ -1,6 +1,7 @@
 #include "boxcmd/service_commands.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/source_table.h"
 #include "boxcmd/switch_list_builders.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
@@ -10,8 +11,6 @@
 #include "hostlink/hostlink_state.h"
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/main_window.h"
-#include "modes/function_modes.h"
-#include "panel/button_panel.h"
 
 void SendSpeakerRoute(Console &console)
 {

@@ -22,6 +22,10 @@ Console::Console(const QString &programFolder, std::unique_ptr<Clock> clock)
     , recorders(*recordersOwner_)
     , camera(*cameraOwner_)
     , callKeyMode(StatePart<CallKeyMode>(camera))
+    , modeBoxTables(StatePart<ModeBoxTables>(modes))
+    , sourceTable(StatePart<SourceTable>(panel))
+    , answerCollection(StatePart<AnswerCollection>(exam))
+    , recorderRun(StatePart<RecorderRun>(recorders))
     , boxcmd(*boxcmdOwner_)
     , interpreter(*interpreterOwner_)
     , rating(*ratingOwner_)
@@ -31,6 +35,7 @@ Console::Console(const QString &programFolder, std::unique_ptr<Clock> clock)
     , usbxfer(*usbxferOwner_)
     , download(*downloadOwner_)
     , coursework(*courseworkOwner_)
+    , boothMap(StatePart<BoothMap>(interpreter))
 {
     core.ProgramFolder = programFolder;
     core.ParFolder = joinPath(programFolder, QLatin1String(ParFolderName));

@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "core/seat_tables_state.h"
+#include "core/student_seats.h"
 #include "hostlink/call_key_mode.h"
 #include "hostlink/host_reply.h"
 #include "hostlink/hostlink_state.h"

@@ -4,6 +4,7 @@
 
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/service_commands.h"
+#include "boxcmd/source_table.h"
 #include "boxcmd/zyl_link.h"
 #include "classes/class_state.h"
 #include "classes/classes.h"
@@ -12,6 +13,7 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
+#include "core/student_seats.h"
 #include "core/utilities.h"
 #include "exam/exam_state.h"
 #include "exam/seat_answers.h"

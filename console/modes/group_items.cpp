@@ -7,6 +7,7 @@
 #include "modes/function_modes.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/source_table.h"
 #include "classes/classes.h"
 #include "core/console.h"
 #include "core/message_box.h"

@@ -7,6 +7,7 @@
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/service_commands.h"
+#include "boxcmd/source_table.h"
 #include "camera/camera_video.h"
 #include "core/console.h"
 #include "core/message_box.h"

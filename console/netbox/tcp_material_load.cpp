@@ -2,13 +2,13 @@
 
 #include "netbox/scan_teacher_file_tcp_ip_form.h"
 
+#include "boxcmd/box_recorder_frames.h"
 #include "core/console.h"
 #include "core/file_helpers.h"
 #include "core/message_box.h"
 #include "core/program_folders.h"
 #include "core/settings_files.h"
 #include "netbox/tcp_transfer.h"
-#include "recorders/box_recorder_frames.h"
 #include "usbxfer/download_run.h"
 #include "usbxfer/download_script_rules.h"
 #include "usbxfer/download_start.h"

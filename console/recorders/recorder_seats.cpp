@@ -1,6 +1,7 @@
 #include "recorders/recorder_seats.h"
 
 #include "boxcmd/service_commands.h"
+#include "boxcmd/source_table.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"

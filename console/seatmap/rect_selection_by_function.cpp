@@ -1,5 +1,7 @@
 #include "seatmap/rect_selection.h"
 
+#include "boxcmd/source_table.h"
+#include "core/active_seats.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"

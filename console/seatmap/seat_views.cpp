@@ -1,9 +1,9 @@
 #include "seatmap/seat_views.h"
 
-#include "classes/seat_lookups.h"
 #include "core/class_roster.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
+#include "core/student_seats.h"
 #include "exam/exam_state.h"
 #include "mainwin/main_window.h"
 #include "mainwin/main_windows_state.h"

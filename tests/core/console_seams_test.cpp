@@ -1,27 +1,12 @@
-// A made console is whole: the parts of subsystem states that lower layers
-// read are the owners' own, and every seam a lower layer calls through is
-// filled.
+// A made console has every seam a lower layer calls through filled.
+#include "boxcmd/boxcmd_state.h"
 #include "camera/camera_state.h"
-#include "classes/class_state.h"
-#include "core/class_roster.h"
 #include "hostlink/hostlink_state.h"
 #include "support/test_console.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
-
-TEST(ConsoleSeams, AStatePartIsTheOwnersOwnState)
-{
-    TestConsole c;
-    EXPECT_EQ(&c->roster, static_cast<ClassRoster *>(&c->classes));
-    c->roster.Students[7].Name = QStringLiteral("Lin");
-    c->roster.BoxHelpMode = false;
-    c->classes.RollCallKind = 3;
-    EXPECT_EQ(c->classes.Students[7].Name, QStringLiteral("Lin"));
-    EXPECT_FALSE(c->classes.BoxHelpMode);
-    EXPECT_EQ(c->roster.RollCallKind, 3);
-}
 
 TEST(ConsoleSeams, TheHostLinkHandsEveryReplyOn)
 {
@@ -35,4 +20,28 @@ TEST(ConsoleSeams, TheHostLinkHandsEveryReplyOn)
         d.pickFreeSource, d.dropFreeSource, d.pollEnd);
     EXPECT_EQ(set, std::vector<bool>(21, true));
     EXPECT_EQ(&c->callKeyMode, static_cast<CallKeyMode *>(&c->camera));
+}
+
+TEST(ConsoleSeams, EveryBoxCommandSeamEntryIsFilled)
+{
+    TestConsole c;
+    const BoxPeerLink &peers = c->boxcmd.peerLink;
+    EXPECT_TRUE(peers.sendSourceIpTalk);
+    EXPECT_TRUE(peers.sendExerciseRouting);
+    EXPECT_TRUE(peers.sendJoinPracticeIpTalk);
+    EXPECT_TRUE(peers.listenToSwitchedSeats);
+    EXPECT_TRUE(peers.seatIpAddress);
+    EXPECT_TRUE(peers.showSeatLinkState);
+    EXPECT_TRUE(peers.sendPeerControl);
+
+    const BoxFollowUps &after = c->boxcmd.followUps;
+    EXPECT_TRUE(after.drawSeatsIdle);
+    EXPECT_TRUE(after.drawSeatsTuition);
+    EXPECT_TRUE(after.drawSeatsExam);
+    EXPECT_TRUE(after.drawSeatsTranSys);
+    EXPECT_TRUE(after.showExamCountdown);
+    EXPECT_TRUE(after.selectPreviewPicture);
+    EXPECT_TRUE(after.joinCallGroup);
+    EXPECT_TRUE(after.leaveCallGroup);
+    EXPECT_TRUE(after.applyExerciseTeamPlan);
 }

@@ -1,5 +1,6 @@
 #include "app/shutdown.h"
 #include "app/startup.h"
+#include "boxcmd/source_table.h"
 #include "classes/class_state.h"
 #include "core/option_record.h"
 #include "core/seat_tables_state.h"

@@ -1,6 +1,7 @@
 #include "hostlink_fixture.h"
 
 #include "boxcmd/service_commands.h"
+#include "boxcmd/source_table.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/mainwin_state.h"
