@@ -5,8 +5,8 @@
 #include "core/seat_tables_state.h"
 #include "core/student_seats.h"
 #include "modes/modes_state.h"
-#include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_checks.h"
+#include "seatmap/selection_steps.h"
 
 #include <array>
 

@@ -11,9 +11,9 @@
 #include "mainwin/main_window.h"
 #include "modes/item_marks.h"
 #include "modes/modes_state.h"
-#include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_views.h"
+#include "seatmap/selection_steps.h"
 
 #include <algorithm>
 #include <array>

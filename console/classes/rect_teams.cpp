@@ -5,8 +5,8 @@
 #include "core/seat_tables_state.h"
 #include "mainwin/main_window.h"
 #include "mainwin/main_windows_state.h"
-#include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_views.h"
+#include "seatmap/selection_steps.h"
 
 void SelectRectTeams(Console &console, int x1, int y1, int x2, int y2, int /*width*/, int /*height*/)
 {

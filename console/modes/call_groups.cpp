@@ -10,9 +10,9 @@
 #include "modes/function_modes.h"
 #include "modes/item_marks.h"
 #include "modes/modes_state.h"
-#include "seatmap/rect_selection.h"
-#include "seatmap/rect_selection_steps.h"
+#include "modes/rect_selection.h"
 #include "seatmap/seat_views.h"
+#include "seatmap/selection_steps.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "seatmap/rect_selection.h"
+#include "modes/rect_selection.h"
 
 #include "boxcmd/source_table.h"
 #include "classes/class_state.h"

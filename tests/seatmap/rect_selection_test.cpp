@@ -1,4 +1,4 @@
-#include "seatmap/rect_selection.h"
+#include "modes/rect_selection.h"
 
 #include "boxcmd/boxcmd_state.h"
 #include "classes/class_state.h"
@@ -10,8 +10,8 @@
 #include "panel/panel_state.h"
 #include "seat_map_fixture.h"
 #include "seatmap/help_queue.h"
-#include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_table_ops.h"
+#include "seatmap/selection_steps.h"
 
 #include <QTimer>
 

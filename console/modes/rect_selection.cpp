@@ -1,9 +1,7 @@
-#include "seatmap/rect_selection.h"
+#include "modes/rect_selection.h"
 
 #include "boxcmd/boxcmd_state.h"
-#include "boxcmd/connect_sub.h"
 #include "boxcmd/source_table.h"
-#include "core/class_roster.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
@@ -11,14 +9,12 @@
 #include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
+#include "modes/rect_selection_steps.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
-#include "seatmap/help_queue.h"
-#include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_colors.h"
 
-#include <cstdlib>
-#include <utility>
+#include <algorithm>
 
 namespace {
 
@@ -32,17 +28,6 @@ enum Function : int {
     Interpreter = 10,
 };
 
-int seatColumn(int seat, int cols)
-{
-    const int rest = seat % cols;
-    return rest == 0 ? cols : rest;
-}
-
-int seatRow(int seat, int cols)
-{
-    return seat / cols + (seat % cols != 0 ? 1 : 0);
-}
-
 // The system-settings items hide the idle rectangle on the console in use.
 bool settingsItemsShown(const Console &console)
 {
@@ -50,30 +35,6 @@ bool settingsItemsShown(const Console &console)
 }
 
 } // namespace
-
-SeatBlock SeatRangeToRect(const Console &console, int seatA, int seatB)
-{
-    const int cols = console.core.GridCols;
-    SeatBlock block;
-    block.x1 = seatColumn(seatA, cols);
-    block.x2 = seatColumn(seatB, cols);
-    block.width = std::abs(block.x1 - block.x2) + 1;
-    block.y1 = seatRow(seatA, cols);
-    block.y2 = seatRow(seatB, cols);
-    block.height = std::abs(block.y1 - block.y2) + 1;
-    if (block.x2 < block.x1)
-        std::swap(block.x1, block.x2);
-    if (block.y2 < block.y1)
-        std::swap(block.y1, block.y2);
-    return block;
-}
-
-SeatBlock WholeGrid(const Console &console)
-{
-    const int cols = console.core.GridCols;
-    const int rows = console.core.GridRows;
-    return {1, 1, cols, rows, cols, rows};
-}
 
 void ApplySeatRect(Console &console, int startSeat, int endSeat)
 {
@@ -104,89 +65,6 @@ void ApplySeatRect(Console &console, int startSeat, int endSeat)
 }
 
 namespace rect_steps {
-
-void forEachSeat(const Console &console, const SeatBlock &block, const std::function<void(int)> &visit)
-{
-    const int cols = console.core.GridCols;
-    for (int y = block.y1; y <= block.y2; ++y) {
-        for (int x = block.x1; x <= block.x2; ++x) {
-            const int seat = x + (y - 1) * cols;
-            if (seat >= 1 && seat <= console.core.SeatCount && seat <= MaxSeats)
-                visit(seat);
-        }
-    }
-}
-
-bool passesAttendance(const Console &console, int seat)
-{
-    if (!console.roster.RollCallTaken)
-        return true;
-    const quint8 state = console.roster.Presence[seat].State;
-    return state == 1 || state == 2;
-}
-
-bool isExcludedBooth(const Console &console, int seat)
-{
-    return console.options.OptExcludeTranSite && console.settings.SeatBoothTable[seat] > 0;
-}
-
-bool isActive(const Console &console, int seat)
-{
-    return isSeatNumber(seat) && seat <= console.core.SeatCount && console.seats.SeatInfo[seat].Active;
-}
-
-qint32 fillColor(const Console &console, int seat)
-{
-    const SeatControlModel &controls = console.seats.controls;
-    return controls.exists(SeatElement::BackColorShap, seat) ? controls.at(SeatElement::BackColorShap, seat).BackColor
-                                                             : console.colors.SeatNormalColor;
-}
-
-void setFillColor(Console &console, int seat, qint32 color)
-{
-    SeatControlModel &controls = console.seats.controls;
-    if (seat <= console.core.SeatCount && controls.exists(SeatElement::BackColorShap, seat))
-        controls.edit(SeatElement::BackColorShap, seat).BackColor = color;
-}
-
-void mark(Console &console, int seat)
-{
-    SeatControlModel &controls = console.seats.controls;
-    if (seat > console.core.SeatCount || !controls.exists(SeatElement::BackColorShap, seat))
-        return;
-    SeatControl &shape = controls.edit(SeatElement::BackColorShap, seat);
-    shape.BackColor = console.colors.SelectColor;
-    shape.Tag = QStringLiteral("*");
-}
-
-void arm(Console &console)
-{
-    MainWindowsState &window = console.mainwin;
-    if (window.UndoButtonEnabled)
-        return;
-    window.UndoButtonEnabled = true;
-    window.EnterButtonEnabled = true;
-}
-
-void markAndArm(Console &console, int seat)
-{
-    if (fillColor(console, seat) == console.colors.SelectColor)
-        return;
-    mark(console, seat);
-    arm(console);
-}
-
-bool helpRelease(Console &console, int seat)
-{
-    SeatInfoRow &row = console.seats.SeatInfo[seat];
-    if (!console.roster.BoxHelpMode || !row.Active || !row.HelpRequested)
-        return false;
-    row.HelpRequested = false;
-    DrawHelpMark(console, seat, false);
-    ConnectSub::ClearBoxCall(console, seat);
-    DequeueHelpRequest(console, seat);
-    return true;
-}
 
 void colourReset(Console &console, int seat)
 {
@@ -262,11 +140,6 @@ void intercomRule(Console &console, int seat, bool intercomButtonOn)
     } else {
         toggle(console.seats.PendingTalk[seat]);
     }
-}
-
-void toggle(PendingValue<bool> &value)
-{
-    value.New = !value.New;
 }
 
 bool changed(const PendingValue<bool> &value)

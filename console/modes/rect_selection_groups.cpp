@@ -1,4 +1,4 @@
-#include "seatmap/rect_selection.h"
+#include "modes/rect_selection.h"
 
 #include "boxcmd/source_table.h"
 #include "classes/classes.h"
@@ -8,8 +8,8 @@
 #include "mainwin/main_window.h"
 #include "mainwin/main_windows_state.h"
 #include "modes/modes_state.h"
+#include "modes/rect_selection_steps.h"
 #include "panel/panel_state.h"
-#include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_views.h"
 
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "seatmap/rect_selection.h"
+#include "modes/rect_selection.h"
 
 #include "boxcmd/source_table.h"
 #include "core/active_seats.h"
@@ -11,8 +11,8 @@
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"
+#include "modes/rect_selection_steps.h"
 #include "seatmap/label_mode.h"
-#include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_views.h"
 
