@@ -16,8 +16,8 @@
 #include "modes/function_modes.h"
 #include "netbox/network_boxes.h"
 #include "recorders/recorder_replies.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/box_pairing.h"
-#include "seatmap/seat_views.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void fillHostReplySeam(Console &console)
     };
 }
 
-// The box command set reaches the network boxes, and has the seat map, the
+// The box command set reaches the network boxes, and has the seat faces, the
 // exam, the camera and the modes follow up on its commands.
 void fillBoxCommandSeams(Console &console)
 {

@@ -5,7 +5,7 @@
 class Console;
 
 // What follows a box command above the box command set: the seats redrawn
-// in the view of the function (the seat map's views), the exam's countdown
+// in the view of the function (the seat faces' views), the exam's countdown
 // in the status bar, the camera preview after a source switch, the call
 // groups of the in-class phone as calls are answered and hung up, and the
 // exercise teams routed again. The console fills every entry when it is

@@ -6,8 +6,8 @@
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/transmission_log.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seat_views.h"
 
 #include <array>
 

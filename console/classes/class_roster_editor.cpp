@@ -14,8 +14,8 @@
 #include "mainwin/main_windows_state.h"
 #include "platform/file_dialog.h"
 #include "platform/program_folder.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seat_views.h"
 #include "texts/key_help.h"
 
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "core/student_seats.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_windows_state.h"
-#include "seatmap/seat_views.h"
+#include "seatfaces/seat_views.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "mainwin/main_window.h"
 #include "modes/item_marks.h"
 #include "modes/modes_state.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/seat_checks.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/selection_steps.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "core/seat_tables_state.h"
 #include "mainwin/main_window.h"
 #include "mainwin/main_windows_state.h"
-#include "seatmap/seat_views.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/selection_steps.h"
 
 void SelectRectTeams(Console &console, int x1, int y1, int x2, int y2, int /*width*/, int /*height*/)

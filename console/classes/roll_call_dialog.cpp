@@ -12,7 +12,7 @@
 #include "mainwin/status_bar.h"
 #include "modes/modes_state.h"
 #include "records/class_records.h"
-#include "seatmap/seat_views.h"
+#include "seatfaces/seat_views.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "mainwin/main_window.h"
 #include "mainwin/main_windows_state.h"
 #include "platform/atomic_file.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seat_views.h"
 
 #include <QDir>
 

@@ -13,8 +13,8 @@
 #include "exam/std_answer_files.h"
 #include "mainwin/main_window.h"
 #include "panel/button_panel.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/help_queue.h"
-#include "seatmap/seat_views.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/main_window.h"
 #include "panel/panel_state.h"
-#include "seatmap/seat_views.h"
+#include "seatfaces/seat_views.h"
 
 std::vector<int> SeatsToFetch(const Console &console)
 {

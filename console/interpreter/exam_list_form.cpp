@@ -9,7 +9,7 @@
 #include "platform/stored_color.h"
 #include "platform/twips.h"
 #include "seatfaces/face_pictures.h"
-#include "seatmap/seat_views.h"
+#include "seatfaces/seat_views.h"
 
 #include <QComboBox>
 #include <QGroupBox>

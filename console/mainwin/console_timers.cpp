@@ -26,9 +26,9 @@
 #include "panel/button_panel.h"
 #include "platform/process_launcher.h"
 #include "recorders/recorders_state.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_controls.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QTimer>

@@ -2,7 +2,7 @@
 // selection with the active function's routing, Undo drops it.
 #include "mainwin/main_window.h"
 #include "mainwin/status_bar.h"
-#include "seatmap/label_mode.h"
+#include "seatfaces/label_mode.h"
 
 #include "boxcmd/connect_sub.h"
 #include "classes/classes.h"
@@ -18,10 +18,10 @@
 #include "modes/modes_state.h"
 #include "panel/button_panel.h"
 #include "platform/stored_color.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/seatmap_state.h"
 
 #include <QLineEdit>

@@ -21,10 +21,10 @@
 #include "panel/panel_state.h"
 #include "recorders/box_recorders.h"
 #include "recorders/recorders_state.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/settings_seat_pages.h"
 
 #include <QTimer>

@@ -18,11 +18,11 @@
 #include "modes/rect_selection.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_pages.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/seatmap_state.h"
 #include "seatmap/settings_seat_pages.h"
 

@@ -27,10 +27,10 @@
 #include "platform/key_codes.h"
 #include "platform/key_preview.h"
 #include "platform/process_launcher.h"
+#include "seatfaces/label_mode.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/help_queue.h"
-#include "seatmap/label_mode.h"
 #include "seatmap/seat_controls.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/seatmap_state.h"
 #include "texts/key_help.h"
 

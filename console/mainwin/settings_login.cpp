@@ -26,10 +26,10 @@
 #include "panel/panel_state.h"
 #include "rating/console_recording.h"
 #include "recorders/recorders_state.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_colors.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/settings_seat_pages.h"
 #include "usbxfer/usb_transfer.h"
 

@@ -32,9 +32,9 @@
 #include "rating/console_recording.h"
 #include "recorders/recorders_state.h"
 #include "records/class_records.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/settings_seat_pages.h"
 #include "usbxfer/usb_transfer.h"
 

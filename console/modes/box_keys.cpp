@@ -15,8 +15,8 @@
 #include "modes/modes_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/help_queue.h"
-#include "seatmap/seat_views.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include "modes/item_marks.h"
 #include "modes/modes_state.h"
 #include "modes/rect_selection.h"
-#include "seatmap/seat_views.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/selection_steps.h"
 
 #include <algorithm>

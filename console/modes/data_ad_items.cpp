@@ -20,9 +20,9 @@
 #include "panel/panel_state.h"
 #include "rating/console_recording.h"
 #include "records/class_records.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seat_views.h"
 #include "usbxfer/usb_transfer.h"
 
 #include <QUrl>

@@ -24,11 +24,11 @@
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
 #include "recorders/box_recorders.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_colors.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seat_views.h"
 
 #include <algorithm>
 #include <array>

@@ -18,7 +18,7 @@
 #include "netbox/network_boxes.h"
 #include "rating/console_recording.h"
 #include "recorders/box_recorders.h"
-#include "seatmap/seat_views.h"
+#include "seatfaces/seat_views.h"
 #include "usbxfer/usb_transfer.h"
 
 #include <array>

@@ -11,7 +11,7 @@
 #include "hostlink/transmission_log.h"
 #include "mainwin/main_window.h"
 #include "modes/item_marks.h"
-#include "seatmap/seat_views.h"
+#include "seatfaces/seat_views.h"
 #include "texts/key_help.h"
 
 #include <algorithm>

@@ -22,11 +22,11 @@
 #include "modes/modes_state.h"
 #include "netbox/network_boxes.h"
 #include "panel/button_panel.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seat_views.h"
 
 #include <array>
 

@@ -20,8 +20,8 @@
 #include "modes/item_marks.h"
 #include "modes/modes_state.h"
 #include "modes/two_list_form.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/seat_checks.h"
-#include "seatmap/seat_views.h"
 
 #include <algorithm>
 

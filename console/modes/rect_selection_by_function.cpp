@@ -12,9 +12,9 @@
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"
 #include "modes/rect_selection_steps.h"
-#include "seatmap/label_mode.h"
+#include "seatfaces/label_mode.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/seat_checks.h"
-#include "seatmap/seat_views.h"
 
 #include <QTimer>
 

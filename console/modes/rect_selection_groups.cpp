@@ -10,7 +10,7 @@
 #include "modes/modes_state.h"
 #include "modes/rect_selection_steps.h"
 #include "panel/panel_state.h"
-#include "seatmap/seat_views.h"
+#include "seatfaces/seat_views.h"
 
 #include <QSet>
 

@@ -21,12 +21,12 @@
 #include "netbox/network_boxes.h"
 #include "options/options_dialogs.h"
 #include "recorders/box_recorders.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/box_pairing.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/seatmap_state.h"
 #include "usbxfer/usb_transfer.h"
 

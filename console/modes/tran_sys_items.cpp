@@ -20,7 +20,7 @@
 #include "rating/console_recording.h"
 #include "recorders/box_recorders.h"
 #include "recorders/recorders_state.h"
-#include "seatmap/seat_views.h"
+#include "seatfaces/seat_views.h"
 
 #include <algorithm>
 #include <array>

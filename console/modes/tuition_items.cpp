@@ -25,9 +25,9 @@
 #include "modes/seat_releases.h"
 #include "panel/panel_state.h"
 #include "recorders/box_recorders.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_checks.h"
-#include "seatmap/seat_views.h"
 
 #include <algorithm>
 

@@ -15,7 +15,7 @@
 #include "netbox/netbox_state.h"
 #include "netbox/text_handlers.h"
 #include "netbox/text_links.h"
-#include "seatmap/seat_views.h"
+#include "seatfaces/seat_views.h"
 
 using texttag::Tag;
 

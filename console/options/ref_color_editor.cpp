@@ -5,7 +5,7 @@
 #include "core/settings_files.h"
 #include "mainwin/main_window.h"
 #include "platform/color_dialog.h"
-#include "seatmap/seat_views.h"
+#include "seatfaces/seat_views.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "mainwin/main_window.h"
 #include "netbox/network_boxes.h"
 #include "panel/panel_state.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seat_views.h"
 
 namespace {
 

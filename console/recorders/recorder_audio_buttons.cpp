@@ -8,7 +8,7 @@
 #include "panel/panel_state.h"
 #include "recorders/recorder_seats.h"
 #include "recorders/recorders_state.h"
-#include "seatmap/seat_views.h"
+#include "seatfaces/seat_views.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "modes/item_marks.h"
 #include "modes/seat_releases.h"
 #include "panel/panel_state.h"
-#include "seatmap/seat_views.h"
+#include "seatfaces/seat_views.h"
 
 #include <algorithm>
 

@@ -16,7 +16,7 @@
 #include "recorders/recorder_seats.h"
 #include "recorders/recorders_state.h"
 #include "recorders/tape_deck_sequences.h"
-#include "seatmap/seat_views.h"
+#include "seatfaces/seat_views.h"
 
 #include <QTimer>
 

@@ -1,5 +1,6 @@
 #include "seatmap/settings_seat_pages.h"
 
+#include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
 #include "classes/classes.h"
 #include "core/class_roster.h"
@@ -14,11 +15,11 @@
 #include "mainwin/main_window.h"
 #include "mainwin/main_windows_state.h"
 #include "seatmap/channel_override.h"
+#include "seatmap/face_hiding.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_colors.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/seatmap_state.h"
 
 #include <initializer_list>
@@ -336,7 +337,9 @@ void DrawPcNoPage(Console &console)
 
 void DrawDividerPage(Console &console)
 {
-    RefreshSeatMap(console, 0, 0);
+    // The lines are drawn over the idle view (the page is drawn from the
+    // seat map's refresh, which has let the redraw through).
+    console.boxcmd.followUps.drawSeatsIdle(console, 0, false);
     const int cols = console.core.GridCols;
     for (int row = 1; row <= LastGridRow; ++row) {
         for (int col = 1; col <= cols; ++col) {

@@ -21,9 +21,9 @@
 #include "exam/std_answer_dialogs.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/receive_poll.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_map_widget.h"
-#include "seatmap/seat_views.h"
 
 #include <QFile>
 #include <QSerialPort>

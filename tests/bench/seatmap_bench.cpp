@@ -22,10 +22,10 @@
 #include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "seatfaces/seat_face_dispatcher.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_pages.h"
-#include "seatmap/seat_views.h"
 
 #include <benchmark/benchmark.h>
 

@@ -15,8 +15,8 @@
 #include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/teacher_class_frame.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/seat_views.h"
 #include "support/running_console.h"
 
 #include <QApplication>

@@ -10,8 +10,8 @@
 #include "modes/modes_state.h"
 #include "platform/stored_color.h"
 #include "seatfaces/face_pictures.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/seat_map_widget.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "seatmap/label_mode.h"
+#include "seatfaces/label_mode.h"
 #include "seatmap/seat_colors.h"
 
 #include "seat_map_fixture.h"

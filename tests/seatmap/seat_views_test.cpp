@@ -1,4 +1,4 @@
-#include "seatmap/seat_views.h"
+#include "seatfaces/seat_views.h"
 
 #include "classes/class_state.h"
 #include "exam/exam_state.h"

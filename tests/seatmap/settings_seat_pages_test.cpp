@@ -3,7 +3,7 @@
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "seat_map_fixture.h"
-#include "seatmap/seat_views.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/seatmap_state.h"
 #include "support/memory_serial_port.h"
 

@@ -4,8 +4,8 @@
 #include "core/seat_tables_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_windows_state.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/seat_map_widget.h"
-#include "seatmap/seat_views.h"
 
 #include <QApplication>
 #include <QFocusEvent>

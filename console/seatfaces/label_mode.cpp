@@ -1,10 +1,10 @@
-#include "seatmap/label_mode.h"
+#include "seatfaces/label_mode.h"
 
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/seat_checks.h"
-#include "seatmap/seat_views.h"
 #include "seatmap/seatmap_state.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "seatmap/face_hiding.h"
 #include "seatmap/seat_view_tables.h"
 
 #include <QtGlobal>
@@ -22,8 +23,6 @@ SeatViewResult SeatViewState(SeatView view, quint32 facts, bool hasStudent);
 
 // Redraws every seat with the view of a function and item.
 void RefreshSeatMap(Console &console, int group, int item);
-// Hides the common face controls of a seat (0: every seat).
-void ClearSeatFaces(Console &console, int seat);
 
 void DrawSeatsIdle(Console &console, int seat, bool pending);
 void DrawSeatsTuition(Console &console, int seat, bool pending);
@@ -34,13 +33,3 @@ void DrawSeatsExam(Console &console, int seat, bool pending);
 void DrawSeatsNetPhone(Console &console, int seat, bool pending);
 void DrawSeatsTranSys(Console &console, int seat, bool pending);
 void DrawSeatsRollCall(Console &console, int seat);
-
-// Each view's own pictures (0: every seat).
-void HideTuitionIcons(Console &console, int seat);
-void HideExerciseIcons(Console &console, int seat);
-void HideBroadcastIcons(Console &console, int seat);
-void HideFreeMusicIcons(Console &console, int seat);
-void HideExamIcons(Console &console, int seat);
-void HideQaIcons(Console &console, int seat);
-void HideTranSysIcons(Console &console, int seat);
-void HideCallIcons(Console &console, int seat);

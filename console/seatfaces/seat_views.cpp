@@ -1,13 +1,13 @@
-#include "seatmap/seat_views.h"
+#include "seatfaces/seat_views.h"
 
+#include "boxcmd/answer_collection.h"
+#include "boxcmd/mode_box_tables.h"
 #include "core/class_roster.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "core/student_seats.h"
-#include "exam/exam_state.h"
 #include "mainwin/main_window.h"
 #include "mainwin/main_windows_state.h"
-#include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seatfaces/seat_face_dispatcher.h"
@@ -15,17 +15,12 @@
 #include "seatmap/seatmap_state.h"
 #include "seatmap/settings_seat_pages.h"
 
-#include <QTimer>
-
 #include <array>
-#include <initializer_list>
 
 namespace {
 
 constexpr qint32 LeftOutColor = 0xCDD5DA; // a seat the teaching leaves out
 constexpr int BoxCallModeHint = 15;
-
-using Elements = std::initializer_list<SeatElement>;
 
 struct ViewSpec {
     SeatView view;
@@ -33,41 +28,6 @@ struct ViewSpec {
     void (*hide)(Console &, int);
     bool eligibleByActiveAlone; // the interpreter view draws booth seats too
 };
-
-int seatCount(const Console &console)
-{
-    return qBound(0, console.core.SeatCount, MaxSeats);
-}
-
-// Seats 1 to SeatCount for 0, else the seat alone.
-std::pair<int, int> seatRange(const Console &console, int seat)
-{
-    if (seat == 0)
-        return {1, seatCount(console)};
-    // A seat beyond the grid of this run has no face to draw.
-    if (!isSeatNumber(seat) || seat > seatCount(console))
-        return {1, 0};
-    return {seat, seat};
-}
-
-void hideElements(Console &console, int seat, Elements elements)
-{
-    SeatControlModel &controls = console.seats.controls;
-    const auto [first, last] = seatRange(console, seat);
-    for (int s = first; s <= last; ++s) {
-        for (SeatElement element : elements) {
-            if (controls.exists(element, s) && controls.at(element, s).Visible)
-                controls.edit(element, s).Visible = false;
-        }
-    }
-}
-
-void hideIfLoaded(Console &console, SeatControlSet set, int seat, Elements elements)
-{
-    if (!console.seats.controls.isLoaded(set))
-        return;
-    hideElements(console, seat, elements);
-}
 
 // The operation flags a view reads, from the table or their pending copy.
 struct FlagFact {
@@ -118,10 +78,10 @@ bool drawSeats(Console &console, const ViewSpec &spec, int seat, bool pending, P
     if (spec.hide)
         spec.hide(console, seat);
     const bool fromPending = pending || console.mainwin.UndoButtonEnabled;
-    const int monitored = spec.view == SeatView::Idle && console.modes.SpyCycle[1] != 0
-                              ? FindSeatOfStudent(console, console.modes.SpyCycle[1])
+    const int monitored = spec.view == SeatView::Idle && console.modeBoxTables.SpyCycle[1] != 0
+                              ? FindSeatOfStudent(console, console.modeBoxTables.SpyCycle[1])
                               : 0;
-    const auto [first, last] = seatRange(console, seat);
+    const auto [first, last] = FaceSeatRange(console, seat);
     for (int s = first; s <= last; ++s) {
         if (!perSeat.before(s, fromPending))
             continue;
@@ -152,7 +112,7 @@ struct RecorderRule {
     void after(int seat, quint32, const SeatViewResult &result) const
     {
         if (result.row == 0 || result.row >= stoppedRow)
-            hideElements(console, seat, {SeatElement::Mp3RecImage});
+            HideFaceElements(console, seat, {SeatElement::Mp3RecImage});
     }
 };
 
@@ -252,79 +212,6 @@ void RefreshSeatMap(Console &console, int group, int item)
     }
 }
 
-void ClearSeatFaces(Console &console, int seat)
-{
-    SeatControlModel &controls = console.seats.controls;
-    if (!controls.isLoaded(SeatControlSet::SeatFacePanel))
-        return;
-    hideElements(console, seat,
-                 {SeatElement::SiteLocateLabel, SeatElement::StdNoLabel, SeatElement::StdNameLabel,
-                  SeatElement::StdNameShape, SeatElement::TalkPointImage, SeatElement::NoAttendImage,
-                  SeatElement::ScreenSpyImage, SeatElement::HearSpyImage});
-    if (!controls.isLoaded(SeatControlSet::BoxCallPanel))
-        return;
-    const auto [first, last] = seatRange(console, seat);
-    for (int s = first; s <= last; ++s) {
-        if (controls.exists(SeatElement::BoxCallButton, s)) {
-            SeatControl &button = controls.edit(SeatElement::BoxCallButton, s);
-            button.Visible = false;
-            button.BackColor = SysButtonFaceColor;
-            button.Tag.clear();
-            button.Enabled = true;
-        }
-    }
-    hideElements(console, seat, {SeatElement::ReadA_CodeText1, SeatElement::ReadA_Label2, SeatElement::ReadA_CodeText2});
-    console.mainwinState.timers[QStringLiteral("BoxCallTimer")].stop();
-}
-
-void HideTuitionIcons(Console &console, int seat)
-{
-    hideIfLoaded(console, SeatControlSet::TuitionIcons, seat,
-                 {SeatElement::TuitionAreaImage, SeatElement::ScreenImage, SeatElement::KeyboardImage,
-                  SeatElement::TranslateImage, SeatElement::Mp3RecImage});
-}
-
-void HideExerciseIcons(Console &console, int seat)
-{
-    hideIfLoaded(console, SeatControlSet::ExerciseIcons, seat,
-                 {SeatElement::HearSpyImage, SeatElement::InsExerciseImage, SeatElement::SelectImage,
-                  SeatElement::TuitionAreaImage, SeatElement::ScreenImage});
-}
-
-void HideBroadcastIcons(Console &console, int seat)
-{
-    hideIfLoaded(console, SeatControlSet::BroadcastIcons, seat,
-                 {SeatElement::MusicImage, SeatElement::SelectImage, SeatElement::ScreenImage});
-}
-
-void HideFreeMusicIcons(Console &console, int seat)
-{
-    hideIfLoaded(console, SeatControlSet::FreeMusicIcons, seat, {SeatElement::MusicImage, SeatElement::ScreenImage});
-}
-
-void HideExamIcons(Console &console, int seat)
-{
-    hideIfLoaded(console, SeatControlSet::ExamIcons, seat,
-                 {SeatElement::ScreenImage, SeatElement::ExamAnswerText, SeatElement::HearSpyImage});
-}
-
-void HideQaIcons(Console &console, int seat)
-{
-    hideIfLoaded(console, SeatControlSet::QaIcons, seat,
-                 {SeatElement::HearSpyImage, SeatElement::InsExerciseImage, SeatElement::AImage, SeatElement::QImage});
-}
-
-void HideTranSysIcons(Console &console, int seat)
-{
-    hideIfLoaded(console, SeatControlSet::TranSysIcons, seat,
-                 {SeatElement::NoImage, SeatElement::Mp3RecImage, SeatElement::ScreenImage, SeatElement::HearSpyImage});
-}
-
-void HideCallIcons(Console &console, int seat)
-{
-    hideIfLoaded(console, SeatControlSet::CallIcons, seat, {SeatElement::Call_Image});
-}
-
 void DrawSeatsIdle(Console &console, int seat, bool pending)
 {
     if (!console.seats.controls.isLoaded(IdleSpec.iconSet))
@@ -387,7 +274,7 @@ void DrawSeatsFreeMusic(Console &console, int seat, bool pending)
 void DrawSeatsExam(Console &console, int seat, bool pending)
 {
     if (drawSeats(console, ExamSpec, seat, pending, RecorderRule{console, ExamRecorderStoppedRow}))
-        console.exam.ClearExamAnswerFlag = false;
+        console.answerCollection.ClearExamAnswerFlag = false;
 }
 
 void DrawSeatsNetPhone(Console &console, int seat, bool pending)
