@@ -100,20 +100,6 @@ void EvaluateRollCall(Console &console)
     }
 }
 
-void RestoreSeatAttendance(Console &console)
-{
-    ClassState &c = console.classes;
-    const int n = seatRows(console);
-    for (int student = 1; student <= n; ++student) {
-        for (int seat = 1; seat <= n; ++seat) {
-            if (console.seats.SeatInfo[seat].StudentNo == student) {
-                c.Presence[seat].State = quint8(c.SeatCallMark[student]);
-                break;
-            }
-        }
-    }
-}
-
 bool MarkSeatPresent(Console &console, int seat)
 {
     const int function = console.core.CurrentFunction;

@@ -24,13 +24,8 @@ struct ClassState : ClassRoster {
     // The tab the two-tab help and roll-call window showed when it closed.
     int HelpCallLastTab = 0;
 
-    // Attendance per student number 1 to 80 (0 to 4 as in Presence), so
-    // that it follows a student who moves to another seat.
-    PerSeat<qint16> SeatCallMark{};
     // A roll call was taken whose results were not saved.
     bool RollCallUnsaved = false;
-    // The value the cursor box of a grid editor last left passed its check.
-    bool CellValueAccepted = false;
     // The class roster window while it is open.
     std::shared_ptr<ClassForm> ClassFormWindow;
     // The teacher editor while it is open.

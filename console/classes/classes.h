@@ -4,19 +4,20 @@
 // them.
 //
 // Class lists, seat codes, attendance and the class roster window:
-//   check_seat_code.h    CheckSeatCode in both seat-code forms
+//   seatmap/check_seat_code.h  CheckSeatCode in both seat-code forms
 //   class_lists.h        FillClassCombos, the student-number bounds, the
 //                        roster's save checks, ClearSeatOperFlags
 //   roll_call.h          attendance: ClearAttendance, EvaluateRollCall,
-//                        RestoreSeatAttendance, ShowSeatAttendance,
-//                        MarkSeatPresent, IsStudentSeatedElsewhere,
-//                        SetBoxHelpMode, the seat allocation record
+//                        ShowSeatAttendance, MarkSeatPresent,
+//                        IsStudentSeatedElsewhere, SetBoxHelpMode, the seat
+//                        allocation record (RestoreSeatAttendance is in
+//                        core/student_seats.h)
 //   roster_text.h        roster import and export
 //
 // Broadcast groups and exercise teams (called by the grouping actions and
 // function entries of the function modes, by Enter of the main window and
 // by the exam layout window):
-//   grid_coords.h        seat <-> grid column and row
+//   seatmap/grid_coords.h  seat <-> grid column and row (the seat map's)
 //   locate_lines.h       desk rows and the seat matrix from seat-locate codes
 //   broadcast_patterns.h vertical, horizontal, quincunx groups; exam papers
 //   team_patterns.h      vertical, horizontal, block, random teams;
@@ -28,15 +29,15 @@
 
 #include "classes/broadcast_patterns.h"
 #include "classes/channel_groups.h"
-#include "classes/check_seat_code.h"
 #include "classes/class_lists.h"
-#include "classes/grid_coords.h"
 #include "classes/group_dialogs.h"
 #include "classes/hand_made_groups.h"
 #include "classes/locate_lines.h"
 #include "classes/roll_call.h"
 #include "classes/roster_text.h"
 #include "classes/team_patterns.h"
+#include "seatmap/check_seat_code.h"
+#include "seatmap/grid_coords.h"
 
 #include <QString>
 

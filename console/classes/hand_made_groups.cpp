@@ -1,7 +1,6 @@
 #include "classes/hand_made_groups.h"
 
 #include "classes/class_state.h"
-#include "classes/grid_coords.h"
 #include "classes/locate_lines.h"
 #include "core/console.h"
 #include "core/message_box.h"
@@ -12,6 +11,7 @@
 #include "modes/item_marks.h"
 #include "modes/modes_state.h"
 #include "seatfaces/seat_views.h"
+#include "seatmap/grid_coords.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/selection_steps.h"
 

@@ -1,8 +1,8 @@
 #include "classes/locate_lines.h"
 
-#include "classes/grid_coords.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
+#include "seatmap/grid_coords.h"
 #include "seatmap/seat_code_value.h"
 
 #include <algorithm>

@@ -40,9 +40,6 @@ void ClearRollCall(Console &console);
 // answer is emptied; each seated student keeps the seat's attendance in
 // SeatCallMark. Nothing happens when the roll call was only viewed.
 void EvaluateRollCall(Console &console);
-// After the seats were numbered anew: each student's attendance goes to
-// the first seat that now holds the student.
-void RestoreSeatAttendance(Console &console);
 // The attendance picture and tooltip of every seat's Call_Image.
 void ShowSeatAttendance(Console &console);
 

@@ -1,10 +1,10 @@
 #include "classes/roster_grid.h"
 
-#include "classes/check_seat_code.h"
-#include "classes/grid_paging.h"
 #include "classes/class_state.h"
+#include "classes/grid_paging.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "seatmap/check_seat_code.h"
 
 #include <Qt>
 

@@ -1,10 +1,10 @@
 #include "classes/roster_text.h"
 
-#include "classes/check_seat_code.h"
 #include "classes/teacher_files.h"
 #include "core/console.h"
 #include "platform/import_file.h"
 #include "platform/text_trim.h"
+#include "seatmap/check_seat_code.h"
 
 #include <QRegularExpression>
 

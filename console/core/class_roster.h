@@ -30,6 +30,9 @@ struct PresenceRow {
 struct ClassRoster {
     PerSeat<StudentRow> Students;
     PerSeat<PresenceRow> Presence{};
+    // Attendance per student number 1 to 80 (0 to 4 as in Presence), so
+    // that it follows a student who moves to another seat.
+    PerSeat<qint16> SeatCallMark{};
     bool RollCallTaken = false;
     // A roll call is open (function 1 item 1).
     bool RollCallRunning = false;
@@ -44,4 +47,7 @@ struct ClassRoster {
     bool CallButtonOn = true;
     // True as the start-up leaves it (help calls accepted).
     bool BoxHelpMode = true;
+    // The value the cursor box of a grid editor last left passed its check
+    // (the seat map's seat-code check sets it for the roster's seat codes).
+    bool CellValueAccepted = false;
 };

@@ -36,6 +36,7 @@ Console::Console(const QString &programFolder, std::unique_ptr<Clock> clock)
     , download(*downloadOwner_)
     , coursework(*courseworkOwner_)
     , boothMap(StatePart<BoothMap>(interpreter))
+    , colorPick(StatePart<ColorPick>(optionDialogs))
 {
     core.ProgramFolder = programFolder;
     core.ParFolder = joinPath(programFolder, QLatin1String(ParFolderName));

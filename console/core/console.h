@@ -45,6 +45,7 @@ VOQ_DECLARE_STATE(InterpreterState)
 VOQ_DECLARE_STATE_PART(InterpreterState, BoothMap)
 VOQ_DECLARE_STATE(RatingState)
 VOQ_DECLARE_STATE(OptionsState)
+VOQ_DECLARE_STATE_PART(OptionsState, ColorPick)
 VOQ_DECLARE_STATE(NetBoxState)
 VOQ_DECLARE_STATE(RecordsState)
 VOQ_DECLARE_STATE(UsbXferState)
@@ -143,6 +144,9 @@ public:
     CourseworkState &coursework;
     // The part of the interpreter's state that the box command set reads.
     BoothMap &boothMap;
+    // The part of the options' state that the seat map's colour picker
+    // reads and writes.
+    ColorPick &colorPick;
 
     // Calls that reached operations of subsystems not built yet.
     PlaceholderLog placeholders;

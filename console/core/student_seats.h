@@ -15,3 +15,6 @@ inline int SeatStudentOf(const SeatInfoRow &row)
 int FindSeatOfStudent(Console &console, int student);
 // The student of an active seat, 0 for a seat outside the lab or not in use.
 int GetSeatStudentNo(Console &console, int seat);
+// After the seats were numbered anew: each student's attendance
+// (SeatCallMark) goes to the first seat that now holds the student.
+void RestoreSeatAttendance(Console &console);

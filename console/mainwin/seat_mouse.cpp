@@ -12,11 +12,11 @@
 #include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/rect_selection.h"
-#include "options/select_color_form.h"
 #include "seatmap/seat_colors.h"
 #include "seatmap/seat_locate_page.h"
 #include "seatmap/seat_pages.h"
 #include "seatmap/seatmap_state.h"
+#include "seatmap/select_color_form.h"
 
 #include <QTimer>
 

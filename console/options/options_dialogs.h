@@ -11,7 +11,7 @@ void ShowAdvanceOptionForm(Console &console);
 void ShowRefColorForm(Console &console);
 
 // The colour picker of the seat-map menus and pages is
-// SelectColorForm::pick (options/select_color_form.h).
+// SelectColorForm::pick (seatmap/select_color_form.h).
 
 // Start-up with the ask option on: the teaching type of the run, modal.
 void ShowTeachTypeSelectForm(Console &console);

@@ -3,12 +3,12 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
-#include "options/select_color_form.h"
 #include "platform/color_dialog.h"
 #include "seatmap/box_code_page.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_pages.h"
 #include "seatmap/seatmap_state.h"
+#include "seatmap/select_color_form.h"
 
 namespace {
 

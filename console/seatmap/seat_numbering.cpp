@@ -1,9 +1,10 @@
 #include "seatmap/seat_numbering.h"
 
-#include "classes/classes.h"
 #include "core/class_roster.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
+#include "core/student_seats.h"
+#include "seatmap/grid_coords.h"
 #include "seatmap/seat_code_value.h"
 #include "seatmap/seatmap_state.h"
 

@@ -1,9 +1,9 @@
 #include "seatmap/seat_table_ops.h"
 
-#include "classes/check_seat_code.h"
 #include "core/class_roster.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
+#include "seatmap/check_seat_code.h"
 #include "seatmap/pending_columns.h"
 #include "seatmap/seat_code_value.h"
 #include "seatmap/seat_numbering.h"

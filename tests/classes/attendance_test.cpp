@@ -4,6 +4,7 @@
 #include "classes/class_state.h"
 #include "classes/roll_call.h"
 #include "core/console.h"
+#include "core/student_seats.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"
 #include "seatfaces/face_pictures.h"

@@ -1,6 +1,6 @@
 // Seat codes as the roster, the grid and the import give them: trimmed,
 // upper-cased, brought into their normal form and looked up on the seat map.
-#include "classes/check_seat_code.h"
+#include "seatmap/check_seat_code.h"
 #include "classes/class_state.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"

@@ -2,9 +2,9 @@
 // seat matrix along them.
 #include "grouping_fixture.h"
 
-#include "classes/grid_coords.h"
 #include "classes/locate_lines.h"
 #include "core/seat_tables_state.h"
+#include "seatmap/grid_coords.h"
 
 #include <gtest/gtest.h>
 

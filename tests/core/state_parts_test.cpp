@@ -6,6 +6,7 @@
 #include "exam/exam_state.h"
 #include "interpreter/interpreter_state.h"
 #include "modes/modes_state.h"
+#include "options/options_state.h"
 #include "panel/panel_state.h"
 #include "recorders/recorders_state.h"
 #include "support/test_console.h"
@@ -50,4 +51,15 @@ TEST(StateParts, TheBoxCommandPartsAreTheirOwnersState)
     EXPECT_EQ(c->recorders.OperSeat, 9);
     EXPECT_EQ(c->interpreter.ExamineeSegment, 3);
     EXPECT_EQ(c->exam.ForceGetTicks, 7);
+}
+
+TEST(StateParts, TheColourPickIsTheOptionsState)
+{
+    TestConsole c;
+    EXPECT_EQ(&c->colorPick, static_cast<ColorPick *>(&c->optionDialogs));
+    EXPECT_EQ(c->colorPick.PickedColor, -1);
+    c->colorPick.ColorPickKind = 1;
+    c->optionDialogs.PickedColor = 0x112233;
+    EXPECT_EQ(c->optionDialogs.ColorPickKind, 1);
+    EXPECT_EQ(c->colorPick.PickedColor, 0x112233);
 }

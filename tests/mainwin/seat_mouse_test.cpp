@@ -7,9 +7,9 @@
 #include "app/startup.h"
 #include "classes/group_seat_forms.h"
 #include "mainwin/seat_mouse.h"
-#include "options/select_color_form.h"
 #include "platform/display_metrics.h"
 #include "seatmap/seat_pages.h"
+#include "seatmap/select_color_form.h"
 #include "support/modal_answerer.h"
 
 #include "core/option_record.h"

@@ -16,8 +16,8 @@
 #include "options/options_state.h"
 #include "options/part_option_form.h"
 #include "options/ref_color_form.h"
-#include "options/select_color_form.h"
 #include "options/teach_type_select_form.h"
+#include "seatmap/select_color_form.h"
 #include "support/window_shots.h"
 
 #include <QApplication>

@@ -5,11 +5,11 @@
 #include "app/console_app.h"
 #include "core/settings_files.h"
 #include "mainwin/mainwin_state.h"
-#include "options/color_picker.h"
 #include "options/options_state.h"
 #include "options/ref_color_editor.h"
 #include "options/ref_color_form.h"
-#include "options/select_color_form.h"
+#include "seatmap/color_picker.h"
+#include "seatmap/select_color_form.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,9 +2,9 @@
 
 #include "core/seat_tables_state.h"
 #include "options/options_state.h"
-#include "options/select_color_form.h"
 #include "seatmap/seat_menus.h"
 #include "seatmap/seatmap_state.h"
+#include "seatmap/select_color_form.h"
 #include "support/modal_answerer.h"
 
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "seat_page_fixture.h"
 
-#include "classes/check_seat_code.h"
 #include "core/seat_tables_state.h"
 #include "panel/panel_state.h"
+#include "seatmap/check_seat_code.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seatmap_state.h"
 

@@ -1,12 +1,12 @@
-#include "options/color_picker.h"
+#include "seatmap/color_picker.h"
 
 #include "core/console.h"
-#include "options/options_state.h"
 #include "platform/color_dialog.h"
+#include "seatmap/color_pick.h"
 
 ColorPicker::ColorPicker(Console &console) : console_(console)
 {
-    OptionsState &state = console.optionDialogs;
+    ColorPick &state = console.colorPick;
     state.PickedColor = -1;
     selfEnabled_ = state.ColorPickKind == 1 || console.options.OptUserDefineColor;
     for (int row = 1; row <= PaletteSize; ++row) {
@@ -28,7 +28,7 @@ void ColorPicker::select(int row)
 void ColorPicker::confirm()
 {
     if (selected_ >= 1 && selected_ <= PaletteSize)
-        console_.optionDialogs.PickedColor = colors_[std::size_t(selected_)];
+        console_.colorPick.PickedColor = colors_[std::size_t(selected_)];
 }
 
 bool ColorPicker::chooseOwnColor()
@@ -38,6 +38,6 @@ bool ColorPicker::chooseOwnColor()
     const qint32 picked = ChooseColor(console_.colorDialogResponder, -1);
     if (picked == -1)
         return false;
-    console_.optionDialogs.PickedColor = picked;
+    console_.colorPick.PickedColor = picked;
     return true;
 }

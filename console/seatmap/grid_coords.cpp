@@ -1,4 +1,4 @@
-#include "classes/grid_coords.h"
+#include "seatmap/grid_coords.h"
 
 #include "core/console.h"
 

@@ -1,11 +1,11 @@
-#include "options/select_color_form.h"
+#include "seatmap/select_color_form.h"
 
 #include "core/console.h"
 #include "core/language_font.h"
 #include "core/utilities.h"
 #include "options/option_window.h"
-#include "options/options_state.h"
 #include "platform/twips.h"
+#include "seatmap/color_pick.h"
 #include "texts/window_texts.h"
 
 #include <QLabel>
@@ -70,10 +70,10 @@ SelectColorForm::SelectColorForm(Console &console)
 
 qint32 SelectColorForm::pick(Console &console, int kind)
 {
-    console.optionDialogs.ColorPickKind = kind;
+    console.colorPick.ColorPickKind = kind;
     SelectColorForm form(console);
     form.exec();
-    return console.optionDialogs.PickedColor;
+    return console.colorPick.PickedColor;
 }
 
 void SelectColorForm::mirror()

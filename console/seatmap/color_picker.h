@@ -9,7 +9,7 @@ class Console;
 
 // SelectColorForm as logic: the enabled group colours to pick from, or a
 // colour of the teacher's own through the colour dialog. The answer is
-// OptionsState::PickedColor, -1 for none.
+// ColorPick::PickedColor, -1 for none.
 class ColorPicker {
 public:
     explicit ColorPicker(Console &console);

@@ -1,6 +1,6 @@
-#include "classes/check_seat_code.h"
+#include "seatmap/check_seat_code.h"
 
-#include "classes/class_state.h"
+#include "core/class_roster.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "seatmap/seat_code_value.h"
@@ -84,6 +84,6 @@ int CheckSeatCode(Console &console, QString &code, bool forceLetterForm)
     const int result = forceLetterForm || SeatCodesUseLetterForm(console)
         ? checkLetter(console, code, letters, hyphens)
         : checkRowColumn(console, code, letters, hyphens);
-    console.classes.CellValueAccepted = result == SeatCodeFound;
+    console.roster.CellValueAccepted = result == SeatCodeFound;
     return result;
 }

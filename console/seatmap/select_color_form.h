@@ -1,6 +1,6 @@
 #pragma once
 
-#include "options/color_picker.h"
+#include "seatmap/color_picker.h"
 
 #include <QDialog>
 
@@ -14,7 +14,7 @@ class QRadioButton;
 
 // The colour picker: the enabled group colours as options beside their
 // swatches, and "Define" for a colour of the teacher's own. It mirrors
-// ColorPicker; the answer is OptionsState::PickedColor.
+// ColorPicker; the answer is ColorPick::PickedColor.
 class SelectColorForm : public QDialog {
     Q_OBJECT
 public:
