@@ -15,6 +15,7 @@
 #include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
+#include "modes/leave_checks.h"
 #include "modes/modes_state.h"
 #include "netbox/network_boxes.h"
 #include "panel/button_panel.h"
@@ -25,7 +26,6 @@
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/settings_seat_pages.h"
 
 #include <QTimer>
 

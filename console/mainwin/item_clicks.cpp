@@ -14,6 +14,7 @@
 #include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
+#include "modes/leave_checks.h"
 #include "modes/modes_state.h"
 #include "modes/rect_selection.h"
 #include "panel/button_panel.h"
@@ -24,7 +25,6 @@
 #include "seatmap/seat_pages.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seatmap_state.h"
-#include "seatmap/settings_seat_pages.h"
 
 #include <array>
 #include <initializer_list>

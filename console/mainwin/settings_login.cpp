@@ -21,6 +21,7 @@
 #include "mainwin/mainwin_state.h"
 #include "mainwin/teacher_class_change.h"
 #include "modes/function_modes.h"
+#include "modes/leave_checks.h"
 #include "netbox/network_boxes.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
@@ -30,7 +31,6 @@
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_colors.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/settings_seat_pages.h"
 #include "usbxfer/usb_transfer.h"
 
 namespace {

@@ -25,6 +25,7 @@
 #include "mainwin/pending_work.h"
 #include "mainwin/settings_login.h"
 #include "modes/function_modes.h"
+#include "modes/leave_checks.h"
 #include "modes/modes_state.h"
 #include "netbox/network_boxes.h"
 #include "panel/button_panel.h"
@@ -35,7 +36,6 @@
 #include "seatfaces/seat_views.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_table_ops.h"
-#include "seatmap/settings_seat_pages.h"
 #include "usbxfer/usb_transfer.h"
 
 #include <QDir>

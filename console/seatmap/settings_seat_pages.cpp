@@ -1,16 +1,11 @@
 #include "seatmap/settings_seat_pages.h"
 
 #include "boxcmd/boxcmd_state.h"
-#include "boxcmd/connect_sub.h"
-#include "classes/classes.h"
-#include "core/class_roster.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "core/utilities.h"
-#include "exam/exam_engine.h"
-#include "exam/exam_state.h"
 #include "mainwin/busy_and_focus.h"
 #include "mainwin/main_window.h"
 #include "mainwin/main_windows_state.h"
@@ -28,7 +23,6 @@ namespace {
 
 constexpr qint32 FaultyEntryColor = 0x8080FF;
 constexpr qint32 EntryColor = 0xFFFFFF;
-constexpr int ExamFunction = 6;
 constexpr int StyleQuestion = 68;
 constexpr int LastGridRow = 8;
 
@@ -444,36 +438,13 @@ void DrawIpPage(Console &console)
     focusFirstEntry(console, SeatElement::IpText);
 }
 
-bool ConfirmSettingsPage(Console &console)
+bool SettleSettingsPage(Console &console)
 {
     RestoreKeyFocus(console);
-    bool result = true;
     switch (pageStep(console)) {
     case PageStep::Done: console.seatmap.ChangedSettingsPage = ChangedPageNone; break;
-    case PageStep::Stay: result = false; break;
+    case PageStep::Stay: return false;
     case PageStep::NothingChanged: break;
     }
-
-    ExamState &exam = console.exam;
-    if (console.core.CurrentFunction == ExamFunction && (exam.ExamRunState == 1 || exam.ExamIssueQuestion >= 2)) {
-        const int answer = ShowMessage(console, console.texts.value("MStr_InterruptExam"), StyleQuestion,
-                                       console.texts.value("MStr_Message"), true, false);
-        if (answer == MsgOk) {
-            exam.ExamRunState = 2;
-            exam.ExamIssueQuestion = 1;
-            ClearStudentAnswers(console);
-            ConnectSub_VOQKD::SendNetExamMode(console, false);
-        } else {
-            result = false;
-        }
-    }
-
-    ClassRoster &roster = console.roster;
-    if (console.core.CurrentFunction == 1 && console.core.CurrentFunctionItem == 1 && roster.RollCallRunning) {
-        roster.RollCallRunning = false;
-        EvaluateRollCall(console);
-        if (roster.RollCallType != 2)
-            ShowCallingExitForm(console);
-    }
-    return result;
+    return true;
 }

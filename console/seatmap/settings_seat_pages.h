@@ -17,7 +17,7 @@ void DrawPlayAreaPage(Console &console);      // item 15
 void DrawHubPage(Console &console);           // item 17
 void DrawIpPage(Console &console);            // item 19
 
-// Run before the console leaves what the teacher is doing: saves (or drops)
-// the settings page with unsaved edits, offers to abort a running exam and
-// closes a running roll call. False when the user chose to stay.
-bool ConfirmSettingsPage(Console &console);
+// The settings page with unsaved edits saved (or dropped) as the teacher
+// answers, when the console leaves it; the key focus goes back to the key
+// box first. False when the teacher chose to stay on the page.
+bool SettleSettingsPage(Console &console);

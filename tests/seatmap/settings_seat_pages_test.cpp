@@ -2,6 +2,7 @@
 
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
+#include "modes/leave_checks.h"
 #include "seat_map_fixture.h"
 #include "seatfaces/seat_views.h"
 #include "seatmap/seatmap_state.h"

@@ -20,8 +20,8 @@
 #include "mainwin/settings_login.h"
 #include "platform/display_metrics.h"
 #include "platform/display_setup.h"
+#include "seatfaces/seat_views.h"
 #include "seatmap/seat_settings_files.h"
-#include "seatmap/seat_views.h"
 
 #include <QApplication>
 #include <QDir>
