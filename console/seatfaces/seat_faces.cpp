@@ -1,9 +1,9 @@
 #include "seatfaces/seat_faces.h"
 
+#include "boxcmd/answer_collection.h"
 #include "core/class_roster.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
-#include "exam/exam_state.h"
 #include "interpreter/audio_routing.h"
 #include "interpreter/booths.h"
 #include "modes/modes_state.h"
@@ -203,7 +203,7 @@ private:
     {
         const Offset at = codeMode_ ? place.code : place.text;
         SeatControl &box = controls_.edit(E::ExamAnswerText, seat_);
-        if (console_.exam.ClearExamAnswerFlag) {
+        if (console_.answerCollection.ClearExamAnswerFlag) {
             box.Caption.clear();
             box.BackColor = AnswerBoxEmptyColor;
             box.ToolTip.clear();

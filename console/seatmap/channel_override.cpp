@@ -1,7 +1,7 @@
 #include "seatmap/channel_override.h"
 
+#include "boxcmd/source_table.h"
 #include "core/console.h"
-#include "panel/panel_state.h"
 #include "seatmap/box_code_page.h"
 
 #include <QStringList>
@@ -25,7 +25,7 @@ QString SourceChannelsHeld(const Console &console)
 {
     QStringList channels;
     for (int slot = 1; slot <= 9; ++slot) {
-        const SourceButtonSlot &source = console.panel.SourceButtonSlots[std::size_t(slot)];
+        const SourceButtonSlot &source = console.sourceTable.SourceButtonSlots[std::size_t(slot)];
         if (holdsChannel(source))
             channels << QString::number(source.Channel);
     }
@@ -35,7 +35,7 @@ QString SourceChannelsHeld(const Console &console)
 ChannelOverride AskChannelOverride(Console &console, int channel, bool boxFilled)
 {
     for (int slot = 1; slot <= 9; ++slot) {
-        const SourceButtonSlot &source = console.panel.SourceButtonSlots[std::size_t(slot)];
+        const SourceButtonSlot &source = console.sourceTable.SourceButtonSlots[std::size_t(slot)];
         if (!holdsChannel(source) || source.Channel != channel)
             continue;
         if (!askOverride(console, channel, "MStr_CnannelLocatedMusicUse_1", "MStr_CnannelLocatedMusicUse_2"))
