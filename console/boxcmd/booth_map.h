@@ -6,6 +6,9 @@
 
 class Console;
 
+// Segments 1 to 20 of the examinee list and of the transfers.
+inline constexpr int TranSegmentCount = 20;
+
 // The booth each listener hears: per seat (1 to 80, entry 81) the booth
 // channel it listens to, -1 the floor; and the segment of the examinee
 // list chosen. The booths themselves are the settings table

@@ -8,12 +8,6 @@ struct HostReply;
 // Audio routing and the interpreter system as the rest of the console calls
 // them.
 
-// The name part of an examinee list entry ("12.  Ann" gives "Ann"): the
-// trimmed text after the first "." of the trimmed entry; the whole trimmed
-// entry when it has no "."; the trimmed text before it when that "." ends
-// the entry.
-QString GetBoothLabelText(const QString &text);
-
 // The audio and video source linkage window (MusicConnectForm, modal).
 void ShowMusicConnectForm(Console &console);
 // The host's answer to its link test of the teacher's box, while the
@@ -44,9 +38,6 @@ void InitTranLoadChannels(Console &console);
 // The examinee list emptied, its booth rows enabled where a seat sits in
 // that booth, the first segment chosen.
 void ResetBoothChannels(Console &console);
-// In the interpreter function with the audio integrator: the seat's
-// student is an examinee of booths 1 to 6 in the current segment.
-bool IsSeatInBoothList(Console &console, int seat);
 // The speaking assignment's phone picture cleared.
 void ResetSpeakList(Console &console);
 

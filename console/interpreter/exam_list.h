@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interpreter/booths.h"
+#include "boxcmd/booths.h"
 
 #include <QString>
 #include <QStringList>

@@ -16,8 +16,6 @@ class MusicConnectModel;
 inline constexpr int TranChannelCount = 14;
 inline constexpr int AudioSourceChannel = 13;
 inline constexpr int TeacherChannel = 14;
-// Segments 1 to 20 of the examinee list and of the transfers.
-inline constexpr int TranSegmentCount = 20;
 
 // What a transfer run found for one channel: whether its recorder was
 // looked for, the name its result line shows, the drive letter found ("?"

@@ -1,11 +1,11 @@
 #include "modes/rect_selection.h"
 
+#include "boxcmd/booths.h"
 #include "boxcmd/source_table.h"
 #include "core/active_seats.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
-#include "interpreter/audio_routing.h"
 #include "mainwin/main_window.h"
 #include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"

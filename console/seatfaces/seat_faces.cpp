@@ -1,11 +1,10 @@
 #include "seatfaces/seat_faces.h"
 
 #include "boxcmd/answer_collection.h"
+#include "boxcmd/booths.h"
 #include "core/class_roster.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
-#include "interpreter/audio_routing.h"
-#include "interpreter/booths.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seatfaces/face_pictures.h"

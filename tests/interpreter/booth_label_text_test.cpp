@@ -1,4 +1,4 @@
-#include "interpreter/audio_routing.h"
+#include "boxcmd/booths.h"
 
 #include <gtest/gtest.h>
 

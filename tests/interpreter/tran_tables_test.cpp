@@ -2,10 +2,10 @@
 // rows, the seat's place in a booth list, the transfer channels and list
 // with their resets.
 #include "core/console.h"
+#include "boxcmd/booths.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_tables.h"
 #include "interpreter/audio_routing.h"
-#include "interpreter/booths.h"
 #include "interpreter/interpreter_state.h"
 #include "interpreter/voice_folders.h"
 #include "modes/modes_state.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "boxcmd/booths.h"
 #include "core/console.h"
 #include "core/settings_files.h"
-#include "interpreter/booths.h"
 #include "interpreter/voice_folders.h"
 #include "support/fake_audio_devices.h"
 

@@ -1,4 +1,4 @@
-#include "interpreter/audio_routing.h"
+#include "boxcmd/booths.h"
 
 QString GetBoothLabelText(const QString &text)
 {
