@@ -347,25 +347,26 @@ private:
     const bool codeMode_;
 };
 
-bool boxCallFaceWanted(const Console &console)
-{
-    return console.core.CurrentFunctionItem == 0 && console.core.CurrentFunction == 0 &&
-           console.seats.controls.isLoaded(SeatControlSet::BoxCallPanel) && !console.panel.window(PanelWindow::Main).ItemFrame[SystemFamilyIndex].Visible;
-}
-
 void drawFace(Console &console, int seat, int state, bool redFlag)
 {
     const FaceRow *row = faceRowOf(state);
     if (!row || !isSeatNumber(seat))
         return;
     FaceDrawing drawing(console, seat);
-    if (row->rule == FaceRule::BoxCallOrPlain && boxCallFaceWanted(console))
+    if (row->rule == FaceRule::BoxCallOrPlain && BoxCallFaceWanted(console))
         drawing.drawBoxCall();
     else
         drawing.draw(*row, redFlag);
 }
 
 } // namespace
+
+bool BoxCallFaceWanted(const Console &console)
+{
+    return console.core.CurrentFunctionItem == 0 && console.core.CurrentFunction == 0 &&
+           console.seats.controls.isLoaded(SeatControlSet::BoxCallPanel) &&
+           !console.panel.window(PanelWindow::Main).ItemFrame[SystemFamilyIndex].Visible;
+}
 
 void ShowSeatFace(Console &console, int seat, int state)
 {

@@ -10,6 +10,11 @@ class Console;
 // draw. A state outside 1 to 103 draws nothing.
 void ShowSeatFace(Console &console, int seat, int state);
 
+// The idle seat map is the box-call panel: no function or item, its
+// controls loaded and the system items not shown on the main console. Its
+// faces then show the box-call buttons, and the status bar says so.
+bool BoxCallFaceWanted(const Console &console);
+
 // The calling face (state 30). The dispatcher and the check-in path pass
 // redFlag true: the calling icon then turns red; false leaves it white
 // (while CallWhiteFlag is set) or as it was.

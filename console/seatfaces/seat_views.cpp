@@ -9,8 +9,8 @@
 #include "mainwin/main_window.h"
 #include "mainwin/main_windows_state.h"
 #include "modes/modes_state.h"
-#include "panel/panel_state.h"
 #include "seatfaces/seat_face_dispatcher.h"
+#include "seatfaces/seat_faces.h"
 #include "seatmap/seat_colors.h"
 #include "seatmap/seatmap_state.h"
 #include "seatmap/settings_seat_pages.h"
@@ -216,8 +216,7 @@ void DrawSeatsIdle(Console &console, int seat, bool pending)
 {
     if (!console.seats.controls.isLoaded(IdleSpec.iconSet))
         return;
-    if (console.core.CurrentFunction == 0 && console.core.CurrentFunctionItem == 0 &&
-        console.seats.controls.isLoaded(SeatControlSet::BoxCallPanel) && !console.panel.window(PanelWindow::Main).ItemFrame[SystemFamilyIndex].Visible)
+    if (BoxCallFaceWanted(console))
         ShowStatusHint(console, BoxCallModeHint);
     struct IdleSeat {
         Console &console;
