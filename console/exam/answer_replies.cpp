@@ -1,7 +1,7 @@
 #include "exam/answer_replies.h"
 
-#include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/student_seats.h"
 #include "exam/answer_keys.h"
 #include "exam/exam_results.h"
 #include "exam/exam_state.h"

@@ -3,7 +3,6 @@
 #include "boxcmd/connect_sub.h"
 #include "classes/class_state.h"
 #include "classes/roll_call.h"
-#include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "core/student_seats.h"
