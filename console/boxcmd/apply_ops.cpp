@@ -8,13 +8,13 @@
 #include "boxcmd/neighbours.h"
 #include "camera/camera_video.h"
 #include "core/console.h"
+#include "core/console_window_state.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"
 #include "hostlink/transmission_log.h"
-#include "mainwin/mainwin_state.h"
 #include "netbox/network_boxes.h"
 
 namespace boxcmd {
@@ -23,7 +23,7 @@ namespace {
 
 void previewIfSpying(Console &c)
 {
-    if (c.mainwinState.VideoSpyOn)
+    if (c.windowState.VideoSpyOn)
         SelectPreviewPicture(c, currentFunction(c), currentItem(c), 0);
 }
 

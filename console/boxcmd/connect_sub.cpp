@@ -5,12 +5,12 @@
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
 #include "core/console.h"
+#include "core/window_timers.h"
 #include "exam/exam_results.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
 #include "hostlink/transmission_log.h"
-#include "mainwin/main_window.h"
 #include "netbox/network_boxes.h"
 
 

@@ -9,10 +9,10 @@
 #include "camera/camera_video.h"
 #include "core/class_roster.h"
 #include "core/console.h"
+#include "core/console_window_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
-#include "mainwin/mainwin_state.h"
 #include "netbox/network_boxes.h"
 #include "recorders/box_recorder_frames.h"
 
@@ -220,7 +220,7 @@ void RunPellarCommand(Console &c, BoxModel m)
         ::SendSourceIpTalk(c);
     } else {
         RoutingBlock(c, m);
-        if (c.mainwinState.VideoSpyOn)
+        if (c.windowState.VideoSpyOn)
             SelectPreviewPicture(c, currentFunction(c), currentItem(c), 0);
     }
     StartPellarTool(c);

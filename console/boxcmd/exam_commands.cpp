@@ -10,13 +10,13 @@
 #include "core/progress_form.h"
 #include "core/seat_tables_state.h"
 #include "core/utilities.h"
+#include "core/window_timers.h"
 #include "exam/exam_engine.h"
 #include "exam/exam_settings.h"
 #include "exam/exam_state.h"
 #include "exam/poll_round_time.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
-#include "mainwin/main_window.h"
 
 namespace boxcmd {
 

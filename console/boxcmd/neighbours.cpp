@@ -1,9 +1,9 @@
 #include "boxcmd/neighbours.h"
 
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/progress_form.h"
 #include "core/utilities.h"
-#include "mainwin/busy_and_focus.h"
 #include "modes/function_modes.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"

@@ -7,12 +7,12 @@
 #include "boxcmd/engines.h"
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/utilities.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
-#include "mainwin/busy_and_focus.h"
 #include "modes/function_modes.h"
 #include "netbox/network_boxes.h"
 

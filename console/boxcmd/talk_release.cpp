@@ -4,6 +4,7 @@
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
 #include "core/console.h"
+#include "core/enter_undo_buttons.h"
 #include "core/progress_form.h"
 #include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
@@ -11,7 +12,6 @@
 #include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"
-#include "mainwin/main_window.h"
 #include "seatmap/seat_views.h"
 
 namespace boxcmd {

@@ -17,7 +17,6 @@ int CountAbsentSeats(Console &console, int kind);  // 0: left early and absent, 
 int FindSeatOfStudent(Console &console, int student);
 int GetSeatStudentNo(Console &console, int seat);
 int FindStudentByLoginId(Console &console, const QString &id);
-bool HasBonusEntries(Console &console);
 
 // Checks a typed score against maximum and rewrites it as sign, three-wide
 // integer part, "." and one decimal ("+ 12.0"); a valid 0 and every invalid

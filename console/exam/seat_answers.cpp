@@ -3,10 +3,10 @@
 #include "classes/class_state.h"
 #include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "exam/answer_keys.h"
 #include "exam/exam_state.h"
-#include "mainwin/main_windows_state.h"
 #include "platform/stored_color.h"
 
 #include <algorithm>

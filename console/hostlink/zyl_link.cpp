@@ -2,6 +2,7 @@
 
 #include "boxcmd/connect_sub.h"
 #include "classes/seat_lookups.h"
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/progress_form.h"
 #include "core/utilities.h"
@@ -9,7 +10,6 @@
 #include "hostlink/host_port.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
-#include "mainwin/busy_and_focus.h"
 #include "modes/modes_state.h"
 #include "seatmap/seat_checks.h"
 

@@ -8,6 +8,7 @@
 #include "classes/grouping_seats.h"
 #include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
 #include "core/utilities.h"
@@ -17,7 +18,6 @@
 #include "hostlink/service_commands.h"
 #include "hostlink/transmission_log.h"
 #include "hostlink/zyl_link.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"
@@ -149,17 +149,6 @@ void finishRandomPick(Console &console)
 }
 
 } // namespace
-
-void SetWindowTimer(Console &console, const QString &name, bool enabled, int interval)
-{
-    QTimer *found = console.mainwinState.timers.find(name);
-    if (!found)
-        return;
-    if (enabled)
-        found->start(interval);
-    else
-        found->stop();
-}
 
 void BoxHelpTimer_Timer(Console &console)
 {

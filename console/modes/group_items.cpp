@@ -8,11 +8,11 @@
 
 #include "boxcmd/connect_sub.h"
 #include "classes/classes.h"
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "hostlink/transmission_log.h"
 #include "interpreter/audio_routing.h"
-#include "mainwin/busy_and_focus.h"
 #include "modes/external_programs.h"
 #include "modes/item_marks.h"
 #include "modes/modes_state.h"

@@ -3,3 +3,4 @@
 #include "core/state_owner.h"
 
 VOQ_DEFINE_STATE(ModeState)
+VOQ_DEFINE_STATE_PART(ModeState, ModeFlags)

@@ -3,11 +3,11 @@
 // MP3 recorder window or the WAV recorder window.
 #include "modes/function_modes.h"
 
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/utilities.h"
-#include "mainwin/busy_and_focus.h"
-#include "mainwin/main_window.h"
+#include "core/window_timers.h"
 #include "modes/item_marks.h"
 #include "modes/modes_state.h"
 #include "panel/button_panel.h"
@@ -55,7 +55,7 @@ Pressed switchRecordingSources(Console &c, bool on)
         pressed.source = source;
     }
     if (c.panel.MOutButtonOn != on) {
-        MOutButton_Click(c);
+        c.requests.moutClick(c);
         pressed.monitorOut = true;
     }
     return pressed;
@@ -66,7 +66,7 @@ void undo(Console &c, const Pressed &pressed)
     if (pressed.source > 0)
         SelectSourceTeaching(c, pressed.source);
     if (pressed.monitorOut)
-        MOutButton_Click(c);
+        c.requests.moutClick(c);
 }
 
 void releaseItem(Console &c, const RecorderItem &kind)

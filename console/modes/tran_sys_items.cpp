@@ -8,10 +8,10 @@
 
 #include "boxcmd/connect_sub.h"
 #include "camera/camera_video.h"
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "interpreter/audio_routing.h"
-#include "mainwin/busy_and_focus.h"
 #include "modes/item_marks.h"
 #include "modes/modes_state.h"
 #include "panel/button_panel.h"

@@ -5,7 +5,7 @@
 #include "core/seat_tables_state.h"
 #include "hostlink/service_commands.h"
 #include "modes/item_marks.h"
-#include "modes/seat_releases.h"
+#include "seatmap/seat_releases.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_views.h"
 

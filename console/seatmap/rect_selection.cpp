@@ -4,11 +4,11 @@
 #include "boxcmd/connect_sub.h"
 #include "core/class_roster.h"
 #include "core/console.h"
+#include "core/console_window_state.h"
+#include "core/main_windows_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
-#include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
@@ -96,7 +96,7 @@ void ApplySeatRect(Console &console, int startSeat, int endSeat)
     default: break;
     }
     CheckEnterUndoState(console);
-    if (console.modes.BroadcastAssigning || console.modes.ExerciseAssigning)
+    if (console.modeFlags.BroadcastAssigning || console.modeFlags.ExerciseAssigning)
         return;
     if (console.mainwin.UndoButtonEnabled)
         EnterButton_Click(console);
@@ -227,7 +227,7 @@ void quietStop(Console &console)
 
 bool videoSpyRefuses(Console &console, const SeatBlock &block)
 {
-    if (!console.mainwinState.VideoSpyOn || !console.options.OptStudentMoveCcd || block.isOneSeat())
+    if (!console.windowState.VideoSpyOn || !console.options.OptStudentMoveCcd || block.isOneSeat())
         return false;
     refusal(console, console.texts.value("MStr_VodeoSpyMax_1") + QStringLiteral("1") +
                          console.texts.value("MStr_VodeoSpyMax_2"));
@@ -236,7 +236,7 @@ bool videoSpyRefuses(Console &console, const SeatBlock &block)
 
 void videoSpyRelease(Console &console, const std::function<void(int)> &redraw)
 {
-    if (!console.mainwinState.VideoSpyOn || !console.options.OptStudentMoveCcd)
+    if (!console.windowState.VideoSpyOn || !console.options.OptStudentMoveCcd)
         return;
     const int last = std::min(console.core.GridRows * console.core.GridCols, MaxSeats);
     for (int seat = 1; seat <= last; ++seat) {

@@ -3,11 +3,10 @@
 #include "classes/seat_lookups.h"
 #include "core/class_roster.h"
 #include "core/console.h"
+#include "core/console_window_state.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
-#include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
-#include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seatfaces/seat_face_dispatcher.h"
@@ -230,7 +229,7 @@ SeatViewResult SeatViewState(SeatView view, quint32 facts, bool hasStudent)
 
 void RefreshSeatMap(Console &console, int group, int item)
 {
-    if (console.modes.ItemModeClosing || console.core.AppClosingFlag || console.seatmap.RedrawLock)
+    if (console.modeFlags.ItemModeClosing || console.core.AppClosingFlag || console.seatmap.RedrawLock)
         return;
     switch (group) {
     case 0: DrawSeatsIdle(console, 0, false); break;
@@ -274,7 +273,7 @@ void ClearSeatFaces(Console &console, int seat)
         }
     }
     hideElements(console, seat, {SeatElement::ReadA_CodeText1, SeatElement::ReadA_Label2, SeatElement::ReadA_CodeText2});
-    console.mainwinState.timers[QStringLiteral("BoxCallTimer")].stop();
+    console.windowState.timers[QStringLiteral("BoxCallTimer")].stop();
 }
 
 void HideTuitionIcons(Console &console, int seat)
@@ -331,7 +330,7 @@ void DrawSeatsIdle(Console &console, int seat, bool pending)
         return;
     if (console.core.CurrentFunction == 0 && console.core.CurrentFunctionItem == 0 &&
         console.seats.controls.isLoaded(SeatControlSet::BoxCallPanel) && !console.panel.window(PanelWindow::Main).ItemFrame[SystemFamilyIndex].Visible)
-        ShowStatusHint(console, BoxCallModeHint);
+        console.requests.statusHint(console, BoxCallModeHint, 0);
     struct IdleSeat {
         Console &console;
         bool before(int s, bool) const

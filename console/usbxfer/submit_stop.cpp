@@ -2,7 +2,6 @@
 
 #include "core/console.h"
 #include "hostlink/hostlink_state.h"
-#include "recorders/box_recorders.h"
 #include "usbxfer/submit_view.h"
 #include "usbxfer/usb_link_cycle.h"
 #include "usbxfer/usbxfer_state.h"

@@ -7,7 +7,6 @@
 #include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
 #include "recorders/box_recorder_frames.h"
-#include "recorders/box_recorders.h"
 
 
 namespace {

@@ -3,8 +3,8 @@
 // after a switch on or off.
 #include "classes/broadcast_group_form.h"
 #include "classes/exercise_team_form.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin_fixture.h"
 #include "modes/modes_state.h"

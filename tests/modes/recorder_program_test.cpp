@@ -4,8 +4,8 @@
 // windows without the option.
 #include "modes_lab.h"
 
+#include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "panel/console_panel_view.h"

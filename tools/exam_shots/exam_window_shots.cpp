@@ -3,6 +3,7 @@
 // The console is the program's own, on a temporary program folder, with
 // the English texts and a small prepared paper.
 #include "core/console.h"
+#include "core/seat_tables_state.h"
 #include "exam/ear_exam_layout_form.h"
 #include "exam/exam_layout_form.h"
 #include "exam/exam_state.h"
@@ -11,7 +12,6 @@
 #include "exam/tog_prog_form.h"
 #include "exam/tog_total_form.h"
 #include "modes/modes_state.h"
-#include "seatmap/seat_tables_state.h"
 #include "texts/text_sets.h"
 
 #include <QApplication>
