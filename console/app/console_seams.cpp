@@ -1,38 +1,80 @@
 #include "core/console_seams.h"
 
+#include "boxcmd/boxcmd_state.h"
+#include "camera/camera_video.h"
 #include "core/console.h"
 #include "core/console_requests.h"
+#include "exam/seat_answers.h"
 #include "mainwin/key_handling.h"
 #include "mainwin/main_window.h"
 #include "mainwin/panel_presses.h"
 #include "mainwin/seat_mouse.h"
 #include "mainwin/status_bar.h"
 #include "mainwin/teacher_class_change.h"
+#include "modes/call_groups.h"
 #include "modes/function_modes.h"
+#include "netbox/network_boxes.h"
+#include "seatmap/seat_views.h"
+
+namespace {
+
+// The box command set reaches the network boxes, and has the seat map, the
+// exam, the camera and the modes follow up on its commands.
+void fillBoxCommandSeams(Console &console)
+{
+    BoxPeerLink &peers = console.boxcmd.peerLink;
+    peers.sendSourceIpTalk = &SendSourceIpTalk;
+    peers.sendExerciseRouting = &SendExerciseRouting;
+    peers.sendJoinPracticeIpTalk = &SendJoinPracticeIpTalk;
+    peers.listenToSwitchedSeats = &ListenToSwitchedSeats;
+    peers.seatIpAddress = &SeatIpAddress;
+    peers.showSeatLinkState = &ShowSeatLinkState;
+    peers.sendPeerControl = &SendPeerControl;
+
+    BoxFollowUps &after = console.boxcmd.followUps;
+    after.drawSeatsIdle = &DrawSeatsIdle;
+    after.drawSeatsTuition = &DrawSeatsTuition;
+    after.drawSeatsExam = &DrawSeatsExam;
+    after.drawSeatsTranSys = &DrawSeatsTranSys;
+    after.showExamCountdown = &ShowExamCountdown;
+    after.selectPreviewPicture = &SelectPreviewPicture;
+    after.joinCallGroup = &JoinCallGroup;
+    after.leaveCallGroup = &LeaveCallGroup;
+    after.applyExerciseTeamPlan = &ApplyExerciseTeamPlan;
+}
+
+// What the layers below the console windows ask of them: the windows and
+// the modes answer.
+void fillConsoleRequests(Console &console)
+{
+    ConsoleRequests &requests = console.requests;
+    requests.refresh = &RefreshConsoleWindows;
+    requests.focusKeys = &FocusConsoleKeys;
+    requests.frameMouseMove = &ConsoleFrame_MouseMove;
+    requests.statusText = &ShowStatusText;
+    requests.statusHint = &ShowStatusHint;
+    requests.mainKeyDown = &MainForm_KeyDown;
+    requests.mainKeyPress = &MainForm_KeyPress;
+    requests.mainKeyUp = &MainForm_KeyUp;
+    requests.pressButton = &PressPanelButton;
+    requests.enterClick = &EnterButton_Click;
+    requests.undoClick = &UndoButton_Click;
+    requests.itemButton = &HandleItemButton;
+    requests.moutClick = &MOutButton_Click;
+    requests.previewKeys = &PreviewConsoleKeys;
+    requests.previewKeyDown = &PreviewConsoleKeyDown;
+    requests.windowTexts = &ShowWindowTexts;
+    requests.settingsConsole = &ShowSettingsConsole;
+    requests.mainCaption = &ShowMainCaption;
+    requests.statusBarFont = &SetStatusBarFont;
+    requests.fillTeacherCombos = &FillTeacherCombos;
+}
+
+} // namespace
 
 // Each seam's entries, from the folders that answer them.
 void FillConsoleSeams(Console &console)
 {
-    // What the layers below the console windows ask of them.
-    ConsoleRequests &requests = console.requests;
-    requests.refresh = RefreshConsoleWindows;
-    requests.focusKeys = FocusConsoleKeys;
-    requests.frameMouseMove = ConsoleFrame_MouseMove;
-    requests.statusText = ShowStatusText;
-    requests.statusHint = ShowStatusHint;
-    requests.mainKeyDown = MainForm_KeyDown;
-    requests.mainKeyPress = MainForm_KeyPress;
-    requests.mainKeyUp = MainForm_KeyUp;
-    requests.pressButton = PressPanelButton;
-    requests.enterClick = EnterButton_Click;
-    requests.undoClick = UndoButton_Click;
-    requests.itemButton = HandleItemButton;
-    requests.moutClick = MOutButton_Click;
-    requests.previewKeys = PreviewConsoleKeys;
-    requests.previewKeyDown = PreviewConsoleKeyDown;
-    requests.windowTexts = ShowWindowTexts;
-    requests.settingsConsole = ShowSettingsConsole;
-    requests.mainCaption = ShowMainCaption;
-    requests.statusBarFont = SetStatusBarFont;
-    requests.fillTeacherCombos = FillTeacherCombos;
+    fillBoxCommandSeams(console);
+    fillConsoleRequests(console);
 }

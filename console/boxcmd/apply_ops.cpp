@@ -6,7 +6,6 @@
 #include "boxcmd/engines.h"
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
-#include "camera/camera_video.h"
 #include "core/console.h"
 #include "core/console_window_state.h"
 #include "core/seat_tables_state.h"
@@ -15,7 +14,6 @@
 #include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"
 #include "hostlink/transmission_log.h"
-#include "netbox/network_boxes.h"
 
 namespace boxcmd {
 
@@ -24,7 +22,7 @@ namespace {
 void previewIfSpying(Console &c)
 {
     if (c.windowState.VideoSpyOn)
-        SelectPreviewPicture(c, currentFunction(c), currentItem(c), 0);
+        c.boxcmd.followUps.selectPreviewPicture(c, currentFunction(c), currentItem(c), false);
 }
 
 // The exam's video broadcast first takes the unselected seats' ZYL boxes.
@@ -72,7 +70,7 @@ void ApplyNullSeats(Console &c, BoxModel m)
         RouteSwitchedSeats(c, m, true);
         break;
     case BoxModel::Soft:
-        ::SendSourceIpTalk(c);
+        c.boxcmd.peerLink.sendSourceIpTalk(c);
         break;
     default:
         ConnectSub::BeginRouteBatch(c);
@@ -90,7 +88,7 @@ void ApplyTuitionSeats(Console &c, BoxModel m)
     case 0:
     case 9:
         if (tr.softVoice) {
-            ::SendSourceIpTalk(c);
+            c.boxcmd.peerLink.sendSourceIpTalk(c);
         } else {
             RoutingBlock(c, m);
             previewIfSpying(c);
@@ -129,7 +127,7 @@ void ApplyExamSeats(Console &c, BoxModel m)
     switch (currentItem(c)) {
     case 0:
         if (tr.softVoice)
-            ::SendSourceIpTalk(c);
+            c.boxcmd.peerLink.sendSourceIpTalk(c);
         else
             RoutingBlock(c, m);
         break;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "boxcmd/dispatch_table.h"
+#include "boxcmd/follow_ups.h"
+#include "boxcmd/peer_link.h"
 
 #include <QStringList>
 #include <QtGlobal>
@@ -33,6 +35,10 @@ struct BoxCmdState {
     // for unsafe input, with the reason (the latest only).
     static constexpr int MaxRefusals = 200;
     QStringList Refusals;
+
+    // The seams up to the network boxes and to what follows a command.
+    BoxPeerLink peerLink;
+    BoxFollowUps followUps;
 
     // Tests watch which implementation the facade picked.
     std::function<void(BoxOp, BoxModel)> onDispatch;

@@ -1,5 +1,6 @@
 // Group broadcast: each group hears a source of its own; the source press of
 // the functions whose sources are mutually exclusive.
+#include "boxcmd/box_recorder_frames.h"
 #include "boxcmd/box_traits.h"
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
@@ -14,8 +15,6 @@
 #include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"
-#include "netbox/network_boxes.h"
-#include "recorders/box_recorder_frames.h"
 
 namespace boxcmd {
 
@@ -207,7 +206,7 @@ void RouteBroadcastSource(Console &c, BoxModel m, int button)
         ConnectSub::BeginRouteBatch(c);
         ConnectSub::SendChannelMask(c);
         if (tr.softVoice)
-            ::SendSourceIpTalk(c);
+            c.boxcmd.peerLink.sendSourceIpTalk(c);
         else
             RouteSwitchedSeats(c, m, false);
         ConnectSub::EndRouteBatch(c);

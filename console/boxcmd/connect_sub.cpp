@@ -1,17 +1,16 @@
 #include "boxcmd/connect_sub.h"
 
 #include "boxcmd/boxcmd_state.h"
+#include "boxcmd/empty_exam_hook.h"
 #include "boxcmd/engines.h"
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
 #include "core/console.h"
 #include "core/window_timers.h"
-#include "exam/exam_results.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
 #include "hostlink/transmission_log.h"
-#include "netbox/network_boxes.h"
 
 
 namespace {

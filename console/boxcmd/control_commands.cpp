@@ -1,20 +1,19 @@
 // Reset, start-up, shutdown, batch brackets, link test, call keys, earphone
 // source, box modes and the companion tool.
+#include "boxcmd/box_recorder_frames.h"
 #include "boxcmd/box_traits.h"
+#include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/engines.h"
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
 #include "boxcmd/pellar_command.h"
-#include "camera/camera_video.h"
 #include "core/class_roster.h"
 #include "core/console.h"
 #include "core/console_window_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
-#include "netbox/network_boxes.h"
-#include "recorders/box_recorder_frames.h"
 
 namespace boxcmd {
 
@@ -217,11 +216,11 @@ void StartBroadcastMode(Console &c, BoxModel)
 void RunPellarCommand(Console &c, BoxModel m)
 {
     if (m == BoxModel::Soft) {
-        ::SendSourceIpTalk(c);
+        c.boxcmd.peerLink.sendSourceIpTalk(c);
     } else {
         RoutingBlock(c, m);
         if (c.windowState.VideoSpyOn)
-            SelectPreviewPicture(c, currentFunction(c), currentItem(c), 0);
+            c.boxcmd.followUps.selectPreviewPicture(c, currentFunction(c), currentItem(c), false);
     }
     StartPellarTool(c);
 }

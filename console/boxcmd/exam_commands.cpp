@@ -1,20 +1,18 @@
 // Exam mode on the boxes, issuing and collecting questions, the answer pad
 // and the unified collection of boxes with the display module.
+#include "boxcmd/answer_collection.h"
 #include "boxcmd/box_traits.h"
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/engines.h"
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
+#include "boxcmd/poll_round_time.h"
 #include "core/console.h"
 #include "core/progress_form.h"
 #include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "core/window_timers.h"
-#include "exam/exam_engine.h"
-#include "exam/exam_settings.h"
-#include "exam/exam_state.h"
-#include "exam/poll_round_time.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 
@@ -32,9 +30,9 @@ void answerKeysOff(Console &c)
 
 void armCollectTimer(Console &c)
 {
-    if (c.exam.ExamCollectMinutes > 0 || c.exam.ExamCollectSeconds > 0) {
+    if (c.answerCollection.ExamCollectMinutes > 0 || c.answerCollection.ExamCollectSeconds > 0) {
         SetWindowTimer(c, QStringLiteral("ForceGetTimer"), true, 100);
-        c.exam.ForceGetTicks = 0;
+        c.answerCollection.ForceGetTicks = 0;
     } else {
         SetWindowTimer(c, QStringLiteral("ForceGetTimer"), false, 0);
     }
@@ -155,14 +153,14 @@ void IssueExamQuestion(Console &c, BoxModel m, int question)
     if (m == BoxModel::KA) {
         // VOQ-KA tells the question number after the routing; its answer
         // keys open only at the collection.
-        ShowExamCountdown(c, 2);
+        c.boxcmd.followUps.showExamCountdown(c, 2, 0, 0);
         pumpMessages();
         ApplyMonitorSeats(c);
         sendQuestionNumber(c, question);
         armCollectTimer(c);
         return;
     }
-    ShowExamCountdown(c, 2);
+    c.boxcmd.followUps.showExamCountdown(c, 2, 0, 0);
     pumpMessages();
     sendQuestionNumber(c, question);
     ApplyMonitorSeats(c);
@@ -187,7 +185,7 @@ void CollectExamAnswers(Console &c, BoxModel m, int)
 
 void SetAnswerPadMode(Console &c, BoxModel m)
 {
-    const bool single = c.exam.ExamType == 1;
+    const bool single = c.answerCollection.ExamType == 1;
     if (m == BoxModel::Card && c.options.OptOneBoxDemo) {
         ClearCommandBuffer(c);
         sendThreeBytes(c, single ? 'X' : 'x', '0', '0');

@@ -1,5 +1,6 @@
 // The interpreter system (function 10): booths, floor, speaker, the teacher's
 // box and the listeners' booth keys; and the interpretation item of teaching.
+#include "boxcmd/booth_map.h"
 #include "boxcmd/box_traits.h"
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
@@ -14,9 +15,6 @@
 #include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"
 #include "hostlink/transmission_log.h"
-#include "interpreter/audio_routing.h"
-#include "interpreter/interpreter_state.h"
-#include "seatmap/seat_views.h"
 
 namespace boxcmd {
 
@@ -237,7 +235,7 @@ void EndTranSysSpeaking(Console &c)
             break;
         }
     }
-    DrawSeatsTranSys(c, 0, false);
+    c.boxcmd.followUps.drawSeatsTranSys(c, 0, false);
 }
 
 void RouteTranSysSource(Console &c, BoxModel, int button)
@@ -391,7 +389,7 @@ void HandleRecorderReply(Console &c, int seat, int key)
     ConnectSub::SetBoxBusy(c, true);
     clearMarks(c);
     mark(c, teacherChannel(c));
-    qint16 &listensTo = c.interpreter.SeatBoothMap[static_cast<std::size_t>(seat)];
+    qint16 &listensTo = c.boothMap.SeatBoothMap[static_cast<std::size_t>(seat)];
     if (otherBooth && listensTo != *boothChannel) {
         listensTo = qint16(*boothChannel);
         mark(c, *boothChannel);

@@ -1,13 +1,11 @@
 #include "boxcmd/neighbours.h"
 
+#include "boxcmd/recorder_run.h"
+#include "boxcmd/source_table.h"
 #include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/progress_form.h"
 #include "core/utilities.h"
-#include "modes/function_modes.h"
-#include "panel/button_panel.h"
-#include "panel/panel_state.h"
-#include "recorders/recorders_state.h"
 
 
 #include <QCoreApplication>
@@ -33,7 +31,7 @@ int currentItem(const Console &c)
 
 int sourceButtonCount(const Console &c)
 {
-    return std::clamp(c.panel.SourceButtonCount, 0, 9);
+    return std::clamp(c.sourceTable.SourceButtonCount, 0, 9);
 }
 
 bool sourceOn(const Console &c, int button)
@@ -48,13 +46,13 @@ bool teacherSourceOn(const Console &c)
 
 int sourceType(const Console &c, int button)
 {
-    return validButton(button) ? c.panel.SourceButtonSlots[static_cast<std::size_t>(button)].SourceType : 0;
+    return validButton(button) ? c.sourceTable.SourceButtonSlots[static_cast<std::size_t>(button)].SourceType : 0;
 }
 
 int sourceChannel(const Console &c, int button)
 {
     // A button without a row marks nothing: -1 lies outside every bitmap.
-    return validButton(button) ? c.panel.SourceButtonSlots[static_cast<std::size_t>(button)].Channel : -1;
+    return validButton(button) ? c.sourceTable.SourceButtonSlots[static_cast<std::size_t>(button)].Channel : -1;
 }
 
 int firstActiveSource(const Console &c)
@@ -74,17 +72,17 @@ std::optional<int> floorSourceChannel(const Console &c)
 
 int activeSourceButton(const Console &c)
 {
-    return c.panel.ActiveSourceButton;
+    return c.sourceTable.ActiveSourceButton;
 }
 
 void setActiveSourceButton(Console &c, int button)
 {
-    c.panel.ActiveSourceButton = button;
+    c.sourceTable.ActiveSourceButton = button;
 }
 
 bool recorderButtonActive(const Console &c)
 {
-    return c.panel.ActiveSourceButton == sourceButtonCount(c) + 1;
+    return c.sourceTable.ActiveSourceButton == sourceButtonCount(c) + 1;
 }
 
 void markSourceButton(Console &c, int button, bool on)
@@ -94,22 +92,22 @@ void markSourceButton(Console &c, int button, bool on)
 
 bool monitorOutOn(const Console &c)
 {
-    return c.panel.MOutButtonOn;
+    return c.sourceTable.MOutButtonOn;
 }
 
 void setMonitorOut(Console &c, bool on)
 {
-    c.panel.MOutButtonOn = on;
+    c.sourceTable.MOutButtonOn = on;
 }
 
 bool speakerButtonOn(const Console &c)
 {
-    return c.panel.SpeakerButtonOn;
+    return c.sourceTable.SpeakerButtonOn;
 }
 
 void setSpeakerButton(Console &c, bool on)
 {
-    c.panel.SpeakerButtonOn = on;
+    c.sourceTable.SpeakerButtonOn = on;
 }
 
 int findSourceButtonByType(const Console &c, int type)
@@ -119,12 +117,12 @@ int findSourceButtonByType(const Console &c, int type)
 
 int operSeat(const Console &c)
 {
-    return c.recorders.OperSeat;
+    return c.recorderRun.OperSeat;
 }
 
 void setTeacherRecState(Console &c, int state)
 {
-    c.recorders.TeacherRecState = quint8(state);
+    c.recorderRun.TeacherRecState = quint8(state);
 }
 
 void setBusy(Console &c)

@@ -1,11 +1,11 @@
 #include "boxcmd/pellar_command.h"
 
+#include "boxcmd/boxcmd_state.h"
 #include "boxcmd/frames.h"
 #include "core/companion_program.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
-#include "netbox/network_boxes.h"
 
 #include <QStringList>
 
@@ -51,7 +51,7 @@ void StartPellarTool(Console &c)
     if (on.empty())
         return;
     const int firstOn = on.front().Seat;
-    const QString address = SeatIpAddress(c, firstOn);
+    const QString address = c.boxcmd.peerLink.seatIpAddress(c, firstOn);
     if (!isDottedQuad(address)) {
         recordRefusal(c, QStringLiteral("RefusedAddress(%1,%2)").arg(firstOn).arg(address));
         return;

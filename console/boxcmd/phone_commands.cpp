@@ -1,13 +1,13 @@
 // The in-class phone: dials, rings, answers and hang-ups from the boxes, and
 // the ring time-out. Members of a call hear each other's channels.
 #include "boxcmd/box_traits.h"
-#include "boxcmd/phone_calls.h"
+#include "boxcmd/boxcmd_state.h"
 #include "boxcmd/engines.h"
 #include "boxcmd/frames.h"
+#include "boxcmd/mode_box_tables.h"
+#include "boxcmd/phone_calls.h"
 #include "core/console.h"
 #include "hostlink/command_frame.h"
-#include "modes/function_modes.h"
-#include "modes/modes_state.h"
 
 #include <vector>
 
@@ -19,7 +19,7 @@ enum PhoneState { Idle = 0, Calling = 1, Ringing = 2, InCall = 3 };
 
 PhoneSeatRow *phoneRow(Console &c, int seat)
 {
-    return isSeatNumber(seat) ? &c.modes.PhoneSeatTable[seat] : nullptr;
+    return isSeatNumber(seat) ? &c.modeBoxTables.PhoneSeatTable[seat] : nullptr;
 }
 
 void setMembers(PhoneSeatRow &row, const std::vector<int> &members)
@@ -62,15 +62,15 @@ void StartNetPhoneMode(Console &c, BoxModel m)
         sendCleared(c, 'P', 1, 0);
     else
         sendBytes(c, 'P', '0', 'A', 0, true);
-    c.modes.NetPhoneStarted = true;
+    c.modeBoxTables.NetPhoneStarted = true;
 }
 
 void StopNetPhoneMode(Console &c, bool force)
 {
-    if (!force && !c.modes.NetPhoneStarted)
+    if (!force && !c.modeBoxTables.NetPhoneStarted)
         return;
     sendBytes(c, 'K', '0', 'B', 0, true);
-    c.modes.NetPhoneStarted = false;
+    c.modeBoxTables.NetPhoneStarted = false;
 }
 
 void HandlePhoneDial(Console &c, BoxModel, int a, int b)
@@ -94,7 +94,7 @@ void HandlePhoneAnswer(Console &c, int a)
     if (caller == 0)
         return;
     PhoneCalls::ConnectMembers(c, PhoneCalls::AnsweredCallMembers(c, caller, a));
-    JoinCallGroup(c, caller, a);
+    c.boxcmd.followUps.joinCallGroup(c, caller, a);
 }
 
 void HandlePhoneHangUp(Console &c, BoxModel m, int a)
@@ -107,7 +107,7 @@ void HandlePhoneHangUp(Console &c, BoxModel m, int a)
         PhoneCalls::ReleasePair(c, ra->Members[1], ra->Members[2], address);
     else
         PhoneCalls::ReleaseMember(c, a, PhoneCalls::OtherMembers(c, a), address);
-    LeaveCallGroup(c, a);
+    c.boxcmd.followUps.leaveCallGroup(c, a);
 }
 
 void ResetPhoneSeat(Console &c, int seat)
@@ -167,7 +167,7 @@ bool BeginDial(Console &c, int caller, int called)
 int FindCaller(const Console &c, int seat)
 {
     for (int n = 1; n <= MaxSeats; ++n)
-        if (c.modes.PhoneSeatTable[n].State == Calling && c.modes.PhoneSeatTable[n].Other == seat)
+        if (c.modeBoxTables.PhoneSeatTable[n].State == Calling && c.modeBoxTables.PhoneSeatTable[n].Other == seat)
             return n;
     return 0;
 }
@@ -178,7 +178,7 @@ std::vector<int> AnsweredCallMembers(const Console &c, int caller, int seat)
     const int partners = CountCallPartners(c, seat);
     if (partners > 0) {
         for (int k = 1; k <= partners && members.size() < 4; ++k)
-            members.push_back(c.modes.PhoneSeatTable[seat].Members[static_cast<std::size_t>(k)]);
+            members.push_back(c.modeBoxTables.PhoneSeatTable[seat].Members[static_cast<std::size_t>(k)]);
     } else {
         members.push_back(seat);
     }
@@ -192,7 +192,7 @@ void ConnectMembers(Console &c, const std::vector<int> &members)
         markOpt(c, seatChannel(c, m));
     pack(c);
     for (int m : members) {
-        PhoneSeatRow &row = c.modes.PhoneSeatTable[m];
+        PhoneSeatRow &row = c.modeBoxTables.PhoneSeatTable[m];
         row.State = InCall;
         setMembers(row, members);
         if (const auto ch = seatChannel(c, m))
@@ -221,7 +221,7 @@ std::vector<int> OtherMembers(const Console &c, int seat)
     if (!isSeatNumber(seat))
         return others;
     for (std::size_t k = 1; k <= 4; ++k) {
-        const int member = c.modes.PhoneSeatTable[seat].Members[k];
+        const int member = c.modeBoxTables.PhoneSeatTable[seat].Members[k];
         if (member != 0 && member != seat)
             others.push_back(member);
     }

@@ -13,8 +13,6 @@
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
-#include "modes/function_modes.h"
-#include "netbox/network_boxes.h"
 
 namespace boxcmd {
 
@@ -30,7 +28,7 @@ void toggleSourceButton(Console &c, int button)
 void routeSeats(Console &c, BoxModel m)
 {
     if (boxTraits(c, m).softVoice)
-        ::SendSourceIpTalk(c);
+        c.boxcmd.peerLink.sendSourceIpTalk(c);
     else
         RouteSwitchedSeats(c, m, false);
 }
@@ -58,7 +56,7 @@ void RouteExerciseSource(Console &c, BoxModel, int button)
     ConnectSub::RouteActiveSources(c, 0, true);
     // A source switched off leaves the teams to be routed afresh.
     if (!sourceOn(c, button))
-        ApplyExerciseTeamPlan(c, true);
+        c.boxcmd.followUps.applyExerciseTeamPlan(c, true);
 }
 
 void SelectTeacherSource(Console &c, BoxModel m, int on)

@@ -1,4 +1,6 @@
 // Ends the talk of every talking seat and puts the teacher's routing back.
+#include "boxcmd/answer_collection.h"
+#include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/engines.h"
 #include "boxcmd/frames.h"
@@ -7,12 +9,10 @@
 #include "core/enter_undo_buttons.h"
 #include "core/progress_form.h"
 #include "core/seat_tables_state.h"
-#include "exam/exam_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"
-#include "seatmap/seat_views.h"
 
 namespace boxcmd {
 
@@ -51,12 +51,12 @@ void ApplyMonitorSeats(Console &c)
         c.seats.SeatInfo[e.Seat].Talk = false;
         c.seats.PendingTalk[e.Seat] = {};
         if (function == 0) {
-            DrawSeatsIdle(c, e.Seat, false);
+            c.boxcmd.followUps.drawSeatsIdle(c, e.Seat, false);
         } else if (function == 2) {
-            DrawSeatsTuition(c, e.Seat, false);
+            c.boxcmd.followUps.drawSeatsTuition(c, e.Seat, false);
         } else if (function == 6) {
-            c.exam.ClearExamAnswerFlag = false;
-            DrawSeatsExam(c, e.Seat, false);
+            c.answerCollection.ClearExamAnswerFlag = false;
+            c.boxcmd.followUps.drawSeatsExam(c, e.Seat, false);
         }
     }
     const int t = teacherChannel(c);

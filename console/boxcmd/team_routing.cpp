@@ -5,6 +5,7 @@
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/engines.h"
 #include "boxcmd/frames.h"
+#include "boxcmd/mode_box_tables.h"
 #include "boxcmd/neighbours.h"
 #include "boxcmd/team_list.h"
 #include "core/class_roster.h"
@@ -15,8 +16,6 @@
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
-#include "modes/modes_state.h"
-#include "netbox/network_boxes.h"
 
 #include <algorithm>
 
@@ -49,9 +48,9 @@ void markControlPc(Console &c)
 // Copies a team row into the marks over channels 1 to last.
 void markTeamRow(Console &c, int team, int last)
 {
-    if (team < 1 || team >= int(c.modes.TeamChannelMarks.size()))
+    if (team < 1 || team >= int(c.modeBoxTables.TeamChannelMarks.size()))
         return;
-    const auto &row = c.modes.TeamChannelMarks[static_cast<std::size_t>(team)];
+    const auto &row = c.modeBoxTables.TeamChannelMarks[static_cast<std::size_t>(team)];
     for (int ch = 1; ch <= last; ++ch)
         c.hostlink.Marks[static_cast<std::size_t>(ch)] = row[static_cast<std::size_t>(ch)];
 }
@@ -139,12 +138,12 @@ void applyTeamItem(Console &c, BoxModel m, int item, bool allOff, int monitorIte
     const BoxTraits tr = boxTraits(c, m);
     if (item == monitorItem) {
         if (tr.softVoice)
-            ::ListenToSwitchedSeats(c, allOff);
+            c.boxcmd.peerLink.listenToSwitchedSeats(c, allOff);
         else
             RouteTeamMonitor(c, m, allOff);
     } else if (item == joinItem) {
         if (tr.softVoice)
-            ::SendJoinPracticeIpTalk(c, allOff);
+            c.boxcmd.peerLink.sendJoinPracticeIpTalk(c, allOff);
         else
             RouteJoinPractice(c, m, allOff);
     }
@@ -194,7 +193,7 @@ void SendExerciseRouting(Console &c, BoxModel m)
 {
     const BoxTraits tr = boxTraits(c, m);
     if (tr.softVoice) {
-        ::SendExerciseRouting(c);
+        c.boxcmd.peerLink.sendExerciseRouting(c);
         return;
     }
     BoxCmdState &st = c.boxcmd;
@@ -220,7 +219,7 @@ void SendExerciseRouting(Console &c, BoxModel m)
     for (int i = 0; i < st.TeamListCount; ++i) {
         const int team = st.TeamList[static_cast<std::size_t>(i)];
         if (team != 0) {
-            auto &row = c.modes.TeamChannelMarks[static_cast<std::size_t>(team)];
+            auto &row = c.modeBoxTables.TeamChannelMarks[static_cast<std::size_t>(team)];
             for (int ch = 1; ch <= tr.teamRowChannels; ++ch)
                 row[static_cast<std::size_t>(ch)] = false;
             clearMarks(c);

@@ -2,6 +2,7 @@
 
 #include "boxcmd/connect_sub.h"
 #include "classes/class_state.h"
+#include "core/active_seats.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/transmission_log.h"

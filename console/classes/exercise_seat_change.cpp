@@ -3,10 +3,10 @@
 #include "boxcmd/connect_sub.h"
 #include "classes/class_state.h"
 #include "classes/roll_call.h"
-#include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
+#include "core/student_seats.h"
 #include "seatmap/seat_views.h"
 
 #include <QWidget>

@@ -1,9 +1,9 @@
 #include "classes/grouping_seats.h"
 
 #include "classes/class_state.h"
-#include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
+#include "core/student_seats.h"
 #include "seatmap/mode_flags.h"
 #include "seatmap/rect_selection_steps.h"
 #include "seatmap/seat_checks.h"

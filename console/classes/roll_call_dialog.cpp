@@ -7,6 +7,7 @@
 #include "core/console.h"
 #include "core/file_helpers.h"
 #include "core/message_box.h"
+#include "core/student_seats.h"
 #include "modes/modes_state.h"
 #include "seatmap/seat_views.h"
 

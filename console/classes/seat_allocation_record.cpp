@@ -6,6 +6,7 @@
 #include "core/console.h"
 #include "core/file_helpers.h"
 #include "core/seat_tables_state.h"
+#include "core/student_seats.h"
 #include "platform/program_folder.h"
 #include "platform/settings_text.h"
 

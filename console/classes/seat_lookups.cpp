@@ -3,13 +3,9 @@
 #include "classes/class_state.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
+#include "core/student_seats.h"
 
 namespace {
-
-int seatStudent(const SeatInfoRow &row)
-{
-    return row.StudentNo != 0 ? row.StudentNo : row.SeatText;
-}
 
 // Attendance not taken, present or late: neither absent nor left early.
 bool attends(int state)
@@ -97,7 +93,7 @@ bool CountsForMonitoringCycle(Console &console, int seat)
     if (!isSeatNumber(seat) || seat > seatRows(console))
         return false;
     const SeatInfoRow &row = console.seats.SeatInfo[seat];
-    return row.Active && attends(console.classes.Presence[seat].State) && seatStudent(row) > 0;
+    return row.Active && attends(console.classes.Presence[seat].State) && SeatStudentOf(row) > 0;
 }
 
 int CountMonitoringCycleSeats(Console &console)
@@ -123,23 +119,6 @@ int CountAbsentSeats(Console &console, int kind)
             ++count;
     }
     return count;
-}
-
-int FindSeatOfStudent(Console &console, int student)
-{
-    for (int seat = 1; seat <= seatRows(console); ++seat) {
-        const SeatInfoRow &row = console.seats.SeatInfo[seat];
-        if (row.Active && seatStudent(row) == student)
-            return seat;
-    }
-    return 0;
-}
-
-int GetSeatStudentNo(Console &console, int seat)
-{
-    if (!isSeatNumber(seat) || !console.seats.SeatInfo[seat].Active)
-        return 0;
-    return seatStudent(console.seats.SeatInfo[seat]);
 }
 
 int FindStudentByLoginId(Console &console, const QString &id)

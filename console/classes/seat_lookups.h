@@ -5,8 +5,7 @@
 class Console;
 
 // Answers about the seat, student and attendance tables. A seat's student
-// is the box login's (seat column 3) when there is one, else the roster's
-// (column 2).
+// is SeatStudentOf (core/student_seats.h).
 int CountClassStudents(Console &console);   // -1 when no class is loaded
 int CountPresentSeats(Console &console, int kind); // 0: none/present/late, 1 present, 2 late
 // The monitoring cycle's seats: in use, attendance neither absent nor left
@@ -14,8 +13,6 @@ int CountPresentSeats(Console &console, int kind); // 0: none/present/late, 1 pr
 bool CountsForMonitoringCycle(Console &console, int seat);
 int CountMonitoringCycleSeats(Console &console);
 int CountAbsentSeats(Console &console, int kind);  // 0: left early and absent, 3 absent, 4 left early
-int FindSeatOfStudent(Console &console, int student);
-int GetSeatStudentNo(Console &console, int seat);
 int FindStudentByLoginId(Console &console, const QString &id);
 
 // Checks a typed score against maximum and rewrites it as sign, three-wide

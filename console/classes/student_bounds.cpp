@@ -1,8 +1,8 @@
 #include "classes/class_lists.h"
 
 #include "classes/class_state.h"
-#include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/student_seats.h"
 
 namespace {
 

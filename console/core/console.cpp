@@ -23,6 +23,10 @@ Console::Console(const QString &programFolder, std::unique_ptr<Clock> clock)
     , hostlink(*hostlinkOwner_)
     , recorders(*recordersOwner_)
     , camera(*cameraOwner_)
+    , modeBoxTables(StatePart<ModeBoxTables>(modes))
+    , sourceTable(StatePart<SourceTable>(panel))
+    , answerCollection(StatePart<AnswerCollection>(exam))
+    , recorderRun(StatePart<RecorderRun>(recorders))
     , boxcmd(*boxcmdOwner_)
     , interpreter(*interpreterOwner_)
     , rating(*ratingOwner_)
@@ -32,6 +36,7 @@ Console::Console(const QString &programFolder, std::unique_ptr<Clock> clock)
     , usbxfer(*usbxferOwner_)
     , download(*downloadOwner_)
     , coursework(*courseworkOwner_)
+    , boothMap(StatePart<BoothMap>(interpreter))
 {
     core.ProgramFolder = programFolder;
     core.ParFolder = joinPath(programFolder, QLatin1String(ParFolderName));

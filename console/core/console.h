@@ -28,18 +28,23 @@ VOQ_DECLARE_STATE(ClassState)
 VOQ_DECLARE_STATE_PART(ClassState, ClassRoster)
 VOQ_DECLARE_STATE(ModeState)
 VOQ_DECLARE_STATE_PART(ModeState, ModeFlags)
+VOQ_DECLARE_STATE_PART(ModeState, ModeBoxTables)
 VOQ_DECLARE_STATE(PanelState)
+VOQ_DECLARE_STATE_PART(PanelState, SourceTable)
 VOQ_DECLARE_STATE(SeatFacesState)
 VOQ_DECLARE_STATE(ExamState)
+VOQ_DECLARE_STATE_PART(ExamState, AnswerCollection)
 VOQ_DECLARE_STATE(ExamResultsState)
 VOQ_DECLARE_STATE(MainWindowsState)
 VOQ_DECLARE_STATE(MainWinState)
 VOQ_DECLARE_STATE_PART(MainWinState, ConsoleWindowState)
 VOQ_DECLARE_STATE(HostLinkState)
 VOQ_DECLARE_STATE(RecordersState)
+VOQ_DECLARE_STATE_PART(RecordersState, RecorderRun)
 VOQ_DECLARE_STATE(CameraState)
 VOQ_DECLARE_STATE(BoxCmdState)
 VOQ_DECLARE_STATE(InterpreterState)
+VOQ_DECLARE_STATE_PART(InterpreterState, BoothMap)
 VOQ_DECLARE_STATE(RatingState)
 VOQ_DECLARE_STATE(OptionsState)
 VOQ_DECLARE_STATE(NetBoxState)
@@ -113,6 +118,11 @@ public:
     HostLinkState &hostlink;
     RecordersState &recorders;
     CameraState &camera;
+    // The parts of these states that the box command set reads.
+    ModeBoxTables &modeBoxTables;
+    SourceTable &sourceTable;
+    AnswerCollection &answerCollection;
+    RecorderRun &recorderRun;
     SettingsTables settings;
     FolderState folders;
 private:
@@ -135,6 +145,8 @@ public:
     UsbXferState &usbxfer;
     MaterialLoadState &download;
     CourseworkState &coursework;
+    // The part of the interpreter's state that the box command set reads.
+    BoothMap &boothMap;
 
     // What the layers below the console windows ask of them.
     ConsoleRequests requests;

@@ -5,10 +5,10 @@
 // answer boxes, the question-by-question and the unified collection, the
 // exam setup and listening exam dialogs.
 
+#include "boxcmd/poll_round_time.h"
 #include "exam/answer_keys.h"
 #include "exam/exam_settings.h"
 #include "exam/exam_windows.h"
-#include "exam/poll_round_time.h"
 #include "exam/seat_answers.h"
 #include "exam/std_answer_dialogs.h"
 #include "exam/unified_collection.h"

@@ -1,5 +1,6 @@
 #include "exam/exam_layout_model.h"
 
+#include "boxcmd/answer_collection.h"
 #include "boxcmd/connect_sub.h"
 #include "classes/class_state.h"
 #include "core/console.h"

@@ -33,7 +33,3 @@ void ResetOneStatisticsPosition(Console &console);
 void RefreshLiveQuestionStats(Console &console);
 void FlushLiveQuestionStats(Console &console);
 void MarkLiveStatsAnswer(Console &console);
-
-// Where the other box types send an exam frame, the soft variant of box
-// type 5 and the data-management apply run this procedure; it does nothing.
-void EmptyExamHook(Console &console);

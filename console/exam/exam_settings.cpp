@@ -164,16 +164,6 @@ bool ExamIsIdle(const Console &console)
     return console.exam.ExamRunState == 2 && console.exam.ExamIssueQuestion == 1;
 }
 
-bool BoxesCollectUnified(const Console &console)
-{
-    return console.options.OptBoxType >= 4 && console.options.OptStudentLcdDisp;
-}
-
-bool UsesUnifiedCollection(const Console &console)
-{
-    return BoxesCollectUnified(console) && !console.options.OptForceExamOneGet;
-}
-
 void SetIssueButtonTip(Console &console, const char *key)
 {
     console.panel.ItemButtonTip[6][3] = console.texts.value(key);

@@ -33,12 +33,6 @@ int EqualScore(const Console &console, int rightAnswers);
 
 // The exam is idle when no question is out and the run stands at question 1.
 bool ExamIsIdle(const Console &console);
-// Boxes with a display collect the whole paper at once (box type 4 or up,
-// the display module, one-by-one collection not forced).
-bool UsesUnifiedCollection(const Console &console);
-// The boxes collect a paper's answers in one go (the model with the
-// display module), whether or not the exam forces collection by question.
-bool BoxesCollectUnified(const Console &console);
 // Exam button 3's tooltip on both consoles: the text of `key`.
 void SetIssueButtonTip(Console &console, const char *key);
 // The message about open standard answers of one kind: a paper mark

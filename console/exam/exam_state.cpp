@@ -3,3 +3,4 @@
 #include "core/state_owner.h"
 
 VOQ_DEFINE_STATE(ExamState)
+VOQ_DEFINE_STATE_PART(ExamState, AnswerCollection)

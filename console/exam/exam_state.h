@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boxcmd/answer_collection.h"
 #include "core/seat_tables.h"
 
 #include <QString>
@@ -13,10 +14,6 @@ inline constexpr int MaxExamQuestions = 100;
 inline constexpr int MaxAnswerSlots = 5 * MaxExamQuestions;
 inline constexpr int OptionsPerQuestion = 5;
 inline constexpr int ScoreRangeRows = 10;
-
-// Answer types of ExamType.
-inline constexpr int SingleChoice = 1;
-inline constexpr int MultipleChoice = 2;
 
 // Values of ExamAnswerAlphabet: not fixed yet, digits, letters (the codes
 // of "1" and "A").
@@ -87,24 +84,17 @@ struct GraphChoices {
 
 // The exam settings and answer tables: what the exam engine writes and the
 // exam results, the reply interpreter, the seat map and the seat faces read.
-// Nothing of it is saved; a reset puts the defaults back.
-struct ExamState {
-    // While true the exam faces draw the answer boxes empty; the exam seat
-    // view clears it after each redraw.
-    bool ClearExamAnswerFlag = false;
-
+// Nothing of it is saved; a reset puts the defaults back. What the box
+// command set reads of the run is its part AnswerCollection.
+struct ExamState : AnswerCollection {
     // Settings of the paper and of the run.
-    quint8 ExamType = SingleChoice;
     int ExamQuestionCount = 1;
     int ExamIssueQuestion = 1;      // the question out, or the next to issue
     int ExamQuestionsCollected = 0; // the last question whose answers were stored
-    quint8 ExamRunState = 2;        // 1 a question (or a unified collection) is out, 2 idle
     bool ExamStdAnswerConfirm = true;
     bool ExamCollectTip = true;
     bool ExamAutoNext = false;
     qint16 ExamFullScore = 100;
-    int ExamCollectMinutes = 0;
-    int ExamCollectSeconds = 0;
     qint16 ExamScoringMode = 1; // 1 equal, 2 points per range, 3 percent per range
     int ExamAnswerAlphabet = AlphabetOpen;
 
@@ -134,7 +124,4 @@ struct ExamState {
     // seat asked before is stored but does not count for this one.
     int AnswerSeatAsked = 0;
     int AnswerBytesReceived = 0;
-
-    // The ticks of the forced-collection timer since the question went out.
-    int ForceGetTicks = 0;
 };

@@ -1,10 +1,10 @@
 #include "exam/seat_answers.h"
 
 #include "classes/class_state.h"
-#include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
+#include "core/student_seats.h"
 #include "exam/answer_keys.h"
 #include "exam/exam_state.h"
 #include "platform/stored_color.h"

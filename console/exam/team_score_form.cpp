@@ -1,5 +1,6 @@
 #include "exam/team_score_form.h"
 
+#include "boxcmd/empty_exam_hook.h"
 #include "core/console.h"
 #include "core/utilities.h"
 #include "exam/exam_dialog_style.h"

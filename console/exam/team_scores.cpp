@@ -1,8 +1,8 @@
 #include "exam/team_scores.h"
 
-#include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
+#include "core/student_seats.h"
 #include "exam/decimal_text.h"
 #include "exam/exam_scores.h"
 #include "exam/exam_settings.h"

@@ -8,6 +8,7 @@
 #include "core/class_roster.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
+#include "core/student_seats.h"
 #include "core/utilities.h"
 #include "exam/exam_engine.h"
 #include "exam/exam_results.h"

@@ -1,6 +1,7 @@
 #include "hostlink/service_commands.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/source_table.h"
 #include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/message_box.h"
@@ -12,8 +13,6 @@
 #include "hostlink/host_port.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
-#include "modes/function_modes.h"
-#include "panel/button_panel.h"
 #include "seatmap/box_pairing.h"
 #include "seatmap/seatmap_state.h"
 #include "usbxfer/usb_transfer.h"

@@ -1,10 +1,11 @@
 #include "hostlink/zyl_link.h"
 
 #include "boxcmd/connect_sub.h"
-#include "classes/seat_lookups.h"
+#include "core/active_seats.h"
 #include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/progress_form.h"
+#include "core/student_seats.h"
 #include "core/utilities.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"

@@ -7,9 +7,6 @@ class Console;
 // Audio routing and the interpreter system as the rest of the console calls
 // them.
 
-// Every listener (seats 1 to 80, entry 81) back to the floor: -1.
-void ResetSeatBoothMap(Console &console);
-
 // The name part of an examinee list entry ("12.  Ann" gives "Ann"): the
 // trimmed text after the first "." of the trimmed entry; the whole trimmed
 // entry when it has no "."; the trimmed text before it when that "." ends

@@ -1,10 +1,10 @@
 #include "interpreter/exam_list.h"
 
 #include "classes/class_state.h"
-#include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/settings_files.h"
 #include "core/settings_tables.h"
+#include "core/student_seats.h"
 #include "interpreter/interpreter_state.h"
 
 namespace {

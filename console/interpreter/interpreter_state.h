@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boxcmd/booth_map.h"
 #include "usbxfer/transfer_progress.h"
 
 #include <QPointer>
@@ -49,23 +50,14 @@ struct TranTransferView : TransferProgress {
     bool CloseEnabled = true;
 };
 
-// The booth each listener hears: per seat (1 to 80, entry 81) the booth
-// channel it listens to, -1 the floor. The booths themselves are the
-// settings table SeatBoothTable.
-struct InterpreterState {
-    InterpreterState() { SeatBoothMap.fill(-1); }
-
-    std::array<qint16, 82> SeatBoothMap{};
-
+// The interpreter system's state; the booth each listener hears is its
+// part BoothMap.
+struct InterpreterState : BoothMap {
     // What the volume dialog sets: the row of MusicCombTable (1 to 8 a
     // source, 9 the amplifier, 0 none), the port of the audio unit and the caption.
     int VolumeButton = 0;
     qint16 VolumeChannel = 0;
     QString VolumeCaption;
-
-    // The segment chosen in the examinee list window (its list index, 0 to
-    // 19); readers of the examinee list take segment ExamineeSegment + 1.
-    qint16 ExamineeSegment = 0;
 
     // The transfers between the channel recorders and the PC: the results
     // and selection of the recorder-to-PC and room-to-PC runs, and of the

@@ -1,9 +1,9 @@
 #include "interpreter/tran_transfer.h"
 
+#include "boxcmd/box_recorder_frames.h"
 #include "core/console.h"
 #include "hostlink/hostlink_state.h"
 #include "interpreter/tran_transfer_view.h"
-#include "recorders/box_recorder_frames.h"
 #include "usbxfer/usb_link_cycle.h"
 #include "usbxfer/usbxfer_state.h"
 

@@ -1,6 +1,7 @@
 #include "mainwin/audio_button_clicks.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/source_table.h"
 #include "camera/camera_video.h"
 #include "core/busy_and_focus.h"
 #include "core/console.h"

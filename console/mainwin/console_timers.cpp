@@ -3,6 +3,7 @@
 #include "mainwin/main_window.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/source_table.h"
 #include "classes/class_state.h"
 #include "classes/classes.h"
 #include "classes/grouping_seats.h"
@@ -11,6 +12,7 @@
 #include "core/main_windows_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
+#include "core/student_seats.h"
 #include "core/utilities.h"
 #include "exam/exam_state.h"
 #include "exam/seat_answers.h"

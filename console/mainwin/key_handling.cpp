@@ -4,12 +4,12 @@
 
 #include "classes/class_state.h"
 #include "classes/classes.h"
-#include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/help_message_form.h"
 #include "core/main_windows_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
+#include "core/student_seats.h"
 #include "exam/answer_keys.h"
 #include "exam/exam_results.h"
 #include "exam/exam_state.h"

@@ -2,9 +2,11 @@
 // system-settings page and back.
 #include "mainwin/settings_login.h"
 
+#include "boxcmd/box_recorder_frames.h"
 #include "boxcmd/connect_sub.h"
 #include "classes/class_state.h"
 #include "classes/classes.h"
+#include "core/active_seats.h"
 #include "core/ask_form.h"
 #include "core/busy_and_focus.h"
 #include "core/console.h"
@@ -23,7 +25,6 @@
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
 #include "rating/console_recording.h"
-#include "recorders/box_recorder_frames.h"
 #include "recorders/recorders_state.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_colors.h"

@@ -1,6 +1,7 @@
 #include "modes/call_groups.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/mode_box_tables.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
@@ -17,13 +18,12 @@
 
 namespace {
 
-constexpr int CallGroups = 40;
 // The channels the groups' marks are rebuilt over.
 constexpr int MarkedChannels = 72;
 
 bool isGroup(int group)
 {
-    return group >= 1 && group <= CallGroups;
+    return group >= 1 && group <= CallGroupCount;
 }
 
 int seatCount(const Console &c)
@@ -94,11 +94,6 @@ void selectGroupOf(Console &c, int seat, bool skipButtonTest)
 
 } // namespace
 
-int CallGroupLimit(const Console &console)
-{
-    return console.options.OptCallCenter ? 2 : 4;
-}
-
 void InitCallGroupColours(Console &console)
 {
     const auto &palette = console.colors.GroupPalette;
@@ -111,7 +106,7 @@ void InitCallGroupColours(Console &console)
         return 0;
     };
     int p = 0;
-    for (int group = 1; group <= CallGroups; ++group) {
+    for (int group = 1; group <= CallGroupCount; ++group) {
         int row = enabledFrom(p + 1);
         if (row == 0)
             row = enabledFrom(1);
@@ -129,7 +124,7 @@ void ClearCallGroups(Console &console)
         console.seats.SeatInfo[size_t(seat)].GroupNo = 0;
         console.seats.SeatInfo[size_t(seat)].GroupColor = -1;
     }
-    for (int group = 1; group <= CallGroups; ++group) {
+    for (int group = 1; group <= CallGroupCount; ++group) {
         auto &marks = console.modes.TeamChannelMarks[size_t(group)];
         std::fill(marks.begin() + 1, marks.begin() + MarkedChannels + 1, false);
     }
@@ -139,50 +134,6 @@ void ResetSeatCallTable(Console &console)
 {
     for (int seat = 1; seat <= MaxSeats; ++seat)
         console.modes.PhoneSeatTable[size_t(seat)] = PhoneSeatRow{};
-}
-
-int FindFreeCallGroup(const Console &console)
-{
-    for (int group = 1; group <= CallGroups; ++group) {
-        if (!console.modes.CallGroupTable[size_t(group)].Busy)
-            return group;
-    }
-    return 0;
-}
-
-int CountCallGroupMembers(const Console &console, int group)
-{
-    int members = 0;
-    for (int seat = 1; seat <= seatCount(console); ++seat) {
-        const SeatInfoRow &row = console.seats.SeatInfo[size_t(seat)];
-        if (row.Active && row.GroupNo == group)
-            ++members;
-    }
-    return members;
-}
-
-int FindCallGroupPartner(const Console &console, int seat)
-{
-    if (!isSeatNumber(seat))
-        return 0;
-    const int group = console.seats.SeatInfo[size_t(seat)].GroupNo;
-    for (int other = 1; other <= seatCount(console); ++other) {
-        const SeatInfoRow &row = console.seats.SeatInfo[size_t(other)];
-        if (other != seat && row.Active && row.GroupNo == group)
-            return other;
-    }
-    return 0;
-}
-
-int CountCallPartners(const Console &console, int seat)
-{
-    if (!isSeatNumber(seat))
-        return 0;
-    const PhoneSeatRow &row = console.modes.PhoneSeatTable[size_t(seat)];
-    int n = 0;
-    while (n < 4 && row.Members[size_t(n + 1)] != 0)
-        ++n;
-    return n;
 }
 
 void JoinCallGroup(Console &console, int a, int b)

@@ -7,10 +7,8 @@ class Console;
 // colour of its members' seats (seat columns 13 and 14; column 26 the
 // call-centre role), and a row of channel marks that the teacher's
 // monitoring routes by. The box command set's phone keys, the network
-// boxes' talk messages and the keyboard simulation call in here.
-
-// A group holds at most this many active seats (two with the call centre).
-int CallGroupLimit(const Console &console);
+// boxes' talk messages and the keyboard simulation call in here. The
+// groups' look-ups are the box command set's (boxcmd/mode_box_tables.h).
 
 // Entering the in-class phone: the groups take the enabled palette colours
 // in palette order, over and over, and are all free. With no enabled
@@ -20,16 +18,6 @@ void InitCallGroupColours(Console &console);
 void ClearCallGroups(Console &console);
 // Every seat's phone state idle, no call members, no dial.
 void ResetSeatCallTable(Console &console);
-
-// The first free group, 0 when all 40 are busy.
-int FindFreeCallGroup(const Console &console);
-// Active seats 1 to SeatCount in the group.
-int CountCallGroupMembers(const Console &console, int group);
-// The first other active seat in the seat's group, 0 when there is none.
-int FindCallGroupPartner(const Console &console, int seat);
-// The members of the seat's call (0 to 4), counted up to the first empty
-// slot.
-int CountCallPartners(const Console &console, int seat);
 
 // Seat b answered a's call: two seats without a group take a free group;
 // a seat joins the other's group while it has room (else the limit is

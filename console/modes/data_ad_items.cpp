@@ -4,8 +4,10 @@
 #include "modes/function_modes.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/source_table.h"
 #include "classes/class_state.h"
 #include "classes/classes.h"
+#include "core/active_seats.h"
 #include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/utilities.h"

@@ -2,6 +2,7 @@
 // source buttons, seat pictures and view and the boxes' mode.
 #include "modes/function_modes.h"
 
+#include "boxcmd/booth_map.h"
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
 #include "classes/class_state.h"

@@ -1,5 +1,6 @@
 #include "modes/exam_question_cycle.h"
 
+#include "boxcmd/answer_collection.h"
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
 #include "core/message_box.h"

@@ -29,12 +29,6 @@ void ResetTeacherDigRec(Console &console);
 void ClearSeatFlagSetA(Console &console);
 void ClearSeatFlagSetB(Console &console);
 
-// The audio channel of the first source button that is on, from button 2
-// (skipTeacher) or 1 up to the number of source buttons; -1 when none is.
-int GetActiveSourceChannel(const Console &console, bool skipTeacher);
-// The first source button 1 to 9 of a source type, 0 when there is none.
-int FindSourceButtonByType(const Console &console, int sourceType);
-
 // --- The image-monitoring button and the stage-area buttons ---
 
 // Offers the image-monitoring button in teaching (and group exercise with

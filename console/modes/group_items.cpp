@@ -7,6 +7,7 @@
 #include "modes/function_modes.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/source_table.h"
 #include "classes/classes.h"
 #include "core/busy_and_focus.h"
 #include "core/console.h"

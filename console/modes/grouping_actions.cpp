@@ -7,6 +7,7 @@
 #include "rating/console_recorder.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/source_table.h"
 #include "classes/class_state.h"
 #include "classes/classes.h"
 #include "classes/teacher_files.h"

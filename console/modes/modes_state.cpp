@@ -4,3 +4,4 @@
 
 VOQ_DEFINE_STATE(ModeState)
 VOQ_DEFINE_STATE_PART(ModeState, ModeFlags)
+VOQ_DEFINE_STATE_PART(ModeState, ModeBoxTables)

@@ -10,6 +10,7 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
+#include "core/student_seats.h"
 #include "core/utilities.h"
 #include "core/window_timers.h"
 #include "hostlink/transmission_log.h"

@@ -3,6 +3,7 @@
 // MP3 recorder window or the WAV recorder window.
 #include "modes/function_modes.h"
 
+#include "boxcmd/source_table.h"
 #include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/message_box.h"

@@ -6,6 +6,7 @@
 // set: the panel is then left to the next function's layout.
 #include "modes/function_modes.h"
 
+#include "boxcmd/booth_map.h"
 #include "boxcmd/connect_sub.h"
 #include "camera/camera_video.h"
 #include "core/busy_and_focus.h"

@@ -6,6 +6,7 @@
 
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/source_table.h"
 #include "camera/camera_video.h"
 #include "core/busy_and_focus.h"
 #include "core/console.h"

@@ -6,8 +6,8 @@
 
 #include "boxcmd/connect_sub.h"
 #include "classes/grouping_seats.h"
-#include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/student_seats.h"
 #include "hostlink/reply_interpreter.h"
 #include "hostlink/transmission_log.h"
 #include "netbox/box_link_events.h"

@@ -1,8 +1,8 @@
 #include "netbox/frame_links.h"
 
-#include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/file_helpers.h"
+#include "core/student_seats.h"
 #include "netbox/box_link_events.h"
 #include "netbox/box_links.h"
 #include "netbox/net_host_commands.h"

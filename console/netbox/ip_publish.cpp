@@ -1,7 +1,7 @@
 #include "netbox/ip_publish.h"
 
-#include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/student_seats.h"
 #include "netbox/net_host_commands.h"
 
 #include <QCoreApplication>

@@ -3,13 +3,13 @@
 // rings and releases with host frames like the host's own phone keys, and
 // tells every member who is in the call. With software voice the members'
 // terminals are also told whom to talk with over the network.
+#include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/mode_box_tables.h"
 #include "boxcmd/phone_calls.h"
-#include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
-#include "modes/call_groups.h"
-#include "modes/modes_state.h"
+#include "core/student_seats.h"
 #include "netbox/net_phone.h"
 #include "netbox/netbox_state.h"
 #include "netbox/text_handlers.h"
@@ -26,7 +26,7 @@ enum PhoneState { Idle = 0, Calling = 1, Ringing = 2, InCall = 3 };
 
 PhoneSeatRow &phoneOf(Console &console, int seat)
 {
-    return console.modes.PhoneSeatTable[size_t(seat)];
+    return console.modeBoxTables.PhoneSeatTable[size_t(seat)];
 }
 
 bool ipTalk(const Console &console)
@@ -150,7 +150,7 @@ void NetAcceptDial(Console &console, int seat, bool ipTalkLists)
     PhoneCalls::ConnectMembers(console, members);
     if (ipTalkLists)
         ConnectSub_VOQKDSoft::SendCallAddressLists(console, members);
-    JoinCallGroup(console, caller, seat);
+    console.boxcmd.followUps.joinCallGroup(console, caller, seat);
     sendTalkList(console, members);
 }
 
@@ -175,7 +175,7 @@ void NetEndCall(Console &console, int seat, bool ipTalkLists)
         PhoneCalls::ReleaseMember(console, seat, others, true);
         sendTalkList(console, others);
     }
-    LeaveCallGroup(console, seat);
+    console.boxcmd.followUps.leaveCallGroup(console, seat);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "netbox/scan_teacher_file_tcp_ip_form.h"
 
+#include "boxcmd/box_recorder_frames.h"
 #include "core/console.h"
 #include "core/file_helpers.h"
 #include "core/message_box.h"
@@ -9,7 +10,6 @@
 #include "core/settings_files.h"
 #include "hostlink/service_commands.h"
 #include "netbox/tcp_transfer.h"
-#include "recorders/box_recorder_frames.h"
 #include "usbxfer/download_run.h"
 #include "usbxfer/download_script_rules.h"
 #include "usbxfer/download_start.h"

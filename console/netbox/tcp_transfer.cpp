@@ -1,7 +1,7 @@
 #include "netbox/tcp_transfer.h"
 
-#include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/student_seats.h"
 #include "netbox/box_links.h"
 #include "netbox/frame_links.h"
 #include "netbox/net_host_commands.h"

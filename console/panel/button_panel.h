@@ -26,9 +26,6 @@ bool HasAnyBoxCode(const Console &console);
 bool IsBoxCallAllowed(const Console &console);
 // The option that lifts the PC-number limit.
 bool GetPcNoLimit(const Console &console);
-// Source button 1 to 9 is on (its tag on the main window is set); button 1
-// is the teacher's source.
-bool MusicButtonOn(const Console &console, int button);
 // The active seats whose background shape is marked for the next Enter.
 int CountMarkedSeats(const Console &console);
 // Enter and Undo are disabled and the Enter flash stops once no seat is
@@ -106,8 +103,6 @@ void SetSourceButtonTips(Console &console);
 void SetSourceButtonMode(Console &console, int mode);
 void LayoutSourceSideButtons(Console &console);
 void PlaceSourceFrame(Console &console);
-// Switches the mark of source button `index` on both consoles.
-void MarkSourceButton(Console &console, int index, bool on);
 // Clears the marks of the source, earphone and amplifier buttons and ends
 // the routing.
 void ClearSourceButtons(Console &console);

@@ -1,5 +1,6 @@
 #include "panel/panel_frames.h"
 
+#include "boxcmd/source_table.h"
 #include "core/console.h"
 #include "core/main_windows_state.h"
 #include "mainwin/main_window.h"

@@ -58,11 +58,6 @@ bool GetPcNoLimit(const Console &console)
     return console.options.OptPcNoLimit;
 }
 
-bool MusicButtonOn(const Console &console, int button)
-{
-    return button >= 1 && button <= 9 && console.panel.MusicButtonOn[size_t(button)];
-}
-
 int CountMarkedSeats(const Console &console)
 {
     int count = 0;

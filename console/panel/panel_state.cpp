@@ -67,3 +67,4 @@ PanelState::PanelState()
 }
 
 VOQ_DEFINE_STATE(PanelState)
+VOQ_DEFINE_STATE_PART(PanelState, SourceTable)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boxcmd/source_table.h"
 #include "panel/panel_window.h"
 #include "platform/stored_color.h"
 
@@ -7,20 +8,6 @@
 #include <QtGlobal>
 
 #include <array>
-
-// One slot of the audio-source buttons: shown or not, its source type
-// (0 none, 1 teacher, 2 control PC, 3 content PC, ...) and its channel.
-struct SourceButtonSlot {
-    bool Visible = false;
-    int SourceType = 0;
-    int Channel = 0;
-};
-
-// A cascaded free-source key: source type and its audio channel.
-struct SourceButtonRow {
-    quint8 Type = 0;
-    qint16 Channel = 0;
-};
 
 // A laid-out audio-source button as the routing and the preview switching
 // read it: source type, channel, name (the button's tooltip) and the video
@@ -134,24 +121,15 @@ struct RecQualityRow {
 // layouts place, what the item actions and the routing switch on) and the
 // tables behind the source panel. Rows from 1, row 0 unused. Both windows
 // draw from this; values that the two windows always share are kept once.
-struct PanelState {
+// The source marks and slots the box command set routes by are its part
+// SourceTable.
+struct PanelState : SourceTable {
     // The windows' design: frames and buttons where the forms put them
     // before the first layout.
     PanelState();
 
-    std::array<SourceButtonSlot, 10> SourceButtonSlots{}; // buttons 1 to 9
-    std::array<SourceButtonRow, 8> CascadeChannels{};     // keys 1 to 7
-    std::array<SourceButtonInfo, 10> SourceButtons{};     // buttons 1 to 9
+    std::array<SourceButtonInfo, 10> SourceButtons{}; // buttons 1 to 9
 
-    // The console toggle buttons as their MainForm tags say: source buttons
-    // 1 to 9 (1 the teacher's source), the earphone broadcast (MOutButton)
-    // and the amplifier (SpeakerButton). A mark is the one record of a
-    // button being on; its colour is drawn from it.
-    int SourceButtonCount = 0;
-    std::array<bool, 10> MusicButtonOn{};
-    // The floating console's source marks: the same as the main window's,
-    // except that the teacher's network talk marks the main window only.
-    std::array<bool, 10> HandBoxMusicButtonOn{};
     // Item buttons that are on, by function (1 to 11; the public buttons of
     // no function are the modes' NullButtonOn) and item number.
     std::array<std::array<bool, 41>, 12> ItemButtonOn{};
@@ -160,12 +138,7 @@ struct PanelState {
     std::array<std::array<QString, 41>, 12> ItemButtonTip{};
     // The system-settings item buttons 1 to 20 that are on.
     std::array<bool, 21> SystemButtonOn{};
-    bool MOutButtonOn = false;
-    bool SpeakerButtonOn = false;
     bool RecButtonOn = false;
-    // The one source button other than 1 that is on; SourceButtonCount + 1
-    // is the recorder button; 0 none.
-    int ActiveSourceButton = 0;
     // The current source mode shows the teacher's button; the side buttons
     // follow it.
     bool TeacherSourceShown = false;

@@ -5,11 +5,11 @@
 #include "panel/button_panel.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/source_table.h"
 #include "core/console.h"
 #include "modes/function_modes.h"
 #include "panel/panel_state.h"
 #include "panel/slot_layout.h"
-#include "panel/source_marks.h"
 
 #include <algorithm>
 
@@ -70,14 +70,6 @@ SideButtons sideButtonsOf(const Console &console)
 }
 
 } // namespace
-
-void markSourceButtonOf(Console &console, int index, bool on, bool handBoxToo)
-{
-    PanelState &panel = console.panel;
-    panel.MusicButtonOn[size_t(index)] = on;
-    if (handBoxToo)
-        panel.HandBoxMusicButtonOn[size_t(index)] = on;
-}
 
 void BuildSourceButtonTable(Console &console)
 {
@@ -320,12 +312,6 @@ void PlaceSourceFrame(Console &console)
         window.NoMusicFrame = window.MusicFrame;
         window.NoMusicFrame.Visible = shown;
     }
-}
-
-void MarkSourceButton(Console &console, int index, bool on)
-{
-    if (index >= 1 && index <= MusicButtonCount)
-        markSourceButtonOf(console, index, on, true);
 }
 
 void ClearSourceButtons(Console &console)

@@ -5,6 +5,7 @@
 #include "panel/button_panel.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/source_table.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
@@ -13,7 +14,6 @@
 #include "mainwin/main_window.h"
 #include "netbox/network_boxes.h"
 #include "panel/panel_state.h"
-#include "panel/source_marks.h"
 #include "seatmap/seat_table_ops.h"
 #include "seatmap/seat_views.h"
 

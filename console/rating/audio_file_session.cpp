@@ -1,6 +1,7 @@
 #include "rating/audio_file_session.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/source_table.h"
 #include "core/console.h"
 #include "core/file_helpers.h"
 #include "hostlink/transmission_log.h"

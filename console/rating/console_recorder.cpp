@@ -1,5 +1,7 @@
 #include "rating/console_recorder.h"
 
+#include "boxcmd/recorder_run.h"
+#include "boxcmd/source_table.h"
 #include "classes/teacher_files.h"
 #include "core/busy_and_focus.h"
 #include "core/console.h"
@@ -20,7 +22,6 @@
 #include "rating/rec_quality_form.h"
 #include "rating/recorder_class.h"
 #include "rating/recorder_windows.h"
-#include "recorders/recorders_state.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -214,7 +215,7 @@ void LoadConsoleRecorder(Console &c)
     RatingState &r = c.rating;
     WavRecorderState &w = wav(c);
     r.RecordingUnsaved = false;
-    c.recorders.RecorderWindowOpen = true;
+    c.recorderRun.RecorderWindowOpen = true;
     view(c) = RecorderView{};
     view(c).Caption = caption(c);
     w.SaveMenuEnabled = false;
@@ -523,7 +524,7 @@ bool Recorder_QueryUnload(Console &c, bool fromCloseBox)
         return false;
     view(c).Closing = true;
     WaveRecorder(c).sClose();
-    c.recorders.RecorderWindowOpen = false;
+    c.recorderRun.RecorderWindowOpen = false;
     r.RecorderState = Empty;
     ReleaseRecorderItem(c);
     return true;

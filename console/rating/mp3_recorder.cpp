@@ -1,5 +1,6 @@
 #include "rating/mp3_recorder.h"
 
+#include "boxcmd/recorder_run.h"
 #include "core/console.h"
 #include "core/file_helpers.h"
 #include "core/message_box.h"
@@ -10,7 +11,6 @@
 #include "platform/mp3_recording.h"
 #include "rating/rating_state.h"
 #include "rating/recorder_windows.h"
-#include "recorders/recorders_state.h"
 
 #include <QDir>
 #include <QTimer>
@@ -66,7 +66,7 @@ void LoadMp3Recorder(Console &c)
 {
     Mp3RecorderState &m = mp3(c);
     c.core.MessageBoxOpen = false;
-    c.recorders.RecorderWindowOpen = true;
+    c.recorderRun.RecorderWindowOpen = true;
     view(c) = RecorderView{};
     view(c).Caption = c.texts.value("MStr_Recorder");
     if (!m.StatusTimer) {
@@ -275,7 +275,7 @@ void Mp3Recorder_Unload(Console &c)
     view(c).Closing = true;
     Mp3RecorderState &m = mp3(c);
     m.StatusTimer->stop();
-    c.recorders.RecorderWindowOpen = false;
+    c.recorderRun.RecorderWindowOpen = false;
     c.rating.RecorderState = 1;
     ReleaseRecorderItem(c);
 }

@@ -1,6 +1,7 @@
 #include "rating/rating_rules.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/source_table.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/utilities.h"

@@ -1,11 +1,11 @@
 #include "recorders/box_recorder_engine.h"
 
+#include "boxcmd/box_recorder_frames.h"
 #include "boxcmd/connect_sub.h"
-#include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/student_seats.h"
 #include "hostlink/hostlink_state.h"
 #include "modes/item_marks.h"
-#include "recorders/box_recorder_frames.h"
 #include "recorders/recorder_audio_buttons.h"
 #include "recorders/recorder_seats.h"
 #include "recorders/recorder_student_list.h"

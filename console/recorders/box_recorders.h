@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recorders/box_recorder_frames.h"
+#include "boxcmd/box_recorder_frames.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
 #include "recorders/mp3_format_model.h"
 
-#include "classes/seat_lookups.h"
+#include "boxcmd/box_recorder_frames.h"
 #include "core/console.h"
 #include "core/file_helpers.h"
 #include "core/message_box.h"
 #include "core/settings_file_names.h"
 #include "core/settings_files.h"
-#include "recorders/box_recorder_frames.h"
+#include "core/student_seats.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "recorders/recorder_seats.h"
 
+#include "boxcmd/source_table.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"

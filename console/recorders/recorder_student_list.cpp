@@ -1,9 +1,9 @@
 #include "recorders/recorder_student_list.h"
 
 #include "classes/class_state.h"
-#include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/settings_tables.h"
+#include "core/student_seats.h"
 
 QStringList RecorderStudentItems(Console &console)
 {

@@ -6,6 +6,7 @@
 #include "recorders/tape_rec_form.h"
 
 VOQ_DEFINE_STATE(RecordersState)
+VOQ_DEFINE_STATE_PART(RecordersState, RecorderRun)
 
 BoxRecorderState::BoxRecorderState() = default;
 BoxRecorderState::~BoxRecorderState() = default;

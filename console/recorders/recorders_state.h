@@ -1,6 +1,7 @@
 #pragma once
 
-#include "recorders/ab_point.h"
+#include "boxcmd/ab_point.h"
+#include "boxcmd/recorder_run.h"
 #include "recorders/box_recorder_state.h"
 #include "recorders/stuff_make_record_state.h"
 #include "recorders/teacher_dig_rec_state.h"
@@ -13,16 +14,15 @@
 
 class TapeRecForm;
 
-// What the host link reads and sets of the box recorders and tape decks.
-struct RecordersState {
+// What the host link reads and sets of the box recorders and tape decks;
+// the run the box command set reads is its part RecorderRun.
+struct RecordersState : RecorderRun {
     // Per seat (1 to 80, 81 the teacher's box): a tape-deck command waits
     // for its acknowledgement.
     std::array<bool, 82> TapeSeatBusy{};
     std::array<bool, 82> TapeSeatPending{};
 
     // The teacher-box recorder window.
-    bool RecorderWindowOpen = false;
-    quint8 TeacherRecState = 3; // 3 stop, 4 play, 5 record, 6 pause, 7/8 paused from record/play
     int TeacherRecSegment = 1;
     bool TeacherRecPaused = false;
     int TeacherRecPlayFrom = -1;
@@ -40,10 +40,6 @@ struct RecordersState {
     // The record-and-play and material recorder windows record.
     bool AssignRecording = false;
     bool StuffRecording = false;
-
-    // The seat whose box recorder or cassette the teacher operates (0 or
-    // less none).
-    int OperSeat = 0;
 
     // The last segment and window place of the box recorder windows (-1
     // none, centred) and the tape side chosen in the tape window.

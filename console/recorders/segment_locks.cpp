@@ -1,9 +1,9 @@
 #include "recorders/segment_locks.h"
 
+#include "boxcmd/box_recorder_frames.h"
 #include "core/console.h"
 #include "core/core_state.h"
 #include "core/settings_tables.h"
-#include "recorders/box_recorder_frames.h"
 
 namespace {
 

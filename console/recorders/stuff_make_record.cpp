@@ -1,6 +1,8 @@
 #include "recorders/stuff_make_record.h"
 
+#include "boxcmd/box_recorder_frames.h"
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/source_table.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/settings_files.h"
@@ -10,7 +12,6 @@
 #include "modes/function_modes.h"
 #include "modes/item_marks.h"
 #include "panel/button_panel.h"
-#include "recorders/box_recorder_frames.h"
 #include "recorders/box_recorders.h"
 #include "recorders/recorders_state.h"
 #include "recorders/segment_locks.h"

@@ -1,7 +1,7 @@
 #include "recorders/tape_deck_sequences.h"
 
+#include "boxcmd/box_recorder_frames.h"
 #include "hostlink/command_frame.h"
-#include "recorders/box_recorder_frames.h"
 
 #include <array>
 

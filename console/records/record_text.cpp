@@ -4,10 +4,11 @@
 #include "classes/class_state.h"
 #include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/student_seats.h"
+#include "exam/exam_settings.h"
 #include "platform/atomic_file.h"
 #include "records/aggregation_totals.h"
 #include "records/class_records.h"
-#include "exam/exam_settings.h"
 #include "records/record_values.h"
 #include "records/records_state.h"
 

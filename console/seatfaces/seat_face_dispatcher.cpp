@@ -1,8 +1,8 @@
 #include "seatfaces/seat_face_dispatcher.h"
 
+#include "boxcmd/boxcmd_state.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
-#include "netbox/network_boxes.h"
 #include "seatfaces/seat_faces.h"
 #include "seatmap/mode_flags.h"
 #include "seatmap/seatmap_state.h"
@@ -105,5 +105,5 @@ void ShowSeatOperLayout(Console &console, int seat, int state)
     console.seatmap.DisplayState[seat] = state;
     colourSeatBackground(console, seat);
     ShowSeatFace(console, seat, state);
-    ShowSeatLinkState(console, seat);
+    console.boxcmd.peerLink.showSeatLinkState(console, seat);
 }

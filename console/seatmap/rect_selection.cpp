@@ -2,6 +2,7 @@
 
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/source_table.h"
 #include "core/class_roster.h"
 #include "core/console.h"
 #include "core/console_window_state.h"

@@ -1,5 +1,7 @@
 #include "seatmap/rect_selection.h"
 
+#include "boxcmd/source_table.h"
+#include "core/active_seats.h"
 #include "core/console.h"
 #include "core/enter_undo_buttons.h"
 #include "core/main_windows_state.h"

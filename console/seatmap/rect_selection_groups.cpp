@@ -1,5 +1,6 @@
 #include "seatmap/rect_selection.h"
 
+#include "boxcmd/source_table.h"
 #include "classes/classes.h"
 #include "core/console.h"
 #include "core/main_windows_state.h"

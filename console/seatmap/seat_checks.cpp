@@ -184,16 +184,6 @@ int boxCodeDuplicates(Console &console)
     return result;
 }
 
-int firstSeatWithFlag(const Console &console, const PendingColumn<bool> &column, int previous)
-{
-    for (int seat = 1; seat <= MaxSeats; ++seat) {
-        const PendingValue<bool> &flag = column[seat];
-        if (console.seats.SeatInfo[seat].Active && (previous == -1 ? flag.Committed : flag.New))
-            return seat;
-    }
-    return 0;
-}
-
 bool findDuplicateText(const Console &console, SeatElement element, int seat, int &other)
 {
     const SeatControlModel &m = console.seats.controls;
@@ -349,21 +339,6 @@ int CountSelectableSeats(const Console &console)
         count += row.Active && row.Selected && presence != 3 && presence != 4;
     }
     return count;
-}
-
-int FindSeatByFlag7(const Console &console, int previous)
-{
-    return firstSeatWithFlag(console, console.seats.PendingFlag8, previous);
-}
-
-int FindSeatByFlag24(const Console &console, int previous)
-{
-    return firstSeatWithFlag(console, console.seats.PendingFlag25, previous);
-}
-
-int FindSeatByTalkFlag(const Console &console, int previous)
-{
-    return firstSeatWithFlag(console, console.seats.PendingTalk, previous);
 }
 
 int OldestHelpSeat(const Console &console)

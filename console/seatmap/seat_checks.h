@@ -64,12 +64,6 @@ int CountUnassignedSeats(const Console &console);
 // Active, selected seats whose student is neither absent nor gone.
 int CountSelectableSeats(const Console &console);
 
-// The first active seat whose pending flag is set: previous -1 reads the
-// committed copy, any other value the new one; 0 when none.
-int FindSeatByFlag7(const Console &console, int previous);   // remote control
-int FindSeatByFlag24(const Console &console, int previous);  // translation
-int FindSeatByTalkFlag(const Console &console, int previous);
-
 // The seat of the oldest help request, 0 when none.
 int OldestHelpSeat(const Console &console);
 

@@ -132,17 +132,6 @@ void PendingToSeatTable(Console &console)
     }
 }
 
-void SelectAllActiveSeats(Console &console)
-{
-    SeatTablesState &s = console.seats;
-    for (int seat = 1; seat <= MaxSeats; ++seat) {
-        if (!s.SeatInfo[seat].Active)
-            continue;
-        syncCopy(s.PendingSelect[seat], true);
-        s.SeatInfo[seat].Selected = true;
-    }
-}
-
 void SaveTalkFlags(Console &console)
 {
     SeatTablesState &s = console.seats;

@@ -22,9 +22,6 @@ void SeatTableToPending(Console &console);
 // screen.
 void PendingToSeatTable(Console &console);
 
-// Every active row 1 to 80 (also rows above SeatCount left active by an
-// earlier, larger layout) selected in the table and both copy columns.
-void SelectAllActiveSeats(Console &console);
 // Snapshot of the committed talk flags for the end of the network talk.
 void SaveTalkFlags(Console &console);
 

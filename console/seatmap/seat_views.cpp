@@ -1,11 +1,11 @@
 #include "seatmap/seat_views.h"
 
-#include "classes/seat_lookups.h"
 #include "core/class_roster.h"
 #include "core/console.h"
 #include "core/console_window_state.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
+#include "core/student_seats.h"
 #include "exam/exam_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"

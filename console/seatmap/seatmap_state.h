@@ -58,7 +58,7 @@ struct FirstHelpMarkerState {
 // The seat map's own display and setup state (console.seatmap): the label
 // mode and face colours, the dividers, stage areas and PC numbers, the
 // system-settings pages' edits and the box pairing. The tables most of the
-// console reads are in seatmap/seat_tables_state.h (console.seats).
+// console reads are in core/seat_tables_state.h (console.seats).
 struct SeatMapState {
     // Seat-label mode: non-zero shows the seat-locate codes, 0 the seat
     // texts and student numbers.

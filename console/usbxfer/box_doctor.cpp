@@ -1,10 +1,10 @@
 #include "usbxfer/box_doctor.h"
 
+#include "boxcmd/box_recorder_frames.h"
 #include "classes/class_state.h"
-#include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/student_seats.h"
 #include "hostlink/hostlink_state.h"
-#include "recorders/box_recorder_frames.h"
 #include "usbxfer/box_doctor_view.h"
 #include "usbxfer/box_drive.h"
 #include "usbxfer/material_load_state.h"

@@ -1,11 +1,11 @@
 #include "usbxfer/download_run.h"
 
+#include "boxcmd/box_recorder_frames.h"
 #include "core/console.h"
 #include "core/file_helpers.h"
 #include "core/settings_files.h"
 #include "hostlink/hostlink_state.h"
 #include "platform/atomic_file.h"
-#include "recorders/box_recorder_frames.h"
 #include "usbxfer/box_drive.h"
 #include "usbxfer/download_start.h"
 #include "usbxfer/download_stop.h"

@@ -1,10 +1,10 @@
 #include "usbxfer/download_stop.h"
 
+#include "boxcmd/box_recorder_frames.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"
-#include "recorders/box_recorder_frames.h"
 #include "usbxfer/download_tables.h"
 #include "usbxfer/download_view.h"
 #include "usbxfer/material_load_state.h"

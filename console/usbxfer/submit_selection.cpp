@@ -1,8 +1,8 @@
 #include "usbxfer/submit_selection.h"
 
-#include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
+#include "core/student_seats.h"
 #include "usbxfer/student_work_folders.h"
 #include "usbxfer/usbxfer_state.h"
 

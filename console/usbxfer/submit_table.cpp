@@ -2,8 +2,8 @@
 
 #include "classes/class_lists.h"
 #include "classes/class_state.h"
-#include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/student_seats.h"
 #include "hostlink/hostlink_state.h"
 #include "usbxfer/submit_view.h"
 #include "usbxfer/usb_transfer.h"

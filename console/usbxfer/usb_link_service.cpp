@@ -1,9 +1,9 @@
 #include "usbxfer/usb_link_service.h"
 
+#include "boxcmd/box_recorder_frames.h"
 #include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/settings_tables.h"
-#include "recorders/box_recorder_frames.h"
 #include "usbxfer/submit_selection.h"
 #include "usbxfer/usb_transfer.h"
 #include "usbxfer/usbxfer_state.h"

@@ -1,5 +1,6 @@
 #include "boxcmd_fixture.h"
 
+#include "boxcmd/source_table.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"
 #include "panel/panel_state.h"

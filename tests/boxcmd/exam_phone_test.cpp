@@ -3,9 +3,9 @@
 #include "boxcmd_fixture.h"
 
 #include "boxcmd/boxcmd_state.h"
+#include "boxcmd/poll_round_time.h"
 #include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
-#include "exam/poll_round_time.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"

@@ -3,6 +3,7 @@
 #include "boxcmd_fixture.h"
 
 #include "boxcmd/boxcmd_state.h"
+#include "boxcmd/source_table.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
 #include "panel/panel_state.h"

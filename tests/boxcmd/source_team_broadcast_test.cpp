@@ -1,6 +1,7 @@
 // Source presses, the amplifier route, the free-source start and stop, team
 // practice and group broadcast, byte for byte.
 #include "boxcmd/boxcmd_state.h"
+#include "boxcmd/source_table.h"
 #include "boxcmd_fixture.h"
 #include "classes/class_state.h"
 #include "core/seat_tables_state.h"

@@ -1,25 +1,32 @@
-// A made console is whole: the parts of subsystem states that lower layers
-// read are the owners' own, and every seam a lower layer calls through is
-// filled.
-#include "classes/class_state.h"
-#include "core/class_roster.h"
-#include "core/console_window_state.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
+// A made console has every seam a lower layer calls through filled.
+#include "boxcmd/boxcmd_state.h"
+#include "core/console_requests.h"
 #include "support/test_console.h"
 
 #include <gtest/gtest.h>
 
-TEST(ConsoleSeams, AStatePartIsTheOwnersOwnState)
+TEST(ConsoleSeams, EveryBoxCommandSeamEntryIsFilled)
 {
     TestConsole c;
-    EXPECT_EQ(&c->roster, static_cast<ClassRoster *>(&c->classes));
-    c->roster.Students[7].Name = QStringLiteral("Lin");
-    c->roster.BoxHelpMode = false;
-    c->classes.RollCallKind = 3;
-    EXPECT_EQ(c->classes.Students[7].Name, QStringLiteral("Lin"));
-    EXPECT_FALSE(c->classes.BoxHelpMode);
-    EXPECT_EQ(c->roster.RollCallKind, 3);
+    const BoxPeerLink &peers = c->boxcmd.peerLink;
+    EXPECT_TRUE(peers.sendSourceIpTalk);
+    EXPECT_TRUE(peers.sendExerciseRouting);
+    EXPECT_TRUE(peers.sendJoinPracticeIpTalk);
+    EXPECT_TRUE(peers.listenToSwitchedSeats);
+    EXPECT_TRUE(peers.seatIpAddress);
+    EXPECT_TRUE(peers.showSeatLinkState);
+    EXPECT_TRUE(peers.sendPeerControl);
+
+    const BoxFollowUps &after = c->boxcmd.followUps;
+    EXPECT_TRUE(after.drawSeatsIdle);
+    EXPECT_TRUE(after.drawSeatsTuition);
+    EXPECT_TRUE(after.drawSeatsExam);
+    EXPECT_TRUE(after.drawSeatsTranSys);
+    EXPECT_TRUE(after.showExamCountdown);
+    EXPECT_TRUE(after.selectPreviewPicture);
+    EXPECT_TRUE(after.joinCallGroup);
+    EXPECT_TRUE(after.leaveCallGroup);
+    EXPECT_TRUE(after.applyExerciseTeamPlan);
 }
 
 TEST(ConsoleSeams, EveryRequestOfTheLayersBelowTheWindowsIsFilled)
@@ -50,15 +57,4 @@ TEST(ConsoleSeams, EveryRequestOfTheLayersBelowTheWindowsIsFilled)
     };
     for (const auto &[name, filled] : entries)
         EXPECT_TRUE(filled) << name;
-}
-
-TEST(ConsoleSeams, TheWindowsAndModesFlagsAreTheirOwnersStates)
-{
-    TestConsole c;
-    EXPECT_EQ(&c->windowState, static_cast<ConsoleWindowState *>(&c->mainwinState));
-    EXPECT_EQ(&c->modeFlags, static_cast<ModeFlags *>(&c->modes));
-    c->windowState.VideoSpyOn = true;
-    c->modes.BroadcastPlan = 2;
-    EXPECT_TRUE(c->mainwinState.VideoSpyOn);
-    EXPECT_EQ(c->modeFlags.BroadcastPlan, 2);
 }

@@ -1,6 +1,7 @@
 #include "classes/class_state.h"
 #include "classes/seat_lookups.h"
 #include "core/seat_tables_state.h"
+#include "core/student_seats.h"
 #include "records/bonus_sheet.h"
 #include "records/records_state.h"
 #include "seatmap/seat_controls.h"

@@ -1,5 +1,6 @@
 #include "app/shutdown.h"
 #include "app/startup.h"
+#include "boxcmd/source_table.h"
 #include "classes/class_state.h"
 #include "core/busy_and_focus.h"
 #include "core/main_windows_state.h"

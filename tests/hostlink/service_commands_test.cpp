@@ -1,5 +1,6 @@
 #include "hostlink_fixture.h"
 
+#include "boxcmd/source_table.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/service_commands.h"

@@ -2,11 +2,11 @@
 // channels they offer, how a segment range is put in order, when Start
 // works, the marks of a run, a stored list the load can run, the result
 // lines and the recorder digits of the link frames.
+#include "boxcmd/box_recorder_frames.h"
 #include "core/console.h"
 #include "core/settings_tables.h"
 #include "interpreter/tran_transfer.h"
 #include "interpreter/tran_transfer_rules.h"
-#include "recorders/box_recorder_frames.h"
 #include "support/test_console.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The main window's timers, tick by tick on the test clock: the help
 // blink, the timed answer collection, the random pick, the monitoring
 // cycle, the phone time-out, the tape-deck wait, the recorder watch.
+#include "boxcmd/source_table.h"
 #include "exam/answer_summary.h"
 #include "mainwin_fixture.h"
 #include "panel/button_panel.h"

@@ -1,6 +1,7 @@
 // The function buttons of both consoles: the order of a switch, its
 // guards, the deferred click and its replay, and what the console shows
 // after a switch on or off.
+#include "boxcmd/source_table.h"
 #include "classes/broadcast_group_form.h"
 #include "classes/exercise_team_form.h"
 #include "core/main_windows_state.h"

@@ -6,10 +6,10 @@
 
 #include "classes/class_state.h"
 #include "classes/roll_call.h"
-#include "classes/seat_lookups.h"
 #include "core/help_message_form.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
+#include "core/student_seats.h"
 #include "exam/exam_results.h"
 #include "exam/exam_state.h"
 #include "exam/one_statistics_form.h"

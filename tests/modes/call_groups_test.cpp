@@ -4,6 +4,7 @@
 // dial, answer and hang-up keys through the fake host unit.
 #include "modes_lab.h"
 
+#include "boxcmd/mode_box_tables.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/receive_poll.h"
 #include "modes/function_modes.h"

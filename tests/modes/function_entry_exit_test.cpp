@@ -5,6 +5,7 @@
 #include "modes_lab.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/source_table.h"
 #include "classes/broadcast_group_form.h"
 #include "classes/classes.h"
 #include "classes/exercise_team_form.h"

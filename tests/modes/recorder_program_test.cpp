@@ -4,6 +4,7 @@
 // windows without the option.
 #include "modes_lab.h"
 
+#include "boxcmd/source_table.h"
 #include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"

@@ -4,6 +4,7 @@
 #include "modes_lab.h"
 
 #include "boxcmd/boxcmd_state.h"
+#include "boxcmd/source_table.h"
 #include "camera/camera_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/mainwin_state.h"

@@ -4,8 +4,8 @@
 // their command links.
 #include "net_box_lab.h"
 
-#include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/student_seats.h"
 #include "netbox/frame_links.h"
 #include "netbox/net_host_commands.h"
 #include "netbox/netbox_state.h"

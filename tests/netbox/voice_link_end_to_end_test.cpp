@@ -4,6 +4,7 @@
 // 127.0.0.5 that asks to hear the console gets the teacher's talk byte for
 // byte and a farewell when the console closes; the option off and a missing
 // library leave the console without voice, never without a start.
+#include "boxcmd/source_table.h"
 #include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
 #include "netbox/netbox_state.h"

@@ -1,5 +1,6 @@
 // The started console's panel: its buttons are where the layouts put them
 // and a press on one reaches the handler of that button.
+#include "boxcmd/source_table.h"
 #include "classes/class_state.h"
 #include "classes/switch_forms.h"
 #include "core/main_windows_state.h"

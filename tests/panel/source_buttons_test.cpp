@@ -1,6 +1,7 @@
 // The audio-source panel: the button table from the channel setup, the
 // places on the grid, pictures and names, the source modes and the side
 // buttons of each function.
+#include "boxcmd/source_table.h"
 #include "core/settings_files.h"
 #include "panel/button_panel.h"
 #include "panel/panel_fixture.h"

@@ -3,6 +3,7 @@
 // source button in teaching, free source and material making sends the box
 // command set's frames byte for byte; on network boxes with the voice-talk
 // control the teacher's press switches the talk to the terminals.
+#include "boxcmd/source_table.h"
 #include "core/option_record.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"

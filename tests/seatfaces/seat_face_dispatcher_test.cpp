@@ -4,6 +4,7 @@
 #include "modes/modes_state.h"
 #include "netbox/netbox_state.h"
 #include "seatfaces/seat_face_dispatcher.h"
+#include "seatmap/seat_controls.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>

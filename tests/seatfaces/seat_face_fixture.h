@@ -3,6 +3,7 @@
 #include "classes/class_state.h"
 #include "core/seat_tables_state.h"
 #include "seatfaces/seat_faces.h"
+#include "seatmap/seat_controls.h"
 #include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 

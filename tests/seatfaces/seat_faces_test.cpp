@@ -6,6 +6,7 @@
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seatfaces/face_pictures.h"
+#include "seatmap/seat_controls.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>

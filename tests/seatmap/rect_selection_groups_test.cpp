@@ -1,5 +1,6 @@
 #include "seatmap/rect_selection.h"
 
+#include "boxcmd/source_table.h"
 #include "classes/class_state.h"
 #include "core/main_windows_state.h"
 #include "modes/modes_state.h"

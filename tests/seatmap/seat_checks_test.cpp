@@ -1,4 +1,5 @@
 #include "classes/class_state.h"
+#include "core/active_seats.h"
 #include "core/seat_tables_state.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_controls.h"

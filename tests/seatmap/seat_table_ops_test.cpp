@@ -1,6 +1,7 @@
 #include "seatmap/seat_table_ops.h"
 
 #include "classes/class_state.h"
+#include "core/active_seats.h"
 #include "seat_map_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "support/control_pc_lab.h"
 
+#include "boxcmd/source_table.h"
 #include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/mouse_events.h"

@@ -12,6 +12,7 @@
 #include "core/console.h"
 #include "core/main_windows_state.h"
 #include "core/option_record.h"
+#include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "mainwin/hand_box_form.h"
 #include "mainwin/main_form.h"

@@ -1,10 +1,10 @@
-#include "recorders/box_recorder_frames.h"
+#include "boxcmd/box_recorder_frames.h"
 
-#include "classes/seat_lookups.h"
+#include "boxcmd/source_table.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
+#include "core/student_seats.h"
 #include "hostlink/command_frame.h"
-#include "panel/panel_state.h"
 
 #include <algorithm>
 #include <array>
@@ -490,7 +490,7 @@ void SendRecordSegmentWithSources(Console &console, int segment, bool perSeat)
     send(console, S::Record, {segment});
     if (!perSeat)
         return;
-    const PanelState &panel = console.panel;
+    const SourceTable &sources = console.sourceTable;
     for (int seat = 1; seat <= console.core.SeatCount; ++seat) {
         if (!recorderPending(console, seat))
             continue;
@@ -499,7 +499,7 @@ void SendRecordSegmentWithSources(Console &console, int segment, bool perSeat)
         int channel = 0;
         if (source > 0 && source < ChannelMarkCount)
             channel = source;
-        else if (panel.ActiveSourceButton == panel.SourceButtonCount + 1)
+        else if (sources.ActiveSourceButton == sources.SourceButtonCount + 1)
             channel = GetTeacherChannel(console);
         else
             continue;

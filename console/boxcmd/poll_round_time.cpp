@@ -1,4 +1,4 @@
-#include "exam/poll_round_time.h"
+#include "boxcmd/poll_round_time.h"
 
 #include "core/console.h"
 #include "core/seat_tables_state.h"

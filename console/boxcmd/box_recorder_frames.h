@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recorders/ab_point.h"
+#include "boxcmd/ab_point.h"
 
 class Console;
 

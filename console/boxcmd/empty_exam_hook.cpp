@@ -1,0 +1,3 @@
+#include "boxcmd/empty_exam_hook.h"
+
+void EmptyExamHook(Console &) {}

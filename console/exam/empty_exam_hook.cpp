@@ -1,3 +1,0 @@
-#include "exam/exam_results.h"
-
-void EmptyExamHook(Console &) {}

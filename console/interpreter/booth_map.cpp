@@ -1,9 +1,0 @@
-#include "interpreter/audio_routing.h"
-
-#include "core/console.h"
-#include "interpreter/interpreter_state.h"
-
-void ResetSeatBoothMap(Console &console)
-{
-    console.interpreter.SeatBoothMap.fill(-1);
-}
