@@ -9,7 +9,6 @@
 #include "core/settings_tables.h"
 #include "core/utilities.h"
 #include "hostlink/receive_poll.h"
-#include "modes/function_modes.h"
 #include "modes/item_marks.h"
 #include "panel/button_panel.h"
 #include "recorders/box_recorders.h"

@@ -1,5 +1,6 @@
 #include "usbxfer/submit_stop.h"
 
+#include "boxcmd/box_recorder_frames.h"
 #include "core/console.h"
 #include "hostlink/hostlink_state.h"
 #include "usbxfer/submit_view.h"
