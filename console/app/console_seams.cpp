@@ -1,22 +1,60 @@
 #include "core/console_seams.h"
 
+#include "boxcmd/box_replies.h"
 #include "boxcmd/boxcmd_state.h"
 #include "camera/camera_video.h"
+#include "classes/roll_call.h"
 #include "core/console.h"
 #include "core/console_requests.h"
+#include "exam/answer_replies.h"
+#include "exam/exam_results.h"
 #include "exam/seat_answers.h"
+#include "hostlink/hostlink_state.h"
+#include "interpreter/audio_routing.h"
 #include "mainwin/key_handling.h"
 #include "mainwin/main_window.h"
 #include "mainwin/panel_presses.h"
+#include "mainwin/public_button_clicks.h"
 #include "mainwin/seat_mouse.h"
 #include "mainwin/status_bar.h"
 #include "mainwin/teacher_class_change.h"
+#include "modes/box_keys.h"
 #include "modes/call_groups.h"
 #include "modes/function_modes.h"
 #include "netbox/network_boxes.h"
+#include "recorders/recorder_replies.h"
+#include "seatmap/box_pairing.h"
 #include "seatmap/seat_views.h"
 
 namespace {
+
+// The host link hands each reply to the subsystem that owns it.
+void fillHostReplySeam(Console &console)
+{
+    console.hostlink.replies = ReplyDispatch{
+        .instantRollCall = ClaimInstantRollCall,
+        .phoneKeys = ClaimPhoneKeys,
+        .teacherLinkTest = HandleTeacherLinkReply,
+        .seatLinkTest = HandleSeatLinkReply,
+        .zylLinkTest = HandleZylLinkReply,
+        .freeSourceKey = HandleFreeSourceReply,
+        .typeOneExamKey = HandleTypeOneExamKeyReply,
+        .examKeys = HandleExamKeysReply,
+        .boxCallTest = HandleBoxCallTestReply,
+        .teacherRecorderTime = HandleTeacherRecorderTimeReply,
+        .materialRecorderTime = HandleMaterialRecorderTimeReply,
+        .cameraSeatPick = HandleCameraSeatPickReply,
+        .interpreterRecorderKey = HandleInterpreterRecorderReply,
+        .studentLogin = HandleStudentLoginReply,
+        .storageFull = HandleStorageFullReply,
+        .unifiedAnswers = HandleUnifiedAnswersReply,
+        .deckAnswer = HandleDeckAnswer,
+        .callKey = HandleBoxCallKey,
+        .pickFreeSource = PickFreeSource,
+        .dropFreeSource = DropFreeSource,
+        .pollEnd = FlushLiveQuestionStats,
+    };
+}
 
 // The box command set reaches the network boxes, and has the seat map, the
 // exam, the camera and the modes follow up on its commands.
@@ -75,6 +113,7 @@ void fillConsoleRequests(Console &console)
 // Each seam's entries, from the folders that answer them.
 void FillConsoleSeams(Console &console)
 {
+    fillHostReplySeam(console);
     fillBoxCommandSeams(console);
     fillConsoleRequests(console);
 }

@@ -7,13 +7,14 @@
 #include "boxcmd/engines.h"
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
+#include "boxcmd/service_commands.h"
+#include "boxcmd/switch_list_builders.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/progress_form.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
-#include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"
 
 namespace boxcmd {

@@ -8,12 +8,12 @@
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
 #include "boxcmd/pellar_command.h"
+#include "boxcmd/service_commands.h"
 #include "core/class_roster.h"
 #include "core/console.h"
 #include "core/console_window_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
-#include "hostlink/service_commands.h"
 
 namespace boxcmd {
 

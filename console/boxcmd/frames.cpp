@@ -1,11 +1,11 @@
 #include "boxcmd/frames.h"
 
 #include "boxcmd/boxcmd_state.h"
+#include "boxcmd/switch_list_builders.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
-#include "hostlink/switch_lists.h"
 
 namespace boxcmd {
 

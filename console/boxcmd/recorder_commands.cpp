@@ -6,10 +6,10 @@
 #include "boxcmd/engines.h"
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
+#include "boxcmd/service_commands.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"
-#include "hostlink/service_commands.h"
 
 #include <vector>
 

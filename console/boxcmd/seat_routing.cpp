@@ -1,16 +1,18 @@
 // The seat routing engine: the channel mask, the routing core that joins the
 // talking seats with the teacher, and the teacher's own listen route.
 #include "boxcmd/box_traits.h"
+#include "boxcmd/channel_mark_copy.h"
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/engines.h"
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
+#include "boxcmd/service_commands.h"
+#include "boxcmd/switch_list_builders.h"
 #include "core/console.h"
 #include "core/progress_form.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
-#include "hostlink/service_commands.h"
 #include "hostlink/switch_lists.h"
 
 namespace boxcmd {

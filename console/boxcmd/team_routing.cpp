@@ -7,6 +7,7 @@
 #include "boxcmd/frames.h"
 #include "boxcmd/mode_box_tables.h"
 #include "boxcmd/neighbours.h"
+#include "boxcmd/switch_list_builders.h"
 #include "boxcmd/team_list.h"
 #include "core/class_roster.h"
 #include "core/console.h"

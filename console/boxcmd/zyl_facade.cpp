@@ -3,12 +3,12 @@
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/neighbours.h"
+#include "boxcmd/zyl_link.h"
 #include "core/active_seats.h"
 #include "core/console.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "hostlink/transmission_log.h"
-#include "hostlink/zyl_link.h"
 
 namespace {
 

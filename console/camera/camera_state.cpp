@@ -8,3 +8,4 @@ CameraState::CameraState() = default;
 CameraState::~CameraState() = default;
 
 VOQ_DEFINE_STATE(CameraState)
+VOQ_DEFINE_STATE_PART(CameraState, CallKeyMode)

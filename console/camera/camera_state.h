@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostlink/call_key_mode.h"
 #include "platform/serial_port.h"
 
 #include <QByteArray>
@@ -35,8 +36,8 @@ inline constexpr int CameraReplyCapacity = 2048;
 
 // Cameras and video: the camera line and the camera in use, the picture
 // integrators as the console last set them, and the stage view of the
-// camera view window.
-struct CameraState {
+// camera view window. Its base is the part the host link reads.
+struct CameraState : CallKeyMode {
     CameraState();
     ~CameraState();
     CameraState(const CameraState &) = delete;
@@ -85,9 +86,6 @@ struct CameraState {
     quint8 CameraMoveMode = 0;
     quint8 CameraDriveDirection = 0;
 
-    // True while a camera window adjusts a camera: replies are read, and the
-    // host link reads a box's call key as a seat pick.
-    bool CameraSetupActive = false;
     // Byte 1: preset set (1 seats, 2 stage area A, 3 area B); byte 2 (setup
     // window): 1 waiting for a call key, 2 an area camera, 3 a seat chosen
     // from the list.

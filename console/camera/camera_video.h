@@ -1,6 +1,7 @@
 #pragma once
 
 class Console;
+struct HostReply;
 
 // Cameras and video as the rest of the console calls them.
 
@@ -39,6 +40,10 @@ void ClearStageButtons(Console &console);
 // A student's call key picked the seat of the camera being taught: the
 // setup window's move and save buttons come on (flag true) or go off.
 void MoveCcd_RefreshButtonImg(Console &console, bool flag);
+// Reply mode 11: an active seat's call key while the setup window waits for
+// one on a seat camera: the seat is the camera's preset seat and the move
+// and save buttons come on.
+void HandleCameraSeatPickReply(Console &console, const HostReply &reply);
 // The movable-camera setup window (modal).
 void ShowMoveCcdForm(Console &console);
 // The camera view window (modal) of the stage area in SpyArea.

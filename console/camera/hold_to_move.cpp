@@ -5,6 +5,8 @@
 #include "camera/camera_video.h"
 #include "camera/camera_window_view.h"
 #include "core/console.h"
+#include "core/seat_tables_state.h"
+#include "hostlink/host_reply.h"
 
 namespace {
 
@@ -90,4 +92,15 @@ void MoveCcd_RefreshButtonImg(Console &console, bool flag)
     // Only the setup window waits for a student's call key.
     if (console.camera.OpenWindow && console.camera.OpenWindow->isSetupWindow())
         SetMoveButtons(console, flag);
+}
+
+void HandleCameraSeatPickReply(Console &c, const HostReply &r)
+{
+    CameraState &cam = c.camera;
+    if (!ReplySeatInRange(c, r.seat) || !c.seats.SeatInfo[r.seat].Active)
+        return;
+    if (!cam.CameraSetupActive || cam.CameraPresetKind[1] != 1 || cam.CameraPresetKind[2] != 1)
+        return;
+    cam.CameraPresetSeat = r.seat;
+    MoveCcd_RefreshButtonImg(c, true);
 }

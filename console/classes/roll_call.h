@@ -5,6 +5,8 @@
 #include <QString>
 
 class Console;
+class ReplyFrame;
+struct HostReply;
 
 // Attendance states of a seat (Presence .State) and of a student
 // (SeatCallMark); a box's answer to the running roll call is BoxAnswered in
@@ -52,6 +54,20 @@ bool MarkSeatPresent(Console &console, int seat);
 // Whether a box login of the student at the seat must be refused: the
 // student sits at another seat in use already, or student or seat is 0.
 bool IsStudentSeatedElsewhere(Console &console, int student, int seat);
+
+// The boxes' check-ins.
+// A box checked in: the seat's roll-call picture takes the "linked" picture
+// and the tooltip.
+void ShowSeatCallMark(Console &console, int seat, const QString &tooltip);
+// The instant roll call takes a seat's call key ("F") while the roll-call
+// button is on outside the system settings: an absent seat or one that left
+// early is present again and the boxes' call lamps go out. False when the
+// frame is not such a check-in or the seat could not be marked.
+bool ClaimInstantRollCall(Console &console, const ReplyFrame &frame);
+// Reply mode 13: a student logged in at a box with the school student
+// number (up to 10 characters from offset 3); the seat takes the student
+// and shows the check-in, unless the student sits elsewhere already.
+void HandleStudentLoginReply(Console &console, const HostReply &reply);
 
 // Lets the boxes' call keys raise help requests (on) or not (off: the
 // waiting requests are dropped). The call keys of the boxes follow, except

@@ -42,6 +42,7 @@ VOQ_DECLARE_STATE(HostLinkState)
 VOQ_DECLARE_STATE(RecordersState)
 VOQ_DECLARE_STATE_PART(RecordersState, RecorderRun)
 VOQ_DECLARE_STATE(CameraState)
+VOQ_DECLARE_STATE_PART(CameraState, CallKeyMode)
 VOQ_DECLARE_STATE(BoxCmdState)
 VOQ_DECLARE_STATE(InterpreterState)
 VOQ_DECLARE_STATE_PART(InterpreterState, BoothMap)
@@ -118,6 +119,8 @@ public:
     HostLinkState &hostlink;
     RecordersState &recorders;
     CameraState &camera;
+    // The part of the camera state that the host link reads.
+    CallKeyMode &callKeyMode;
     // The parts of these states that the box command set reads.
     ModeBoxTables &modeBoxTables;
     SourceTable &sourceTable;

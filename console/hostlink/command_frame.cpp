@@ -2,7 +2,6 @@
 
 #include "core/console.h"
 #include "hostlink/hostlink_state.h"
-#include "panel/panel_state.h"
 
 namespace {
 
@@ -124,17 +123,6 @@ void PackChannelBitmap(Console &console)
             if (h.Marks[8 * (k - 1) + i])
                 value |= 1 << i;
         h.CommandBuffer[5 + k] = qint16(value);
-    }
-}
-
-void SaveChannelMarks(Console &console)
-{
-    HostLinkState &h = console.hostlink;
-    h.SavedMarks = h.Marks;
-    for (int button = 1; button <= 9; ++button) {
-        const SourceButtonSlot &source = console.panel.SourceButtonSlots[std::size_t(button)];
-        if (source.SourceType != 0 && source.SourceType != 1 && source.Channel > 0 && source.Channel < ChannelMarkCount)
-            h.SavedMarks[source.Channel] = false;
     }
 }
 

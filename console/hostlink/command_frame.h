@@ -23,8 +23,7 @@ void ClearChannelMarks(Console &console);
 void MarkChannel(Console &console, int channel);
 // Writes the 9 (host versions 1-2) or 10 (3-4) bitmap bytes into slots 6 on.
 void PackChannelBitmap(Console &console);
-// The copy the box models read, without the non-teacher source channels.
-void SaveChannelMarks(Console &console);
+// Empties the copy of the channel marks the box models read.
 void ClearChannelMarkCopy(Console &console);
 
 // Number of bitmap bytes for a host version.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostlink/link_delays.h"
+#include "hostlink/reply_dispatch.h"
 #include "hostlink/switch_lists.h"
 #include "hostlink/transmission_log.h"
 #include "platform/serial_port.h"
@@ -58,6 +59,8 @@ struct HostLinkState {
     ChannelMarks Marks{};
     ChannelMarks SavedMarks{};
     quint8 ExpectedReplyMode = 0;
+    // Where the replies read go (filled when the console is made).
+    ReplyDispatch replies;
     bool HostFrameSent = false;
     // Above 0 while a fill-and-send sequence owns the command buffer.
     int CommandSequenceDepth = 0;

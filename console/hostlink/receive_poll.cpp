@@ -1,7 +1,6 @@
 #include "hostlink/receive_poll.h"
 
 #include "core/console.h"
-#include "exam/exam_results.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "hostlink/hostlink_state.h"
@@ -187,5 +186,5 @@ void PollHostPort(Console &console)
         SplitHostReceiveBuffer(console);
     }
     h.PollActive = false;
-    FlushLiveQuestionStats(console);
+    h.replies.pollEnd(console);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class Console;
+struct HostReply;
 
 // Audio routing and the interpreter system as the rest of the console calls
 // them.
@@ -20,6 +21,9 @@ void ShowMusicConnectForm(Console &console);
 // the VOQ button's click, which ends the test. Nothing when it is closed.
 void ShowTeacherLinked(Console &console, const QString &tooltip);
 void MusicConnect_VoqButton_Click(Console &console);
+// Reply mode 1: the teacher's box under the link test answered; the mark,
+// three beeps when the option asks for them, and the test ends.
+void HandleTeacherLinkReply(Console &console, const HostReply &reply);
 // The audio list of the free audio source (MusicMapForm, modeless): shown,
 // and unloaded (its names kept, its item button off).
 void ShowMusicMapForm(Console &console);

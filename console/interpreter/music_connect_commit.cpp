@@ -1,11 +1,11 @@
 #include "interpreter/music_connect_commit.h"
 
+#include "boxcmd/service_commands.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/option_record.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
-#include "hostlink/service_commands.h"
 #include "interpreter/music_connect_model.h"
 #include "interpreter/music_map.h"
 #include "panel/button_panel.h"

@@ -4,7 +4,9 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
+#include "core/utilities.h"
 #include "hostlink/host_port.h"
+#include "hostlink/host_reply.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/transmission_log.h"
 #include "interpreter/audio_routing.h"
@@ -406,4 +408,17 @@ void MusicConnect_VoqButton_Click(Console &console)
 {
     if (MusicConnectModel *open = console.interpreter.OpenMusicConnect)
         open->pressVoqButton();
+}
+
+void HandleTeacherLinkReply(Console &c, const HostReply &r)
+{
+    HostLinkState &h = c.hostlink;
+    if (r.seat != h.LinkTestSeat)
+        return;
+    ShowTeacherLinked(c, ReplyTip(QString::number(r.seat)));
+    if (c.options.OptVoqBeep)
+        BeepTimes(c, 3);
+    MusicConnect_VoqButton_Click(c);
+    h.LinkTestSeat = 0;
+    h.ExpectedReplyMode = 0;
 }

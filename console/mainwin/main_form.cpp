@@ -1,12 +1,12 @@
 #include "mainwin/main_form.h"
 
+#include "boxcmd/service_commands.h"
 #include "core/console.h"
 #include "core/language_font.h"
 #include "core/main_windows_state.h"
 #include "core/utilities.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/serial_history_form.h"
-#include "hostlink/service_commands.h"
 #include "mainwin/key_handling.h"
 #include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"

@@ -12,6 +12,8 @@
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
 #include "core/utilities.h"
+#include "exam/seat_answers.h"
+#include "hostlink/host_reply.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/transmission_log.h"
 #include "interpreter/audio_routing.h"
@@ -21,6 +23,7 @@
 #include "modes/function_modes.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
+#include "platform/stored_color.h"
 #include "seatmap/seatmap_state.h"
 #include "usbxfer/usb_transfer.h"
 
@@ -237,6 +240,21 @@ void AreaButtonSub(Console &console, const QString &area)
     if (console.core.CurrentFunction == TeachingFunction)
         ConnectSub::ApplyTuitionSeats(console);
     EndLogLine(console);
+}
+
+void HandleBoxCallTestReply(Console &c, const HostReply &r)
+{
+    HostLinkState &h = c.hostlink;
+    ++h.BoxCallReplyCount;
+    const QString tooltip = QStringLiteral(" Count : %1 ").arg(h.BoxCallReplyCount);
+    SeatControlModel &controls = c.seats.controls;
+    if (!controls.exists(E::ReadA_CodeText1, h.BoxCallSeat))
+        return;
+    SeatControl &box = controls.edit(E::ReadA_CodeText1, h.BoxCallSeat);
+    box.ToolTip = tooltip;
+    const bool fromSeat = r.seat == h.BoxCallSeat;
+    box.Caption = fromSeat ? QStringLiteral("O") : QStringLiteral("X");
+    box.BackColor = qColorToStored(fromSeat && h.BoxCallReplyCount < 2 ? RightAnswerColor : WrongAnswerColor);
 }
 
 void BoxCallButton_Click(Console &console, int seat)

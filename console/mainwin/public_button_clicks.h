@@ -5,6 +5,7 @@
 #include <QString>
 
 class Console;
+struct HostReply;
 
 // The buttons that work in every function, beside those of the audio frame
 // (audio_button_clicks.h): the public buttons (help requests, earphone
@@ -35,6 +36,10 @@ void AreaButtonSub(Console &console, const QString &area);
 // time; a second seat's press does nothing), or ends the reading when the
 // reading seat's button is pressed again.
 void BoxCallButton_Click(Console &console, int seat);
+// Reply mode 8: a box answered the reading: the code box of the seat being
+// read counts the answers in its tooltip and shows "O" (green while it is
+// the first answer) when the answer came from that seat, else a red "X".
+void HandleBoxCallTestReply(Console &console, const HostReply &reply);
 // The hub page: the hub-position dialog of the seat; the button shows
 // afterwards whether the seat has a hub position.
 void HubButton_Click(Console &console, int seat);

@@ -2,10 +2,10 @@
 
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/mode_box_tables.h"
+#include "boxcmd/switch_list_builders.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
-#include "hostlink/switch_lists.h"
 #include "hostlink/transmission_log.h"
 #include "modes/function_modes.h"
 #include "modes/item_marks.h"

@@ -5,6 +5,7 @@
 #include "modes/function_modes.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/service_commands.h"
 #include "camera/camera_video.h"
 #include "classes/class_state.h"
 #include "classes/help_switches.h"
@@ -12,7 +13,6 @@
 #include "core/seat_tables_state.h"
 #include "exam/exam_results.h"
 #include "hostlink/command_frame.h"
-#include "hostlink/service_commands.h"
 #include "modes/external_programs.h"
 #include "modes/item_marks.h"
 #include "modes/modes_state.h"

@@ -7,6 +7,7 @@
 #include "rating/console_recorder.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/service_commands.h"
 #include "boxcmd/source_table.h"
 #include "classes/class_state.h"
 #include "classes/classes.h"
@@ -16,7 +17,6 @@
 #include "core/main_windows_state.h"
 #include "core/utilities.h"
 #include "hostlink/command_frame.h"
-#include "hostlink/service_commands.h"
 #include "hostlink/transmission_log.h"
 #include "mainwin/main_window.h"
 #include "modes/item_marks.h"

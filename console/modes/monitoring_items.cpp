@@ -4,6 +4,7 @@
 #include "modes/function_modes.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/zyl_link.h"
 #include "classes/class_state.h"
 #include "classes/seat_lookups.h"
 #include "core/busy_and_focus.h"
@@ -14,7 +15,6 @@
 #include "core/utilities.h"
 #include "core/window_timers.h"
 #include "hostlink/transmission_log.h"
-#include "hostlink/zyl_link.h"
 #include "mainwin/main_window.h"
 #include "modes/intercom.h"
 #include "modes/item_dialogs.h"

@@ -6,6 +6,7 @@
 
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/service_commands.h"
 #include "boxcmd/source_table.h"
 #include "camera/camera_video.h"
 #include "core/busy_and_focus.h"
@@ -16,7 +17,6 @@
 #include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "hostlink/hostlink_state.h"
-#include "hostlink/service_commands.h"
 #include "mainwin/main_window.h"
 #include "modes/external_programs.h"
 #include "modes/intercom.h"

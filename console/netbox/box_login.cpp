@@ -8,7 +8,7 @@
 #include "classes/grouping_seats.h"
 #include "core/console.h"
 #include "core/student_seats.h"
-#include "hostlink/reply_interpreter.h"
+#include "hostlink/hostlink_state.h"
 #include "hostlink/transmission_log.h"
 #include "netbox/box_link_events.h"
 #include "netbox/box_links.h"
@@ -126,7 +126,7 @@ void BoxCallKey(Console &console, int, const QByteArray &data)
 {
     const int seat = SeatOfMessage(console, data);
     if (seat >= 1)
-        HandleBoxCallKey(console, seat);
+        console.hostlink.replies.callKey(console, seat);
 }
 
 void FreeSourceNumberKey(Console &console, int, const QByteArray &data)
@@ -139,10 +139,10 @@ void FreeSourceNumberKey(Console &console, int, const QByteArray &data)
         // Key "1" is source slot 1, the control PC's, unless its button is
         // hidden: then the keys start at slot 2.
         const int key = (*number)[0] - '1' + 1 + (console.options.OptDispControlPc ? 0 : 1);
-        if (!grouping::countsAsPresent(console, seat) || !PickFreeSource(console, seat, key))
+        if (!grouping::countsAsPresent(console, seat) || !console.hostlink.replies.pickFreeSource(console, seat, key))
             return;
     } else {
-        DropFreeSource(console, seat);
+        console.hostlink.replies.dropFreeSource(console, seat);
     }
     DrawSeatsFreeMusic(console, seat, false);
     ConnectSub::ResendSeatRouting(console, seat);

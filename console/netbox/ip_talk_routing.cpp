@@ -8,6 +8,7 @@
 
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/switch_list_builders.h"
 #include "boxcmd/team_list.h"
 #include "core/busy_and_focus.h"
 #include "core/console.h"

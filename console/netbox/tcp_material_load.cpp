@@ -8,7 +8,6 @@
 #include "core/message_box.h"
 #include "core/program_folders.h"
 #include "core/settings_files.h"
-#include "hostlink/service_commands.h"
 #include "netbox/tcp_transfer.h"
 #include "usbxfer/download_run.h"
 #include "usbxfer/download_script_rules.h"
@@ -19,6 +18,7 @@
 #include "usbxfer/load_staging.h"
 #include "usbxfer/material_catalogue.h"
 #include "usbxfer/material_load_state.h"
+#include "usbxfer/recorder_module_update.h"
 #include "usbxfer/usb_transfer.h"
 #include "usbxfer/usbxfer_state.h"
 

@@ -6,6 +6,7 @@
 
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/source_table.h"
+#include "boxcmd/switch_list_builders.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "exam/exam_state.h"

@@ -1,10 +1,10 @@
 #include "recorders/recorder_seats.h"
 
+#include "boxcmd/service_commands.h"
 #include "boxcmd/source_table.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
-#include "hostlink/service_commands.h"
 #include "modes/item_marks.h"
 #include "seatmap/seat_releases.h"
 #include "panel/panel_state.h"

@@ -4,7 +4,9 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
+#include "core/utilities.h"
 #include "hostlink/host_port.h"
+#include "hostlink/host_reply.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/transmission_log.h"
 #include "seatmap/seat_checks.h"
@@ -159,4 +161,57 @@ void ShowZylLinked(Console &console, int seat, const QString &tooltip)
 bool ConnectButtonVisible(const Console &console, int kind, int seat)
 {
     return console.seats.controls.isShown(controlsOf(kind).button, seat);
+}
+
+void PairNextSeat(Console &console, int kind)
+{
+    const SeatTablesState &seats = console.seats;
+    const SeatMapState &seatmap = console.seatmap;
+    for (int seat = 1; seat <= console.core.SeatCount && seat <= MaxSeats; ++seat) {
+        bool rowOk = false;
+        bool colOk = false;
+        const int row = seats.SeatLocate[seat].Row.trimmed().toInt(&rowOk);
+        const int col = seats.SeatLocate[seat].Col.trimmed().toInt(&colOk);
+        if (!rowOk || !colOk || row != seatmap.PairLocateRow || col != seatmap.PairLocateCol + 1)
+            continue;
+        if (!ConnectButtonVisible(console, kind, seat))
+            return;
+        if (kind == 1)
+            A_ConnectButton_Click(console, seat);
+        else if (kind == 2)
+            M_ConnectButton_Click(console, seat);
+        return;
+    }
+}
+
+void HandleSeatLinkReply(Console &c, const HostReply &r)
+{
+    HostLinkState &h = c.hostlink;
+    if (r.seat != h.LinkTestSeat || !isSeatNumber(r.seat))
+        return;
+    ShowSeatLinked(c, r.seat, ReplyTip(QString::number(r.seat)));
+    if (c.options.OptVoqBeep)
+        BeepTimes(c, 3);
+    A_ConnectButton_Click(c, r.seat);
+    h.LinkTestSeat = 0;
+    h.ExpectedReplyMode = 0;
+    ConnectSub_VOQKD::SendNetSeatSetup(c, r.seat);
+    if (c.options.OptAutoNext)
+        PairNextSeat(c, 1);
+}
+
+void HandleZylLinkReply(Console &c, const HostReply &)
+{
+    HostLinkState &h = c.hostlink;
+    const int seat = h.ZylLinkTestSeat;
+    if (!isSeatNumber(seat))
+        return;
+    ShowZylLinked(c, seat, ReplyTip(QString::number(seat)));
+    if (c.options.OptZylBeep)
+        BeepTimes(c, 3);
+    M_ConnectButton_Click(c, seat);
+    h.ZylLinkTestSeat = 0;
+    h.ExpectedReplyMode = 0;
+    if (c.options.OptAutoNext)
+        PairNextSeat(c, 2);
 }

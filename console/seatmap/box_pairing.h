@@ -5,6 +5,7 @@
 #include <memory>
 
 class Console;
+struct HostReply;
 class QTimer;
 
 // The blink timer of the box linkage page: runs while one box is being
@@ -45,3 +46,14 @@ void ShowZylLinked(Console &console, int seat, const QString &tooltip);
 // Whether the seat's VOQ (kind 1) or ZYL (kind 2) pairing button is shown.
 bool ConnectButtonVisible(const Console &console, int kind, int seat);
 
+// Automatic pairing: after a box answered its link test, presses the
+// pairing button (kind 1 VOQ, 2 ZYL) of the next seat in the same
+// seat-locate row; nothing at the end of the row.
+void PairNextSeat(Console &console, int kind);
+
+// The host's answers to the link tests (reply modes 2 and 3): the box's
+// "linked" mark, three beeps when the option asks for them, the test ends
+// with the pairing button's press; a VOQ box gets its network seat set-up;
+// with automatic pairing the next seat of the row follows.
+void HandleSeatLinkReply(Console &console, const HostReply &reply);
+void HandleZylLinkReply(Console &console, const HostReply &reply);

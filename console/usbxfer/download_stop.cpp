@@ -4,10 +4,10 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "hostlink/hostlink_state.h"
-#include "hostlink/service_commands.h"
 #include "usbxfer/download_tables.h"
 #include "usbxfer/download_view.h"
 #include "usbxfer/material_load_state.h"
+#include "usbxfer/recorder_module_update.h"
 #include "usbxfer/usb_link_cycle.h"
 #include "usbxfer/usbxfer_state.h"
 

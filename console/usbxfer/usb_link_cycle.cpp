@@ -1,12 +1,12 @@
 #include "usbxfer/usb_link_cycle.h"
 
 #include "boxcmd/box_recorder_frames.h"
+#include "boxcmd/service_commands.h"
 #include "core/console.h"
 #include "core/drive_snapshot.h"
 #include "core/file_helpers.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
-#include "hostlink/service_commands.h"
 
 
 namespace {

@@ -1,9 +1,27 @@
 // A made console has every seam a lower layer calls through filled.
 #include "boxcmd/boxcmd_state.h"
+#include "camera/camera_state.h"
 #include "core/console_requests.h"
+#include "hostlink/hostlink_state.h"
 #include "support/test_console.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
+
+TEST(ConsoleSeams, TheHostLinkHandsEveryReplyOn)
+{
+    TestConsole c;
+    const ReplyDispatch &d = c->hostlink.replies;
+    const auto setEach = [](auto... entry) { return std::vector<bool>{(entry != nullptr)...}; };
+    const std::vector<bool> set = setEach(
+        d.instantRollCall, d.phoneKeys, d.teacherLinkTest, d.seatLinkTest, d.zylLinkTest, d.freeSourceKey,
+        d.typeOneExamKey, d.examKeys, d.boxCallTest, d.teacherRecorderTime, d.materialRecorderTime, d.cameraSeatPick,
+        d.interpreterRecorderKey, d.studentLogin, d.storageFull, d.unifiedAnswers, d.deckAnswer, d.callKey,
+        d.pickFreeSource, d.dropFreeSource, d.pollEnd);
+    EXPECT_EQ(set, std::vector<bool>(21, true));
+    EXPECT_EQ(&c->callKeyMode, static_cast<CallKeyMode *>(&c->camera));
+}
 
 TEST(ConsoleSeams, EveryBoxCommandSeamEntryIsFilled)
 {

@@ -1,5 +1,6 @@
 #include "hostlink_fixture.h"
 
+#include "boxcmd/channel_mark_copy.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/transmission_log.h"
 #include "panel/panel_state.h"

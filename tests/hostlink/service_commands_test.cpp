@@ -1,15 +1,16 @@
 #include "hostlink_fixture.h"
 
+#include "boxcmd/service_commands.h"
 #include "boxcmd/source_table.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
-#include "hostlink/service_commands.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/panel_state.h"
 #include "seatmap/box_pairing.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seatmap_state.h"
+#include "usbxfer/recorder_module_update.h"
 
 #include <QTimer>
 

@@ -1,3 +1,4 @@
+#include "boxcmd/switch_list_builders.h"
 #include "hostlink/hostlink_state.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/switch_lists.h"

@@ -1,10 +1,10 @@
 #include "hostlink_fixture.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/zyl_link.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/transmission_log.h"
-#include "hostlink/zyl_link.h"
 #include "modes/modes_state.h"
 
 namespace {

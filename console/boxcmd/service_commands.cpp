@@ -1,42 +1,16 @@
-#include "hostlink/service_commands.h"
+#include "boxcmd/service_commands.h"
 
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/source_table.h"
+#include "boxcmd/switch_list_builders.h"
 #include "core/busy_and_focus.h"
 #include "core/console.h"
-#include "core/message_box.h"
-#include "core/progress_form.h"
 #include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "core/window_timers.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "hostlink/hostlink_state.h"
-#include "hostlink/switch_lists.h"
-#include "seatmap/box_pairing.h"
-#include "seatmap/seatmap_state.h"
-#include "usbxfer/usb_transfer.h"
-
-void PairNextSeat(Console &console, int kind)
-{
-    const SeatTablesState &seats = console.seats;
-    const SeatMapState &seatmap = console.seatmap;
-    for (int seat = 1; seat <= console.core.SeatCount && seat <= MaxSeats; ++seat) {
-        bool rowOk = false;
-        bool colOk = false;
-        const int row = seats.SeatLocate[seat].Row.trimmed().toInt(&rowOk);
-        const int col = seats.SeatLocate[seat].Col.trimmed().toInt(&colOk);
-        if (!rowOk || !colOk || row != seatmap.PairLocateRow || col != seatmap.PairLocateCol + 1)
-            continue;
-        if (!ConnectButtonVisible(console, kind, seat))
-            return;
-        if (kind == 1)
-            A_ConnectButton_Click(console, seat);
-        else if (kind == 2)
-            M_ConnectButton_Click(console, seat);
-        return;
-    }
-}
 
 void SendSpeakerRoute(Console &console)
 {
@@ -138,42 +112,6 @@ void SendSourceChannelCheck(Console &console)
     }
     PackChannelBitmap(console);
     SendBoxCommand(console, 0);
-}
-
-void UpdateRecorderModule(Console &console)
-{
-    if (ShowMessage(console, console.texts.value("MStr_AskUpdateVoqPorg"), 68, console.texts.value("MStr_Message"),
-                    true, false)
-        != MsgOk)
-        return;
-    {
-        CommandSequence sequence(console);
-        ClearHostReceiveBuffer(console);
-        ClearChannelMarks(console);
-        SetBoxCommandBytes(console, QStringLiteral("N"), 'E', 'E', 0, true);
-        SendBoxCommand(console, 0);
-    }
-    HideDownloadWindow(console);
-    SetBusyState(console, false);
-    ShowProgressWindow(console, 0, RecorderUpdateSeconds);
-    // The boxes rewrite their recorder module meanwhile; the window stays
-    // alive and the bar shows the seconds passed.
-    qint64 start = console.clock().tickCount();
-    for (;;) {
-        const qint64 now = console.clock().tickCount();
-        if (now < start)
-            start = now;
-        const qint64 elapsed = now - start;
-        if (elapsed >= RecorderUpdateSeconds * 1000)
-            break;
-        SetProgressWindowValue(console, int(elapsed / 1000));
-        console.WaitMs(100);
-    }
-    SetProgressWindowValue(console, RecorderUpdateSeconds);
-    CloseProgressWindow(console);
-    console.WaitMs(500);
-    SetBusyState(console, true);
-    ShowDownloadWindow(console);
 }
 
 void SetHubPower(Console &console, int on)

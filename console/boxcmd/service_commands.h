@@ -2,11 +2,6 @@
 
 class Console;
 
-// Automatic pairing: after a box answered its link test, presses the
-// pairing button (kind 1 VOQ, 2 ZYL) of the next seat in the same
-// seat-locate row; nothing at the end of the row.
-void PairNextSeat(Console &console, int kind);
-
 // The amplifier's channel with no channel marked.
 void SendSpeakerRoute(Console &console);
 // The teacher's box and the operated seat (or the active source) routed
@@ -21,8 +16,6 @@ void StopCallFlash(Console &console);
 
 // Set-up and maintenance commands; each empties the receive side first.
 void SendSourceChannelCheck(Console &console);
-void UpdateRecorderModule(Console &console);
 void SetHubPower(Console &console, int on);
 
 inline constexpr int CallFlashInterval = 5500;
-inline constexpr int RecorderUpdateSeconds = 50;

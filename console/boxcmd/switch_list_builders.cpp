@@ -1,4 +1,4 @@
-#include "hostlink/switch_lists.h"
+#include "boxcmd/switch_list_builders.h"
 
 #include "core/console.h"
 #include "core/console_window_state.h"

@@ -1,6 +1,7 @@
-#include "hostlink/zyl_link.h"
+#include "boxcmd/zyl_link.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/switch_list_builders.h"
 #include "core/active_seats.h"
 #include "core/busy_and_focus.h"
 #include "core/console.h"
@@ -11,8 +12,6 @@
 #include "hostlink/host_port.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
-#include "modes/modes_state.h"
-#include "seatmap/seat_checks.h"
 
 namespace {
 
@@ -203,7 +202,7 @@ void SpyZylSeat(Console &console, int first, int student)
 void TalkZylSpySeat(Console &console, int first)
 {
     zylMode(console);
-    const int address = spySeatAddress(console, console.modes.SpyCycle[2]);
+    const int address = spySeatAddress(console, console.modeBoxTables.SpyCycle[2]);
     sendToAddress(console, ZylSelectSeat, address);
     if (first == 1)
         ConnectSub::SendZylFrame(console, ZylStartByte, ZylContentView, 0);
@@ -216,8 +215,8 @@ void IntercomZylSpySeat(Console &console, int first)
 {
     zylMode(console);
     if (first == 1) {
-        const int address = spySeatAddress(console, console.modes.SpyCycle[2]);
-        if (console.modes.NullButtonOn[3]) {
+        const int address = spySeatAddress(console, console.modeBoxTables.SpyCycle[2]);
+        if (console.modeBoxTables.NullButtonOn[3]) {
             sendToAddress(console, ZylContentView, address);
             sendToAddress(console, ZylContentControl, address);
         } else {
