@@ -5,12 +5,19 @@
 #include "camera/camera_video.h"
 #include "classes/roll_call.h"
 #include "core/console.h"
+#include "core/console_requests.h"
 #include "exam/answer_replies.h"
 #include "exam/exam_results.h"
 #include "exam/seat_answers.h"
 #include "hostlink/hostlink_state.h"
 #include "interpreter/audio_routing.h"
+#include "mainwin/key_handling.h"
+#include "mainwin/main_window.h"
+#include "mainwin/panel_presses.h"
 #include "mainwin/public_button_clicks.h"
+#include "mainwin/seat_mouse.h"
+#include "mainwin/status_bar.h"
+#include "mainwin/teacher_class_change.h"
 #include "modes/box_keys.h"
 #include "modes/call_groups.h"
 #include "modes/function_modes.h"
@@ -74,6 +81,33 @@ void fillBoxCommandSeams(Console &console)
     after.applyExerciseTeamPlan = &ApplyExerciseTeamPlan;
 }
 
+// What the layers below the console windows ask of them: the windows and
+// the modes answer.
+void fillConsoleRequests(Console &console)
+{
+    ConsoleRequests &requests = console.requests;
+    requests.refresh = &RefreshConsoleWindows;
+    requests.focusKeys = &FocusConsoleKeys;
+    requests.frameMouseMove = &ConsoleFrame_MouseMove;
+    requests.statusText = &ShowStatusText;
+    requests.statusHint = &ShowStatusHint;
+    requests.mainKeyDown = &MainForm_KeyDown;
+    requests.mainKeyPress = &MainForm_KeyPress;
+    requests.mainKeyUp = &MainForm_KeyUp;
+    requests.pressButton = &PressPanelButton;
+    requests.enterClick = &EnterButton_Click;
+    requests.undoClick = &UndoButton_Click;
+    requests.itemButton = &HandleItemButton;
+    requests.moutClick = &MOutButton_Click;
+    requests.previewKeys = &PreviewConsoleKeys;
+    requests.previewKeyDown = &PreviewConsoleKeyDown;
+    requests.windowTexts = &ShowWindowTexts;
+    requests.settingsConsole = &ShowSettingsConsole;
+    requests.mainCaption = &ShowMainCaption;
+    requests.statusBarFont = &SetStatusBarFont;
+    requests.fillTeacherCombos = &FillTeacherCombos;
+}
+
 } // namespace
 
 // Each seam's entries, from the folders that answer them.
@@ -81,4 +115,5 @@ void FillConsoleSeams(Console &console)
 {
     fillHostReplySeam(console);
     fillBoxCommandSeams(console);
+    fillConsoleRequests(console);
 }

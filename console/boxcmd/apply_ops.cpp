@@ -9,12 +9,12 @@
 #include "boxcmd/service_commands.h"
 #include "boxcmd/switch_list_builders.h"
 #include "core/console.h"
+#include "core/console_window_state.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
 #include "hostlink/transmission_log.h"
-#include "mainwin/mainwin_state.h"
 
 namespace boxcmd {
 
@@ -22,7 +22,7 @@ namespace {
 
 void previewIfSpying(Console &c)
 {
-    if (c.mainwinState.VideoSpyOn)
+    if (c.windowState.VideoSpyOn)
         c.boxcmd.followUps.selectPreviewPicture(c, currentFunction(c), currentItem(c), false);
 }
 

@@ -7,11 +7,11 @@
 #include "boxcmd/neighbours.h"
 #include "boxcmd/switch_list_builders.h"
 #include "core/console.h"
+#include "core/window_timers.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
 #include "hostlink/transmission_log.h"
-#include "mainwin/main_window.h"
 
 
 namespace {

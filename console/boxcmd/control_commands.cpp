@@ -11,9 +11,9 @@
 #include "boxcmd/service_commands.h"
 #include "core/class_roster.h"
 #include "core/console.h"
+#include "core/console_window_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
-#include "mainwin/mainwin_state.h"
 
 namespace boxcmd {
 
@@ -219,7 +219,7 @@ void RunPellarCommand(Console &c, BoxModel m)
         c.boxcmd.peerLink.sendSourceIpTalk(c);
     } else {
         RoutingBlock(c, m);
-        if (c.mainwinState.VideoSpyOn)
+        if (c.windowState.VideoSpyOn)
             c.boxcmd.followUps.selectPreviewPicture(c, currentFunction(c), currentItem(c), false);
     }
     StartPellarTool(c);

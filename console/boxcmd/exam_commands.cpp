@@ -12,9 +12,9 @@
 #include "core/progress_form.h"
 #include "core/seat_tables_state.h"
 #include "core/utilities.h"
+#include "core/window_timers.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
-#include "mainwin/main_window.h"
 
 namespace boxcmd {
 

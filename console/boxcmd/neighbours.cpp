@@ -2,11 +2,10 @@
 
 #include "boxcmd/recorder_run.h"
 #include "boxcmd/source_table.h"
-#include "boxcmd/source_table.h"
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/progress_form.h"
 #include "core/utilities.h"
-#include "mainwin/busy_and_focus.h"
 
 
 #include <QCoreApplication>

@@ -3,14 +3,14 @@
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/source_table.h"
 #include "boxcmd/switch_list_builders.h"
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "core/utilities.h"
+#include "core/window_timers.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "hostlink/hostlink_state.h"
-#include "mainwin/busy_and_focus.h"
-#include "mainwin/main_window.h"
 
 void SendSpeakerRoute(Console &console)
 {

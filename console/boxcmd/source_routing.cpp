@@ -8,11 +8,11 @@
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
 #include "boxcmd/service_commands.h"
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/utilities.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
-#include "mainwin/busy_and_focus.h"
 
 namespace boxcmd {
 

@@ -1,9 +1,9 @@
 #include "boxcmd/switch_list_builders.h"
 
 #include "core/console.h"
+#include "core/console_window_state.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
-#include "mainwin/mainwin_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>
@@ -91,7 +91,7 @@ void BuildSourceSwitchLists(Console &console)
         const int channel = readNumber(console.seatmap.SeatAreaLabel[seat], &ok);
         if (area <= 0 || channel <= 0)
             continue;
-        const bool on = area < int(console.mainwinState.AreaButtonOn.size()) && console.mainwinState.AreaButtonOn[size_t(area)];
+        const bool on = area < int(console.windowState.AreaButtonOn.size()) && console.windowState.AreaButtonOn[size_t(area)];
         (on ? h.SwitchOnList : h.SwitchOffList).push_back({qint16(seat), qint16(channel)});
     }
 }

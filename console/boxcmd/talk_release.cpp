@@ -8,12 +8,12 @@
 #include "boxcmd/service_commands.h"
 #include "boxcmd/switch_list_builders.h"
 #include "core/console.h"
+#include "core/enter_undo_buttons.h"
 #include "core/progress_form.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
-#include "mainwin/main_window.h"
 
 namespace boxcmd {
 

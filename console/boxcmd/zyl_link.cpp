@@ -4,6 +4,7 @@
 #include "boxcmd/mode_box_tables.h"
 #include "boxcmd/switch_list_builders.h"
 #include "core/active_seats.h"
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/progress_form.h"
 #include "core/student_seats.h"
@@ -12,7 +13,6 @@
 #include "hostlink/host_port.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
-#include "mainwin/busy_and_focus.h"
 
 namespace {
 

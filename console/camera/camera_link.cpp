@@ -8,7 +8,6 @@
 #include "core/message_box.h"
 #include "core/utilities.h"
 #include "core/wait_adm_form.h"
-#include "mainwin/status_bar.h"
 
 #include <QTimer>
 
@@ -55,7 +54,7 @@ void reportNotAnswering(Console &console)
 {
     CameraState &cam = console.camera;
     cam.CameraNotAnswering = true;
-    ShowStatusText(console, console.texts.value("MStr_CameraNotAnswering") + portText(cam.CameraPort));
+    console.requests.statusText(console, console.texts.value("MStr_CameraNotAnswering") + portText(cam.CameraPort));
 }
 
 // Until the previous command completed, while the handshake is on and the
@@ -206,7 +205,7 @@ void PollCameraPort(Console &console)
         return;
     if (cam.CameraNotAnswering) {
         cam.CameraNotAnswering = false;
-        ShowStatusText(console, QString());
+        console.requests.statusText(console, QString());
     }
     AddCameraReplyBytes(cam, bytes);
     ReadCameraReplies(console);

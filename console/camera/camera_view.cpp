@@ -9,11 +9,10 @@
 #include "camera/preview_decision.h"
 #include "camera/preview_switching.h"
 #include "core/console.h"
+#include "core/console_window_state.h"
+#include "core/main_windows_state.h"
 #include "core/message_box.h"
 #include "hostlink/transmission_log.h"
-#include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
-#include "mainwin/mainwin_state.h"
 
 namespace {
 
@@ -220,6 +219,6 @@ void CameraView::unload()
         cam.SpyMoveIndex = chosen_;
     }
     const size_t button = cam.SpyArea == QLatin1String("A") ? 1 : 2;
-    console_.mainwinState.AreaButtonOn[button] = chosen_ != 0;
-    RefreshConsoleWindows(console_);
+    console_.windowState.AreaButtonOn[button] = chosen_ != 0;
+    console_.requests.refresh(console_);
 }

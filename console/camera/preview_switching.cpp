@@ -7,15 +7,16 @@
 #include "camera/preview_switching.h"
 #include "camera/video_source_form.h"
 #include "core/console.h"
+#include "core/console_window_state.h"
+#include "core/main_windows_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/transmission_log.h"
-#include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
-#include "mainwin/mainwin_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
+
+#include <QWidget>
 
 namespace {
 
@@ -79,7 +80,7 @@ PreviewInputs gatherInputs(Console &console, bool offerSource)
     if (!in.videoBroadcast)
         cam.VideoSourceChoice = 0;
     in.seatCount = PickQuadSeats(console, 1);
-    in.videoSpyOn = console.mainwinState.VideoSpyOn;
+    in.videoSpyOn = console.windowState.VideoSpyOn;
     for (size_t i = 0; i < in.seats.size(); ++i) {
         const int seat = cam.QuadSeats[i + 1];
         in.seats[i] = seat;
@@ -173,8 +174,8 @@ void SelectPreviewPicture(Console &console, int, int, bool offerSource)
 
 void ShowPreviewCaption(Console &console, const QString &caption)
 {
-    if (console.options.OptVideoOutInfo && console.mainwin.MainWindow)
-        console.mainwin.MainWindow->setWindowTitle(caption);
+    if (console.options.OptVideoOutInfo && console.core.MainWindowWidget)
+        console.core.MainWindowWidget->setWindowTitle(caption);
 }
 
 int PickQuadSeats(Console &console, int column)
@@ -196,10 +197,10 @@ int PickQuadSeats(Console &console, int column)
 
 void ClearStageButtons(Console &console)
 {
-    MainWinState &window = console.mainwinState;
+    ConsoleWindowState &window = console.windowState;
     window.AreaButtonOn[1] = false;
     window.AreaButtonOn[2] = false;
-    RefreshConsoleWindows(console);
+    console.requests.refresh(console);
     CameraState &cam = console.camera;
     cam.SpyTargetText.clear();
     cam.SpyTargetIndex = 0;

@@ -2,8 +2,8 @@
 
 #include "camera/camera_state.h"
 #include "core/console.h"
+#include "core/option_window.h"
 #include "core/utilities.h"
-#include "options/option_window.h"
 #include "platform/twips.h"
 
 #include <QComboBox>

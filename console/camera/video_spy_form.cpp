@@ -4,8 +4,8 @@
 #include "camera/camera_state.h"
 #include "camera/camera_video.h"
 #include "core/console.h"
+#include "core/option_window.h"
 #include "core/utilities.h"
-#include "options/option_window.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,11 +1,10 @@
 #include "classes/class_lists.h"
 
 #include "core/console.h"
+#include "core/console_window_state.h"
 #include "core/file_helpers.h"
+#include "core/main_windows_state.h"
 #include "core/program_folders.h"
-#include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
-#include "mainwin/mainwin_state.h"
 #include "panel/panel_state.h"
 #include "platform/program_folder.h"
 
@@ -47,7 +46,7 @@ QStringList FillClassCombos(Console &console, const QString &teacher, int target
         names.sort();
         return names;
     }
-    SelectorState &sel = console.mainwinState.selectors;
+    SelectorState &sel = console.windowState.selectors;
     sel.ClassComboItems.clear();
     if (teacher.trimmed().isEmpty())
         sel.ClassComboItems.append(QString());
@@ -65,6 +64,6 @@ QStringList FillClassCombos(Console &console, const QString &teacher, int target
         else if (console.core.CurrentFunction == 0)
             enabled = true;
     }
-    RefreshConsoleWindows(console);
+    console.requests.refresh(console);
     return sel.ClassComboItems;
 }

@@ -7,11 +7,10 @@
 #include "core/ask_form.h"
 #include "core/console.h"
 #include "core/file_helpers.h"
+#include "core/main_windows_state.h"
 #include "core/message_box.h"
 #include "core/settings_files.h"
 #include "core/utilities.h"
-#include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
 #include "platform/file_dialog.h"
 #include "platform/program_folder.h"
 #include "seatfaces/seat_views.h"
@@ -450,7 +449,7 @@ void ClassRosterEditor::Unload()
         FillClassCombos(console_, console_.core.CurrentTeacher, ClassCombosOfConsoles);
         ResetSeatTable(console_);
         if (console_.mainwin.UndoButtonEnabled)
-            UndoButton_Click(console_);
+            console_.requests.undoClick(console_);
         RefreshSeatMap(console_, 0, 0);
     }
     LoadClassList(console_, console_.core.CurrentTeacher, console_.core.CurrentClass, false);

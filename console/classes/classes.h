@@ -48,10 +48,8 @@ class Console;
 void ShowClassForm(Console &console);
 void UnloadClassForm(Console &console);
 
-// The roll-call windows: the roll-call window of student-data item 1
-// (DialogConfirmed, RollCallType, RollCallKind and RollCallTaken after
-// Call) and the roll-call report with the seats' final pictures.
-void ShowCallingEnterForm(Console &console);
+// The roll-call report with the seats' final pictures (the roll-call window
+// itself is the class records': records/roll_call_window.h).
 void ShowCallingExitForm(Console &console);
 // The help-request switch with the help-queue clear; the same with the
 // roll-call paging switch and the attendance clear on a second tab (opened

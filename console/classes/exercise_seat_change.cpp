@@ -4,11 +4,12 @@
 #include "classes/class_state.h"
 #include "classes/roll_call.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "core/student_seats.h"
-#include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "seatfaces/seat_views.h"
+
+#include <QWidget>
 
 namespace {
 
@@ -145,8 +146,8 @@ void ConfirmGroupModifyDialog(Console &console, const GroupModifyDialog &dialog)
     const std::optional<ExerciseSeatChange> change = ChangeExerciseSeat(console, dialog);
     if (!change)
         return;
-    if (console.mainwin.MainWindow)
-        console.mainwin.MainWindow->setWindowTitle(change->trace);
+    if (console.core.MainWindowWidget)
+        console.core.MainWindowWidget->setWindowTitle(change->trace);
     if (change->route)
         ConnectSub_VOQKD::RouteGroupMembers(console, change->route->seat, change->route->newTeam,
                                             change->route->oldTeam);

@@ -2,12 +2,11 @@
 
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/console_window_state.h"
+#include "core/main_windows_state.h"
 #include "core/message_box.h"
 #include "core/settings_files.h"
-#include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/modes_state.h"
+#include "seatmap/mode_flags.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_code_value.h"
 
@@ -31,7 +30,7 @@ constexpr std::array<ExerciseLayout, 3> ExerciseLayouts{{{4836, 2748, 4200}, {47
 // No seat hint while a dialog is open: panels 2 to 4 of the status bar empty.
 void clearSeatHint(Console &console)
 {
-    console.mainwinState.HintSeat = -1;
+    console.windowState.HintSeat = -1;
     for (int panel = 2; panel <= 4; ++panel)
         console.mainwin.StatusPanelText[std::size_t(panel)].clear();
 }
@@ -82,7 +81,7 @@ BroadcastGroupDialog LoadBroadcastGroupDialog(Console &console)
     dialog.buttonTop = dialog.optionVisible[4] ? 1968 : 1680;
     dialog.frameHeight = dialog.formHeight - 1248;
 
-    const int plan = console.modes.BroadcastPlan;
+    const int plan = console.modeFlags.BroadcastPlan;
     dialog.selected = plan >= 0 && plan <= 4 ? plan : -1;
     dialog.patternsEnabled = CheckSiteLocateCodes(console) == 1;
     dialog.okEnabled = plan != 0;
@@ -119,13 +118,13 @@ ExerciseTeamDialog LoadExerciseTeamDialog(Console &console)
 
     // The plan in force, as far as this dialog can show it; the plan itself
     // stays as it is until an answer changes it.
-    int plan = console.modes.ExercisePlan;
+    int plan = console.modeFlags.ExercisePlan;
     if (plan == BlockOption && !blockShown)
         plan = -1;
     if (plan >= 1 && plan <= CustomOption) {
         dialog.selected = plan;
-        const QString size = QString::number(console.modes.ExerciseTeamSize);
-        if (console.modes.ExerciseTeamSize != -1 && dialog.sizes.contains(size))
+        const QString size = QString::number(console.modeFlags.ExerciseTeamSize);
+        if (console.modeFlags.ExerciseTeamSize != -1 && dialog.sizes.contains(size))
             dialog.size = size;
     } else {
         dialog.selected = ExcludeOption;
@@ -214,7 +213,7 @@ SetBlockTeamDialog LoadSetBlockTeamDialog(Console &console)
 {
     console.classes.ExerciseTeamSizeChoice = -1;
     if (console.mainwin.UndoButtonEnabled)
-        UndoButton_Click(console);
+        console.requests.undoClick(console);
     clearSeatHint(console);
     SetBlockTeamDialog dialog;
     ClickSetBlockTeamSize(console, dialog, 0);

@@ -4,7 +4,7 @@
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "core/student_seats.h"
-#include "modes/modes_state.h"
+#include "seatmap/mode_flags.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/selection_steps.h"
 
@@ -20,14 +20,14 @@ struct KindCells {
     qint16 SeatInfoRow::*number;
     qint32 SeatInfoRow::*colour;
     int ClassState::*made;
-    int ModeState::*size;
+    int ModeFlags::*size;
 };
 
 constexpr std::array<KindCells, 2> Kinds{{
     {GroupKind::ExerciseTeams, &SeatInfoRow::TeamNo, &SeatInfoRow::TeamColor, &ClassState::ExerciseTeamsMade,
-     &ModeState::ExerciseTeamSize},
+     &ModeFlags::ExerciseTeamSize},
     {GroupKind::BroadcastGroups, &SeatInfoRow::GroupNo, &SeatInfoRow::GroupColor, &ClassState::BroadcastGroupsMade,
-     &ModeState::BroadcastGroupSize},
+     &ModeFlags::BroadcastGroupSize},
 }};
 
 constexpr const KindCells &cellsOf(GroupKind kind)
@@ -64,7 +64,7 @@ int &madeCount(Console &console, GroupKind kind)
 
 int wantedSize(const Console &console, GroupKind kind)
 {
-    return console.modes.*cellsOf(kind).size;
+    return console.modeFlags.*cellsOf(kind).size;
 }
 
 quint8 &groupState(Console &console, int seat)

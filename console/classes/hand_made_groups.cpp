@@ -7,11 +7,10 @@
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "core/utilities.h"
-#include "mainwin/main_window.h"
 #include "modes/item_marks.h"
-#include "modes/modes_state.h"
 #include "seatfaces/seat_views.h"
 #include "seatmap/grid_coords.h"
+#include "seatmap/mode_flags.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/selection_steps.h"
 
@@ -139,7 +138,7 @@ void completeHandMade(Console &console, GroupKind kind)
 void setBlockTeamItem(Console &console, bool on)
 {
     MarkItemButton(console, ExerciseFunction, BlockTeamItem, on);
-    RefreshConsoleWindows(console);
+    console.requests.refresh(console);
 }
 
 } // namespace
@@ -233,7 +232,7 @@ bool FillTeamList(Console &console)
     for (int seat = 1; seat <= seatCount(console); ++seat)
         withoutTeam += isActive(console, seat) && console.seats.SeatInfo[seat].TeamNo == 0 ? 1 : 0;
     if (withoutTeam == 0) {
-        const int size = console.modes.ExerciseTeamSize;
+        const int size = console.modeFlags.ExerciseTeamSize;
         if (size < 1 || size > BlockTeamPlans)
             return true; // no plan of that size can be kept
         SettingsTables &settings = console.settings;

@@ -5,7 +5,6 @@
 #include "classes/roll_call.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
-#include "mainwin/main_window.h"
 #include "panel/panel_state.h"
 #include "seatmap/help_queue.h"
 
@@ -54,7 +53,7 @@ void MarkCallButtons(Console &console, bool on)
         button.Tag = on ? QStringLiteral("1") : QString();
         button.BackColor = on ? console.colors.ActiveButtonColor : SysButtonFaceColor;
     }
-    RefreshConsoleWindows(console);
+    console.requests.refresh(console);
 }
 
 void ShowCallButtons(Console &console, bool shown)

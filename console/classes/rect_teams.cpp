@@ -2,9 +2,8 @@
 
 #include "classes/grouping_seats.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
-#include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
 #include "seatfaces/seat_views.h"
 #include "seatmap/selection_steps.h"
 
@@ -27,5 +26,5 @@ void SelectRectTeams(Console &console, int x1, int y1, int x2, int y2, int /*wid
         DrawSeatsExercise(console, seat, true);
     });
     if (console.mainwin.UndoButtonEnabled)
-        EnterButton_Click(console);
+        console.requests.enterClick(console);
 }

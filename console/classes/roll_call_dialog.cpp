@@ -8,20 +8,12 @@
 #include "core/file_helpers.h"
 #include "core/message_box.h"
 #include "core/student_seats.h"
-#include "exam/export_button.h"
-#include "mainwin/status_bar.h"
 #include "modes/modes_state.h"
-#include "records/class_records.h"
 #include "seatfaces/seat_views.h"
 
 namespace {
 
 constexpr int StyleQuestion = 65;
-// Status hints: none, and "The information of roll call is transmitting...".
-constexpr int NoHint = 1;
-constexpr int ExportingHint = 23;
-// The teacher column that remembers the roll-call export folder.
-constexpr int RollCallOutColumn = 15;
 
 bool ask(Console &console, const char *key)
 {
@@ -32,11 +24,6 @@ bool ask(Console &console, const char *key)
 void restartMonitoringCycle(Console &console)
 {
     console.modes.SpyCycle[2] = 0;
-}
-
-void clearStatusHint(Console &console)
-{
-    ShowStatusHint(console, NoHint);
 }
 
 } // namespace
@@ -111,25 +98,6 @@ bool AskClearRollCall(Console &console)
     ClearRollCall(console);
     console.classes.RollCallKind = NewRollCall;
     return true;
-}
-
-void ExportRollCallClick(Console &console, QWidget *window, RollCallDialog &dialog, const ExportFeedback &feedback)
-{
-    const ExportFormat format =
-        dialog.format == 1 ? ExportFormat::Text : dialog.format == 2 ? ExportFormat::Spreadsheet : ExportFormat::None;
-    const ExportPlace rollCalls{&FolderState::RollCallOutFolder, RollCallOutColumn, ExportingHint, clearStatusHint};
-    RunExportClick(console, window, format, MakeReportFileName(console, 2, console.clock().currentDateTime()), rollCalls,
-                   [&](const ExportTarget &target) {
-                       if (format == ExportFormat::Text)
-                           ExportRollCallText(console, target.path, target.fileName, feedback);
-                       else
-                           ExportRollCallExcel(console, target.path, target.fileName, console.options.OptExeclDraw,
-                                               feedback);
-                   });
-    if (!console.runtime.ExcelAvailable) {
-        dialog.excelEnabled = false;
-        dialog.format = 1;
-    }
 }
 
 QList<CorrectionEntry> AttendanceCorrectionList(Console &console)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "exam/result_exports.h"
-
 #include <QList>
 #include <QString>
 
@@ -61,14 +59,6 @@ bool ConfirmRollCallDialog(Console &console, const RollCallDialog &dialog);
 // map redrawn, seats selected, the second box line's calls cleared) and a
 // new roll call is proposed. False when the teacher declined.
 bool AskClearRollCall(Console &console);
-// Export: the format check, the save dialog in RollCallOutFolder, the
-// in-use check, the export of the chosen format and the folder memory.
-// A click while an export runs does nothing. Afterwards the spreadsheet
-// format is withdrawn when the spreadsheet export failed. The export draws
-// its progress and puts the pointer back through feedback.
-void ExportRollCallClick(Console &console, QWidget *window, RollCallDialog &dialog,
-                         const ExportFeedback &feedback = {});
-
 // The attendance correction list (CallModifyForm): one entry per student
 // with a seat in use, "   7.  Name", in ascending student number.
 struct CorrectionEntry {

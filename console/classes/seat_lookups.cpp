@@ -4,7 +4,6 @@
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "core/student_seats.h"
-#include "records/class_records.h"
 
 namespace {
 
@@ -131,15 +130,6 @@ int FindStudentByLoginId(Console &console, const QString &id)
             return n;
     }
     return 0;
-}
-
-bool HasBonusEntries(Console &console)
-{
-    for (int n = 1; n <= studentRows(console); ++n) {
-        if (!BonusScoreText(console, n).trimmed().isEmpty())
-            return true;
-    }
-    return false;
 }
 
 bool CheckScoreText(QString &text, int maximum)

@@ -14,7 +14,6 @@ bool CountsForMonitoringCycle(Console &console, int seat);
 int CountMonitoringCycleSeats(Console &console);
 int CountAbsentSeats(Console &console, int kind);  // 0: left early and absent, 3 absent, 4 left early
 int FindStudentByLoginId(Console &console, const QString &id);
-bool HasBonusEntries(Console &console);
 
 // Checks a typed score against maximum and rewrites it as sign, three-wide
 // integer part, "." and one decimal ("+ 12.0"); a valid 0 and every invalid

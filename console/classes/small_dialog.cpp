@@ -4,6 +4,7 @@
 #include "core/utilities.h"
 #include "platform/twips.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +51,14 @@ QLabel *SmallDialog::makeLabel(const QString &caption, const char *name, int lef
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(rectFromTwips(left, top, width, height));
     return label;
+}
+
+QGroupBox *SmallDialog::makeFrame(const char *name, int left, int top, int width, int height)
+{
+    auto *box = new QGroupBox(this);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(rectFromTwips(left, top, width, height));
+    return box;
 }
 
 void SmallDialog::parkFocus()

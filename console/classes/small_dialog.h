@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class Console;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,6 +33,8 @@ protected:
                              QWidget *parent);
     QLabel *makeLabel(const QString &caption, const char *name, int left, int top, int width, int height,
                       QWidget *parent = nullptr);
+    // A frame on the window at left, top, width, height in twips.
+    QGroupBox *makeFrame(const char *name, int left, int top, int width, int height);
     void parkFocus();
     // The first activation: loading ends and the key box takes the focus.
     virtual void activated() {}

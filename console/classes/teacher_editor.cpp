@@ -6,11 +6,10 @@
 #include "core/ask_form.h"
 #include "core/console.h"
 #include "core/file_helpers.h"
+#include "core/main_windows_state.h"
 #include "core/message_box.h"
 #include "core/program_folders.h"
 #include "core/settings_files.h"
-#include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
 #include "platform/atomic_file.h"
 #include "seatfaces/seat_views.h"
 #include "seatmap/seat_table_ops.h"
@@ -354,12 +353,12 @@ void TeacherEditor::unload()
         return;
     console_.core.CurrentTeacher.clear();
     console_.core.CurrentTeacherRow = 0;
-    FillTeacherCombos(console_);
+    console_.requests.fillTeacherCombos(console_);
     console_.core.CurrentClass.clear();
     FillClassCombos(console_, QString(), ClassCombosOfConsoles);
     ResetSeatTable(console_);
     if (console_.mainwin.UndoButtonEnabled)
-        UndoButton_Click(console_);
+        console_.requests.undoClick(console_);
     RefreshSeatMap(console_, 0, 0);
 }
 

@@ -2,8 +2,8 @@
 #include "classes/team_patterns.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files_io.h"
-#include "modes/modes_state.h"
 #include "platform/program_folder.h"
+#include "seatmap/mode_flags.h"
 
 #include <QFileInfo>
 
@@ -36,7 +36,7 @@ bool LoadTeamInfo(Console &console)
     const QString path = TeamInfoPath(console);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
-    ModeState &m = console.modes;
+    ModeFlags &m = console.modeFlags;
     SeatTablesState &seats = console.seats;
     const bool loaded = loadPar(console, path, [&](ParLoad &io) {
         for (int seat = 1; seat <= console.core.SeatCount && io.ok(); ++seat) {
@@ -73,7 +73,7 @@ bool SaveTeamInfo(Console &console)
     const QString path = TeamInfoPath(console);
     if (path.isEmpty())
         return false;
-    const ModeState &m = console.modes;
+    const ModeFlags &m = console.modeFlags;
     return savePar(console, path, [&](ParSave &io) {
         for (int seat = 1; seat <= console.core.SeatCount; ++seat) {
             const SeatInfoRow &row = console.seats.SeatInfo[size_t(seat)];

@@ -6,7 +6,7 @@
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "core/utilities.h"
-#include "modes/modes_state.h"
+#include "seatmap/mode_flags.h"
 
 #include <algorithm>
 #include <vector>
@@ -32,7 +32,7 @@ bool isTurnedAway(Console &console, int seat)
 // Vertical and horizontal: each candidate met is turned away or joins.
 void fillAlong(Console &console, const std::function<void(const std::function<void(int)> &)> &walk)
 {
-    NumberFiller filler(console, Teams, console.modes.ExerciseTeamSize);
+    NumberFiller filler(console, Teams, console.modeFlags.ExerciseTeamSize);
     walk([&](int seat) {
         if (!isTeamCandidate(console, seat))
             return;
@@ -93,7 +93,7 @@ void GroupTeamsHorizontal(Console &console)
 
 void GroupTeamsBlock(Console &console)
 {
-    const int size = console.modes.ExerciseTeamSize;
+    const int size = console.modeFlags.ExerciseTeamSize;
     const bool stored = size >= 1 && size <= BlockTeamPlans;
     for (int seat = 1; seat <= seatCount(console); ++seat) {
         SeatInfoRow &row = console.seats.SeatInfo[seat];
@@ -115,7 +115,7 @@ void GroupTeamsRandom(Console &console)
 
 void GroupTeamsRandom(Console &console, const std::function<int()> &drawSeat)
 {
-    NumberFiller filler(console, Teams, console.modes.ExerciseTeamSize);
+    NumberFiller filler(console, Teams, console.modeFlags.ExerciseTeamSize);
     for (;;) {
         int turnedAway = 0;
         int member = 0;

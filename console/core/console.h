@@ -2,6 +2,7 @@
 
 #include "core/advance_options.h"
 #include "core/color_scheme.h"
+#include "core/console_requests.h"
 #include "core/core_state.h"
 #include "core/folder_state.h"
 #include "core/message_box.h"
@@ -26,6 +27,7 @@ VOQ_DECLARE_STATE(SeatMapState)
 VOQ_DECLARE_STATE(ClassState)
 VOQ_DECLARE_STATE_PART(ClassState, ClassRoster)
 VOQ_DECLARE_STATE(ModeState)
+VOQ_DECLARE_STATE_PART(ModeState, ModeFlags)
 VOQ_DECLARE_STATE_PART(ModeState, ModeBoxTables)
 VOQ_DECLARE_STATE(PanelState)
 VOQ_DECLARE_STATE_PART(PanelState, SourceTable)
@@ -35,6 +37,7 @@ VOQ_DECLARE_STATE_PART(ExamState, AnswerCollection)
 VOQ_DECLARE_STATE(ExamResultsState)
 VOQ_DECLARE_STATE(MainWindowsState)
 VOQ_DECLARE_STATE(MainWinState)
+VOQ_DECLARE_STATE_PART(MainWinState, ConsoleWindowState)
 VOQ_DECLARE_STATE(HostLinkState)
 VOQ_DECLARE_STATE(RecordersState)
 VOQ_DECLARE_STATE_PART(RecordersState, RecorderRun)
@@ -104,12 +107,16 @@ private:
     StateOwner<CameraState> cameraOwner_;
 public:
     ModeState &modes;
+    // The part of the modes' state that the layers below the modes read.
+    ModeFlags &modeFlags;
     PanelState &panel;
     SeatFacesState &faces;
     ExamState &exam;
     ExamResultsState &results;
     MainWindowsState &mainwin;
     MainWinState &mainwinState;
+    // The part of the windows' own state that the layers below them read.
+    ConsoleWindowState &windowState;
     HostLinkState &hostlink;
     RecordersState &recorders;
     CameraState &camera;
@@ -147,6 +154,9 @@ public:
     // The part of the options' state that the seat map's colour picker
     // reads and writes.
     ColorPick &colorPick;
+
+    // What the layers below the console windows ask of them.
+    ConsoleRequests requests;
 
     // Calls that reached operations of subsystems not built yet.
     PlaceholderLog placeholders;

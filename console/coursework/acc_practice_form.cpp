@@ -1,10 +1,10 @@
 #include "coursework/acc_practice_form.h"
 
 #include "core/console.h"
+#include "core/option_window.h"
 #include "core/utilities.h"
 #include "coursework/acc_practice.h"
 #include "coursework/coursework_audio.h"
-#include "options/option_window.h"
 #include "platform/twips.h"
 
 #include <QGroupBox>

@@ -2,13 +2,13 @@
 
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/option_window.h"
 #include "core/utilities.h"
 #include "coursework/acc_segments.h"
 #include "coursework/acc_setup_session.h"
 #include "coursework/acc_source_browser.h"
 #include "coursework/coursework_audio.h"
 #include "coursework/coursework_state.h"
-#include "options/option_window.h"
 #include "rating/audio_file_player_view.h"
 
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
 #include "coursework/acc_turn_in_form.h"
 
 #include "core/console.h"
+#include "core/option_window.h"
 #include "core/utilities.h"
 #include "coursework/acc_practice.h"
 #include "coursework/coursework_audio.h"
 #include "coursework/coursework_state.h"
-#include "options/option_window.h"
 #include "platform/twips.h"
 #include "usbxfer/submit_view.h"
 #include "usbxfer/usbxfer_state.h"

@@ -2,15 +2,15 @@
 
 #include "classes/classes.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
 #include "exam/answer_keys.h"
+#include "exam/answer_summary.h"
 #include "exam/exam_settings.h"
 #include "exam/exam_state.h"
 #include "exam/std_answer_files.h"
-#include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
-#include "modes/modes_state.h"
+#include "seatmap/mode_flags.h"
 #include "seatmap/seat_colors.h"
 #include "seatmap/seat_table_ops.h"
 
@@ -41,7 +41,7 @@ void EarExamLayoutModel::load()
     exam.ListenStdAnswersB.fill(QString());
     // A plan of the group broadcast other than the two exam patterns shows
     // as none.
-    const int plan = console.modes.BroadcastPlan;
+    const int plan = console.modeFlags.BroadcastPlan;
     seatPattern = (plan >= 0 && plan <= 2) ? plan : 0;
     count = qBound(1, exam.ExamQuestionCount, MaxExamQuestions);
     fullScoreText = QString::number(exam.ExamFullScore);
@@ -180,7 +180,7 @@ bool EarExamLayoutModel::ok()
     exam.ExamType = quint8(type);
     exam.ExamQuestionCount = count;
     ShowAnswerSummary(console);
-    int &plan = console.modes.BroadcastPlan;
+    int &plan = console.modeFlags.BroadcastPlan;
     if (seatPattern == plan)
         return true;
     plan = seatPattern;

@@ -1,18 +1,19 @@
 #include "exam/exam_results.h"
 
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "exam/graph_form.h"
 #include "exam/school_report_form.h"
 #include "exam/team_score_form.h"
-#include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
+
+#include <QWidget>
 
 namespace {
 
 template <typename Form>
 void showModal(Console &console)
 {
-    Form form(console, console.mainwin.MainWindow.get());
+    Form form(console, console.core.MainWindowWidget.data());
     form.exec();
 }
 

@@ -1,11 +1,11 @@
 #include "exam/exam_statistics.h"
 
 #include "core/console.h"
+#include "exam/answer_summary.h"
 #include "exam/decimal_text.h"
 #include "exam/exam_scores.h"
 #include "exam/exam_settings.h"
 #include "exam/exam_state.h"
-#include "mainwin/main_window.h"
 
 #include <algorithm>
 #include <charconv>

@@ -3,7 +3,7 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/utilities.h"
-#include "mainwin/main_window.h"
+#include "exam/answer_summary.h"
 #include "platform/file_dialog.h"
 
 #include <QFileInfo>
@@ -64,7 +64,7 @@ void RunExportClick(Console &console, QWidget *window, ExportFormat format, cons
         window->setCursor(Qt::WaitCursor);
     CenterMouseCursor(console);
     LockMouseCursor(console);
-    ShowStatusHint(console, place.hint);
+    console.requests.statusHint(console, place.hint, 0);
     console.runtime.ExportBusy = true;
     runExport(target);
     console.runtime.ExportBusy = false;

@@ -1,10 +1,10 @@
 #include "exam/live_question_stats.h"
 
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "exam/exam_statistics.h"
-#include "mainwin/main_windows_state.h"
 
 #include <algorithm>
 

@@ -8,9 +8,6 @@
 #include "exam/results_state.h"
 #include "exam/seat_answers.h"
 #include "hostlink/hostlink_state.h"
-#include "mainwin/main_form.h"
-#include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
@@ -126,18 +123,18 @@ void OneStatisticsForm::closeEvent(QCloseEvent *event)
 
 void OneStatisticsForm::keyPressEvent(QKeyEvent *event)
 {
-    MainForm_KeyDown(console_, ConsoleKeyCode(event->key()), shiftMask(event->modifiers()));
+    console_.requests.mainKeyDown(console_, ConsoleKeyCode(event->key()), shiftMask(event->modifiers()));
     if (event->key() == Qt::Key_Escape) {
         close();
         return;
     }
     if (!event->text().isEmpty())
-        MainForm_KeyPress(console_, event->text().at(0).unicode());
+        console_.requests.mainKeyPress(console_, event->text().at(0).unicode());
 }
 
 void OneStatisticsForm::keyReleaseEvent(QKeyEvent *event)
 {
-    MainForm_KeyUp(console_, ConsoleKeyCode(event->key()), shiftMask(event->modifiers()));
+    console_.requests.mainKeyUp(console_, ConsoleKeyCode(event->key()), shiftMask(event->modifiers()));
 }
 
 void OneStatisticsForm::mouseReleaseEvent(QMouseEvent *event)
@@ -203,7 +200,7 @@ void ToggleOneStatisticsForm(Console &console)
         UnloadOneStatisticsForm(console);
         return;
     }
-    auto *window = new OneStatisticsForm(console, console.mainwin.MainWindow.get());
+    auto *window = new OneStatisticsForm(console, console.core.MainWindowWidget.data());
     window->show();
     RefreshLiveQuestionStats(console);
     MarkLiveStatsAnswer(console);

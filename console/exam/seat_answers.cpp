@@ -2,11 +2,11 @@
 
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "core/student_seats.h"
 #include "exam/answer_keys.h"
 #include "exam/exam_state.h"
-#include "mainwin/main_windows_state.h"
 #include "platform/stored_color.h"
 
 #include <algorithm>

@@ -1,11 +1,10 @@
 #include "exam/tog_prog_form.h"
 
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/utilities.h"
 #include "exam/exam_dialog_style.h"
 #include "hostlink/hostlink_state.h"
-#include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,8 +77,8 @@ void TogProgForm::done(int result)
         stepTimer_->stop();
         fetch_.cancel();
         console_.hostlink.ExpectedReplyMode = 8;
-        if (console_.mainwin.MainWindow)
-            console_.mainwin.MainWindow->setEnabled(true);
+        if (console_.core.MainWindowWidget)
+            console_.core.MainWindowWidget->setEnabled(true);
     }
     QDialog::done(result);
 }

@@ -7,9 +7,10 @@
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "interpreter/music_connect_model.h"
-#include "modes/modes_state.h"
+#include "interpreter/music_map.h"
 #include "panel/button_panel.h"
 #include "panel/panel_settings_files.h"
+#include "seatmap/mode_flags.h"
 #include "seatmap/seat_settings_files.h"
 #include "seatmap/seatmap_state.h"
 
@@ -210,7 +211,7 @@ void releaseSeatBoxes(MusicConnectModel &m)
         c.seats.BoxCodes[size_t(seat)].Voq2.clear();
     }
     SaveBoxCodes(c, PageSaveForced);
-    c.modes.ChannelSetupSaved = true;
+    c.modeFlags.ChannelSetupSaved = true;
 }
 
 } // namespace

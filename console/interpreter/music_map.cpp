@@ -58,3 +58,8 @@ void KeepMusicMapTexts(Console &console, const MusicMapTextSet &texts)
     for (int i = 1; i <= MusicMapBoxCount; ++i)
         console.interpreter.MusicMapTexts[size_t(i)] = texts[size_t(i)].trimmed();
 }
+
+void ClearAudioListText(Console &console)
+{
+    console.interpreter.MusicMapTexts.fill(QString());
+}

@@ -36,3 +36,5 @@ void NumberEqualTexts(MusicMapTextSet &texts);
 // The window closes: the trimmed texts are kept (boxes not in use keep an
 // empty text).
 void KeepMusicMapTexts(Console &console, const MusicMapTextSet &texts);
+// Empties the texts the audio-list window keeps between its openings.
+void ClearAudioListText(Console &console);

@@ -1,11 +1,11 @@
 #include "interpreter/music_map_form.h"
 
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/utilities.h"
 #include "interpreter/audio_routing.h"
 #include "interpreter/audio_window_style.h"
 #include "interpreter/interpreter_state.h"
-#include "mainwin/busy_and_focus.h"
 #include "modes/item_marks.h"
 #include "platform/stored_color.h"
 #include "platform/twips.h"

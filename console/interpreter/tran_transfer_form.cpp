@@ -1,10 +1,10 @@
 #include "interpreter/tran_transfer_form.h"
 
 #include "core/console.h"
+#include "core/option_window.h"
 #include "core/utilities.h"
 #include "interpreter/tran_transfer.h"
 #include "interpreter/tran_transfer_view.h"
-#include "options/option_window.h"
 #include "platform/twips.h"
 #include "usbxfer/transfer_bars.h"
 #include "usbxfer/transfer_view.h"

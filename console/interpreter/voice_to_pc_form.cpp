@@ -1,13 +1,13 @@
 #include "interpreter/voice_to_pc_form.h"
 
 #include "core/console.h"
+#include "core/option_window.h"
 #include "core/settings_tables.h"
 #include "core/utilities.h"
 #include "interpreter/audio_routing.h"
 #include "interpreter/tran_transfer.h"
 #include "interpreter/tran_transfer_rules.h"
 #include "interpreter/voice_folders.h"
-#include "options/option_window.h"
 #include "platform/twips.h"
 
 #include <QApplication>

@@ -11,6 +11,7 @@
 #include "classes/grouping_seats.h"
 #include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
 #include "core/student_seats.h"
@@ -19,7 +20,6 @@
 #include "exam/seat_answers.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/transmission_log.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"
@@ -151,17 +151,6 @@ void finishRandomPick(Console &console)
 }
 
 } // namespace
-
-void SetWindowTimer(Console &console, const QString &name, bool enabled, int interval)
-{
-    QTimer *found = console.mainwinState.timers.find(name);
-    if (!found)
-        return;
-    if (enabled)
-        found->start(interval);
-    else
-        found->stop();
-}
 
 void BoxHelpTimer_Timer(Console &console)
 {

@@ -4,12 +4,14 @@
 
 #include "core/console.h"
 #include "core/main_caption.h"
+#include "core/main_windows_state.h"
 #include "mainwin/hand_box_form.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
+#include "mainwin/status_bar.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
+#include "texts/window_texts.h"
 
 ConsoleWindow ActiveConsoleWindow(const Console &console)
 {
@@ -72,6 +74,14 @@ void ShowMainCaption(Console &console)
                                                + QStringLiteral(")"));
 }
 
+void ShowWindowTexts(Console &console)
+{
+    SetMainCaptions(console);
+    ApplyMenuTexts(console.mainwin.MainWindow.get(), console.texts);
+    SetTeacherClassTips(console);
+    SetStatusBarTips(console);
+}
+
 void SetMainCaptions(Console &console)
 {
     if (console.mainwin.MainWindow)
@@ -79,7 +89,3 @@ void SetMainCaptions(Console &console)
     console.mainwinState.HandBoxCaption = console.texts.value("MStr_ControlDesk");
 }
 
-void ShowSiteMapMenu(Console &console)
-{
-    console.mainwinState.MenuLocateMapVisible = console.options.OptZylBox;
-}

@@ -4,7 +4,7 @@
 
 #include "classes/classes.h"
 #include "core/console.h"
-#include "mainwin/main_windows_state.h"
+#include "core/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"

@@ -6,14 +6,15 @@
 
 #include "boxcmd/connect_sub.h"
 #include "classes/classes.h"
+#include "core/busy_and_focus.h"
 #include "core/console.h"
+#include "core/enter_undo_buttons.h"
+#include "core/main_windows_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "hostlink/transmission_log.h"
-#include "mainwin/busy_and_focus.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/button_panel.h"
@@ -240,18 +241,6 @@ void UndoButton_Click(Console &console)
     console.seats.controls.setFocusToKeyBox();
     if (MainForm *main = console.mainwin.MainWindow.get())
         main->TempText()->setFocus();
-    RefreshConsoleWindows(console);
-}
-
-void DisableEnterUndo(Console &console)
-{
-    MainWinState &window = console.mainwinState;
-    console.mainwin.UndoButtonEnabled = false;
-    console.mainwin.EnterButtonEnabled = false;
-    QTimer &flash = window.timers[QStringLiteral("EnterFlashTimer")];
-    flash.stop();
-    WindowTimers::setTag(flash, QString());
-    console.mainwin.EnterPictureAtRest = true;
     RefreshConsoleWindows(console);
 }
 

@@ -4,14 +4,15 @@
 #include "mainwin/main_window.h"
 
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "mainwin/console_arrangements.h"
 #include "mainwin/hand_box_form.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/seat_mouse.h"
+#include "panel/button_panel.h"
 #include "panel/panel_state.h"
 #include "platform/twips.h"
 
@@ -178,6 +179,18 @@ void ShowConsoleWindowDocked(Console &console)
         frame.Visible = f == SystemFamilyIndex;
     }
     RefreshConsoleWindows(console);
+}
+
+void ShowSettingsConsole(Console &console, int seats)
+{
+    if (seats == 80) {
+        ShowConsoleWindowDocked(console);
+        HideConsoleFrames(console);
+    } else {
+        ShowConsoleWindow(console, 64, false, true, true);
+        HidePublicButtons(console);
+        HideFunctionButtons(console);
+    }
 }
 
 void HideConsoleFrames(Console &console)

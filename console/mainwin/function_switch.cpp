@@ -2,17 +2,18 @@
 // function, quieting the hardware, entering the clicked one, and the replay
 // of a click that came while a switch was running.
 #include "mainwin/main_window.h"
+#include "rating/console_recorder.h"
 
 #include "boxcmd/connect_sub.h"
 #include "camera/camera_video.h"
 #include "classes/classes.h"
+#include "core/busy_and_focus.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/message_box.h"
 #include "core/utilities.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/transmission_log.h"
-#include "mainwin/busy_and_focus.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "modes/leave_checks.h"

@@ -1,12 +1,12 @@
 #include "mainwin/hand_box_form.h"
 
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/serial_history_form.h"
 #include "mainwin/console_arrangements.h"
 #include "mainwin/key_handling.h"
 #include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/seat_mouse.h"
 #include "mainwin/teacher_class_frame.h"

@@ -4,14 +4,15 @@
 // modes' handlers. One table per family drives one click engine; the
 // system-settings family has its own busy-guarded path.
 #include "mainwin/main_window.h"
+#include "rating/console_recorder.h"
 
 #include "classes/class_state.h"
+#include "core/busy_and_focus.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
 #include "core/utilities.h"
-#include "mainwin/busy_and_focus.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "modes/leave_checks.h"
@@ -174,30 +175,11 @@ void focusKeyCatcher(Console &console)
     RestoreKeyFocus(console);
 }
 
-// The function modes' handler of a family.
-void handle(Console &console, int f, int item, bool on)
-{
-    switch (f) {
-    case 0: HandleNullButton(console, item, on); break;
-    case 1: HandleDataAdButton(console, item, on); break;
-    case 2: HandleTuitionButton(console, item, on); break;
-    case 3: HandleExerciseButton(console, item, on, 0); break;
-    case 4: HandleBroadcastButton(console, item, on, 0); break;
-    case 5: HandleFreeMusicButton(console, item, on); break;
-    case 6: HandleExamButton(console, item, on); break;
-    case 8: HandleNetPhoneButton(console, item, on); break;
-    case 9: HandleStuffMakeButton(console, item, on); break;
-    case 10: HandleTranSysButton(console, item, on); break;
-    case 11: HandleConsoleButton(console, item, on); break;
-    default: break;
-    }
-}
-
 void switchOffIfOn(Console &console, int f, int first, int last)
 {
     for (int k = first; k <= last; ++k) {
         if (ItemButtonOn(console, f, k))
-            handle(console, f, k, false);
+            HandleItemButton(console, f, k, false);
     }
 }
 
@@ -256,19 +238,19 @@ void joinMonitoredGroup(Console &console, int f, int item, int previousItem)
 void runPattern(Console &console, int f, int item, bool on, Pattern pattern)
 {
     if (pattern == Pattern::Toggle) {
-        handle(console, f, item, on);
+        HandleItemButton(console, f, item, on);
         return;
     }
     if (!on) {
         console.core.CurrentFunctionItem = 0;
-        handle(console, f, item, false);
+        HandleItemButton(console, f, item, false);
         return;
     }
     const int previous = console.core.CurrentFunctionItem;
     if (pattern == Pattern::Exclusive && previous != 0 && previous != item)
-        handle(console, f, previous, false);
+        HandleItemButton(console, f, previous, false);
     console.core.CurrentFunctionItem = item;
-    handle(console, f, item, true);
+    HandleItemButton(console, f, item, true);
 }
 
 void clickFamilyItem(Console &console, const FamilyRules &rules, int item)

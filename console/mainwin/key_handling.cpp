@@ -6,6 +6,7 @@
 #include "classes/classes.h"
 #include "core/console.h"
 #include "core/help_message_form.h"
+#include "core/main_windows_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
 #include "core/student_seats.h"
@@ -18,7 +19,6 @@
 #include "hostlink/serial_history_form.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"
@@ -35,6 +35,7 @@
 #include "texts/key_help.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 
 #include <algorithm>
 
@@ -472,6 +473,13 @@ void Form_KeyUp(Console &console, int &keyCode, int &shift)
         actOnSeat(console, seat);
     broadcastLockKey(console, keyCode);
     RefreshConsoleWindows(console);
+}
+
+void FocusConsoleKeys(Console &console)
+{
+    MainForm *main = console.mainwin.MainWindow.get();
+    if (main && main->isVisible() && main->isEnabled())
+        main->TempText()->setFocus();
 }
 
 void PreviewConsoleKeys(Console &console, QWidget *window)

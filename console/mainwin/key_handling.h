@@ -16,6 +16,11 @@ void Form_KeyDown(Console &console, int &keyCode, int &shift);
 void Form_KeyPress(Console &console, int &character);
 void Form_KeyUp(Console &console, int &keyCode, int &shift);
 
+// The key catcher of the main window takes the keyboard focus while the
+// window is shown and enabled (the floating console has none of its own
+// yet; the main window's takes the keys in both layouts).
+void FocusConsoleKeys(Console &console);
+
 // Gives a window key preview to the handlers above (the console windows,
 // and the dialogs that pass their keys on to the main window).
 void PreviewConsoleKeys(Console &console, QWidget *window);

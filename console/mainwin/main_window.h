@@ -1,11 +1,10 @@
 #pragma once
 
-#include "mainwin/answer_summary.h"
-#include "mainwin/color_scheme.h"
-#include "mainwin/console_window.h"
+#include "core/console_window.h"
 #include "mainwin/settings_login.h"
 #include "mainwin/status_bar.h"
 #include "mainwin/teacher_class_change.h"
+#include "panel/frame_borders.h"
 
 #include <QString>
 
@@ -54,8 +53,6 @@ void WaitFunModeTimer_Timer(Console &console);
 void EnterButton_Click(Console &console);
 // Undo: drops the pending selection and restores the pending tables.
 void UndoButton_Click(Console &console);
-// Enter and Undo disabled on both consoles, the Enter flash stopped.
-void DisableEnterUndo(Console &console);
 // A selection waits for Enter (groups or teams being assigned): both Enter
 // buttons flash, unless the option turns the flash off.
 void StartEnterFlash(Console &console);
@@ -92,8 +89,11 @@ void LoadTeacherSeatLabelMode(Console &console, const QString &teacher);
 // The main caption, with the screen-broadcast lock's marker while the lock
 // is on.
 void ShowMainCaption(Console &console);
-void ShowSiteMapMenu(Console &console);
 void SetMainCaptions(Console &console);
+// The windows' own texts in the language now set: the captions, the main
+// window's menus, the teacher and class pictures' tooltips and the status
+// bar's.
+void ShowWindowTexts(Console &console);
 
 // The timers of the main window. Each tick is a function of the console;
 // the clock is the console's.
@@ -126,10 +126,6 @@ void NetPhoneTimer_Timer(Console &console);
 // The screen-edge watch of the floating console, with the pointer's screen X.
 void DispHandBoxTimer_Timer(Console &console, int screenX);
 
-// A timer of the main window by name ("CallFlashTimer", ...): started with
-// an interval, or stopped.
-void SetWindowTimer(Console &console, const QString &name, bool enabled, int interval = 0);
-
 // Lays out every console panel (selectors, public, function, item and
 // source buttons) for the seat layout in OptSiteNumber.
 void LayoutConsolePanels(Console &console);
@@ -137,6 +133,10 @@ void LayoutConsolePanels(Console &console);
 // with relayout the panels are laid out for that layout first. The
 // floating console is shown (tag "*") or hidden as show says.
 void ShowConsoleWindow(Console &console, int layout, bool relayout, bool show, bool home);
+// The console for a new seat count (64 or 80) while the system settings
+// are open: the floating console docked with only the system page, or the
+// main window's console without its public and function buttons.
+void ShowSettingsConsole(Console &console, int seats);
 
 // The floating console's window: loaded hidden at start-up (centred on
 // the main window), unloaded only at the program's end.

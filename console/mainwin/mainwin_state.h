@@ -1,10 +1,8 @@
 #pragma once
 
-#include "mainwin/console_window.h"
-#include "mainwin/selector_state.h"
-#include "mainwin/window_timers.h"
+#include "core/console_window.h"
+#include "core/console_window_state.h"
 
-#include <QRect>
 #include <QString>
 #include <QtGlobal>
 #include <QStringList>
@@ -46,13 +44,11 @@ struct SeatMouseState {
 
 // The console windows' own state (console.mainwinState). The floating
 // console is kept as state (shown tag, busy pointer, place) until its
-// window exists. The windows, their status-bar texts and the Enter and Undo
-// state most of the console reads are in mainwin/main_windows_state.h
+// window exists. What the rest of the console reads of it is its part
+// ConsoleWindowState (console.windowState); the windows, their status-bar
+// texts and the Enter and Undo state are in core/main_windows_state.h
 // (console.mainwin).
-struct MainWinState {
-    WindowTimers timers;
-
-    bool MainBusyPointer = false; // the hourglass of the busy state
+struct MainWinState : ConsoleWindowState {
     // The main window's own pointer, shown from a left press on a seat until
     // the selection is applied or dropped.
     bool MainDragPointer = false;
@@ -82,17 +78,9 @@ struct MainWinState {
     // The page the floating console's tab strips show (layouts 1 to 3).
     int ConsolePage = 1;
 
-    bool ConsolePanelsEnabled = true;
     // Teacher and class pictures and combos on both consoles (hidden on a first run).
     bool TeacherClassPanelsVisible = true;
-    // The seat-map menu item MenuLocateMap and its separator MenuLine1.
-    bool MenuLocateMapVisible = false;
 
-    // The stage-area buttons A (1) and B (2) are on; shown over the first
-    // seat of their area, in pixels of the seat map.
-    std::array<bool, 3> AreaButtonOn{};
-    std::array<bool, 3> AreaButtonVisible{};
-    std::array<QRect, 3> AreaButtonBounds{};
     // The help blink: the help frames show in this phase.
     bool HelpBlinkPhase = false;
 
@@ -104,22 +92,4 @@ struct MainWinState {
     bool ConsoleRightClickToggle = true;
     int RightClickEnter = 1;
 
-    // Video monitoring of a seat is running.
-    bool VideoSpyOn = false;
-
-    // The line colours the colour scheme last gave the console frames of
-    // both windows; until it first runs the frames keep their own border.
-    bool FrameBordersApplied = false;
-    qint32 FrameDarkLineColor = 0;
-    qint32 FrameLightLineColor = 0;
-
-    // The seat whose hover hint the status bar shows; -1 none.
-    int HintSeat = -1;
-
-    // The level the system-settings login granted (1 to 3; 0 none) and
-    // whether it opens the options dialog with all pages.
-    int SettingsLoginLevel = 0;
-    bool AdvancedRights = false;
-
-    SelectorState selectors;
 };

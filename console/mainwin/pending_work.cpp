@@ -3,12 +3,13 @@
 #include "classes/roll_call.h"
 #include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/message_box.h"
 #include "exam/exam_state.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "rating/console_recording.h"
 #include "rating/rating_state.h"
+#include "records/bonus_sheet.h"
 #include "records/class_records.h"
 
 namespace {

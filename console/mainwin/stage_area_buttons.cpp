@@ -1,7 +1,7 @@
 #include "mainwin/stage_area_buttons.h"
 
 #include "core/console.h"
-#include "mainwin/main_windows_state.h"
+#include "core/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/public_button_clicks.h"
 #include "platform/stored_color.h"

@@ -1,10 +1,10 @@
 #include "mainwin/teacher_class_frame.h"
 
 #include "core/console.h"
-#include "mainwin/color_scheme.h"
-#include "mainwin/main_windows_state.h"
+#include "core/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/teacher_class_change.h"
+#include "panel/frame_borders.h"
 #include "panel/panel_state.h"
 #include "platform/twips.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwin/console_window.h"
+#include "core/console_window.h"
 
 #include <QFrame>
 

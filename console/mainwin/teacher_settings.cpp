@@ -4,7 +4,7 @@
 #include "mainwin/main_window.h"
 
 #include "core/console.h"
-#include "mainwin/main_windows_state.h"
+#include "core/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seatmap_state.h"

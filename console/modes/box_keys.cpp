@@ -10,7 +10,6 @@
 #include "hostlink/command_frame.h"
 #include "hostlink/host_reply.h"
 #include "hostlink/transmission_log.h"
-#include "mainwin/main_window.h"
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"
 #include "panel/button_panel.h"
@@ -58,7 +57,7 @@ void rushAnswer(Console &c, int seat)
         c.modes.RushAnswerOn = false;
     }
     if (changed)
-        EnterButton_Click(c);
+        c.requests.enterClick(c);
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 // stops the program's current action.
 #include "modes/function_modes.h"
 
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/utilities.h"
-#include "mainwin/busy_and_focus.h"
 #include "modes/external_programs.h"
 #include "modes/item_marks.h"
 

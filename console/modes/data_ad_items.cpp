@@ -8,11 +8,10 @@
 #include "classes/class_state.h"
 #include "classes/classes.h"
 #include "core/active_seats.h"
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/utilities.h"
 #include "hostlink/transmission_log.h"
-#include "mainwin/busy_and_focus.h"
-#include "mainwin/main_window.h"
 #include "modes/external_programs.h"
 #include "modes/item_marks.h"
 #include "modes/modes_state.h"
@@ -20,6 +19,7 @@
 #include "panel/panel_state.h"
 #include "rating/console_recording.h"
 #include "records/class_records.h"
+#include "records/roll_call_window.h"
 #include "seatfaces/seat_views.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_table_ops.h"
@@ -83,7 +83,7 @@ bool endRollCall(Console &c)
     WriteSeatAllocationRecord(c);
     ConnectSub::SetBoxCallEnable(c, false);
     UnloadCallIcons(c);
-    ShowStatusHint(c, NoHint);
+    c.requests.statusHint(c, NoHint, 0);
     SetSourceButtonMode(c, NoSource);
     ClearSeatOperFlags(c);
     if (m.ItemModeClosing)
@@ -133,7 +133,7 @@ void startRollCall(Console &c)
     }
     LoadCallIcons(c);
     RefreshSeatMap(c, DataAdFunction, RollCallItem);
-    ShowStatusHint(c, RollCallHint);
+    c.requests.statusHint(c, RollCallHint, 0);
     LayoutSourceButtons(c, 0, TeacherOnly);
     SetSourceButtonTips(c);
     SetSourceButtonMode(c, TeacherOnly);

@@ -13,6 +13,7 @@
 #include "classes/teacher_files.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
+#include "exam/answer_summary.h"
 #include "exam/exam_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"

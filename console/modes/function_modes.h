@@ -43,6 +43,10 @@ void ShowAreaButtons(Console &console, bool visible);
 
 // --- Item handlers: on for an unmarked button, off for a marked one ---
 
+// The handler of function 0 to 11 (not the system settings) for one of its
+// item buttons.
+void HandleItemButton(Console &console, int function, int item, bool on);
+
 // The five buttons of no function: the monitoring cycle, its pause, the
 // content-PC view and the remote control of the monitored student, and the
 // intercom.

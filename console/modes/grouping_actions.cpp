@@ -4,6 +4,7 @@
 // flags whether it starts or ends a grouping; the patterns, the hand-made
 // completions and the dialogs are the classes subsystem's.
 #include "modes/function_modes.h"
+#include "rating/console_recorder.h"
 
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/service_commands.h"
@@ -11,13 +12,13 @@
 #include "classes/class_state.h"
 #include "classes/classes.h"
 #include "classes/teacher_files.h"
+#include "core/busy_and_focus.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/utilities.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/transmission_log.h"
-#include "mainwin/busy_and_focus.h"
 #include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
 #include "modes/item_marks.h"
 #include "modes/modes_state.h"
 #include "netbox/network_boxes.h"

@@ -3,10 +3,10 @@
 // is the current one while its window is open and goes off afterwards.
 #include "modes/function_modes.h"
 
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/utilities.h"
 #include "coursework/coursework_audio.h"
-#include "mainwin/busy_and_focus.h"
 #include "modes/item_marks.h"
 #include "netbox/network_boxes.h"
 #include "rating/console_recording.h"

@@ -5,7 +5,7 @@
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
-#include "mainwin/main_window.h"
+#include "core/window_timers.h"
 #include "modes/item_dialogs.h"
 #include "modes/item_marks.h"
 #include "modes/modes_state.h"

@@ -4,11 +4,11 @@
 #include "modes/function_modes.h"
 
 #include "boxcmd/source_table.h"
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/utilities.h"
-#include "mainwin/busy_and_focus.h"
-#include "mainwin/main_window.h"
+#include "core/window_timers.h"
 #include "modes/item_marks.h"
 #include "modes/modes_state.h"
 #include "panel/button_panel.h"
@@ -56,7 +56,7 @@ Pressed switchRecordingSources(Console &c, bool on)
         pressed.source = source;
     }
     if (c.panel.MOutButtonOn != on) {
-        MOutButton_Click(c);
+        c.requests.moutClick(c);
         pressed.monitorOut = true;
     }
     return pressed;
@@ -67,7 +67,7 @@ void undo(Console &c, const Pressed &pressed)
     if (pressed.source > 0)
         SelectSourceTeaching(c, pressed.source);
     if (pressed.monitorOut)
-        MOutButton_Click(c);
+        c.requests.moutClick(c);
 }
 
 void releaseItem(Console &c, const RecorderItem &kind)

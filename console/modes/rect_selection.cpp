@@ -3,11 +3,10 @@
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/source_table.h"
 #include "core/console.h"
+#include "core/console_window_state.h"
+#include "core/main_windows_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
-#include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
-#include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "modes/rect_selection_steps.h"
 #include "panel/button_panel.h"
@@ -58,10 +57,10 @@ void ApplySeatRect(Console &console, int startSeat, int endSeat)
     default: break;
     }
     CheckEnterUndoState(console);
-    if (console.modes.BroadcastAssigning || console.modes.ExerciseAssigning)
+    if (console.modeFlags.BroadcastAssigning || console.modeFlags.ExerciseAssigning)
         return;
     if (console.mainwin.UndoButtonEnabled)
-        EnterButton_Click(console);
+        console.requests.enterClick(console);
 }
 
 namespace rect_steps {
@@ -106,7 +105,7 @@ void quietStop(Console &console)
 
 bool videoSpyRefuses(Console &console, const SeatBlock &block)
 {
-    if (!console.mainwinState.VideoSpyOn || !console.options.OptStudentMoveCcd || block.isOneSeat())
+    if (!console.windowState.VideoSpyOn || !console.options.OptStudentMoveCcd || block.isOneSeat())
         return false;
     refusal(console, console.texts.value("MStr_VodeoSpyMax_1") + QStringLiteral("1") +
                          console.texts.value("MStr_VodeoSpyMax_2"));
@@ -115,7 +114,7 @@ bool videoSpyRefuses(Console &console, const SeatBlock &block)
 
 void videoSpyRelease(Console &console, const std::function<void(int)> &redraw)
 {
-    if (!console.mainwinState.VideoSpyOn || !console.options.OptStudentMoveCcd)
+    if (!console.windowState.VideoSpyOn || !console.options.OptStudentMoveCcd)
         return;
     const int last = std::min(console.core.GridRows * console.core.GridCols, MaxSeats);
     for (int seat = 1; seat <= last; ++seat) {

@@ -4,16 +4,16 @@
 #include "boxcmd/source_table.h"
 #include "core/active_seats.h"
 #include "core/console.h"
+#include "core/console_window_state.h"
+#include "core/enter_undo_buttons.h"
+#include "core/main_windows_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
-#include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
-#include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
-#include "modes/modes_state.h"
 #include "modes/rect_selection_steps.h"
 #include "seatfaces/label_mode.h"
 #include "seatfaces/seat_views.h"
+#include "seatmap/mode_flags.h"
 #include "seatmap/seat_checks.h"
 
 #include <QTimer>
@@ -110,7 +110,7 @@ RemoteStep chooseRemoteSeat(Console &console, const SeatBlock &block, int s)
         if (seats.PendingFlag8[seat].New && !seats.PendingFlag8[seat].Committed)
             chosen = seat;
     }
-    QTimer &blink = console.mainwinState.timers[QStringLiteral("StudOperTimer")];
+    QTimer &blink = console.windowState.timers[QStringLiteral("StudOperTimer")];
     auto releaseChosen = [&](bool pendingView) {
         if (chosen != 0)
             release(console, chosen, seats.PendingFlag8,
@@ -159,7 +159,7 @@ void commitRemoteSeat(Console &console)
     const int before = FindSeatByFlag7(console, -1);
     const int after = FindSeatByFlag7(console, 0);
     if (console.mainwin.UndoButtonEnabled)
-        EnterButton_Click(console);
+        console.requests.enterClick(console);
     if (before > 0)
         seats.PendingTalk[before].New = false;
     if (after > 0)
@@ -170,7 +170,7 @@ void commitRemoteSeat(Console &console)
     DrawSeatsTuition(console, after, true);
     const int item = console.core.CurrentFunctionItem;
     console.core.CurrentFunctionItem = 0;
-    EnterButton_Click(console);
+    console.requests.enterClick(console);
     console.core.CurrentFunctionItem = item;
 }
 
@@ -283,7 +283,7 @@ void SelectRectTeaching(Console &console, const SeatBlock &block)
             case 16:
             case 17: toggle(seats.PendingTalk[seat]); break;
             case 8:
-                if (console.modes.RecWindowTab == 0)
+                if (console.modeFlags.RecWindowTab == 0)
                     toggle(seats.PendingTalk[seat]);
                 break;
             default: break;
@@ -311,7 +311,7 @@ void SelectRectExam(Console &console, const SeatBlock &block)
     if (item == 0)
         networkTalkStep(console);
     if (item == 9 || item == 10) {
-        if (!block.isOneSeat() || console.modes.RecWindowRecording == 0) {
+        if (!block.isOneSeat() || console.modeFlags.RecWindowRecording == 0) {
             quietStop(console);
             return;
         }
@@ -371,7 +371,7 @@ void SelectRectTranSys(Console &console, const SeatBlock &block)
         }
         takeOverFlag(console, seats.PendingFlag10, s, LabelCheck::None, DrawSeatsTranSys);
     }
-    if (console.modes.PhoneTalkFlag) {
+    if (console.modeFlags.PhoneTalkFlag) {
         if (!block.isOneSeat()) {
             refusalKey(console, "MStr_OnlySelectOneSite");
             return;

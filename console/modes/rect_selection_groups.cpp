@@ -3,14 +3,13 @@
 #include "boxcmd/source_table.h"
 #include "classes/classes.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
-#include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
-#include "modes/modes_state.h"
 #include "modes/rect_selection_steps.h"
 #include "panel/panel_state.h"
 #include "seatfaces/seat_views.h"
+#include "seatmap/mode_flags.h"
 
 #include <QSet>
 
@@ -68,7 +67,7 @@ void settleGroupSeat(Console &console, int seat, qint32 groupColor)
 void commitGroupMode(Console &console, bool modeChosen)
 {
     if (modeChosen && console.mainwin.UndoButtonEnabled)
-        EnterButton_Click(console);
+        console.requests.enterClick(console);
 }
 
 // A seat picked for the group or team being formed, or put back.
@@ -110,8 +109,8 @@ bool netPhoneJoinOn(const Console &console)
 void SelectRectExercise(Console &console, const SeatBlock &dragged)
 {
     SeatTablesState &seats = console.seats;
-    const ModeState &modes = console.modes;
-    if (console.modes.ExercisePlan == 0) {
+    const ModeFlags &modes = console.modeFlags;
+    if (console.modeFlags.ExercisePlan == 0) {
         SelectRectTeams(console, dragged.x1, dragged.y1, dragged.x2, dragged.y2, dragged.width, dragged.height);
         return;
     }
@@ -161,7 +160,7 @@ void SelectRectExercise(Console &console, const SeatBlock &dragged)
 void SelectRectBroadcast(Console &console, const SeatBlock &dragged, int startSeat)
 {
     SeatTablesState &seats = console.seats;
-    const ModeState &modes = console.modes;
+    const ModeFlags &modes = console.modeFlags;
     const bool picking = modes.BroadcastAssigning;
     if (modes.BroadcastPlan == 0 && !picking) {
         ShowMessage(console, console.texts.value("MStr_BeforeRunGroupInit"), 64, console.texts.value("MStr_Message"),

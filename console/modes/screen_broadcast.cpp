@@ -8,11 +8,10 @@
 #include "boxcmd/connect_sub.h"
 #include "camera/camera_video.h"
 #include "classes/class_state.h"
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "core/utilities.h"
-#include "mainwin/busy_and_focus.h"
-#include "mainwin/main_window.h"
 #include "modes/external_programs.h"
 #include "modes/item_marks.h"
 
@@ -64,7 +63,7 @@ void applyScreenBroadcast(Console &c, const ScreenBroadcast &kind, bool on)
         releaseRemoteControl(c);
     const int item = c.core.CurrentFunctionItem;
     c.core.CurrentFunctionItem = kind.commitItem;
-    EnterButton_Click(c);
+    c.requests.enterClick(c);
     c.core.CurrentFunctionItem = item;
 }
 

@@ -1,7 +1,6 @@
 // Small resets that the function switch shares with the items of other
 // functions.
 #include "modes/function_modes.h"
-#include "modes/seat_releases.h"
 
 #include "core/console.h"
 #include "core/seat_tables_state.h"
@@ -30,20 +29,6 @@ void ClearSeatFlagSetA(Console &console)
 void ClearSeatFlagSetB(Console &console)
 {
     clearColumn(console, &SeatTablesState::PendingFlag11, &SeatInfoRow::Joined);
-}
-
-void ReleaseCommittedSeats(Console &console, PendingColumn<bool> SeatTablesState::*column, bool SeatInfoRow::*cell,
-                           void (*drawSeat)(Console &, int, bool))
-{
-    SeatTablesState &seats = console.seats;
-    for (int seat = 1; seat <= MaxSeats; ++seat) {
-        SeatInfoRow &row = seats.SeatInfo[size_t(seat)];
-        if (!row.Active || !(seats.*column)[size_t(seat)].Committed)
-            continue;
-        (seats.*column)[size_t(seat)] = {};
-        row.*cell = false;
-        drawSeat(console, seat, false);
-    }
 }
 
 void ResetTeacherDigRec(Console &console)

@@ -6,7 +6,10 @@
 #include "boxcmd/connect_sub.h"
 #include "camera/camera_state.h"
 #include "camera/camera_video.h"
+#include "core/busy_and_focus.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
+#include "core/console_window_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
@@ -14,9 +17,6 @@
 #include "hostlink/delay_time_form.h"
 #include "hostlink/host_port.h"
 #include "interpreter/audio_routing.h"
-#include "mainwin/busy_and_focus.h"
-#include "mainwin/main_windows_state.h"
-#include "mainwin/mainwin_state.h"
 #include "modes/item_marks.h"
 #include "netbox/network_boxes.h"
 #include "options/options_dialogs.h"
@@ -68,7 +68,7 @@ void openOptions(Console &c)
         information(c, "MStr_SiteLocateSetNoFinish");
     else if (locate == 3)
         information(c, "MStr_NoSetSiteLocate");
-    if (c.mainwinState.AdvancedRights)
+    if (c.windowState.AdvancedRights)
         ShowAdvanceOptionForm(c);
     else
         ShowPartOptionForm(c);

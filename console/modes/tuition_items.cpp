@@ -9,20 +9,20 @@
 #include "boxcmd/service_commands.h"
 #include "boxcmd/source_table.h"
 #include "camera/camera_video.h"
+#include "core/busy_and_focus.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
+#include "core/console_window_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "hostlink/hostlink_state.h"
-#include "mainwin/busy_and_focus.h"
 #include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
-#include "mainwin/mainwin_state.h"
 #include "modes/external_programs.h"
 #include "modes/intercom.h"
 #include "modes/item_marks.h"
 #include "modes/modes_state.h"
-#include "modes/seat_releases.h"
+#include "seatmap/seat_releases.h"
 #include "panel/panel_state.h"
 #include "recorders/box_recorders.h"
 #include "seatfaces/seat_views.h"
@@ -219,9 +219,9 @@ void rushAnswer(Console &c, bool on)
         return;
     ClearHelpQueue(c);
     ConnectSub::ClearBoxCall(c, 0);
-    if (!c.mainwinState.VideoSpyOn)
+    if (!c.windowState.VideoSpyOn)
         VideoSpyButton_Click(c);
-    if (!c.mainwinState.VideoSpyOn) {
+    if (!c.windowState.VideoSpyOn) {
         endItem(c, RushAnswerItem);
         m.RushAnswerOn = false;
     }

@@ -4,8 +4,8 @@
 
 #include "camera/camera_video.h"
 #include "core/console.h"
+#include "core/console_window_state.h"
 #include "core/seat_tables_state.h"
-#include "mainwin/mainwin_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
 #include "seatmap/seatmap_state.h"
@@ -50,7 +50,7 @@ void ShowVideoSpyButton(Console &console, int function)
 
 void ResetVideoSpyButton(Console &console)
 {
-    console.mainwinState.VideoSpyOn = false;
+    console.windowState.VideoSpyOn = false;
     // The click reads the mark of either console: both lose it.
     for (const PanelWindow window : BothWindows) {
         MarkedButton &spy = console.panel.window(window).VideoSpyButton;
@@ -66,7 +66,7 @@ void ShowAreaButtons(Console &console, bool visible)
     // nothing to place them on.
     if (console.seats.controls.gridCount() == 0)
         return;
-    MainWinState &window = console.mainwinState;
+    ConsoleWindowState &window = console.windowState;
     window.AreaButtonVisible = {};
     const int seats[3] = {0, firstSeatOfArea(console, AreaA), firstSeatOfArea(console, AreaB)};
     for (int area : {AreaA, AreaB}) {

@@ -10,13 +10,13 @@
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/switch_list_builders.h"
 #include "boxcmd/team_list.h"
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/progress_form.h"
 #include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
-#include "mainwin/busy_and_focus.h"
 #include "netbox/text_links.h"
 
 #include <map>

@@ -1,9 +1,9 @@
 #include "options/advance_option_form.h"
 
 #include "core/console.h"
+#include "core/option_window.h"
 #include "core/utilities.h"
 #include "options/advance_option_table.h"
-#include "options/option_window.h"
 #include "platform/twips.h"
 #include "texts/window_texts.h"
 

@@ -1,7 +1,7 @@
 #include "options/advance_option_rules.h"
 
 #include "core/console.h"
-#include "mainwin/mainwin_state.h"
+#include "core/console_window_state.h"
 #include "options/advance_option_table.h"
 #include "options/option_rule_calls.h"
 #include "options/shared_option_rules.h"
@@ -14,7 +14,7 @@ using namespace option_rules;
 bool countsLocked(const OptionDialogModel &model, int)
 {
     const Console &console = model.console();
-    const int level = console.mainwinState.SettingsLoginLevel;
+    const int level = console.windowState.SettingsLoginLevel;
     return !console.options.OptBackupPending && level != 1 && level != 2;
 }
 

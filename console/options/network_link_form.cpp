@@ -1,9 +1,9 @@
 #include "options/network_link_form.h"
 
 #include "core/console.h"
+#include "core/option_window.h"
 #include "core/settings_files.h"
 #include "core/utilities.h"
-#include "options/option_window.h"
 #include "options/options_dialogs.h"
 #include "panel/panel_settings_files.h"
 #include "platform/twips.h"

@@ -6,13 +6,17 @@
 // before it with their new values and the later ones still with the old.
 #include "options/option_ok.h"
 #include "options/option_rule_calls.h"
+#include "rating/rec_quality.h"
 
 
 #include "boxcmd/connect_sub.h"
 #include "camera/camera_settings_files.h"
 #include "classes/classes.h"
+#include "core/busy_and_focus.h"
 #include "core/companion_program.h"
 #include "core/console.h"
+#include "core/console_look.h"
+#include "core/console_window_state.h"
 #include "core/damaged_files.h"
 #include "core/file_helpers.h"
 #include "core/message_box.h"
@@ -29,12 +33,6 @@
 #include "hostlink/link_delays.h"
 #include "hostlink/serial_history_form.h"
 #include "interpreter/audio_routing.h"
-#include "mainwin/busy_and_focus.h"
-#include "mainwin/main_form.h"
-#include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
-#include "mainwin/mainwin_state.h"
-#include "mainwin/status_bar.h"
 #include "options/advance_option_table.h"
 #include "options/option_record_dialog.h"
 #include "options/options_state.h"
@@ -73,8 +71,8 @@ public:
     {
         console.seatmap.RedrawLock = true;
         pause(console.hostlink.ReceiveTimer.get());
-        pause(console.mainwinState.timers.find(QStringLiteral("BoxHelpTimer")));
-        pause(console.mainwinState.timers.find(QStringLiteral("ZylSpyTimer")));
+        pause(console.windowState.timers.find(QStringLiteral("BoxHelpTimer")));
+        pause(console.windowState.timers.find(QStringLiteral("ZylSpyTimer")));
     }
     ~SeatDrawingPause()
     {
@@ -158,13 +156,10 @@ void OkSequence::language()
     o.OptTextLang = quint8(code);
     ApplyMessageTexts(c, code);
     c.runtime.ExamLetterMode = code == 2;
-    SetMainCaptions(c);
-    ApplyMenuTexts(c.mainwin.MainWindow.get(), c.texts);
-    SetTeacherClassTips(c);
+    c.requests.windowTexts(c);
     SetPublicButtonTips(c);
     SetItemButtonTips(c);
     SetSourceButtonTips(c);
-    SetStatusBarTips(c);
 }
 
 void OkSequence::boxNumber()
@@ -224,15 +219,7 @@ void OkSequence::seatCount()
         return;
     seatSetupCleared = true;
     seatDrawingPause.emplace(c);
-    // The console for the new count, still in its system-settings form.
-    if (seats == 80) {
-        ShowConsoleWindowDocked(c);
-        HideConsoleFrames(c);
-    } else {
-        ShowConsoleWindow(c, 64, false, true, true);
-        HidePublicButtons(c);
-        HideFunctionButtons(c);
-    }
+    c.requests.settingsConsole(c, seats);
     // The colours go back to their defaults in memory only; the saved ones
     // return at the next start.
     if (steps.seatCountResetsColours)
@@ -281,7 +268,7 @@ void OkSequence::seatFilesReset()
 {
     if (!seatSetupCleared)
         return;
-    ShowStatusHint(c, 13);
+    c.requests.statusHint(c, 13, 0);
     SetBusyState(c, false);
     SetSettingsFilesAside(c, seatSetupPaths(c));
     LoadBoxCodes(c);
@@ -293,19 +280,12 @@ void OkSequence::seatFilesReset()
     LoadSelfDefBlockTeam(c);
     LoadSiteLineColor(c);
     SetBusyState(c, true);
-    ShowStatusHint(c, 1);
+    c.requests.statusHint(c, 1, 0);
 }
 
 void OkSequence::captions()
 {
-    SetMainCaptions(c);
-    if (!c.core.ScreenBroadcastLock || !c.mainwin.MainWindow)
-        return;
-    QString lock = c.texts.value("MStr_LockScreenBroadcast");
-    if (lock.endsWith(QLatin1Char('.')))
-        lock.chop(1);
-    MainForm &main = *c.mainwin.MainWindow;
-    main.setWindowTitle(main.windowTitle() + QStringLiteral(" (") + lock + QStringLiteral(")"));
+    c.requests.mainCaption(c);
 }
 
 void OkSequence::saveAndCompare()
@@ -313,7 +293,7 @@ void OkSequence::saveAndCompare()
     // The file still on disk is the record before this OK.
     const bool copied = BackupOptionFile(c);
     SaveAdvanceOptions(c);
-    SetStatusBarFont(c);
+    c.requests.statusBarFont(c);
     if (copied)
         CheckOptionFileChanged(c);
 }
@@ -461,7 +441,7 @@ void OkSequence::run()
     layOutConsole();
     seatDrawingPause.reset();
     RefreshSeatMap(c, 0, 0);
-    ShowStatusHint(c, 17, c.mainwinState.SettingsLoginLevel);
+    c.requests.statusHint(c, 17, c.windowState.SettingsLoginLevel);
     LoadNetwork(c);
     SetPublicButtonTips(c);
 

@@ -1,11 +1,11 @@
 #include "options/option_record_form.h"
 
 #include "core/console.h"
+#include "core/option_window.h"
 #include "core/utilities.h"
 #include "options/advance_option_table.h"
 #include "options/option_ok.h"
 #include "options/option_record_dialog.h"
-#include "options/option_window.h"
 #include "options/options_state.h"
 #include "platform/text_fit.h"
 #include "texts/window_texts.h"

@@ -1,10 +1,9 @@
 #include "options/teach_type_select_form.h"
 
 #include "core/console.h"
+#include "core/main_windows_state.h"
+#include "core/option_window.h"
 #include "core/utilities.h"
-#include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
-#include "options/option_window.h"
 #include "options/options_dialogs.h"
 #include "platform/twips.h"
 
@@ -26,7 +25,7 @@ TeachTypeSelectForm::TeachTypeSelectForm(Console &console)
     // Centred on the main window: at start-up, before it shows, on the
     // place and size it has been given already; on the screen only when
     // there is none. Either way its title stays on the screen.
-    const auto &main = console.mainwin.MainWindow;
+    const QWidget *main = console.core.MainWindowWidget.data();
     const QScreen *screen = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
     const QRect desk = screen ? screen->availableGeometry() : QRect();
     const QRect area = !main || main->geometry().isEmpty() ? desk

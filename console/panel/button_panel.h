@@ -31,13 +31,6 @@ int CountMarkedSeats(const Console &console);
 // Enter and Undo are disabled and the Enter flash stops once no seat is
 // marked any more.
 void CheckEnterUndoState(Console &console);
-// Before a function switch (-1) or a recorder item of teaching, group
-// exercise or the phone (2, 3, 8): asks whether the console's own
-// recording may be interrupted or its unsaved recording given up; true to
-// go on.
-bool ConfirmModeChange(Console &console, int function);
-// Empties the texts the audio-list window keeps between its openings.
-void ClearAudioListText(Console &console);
 
 // ---- Function buttons ----
 
@@ -129,11 +122,3 @@ void SelectSourceFree(Console &console, int button);
 void SelectSourceExam(Console &console, int button);
 void SelectSourceStuff(Console &console, int button);
 void SelectSourceTranSys(Console &console, int button);
-
-// ---- Record-quality list ----
-
-// RecQualityTable from OptBetterRec; a quality that is not offered (or no
-// quality 1 to 16 at all) becomes 12; then ApplyRecQuality.
-void BuildRecQualityList(Console &console);
-// The recorder's rate, bits and channels from OptRecQuality.
-void ApplyRecQuality(Console &console);

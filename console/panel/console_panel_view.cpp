@@ -1,11 +1,10 @@
 #include "panel/console_panel_view.h"
 
 #include "core/console.h"
-#include "mainwin/color_scheme.h"
-#include "mainwin/main_windows_state.h"
-#include "mainwin/mainwin_state.h"
-#include "mainwin/seat_mouse.h"
+#include "core/console_window_state.h"
+#include "core/main_windows_state.h"
 #include "panel/button_panel.h"
+#include "panel/frame_borders.h"
 #include "panel/panel_state.h"
 #include "platform/stored_color.h"
 #include "platform/twips.h"
@@ -139,7 +138,7 @@ private:
 // draw no border of their own.
 void takeSchemeBorder(const Console &console, QFrame *frame)
 {
-    const QFrame::Shape shape = console.mainwinState.FrameBordersApplied ? QFrame::NoFrame : QFrame::Panel;
+    const QFrame::Shape shape = console.windowState.FrameBordersApplied ? QFrame::NoFrame : QFrame::Panel;
     if (frame->frameShape() != shape)
         frame->setFrameShape(shape);
 }
@@ -317,7 +316,7 @@ protected:
         return QWidget::event(e);
     }
 
-    void mouseMoveEvent(QMouseEvent *) override { ConsoleFrame_MouseMove(console_); }
+    void mouseMoveEvent(QMouseEvent *) override { console_.requests.frameMouseMove(console_); }
 
     void mousePressEvent(QMouseEvent *e) override
     {
@@ -334,7 +333,7 @@ private:
     {
         CanvasPicture now;
         now.buttons = buttons();
-        now.bordersApplied = console_.mainwinState.FrameBordersApplied;
+        now.bordersApplied = console_.windowState.FrameBordersApplied;
         if (now.bordersApplied)
             now.borderLines = FrameBorderLines(console_, ConsoleWindow(window_), borderFrameOf(kind_, family_));
         return now;
@@ -394,7 +393,7 @@ public:
                         std::max(content, frame.Height) - border);
         // The busy state disables the main window's frames but for the
         // system items; the floating console only shows its hourglass.
-        setEnabled(window_ == PanelWindow::HandBox || console_.mainwinState.ConsolePanelsEnabled
+        setEnabled(window_ == PanelWindow::HandBox || console_.windowState.ConsolePanelsEnabled
                    || (kind_ == PanelFrameKind::Item && family_ == 99));
         setVisible(frame.Visible);
         canvas_->refresh();
@@ -444,7 +443,7 @@ ConsolePanelView::~ConsolePanelView() = default;
 void ConsolePanelView::press(PanelFrameKind kind, int family, int index, int mouseButton)
 {
     emit buttonPressed(kind, family, index);
-    PressPanelButton(console_, window_, kind, family, index, mouseButton);
+    console_.requests.pressButton(console_, window_, kind, family, index, mouseButton);
     // The handler may have switched buttons or frames: show it at once.
     sync();
 }

@@ -50,9 +50,3 @@ std::vector<DrawnButton> FrameButtons(const Console &console, PanelWindow window
                                       int family = 0);
 // The frame's place and size (pixels of the window).
 const PanelFrame &FrameOf(const Console &console, PanelWindow window, PanelFrameKind kind, int family = 0);
-
-// A press on a shown button of a console window's frame, handed to the
-// window's handler of that button; mouseButton 1 is the left button, 2 the
-// right one (only the source panel's buttons take the right button).
-void PressPanelButton(Console &console, PanelWindow window, PanelFrameKind kind, int family, int index,
-                      int mouseButton);

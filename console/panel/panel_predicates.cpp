@@ -4,16 +4,12 @@
 
 #include "core/class_roster.h"
 #include "core/console.h"
-#include "core/message_box.h"
+#include "core/enter_undo_buttons.h"
 #include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "exam/exam_state.h"
-#include "interpreter/interpreter_state.h"
-#include "mainwin/busy_and_focus.h"
-#include "mainwin/main_window.h"
-#include "modes/modes_state.h"
 #include "panel/panel_state.h"
-#include "rating/rating_state.h"
+#include "seatmap/mode_flags.h"
 
 #include <algorithm>
 
@@ -47,7 +43,7 @@ bool HasAnyBoxCode(const Console &console)
 
 bool IsBoxCallAllowed(const Console &console)
 {
-    const ModeState &modes = console.modes;
+    const ModeFlags &modes = console.modeFlags;
     const bool rollCallItem = console.core.CurrentFunction == 1 && console.core.CurrentFunctionItem == 1;
     bool allowed = console.roster.BoxHelpMode ? (console.core.CurrentFunction != 1 || rollCallItem) : rollCallItem;
     if (modes.BroadcastAssigning || modes.ExerciseAssigning)
@@ -77,27 +73,4 @@ void CheckEnterUndoState(Console &console)
             return;
     }
     DisableEnterUndo(console);
-}
-
-bool ConfirmModeChange(Console &console, int /*function*/)
-{
-    RatingState &rating = console.rating;
-    const QString caption = console.texts.value("MStr_Message");
-    bool goOn = true;
-    if (rating.RecorderState == 5 && !console.options.OptWinRecorder) {
-        // Stopping the recording is the caller's business.
-        RestoreKeyFocus(console);
-        goOn = ShowMessage(console, console.texts.value("MStr_NowRecording"), 65, caption, true) == MsgOk;
-    } else if (rating.RecordingUnsaved) {
-        goOn = ShowMessage(console, console.texts.value("MStr_AbandonRecData"), 68, caption, true) == MsgOk;
-        if (goOn)
-            rating.RecordingUnsaved = false;
-    }
-    RestoreKeyFocus(console);
-    return goOn;
-}
-
-void ClearAudioListText(Console &console)
-{
-    console.interpreter.MusicMapTexts.fill(QString());
 }

@@ -1,7 +1,7 @@
 #include "panel/slot_layout.h"
 
 #include "core/console.h"
-#include "mainwin/mainwin_state.h"
+#include "core/console_window_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
 
@@ -19,7 +19,7 @@ PanelInputs panelInputs(const Console &console)
     PanelInputs in{console.options};
     in.PellarPresent = console.runtime.PellarPresent;
     in.TeachType = console.runtime.TeachType;
-    in.AdvancedRights = console.mainwinState.AdvancedRights;
+    in.AdvancedRights = console.windowState.AdvancedRights;
     in.HasAnyBoxCode = HasAnyBoxCode(console);
     in.NullModeTeaching = readsTrue(console.options.OptNullModeTeaching);
     return in;

@@ -2,8 +2,8 @@
 
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/option_window.h"
 #include "core/utilities.h"
-#include "options/option_window.h"
 #include "rating/audio_file_session.h"
 
 #include <QApplication>

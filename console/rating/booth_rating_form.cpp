@@ -4,8 +4,6 @@
 #include "core/utilities.h"
 #include "exam/exam_dialog_style.h"
 #include "exam/export_button.h"
-#include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "platform/folder_list_box.h"
 #include "platform/twips.h"
 #include "rating/booth_rating_dialog.h"
@@ -71,7 +69,7 @@ QString tip(const Console &c, const char *key)
 } // namespace
 
 BoothRatingForm::BoothRatingForm(Console &console, BoothKind kind, const QString &name, const QString &caption)
-    : RatingWindow(console, name, caption, console.mainwin.MainWindow.get()),
+    : RatingWindow(console, name, caption, console.core.MainWindowWidget.data()),
       rules_(std::make_unique<BoothRatingDialog>(console, kind, [this](int item) { moveFocus(item); }))
 {
     connect(pathDir_, &FolderListBox::folderClicked, this,

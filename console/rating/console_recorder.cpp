@@ -3,6 +3,7 @@
 #include "boxcmd/recorder_run.h"
 #include "boxcmd/source_table.h"
 #include "classes/teacher_files.h"
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/file_helpers.h"
 #include "core/message_box.h"
@@ -10,8 +11,6 @@
 #include "core/seat_tables_state.h"
 #include "core/settings_file_names.h"
 #include "core/utilities.h"
-#include "mainwin/busy_and_focus.h"
-#include "mainwin/main_window.h"
 #include "modes/function_modes.h"
 #include "modes/item_marks.h"
 #include "panel/button_panel.h"
@@ -116,7 +115,7 @@ void switchOnControlPc(Console &c)
     if (!MusicButtonOn(c, k))
         SelectSourceTeaching(c, k);
     if (!c.panel.MOutButtonOn)
-        MOutButton_Click(c);
+        c.requests.moutClick(c);
 }
 
 // The seats that can be recorded: someone hears the teacher or a source is
@@ -539,4 +538,22 @@ void Recorder_Unload(Console &c)
     RecorderClass &recorder = WaveRecorder(c);
     recorder.sStop();
     recorder.sClose();
+}
+
+bool ConfirmModeChange(Console &console, int /*function*/)
+{
+    RatingState &rating = console.rating;
+    const QString caption = console.texts.value("MStr_Message");
+    bool goOn = true;
+    if (rating.RecorderState == 5 && !console.options.OptWinRecorder) {
+        // Stopping the recording is the caller's business.
+        RestoreKeyFocus(console);
+        goOn = ShowMessage(console, console.texts.value("MStr_NowRecording"), 65, caption, true) == MsgOk;
+    } else if (rating.RecordingUnsaved) {
+        goOn = ShowMessage(console, console.texts.value("MStr_AbandonRecData"), 68, caption, true) == MsgOk;
+        if (goOn)
+            rating.RecordingUnsaved = false;
+    }
+    RestoreKeyFocus(console);
+    return goOn;
 }

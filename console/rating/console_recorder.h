@@ -10,6 +10,12 @@ class Console;
 // RecordingUnsaved) and console.rating.Wav (what the window shows). The
 // window forwards its clicks, slider and timers here and redraws.
 
+// Before a function switch (-1) or a recorder item of teaching, group
+// exercise or the phone (2, 3, 8): asks whether the console's own
+// recording may be interrupted or its unsaved recording given up; true to
+// go on.
+bool ConfirmModeChange(Console &console, int function);
+
 // The window loads: every control to its first state.
 void LoadConsoleRecorder(Console &console);
 // ButtonMode to the four buttons (and the flash stopped in modes 14, 15).

@@ -5,7 +5,6 @@
 #include "core/utilities.h"
 #include "exam/exam_dialog_style.h"
 #include "exam/export_button.h"
-#include "mainwin/status_bar.h"
 #include "platform/folder_list_box.h"
 #include "platform/stored_color.h"
 #include "platform/twips.h"
@@ -39,7 +38,7 @@ constexpr int RatingFolderColumn = 26;
 
 void clearHint(Console &console)
 {
-    ShowStatusHint(console, NoHint);
+    console.requests.statusHint(console, NoHint, 0);
 }
 
 QGroupBox *timeFrame(QWidget *parent, const QString &caption, QLabel *&label)

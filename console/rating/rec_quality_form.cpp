@@ -5,6 +5,7 @@
 #include "core/utilities.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
+#include "rating/rec_quality.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "rating/recorder_form.h"
 
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/utilities.h"
-#include "mainwin/busy_and_focus.h"
 #include "rating/console_recorder.h"
 #include "rating/rating_state.h"
 

@@ -2,7 +2,6 @@
 
 #include "core/console.h"
 #include "core/utilities.h"
-#include "mainwin/key_handling.h"
 #include "rating/rating_state.h"
 #include "rating/recorder_pictures.h"
 
@@ -61,7 +60,7 @@ RecorderWindow::RecorderWindow(Console &console, const QString &name, const Rule
     posFrame_ = timeFrame(this, t.value("MStr_WavPos"), fontSize, posLabel_);
     tempText_ = new QLineEdit(this);
     tempText_->setFixedSize(1, 1);
-    PreviewConsoleKeys(console, this);
+    console.requests.previewKeys(console, this);
 }
 
 void RecorderWindow::makeButtons(QWidget *parent)

@@ -3,7 +3,6 @@
 #include "rating/recorder_windows.h"
 
 #include "core/console.h"
-#include "modes/function_modes.h"
 #include "modes/item_marks.h"
 #include "platform/clock.h"
 #include "rating/console_recording.h"
@@ -54,9 +53,9 @@ void UnloadRecorderForm_V2(Console &console)
 void ReleaseRecorderItem(Console &console)
 {
     switch (console.core.CurrentFunction) {
-    case TuitionFunction: HandleTuitionButton(console, 4, false); break;
-    case ExerciseFunction: HandleExerciseButton(console, 5, false, 0); break;
-    case NetPhoneFunction: HandleNetPhoneButton(console, 3, false); break;
+    case TuitionFunction: console.requests.itemButton(console, TuitionFunction, 4, false); break;
+    case ExerciseFunction: console.requests.itemButton(console, ExerciseFunction, 5, false); break;
+    case NetPhoneFunction: console.requests.itemButton(console, NetPhoneFunction, 3, false); break;
     default: break;
     }
 }

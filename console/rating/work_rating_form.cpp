@@ -5,8 +5,6 @@
 #include "core/utilities.h"
 #include "exam/exam_dialog_style.h"
 #include "exam/export_button.h"
-#include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "platform/folder_list_box.h"
 #include "platform/key_codes.h"
 #include "platform/key_preview.h"
@@ -50,7 +48,7 @@ QLabel *heading(Console &console, QWidget *parent, const char *key, const QRect 
 
 WorkRatingForm::WorkRatingForm(Console &console)
     : RatingWindow(console, QStringLiteral("WorkRatingForm"), console.texts.value("MStr_DataAdItem(6)"),
-                   console.mainwin.MainWindow.get()),
+                   console.core.MainWindowWidget.data()),
       rules_(std::make_unique<WorkRatingDialog>(console, [this](int box) { moveFocus(box); }))
 {
     setFixedSize(twipsToPixels(7416), twipsToPixels(7320));

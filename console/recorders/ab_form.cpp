@@ -2,9 +2,9 @@
 
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/option_window.h"
 #include "core/utilities.h"
 #include "coursework/acc_source_browser.h"
-#include "options/option_window.h"
 #include "rating/audio_file_player_view.h"
 #include "rating/audio_file_session.h"
 #include "recorders/ab_points.h"

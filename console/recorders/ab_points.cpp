@@ -1,10 +1,10 @@
 #include "recorders/ab_points.h"
 
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/progress_form.h"
 #include "core/utilities.h"
 #include "hostlink/transmission_log.h"
-#include "mainwin/busy_and_focus.h"
 #include "recorders/box_recorders.h"
 #include "recorders/recorders_state.h"
 

@@ -5,22 +5,21 @@
 #include "core/console.h"
 #include "core/student_seats.h"
 #include "hostlink/hostlink_state.h"
-#include "modes/function_modes.h"
 #include "modes/item_marks.h"
-#include "modes/modes_state.h"
 #include "recorders/recorder_audio_buttons.h"
 #include "recorders/recorder_seats.h"
 #include "recorders/recorder_student_list.h"
 #include "recorders/recorders_state.h"
+#include "seatmap/mode_flags.h"
 
 namespace {
 
 // ---- The windows ----
 
-void broadcastItemOff(Console &c) { HandleBroadcastButton(c, 3, false, 0); }
-void tuitionItemOff(Console &c) { HandleTuitionButton(c, 7, false); }
-void examItemOff(Console &c) { HandleExamButton(c, 10, false); }
-void tranSysItemOff(Console &c) { HandleTranSysButton(c, 3, false); }
+void broadcastItemOff(Console &c) { c.requests.itemButton(c, BroadcastFunction, 3, false); }
+void tuitionItemOff(Console &c) { c.requests.itemButton(c, TuitionFunction, 7, false); }
+void examItemOff(Console &c) { c.requests.itemButton(c, ExamFunction, 10, false); }
+void tranSysItemOff(Console &c) { c.requests.itemButton(c, TranSysFunction, 3, false); }
 
 } // namespace
 
@@ -120,7 +119,7 @@ Side shownSide(const Console &c)
         return Side::Record;
     if (kind->sides == RecorderSides::Play)
         return Side::Play;
-    return c.modes.RecWindowTab == 1 ? Side::Play : Side::Record;
+    return c.modeFlags.RecWindowTab == 1 ? Side::Play : Side::Record;
 }
 
 const Transition *transition(Side side, quint8 from, int button, bool playResumes)
@@ -214,8 +213,8 @@ void BoxRec_Load(Console &c, const BoxRecorderKind &kind)
     s.FullList.clear();
     s.Closing = false;
     if (kind.sides != RecorderSides::Play) {
-        c.modes.RecWindowTab = 0;
-        c.modes.RecWindowRecording = 0;
+        c.modeFlags.RecWindowTab = 0;
+        c.modeFlags.RecWindowRecording = 0;
         c.recorders.AssignRecording = false;
         c.hostlink.RecorderSeatIndex = 0;
     }
@@ -319,12 +318,12 @@ void BoxRec_Press(Console &c, int button)
     s.OperState = t->to;
     if (side == Side::Record) {
         if (t->to == RecStopped) {
-            c.modes.RecWindowRecording = 0;
+            c.modeFlags.RecWindowRecording = 0;
             c.recorders.AssignRecording = false;
         }
         EchoAllBoxOperTape(c, t->echo, s.Segment);
         if (starting) {
-            c.modes.RecWindowRecording = 0xFF;
+            c.modeFlags.RecWindowRecording = 0xFF;
             c.recorders.AssignRecording = true;
             s.FullList.clear();
         }
@@ -347,8 +346,8 @@ void BoxRec_TabClick(Console &c, int tab)
         BoxRec_Press(c, BoxRecStop);
     if (state(c).Kind != kind)
         return;
-    c.modes.RecWindowTab = kind->sides == RecorderSides::Both && tab == 1 ? 1 : 0;
-    HandleAudioButtonDisp(c, c.modes.RecWindowTab == 0);
+    c.modeFlags.RecWindowTab = kind->sides == RecorderSides::Both && tab == 1 ? 1 : 0;
+    HandleAudioButtonDisp(c, c.modeFlags.RecWindowTab == 0);
     ConnectSub::ResetAllRouting(c);
     if (c.core.CurrentFunction == TuitionFunction)
         SendDeckPathJ(c);

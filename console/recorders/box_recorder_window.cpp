@@ -1,10 +1,8 @@
 #include "recorders/box_recorder_window.h"
 
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/utilities.h"
-#include "mainwin/busy_and_focus.h"
-#include "mainwin/key_handling.h"
-#include "modes/modes_state.h"
 #include "platform/twips.h"
 #include "rating/rating_state.h"
 #include "rating/recorder_pictures.h"
@@ -213,7 +211,7 @@ void BoxRecorderWindow::finish()
         redraw();
     });
 
-    PreviewConsoleKeys(console_, this);
+    console_.requests.previewKeys(console_, this);
     redraw();
     const RecordersState &r = console_.recorders;
     if (r.AssignWindowTop == -1)

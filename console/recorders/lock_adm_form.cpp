@@ -1,10 +1,10 @@
 #include "recorders/lock_adm_form.h"
 
 #include "core/console.h"
+#include "core/option_window.h"
 #include "core/settings_files.h"
 #include "core/settings_tables.h"
 #include "core/utilities.h"
-#include "options/option_window.h"
 #include "rating/audio_file_player_view.h"
 #include "recorders/box_recorders.h"
 #include "recorders/segment_locks.h"

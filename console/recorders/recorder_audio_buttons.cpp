@@ -2,7 +2,6 @@
 
 #include "core/console.h"
 #include "core/seat_tables_state.h"
-#include "mainwin/main_window.h"
 #include "modes/item_marks.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
@@ -39,5 +38,5 @@ void HandleAudioButtonDisp(Console &console, bool show)
 
     if (console.core.CurrentFunction == TuitionFunction || console.core.CurrentFunction == ExamFunction)
         RedrawRecorderSeat(console, 0);
-    RefreshConsoleWindows(console);
+    console.requests.refresh(console);
 }

@@ -6,7 +6,7 @@
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
 #include "modes/item_marks.h"
-#include "modes/seat_releases.h"
+#include "seatmap/seat_releases.h"
 #include "panel/panel_state.h"
 #include "seatfaces/seat_views.h"
 

@@ -9,7 +9,7 @@
 #include "core/settings_tables.h"
 #include "core/utilities.h"
 #include "hostlink/receive_poll.h"
-#include "modes/function_modes.h"
+#include "modes/item_marks.h"
 #include "panel/button_panel.h"
 #include "recorders/box_recorders.h"
 #include "recorders/recorders_state.h"
@@ -364,7 +364,7 @@ void StuffRec_Unload(Console &c)
         RestoreBoxAudioPath(c);
         LayoutSourceButtons(c, 0, NoSources);
         SetSourceButtonMode(c, NoSources);
-        HandleStuffMakeButton(c, RecordItem, false);
+        c.requests.itemButton(c, StuffMakeFunction, RecordItem, false);
     }
     ConnectSub::SetBoxBusy(c, false);
     c.recorders.StuffRecording = false;

@@ -1,9 +1,8 @@
 #include "recorders/stuff_make_record_form.h"
 
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/utilities.h"
-#include "mainwin/busy_and_focus.h"
-#include "mainwin/key_handling.h"
 #include "platform/twips.h"
 #include "rating/rating_state.h"
 #include "rating/recorder_pictures.h"
@@ -139,7 +138,7 @@ StuffMakeRecordForm::StuffMakeRecordForm(Console &console)
         redraw();
     });
 
-    PreviewConsoleKeyDown(console, this);
+    console.requests.previewKeyDown(console, this);
     redraw();
     CenterOnMainForm(console, this);
     SetFormZOrder(this);

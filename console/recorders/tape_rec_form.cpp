@@ -1,10 +1,8 @@
 #include "recorders/tape_rec_form.h"
 
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/utilities.h"
-#include "mainwin/busy_and_focus.h"
-#include "mainwin/key_handling.h"
-#include "modes/modes_state.h"
 #include "platform/twips.h"
 #include "rating/rating_state.h"
 #include "rating/recorder_pictures.h"
@@ -12,6 +10,7 @@
 #include "recorders/recorder_student_list.h"
 #include "recorders/recorders_state.h"
 #include "recorders/tape_rec_rules.h"
+#include "seatmap/mode_flags.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -134,7 +133,7 @@ TapeRecForm::TapeRecForm(Console &console)
     goBackTimer_.setInterval(GoBackTimerMs);
     connect(&goBackTimer_, &QTimer::timeout, this, &TapeRecForm::goBack);
 
-    PreviewConsoleKeys(console, this);
+    console.requests.previewKeys(console, this);
     redraw();
     CenterOnMainForm(console, this);
     SetFormZOrder(this);
@@ -276,7 +275,7 @@ void TapeRecForm::redraw()
 
 void TapeRecForm::flash()
 {
-    QWidget *patch = patches_[size_t(console_.modes.RecWindowTab == TapePlayTab ? TapePlayTab : TapeRecordTab)];
+    QWidget *patch = patches_[size_t(console_.modeFlags.RecWindowTab == TapePlayTab ? TapePlayTab : TapeRecordTab)];
     patch->setHidden(!patch->isHidden());
 }
 

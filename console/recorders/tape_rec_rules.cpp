@@ -3,20 +3,19 @@
 #include "boxcmd/box_recorder_frames.h"
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
+#include "core/console_window_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
 #include "core/student_seats.h"
 #include "hostlink/hostlink_state.h"
-#include "mainwin/mainwin_state.h"
-#include "modes/function_modes.h"
 #include "modes/item_marks.h"
-#include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "recorders/recorder_audio_buttons.h"
 #include "recorders/recorder_seats.h"
 #include "recorders/recorders_state.h"
 #include "recorders/tape_deck_sequences.h"
 #include "seatfaces/seat_views.h"
+#include "seatmap/mode_flags.h"
 
 #include <QTimer>
 
@@ -78,7 +77,7 @@ const TapeViewRow &viewRow(int tab, quint8 state)
 
 int shownTab(const Console &c)
 {
-    return c.modes.RecWindowTab == TapePlayTab ? TapePlayTab : TapeRecordTab;
+    return c.modeFlags.RecWindowTab == TapePlayTab ? TapePlayTab : TapeRecordTab;
 }
 
 int side(const Console &c)
@@ -88,7 +87,7 @@ int side(const Console &c)
 
 QTimer &seatBlink(Console &c)
 {
-    return c.mainwinState.timers[QStringLiteral("TapeOperTimer")];
+    return c.windowState.timers[QStringLiteral("TapeOperTimer")];
 }
 
 // The main window blinks the seats whose deck has not answered yet.
@@ -204,8 +203,8 @@ void TapeRec_Load(Console &c)
     r.DeckState = DeckStopped;
     r.GoBackTimerOn = false;
     r.OperSeat = -1;
-    c.modes.RecWindowTab = TapeRecordTab;
-    c.modes.RecWindowRecording = 0;
+    c.modeFlags.RecWindowTab = TapeRecordTab;
+    c.modeFlags.RecWindowRecording = 0;
     QTimer &blink = seatBlink(c);
     WindowTimers::setTag(blink, QStringLiteral("STOP"));
     blink.setInterval(TapeSeatBlinkMs);
@@ -221,12 +220,12 @@ void TapeRec_Unload(Console &c)
     switch (c.core.CurrentFunction) {
     case NoFunction: HandleAudioButtonDisp(c, false); break;
     case TuitionFunction:
-        HandleTuitionButton(c, TuitionCassetteItem, false);
+        c.requests.itemButton(c, TuitionFunction, TuitionCassetteItem, false);
         HandleAudioButtonDisp(c, true);
         c.core.CurrentFunctionItem = 0;
         break;
     case ExamFunction:
-        HandleExamButton(c, ExamCassetteItem, false);
+        c.requests.itemButton(c, ExamFunction, ExamCassetteItem, false);
         HandleAudioButtonDisp(c, true);
         c.core.CurrentFunctionItem = 0;
         break;
@@ -258,7 +257,7 @@ void TapeRec_RecButton_Click(Console &c)
     waitForEveryBox(c);
     startSeatBlink(c);
     SendDeckSequence(c, DeckOperation::RecordAll, side(c));
-    c.modes.RecWindowRecording = 0xFF;
+    c.modeFlags.RecWindowRecording = 0xFF;
     c.hostlink.RecorderSeatIndex = 0;
     c.WaitMs(PressSettleMs);
 }
@@ -271,7 +270,7 @@ void TapeRec_StopButton_Click(Console &c)
     // runs when the last box answers.
     r.GoBackTimerOn = false;
     stopSeatBlink(c);
-    c.modes.RecWindowRecording = 0;
+    c.modeFlags.RecWindowRecording = 0;
     SendDeckSequence(c, DeckOperation::StopAll, side(c));
     ReleaseListeningSeats(c);
     c.WaitMs(PressSettleMs);
@@ -335,7 +334,7 @@ void TapeRec_DirOption_Click(Console &c, int side)
 void TapeRec_SSTab_Click(Console &c, int tab)
 {
     stopShownTab(c);
-    c.modes.RecWindowTab = tab == TapePlayTab ? TapePlayTab : TapeRecordTab;
+    c.modeFlags.RecWindowTab = tab == TapePlayTab ? TapePlayTab : TapeRecordTab;
     HandleAudioButtonDisp(c, tab == TapeRecordTab);
     ConnectSub::ResetAllRouting(c);
     if (c.core.CurrentFunction == TuitionFunction)

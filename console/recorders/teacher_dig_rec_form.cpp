@@ -1,8 +1,8 @@
 #include "recorders/teacher_dig_rec_form.h"
 
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/utilities.h"
-#include "mainwin/busy_and_focus.h"
 #include "platform/twips.h"
 #include "rating/rating_state.h"
 #include "recorders/box_recorders.h"

@@ -3,7 +3,6 @@
 #include "core/console.h"
 #include "core/file_helpers.h"
 #include "exam/export_button.h"
-#include "mainwin/status_bar.h"
 #include "platform/twips.h"
 #include "records/class_records.h"
 #include "records/record_grid_view.h"
@@ -24,7 +23,7 @@ constexpr int BonusOutColumn = 17;
 
 void clearStatusHint(Console &console)
 {
-    ShowStatusHint(console, NoHint);
+    console.requests.statusHint(console, NoHint, 0);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/utilities.h"
-#include "mainwin/status_bar.h"
 #include "records/aggregation_totals.h"
 #include "records/record_import.h"
 #include "records/records_state.h"
@@ -32,7 +31,7 @@ int RunImportBatch(Console &console, RecordFamily family, const QStringList &pat
         feedback.progress(0, total);
     CenterMouseCursor(console);
     LockMouseCursor(console);
-    ShowStatusHint(console, f.importHint);
+    console.requests.statusHint(console, f.importHint, 0);
     int imported = 0;
     QString lastImported;
     bool quiet = false;
@@ -67,7 +66,7 @@ int RunImportBatch(Console &console, RecordFamily family, const QStringList &pat
                     StyleNotice, t.value("MStr_Message"));
     if (feedback.progress)
         feedback.progress(0, total);
-    ShowStatusHint(console, 1);
+    console.requests.statusHint(console, 1, 0);
     if (feedback.restorePointer)
         feedback.restorePointer();
     UnlockMouseCursor(console);

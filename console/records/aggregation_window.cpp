@@ -4,7 +4,6 @@
 #include "core/file_helpers.h"
 #include "core/message_box.h"
 #include "exam/export_button.h"
-#include "mainwin/status_bar.h"
 #include "platform/file_dialog.h"
 #include "platform/twips.h"
 #include "records/aggregation_grids.h"
@@ -62,7 +61,7 @@ std::span<const InfoSpec> infoOf(RecordFamily family)
 
 void clearStatusHint(Console &console)
 {
-    ShowStatusHint(console, NoHint);
+    console.requests.statusHint(console, NoHint, 0);
 }
 
 QLineEdit *displayBox(QWidget *parent, const QString &name, const QRect &place)

@@ -37,6 +37,15 @@ bool isScoreKey(QChar key)
 
 } // namespace
 
+bool HasBonusEntries(Console &console)
+{
+    for (int n = 1; n <= studentRows(console); ++n) {
+        if (!BonusScoreText(console, n).trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
 QColor SignedCellColor(const QString &shown)
 {
     const QString trimmed = shown.trimmed();

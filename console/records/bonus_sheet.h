@@ -14,6 +14,8 @@ class Console;
 // accepts becomes "##0.0" right-aligned in six places; a refused text and
 // every zero become empty. Refused: false.
 bool BonusScoreEntry(QString &text);
+// Some student of the class has a bonus score.
+bool HasBonusEntries(Console &console);
 // Students whose score is empty or zero lose their memo.
 void PurgeBonusMemos(Console &console);
 

@@ -3,8 +3,8 @@
 #include "boxcmd/boxcmd_state.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
-#include "modes/modes_state.h"
 #include "seatfaces/seat_faces.h"
+#include "seatmap/mode_flags.h"
 #include "seatmap/seatmap_state.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ void colourByGroup(Console &console, int seat, qint32 colour)
 
 Colouring colourForGroups(Console &console, int seat)
 {
-    const ModeState &modes = console.modes;
+    const ModeFlags &modes = console.modeFlags;
     const int function = console.core.CurrentFunction;
     if (function == 8)
         return Colouring::Leave;

@@ -5,11 +5,11 @@
 #include "core/class_roster.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
-#include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seatfaces/face_pictures.h"
 #include "seatfaces/face_table.h"
 #include "seatfaces/seatfaces_state.h"
+#include "seatmap/mode_flags.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seatmap_state.h"
 
@@ -313,7 +313,7 @@ private:
         icon.Bounds.moveTo(iconPlace(at));
         icon.Visible = true;
         if (row.phonePicture && slot.icon == FaceIcon::TalkPoint && console_.core.CurrentFunction == 10 &&
-            console_.modes.PhoneTalkFlag)
+            console_.modeFlags.PhoneTalkFlag)
             icon.Picture = facePictureKey(FacePicture::Phone);
     }
 

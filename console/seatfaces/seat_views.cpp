@@ -4,13 +4,12 @@
 #include "boxcmd/mode_box_tables.h"
 #include "core/class_roster.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "core/student_seats.h"
-#include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
-#include "modes/modes_state.h"
 #include "seatfaces/seat_face_dispatcher.h"
 #include "seatfaces/seat_faces.h"
+#include "seatmap/mode_flags.h"
 #include "seatmap/seat_colors.h"
 #include "seatmap/seatmap_state.h"
 #include "seatmap/settings_seat_pages.h"
@@ -190,7 +189,7 @@ SeatViewResult SeatViewState(SeatView view, quint32 facts, bool hasStudent)
 
 void RefreshSeatMap(Console &console, int group, int item)
 {
-    if (console.modes.ItemModeClosing || console.core.AppClosingFlag || console.seatmap.RedrawLock)
+    if (console.modeFlags.ItemModeClosing || console.core.AppClosingFlag || console.seatmap.RedrawLock)
         return;
     switch (group) {
     case 0: DrawSeatsIdle(console, 0, false); break;
@@ -217,7 +216,7 @@ void DrawSeatsIdle(Console &console, int seat, bool pending)
     if (!console.seats.controls.isLoaded(IdleSpec.iconSet))
         return;
     if (BoxCallFaceWanted(console))
-        ShowStatusHint(console, BoxCallModeHint);
+        console.requests.statusHint(console, BoxCallModeHint, 0);
     struct IdleSeat {
         Console &console;
         bool before(int s, bool) const

@@ -1,8 +1,8 @@
 #include "seatmap/face_hiding.h"
 
 #include "core/console.h"
+#include "core/console_window_state.h"
 #include "core/seat_tables_state.h"
-#include "mainwin/mainwin_state.h"
 #include "platform/stored_color.h"
 
 #include <QTimer>
@@ -68,7 +68,7 @@ void ClearSeatFaces(Console &console, int seat)
     }
     HideFaceElements(console, seat,
                      {SeatElement::ReadA_CodeText1, SeatElement::ReadA_Label2, SeatElement::ReadA_CodeText2});
-    console.mainwinState.timers[QStringLiteral("BoxCallTimer")].stop();
+    console.windowState.timers[QStringLiteral("BoxCallTimer")].stop();
 }
 
 

@@ -1,8 +1,8 @@
 #include "seatmap/seat_map_widget.h"
 
 #include "core/console.h"
+#include "core/console_window_state.h"
 #include "core/seat_tables_state.h"
-#include "mainwin/mainwin_state.h"
 #include "platform/stored_color.h"
 #include "platform/text_fit.h"
 #include "seatmap/box_pairing.h"
@@ -481,7 +481,7 @@ void SeatMapWidget::popupSeatMenu(SeatMenu seatMenu, const QPoint &globalPos)
         return;
     case SeatMenu::BoxCall:
         // The locate mapping and its separator only where ZYL boxes are.
-        if (console_.mainwinState.MenuLocateMapVisible) {
+        if (console_.windowState.MenuLocateMapVisible) {
             add("MStr_MenuLocateMap", MenuLocateMap_Click);
             menu.addSeparator();
         }

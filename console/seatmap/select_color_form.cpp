@@ -2,8 +2,8 @@
 
 #include "core/console.h"
 #include "core/language_font.h"
+#include "core/option_window.h"
 #include "core/utilities.h"
-#include "options/option_window.h"
 #include "platform/twips.h"
 #include "seatmap/color_pick.h"
 #include "texts/window_texts.h"

@@ -3,8 +3,8 @@
 #include "boxcmd/connect_sub.h"
 #include "core/class_roster.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
-#include "mainwin/main_windows_state.h"
 #include "seatmap/help_queue.h"
 
 namespace rect_steps {

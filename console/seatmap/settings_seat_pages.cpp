@@ -1,14 +1,13 @@
 #include "seatmap/settings_seat_pages.h"
 
 #include "boxcmd/boxcmd_state.h"
+#include "core/busy_and_focus.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "core/utilities.h"
-#include "mainwin/busy_and_focus.h"
-#include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
 #include "seatmap/channel_override.h"
 #include "seatmap/face_hiding.h"
 #include "seatmap/seat_checks.h"
@@ -273,14 +272,14 @@ void DrawBoxCodePage(Console &console)
     // the page shows no box at all, and the status bar says why.
     if (!anyLocated) {
         console.mainwin.StatusPanelText[1] = QStringLiteral("  ") + console.texts.value("MStr_NoSetSiteLocate");
-        RefreshConsoleWindows(console);
+        console.requests.refresh(console);
     } else if (const QString held = SourceChannelsHeld(console);
                console.options.OptVoqHostVer <= 2 && !held.isEmpty()) {
         // Seat codes are channels here: the page says which ones the audio
         // sources hold before a code on one of them raises a question.
         console.mainwin.StatusPanelText[1] =
             QStringLiteral("  ") + console.texts.value("MStr_SourceChannelsHeld").arg(held);
-        RefreshConsoleWindows(console);
+        console.requests.refresh(console);
     }
 }
 

@@ -1,9 +1,9 @@
 #include "usbxfer/hub_pos_form.h"
 
 #include "core/console.h"
+#include "core/option_window.h"
 #include "core/settings_tables.h"
 #include "core/utilities.h"
-#include "options/option_window.h"
 #include "platform/twips.h"
 #include "usbxfer/usb_link_service.h"
 #include "usbxfer/usb_transfer.h"

@@ -1,11 +1,11 @@
 #include "usbxfer/recorder_module_update.h"
 
+#include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/progress_form.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
-#include "mainwin/busy_and_focus.h"
 #include "usbxfer/usb_transfer.h"
 
 void UpdateRecorderModule(Console &console)

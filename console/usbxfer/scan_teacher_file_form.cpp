@@ -1,8 +1,8 @@
 #include "usbxfer/scan_teacher_file_form.h"
 
 #include "core/console.h"
+#include "core/option_window.h"
 #include "core/utilities.h"
-#include "options/option_window.h"
 #include "platform/twips.h"
 #include "usbxfer/download_tables.h"
 #include "usbxfer/material_load_state.h"

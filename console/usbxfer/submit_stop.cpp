@@ -1,8 +1,8 @@
 #include "usbxfer/submit_stop.h"
 
+#include "boxcmd/box_recorder_frames.h"
 #include "core/console.h"
 #include "hostlink/hostlink_state.h"
-#include "recorders/box_recorders.h"
 #include "usbxfer/submit_view.h"
 #include "usbxfer/usb_link_cycle.h"
 #include "usbxfer/usbxfer_state.h"

@@ -1,9 +1,9 @@
 #include "usbxfer/submit_work_form.h"
 
 #include "core/console.h"
+#include "core/option_window.h"
 #include "core/utilities.h"
 #include "hostlink/hostlink_state.h"
-#include "options/option_window.h"
 #include "platform/text_fit.h"
 #include "platform/twips.h"
 #include "usbxfer/submit_start.h"

@@ -1,8 +1,8 @@
 #include "usbxfer/usb_control_form.h"
 
 #include "core/console.h"
+#include "core/option_window.h"
 #include "core/utilities.h"
-#include "options/option_window.h"
 #include "platform/twips.h"
 #include "usbxfer/usb_link_service.h"
 #include "usbxfer/usb_transfer.h"

@@ -7,7 +7,6 @@
 #include "core/file_helpers.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
-#include "recorders/box_recorders.h"
 
 
 namespace {

@@ -3,9 +3,9 @@
 // (on every mouse move over a new seat) with 80 seats in one team.
 
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/status_bar.h"
 #include "modes/modes_state.h"
 #include "platform/clock.h"

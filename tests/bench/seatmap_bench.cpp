@@ -17,9 +17,9 @@
 
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "seatfaces/seat_face_dispatcher.h"
 #include "seatfaces/seat_views.h"

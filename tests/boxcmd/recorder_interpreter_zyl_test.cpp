@@ -2,11 +2,11 @@
 // talk release, byte for byte.
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd_fixture.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
 #include "interpreter/interpreter_state.h"
-#include "mainwin/main_windows_state.h"
 #include "panel/panel_state.h"
 
 #include <gmock/gmock.h>

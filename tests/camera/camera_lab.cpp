@@ -1,8 +1,8 @@
 #include "camera_lab.h"
 
+#include "core/main_windows_state.h"
 #include "core/option_record.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"

@@ -8,7 +8,7 @@
 #include "classes/exercise_team_form.h"
 #include "classes/group_dialogs.h"
 #include "classes/set_block_team_form.h"
-#include "mainwin/main_windows_state.h"
+#include "core/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "settings/fixture_lines.h"

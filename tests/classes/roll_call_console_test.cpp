@@ -11,6 +11,7 @@
 #include "core/console.h"
 #include "mainwin/main_form.h"
 #include "panel/console_panel_view.h"
+#include "records/roll_call_window.h"
 #include "seatmap/seat_map_widget.h"
 #include "support/desk_lab_start.h"
 #include "support/fake_host_console.h"
@@ -19,8 +20,8 @@
 #include "support/run_events.h"
 
 #include "classes/class_state.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mouse_events.h"
 #include "panel/panel_state.h"
 

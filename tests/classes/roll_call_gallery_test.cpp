@@ -5,6 +5,7 @@
 // docs/roll_call_*.png files come from this test:
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/classes_tests --gtest_filter='RollCallGallery.*'
 #include "grouping_fixture.h"
+#include "records/roll_call_window.h"
 
 #include "classes/class_state.h"
 #include "classes/group_seat_forms.h"

@@ -2,6 +2,7 @@
 // offers and what its Call and Clear leave, the correction list and its
 // store, the report's pictures and the export's folder memory.
 #include "grouping_fixture.h"
+#include "records/roll_call_window.h"
 
 #include "classes/class_state.h"
 #include "classes/roll_call.h"

@@ -4,7 +4,7 @@
 
 #include "classes/class_state.h"
 #include "classes/team_patterns.h"
-#include "mainwin/main_windows_state.h"
+#include "core/main_windows_state.h"
 #include "modes/modes_state.h"
 #include "seatmap/help_queue.h"
 

@@ -1,6 +1,7 @@
 // A made console has every seam a lower layer calls through filled.
 #include "boxcmd/boxcmd_state.h"
 #include "camera/camera_state.h"
+#include "core/console_requests.h"
 #include "hostlink/hostlink_state.h"
 #include "support/test_console.h"
 
@@ -44,4 +45,34 @@ TEST(ConsoleSeams, EveryBoxCommandSeamEntryIsFilled)
     EXPECT_TRUE(after.joinCallGroup);
     EXPECT_TRUE(after.leaveCallGroup);
     EXPECT_TRUE(after.applyExerciseTeamPlan);
+}
+
+TEST(ConsoleSeams, EveryRequestOfTheLayersBelowTheWindowsIsFilled)
+{
+    TestConsole c;
+    const ConsoleRequests &r = c->requests;
+    const std::pair<const char *, bool> entries[] = {
+        {"refresh", r.refresh != nullptr},
+        {"focusKeys", r.focusKeys != nullptr},
+        {"frameMouseMove", r.frameMouseMove != nullptr},
+        {"statusText", r.statusText != nullptr},
+        {"statusHint", r.statusHint != nullptr},
+        {"mainKeyDown", r.mainKeyDown != nullptr},
+        {"mainKeyPress", r.mainKeyPress != nullptr},
+        {"mainKeyUp", r.mainKeyUp != nullptr},
+        {"pressButton", r.pressButton != nullptr},
+        {"enterClick", r.enterClick != nullptr},
+        {"undoClick", r.undoClick != nullptr},
+        {"itemButton", r.itemButton != nullptr},
+        {"moutClick", r.moutClick != nullptr},
+        {"previewKeys", r.previewKeys != nullptr},
+        {"previewKeyDown", r.previewKeyDown != nullptr},
+        {"windowTexts", r.windowTexts != nullptr},
+        {"settingsConsole", r.settingsConsole != nullptr},
+        {"mainCaption", r.mainCaption != nullptr},
+        {"statusBarFont", r.statusBarFont != nullptr},
+        {"fillTeacherCombos", r.fillTeacherCombos != nullptr},
+    };
+    for (const auto &[name, filled] : entries)
+        EXPECT_TRUE(filled) << name;
 }

@@ -1,6 +1,6 @@
+#include "core/main_windows_state.h"
 #include "core/msg_box_form.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "platform/twips.h"
 #include "support/test_console.h"
 

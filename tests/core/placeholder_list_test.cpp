@@ -7,12 +7,12 @@
 #include "unbuilt_operations.h"
 
 #include "boxcmd/connect_sub.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "exam/exam_engine.h"
 #include "exam/exam_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "modes/leave_checks.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_pages.h"

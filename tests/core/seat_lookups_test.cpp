@@ -2,6 +2,7 @@
 #include "classes/seat_lookups.h"
 #include "core/seat_tables_state.h"
 #include "core/student_seats.h"
+#include "records/bonus_sheet.h"
 #include "records/records_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"

@@ -1,9 +1,9 @@
 #include "core/ask_form.h"
 #include "core/help_message_form.h"
+#include "core/main_windows_state.h"
 #include "core/progress_form.h"
 #include "core/wait_adm_form.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "support/test_console.h"
 
 #include <QApplication>

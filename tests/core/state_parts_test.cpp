@@ -3,8 +3,10 @@
 // through the other.
 #include "classes/class_state.h"
 #include "core/class_roster.h"
+#include "core/console_window_state.h"
 #include "exam/exam_state.h"
 #include "interpreter/interpreter_state.h"
+#include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "options/options_state.h"
 #include "panel/panel_state.h"
@@ -62,4 +64,15 @@ TEST(StateParts, TheColourPickIsTheOptionsState)
     c->optionDialogs.PickedColor = 0x112233;
     EXPECT_EQ(c->optionDialogs.ColorPickKind, 1);
     EXPECT_EQ(c->colorPick.PickedColor, 0x112233);
+}
+
+TEST(StateParts, TheWindowsAndModesFlagsAreTheirOwnersState)
+{
+    TestConsole c;
+    EXPECT_EQ(&c->windowState, static_cast<ConsoleWindowState *>(&c->mainwinState));
+    EXPECT_EQ(&c->modeFlags, static_cast<ModeFlags *>(&c->modes));
+    c->windowState.VideoSpyOn = true;
+    c->modes.BroadcastPlan = 2;
+    EXPECT_TRUE(c->mainwinState.VideoSpyOn);
+    EXPECT_EQ(c->modeFlags.BroadcastPlan, 2);
 }

@@ -1,7 +1,7 @@
+#include "core/busy_and_focus.h"
+#include "core/main_windows_state.h"
 #include "core/utilities.h"
-#include "mainwin/busy_and_focus.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "support/test_console.h"
 

@@ -3,11 +3,11 @@
 // window.
 #include "exam_fixture.h"
 
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "exam/ear_exam_layout_form.h"
 #include "exam/ear_exam_layout_model.h"
 #include "exam/exam_state.h"
-#include "mainwin/main_windows_state.h"
 #include "modes/modes_state.h"
 
 #include <QLineEdit>

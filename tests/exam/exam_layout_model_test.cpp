@@ -4,13 +4,13 @@
 #include "exam_fixture.h"
 
 #include "classes/class_state.h"
+#include "core/main_windows_state.h"
 #include "exam/exam_dialog_style.h"
 #include "exam/exam_layout_model.h"
 #include "exam/exam_results.h"
 #include "exam/exam_state.h"
 #include "exam/one_statistics_form.h"
 #include "exam/results_state.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/panel_state.h"
 

@@ -3,12 +3,12 @@
 // bands, average and deviation, the demonstration exams.
 #include "results_fixture.h"
 
+#include "core/main_windows_state.h"
 #include "exam/decimal_text.h"
 #include "exam/exam_scores.h"
 #include "exam/exam_state.h"
 #include "exam/exam_statistics.h"
 #include "exam/score_sheet.h"
-#include "mainwin/main_windows_state.h"
 
 #include <cmath>
 

@@ -3,6 +3,7 @@
 // place.
 #include "exam_fixture.h"
 
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "exam/exam_results.h"
 #include "exam/exam_state.h"
@@ -10,7 +11,6 @@
 #include "exam/one_statistics_form.h"
 #include "exam/results_state.h"
 #include "exam/seat_answers.h"
-#include "mainwin/main_windows_state.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

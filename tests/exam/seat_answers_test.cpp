@@ -3,10 +3,10 @@
 #include "exam_fixture.h"
 
 #include "classes/class_state.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "exam/seat_answers.h"
-#include "mainwin/main_windows_state.h"
 #include "platform/stored_color.h"
 #include "seatmap/seat_controls.h"
 

@@ -1,10 +1,10 @@
 #include "hostlink_fixture.h"
 
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/receive_poll.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 
 #include <QStatusBar>
 #include <QTimer>

@@ -3,6 +3,7 @@
 // console, started as the program starts it, waits without spinning, tells
 // the teacher once, opens the port again and takes the host's frames.
 #include "app/startup.h"
+#include "core/main_windows_state.h"
 #include "core/option_record.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
@@ -10,7 +11,6 @@
 #include "hostlink/host_port.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "seatmap/seat_settings_files.h"
 #include "support/counting_serial_port.h"
 #include "support/fake_host_unit.h"

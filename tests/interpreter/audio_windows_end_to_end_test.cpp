@@ -6,12 +6,12 @@
 #include "link_files.h"
 #include "music_connect_lab.h"
 
+#include "core/main_windows_state.h"
 #include "core/settings_files.h"
 #include "interpreter/ear_source_form.h"
 #include "interpreter/interpreter_state.h"
 #include "interpreter/vol_form.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "options/window_input.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_frames.h"

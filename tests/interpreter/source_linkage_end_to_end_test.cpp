@@ -7,11 +7,11 @@
 // follow. The VOQ button tests the teacher's box until the host answers.
 #include "link_files.h"
 
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
 #include "interpreter/music_connect_form.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "options/window_input.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_frames.h"

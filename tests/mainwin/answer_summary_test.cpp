@@ -3,9 +3,9 @@
 // answers from it on, and the keys of a multiple-choice question.
 #include "mainwin_fixture.h"
 
+#include "core/main_windows_state.h"
+#include "exam/answer_summary.h"
 #include "exam/exam_state.h"
-#include "mainwin/answer_summary.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/status_bar.h"
 
 #include <gtest/gtest.h>

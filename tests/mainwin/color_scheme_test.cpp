@@ -1,9 +1,10 @@
 // The two-tone borders: the line table of the console frames on both
 // windows and the colours of the seat cells' lines.
-#include "mainwin/color_scheme.h"
+#include "core/console_look.h"
+#include "panel/frame_borders.h"
 
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin_fixture.h"
 

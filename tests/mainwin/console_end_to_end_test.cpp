@@ -14,8 +14,8 @@
 #include "support/panel_input.h"
 #include "support/run_events.h"
 
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mouse_events.h"
 #include "panel/panel_state.h"

@@ -19,8 +19,8 @@
 #include "support/modal_windows.h"
 #include "support/panel_input.h"
 
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
-#include "mainwin/main_windows_state.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -2,15 +2,15 @@
 // blink, the timed answer collection, the random pick, the monitoring
 // cycle, the phone time-out, the tape-deck wait, the recorder watch.
 #include "boxcmd/source_table.h"
-#include "mainwin/answer_summary.h"
+#include "exam/answer_summary.h"
 #include "mainwin_fixture.h"
 #include "panel/button_panel.h"
 
 #include "classes/class_state.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"

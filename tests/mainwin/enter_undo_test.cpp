@@ -3,8 +3,8 @@
 // assignment dialogs, and the flash of a waiting selection.
 #include "mainwin_fixture.h"
 
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "seatmap/help_queue.h"

@@ -4,9 +4,9 @@
 // page, empty until the seat allocation is done, says why on the status bar.
 #include "core/ask_form.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "panel/console_panel_view.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_pages.h"

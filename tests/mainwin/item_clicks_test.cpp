@@ -3,8 +3,10 @@
 // item handlers called: the built ones seen by the buttons they mark on or
 // off and the windows they open, the unbuilt ones by their recorded calls.
 #include "mainwin_fixture.h"
+#include "rating/console_recorder.h"
 
 #include "classes/class_state.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_tables.h"
 #include "interpreter/audio_routing.h"
@@ -12,7 +14,6 @@
 #include "interpreter/interpreter_state.h"
 #include "interpreter/music_connect_form.h"
 #include "interpreter/music_map_form.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"

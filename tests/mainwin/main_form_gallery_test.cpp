@@ -17,8 +17,8 @@
 #include "support/panel_input.h"
 #include "support/test_console_app.h"
 
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "mouse_events.h"

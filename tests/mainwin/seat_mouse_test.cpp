@@ -12,9 +12,9 @@
 #include "seatmap/select_color_form.h"
 #include "support/modal_answerer.h"
 
+#include "core/main_windows_state.h"
 #include "core/option_record.h"
 #include "core/seat_tables_state.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/modal_windows.h"

@@ -13,8 +13,8 @@
 #include "support/fake_host_console.h"
 #include "support/run_events.h"
 
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin_fixture.h"
 #include "mouse_events.h"

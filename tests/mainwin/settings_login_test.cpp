@@ -1,6 +1,6 @@
 // The system settings' login: the level an entry grants on a date, with or
 // without IntensifyFile.Dat.
-#include "mainwin/main_windows_state.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/settings_login.h"

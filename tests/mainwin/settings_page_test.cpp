@@ -13,7 +13,7 @@
 #include "support/modal_windows.h"
 #include "support/panel_input.h"
 
-#include "mainwin/main_windows_state.h"
+#include "core/main_windows_state.h"
 
 #include <QApplication>
 #include <QKeyEvent>

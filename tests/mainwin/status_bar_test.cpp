@@ -4,10 +4,10 @@
 #include "mainwin_fixture.h"
 
 #include "classes/class_state.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/status_bar.h"
 #include "modes/modes_state.h"

@@ -2,13 +2,14 @@
 // viewed, ended and offered again; the windows of items 2 to 6 and 8; the
 // video-on-demand page in the browser.
 #include "modes_lab.h"
+#include "records/roll_call_window.h"
 
 #include "classes/class_state.h"
 #include "classes/roll_call.h"
 #include "classes/roll_call_forms.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/status_bar.h"
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"

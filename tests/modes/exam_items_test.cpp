@@ -5,12 +5,12 @@
 // and off paths.
 #include "modes_lab.h"
 
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "exam/exam_engine.h"
 #include "exam/exam_state.h"
 #include "hostlink/receive_poll.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "modes/function_modes.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_state.h"

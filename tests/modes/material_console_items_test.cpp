@@ -4,9 +4,9 @@
 // pressed on the main window's buttons.
 #include "modes_lab.h"
 
+#include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
 #include "modes/function_modes.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_state.h"

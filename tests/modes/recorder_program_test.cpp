@@ -5,8 +5,8 @@
 #include "modes_lab.h"
 
 #include "boxcmd/source_table.h"
+#include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "panel/console_panel_view.h"

@@ -5,9 +5,9 @@
 #include "net_box_lab.h"
 
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/runtime_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "netbox/box_links.h"
 #include "netbox/netbox_state.h"
 #include "support/run_events.h"

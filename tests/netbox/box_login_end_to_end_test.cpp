@@ -3,13 +3,14 @@
 // disconnect, the call and number keys, and the peer control the console
 // sends to every online box. Scripted boxes on real loopback TCP.
 #include "net_box_lab.h"
+#include "records/roll_call_window.h"
 
 #include "classes/class_state.h"
 #include "classes/roll_call_forms.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mouse_events.h"
 #include "netbox/netbox_state.h"
 #include "netbox/network_boxes.h"

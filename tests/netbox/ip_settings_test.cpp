@@ -5,8 +5,8 @@
 
 #include "core/ask_form.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "netbox/ip_download_form.h"
 #include "netbox/ip_fields.h"
 #include "netbox/ip_form.h"

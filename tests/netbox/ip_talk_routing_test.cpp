@@ -7,10 +7,10 @@
 
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/progress_form.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "netbox/netbox_state.h"
 #include "panel/console_panel_view.h"
 #include "support/panel_input.h"

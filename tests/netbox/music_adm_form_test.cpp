@@ -4,8 +4,8 @@
 #include "net_box_lab.h"
 
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "netbox/music_adm_form.h"
 #include "support/key_input.h"
 #include "support/modal_answerer.h"

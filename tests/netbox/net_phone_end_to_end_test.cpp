@@ -6,9 +6,9 @@
 #include "net_box_lab.h"
 
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "modes/modes_state.h"
 #include "netbox/netbox_state.h"
 #include "panel/console_panel_view.h"

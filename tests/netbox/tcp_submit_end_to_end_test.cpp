@@ -8,8 +8,8 @@
 
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "netbox/netbox_state.h"
 #include "netbox/submit_work_tcp_ip_form.h"
 #include "netbox/tcp_submit.h"

@@ -5,8 +5,8 @@
 // byte and a farewell when the console closes; the option off and a missing
 // library leave the console without voice, never without a start.
 #include "boxcmd/source_table.h"
+#include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "netbox/netbox_state.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_state.h"

@@ -4,6 +4,7 @@
 #include "options_fixture.h"
 #include "options_lab.h"
 
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "exam/results_state.h"
@@ -12,7 +13,6 @@
 #include "interpreter/interpreter_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"

@@ -5,10 +5,10 @@
 #include "options_fixture.h"
 #include "options_lab.h"
 
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "hostlink/hostlink_state.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/status_bar.h"
 #include "panel/panel_state.h"

@@ -1,9 +1,9 @@
 // The teaching-type question on the console started as the program starts
 // it with the ask option on: what the teacher does in it is the run's
 // teaching type.
+#include "core/main_windows_state.h"
 #include "core/option_record.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "options/teach_type_select_form.h"
 #include "support/test_console_app.h"
 #include "window_input.h"

@@ -1,9 +1,9 @@
 // The function panel (function buttons, Enter and Undo, their tooltips,
 // the hover frame) and the public buttons of the active console.
 #include "classes/class_state.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_fixture.h"

@@ -5,10 +5,13 @@
 #include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "interpreter/interpreter_state.h"
+#include "interpreter/music_map.h"
 #include "modes/modes_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_fixture.h"
+#include "rating/console_recorder.h"
 #include "rating/rating_state.h"
+#include "rating/rec_quality.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 

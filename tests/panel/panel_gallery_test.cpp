@@ -4,10 +4,10 @@
 // VOQ_SCREENSHOT_DIR set the pictures are written there; the docs/panel_*
 // files come from
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/panel_tests --gtest_filter='PanelGallery.*'
+#include "core/main_windows_state.h"
 #include "core/settings_files.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/button_panel.h"
 #include "panel/console_panel_view.h"

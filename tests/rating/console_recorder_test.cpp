@@ -8,9 +8,9 @@
 
 #include "app/shutdown.h"
 #include "core/help_message_form.h"
+#include "core/main_windows_state.h"
 #include "core/settings_file_names.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "panel/panel_state.h"
 #include "platform/wave_file.h"
 #include "rating/rating_state.h"

@@ -9,8 +9,8 @@
 #include "transfer_folder.h"
 
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "platform/folder_list_box.h"
 #include "rating/booth_rating_form.h"
 #include "rating/rating_state.h"

@@ -6,8 +6,8 @@
 
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/pending_work.h"
 #include "platform/folder_list_box.h"
 #include "platform/mp3_encoder.h"

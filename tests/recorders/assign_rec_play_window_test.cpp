@@ -6,9 +6,9 @@
 #include "box_recorder_lab.h"
 
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "modes/item_marks.h"
 #include "modes/modes_state.h"
 #include "panel/panel_frames.h"

@@ -7,9 +7,9 @@
 #include "box_recorder_lab.h"
 
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/teacher_class_frame.h"
 #include "modes/item_marks.h"
 #include "modes/modes_state.h"

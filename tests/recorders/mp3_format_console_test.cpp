@@ -6,11 +6,11 @@
 // files, and closing sends "I" "A" "A".
 #include "core/ask_form.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_file_names.h"
 #include "core/settings_files.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "recorders/mp3_format_form.h"
 #include "seatmap/seat_settings_files.h"
 #include "support/fake_host_console.h"

@@ -1,9 +1,9 @@
 #include "recorder_window_lab.h"
 
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/receive_poll.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"

@@ -2,8 +2,8 @@
 // on the teacher's source opens it, the teacher works it with the mouse,
 // the frames arrive at the fake host byte for byte, and the fake host's
 // time reports move its length, position and slider.
+#include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mouse_events.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_settings_files.h"

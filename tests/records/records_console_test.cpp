@@ -3,12 +3,13 @@
 // the roll-call window, a bonus sheet typed and exported, both read back in
 // the aggregation windows, their totals exported, and the question before
 // the program closes. In English and with the Chinese texts.
+#include "records/roll_call_window.h"
 #include "records_fixture.h"
 
 #include "classes/roll_call_forms.h"
 #include "classes/teacher_files.h"
+#include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/teacher_class_change.h"
 #include "mainwin/teacher_class_frame.h"

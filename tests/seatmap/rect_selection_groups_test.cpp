@@ -2,7 +2,7 @@
 
 #include "boxcmd/source_table.h"
 #include "classes/class_state.h"
-#include "mainwin/main_windows_state.h"
+#include "core/main_windows_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seat_map_fixture.h"

@@ -2,10 +2,10 @@
 
 #include "boxcmd/boxcmd_state.h"
 #include "classes/class_state.h"
+#include "core/main_windows_state.h"
+#include "core/window_timers.h"
 #include "interpreter/interpreter_state.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
-#include "mainwin/window_timers.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seat_map_fixture.h"

@@ -1,8 +1,8 @@
 #include "seatfaces/seat_views.h"
 
 #include "classes/class_state.h"
+#include "core/main_windows_state.h"
 #include "exam/exam_state.h"
-#include "mainwin/main_windows_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seat_map_fixture.h"

@@ -1,5 +1,6 @@
 #include "app/owed_backup.h"
 #include "core/file_copy_form.h"
+#include "core/main_windows_state.h"
 #include "core/option_record.h"
 #include "core/save_sys_file_form.h"
 #include "core/seat_tables_state.h"
@@ -7,7 +8,6 @@
 #include "core/settings_files.h"
 #include "fixture_lines.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "support/modal_answerer.h"
 #include "support/test_console.h"
 

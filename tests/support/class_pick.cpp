@@ -2,8 +2,8 @@
 
 #include "classes/teacher_files.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/teacher_class_change.h"
 #include "mainwin/teacher_class_frame.h"
 

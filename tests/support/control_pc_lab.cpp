@@ -1,8 +1,8 @@
 #include "support/control_pc_lab.h"
 
 #include "boxcmd/source_table.h"
+#include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/mouse_events.h"
 #include "panel/button_panel.h"
 #include "panel/console_panel_view.h"

@@ -1,9 +1,9 @@
 #include "support/desk_lab_start.h"
 
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "seatmap/seat_settings_files.h"
 #include "support/class_pick.h"
 #include "support/fake_host_console.h"

@@ -1,8 +1,8 @@
 #include "support/panel_input.h"
 
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "panel/console_panel_view.h"
 #include "platform/twips.h"
 

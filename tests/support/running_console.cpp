@@ -1,11 +1,11 @@
 #include "support/running_console.h"
 
+#include "core/main_windows_state.h"
 #include "core/option_record.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "hostlink/host_port.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "seatfaces/face_pictures.h"
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_settings_files.h"

@@ -1,9 +1,9 @@
 #include "support/seat_map_input.h"
 
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "seatfaces/seat_views.h"
 #include "seatmap/seat_map_widget.h"
 

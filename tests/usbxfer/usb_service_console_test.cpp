@@ -6,10 +6,10 @@
 // HubPos.Par when the page is left.
 #include "core/ask_form.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_tables.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "options/advance_option_form.h"
 #include "options/window_input.h"
 #include "support/class_pick.h"

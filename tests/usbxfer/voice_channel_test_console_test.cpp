@@ -3,8 +3,8 @@
 // sends "F" with its channel alone, pressing the flashing button or
 // closing the window sends "F" with no channel.
 #include "core/ask_form.h"
+#include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
-#include "mainwin/main_windows_state.h"
 #include "panel/console_panel_view.h"
 #include "platform/stored_color.h"
 #include "support/fake_host_console.h"

@@ -10,18 +10,19 @@
 #include "app/console_app.h"
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/option_record.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "mainwin/hand_box_form.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
 #include "mainwin/settings_login.h"
 #include "platform/display_metrics.h"
 #include "platform/display_setup.h"
 #include "seatfaces/seat_views.h"
 #include "seatmap/seat_settings_files.h"
+#include "core/seat_tables_state.h"
 
 #include <QApplication>
 #include <QDir>

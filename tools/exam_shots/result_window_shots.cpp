@@ -6,6 +6,7 @@
 // answer-simulation option loads.
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "exam/exam_results.h"
 #include "exam/exam_settings.h"
@@ -16,7 +17,6 @@
 #include "exam/school_report_form.h"
 #include "exam/seat_answers.h"
 #include "exam/team_score_form.h"
-#include "mainwin/main_windows_state.h"
 #include "texts/text_sets.h"
 
 #include <QApplication>

@@ -1,5 +1,4 @@
-// The record qualities of the console's own recorder.
-#include "panel/button_panel.h"
+#include "rating/rec_quality.h"
 
 #include "core/console.h"
 #include "panel/panel_state.h"

@@ -1,10 +1,8 @@
-#include "mainwin/color_scheme.h"
+#include "panel/frame_borders.h"
 
 #include "core/console.h"
+#include "core/console_window_state.h"
 #include "core/seat_tables_state.h"
-#include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
-#include "mainwin/mainwin_state.h"
 #include "platform/stored_color.h"
 #include "platform/twips.h"
 
@@ -12,35 +10,10 @@
 
 namespace {
 
-using E = SeatElement;
-
 constexpr bool isDark(BorderLine line)
 {
     // UB, DB, LB, RB: the even entries.
     return int(line) % 2 == 0;
-}
-
-// On the top and left of a seat cell the outer line is dark, on the bottom
-// and right the inner one.
-constexpr E DarkSeatLines[] = {E::U_Line_Out, E::L_Line_Out, E::D_Line_In, E::R_Line_In};
-constexpr E LightSeatLines[] = {E::U_Line_In, E::L_Line_In, E::D_Line_Out, E::R_Line_Out};
-
-void colourSeatLines(Console &console)
-{
-    const qint32 dark = console.colors.DarkLineColor;
-    const qint32 light = console.colors.LightLineColor;
-    SeatControlModel &controls = console.seats.controls;
-    const int cells = console.core.GridRows * console.core.GridCols;
-    for (int seat = 1; seat <= cells && seat <= MaxSeats; ++seat) {
-        for (E element : DarkSeatLines) {
-            if (controls.exists(element, seat) && controls.at(element, seat).BorderColor != dark)
-                controls.edit(element, seat).BorderColor = dark;
-        }
-        for (E element : LightSeatLines) {
-            if (controls.exists(element, seat) && controls.at(element, seat).BorderColor != light)
-                controls.edit(element, seat).BorderColor = light;
-        }
-    }
 }
 
 } // namespace
@@ -48,7 +21,7 @@ void colourSeatLines(Console &console)
 std::array<BorderLineDraw, BorderLineCount> FrameBorderLines(const Console &console, ConsoleWindow window,
                                                              BorderFrame frame)
 {
-    const MainWinState &w = console.mainwinState;
+    const ConsoleWindowState &w = console.windowState;
     std::array<BorderLineDraw, BorderLineCount> lines;
     for (int i = 0; i < BorderLineCount; ++i) {
         const auto line = BorderLine(i);
@@ -71,7 +44,7 @@ std::array<BorderLineDraw, BorderLineCount> HandBoxFrameBorderLines(const Consol
 
 bool PaintFrameBorder(QPainter &painter, const Console &console, ConsoleWindow window, BorderFrame frame)
 {
-    if (!console.mainwinState.FrameBordersApplied)
+    if (!console.windowState.FrameBordersApplied)
         return false;
     painter.save();
     for (const BorderLineDraw &line : FrameBorderLines(console, window, frame)) {
@@ -83,14 +56,4 @@ bool PaintFrameBorder(QPainter &painter, const Console &console, ConsoleWindow w
     }
     painter.restore();
     return true;
-}
-
-void ApplyColorScheme(Console &console)
-{
-    colourSeatLines(console);
-    MainWinState &w = console.mainwinState;
-    w.FrameDarkLineColor = console.colors.DarkLineColor;
-    w.FrameLightLineColor = console.colors.LightLineColor;
-    w.FrameBordersApplied = true;
-    RefreshConsoleWindows(console);
 }

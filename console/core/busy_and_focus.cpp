@@ -1,19 +1,14 @@
-#include "mainwin/busy_and_focus.h"
+#include "core/busy_and_focus.h"
 
 #include "core/console.h"
+#include "core/console_window_state.h"
 #include "core/seat_tables_state.h"
 #include "core/utilities.h"
-#include "mainwin/main_form.h"
-#include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
-#include "mainwin/mainwin_state.h"
-
-#include <QLineEdit>
 
 void SetConsolePanelsEnabled(Console &console, bool enabled)
 {
-    console.mainwinState.ConsolePanelsEnabled = enabled;
-    RefreshConsoleWindows(console);
+    console.windowState.ConsolePanelsEnabled = enabled;
+    console.requests.refresh(console);
     PumpMessages();
 }
 
@@ -27,9 +22,8 @@ void SetBusyState(Console &console, bool ready, bool forceReady)
     if (ready == run.ConsoleReady)
         return;
     run.ConsoleReady = ready;
-    console.mainwinState.MainBusyPointer = !ready;
-    if (console.mainwin.MainWindow)
-        console.mainwin.MainWindow->setBusyPointer(!ready);
+    // The windows take the pointer from here when the panels are redrawn.
+    console.windowState.MainBusyPointer = !ready;
     SetConsolePanelsEnabled(console, ready);
 }
 
@@ -40,9 +34,5 @@ void RestoreKeyFocus(Console &console)
         || console.core.MessageBoxOpen)
         return;
     console.seats.controls.setFocusToKeyBox();
-    // The floating console has no key catcher of its own yet; the main
-    // window's takes the keys in both layouts.
-    MainForm *main = console.mainwin.MainWindow.get();
-    if (main && main->isVisible() && main->isEnabled())
-        main->TempText()->setFocus();
+    console.requests.focusKeys(console);
 }

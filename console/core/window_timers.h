@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+class Console;
 class QTimer;
 
 // The timers of the main window, by name ("BoxHelpTimer", ...). They live
@@ -32,3 +33,7 @@ public:
 private:
     std::map<QString, std::unique_ptr<QTimer>> timers_;
 };
+
+// A timer of the main window by name ("CallFlashTimer", ...): started with
+// an interval, or stopped.
+void SetWindowTimer(Console &console, const QString &name, bool enabled, int interval = 0);

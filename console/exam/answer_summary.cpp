@@ -1,11 +1,9 @@
-#include "mainwin/answer_summary.h"
+#include "exam/answer_summary.h"
 
 #include "core/console.h"
+#include "core/main_windows_state.h"
 #include "exam/answer_keys.h"
 #include "exam/exam_state.h"
-#include "mainwin/main_window.h"
-#include "mainwin/main_windows_state.h"
-#include "mainwin/status_bar.h"
 
 #include <QStringList>
 
@@ -124,7 +122,7 @@ void ShowAnswerSummary(Console &console)
     input.StdAnswerSlots = int(exam.StdAnswers.size());
     const AnswerSummary summary = ComputeAnswerSummary(input);
 
-    ShowStatusHint(console, summary.Hint);
+    console.requests.statusHint(console, summary.Hint, 0);
     auto &panels = console.mainwin.StatusPanelText;
     panels[2] = summary.QuestionCount;
     if (summary.AnswersShown) {
@@ -135,5 +133,5 @@ void ShowAnswerSummary(Console &console)
         for (int row = 1; row <= OptionsPerQuestion; ++row)
             exam.AnswerGroups[size_t(row)] = {summary.Keys[size_t(row)], false};
     }
-    RefreshConsoleWindows(console);
+    console.requests.refresh(console);
 }

@@ -1,4 +1,4 @@
-#include "options/option_window.h"
+#include "core/option_window.h"
 
 #include "core/console.h"
 #include "core/utilities.h"

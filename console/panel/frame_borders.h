@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwin/console_window.h"
+#include "core/console_window.h"
 
 #include <QLine>
 #include <QtGlobal>
@@ -84,10 +84,3 @@ std::array<BorderLineDraw, BorderLineCount> HandBoxFrameBorderLines(const Consol
 // the scheme has been applied; false (nothing painted) before, when the
 // frame keeps its own border.
 bool PaintFrameBorder(QPainter &painter, const Console &console, ConsoleWindow window, BorderFrame frame);
-
-// Gives every seat cell's eight lines and both console windows' frame
-// lines the scheme's dark and light line colours and takes the frames'
-// own borders off. Run at start-up and whenever the colours or the seat
-// grid change; per-seat lines created later keep their template's colour
-// until the next call.
-void ApplyColorScheme(Console &console);

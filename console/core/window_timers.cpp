@@ -1,4 +1,7 @@
-#include "mainwin/window_timers.h"
+#include "core/window_timers.h"
+
+#include "core/console.h"
+#include "core/console_window_state.h"
 
 #include <QTimer>
 #include <QVariant>
@@ -44,4 +47,15 @@ QString WindowTimers::tag(const QTimer &timer)
 void WindowTimers::setTag(QTimer &timer, const QString &tag)
 {
     timer.setProperty("tag", tag);
+}
+
+void SetWindowTimer(Console &console, const QString &name, bool enabled, int interval)
+{
+    QTimer *found = console.windowState.timers.find(name);
+    if (!found)
+        return;
+    if (enabled)
+        found->start(interval);
+    else
+        found->stop();
 }

@@ -13,7 +13,10 @@ class MainForm;
 // writes and the Enter and Undo state both windows show. The windows' own
 // state (timers, keyboard and mouse, the floating console's place, tab
 // strips and preferences) is apart (mainwin/mainwin_state.h,
-// console.mainwinState), so a change there rebuilds only its readers.
+// console.mainwinState), so a change there rebuilds only its readers. The
+// windows are the console windows' own: the subsystems below them read the
+// texts and flags here and take the main window as a parent or for its
+// caption through CoreState::MainWindowWidget.
 struct MainWindowsState {
     std::shared_ptr<MainForm> MainWindow; // loaded by start-up, hidden until shown
     // The floating console's window, loaded at start-up, shown while its
