@@ -1,10 +1,10 @@
 #include "boxcmd/switch_list_builders.h"
 
+#include "boxcmd/seat_areas.h"
 #include "core/console.h"
 #include "core/console_window_state.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
-#include "seatmap/seatmap_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,9 +86,9 @@ void BuildSourceSwitchLists(Console &console)
         return;
     HostLinkState &h = console.hostlink;
     for (int seat = 1; seat <= console.core.SeatCount && seat <= MaxSeats; ++seat) {
-        const int area = console.seatmap.SeatAreaTable[seat];
+        const int area = console.seatAreas.SeatAreaTable[seat];
         bool ok = false;
-        const int channel = readNumber(console.seatmap.SeatAreaLabel[seat], &ok);
+        const int channel = readNumber(console.seatAreas.SeatAreaLabel[seat], &ok);
         if (area <= 0 || channel <= 0)
             continue;
         const bool on = area < int(console.windowState.AreaButtonOn.size()) && console.windowState.AreaButtonOn[size_t(area)];

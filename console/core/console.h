@@ -24,6 +24,7 @@
 // that reads one includes its header.
 VOQ_DECLARE_STATE(SeatTablesState)
 VOQ_DECLARE_STATE(SeatMapState)
+VOQ_DECLARE_STATE_PART(SeatMapState, SeatAreas)
 VOQ_DECLARE_STATE(ClassState)
 VOQ_DECLARE_STATE_PART(ClassState, ClassRoster)
 VOQ_DECLARE_STATE(ModeState)
@@ -87,6 +88,8 @@ private:
 public:
     SeatTablesState &seats;
     SeatMapState &seatmap;
+    // The part of the seat map's state that the box commands read.
+    SeatAreas &seatAreas;
     ClassState &classes;
     // The part of the class state that the layers below the classes read.
     ClassRoster &roster;

@@ -5,3 +5,4 @@
 
 VOQ_DEFINE_STATE(SeatTablesState)
 VOQ_DEFINE_STATE(SeatMapState)
+VOQ_DEFINE_STATE_PART(SeatMapState, SeatAreas)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boxcmd/seat_areas.h"
 #include "core/seat_tables.h"
 #include "platform/stored_color.h"
 #include "seatmap/box_pairing.h"
@@ -59,7 +60,7 @@ struct FirstHelpMarkerState {
 // mode and face colours, the dividers, stage areas and PC numbers, the
 // system-settings pages' edits and the box pairing. The tables most of the
 // console reads are in core/seat_tables_state.h (console.seats).
-struct SeatMapState {
+struct SeatMapState : SeatAreas {
     // Seat-label mode: non-zero shows the seat-locate codes, 0 the seat
     // texts and student numbers.
     quint8 ShowLocateCodeFlag = 0;
@@ -85,11 +86,9 @@ struct SeatMapState {
     // PC numbers are not enforced).
     PerSeat<QString> PcNo;
     PerSeat<QString> PcNoSnapshot;
-    // Stage areas (PlayArea.Par): the colour, each seat's area index (-1
-    // none) and label.
+    // Stage areas (PlayArea.Par): the colour; each seat's area index and
+    // label are the part SeatAreas.
     qint32 PlayAreaColor = -1;
-    PerSeat<qint16> SeatAreaTable{};
-    PerSeat<QString> SeatAreaLabel;
 
     // System-settings pages: the page with unsaved edits and the flags the
     // savers consume.

@@ -11,6 +11,7 @@
 #include "options/options_state.h"
 #include "panel/panel_state.h"
 #include "recorders/recorders_state.h"
+#include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 
 #include <gtest/gtest.h>
@@ -75,4 +76,14 @@ TEST(StateParts, TheWindowsAndModesFlagsAreTheirOwnersState)
     c->modes.BroadcastPlan = 2;
     EXPECT_TRUE(c->mainwinState.VideoSpyOn);
     EXPECT_EQ(c->modeFlags.BroadcastPlan, 2);
+}
+
+TEST(StateParts, TheSeatAreasAreTheSeatMapsState)
+{
+    TestConsole c;
+    EXPECT_EQ(&c->seatAreas, static_cast<SeatAreas *>(&c->seatmap));
+    c->seatmap.SeatAreaTable[5] = 2;
+    c->seatAreas.SeatAreaLabel[5] = QStringLiteral("12");
+    EXPECT_EQ(c->seatAreas.SeatAreaTable[5], 2);
+    EXPECT_EQ(c->seatmap.SeatAreaLabel[5], QStringLiteral("12"));
 }
