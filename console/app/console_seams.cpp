@@ -22,6 +22,7 @@
 #include "modes/call_groups.h"
 #include "modes/function_modes.h"
 #include "netbox/network_boxes.h"
+#include "panel/button_panel.h"
 #include "recorders/recorder_replies.h"
 #include "seatfaces/seat_views.h"
 #include "seatmap/box_pairing.h"
@@ -106,6 +107,7 @@ void fillConsoleRequests(Console &console)
     requests.mainCaption = &ShowMainCaption;
     requests.statusBarFont = &SetStatusBarFont;
     requests.fillTeacherCombos = &FillTeacherCombos;
+    requests.systemItemsShown = &SystemItemsShown;
 }
 
 } // namespace

@@ -59,4 +59,7 @@ struct ConsoleRequests {
     // Both teacher selectors refilled from the teacher table, the empty
     // entry selected; no teacher is current afterwards.
     void (*fillTeacherCombos)(Console &console) = nullptr;
+    // The system-settings items show on the main console (the idle seat map
+    // is then no box-call panel).
+    bool (*systemItemsShown)(const Console &console) = nullptr;
 };

@@ -26,6 +26,8 @@ bool HasAnyBoxCode(const Console &console);
 bool IsBoxCallAllowed(const Console &console);
 // The option that lifts the PC-number limit.
 bool GetPcNoLimit(const Console &console);
+// The system-settings items show on the main console.
+bool SystemItemsShown(const Console &console);
 // The active seats whose background shape is marked for the next Enter.
 int CountMarkedSeats(const Console &console);
 // Enter and Undo are disabled and the Enter flash stops once no seat is

@@ -58,6 +58,11 @@ bool GetPcNoLimit(const Console &console)
     return console.options.OptPcNoLimit;
 }
 
+bool SystemItemsShown(const Console &console)
+{
+    return console.panel.window(PanelWindow::Main).ItemFrame[SystemFamilyIndex].Visible;
+}
+
 int CountMarkedSeats(const Console &console)
 {
     int count = 0;

@@ -5,7 +5,6 @@
 #include "core/class_roster.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
-#include "panel/panel_state.h"
 #include "seatfaces/face_pictures.h"
 #include "seatfaces/face_table.h"
 #include "seatfaces/seatfaces_state.h"
@@ -365,7 +364,7 @@ bool BoxCallFaceWanted(const Console &console)
 {
     return console.core.CurrentFunctionItem == 0 && console.core.CurrentFunction == 0 &&
            console.seats.controls.isLoaded(SeatControlSet::BoxCallPanel) &&
-           !console.panel.window(PanelWindow::Main).ItemFrame[SystemFamilyIndex].Visible;
+           !console.requests.systemItemsShown(console);
 }
 
 void ShowSeatFace(Console &console, int seat, int state)

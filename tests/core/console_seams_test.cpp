@@ -72,6 +72,7 @@ TEST(ConsoleSeams, EveryRequestOfTheLayersBelowTheWindowsIsFilled)
         {"mainCaption", r.mainCaption != nullptr},
         {"statusBarFont", r.statusBarFont != nullptr},
         {"fillTeacherCombos", r.fillTeacherCombos != nullptr},
+        {"systemItemsShown", r.systemItemsShown != nullptr},
     };
     for (const auto &[name, filled] : entries)
         EXPECT_TRUE(filled) << name;
