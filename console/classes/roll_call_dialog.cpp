@@ -1,5 +1,6 @@
 #include "classes/roll_call_dialog.h"
 
+#include "boxcmd/mode_box_tables.h"
 #include "classes/class_state.h"
 #include "classes/roll_call.h"
 #include "classes/seat_lookups.h"
@@ -8,7 +9,6 @@
 #include "core/file_helpers.h"
 #include "core/message_box.h"
 #include "core/student_seats.h"
-#include "modes/modes_state.h"
 #include "seatfaces/seat_views.h"
 
 namespace {
@@ -23,7 +23,7 @@ bool ask(Console &console, const char *key)
 
 void restartMonitoringCycle(Console &console)
 {
-    console.modes.SpyCycle[2] = 0;
+    console.modeBoxTables.SpyCycle[2] = 0;
 }
 
 } // namespace

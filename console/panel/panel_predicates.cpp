@@ -2,12 +2,12 @@
 // they act.
 #include "panel/button_panel.h"
 
+#include "boxcmd/answer_collection.h"
 #include "core/class_roster.h"
 #include "core/console.h"
 #include "core/enter_undo_buttons.h"
 #include "core/seat_tables_state.h"
 #include "core/utilities.h"
-#include "exam/exam_state.h"
 #include "panel/panel_state.h"
 #include "seatmap/mode_flags.h"
 
@@ -48,7 +48,7 @@ bool IsBoxCallAllowed(const Console &console)
     bool allowed = console.roster.BoxHelpMode ? (console.core.CurrentFunction != 1 || rollCallItem) : rollCallItem;
     if (modes.BroadcastAssigning || modes.ExerciseAssigning)
         allowed = false;
-    if (console.core.CurrentFunction == 8 || (console.core.CurrentFunction == 6 && console.exam.ExamType == 2))
+    if (console.core.CurrentFunction == 8 || (console.core.CurrentFunction == 6 && console.answerCollection.ExamType == 2))
         allowed = false;
     return allowed;
 }

@@ -7,7 +7,6 @@
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/source_table.h"
 #include "core/console.h"
-#include "modes/function_modes.h"
 #include "panel/panel_state.h"
 #include "panel/slot_layout.h"
 

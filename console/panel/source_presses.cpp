@@ -4,12 +4,12 @@
 // switches the teacher's talk to the terminals instead.
 #include "panel/button_panel.h"
 
+#include "boxcmd/answer_collection.h"
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/source_table.h"
 #include "boxcmd/switch_list_builders.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
-#include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
 #include "mainwin/main_window.h"
@@ -77,7 +77,7 @@ void endSeatTalk(Console &console, int seat, TalkView view)
     seats.SeatInfo[size_t(seat)].Talk = false;
     seats.PendingTalk[size_t(seat)] = {};
     if (view == TalkView::Exam) {
-        console.exam.ClearExamAnswerFlag = false;
+        console.answerCollection.ClearExamAnswerFlag = false;
         DrawSeatsExam(console, seat, false);
     } else {
         DrawSeatsTuition(console, seat, false);
