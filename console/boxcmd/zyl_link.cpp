@@ -1,6 +1,7 @@
 #include "boxcmd/zyl_link.h"
 
 #include "boxcmd/connect_sub.h"
+#include "boxcmd/mode_box_tables.h"
 #include "boxcmd/switch_list_builders.h"
 #include "core/active_seats.h"
 #include "core/busy_and_focus.h"

@@ -2,6 +2,7 @@
 
 #include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/student_seats.h"
 #include "exam/answer_keys.h"
 #include "exam/exam_results.h"
 #include "exam/exam_state.h"

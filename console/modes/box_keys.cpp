@@ -6,6 +6,7 @@
 #include "classes/seat_lookups.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
+#include "core/student_seats.h"
 #include "exam/seat_answers.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_reply.h"

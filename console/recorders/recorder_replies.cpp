@@ -3,6 +3,7 @@
 #include "classes/class_state.h"
 #include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/student_seats.h"
 #include "core/utilities.h"
 #include "hostlink/host_port.h"
 #include "hostlink/host_reply.h"
