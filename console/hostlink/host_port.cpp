@@ -6,7 +6,6 @@
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/receive_poll.h"
-#include "mainwin/status_bar.h"
 
 #include <QTimer>
 
@@ -64,7 +63,7 @@ void clearPortLost(Console &console)
     if (!h.HostPortLost)
         return;
     h.HostPortLost = false;
-    ShowStatusText(console, QString());
+    console.requests.statusText(console, QString());
 }
 
 // The port failed to open or went away: the teacher reads it once on the
@@ -74,7 +73,7 @@ void reportPortLost(Console &console)
     HostLinkState &h = console.hostlink;
     if (!h.HostPortLost) {
         h.HostPortLost = true;
-        ShowStatusText(console, portFailureText(console));
+        console.requests.statusText(console, portFailureText(console));
     }
     h.LastPortOpenAttempt.start();
     QTimer &timer = receiveTimer(console);
