@@ -1,5 +1,6 @@
 #include "app/owed_backup.h"
 
+#include "core/box_codes.h"
 #include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/file_copy_form.h"

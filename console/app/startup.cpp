@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/shutdown.h"
+#include "core/box_codes.h"
 #include "core/console_look.h"
 #include "rating/rec_quality.h"
 

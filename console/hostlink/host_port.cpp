@@ -1,11 +1,11 @@
 #include "hostlink/host_port.h"
 
+#include "core/box_codes.h"
 #include "core/console.h"
 #include "core/utilities.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/receive_poll.h"
-#include "panel/button_panel.h"
 
 #include <QTimer>
 

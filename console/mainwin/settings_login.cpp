@@ -8,6 +8,7 @@
 #include "classes/classes.h"
 #include "core/active_seats.h"
 #include "core/ask_form.h"
+#include "core/box_codes.h"
 #include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/main_windows_state.h"

@@ -10,6 +10,7 @@
 #include "classes/class_state.h"
 #include "classes/classes.h"
 #include "classes/teacher_files.h"
+#include "core/box_codes.h"
 #include "core/busy_and_focus.h"
 #include "core/console.h"
 #include "core/main_windows_state.h"

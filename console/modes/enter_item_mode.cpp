@@ -11,6 +11,7 @@
 #include "classes/classes.h"
 #include "classes/help_switches.h"
 #include "classes/teacher_files.h"
+#include "core/box_codes.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "exam/answer_summary.h"

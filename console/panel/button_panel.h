@@ -19,9 +19,6 @@ PanelWindow ActivePanelWindow(const Console &console);
 
 // ---- Guards and predicates ----
 
-// True as soon as a seat 1 to SeatCount has a first or second VOQ box code
-// (blanks trimmed); false on a first run, when no box is set up.
-bool HasAnyBoxCode(const Console &console);
 // Whether the boxes may use their call key in the current function and item.
 bool IsBoxCallAllowed(const Console &console);
 // The option that lifts the PC-number limit.

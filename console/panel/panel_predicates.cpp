@@ -31,16 +31,6 @@ bool shapeMarked(const Console &console, int seat, bool orSelectColor)
 
 } // namespace
 
-bool HasAnyBoxCode(const Console &console)
-{
-    for (int seat = 1; seat <= seatCount(console); ++seat) {
-        const BoxCodeRow &codes = console.seats.BoxCodes[size_t(seat)];
-        if (!codes.Voq1.trimmed().isEmpty() || !codes.Voq2.trimmed().isEmpty())
-            return true;
-    }
-    return false;
-}
-
 bool IsBoxCallAllowed(const Console &console)
 {
     const ModeFlags &modes = console.modeFlags;

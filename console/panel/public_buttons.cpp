@@ -3,6 +3,7 @@
 // the active console.
 #include "panel/button_panel.h"
 
+#include "core/box_codes.h"
 #include "core/class_roster.h"
 #include "core/console.h"
 #include "panel/panel_state.h"

@@ -1,5 +1,6 @@
 #include "panel/slot_layout.h"
 
+#include "core/box_codes.h"
 #include "core/console.h"
 #include "core/console_window_state.h"
 #include "panel/button_panel.h"

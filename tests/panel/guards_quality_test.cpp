@@ -1,6 +1,7 @@
 // The panel guards (recording before a switch, marked seats, the boxes'
 // call key, box codes) and the record-quality list.
 #include "classes/class_state.h"
+#include "core/box_codes.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
