@@ -7,7 +7,7 @@
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "core/utilities.h"
-#include "modes/item_marks.h"
+#include "panel/item_marks.h"
 #include "seatfaces/seat_views.h"
 #include "seatmap/grid_coords.h"
 #include "seatmap/mode_flags.h"

@@ -6,7 +6,7 @@
 #include "interpreter/audio_routing.h"
 #include "interpreter/audio_window_style.h"
 #include "interpreter/interpreter_state.h"
-#include "modes/item_marks.h"
+#include "panel/item_marks.h"
 #include "platform/stored_color.h"
 #include "platform/twips.h"
 

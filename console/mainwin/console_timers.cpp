@@ -256,49 +256,6 @@ void TapeOperTimer_Timer(Console &console)
     }
 }
 
-void ZylSpyTimer_Timer(Console &console)
-{
-    ModeState &modes = console.modes;
-    QTimer &spy = timer(console, "ZylSpyTimer");
-    if (modes.NullButtonOn[2]) {
-        spy.stop();
-        return;
-    }
-    const int current = modes.SpyCycle[1];
-    if (current >= 1) {
-        if (const int seat = FindSeatOfStudent(console, current)) {
-            modes.SpyCycle[1] = 0;
-            DrawSeatsIdle(console, seat, false);
-        }
-    }
-    // One pass over the numbers after the current one, then from 1.
-    const int count = seatCount(console);
-    int next = 0;
-    int nextSeat = 0;
-    for (int step = 1; step <= count && next == 0; ++step) {
-        const int n = (std::max(current, 0) + step - 1) % count + 1;
-        const int seat = FindSeatOfStudent(console, n);
-        if (seat > 0 && CountsForMonitoringCycle(console, seat)) {
-            next = n;
-            nextSeat = seat;
-        }
-    }
-    if (next == 0) {
-        // Nobody left to listen to: the cycle ends as its item does.
-        spy.stop();
-        if (console.core.CurrentFunctionItem == 1)
-            console.core.CurrentFunctionItem = 0;
-        HandleNullButton(console, 1, false);
-        return;
-    }
-    modes.SpyCycle[1] = qint16(next);
-    ConnectSub_ZylV1::SpyZylSeat(console, 0, 0);
-    modes.SpyCycle[2] = modes.SpyCycle[1];
-    ConnectSub_ZylV1::SpyZylSeat(console, 1, next);
-    DrawSeatsIdle(console, nextSeat, false);
-    EndLogLine(console);
-}
-
 void RandomGetTimer_Timer(Console &console)
 {
     QTimer &pick = timer(console, "RandomGetTimer");

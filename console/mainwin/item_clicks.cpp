@@ -4,6 +4,7 @@
 // modes' handlers. One table per family drives one click engine; the
 // system-settings family has its own busy-guarded path.
 #include "mainwin/main_window.h"
+#include "panel/item_marks.h"
 #include "rating/console_recorder.h"
 
 #include "classes/class_state.h"
@@ -404,19 +405,6 @@ void clickSystemItem(Console &console, ConsoleWindow window, int item)
 }
 
 } // namespace
-
-bool ItemButtonOn(const Console &console, int f, int item)
-{
-    if (item < 1)
-        return false;
-    if (f == 0)
-        return item < int(console.modes.NullButtonOn.size()) && console.modes.NullButtonOn[size_t(item)];
-    if (f == SystemSettingsFunction)
-        return item < int(console.panel.SystemButtonOn.size()) && console.panel.SystemButtonOn[size_t(item)];
-    const auto &buttons = console.panel.ItemButtonOn;
-    return f >= 1 && f < int(buttons.size()) && item < int(buttons[size_t(f)].size())
-           && buttons[size_t(f)][size_t(item)];
-}
 
 void ItemButton_Click(Console &console, ConsoleWindow window, int f, int item)
 {

@@ -60,8 +60,6 @@ void StartEnterFlash(Console &console);
 // The item-button families. family is the function (0 to 11) or 99 for the
 // system settings; the click decides the direction from the button's mark.
 void ItemButton_Click(Console &console, ConsoleWindow window, int family, int item);
-// An item button's mark (tag "1"), the same on both consoles.
-bool ItemButtonOn(const Console &console, int family, int item);
 void SystemButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
 void NullButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
 void DataAdButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
@@ -117,8 +115,6 @@ void BoxCallTimer_Timer(Console &console);
 void ForceGetTimer_Timer(Console &console);
 // The tape deck's wait for the seats' replies.
 void TapeOperTimer_Timer(Console &console);
-// The next seat of the monitoring cycle.
-void ZylSpyTimer_Timer(Console &console);
 // One step of the random pick's animation.
 void RandomGetTimer_Timer(Console &console);
 // Ends the phone calls that stayed unanswered for 10 s.

@@ -8,9 +8,9 @@
 #include "core/seat_tables_state.h"
 #include "hostlink/transmission_log.h"
 #include "modes/function_modes.h"
-#include "modes/item_marks.h"
 #include "modes/modes_state.h"
 #include "modes/rect_selection.h"
+#include "panel/item_marks.h"
 #include "seatfaces/seat_views.h"
 #include "seatmap/selection_steps.h"
 

@@ -7,7 +7,7 @@
 #include "core/console.h"
 #include "core/utilities.h"
 #include "modes/external_programs.h"
-#include "modes/item_marks.h"
+#include "panel/item_marks.h"
 
 #include <array>
 

@@ -13,7 +13,7 @@
 #include "modes/exam_question_cycle.h"
 #include "modes/external_programs.h"
 #include "modes/intercom.h"
-#include "modes/item_marks.h"
+#include "panel/item_marks.h"
 #include "seatmap/seat_releases.h"
 #include "netbox/network_boxes.h"
 #include "rating/console_recording.h"

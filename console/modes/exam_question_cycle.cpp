@@ -11,7 +11,7 @@
 #include "exam/exam_results.h"
 #include "exam/exam_state.h"
 #include "hostlink/transmission_log.h"
-#include "modes/item_marks.h"
+#include "panel/item_marks.h"
 #include "seatfaces/seat_views.h"
 #include "texts/key_help.h"
 

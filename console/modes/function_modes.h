@@ -147,3 +147,6 @@ void ApplyExerciseTeamPlan(Console &console, bool reapply);
 // Exercise item 1: a block-team setup of 4 or 6 started by hand, or ended
 // with its teams stored as the block plan of that size.
 void ToggleBlockTeamSetup(Console &console);
+
+// The monitoring cycle's timer: the next seat of the cycle.
+void ZylSpyTimer_Timer(Console &console);

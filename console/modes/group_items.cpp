@@ -15,10 +15,10 @@
 #include "hostlink/transmission_log.h"
 #include "interpreter/audio_routing.h"
 #include "modes/external_programs.h"
-#include "modes/item_marks.h"
 #include "modes/modes_state.h"
 #include "netbox/network_boxes.h"
 #include "panel/button_panel.h"
+#include "panel/item_marks.h"
 #include "recorders/box_recorders.h"
 #include "seatmap/seat_checks.h"
 

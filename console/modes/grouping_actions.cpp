@@ -4,6 +4,7 @@
 // flags whether it starts or ends a grouping; the patterns, the hand-made
 // completions and the dialogs are the classes subsystem's.
 #include "modes/function_modes.h"
+#include "panel/item_marks.h"
 #include "rating/console_recorder.h"
 
 #include "boxcmd/connect_sub.h"
@@ -19,7 +20,6 @@
 #include "hostlink/command_frame.h"
 #include "hostlink/transmission_log.h"
 #include "mainwin/main_window.h"
-#include "modes/item_marks.h"
 #include "modes/modes_state.h"
 #include "netbox/network_boxes.h"
 #include "panel/button_panel.h"

@@ -9,20 +9,22 @@
 #include "classes/seat_lookups.h"
 #include "core/busy_and_focus.h"
 #include "core/console.h"
+#include "core/console_window_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
 #include "core/student_seats.h"
 #include "core/utilities.h"
 #include "core/window_timers.h"
 #include "hostlink/transmission_log.h"
-#include "mainwin/main_window.h"
 #include "modes/intercom.h"
 #include "modes/item_dialogs.h"
-#include "modes/item_marks.h"
 #include "modes/modes_state.h"
 #include "modes/two_list_form.h"
+#include "panel/item_marks.h"
 #include "seatfaces/seat_views.h"
 #include "seatmap/seat_checks.h"
+
+#include <QTimer>
 
 #include <algorithm>
 
@@ -258,4 +260,47 @@ bool AskSpyTime(Console &console)
         return false;
     AcceptSpyTime(console, choice, answer->first, answer->second);
     return true;
+}
+
+void ZylSpyTimer_Timer(Console &console)
+{
+    ModeState &modes = console.modes;
+    QTimer &spy = console.windowState.timers[QStringLiteral("ZylSpyTimer")];
+    if (modes.NullButtonOn[2]) {
+        spy.stop();
+        return;
+    }
+    const int current = modes.SpyCycle[1];
+    if (current >= 1) {
+        if (const int seat = FindSeatOfStudent(console, current)) {
+            modes.SpyCycle[1] = 0;
+            DrawSeatsIdle(console, seat, false);
+        }
+    }
+    // One pass over the numbers after the current one, then from 1.
+    const int count = seatCount(console);
+    int next = 0;
+    int nextSeat = 0;
+    for (int step = 1; step <= count && next == 0; ++step) {
+        const int n = (std::max(current, 0) + step - 1) % count + 1;
+        const int seat = FindSeatOfStudent(console, n);
+        if (seat > 0 && CountsForMonitoringCycle(console, seat)) {
+            next = n;
+            nextSeat = seat;
+        }
+    }
+    if (next == 0) {
+        // Nobody left to listen to: the cycle ends as its item does.
+        spy.stop();
+        if (console.core.CurrentFunctionItem == 1)
+            console.core.CurrentFunctionItem = 0;
+        HandleNullButton(console, 1, false);
+        return;
+    }
+    modes.SpyCycle[1] = qint16(next);
+    ConnectSub_ZylV1::SpyZylSeat(console, 0, 0);
+    modes.SpyCycle[2] = modes.SpyCycle[1];
+    ConnectSub_ZylV1::SpyZylSeat(console, 1, next);
+    DrawSeatsIdle(console, nextSeat, false);
+    EndLogLine(console);
 }

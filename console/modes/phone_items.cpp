@@ -5,7 +5,7 @@
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
 #include "hostlink/transmission_log.h"
-#include "modes/item_marks.h"
+#include "panel/item_marks.h"
 
 namespace {
 

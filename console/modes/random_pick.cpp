@@ -7,9 +7,9 @@
 #include "core/seat_tables_state.h"
 #include "core/window_timers.h"
 #include "modes/item_dialogs.h"
-#include "modes/item_marks.h"
 #include "modes/modes_state.h"
 #include "modes/two_list_form.h"
+#include "panel/item_marks.h"
 #include "seatmap/seat_checks.h"
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 #include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "modes/external_programs.h"
-#include "modes/item_marks.h"
+#include "panel/item_marks.h"
 
 #include <algorithm>
 

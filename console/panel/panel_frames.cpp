@@ -5,6 +5,7 @@
 #include "core/main_windows_state.h"
 #include "mainwin/main_window.h"
 #include "panel/item_families.h"
+#include "panel/item_marks.h"
 #include "panel/panel_state.h"
 
 namespace {

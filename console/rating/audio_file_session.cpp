@@ -5,7 +5,6 @@
 #include "core/console.h"
 #include "core/file_helpers.h"
 #include "hostlink/transmission_log.h"
-#include "modes/function_modes.h"
 #include "panel/button_panel.h"
 #include "platform/media_player.h"
 #include "rating/console_recording.h"

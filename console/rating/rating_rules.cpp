@@ -6,7 +6,6 @@
 #include "core/message_box.h"
 #include "core/utilities.h"
 #include "hostlink/transmission_log.h"
-#include "modes/function_modes.h"
 #include "panel/button_panel.h"
 #include "platform/media_player.h"
 #include "rating/console_recording.h"

@@ -3,7 +3,7 @@
 #include "rating/recorder_windows.h"
 
 #include "core/console.h"
-#include "modes/item_marks.h"
+#include "panel/item_marks.h"
 #include "platform/clock.h"
 #include "rating/console_recording.h"
 #include "rating/rating_state.h"

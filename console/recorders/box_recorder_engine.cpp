@@ -5,7 +5,7 @@
 #include "core/console.h"
 #include "core/student_seats.h"
 #include "hostlink/hostlink_state.h"
-#include "modes/item_marks.h"
+#include "panel/item_marks.h"
 #include "recorders/recorder_audio_buttons.h"
 #include "recorders/recorder_seats.h"
 #include "recorders/recorder_student_list.h"

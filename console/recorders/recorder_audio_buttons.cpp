@@ -2,8 +2,8 @@
 
 #include "core/console.h"
 #include "core/seat_tables_state.h"
-#include "modes/item_marks.h"
 #include "panel/button_panel.h"
+#include "panel/item_marks.h"
 #include "panel/panel_state.h"
 #include "recorders/recorder_seats.h"
 #include "recorders/recorders_state.h"

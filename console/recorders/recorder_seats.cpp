@@ -5,7 +5,7 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
-#include "modes/item_marks.h"
+#include "panel/item_marks.h"
 #include "seatmap/seat_releases.h"
 #include "panel/panel_state.h"
 #include "seatfaces/seat_views.h"

@@ -8,7 +8,7 @@
 #include "core/seat_tables_state.h"
 #include "core/student_seats.h"
 #include "hostlink/hostlink_state.h"
-#include "modes/item_marks.h"
+#include "panel/item_marks.h"
 #include "panel/panel_state.h"
 #include "recorders/recorder_audio_buttons.h"
 #include "recorders/recorder_seats.h"

@@ -5,7 +5,7 @@
 #include "core/utilities.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
-#include "modes/item_marks.h"
+#include "panel/item_marks.h"
 #include "rating/rating_state.h"
 #include "recorders/box_recorders.h"
 #include "recorders/recorders_state.h"

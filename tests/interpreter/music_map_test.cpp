@@ -4,6 +4,7 @@
 // source link is stored.
 #include "link_files.h"
 #include "music_connect_lab.h"
+#include "panel/item_marks.h"
 #include "typing.h"
 
 #include "core/main_windows_state.h"
@@ -13,7 +14,6 @@
 #include "interpreter/music_map.h"
 #include "interpreter/music_map_form.h"
 #include "mainwin/main_form.h"
-#include "modes/item_marks.h"
 #include "options/window_input.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"

@@ -12,6 +12,7 @@
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/mainwin_state.h"
+#include "modes/function_modes.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "recorders/recorders_state.h"

@@ -13,6 +13,7 @@
 #include "mainwin/panel_presses.h"
 #include "panel/button_panel.h"
 #include "panel/console_panel_view.h"
+#include "panel/item_marks.h"
 #include "panel/panel_frames.h"
 #include "panel/panel_state.h"
 #include "platform/twips.h"

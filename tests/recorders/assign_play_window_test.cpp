@@ -8,7 +8,7 @@
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_tables.h"
-#include "modes/item_marks.h"
+#include "panel/item_marks.h"
 #include "panel/panel_state.h"
 #include "recorders/box_recorders.h"
 #include "recorders/recorders_state.h"

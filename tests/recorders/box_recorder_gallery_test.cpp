@@ -14,7 +14,7 @@
 #include "core/console.h"
 #include "core/settings_tables.h"
 #include "mainwin/mouse_events.h"
-#include "modes/item_marks.h"
+#include "panel/item_marks.h"
 #include "recorders/stuff_make_record.h"
 #include "recorders/stuff_make_record_form.h"
 #include "support/window_shots.h"

@@ -10,7 +10,7 @@
 #include "core/settings_file_names.h"
 #include "core/settings_tables.h"
 #include "mainwin/mouse_events.h"
-#include "modes/item_marks.h"
+#include "panel/item_marks.h"
 #include "recorders/recorders_state.h"
 #include "recorders/stuff_make_record.h"
 #include "recorders/stuff_make_record_form.h"

@@ -8,7 +8,7 @@
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/recorders_tests --gtest_filter='TapeRecGallery.*'
 #include "recorder_window_lab.h"
 
-#include "modes/item_marks.h"
+#include "panel/item_marks.h"
 #include "recorders/tape_rec_form.h"
 #include "recorders/tape_rec_rules.h"
 #include "support/window_shots.h"

@@ -1,7 +1,7 @@
-#include "modes/item_marks.h"
+#include "panel/item_marks.h"
 
+#include "boxcmd/mode_box_tables.h"
 #include "core/console.h"
-#include "modes/modes_state.h"
 #include "panel/panel_state.h"
 
 namespace {
@@ -46,16 +46,29 @@ void EnableItemButtons(Console &console, int function, int first, int last, bool
 void MarkNullButton(Console &console, int item, bool on)
 {
     if (item >= 1 && item <= 5)
-        console.modes.NullButtonOn[size_t(item)] = on;
+        console.modeBoxTables.NullButtonOn[size_t(item)] = on;
 }
 
 bool NullButtonOn(const Console &console, int item)
 {
-    return item >= 1 && item <= 5 && console.modes.NullButtonOn[size_t(item)];
+    return item >= 1 && item <= 5 && console.modeBoxTables.NullButtonOn[size_t(item)];
 }
 
 void MarkSystemButton(Console &console, int item, bool on)
 {
     if (item >= 1 && item <= 20)
         console.panel.SystemButtonOn[size_t(item)] = on;
+}
+
+bool ItemButtonOn(const Console &console, int f, int item)
+{
+    if (item < 1)
+        return false;
+    if (f == 0)
+        return item < int(console.modeBoxTables.NullButtonOn.size()) && console.modeBoxTables.NullButtonOn[size_t(item)];
+    if (f == SystemSettingsFunction)
+        return item < int(console.panel.SystemButtonOn.size()) && console.panel.SystemButtonOn[size_t(item)];
+    const auto &buttons = console.panel.ItemButtonOn;
+    return f >= 1 && f < int(buttons.size()) && item < int(buttons[size_t(f)].size())
+           && buttons[size_t(f)][size_t(item)];
 }

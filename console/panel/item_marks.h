@@ -1,9 +1,5 @@
 #pragma once
 
-// ItemButtonOn (the mark of any family, system buttons included) is the
-// main window's.
-#include "mainwin/main_window.h"
-
 class Console;
 
 // Functions whose item buttons the panel keeps (ItemButtonOn rows).
@@ -21,6 +17,9 @@ enum FunctionCode : int {
     ConsoleFunction = 11,
 };
 
+// An item button's mark (tag "1") of any family, system buttons included,
+// the same on both consoles.
+bool ItemButtonOn(const Console &console, int family, int item);
 // An item button's mark on both consoles: on is the tag "1" and the active
 // button colour, off the empty tag and the button face. The panel model
 // holds one mark for both windows.
