@@ -12,8 +12,8 @@
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/transmission_log.h"
-#include "mainwin/main_window.h"
 #include "panel/button_panel.h"
+#include "panel/item_marks.h"
 #include "panel/panel_state.h"
 
 #include <QWidget>

@@ -16,7 +16,7 @@
 #include "exam/tog_total_form.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/transmission_log.h"
-#include "mainwin/main_window.h"
+#include "panel/item_marks.h"
 #include "panel/panel_state.h"
 #include "seatfaces/seat_views.h"
 

@@ -3,7 +3,6 @@
 #include "boxcmd/source_table.h"
 #include "core/console.h"
 #include "core/main_windows_state.h"
-#include "mainwin/main_window.h"
 #include "panel/item_families.h"
 #include "panel/item_marks.h"
 #include "panel/panel_state.h"
