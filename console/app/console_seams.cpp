@@ -108,6 +108,10 @@ void fillConsoleRequests(Console &console)
     requests.statusBarFont = &SetStatusBarFont;
     requests.fillTeacherCombos = &FillTeacherCombos;
     requests.systemItemsShown = &SystemItemsShown;
+    requests.itemClick = &ItemButton_Click;
+    requests.videoSpyClick = &VideoSpyButton_Click;
+    requests.statusBarTips = &SetStatusBarTips;
+    requests.seatUnderCursor = &ShowSeatUnderCursor;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/console_window.h"
+
 class Console;
 class QString;
 class QWidget;
@@ -62,4 +64,13 @@ struct ConsoleRequests {
     // The system-settings items show on the main console (the idle seat map
     // is then no box-call panel).
     bool (*systemItemsShown)(const Console &console) = nullptr;
+    // An item button (family 0 to 11, or the system family) of a console
+    // window, clicked: its mark decides whether it goes on or off.
+    void (*itemClick)(Console &console, ConsoleWindow window, int family, int item) = nullptr;
+    // The video monitoring public button, clicked.
+    void (*videoSpyClick)(Console &console) = nullptr;
+    // The status bar's tooltips for the current function, and its team or
+    // group panels for the seat under the pointer.
+    void (*statusBarTips)(Console &console) = nullptr;
+    void (*seatUnderCursor)(Console &console) = nullptr;
 };

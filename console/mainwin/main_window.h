@@ -190,10 +190,6 @@ void CallButton_Click(Console &console);
 void EarMSourceButton_Click(Console &console);
 void BoxHelpButton_Click(Console &console);
 void VideoSpyButton_Click(Console &console);
-// The status hints of the current broadcast-group (A) and exercise-team
-// (B) plan.
-void ShowModeHintA(Console &console);
-void ShowModeHintB(Console &console);
 
 // Ends the blink of one seat's label (the StudOperTimer's tag holds the
 // seat) and leaves the box code or the seat text steady.

@@ -78,9 +78,6 @@ constexpr std::array<HintRow, 34> HintTable{{
 
 // The hint of each plan of the broadcast groups (A) and of the exercise
 // teams (B), by plan number 0 to 4; the other plans keep the hint.
-constexpr std::array<int, 5> BroadcastPlanHints{11, 3, 4, 5, 7};
-constexpr std::array<int, 5> ExercisePlanHints{10, 3, 4, 8, 9};
-
 constexpr std::array<const char *, 4> RollCallKindKeys{"MStr_WaitStudentPressCallKey", "MStr_FirstCalling",
                                                        "MStr_ContinusCalling", "MStr_AttackCalling"};
 constexpr std::array<const char *, 4> LevelKeys{nullptr, "MStr_DesignType", "MStr_DorvikType", "MStr_UserType"};
@@ -292,20 +289,6 @@ void ShowStatusHint(Console &console, int hint, int level)
 {
     console.mainwin.StatusPanelText[1] = QStringLiteral("  ") + StatusHintText(console, hint, level);
     RefreshConsoleWindows(console);
-}
-
-void ShowModeHintA(Console &console)
-{
-    const int plan = console.modes.BroadcastPlan;
-    if (plan >= 0 && plan < int(BroadcastPlanHints.size()))
-        ShowStatusHint(console, BroadcastPlanHints[size_t(plan)]);
-}
-
-void ShowModeHintB(Console &console)
-{
-    const int plan = console.modes.ExercisePlan;
-    if (plan >= 0 && plan < int(ExercisePlanHints.size()))
-        ShowStatusHint(console, ExercisePlanHints[size_t(plan)]);
 }
 
 void SetStatusBarTips(Console &console)

@@ -18,10 +18,6 @@ inline constexpr int SystemHint = 17;
 void ShowStatusHint(Console &console, int hint, int level = 0);
 // The hint text itself (without the two leading blanks of the panel).
 QString StatusHintText(const Console &console, int hint, int level = 0);
-// The hint of the broadcast plan (A) and of the exercise plan (B); plans
-// without a hint leave panel 1 as it is.
-void ShowModeHintA(Console &console);
-void ShowModeHintB(Console &console);
 // The panels' tooltips for the current function.
 void SetStatusBarTips(Console &console);
 

@@ -13,6 +13,7 @@
 #include "classes/teacher_files.h"
 #include "core/box_codes.h"
 #include "core/console.h"
+#include "core/console_window.h"
 #include "core/seat_tables_state.h"
 #include "exam/answer_summary.h"
 #include "exam/exam_state.h"
@@ -20,8 +21,8 @@
 #include "hostlink/hostlink_state.h"
 #include "hostlink/transmission_log.h"
 #include "interpreter/audio_routing.h"
-#include "mainwin/main_window.h"
 #include "modes/modes_state.h"
+#include "modes/plan_hints.h"
 #include "panel/button_panel.h"
 #include "panel/item_marks.h"
 #include "panel/panel_state.h"
@@ -123,7 +124,7 @@ bool planExerciseTeams(Console &c)
         HideItemButtons(c, ExerciseFunction, FirstTeamItem, 5, false);
         ClearHelpQueue(c);
         ConnectSub::SetBoxCallEnable(c, false);
-        ShowStatusHint(c, m.ExerciseTeamFileKind);
+        c.requests.statusHint(c, m.ExerciseTeamFileKind, 0);
         RefreshSeatMap(c, ExerciseFunction, 0);
         ConnectSub::SendExerciseRouting(c);
         ConnectSub::SetBoxCallEnable(c, IsBoxCallAllowed(c));
@@ -133,7 +134,7 @@ bool planExerciseTeams(Console &c)
     // The plan window answers in DialogResult; an answer left by an
     // earlier window must not pass for it.
     c.runtime.dialogs.DialogResult = 0;
-    ExerciseButton_Click(c, 2);
+    c.requests.itemClick(c, ConsoleWindow::Main, ExerciseFunction, 2);
     return c.runtime.dialogs.DialogResult == 1;
 }
 
@@ -166,7 +167,7 @@ bool enterExerciseMode(Console &c)
         m.BlockTeamsActive = false;
         m.ExercisePlan = 7;
         m.ExerciseTeamSize = -1;
-        ShowStatusHint(c, 14);
+        c.requests.statusHint(c, 14, 0);
         RefreshSeatMap(c, ExerciseFunction, 0);
         ConnectSub::SendExerciseRouting(c);
     }
@@ -187,7 +188,7 @@ bool enterBroadcastMode(Console &c)
         RefreshSeatMap(c, BroadcastFunction, 0);
         ShowModeHintA(c);
         c.runtime.dialogs.DialogResult = 0;
-        BroadcastButton_Click(c, 1);
+        c.requests.itemClick(c, ConsoleWindow::Main, BroadcastFunction, 1);
         if (c.runtime.dialogs.DialogResult != 1)
             return false;
         LoadBroadcastIcons(c);
@@ -198,7 +199,7 @@ bool enterBroadcastMode(Console &c)
         LoadBroadcastIcons(c);
         m.BroadcastAssigning = false;
         m.BroadcastPlan = 5;
-        ShowStatusHint(c, 14);
+        c.requests.statusHint(c, 14, 0);
         RefreshSeatMap(c, BroadcastFunction, 0);
     }
     LayoutSourceButtons(c, 0, AllSources);
@@ -274,7 +275,7 @@ bool enterNetPhoneMode(Console &c)
     c.modes.BroadcastAssigning = false;
     c.modes.BroadcastPlan = 5;
     ResetSeatCallTable(c);
-    SetStatusBarTips(c);
+    c.requests.statusBarTips(c);
     LoadQaIcons(c);
     RefreshSeatMap(c, NetPhoneFunction, 0);
     ConnectSub::StartNetPhoneMode(c);

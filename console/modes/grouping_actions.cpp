@@ -4,6 +4,8 @@
 // flags whether it starts or ends a grouping; the patterns, the hand-made
 // completions and the dialogs are the classes subsystem's.
 #include "modes/function_modes.h"
+#include "core/console_window.h"
+#include "modes/plan_hints.h"
 #include "panel/item_marks.h"
 #include "rating/console_recorder.h"
 
@@ -19,7 +21,6 @@
 #include "core/utilities.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/transmission_log.h"
-#include "mainwin/main_window.h"
 #include "modes/modes_state.h"
 #include "netbox/network_boxes.h"
 #include "panel/button_panel.h"
@@ -87,7 +88,7 @@ constexpr std::array<TeamPlan, 5> TeamPlans{{
 void undoPendingSelection(Console &c)
 {
     if (c.mainwin.UndoButtonEnabled)
-        UndoButton_Click(c);
+        c.requests.undoClick(c);
 }
 
 void showExerciseItems(Console &c, int first, int last, bool shown)
@@ -174,7 +175,7 @@ void startGroupPattern(Console &c, int choice)
         m.BroadcastAssigning = true;
         ResetSeatColorsBoxCode(c);
         RefreshSeatMap(c, BroadcastFunction, 0);
-        ShowStatusHint(c, HintAssigning);
+        c.requests.statusHint(c, HintAssigning, 0);
         // Item 1 stays on while the teacher places the seats.
         EndLogLine(c);
         return;
@@ -182,7 +183,7 @@ void startGroupPattern(Console &c, int choice)
     const BroadcastPattern &pattern = BroadcastPatterns[size_t(choice)];
     pattern.form(c);
     RefreshSeatMap(c, BroadcastFunction, 0);
-    ShowStatusHint(c, pattern.hint);
+    c.requests.statusHint(c, pattern.hint, 0);
     SetSourceButtonMode(c, AllSources);
     finishGroupPlan(c);
 }
@@ -208,7 +209,7 @@ void endCustomGroups(Console &c)
     DialogGlobals &dialog = c.runtime.dialogs;
     // Lit while the teacher is asked.
     MarkItemButton(c, BroadcastFunction, GroupPlanItem, true);
-    RefreshConsoleWindows(c);
+    c.requests.refresh(c);
     undoPendingSelection(c);
     if (CountUnassignedSeats(c) > 0) {
         ShowAskSelfPeopleForm(c);
@@ -221,7 +222,7 @@ void endCustomGroups(Console &c)
         m.BroadcastAssigning = false;
         m.BroadcastPlan = 0;
         RefreshSeatMap(c, BroadcastFunction, 0);
-        ShowStatusHint(c, HintSelectGroupMode);
+        c.requests.statusHint(c, HintSelectGroupMode, 0);
         finishGroupPlan(c);
         return;
     }
@@ -232,8 +233,8 @@ void endCustomGroups(Console &c)
     SetSourceButtonMode(c, AllSources);
     m.BroadcastAssigning = false;
     RefreshSeatMap(c, BroadcastFunction, 0);
-    ShowStatusHint(c, HintSpecialAssigned);
-    ShowSeatUnderCursor(c);
+    c.requests.statusHint(c, HintSpecialAssigned, 0);
+    c.requests.seatUnderCursor(c);
     MarkItemButton(c, BroadcastFunction, GroupPlanItem, false);
     EndLogLine(c);
 }
@@ -266,9 +267,9 @@ void endCustomTeams(Console &c)
     NormalizeTeams(c);
     m.ExerciseAssigning = false;
     RefreshSeatMap(c, ExerciseFunction, 0);
-    ShowStatusHint(c, HintSpecialAssigned);
+    c.requests.statusHint(c, HintSpecialAssigned, 0);
     m.ExerciseTeamFileKind = HintSpecialAssigned;
-    ShowSeatUnderCursor(c);
+    c.requests.seatUnderCursor(c);
     routeAndStoreTeams(c);
     ConnectSub::SetBoxCallEnable(c, IsBoxCallAllowed(c));
     EndLogLine(c);
@@ -284,7 +285,7 @@ void startCustomTeams(Console &c)
     SetSourceButtonMode(c, NoSource);
     ResetSeatColorsBoxCode(c);
     RefreshSeatMap(c, ExerciseFunction, 0);
-    ShowStatusHint(c, HintAssigning);
+    c.requests.statusHint(c, HintAssigning, 0);
     // Item 2 stays on, and current, while the teacher places the seats.
     EndLogLine(c);
 }
@@ -331,7 +332,7 @@ bool formTeamPlan(Console &c, int plan, int size)
             NormalizeTeams(c);
     }
     RefreshSeatMap(c, ExerciseFunction, 0);
-    ShowStatusHint(c, forming.hint);
+    c.requests.statusHint(c, forming.hint, 0);
     m.ExerciseTeamFileKind = forming.hint;
     // No teams: the seats taking part are chosen with the mouse, and
     // nothing is stored.
@@ -347,13 +348,13 @@ bool chooseTeamPlan(Console &c)
 {
     RestoreKeyFocus(c);
     if (c.mainwin.UndoButtonEnabled) {
-        UndoButton_Click(c);
+        c.requests.undoClick(c);
         PumpMessages();
     }
     ClearHelpQueue(c);
     ConnectSub::SetBoxCallEnable(c, false);
     if (ItemButtonOn(c, ExerciseFunction, ScreenBroadcastItem))
-        ExerciseButton_Click(c, ScreenBroadcastItem);
+        c.requests.itemClick(c, ConsoleWindow::Main, ExerciseFunction, ScreenBroadcastItem);
     ShowExerciseTeamForm(c);
     RestoreKeyFocus(c);
     const ClassState &classes = c.classes;
@@ -396,7 +397,7 @@ void startBlockSetup(Console &c)
     ResetSeatColorsBoxCode(c);
     RefreshSeatMap(c, ExerciseFunction, 0);
     // Item 1 stays on; nothing goes to the boxes.
-    ShowStatusHint(c, HintBlockAssigning);
+    c.requests.statusHint(c, HintBlockAssigning, 0);
 }
 
 void endBlockSetup(Console &c)
@@ -414,7 +415,7 @@ void endBlockSetup(Console &c)
     m.ExerciseAssigning = false;
     m.ExercisePlan = 0;
     RefreshSeatMap(c, ExerciseFunction, 0);
-    ShowStatusHint(c, HintSelectTeamMode);
+    c.requests.statusHint(c, HintSelectTeamMode, 0);
 }
 
 } // namespace

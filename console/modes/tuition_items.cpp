@@ -17,7 +17,6 @@
 #include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "hostlink/hostlink_state.h"
-#include "mainwin/main_window.h"
 #include "modes/external_programs.h"
 #include "modes/intercom.h"
 #include "modes/modes_state.h"
@@ -110,7 +109,7 @@ void remoteControl(Console &c, bool on)
     c.seats.PendingFlag8[size_t(seat)].New = false;
     const int item = c.core.CurrentFunctionItem;
     c.core.CurrentFunctionItem = RemoteControlItem;
-    EnterButton_Click(c);
+    c.requests.enterClick(c);
     c.core.CurrentFunctionItem = item;
 }
 
@@ -220,7 +219,7 @@ void rushAnswer(Console &c, bool on)
     ClearHelpQueue(c);
     ConnectSub::ClearBoxCall(c, 0);
     if (!c.windowState.VideoSpyOn)
-        VideoSpyButton_Click(c);
+        c.requests.videoSpyClick(c);
     if (!c.windowState.VideoSpyOn) {
         endItem(c, RushAnswerItem);
         m.RushAnswerOn = false;

@@ -73,6 +73,10 @@ TEST(ConsoleSeams, EveryRequestOfTheLayersBelowTheWindowsIsFilled)
         {"statusBarFont", r.statusBarFont != nullptr},
         {"fillTeacherCombos", r.fillTeacherCombos != nullptr},
         {"systemItemsShown", r.systemItemsShown != nullptr},
+        {"itemClick", r.itemClick != nullptr},
+        {"videoSpyClick", r.videoSpyClick != nullptr},
+        {"statusBarTips", r.statusBarTips != nullptr},
+        {"seatUnderCursor", r.seatUnderCursor != nullptr},
     };
     for (const auto &[name, filled] : entries)
         EXPECT_TRUE(filled) << name;

@@ -10,6 +10,7 @@
 #include "core/settings_files.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
+#include "modes/plan_hints.h"
 #include "panel/console_panel_view.h"
 #include "platform/twips.h"
 #include "seatmap/seat_controls.h"

@@ -12,6 +12,7 @@
 #include "mainwin/status_bar.h"
 #include "modes/modes_state.h"
 
+#include "modes/plan_hints.h"
 #include "seatmap/seat_map_widget.h"
 
 #include <QCursor>
