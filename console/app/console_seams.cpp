@@ -108,6 +108,7 @@ void fillConsoleRequests(Console &console)
     requests.statusBarFont = &SetStatusBarFont;
     requests.fillTeacherCombos = &FillTeacherCombos;
     requests.systemItemsShown = &SystemItemsShown;
+    requests.sourcesChanged = &RebuildSourceButtons;
     requests.itemClick = &ItemButton_Click;
     requests.videoSpyClick = &VideoSpyButton_Click;
     requests.statusBarTips = &SetStatusBarTips;

@@ -1,5 +1,6 @@
 #include "app/settings_loading.h"
 
+#include "boxcmd/channel_info_file.h"
 #include "camera/camera_settings_files.h"
 #include "classes/teacher_files.h"
 #include "core/console.h"

@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
 #include "app/shutdown.h"
+#include "boxcmd/channel_info_file.h"
+#include "boxcmd/source_table.h"
 #include "core/box_codes.h"
 #include "core/console_look.h"
 #include "rating/rec_quality.h"

@@ -6,6 +6,10 @@
 
 class Console;
 
+// Nine controls: at most eight sources, so that one index is left for the
+// MP3 button.
+inline constexpr int MaxSourceButtons = 8;
+
 // One slot of the audio-source buttons: shown or not, its source type
 // (0 none, 1 teacher, 2 control PC, 3 content PC, ...) and its channel.
 struct SourceButtonSlot {
@@ -58,3 +62,8 @@ void markSourceButtonOf(Console &console, int index, bool on, bool handBoxToo);
 int GetActiveSourceChannel(const Console &console, bool skipTeacher);
 // The first source button 1 to 9 of a source type, 0 when there is none.
 int FindSourceButtonByType(const Console &console, int sourceType);
+
+// SourceButtonSlots and SourceButtonCount from the channel setup.
+void BuildSourceButtonTable(Console &console);
+// CascadeChannels: the enabled non-teacher channels, computers first.
+void BuildSourceChannelOrder(Console &console);

@@ -64,6 +64,9 @@ struct ConsoleRequests {
     // The system-settings items show on the main console (the idle seat map
     // is then no box-call panel).
     bool (*systemItemsShown)(const Console &console) = nullptr;
+    // The channel setup changed: the source table and the cascaded keys are
+    // built again, the source buttons laid out and their tips set.
+    void (*sourcesChanged)(Console &console) = nullptr;
     // An item button (family 0 to 11, or the system family) of a console
     // window, clicked: its mark decides whether it goes on or off.
     void (*itemClick)(Console &console, ConsoleWindow window, int family, int item) = nullptr;

@@ -1,5 +1,6 @@
 #include "interpreter/music_connect_commit.h"
 
+#include "boxcmd/channel_info_file.h"
 #include "boxcmd/service_commands.h"
 #include "core/console.h"
 #include "core/message_box.h"
@@ -9,7 +10,6 @@
 #include "interpreter/music_connect_model.h"
 #include "interpreter/music_map.h"
 #include "panel/button_panel.h"
-#include "panel/panel_settings_files.h"
 #include "seatmap/mode_flags.h"
 #include "seatmap/seat_settings_files.h"
 #include "seatmap/seatmap_state.h"
@@ -189,14 +189,6 @@ void storeSources(MusicConnectModel &m)
     SaveMusicComb(c);
 }
 
-void rebuildSourceButtons(Console &c)
-{
-    BuildSourceButtonTable(c);
-    LayoutSourceButtons(c, 0, 0);
-    SetSourceButtonTips(c);
-    BuildSourceChannelOrder(c);
-}
-
 // The seats whose box channel a source took lose their box code, without
 // a further question.
 void releaseSeatBoxes(MusicConnectModel &m)
@@ -226,7 +218,7 @@ bool CommitMusicConnect(MusicConnectModel &m)
         c.options.OptSpeakerChannel = qint16(m.speakerChannel());
         SaveAdvanceOptions(c);
     }
-    rebuildSourceButtons(c);
+    RebuildSourceButtons(c);
     if (!m.vbHost)
         releaseSeatBoxes(m);
     SendSourceChannelCheck(c);

@@ -4,6 +4,8 @@
 // console laid out again and the hardware started afresh. Steps run in
 // this fixed order; a layout called in between sees the options stored
 // before it with their new values and the later ones still with the old.
+#include "boxcmd/source_table.h"
+#include "boxcmd/channel_info_file.h"
 #include "options/option_ok.h"
 #include "options/option_rule_calls.h"
 #include "rating/rec_quality.h"
@@ -254,10 +256,7 @@ void OkSequence::contentPcCascade()
             entry = {0, 0};
     }
     SaveChannelInfo(c);
-    BuildSourceButtonTable(c);
-    LayoutSourceButtons(c, false, 0);
-    SetSourceButtonTips(c);
-    BuildSourceChannelOrder(c);
+    RebuildSourceButtons(c);
 }
 
 // A new box number or seat count invalidates the settings of the seats:

@@ -88,10 +88,9 @@ void SetTuitionButtonTip(Console &console, int button, const QString &tip);
 
 // ---- Audio-source buttons ----
 
-// SourceButtonSlots and SourceButtonCount from the channel setup.
-void BuildSourceButtonTable(Console &console);
-// CascadeChannels: the enabled non-teacher channels, computers first.
-void BuildSourceChannelOrder(Console &console);
+// After a change of the channel setup: the source table and the cascaded
+// keys built again, the source buttons laid out and their tips set.
+void RebuildSourceButtons(Console &console);
 // Places the source, MP3 and side buttons on the grid with their pictures
 // and fills SourceButtons; `visible` shows the source buttons (callers pass
 // 0 and leave the showing to SetSourceButtonMode); `mode` is not used.

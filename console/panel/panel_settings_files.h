@@ -2,11 +2,8 @@
 
 class Console;
 
-// The settings files the console buttons are built from: the audio
-// channels of the source buttons ("ChannelInfo.Par") and the web link whose
-// title the tuition button shows ("Network.Par"). Each load rebuilds what
-// the buttons show.
-void LoadChannelInfo(Console &console);
-bool SaveChannelInfo(Console &console);
+// The settings file of the console buttons' web link, whose title the
+// tuition button shows ("Network.Par"); the load sets the button's tip. The
+// audio channels of the source buttons are boxcmd/channel_info_file.h.
 void LoadNetwork(Console &console);
 bool SaveNetwork(Console &console);

@@ -14,21 +14,7 @@
 
 namespace {
 
-// Nine controls: at most eight sources, so that one index is left for the
-// MP3 button.
-constexpr int MaxSourceButtons = 8;
 constexpr int MusicButtonCount = 9;
-
-// Source types 4 to 12 are the sources besides the teacher and the two PCs.
-bool isOtherSource(int type)
-{
-    return type >= 4 && type <= 12;
-}
-
-int firstChannel(const Console &console)
-{
-    return console.options.OptVoqHostVer < 3 ? 1 : 0;
-}
 
 int sourceCount(const PanelState &panel)
 {
@@ -70,65 +56,12 @@ SideButtons sideButtonsOf(const Console &console)
 
 } // namespace
 
-void BuildSourceButtonTable(Console &console)
+void RebuildSourceButtons(Console &console)
 {
-    PanelState &panel = console.panel;
-    const bool twoScreens = console.options.OptTwoScreen;
-    const auto &setup = console.settings.ChannelSetup;
-    auto &sources = panel.SourceButtonSlots;
-    sources.fill({});
-    int count = 0;
-
-    // The teacher and the two PCs have fixed buttons, whatever the enabled
-    // mark says; a second channel of one of them is ignored.
-    for (int ch = firstChannel(console); ch <= ChannelCount; ++ch) {
-        const int type = setup[size_t(ch)].Type;
-        if (type == 1 && !sources[1].Visible) {
-            ++count;
-            sources[1] = {true, 1, ch};
-        } else if (type == 2 && !sources[2].Visible) {
-            ++count;
-            sources[2] = {true, 2, ch};
-            if (twoScreens) {
-                // The control PC's second screen is the content-PC button.
-                ++count;
-                sources[3] = {true, 3, ch};
-            }
-        } else if (type == 3 && !twoScreens && !sources[3].Visible) {
-            ++count;
-            sources[3] = {true, 3, ch};
-        }
-    }
-    if (!sources[2].Visible && sources[3].Visible) {
-        sources[2] = sources[3];
-        sources[3] = {};
-    }
-    for (int ch = firstChannel(console); ch <= ChannelCount && count < MaxSourceButtons; ++ch) {
-        const ChannelSetupEntry &entry = setup[size_t(ch)];
-        if (entry.Enabled == 1 && isOtherSource(entry.Type)) {
-            ++count;
-            sources[size_t(count)] = {true, entry.Type, ch};
-        }
-    }
-    panel.SourceButtonCount = count;
-}
-
-void BuildSourceChannelOrder(Console &console)
-{
-    auto &rows = console.panel.CascadeChannels;
-    rows.fill({});
-    const auto &setup = console.settings.ChannelSetup;
-    size_t used = 0;
-    const auto append = [&](auto takes) {
-        for (int ch = 1; ch <= ChannelCount && used + 1 < rows.size(); ++ch) {
-            const ChannelSetupEntry &entry = setup[size_t(ch)];
-            if (entry.Enabled == 1 && takes(int(entry.Type)))
-                rows[++used] = {entry.Type, qint16(ch)};
-        }
-    };
-    append([](int type) { return type == 2; });
-    append([](int type) { return type == 3; });
-    append(isOtherSource);
+    BuildSourceButtonTable(console);
+    LayoutSourceButtons(console, 0, 0);
+    SetSourceButtonTips(console);
+    BuildSourceChannelOrder(console);
 }
 
 void LayoutSourceButtons(Console &console, int visible, int /*mode*/)

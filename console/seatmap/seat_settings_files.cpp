@@ -6,11 +6,10 @@
 
 #include "core/console.h"
 
+#include "boxcmd/channel_info_file.h"
 #include "core/option_record.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files_io.h"
-#include "panel/button_panel.h"
-#include "panel/panel_settings_files.h"
 #include "seatmap/box_code_page.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_controls.h"
@@ -74,10 +73,7 @@ void dropEditedChannels(Console &console)
         console.options.OptSpeakerChannel = -1;
         SaveAdvanceOptions(console);
     }
-    BuildSourceButtonTable(console);
-    LayoutSourceButtons(console, 0, 0);
-    SetSourceButtonTips(console);
-    BuildSourceChannelOrder(console);
+    console.requests.sourcesChanged(console);
 }
 
 void refreshPcNoSnapshot(Console &console)

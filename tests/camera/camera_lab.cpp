@@ -1,10 +1,10 @@
 #include "camera_lab.h"
 
+#include "boxcmd/channel_info_file.h"
 #include "core/main_windows_state.h"
 #include "core/option_record.h"
 #include "mainwin/main_form.h"
 #include "panel/console_panel_view.h"
-#include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"
 #include "support/panel_input.h"
 #include "support/run_events.h"

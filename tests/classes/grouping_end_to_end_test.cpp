@@ -5,6 +5,7 @@
 // team windows answered with the mouse and keys. Checked: the seat
 // colours as painted, the team file and the block plans as stored, the
 // frames the boxes receive.
+#include "boxcmd/channel_info_file.h"
 #include "classes/assign_number_form.h"
 #include "classes/broadcast_group_form.h"
 #include "classes/class_state.h"
@@ -24,7 +25,6 @@
 #include "modes/modes_state.h"
 #include "panel/button_panel.h"
 #include "panel/console_panel_view.h"
-#include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"
 #include "platform/stored_color.h"
 #include "seatmap/seat_map_widget.h"

@@ -73,6 +73,7 @@ TEST(ConsoleSeams, EveryRequestOfTheLayersBelowTheWindowsIsFilled)
         {"statusBarFont", r.statusBarFont != nullptr},
         {"fillTeacherCombos", r.fillTeacherCombos != nullptr},
         {"systemItemsShown", r.systemItemsShown != nullptr},
+        {"sourcesChanged", r.sourcesChanged != nullptr},
         {"itemClick", r.itemClick != nullptr},
         {"videoSpyClick", r.videoSpyClick != nullptr},
         {"statusBarTips", r.statusBarTips != nullptr},

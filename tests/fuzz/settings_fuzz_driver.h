@@ -7,6 +7,7 @@
 // must be complete -- what the console writes, it reads back as it wrote
 // it. Shared by the libFuzzer target and the corpus replay of the tests.
 
+#include "boxcmd/channel_info_file.h"
 #include "camera/camera_settings_files.h"
 #include "classes/teacher_files.h"
 #include "core/console.h"

@@ -5,6 +5,7 @@
 // With VOQ_SCREENSHOT_DIR set the pictures are written there; the
 // docs/audio_*.png files come from this test:
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/interpreter_tests --gtest_filter='AudioWindowsGallery.*'
+#include "boxcmd/source_table.h"
 #include "link_files.h"
 #include "music_connect_lab.h"
 

@@ -2,6 +2,7 @@
 // precedence (a refusal stores nothing: tables and files stay as they
 // were), and what a successful OK writes, byte for byte, on both kinds of
 // host.
+#include "boxcmd/channel_info_file.h"
 #include "link_files.h"
 #include "music_connect_lab.h"
 
@@ -11,7 +12,6 @@
 #include "interpreter/music_connect_commit.h"
 #include "interpreter/music_connect_model.h"
 #include "modes/modes_state.h"
-#include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_settings_files.h"
 

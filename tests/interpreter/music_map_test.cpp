@@ -2,6 +2,7 @@
 // the channel cascade, the numbering of equal names, and the window on the
 // started console, where typed names survive reopening until the next
 // source link is stored.
+#include "boxcmd/source_table.h"
 #include "link_files.h"
 #include "music_connect_lab.h"
 #include "panel/item_marks.h"

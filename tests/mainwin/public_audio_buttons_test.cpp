@@ -2,6 +2,7 @@
 // on the main window's panel reach the boxes through the fake host unit,
 // open the volume dialog on a right press, and the console frames carry
 // the scheme's two-tone border.
+#include "boxcmd/channel_info_file.h"
 #include "classes/class_state.h"
 #include "core/console_look.h"
 #include "core/main_windows_state.h"
@@ -20,7 +21,6 @@
 #include "panel/console_panel_view.h"
 #include "panel/frame_borders.h"
 #include "panel/panel_frames.h"
-#include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_map_widget.h"

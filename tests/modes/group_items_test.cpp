@@ -6,6 +6,7 @@
 // the interpreter's reshaped source panel.
 #include "modes_lab.h"
 
+#include "boxcmd/channel_info_file.h"
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/source_table.h"
 #include "classes/broadcast_group_form.h"
@@ -21,7 +22,6 @@
 #include "modes/modes_state.h"
 #include "netbox/music_adm_form.h"
 #include "panel/button_panel.h"
-#include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"
 #include "recorders/box_recorder_window.h"
 #include "recorders/recorders_state.h"

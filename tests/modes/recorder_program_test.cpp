@@ -4,6 +4,7 @@
 // windows without the option.
 #include "modes_lab.h"
 
+#include "boxcmd/channel_info_file.h"
 #include "boxcmd/source_table.h"
 #include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
@@ -11,7 +12,6 @@
 #include "modes/function_modes.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_frames.h"
-#include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"
 #include "platform/process_launcher.h"
 #include "rating/rating_state.h"

@@ -1,6 +1,7 @@
 // OK of the options dialog on a started console: what it stores, which
 // layouts and resets it runs in which order, which files it saves, deletes
 // or leaves, and what it tells the teacher.
+#include "boxcmd/channel_info_file.h"
 #include "options_fixture.h"
 #include "options_lab.h"
 
@@ -14,7 +15,6 @@
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"
-#include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_settings_files.h"
 #include "seatmap/seatmap_state.h"

@@ -4,6 +4,7 @@
 // VOQ_SCREENSHOT_DIR set the pictures are written there; the docs/panel_*
 // files come from
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/panel_tests --gtest_filter='PanelGallery.*'
+#include "boxcmd/channel_info_file.h"
 #include "core/main_windows_state.h"
 #include "core/settings_files.h"
 #include "mainwin/main_form.h"
@@ -11,7 +12,6 @@
 #include "mainwin/mainwin_state.h"
 #include "panel/button_panel.h"
 #include "panel/console_panel_view.h"
-#include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"
 #include "support/running_console.h"
 

@@ -1,11 +1,11 @@
 // The audio-source panel: the button table from the channel setup, the
 // places on the grid, pictures and names, the source modes and the side
 // buttons of each function.
+#include "boxcmd/channel_info_file.h"
 #include "boxcmd/source_table.h"
 #include "core/settings_files.h"
 #include "panel/button_panel.h"
 #include "panel/panel_fixture.h"
-#include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"
 
 #include <gtest/gtest.h>

@@ -1,18 +1,18 @@
 #include "recorder_lab.h"
 
+#include "boxcmd/channel_info_file.h"
 #include "core/main_windows_state.h"
+#include "core/runtime_state.h"
 #include "mainwin/main_form.h"
+#include "mainwin/mouse_events.h"
 #include "panel/console_panel_view.h"
-#include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"
+#include "platform/program_folder.h"
 #include "rating/rating_state.h"
 #include "rating/recorder_form.h"
 #include "rating/recorder_form_v2.h"
-#include "mainwin/mouse_events.h"
 #include "support/panel_input.h"
 #include "support/run_events.h"
-#include "core/runtime_state.h"
-#include "platform/program_folder.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,11 +1,11 @@
 #include "recorder_window_lab.h"
 
+#include "boxcmd/channel_info_file.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/receive_poll.h"
 #include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"
-#include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"
 #include "recorders/box_recorder_window.h"
 #include "recorders/recorders_state.h"

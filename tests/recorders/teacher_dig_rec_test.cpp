@@ -2,11 +2,11 @@
 // on the teacher's source opens it, the teacher works it with the mouse,
 // the frames arrive at the fake host byte for byte, and the fake host's
 // time reports move its length, position and slider.
+#include "boxcmd/channel_info_file.h"
 #include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/mouse_events.h"
 #include "panel/console_panel_view.h"
-#include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"
 #include "rating/rating_state.h"
 #include "recorders/recorders_state.h"

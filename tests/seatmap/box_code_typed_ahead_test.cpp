@@ -2,11 +2,11 @@
 // channels the audio sources hold, and a code on one of them raises the
 // console's own question while the teacher types on. The keys typed on before the teacher could see it never answer
 // it or land in the next seats; a key after a pause does answer it.
+#include "boxcmd/channel_info_file.h"
 #include "core/main_windows_state.h"
 #include "core/msg_box_form.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/main_form.h"
-#include "panel/panel_settings_files.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_pages.h"

@@ -1,6 +1,7 @@
 // Settings and people files that a start-up could not read completely keep
 // their original bytes through the start, the saves of their tables and the
 // shutdown, and the teacher is told which files they are.
+#include "boxcmd/channel_info_file.h"
 #include "app/startup.h"
 #include "camera/camera_settings_files.h"
 #include "classes/teacher_files.h"

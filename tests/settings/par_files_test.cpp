@@ -1,3 +1,4 @@
+#include "boxcmd/channel_info_file.h"
 #include "app/settings_loading.h"
 #include "camera/camera_settings_files.h"
 #include "camera/camera_state.h"

@@ -1,3 +1,4 @@
+#include "boxcmd/channel_info_file.h"
 #include "support/control_pc_lab.h"
 
 #include "boxcmd/source_table.h"
@@ -6,7 +7,6 @@
 #include "mainwin/mouse_events.h"
 #include "panel/button_panel.h"
 #include "panel/console_panel_view.h"
-#include "panel/panel_settings_files.h"
 #include "panel/panel_state.h"
 #include "support/panel_input.h"
 #include "support/run_events.h"
