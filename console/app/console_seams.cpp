@@ -22,6 +22,7 @@
 #include "modes/call_groups.h"
 #include "modes/function_modes.h"
 #include "netbox/network_boxes.h"
+#include "netbox/voice_link.h"
 #include "panel/button_panel.h"
 #include "recorders/recorder_replies.h"
 #include "seatfaces/seat_views.h"
@@ -69,6 +70,11 @@ void fillBoxCommandSeams(Console &console)
     peers.seatIpAddress = &SeatIpAddress;
     peers.showSeatLinkState = &ShowSeatLinkState;
     peers.sendPeerControl = &SendPeerControl;
+    peers.addTalkDestination = &ConnectSub_VOQKDSoft::AddTalkDestination;
+    peers.removeTalkDestination = &ConnectSub_VOQKDSoft::RemoveTalkDestination;
+    peers.removeAllTalkDestinations = &ConnectSub_VOQKDSoft::RemoveAllTalkDestinations;
+    peers.startVoiceTalk = &ConnectSub_VOQKDSoft::StartVoiceTalk;
+    peers.stopVoiceTalk = &ConnectSub_VOQKDSoft::StopVoiceTalk;
 
     BoxFollowUps &after = console.boxcmd.followUps;
     after.drawSeatsIdle = &DrawSeatsIdle;

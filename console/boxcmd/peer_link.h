@@ -4,8 +4,9 @@
 
 class Console;
 
-// The network boxes (box types 5 and 6) as the box command set reaches
-// them: the software voice that stands in for the serial seat routing, a
+// The network boxes (box types 5 and 6) as the box command set and the
+// panel's source presses reach them: the software voice that stands in for
+// the serial seat routing, the teacher's voice talk to the terminals, a
 // seat's reported address, its link shown on the seat map, and the control
 // tags sent to the boxes online. The network boxes answer every entry
 // (netbox/network_boxes.h); the console fills them when it is made.
@@ -17,4 +18,11 @@ struct BoxPeerLink {
     QString (*seatIpAddress)(Console &console, int seat) = nullptr;
     void (*showSeatLinkState)(Console &console, int seat) = nullptr;
     void (*sendPeerControl)(Console &console, const QString &tag) = nullptr;
+    // The teacher's voice talk: the terminals it reaches (by address), and
+    // the talk started and stopped.
+    void (*addTalkDestination)(Console &console, const QString &address) = nullptr;
+    void (*removeTalkDestination)(Console &console, const QString &address) = nullptr;
+    void (*removeAllTalkDestinations)(Console &console) = nullptr;
+    void (*startVoiceTalk)(Console &console) = nullptr;
+    void (*stopVoiceTalk)(Console &console) = nullptr;
 };

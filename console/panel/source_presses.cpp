@@ -5,22 +5,21 @@
 #include "panel/button_panel.h"
 
 #include "boxcmd/answer_collection.h"
+#include "boxcmd/boxcmd_state.h"
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/source_table.h"
 #include "boxcmd/switch_list_builders.h"
 #include "core/console.h"
+#include "core/console_window.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"
-#include "mainwin/main_window.h"
-#include "netbox/network_boxes.h"
+#include "panel/item_marks.h"
 #include "panel/panel_state.h"
 #include "seatfaces/seat_views.h"
 #include "seatmap/seat_table_ops.h"
 
 namespace {
-
-namespace Soft = ConnectSub_VOQKDSoft;
 
 bool voiceTalk(const Console &console)
 {
@@ -40,7 +39,7 @@ void amplifierFeed(Console &console)
 
 QString terminalAddress(Console &console, int seat)
 {
-    return SeatIpAddress(console, seat).trimmed();
+    return console.boxcmd.peerLink.seatIpAddress(console, seat).trimmed();
 }
 
 void addEveryTerminal(Console &console)
@@ -48,7 +47,7 @@ void addEveryTerminal(Console &console)
     for (int seat = 1; seat <= MaxSeats; ++seat) {
         const QString address = terminalAddress(console, seat);
         if (!address.isEmpty())
-            Soft::AddTalkDestination(console, address);
+            console.boxcmd.peerLink.addTalkDestination(console, address);
     }
 }
 
@@ -57,7 +56,7 @@ void removeEveryTerminal(Console &console)
     for (int seat = 1; seat <= MaxSeats; ++seat) {
         const QString address = terminalAddress(console, seat);
         if (!address.isEmpty())
-            Soft::RemoveTalkDestination(console, address);
+            console.boxcmd.peerLink.removeTalkDestination(console, address);
     }
 }
 
@@ -97,7 +96,7 @@ void toggleTalkWithView(Console &console, TalkView view)
                 continue;
             const QString address = terminalAddress(console, seat);
             if (!address.isEmpty())
-                Soft::RemoveTalkDestination(console, address);
+                console.boxcmd.peerLink.removeTalkDestination(console, address);
         }
         return;
     }
@@ -107,12 +106,12 @@ void toggleTalkWithView(Console &console, TalkView view)
     if (!talking.empty()) {
         for (const SwitchEntry &entry : talking)
             endSeatTalk(console, entry.Seat, view);
-        Soft::RemoveAllTalkDestinations(console);
-        Soft::StopVoiceTalk(console);
-        SendPeerControl(console, QStringLiteral("[StopIpTalk]"));
+        console.boxcmd.peerLink.removeAllTalkDestinations(console);
+        console.boxcmd.peerLink.stopVoiceTalk(console);
+        console.boxcmd.peerLink.sendPeerControl(console, QStringLiteral("[StopIpTalk]"));
     }
     addEveryTerminal(console);
-    Soft::StartVoiceTalk(console);
+    console.boxcmd.peerLink.startVoiceTalk(console);
 }
 
 // Team practice: the teacher cannot listen to or join a team while
@@ -126,24 +125,24 @@ void toggleTalkForTeams(Console &console)
     }
     markSourceButtonOf(console, 1, true, false);
     if (IsExerciseJoinOn(console))
-        ExerciseButton_Click(console, 4);
+        console.requests.itemClick(console, ConsoleWindow::Main, ExerciseFunction, 4);
     if (IsExerciseSpyOn(console))
-        ExerciseButton_Click(console, 3);
+        console.requests.itemClick(console, ConsoleWindow::Main, ExerciseFunction, 3);
     addEveryTerminal(console);
-    Soft::StartVoiceTalk(console);
+    console.boxcmd.peerLink.startVoiceTalk(console);
 }
 
 void toggleTalkPlain(Console &console)
 {
     if (teacherTalkOn(console)) {
         markSourceButtonOf(console, 1, false, false);
-        Soft::RemoveAllTalkDestinations(console);
-        Soft::StopVoiceTalk(console);
+        console.boxcmd.peerLink.removeAllTalkDestinations(console);
+        console.boxcmd.peerLink.stopVoiceTalk(console);
         return;
     }
     markSourceButtonOf(console, 1, true, false);
     addEveryTerminal(console);
-    Soft::StartVoiceTalk(console);
+    console.boxcmd.peerLink.startVoiceTalk(console);
 }
 
 // The teaching and exam press: the broadcast routing inside a batch that

@@ -34,6 +34,11 @@ TEST(ConsoleSeams, EveryBoxCommandSeamEntryIsFilled)
     EXPECT_TRUE(peers.seatIpAddress);
     EXPECT_TRUE(peers.showSeatLinkState);
     EXPECT_TRUE(peers.sendPeerControl);
+    EXPECT_TRUE(peers.addTalkDestination);
+    EXPECT_TRUE(peers.removeTalkDestination);
+    EXPECT_TRUE(peers.removeAllTalkDestinations);
+    EXPECT_TRUE(peers.startVoiceTalk);
+    EXPECT_TRUE(peers.stopVoiceTalk);
 
     const BoxFollowUps &after = c->boxcmd.followUps;
     EXPECT_TRUE(after.drawSeatsIdle);
