@@ -110,48 +110,17 @@ void writeFile(const QString &path, const QByteArray &text)
     file.write(text);
 }
 
-QStringList readLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-QStringList minus(const QStringList &a, const QStringList &b)
-{
-    const QSet<QString> drop(b.begin(), b.end());
-    QStringList left;
-    for (const QString &line : a) {
-        if (!drop.contains(line))
-            left << line;
-    }
-    return left;
-}
-
 } // namespace
 
-TEST(IncludeLayers, EveryIncludeOfTheConsoleKeepsToItsLayerOrIsListedAsStillReachingUp)
+TEST(IncludeLayers, EveryIncludeOfTheConsoleKeepsToItsLayer)
 {
     const QString consoleRoot = QStringLiteral(VOQ_TESTS_DIR "/../console");
-    const QString baselinePath = QStringLiteral(VOQ_TESTS_DIR "/core/include_layers_baseline.txt");
     ASSERT_TRUE(QFileInfo(consoleRoot + QStringLiteral("/core/console.h")).exists());
     const LayerTable table = projectLayerTable();
     ASSERT_TRUE(table.contains(QStringLiteral("core"))) << "no layer table in docs/ARCHITECTURE.md";
 
-    const QStringList found = layerViolations(consoleRoot, table);
-    if (qEnvironmentVariableIsSet("VOQ_LAYER_BASELINE_UPDATE")) {
-        QFile file(baselinePath);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        for (const QString &line : found)
-            file.write(line.toUtf8() + '\n');
-        return;
-    }
-    const QStringList listed = readLines(baselinePath);
-    EXPECT_EQ(minus(found, listed).join(QLatin1Char('\n')).toStdString(), "")
+    EXPECT_EQ(layerViolations(consoleRoot, table).join(QLatin1Char('\n')).toStdString(), "")
         << "includes against the layer table of docs/ARCHITECTURE.md";
-    EXPECT_EQ(minus(listed, found).join(QLatin1Char('\n')).toStdString(), "")
-        << "listed in include_layers_baseline.txt but gone: take them off the list";
 }
 
 TEST(IncludeLayers, EachReachUpwardAndEachUnplacedFolderIsNamed)
