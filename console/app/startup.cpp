@@ -215,6 +215,24 @@ QPoint MainWindowPlace(const QRect &designed, const QRect &desk)
     return designed.topLeft();
 }
 
+namespace {
+
+// Sizes the main window and moves it where it will show; returns the place
+// of its frame's corner.
+QPoint placeMainWindow(Console &console)
+{
+    MainForm &mainForm = *console.mainwin.MainWindow;
+    ComputeDisplayFlags(console);
+    const QRect geometry = MainWindowPixels(console.runtime.DisplayDpiLow);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QPoint place = MainWindowPlace(geometry, screen ? screen->availableGeometry() : QRect());
+    mainForm.resize(geometry.size());
+    mainForm.move(place);
+    return place;
+}
+
+} // namespace
+
 StartupResult Main(Console &console)
 {
     RuntimeState &run = console.runtime;
@@ -254,6 +272,10 @@ StartupResult Main(Console &console)
     SetBusyState(console, true, true);
 
     LoadMainForm(console);
+    // The questions of the start (language, teaching type) centre on the
+    // main window: it has its size and place before they show, not the
+    // small default of a window nobody has placed yet.
+    placeMainWindow(console);
 
     if (opt.OptShowLangForm) {
         CenterMouseCursor(console);
@@ -381,9 +403,7 @@ StartupResult Main(Console &console)
     // where and as large as it is meant to be.
     MainForm &mainForm = *console.mainwin.MainWindow;
     const QRect geometry = MainWindowPixels(run.DisplayDpiLow);
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QPoint place = MainWindowPlace(geometry, screen ? screen->availableGeometry() : QRect());
-    mainForm.resize(geometry.size());
+    const QPoint place = placeMainWindow(console);
     mainForm.move(geometry.topLeft());
     mainForm.show();
     if (place != geometry.topLeft()) {

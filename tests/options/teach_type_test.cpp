@@ -8,9 +8,7 @@
 #include "support/test_console_app.h"
 #include "window_input.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -62,28 +60,27 @@ INSTANTIATE_TEST_SUITE_P(, TeachTypeAtStartUp,
                                            TeachTypeCase{Teacher::PickGeneralAndBackThenOk, 1, "PickBackThenOk"}),
                          [](const ::testing::TestParamInfo<TeachTypeCase> &info) { return info.param.name; });
 
-// At start-up the main window has its place before it shows: the question
-// stands centred on that place, not on the screen's middle.
+// At start-up the main window has its size and place before it shows: the
+// question stands centred on the place where the main window then shows,
+// not on a small window at the screen's corner.
 TEST(TeachTypeAtStartUpPlace, TheQuestionStandsCentredOnTheMainWindowsPlace)
 {
     TestConsoleApp app;
     app->options.OptAskTeachType = true;
     ASSERT_TRUE(SaveAdvanceOptions(app.console()));
-    QPoint offCentre;
-    QRect mainPlace;
+    QRect question;
     const auto reached = whenModalIsUp<TeachTypeSelectForm>([&](TeachTypeSelectForm &form) {
-        ASSERT_TRUE(app->mainwin.MainWindow);
-        mainPlace = app->mainwin.MainWindow->geometry();
-        offCentre = form.geometry().center() - mainPlace.center();
+        question = form.geometry();
         mouseClick(form.SetButton());
     });
     ASSERT_EQ(app.start(), StartupResult::Running);
     ASSERT_TRUE(*reached);
-    ASSERT_FALSE(mainPlace.isEmpty());
-    EXPECT_NE(mainPlace.center(), QGuiApplication::primaryScreen()->availableGeometry().center())
-        << "the test tells the two places apart";
-    EXPECT_LE(std::abs(offCentre.x()), 24);
-    EXPECT_LE(std::abs(offCentre.y()), 24);
+    const QRect shown = app->mainwin.MainWindow->geometry();
+    ASSERT_TRUE(app->mainwin.MainWindow->isVisible());
+    EXPECT_GE(shown.width(), 1000) << "the main window shows at its own size";
+    const QPoint offCentre = question.center() - shown.center();
+    EXPECT_LE(std::abs(offCentre.x()), 24) << question.center().x() << " against " << shown.center().x();
+    EXPECT_LE(std::abs(offCentre.y()), 24) << question.center().y() << " against " << shown.center().y();
 }
 
 TEST(TeachTypeAtStartUpWithout, TheAskOptionOffAsksNothingAndTeachesGlobally)
