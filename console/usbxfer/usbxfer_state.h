@@ -120,6 +120,10 @@ struct UsbXferState {
     // to 80.
     std::array<qint16, 81> TurninSeatStatus{};
     std::array<qint16, 81> DownloadSeatStatus{};
+    // Per student number: the box's drive was refused in the current
+    // repeat (no marker on a drive a run writes to).
+    std::array<bool, 81> TurninSeatRefused{};
+    std::array<bool, 81> DownloadSeatRefused{};
 
     // The work collection's own choice, tables and window.
     SubmitJob Collection;
