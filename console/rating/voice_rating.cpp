@@ -37,8 +37,12 @@ bool listed(const Console &c, BoothKind kind, int item)
     const VoiceRatingData &v = voice(c);
     if (!v.List.Flags[size_t(item)])
         return false;
-    // The voice window leaves out a booth the examinee list does not use.
-    return kind == BoothKind::Room || v.Table[size_t(item)][0].toFlag();
+    // The voice window leaves out a booth the examinee list does not use;
+    // the audio-source and teacher channels need only the list's flag, as
+    // the examinee list never marks their rows.
+    if (kind == BoothKind::Room || !BoothItemScored(kind, item))
+        return true;
+    return v.Table[size_t(item)][0].toFlag();
 }
 
 RatingScoreBox boxOfScore(qint16 score)

@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,10 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QToolButton>
+
+#include <map>
+#include <memory>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -367,52 +372,69 @@ TEST_F(BoothRatingConsole, TheHomeworkOfPositionTenIsFoundInZeroAndTheWaveFilePl
 // With VOQ_SCREENSHOT_DIR set the pictures are written there; the
 // docs/voice_rating_*.png and docs/room_rating_*.png files come from this test:
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/rating_tests --gtest_filter='BoothRatingGallery.*'
-// The folder the grading opens is one the backup of the channel recorders
-// wrote: booth 1's recorder holds segment 3 (two seconds), the teacher
-// backs it up with interpreter item 5 into the class folder and grades it
-// with item 6.
-TEST_F(BoothRatingConsole, ABackupOfTheRecordersIsGraded)
-{
-    lab.beforeStart = [](Console &con) {
-        con.settings.SeatBoothTable[1] = 2; // seat 1 sits in booth 1
-        SaveTranRoom(con, PageSaveForced);
-    };
-    start(true);
-    SimulatedBoxDrives drives(c(), lab.lab.host);
-    const QString tone = QDir(exports).filePath(QStringLiteral("tone.mp3"));
-    ASSERT_TRUE(WriteToneMp3(tone, {22050, 16, 1}, 2 * 22050));
-    drives.addRecorder('0', 4, {{{QStringLiteral("003.MP3"), readAll(tone)}}});
-
-    ModalAnswerer<VoiceFolderForm> folderWindow([](VoiceFolderForm &form) {
-        QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
-        QApplication::sendEvent(form.FolderText(), &selectAll);
-        for (const QChar ch : QStringLiteral("1A(2026-12-10)")) {
-            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(form.FolderText(), &key);
+// The grading of a folder the backup of the channel recorders wrote: the
+// teacher backs up segment 3 with interpreter item 5 into the class
+// folder, ticking the channels given.
+class BackedUpRatingConsole : public BoothRatingConsole {
+protected:
+    void startWithRecorders(const std::map<char, QString> &recorders)
+    {
+        lab.beforeStart = [](Console &con) {
+            con.settings.SeatBoothTable[1] = 2; // seat 1 sits in booth 1
+            SaveTranRoom(con, PageSaveForced);
+        };
+        start(true);
+        drives = std::make_unique<SimulatedBoxDrives>(c(), lab.lab.host);
+        for (const auto &[digit, name] : recorders) {
+            const QString tone = QDir(exports).filePath(name);
+            ASSERT_TRUE(WriteToneMp3(tone, {22050, 16, 1}, 2 * 22050));
+            drives->addRecorder(digit, 4, {{{QStringLiteral("003.MP3"), readAll(tone)}}});
         }
-        click(form.SetButton());
-    });
-    // A tick is a click on the box at the left of the check box.
-    const auto tick = [](QCheckBox *box, bool on) {
-        if (box->isChecked() != on)
-            ClickAt(box, QPoint(8, box->height() / 2));
-        EXPECT_EQ(box->isChecked(), on);
-    };
-    ModalAnswerer<VoiceToPcForm> backup([&](VoiceToPcForm &form) {
-        tick(form.NoCheck(13), false);
-        tick(form.NoCheck(14), false);
-        tick(form.NoCheck(1), true);
-        form.StartSegCombo()->setFocus();
-        for (int s = 0; s < 3; ++s)
-            TypeKey(form.StartSegCombo(), Qt::Key_Down);
-        click(form.StartButton());
-        EXPECT_EQ(form.DriverList()->count(), 1);
-        click(form.CloseButton());
-    });
-    ASSERT_TRUE(lab.clickFunction(10));
-    ASSERT_TRUE(lab.clickItem(10, 5));
-    ASSERT_EQ(backup.shown(), 1);
-    ASSERT_EQ(readAll(QDir(folder.path).filePath(QStringLiteral("01/003.MP3"))), readAll(tone));
+    }
+
+    void backUp(const std::set<int> &channels)
+    {
+        ModalAnswerer<VoiceFolderForm> folderWindow([](VoiceFolderForm &form) {
+            QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+            QApplication::sendEvent(form.FolderText(), &selectAll);
+            for (const QChar ch : QStringLiteral("1A(2026-12-10)")) {
+                QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(form.FolderText(), &key);
+            }
+            click(form.SetButton());
+        });
+        // A tick is a click on the box at the left of the check box.
+        const auto tick = [](QCheckBox *box, bool on) {
+            if (box->isChecked() != on)
+                ClickAt(box, QPoint(8, box->height() / 2));
+            EXPECT_EQ(box->isChecked(), on);
+        };
+        ModalAnswerer<VoiceToPcForm> backup([&](VoiceToPcForm &form) {
+            for (int channel : {13, 14, 1})
+                tick(form.NoCheck(channel), channels.count(channel) > 0);
+            form.StartSegCombo()->setFocus();
+            for (int s = 0; s < 3; ++s)
+                TypeKey(form.StartSegCombo(), Qt::Key_Down);
+            click(form.StartButton());
+            EXPECT_EQ(form.DriverList()->count(), int(channels.size()));
+            click(form.CloseButton());
+        });
+        ASSERT_TRUE(lab.clickFunction(10));
+        ASSERT_TRUE(lab.clickItem(10, 5));
+        ASSERT_EQ(backup.shown(), 1);
+    }
+
+    std::unique_ptr<SimulatedBoxDrives> drives;
+};
+
+// Booth 1's recorder holds segment 3 (two seconds); it is backed up and
+// graded with item 6.
+TEST_F(BackedUpRatingConsole, ABackupOfTheRecordersIsGraded)
+{
+    ASSERT_NO_FATAL_FAILURE(startWithRecorders({{'0', QStringLiteral("tone.mp3")}}));
+    ASSERT_NO_FATAL_FAILURE(backUp({1}));
+    ASSERT_EQ(readAll(QDir(folder.path).filePath(QStringLiteral("01/003.MP3"))),
+              readAll(QDir(exports).filePath(QStringLiteral("tone.mp3"))));
 
     ASSERT_TRUE(grade<VoiceRatingForm>(6, [&](VoiceRatingForm &form) {
         openTransferFolder(form);
@@ -427,6 +449,36 @@ TEST_F(BoothRatingConsole, ABackupOfTheRecordersIsGraded)
         EXPECT_EQ(form.scoreText(1)->text(), QStringLiteral(" 90"));
     }));
     EXPECT_EQ(c().rating.Voice.Scores[1][3], 90);
+}
+
+// The audio-source and teacher channels backed up with their names in the
+// examinee list (whose rows of those channels are never marked in use):
+// the grading names both and plays each, as a teacher hears them.
+TEST_F(BackedUpRatingConsole, TheBackedUpSourceAndTeacherChannelsAreNamedAndHeard)
+{
+    ASSERT_NO_FATAL_FAILURE(startWithRecorders({{'0', QStringLiteral("booth.mp3")},
+                                                {'6', QStringLiteral("source.mp3")},
+                                                {'7', QStringLiteral("teacher.mp3")}}));
+    c().settings.ExamineeList[13][3] = SettingsCell::text(QStringLiteral("Source text"));
+    c().settings.ExamineeList[14][3] = SettingsCell::text(QStringLiteral("Teacher talk"));
+    ASSERT_NO_FATAL_FAILURE(backUp({1, 13, 14}));
+    ASSERT_TRUE(QFileInfo::exists(QDir(folder.path).filePath(QStringLiteral("Audio/003.MP3"))));
+
+    ASSERT_TRUE(grade<VoiceRatingForm>(6, [&](VoiceRatingForm &form) {
+        openTransferFolder(form);
+        EXPECT_EQ(lab.messages(), QStringList{QStringLiteral("Scan examinee list successfully")});
+        ASSERT_EQ(form.segCombo()->currentText(), QStringLiteral("   3"));
+        EXPECT_EQ(form.nameLabel(13)->text(), QStringLiteral("Source text"));
+        EXPECT_EQ(form.nameLabel(14)->text(), QStringLiteral("Teacher talk"));
+        for (int channel : {13, 14}) {
+            SCOPED_TRACE(channel);
+            click(form.noButton(channel));
+            EXPECT_EQ(form.lenLabel()->text(), QStringLiteral("00 : 00 : 02"));
+            EXPECT_TRUE(form.stopButton()->isEnabled());
+            ASSERT_TRUE(playToEnd(form, 2500));
+            EXPECT_TRUE(lab.messages().isEmpty()) << lab.messages().join(QLatin1Char('|')).toStdString();
+        }
+    }));
 }
 
 TEST(BoothRatingGallery, BothWindowsInThreeLanguages)
