@@ -246,8 +246,56 @@ TEST_F(BoothRatingConsole, ABoothRecordingIsHeardScoredAndExported)
     EXPECT_EQ(r.cell(s, "A11").text, QStringLiteral("Segment No."));
     EXPECT_EQ(r.cell(s, "A19").text, QStringLiteral("[03]"));
     EXPECT_EQ(r.cell(s, "C19").text, QStringLiteral("13.  Student 13"));
-    EXPECT_TRUE(r.cell(s, "D19").isNumber);
-    EXPECT_EQ(r.cell(s, "D19").number, 85);
+    // Every cell of the rows, each as text (booth and score too); an
+    // empty name or score leaves its cell without a value.
+    EXPECT_EQ(r.cellsFromRow(s, 11),
+              (QStringList{"A11 text:Segment No.",
+         "B11 text:Kiosk No.",
+         "C11 text:Name",
+         "D11 text:Score",
+         "A12 text:[02]",
+         "B12 text:1",
+         "C12 text:12.  Student 12",
+         "A13 text:[02]",
+         "B13 text:2",
+         "C13 text:22.  Student 22",
+         "A14 text:[02]",
+         "B14 text:3",
+         "A15 text:[02]",
+         "B15 text:4",
+         "A16 text:[02]",
+         "B16 text:5",
+         "A17 text:[02]",
+         "B17 text:6",
+         "A19 text:[03]",
+         "B19 text:1",
+         "C19 text:13.  Student 13",
+         "D19 text: 85",
+         "A20 text:[03]",
+         "B20 text:2",
+         "C20 text:23.  Student 23",
+         "A21 text:[03]",
+         "B21 text:3",
+         "A22 text:[03]",
+         "B22 text:4",
+         "A23 text:[03]",
+         "B23 text:5",
+         "A24 text:[03]",
+         "B24 text:6",
+         "A26 text:[04]",
+         "B26 text:1",
+         "C26 text:14.  Student 14",
+         "A27 text:[04]",
+         "B27 text:2",
+         "C27 text:24.  Student 24",
+         "A28 text:[04]",
+         "B28 text:3",
+         "A29 text:[04]",
+         "B29 text:4",
+         "A30 text:[04]",
+         "B30 text:5",
+         "A31 text:[04]",
+         "B31 text:6"}));
     EXPECT_TRUE(r.cell(s, "D20").text.isEmpty() && !r.cell(s, "D20").isNumber);
     for (const auto &[column, width] : {std::pair{1, 22}, {2, 14}, {3, 22}, {4, 14}})
         EXPECT_NEAR(r.columnWidth(s, column), width, 1) << column;
@@ -362,8 +410,19 @@ TEST_F(BoothRatingConsole, TheHomeworkOfPositionTenIsFoundInZeroAndTheWaveFilePl
     const XlsxReader r(exports + QStringLiteral("/grades.xlsx"));
     const QString s = QStringLiteral(" Audio grading ");
     EXPECT_EQ(r.cell(s, "C11").text, QStringLiteral("Score"));
-    EXPECT_EQ(r.cell(s, "B14").number, 0);
-    EXPECT_EQ(r.cell(s, "C13").number, 100);
+    ASSERT_EQ(r.sheetNames(), QStringList{s});
+    EXPECT_EQ(r.cellsFromRow(s, 11),
+              (QStringList{"A11 text:Segment No.",
+         "B11 text:Kiosk No.",
+         "C11 text:Score",
+         "A12 text:[03]",
+         "B12 text:1",
+         "A13 text:[03]",
+         "B13 text:3",
+         "C13 text:100",
+         "A14 text:[03]",
+         "B14 text:0",
+         "C14 text:  0"}));
 }
 
 // The two windows as the teacher sees them, in English, Chinese and
