@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 
@@ -154,9 +156,12 @@ void BoothRatingDialog::itemClicked(int item)
     currentItem_ = item;
     view_.Rows[size_t(item)].Button.Active = true;
     const QStringList files = BoothRecordingCandidates(console_, kind_, item, shownSegment());
+    // A file that cannot be read gives way to the next one.
+    const bool played = std::any_of(files.begin(), files.end(),
+                                    [&](const QString &file) { return loadAndPlay(file, false) == LoadResult::Playing; });
     if (files.isEmpty())
         markMissing(item, true);
-    else if (loadAndPlay(files.first(), false) != LoadResult::Playing)
+    else if (!played)
         markMissing(item, false);
 }
 

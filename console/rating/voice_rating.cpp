@@ -204,5 +204,10 @@ QStringList BoothRecordingCandidates(const Console &c, BoothKind kind, int item,
     if (channel.isEmpty() || !validSegment(segment))
         return {};
     const QString folder = QDir(c.folders.VoiceRatingFolder).filePath(channel);
-    return WorkFileCandidates(c, folder, QString::number(segment).rightJustified(2, u'0'));
+    const QString caption = QString::number(segment).rightJustified(2, u'0');
+    // The booths' recordings are MP3 files; the room's homework may also
+    // be a wave file, which comes first.
+    if (kind == BoothKind::Voice)
+        return WorkFileCandidates(c, folder, caption, {QStringLiteral(".MP3")});
+    return WorkFileCandidates(c, folder, caption);
 }

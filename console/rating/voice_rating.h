@@ -77,6 +77,7 @@ void SetVoiceScore(Console &console, int channel, int segment, qint16 score);
 bool ReadVoiceRatingFolder(Console &console, const QString &folder);
 
 // The recordings of an item for a segment under the scanned folder, best
-// first (the homework rule: both name widths, WAV before MP3, any letter
-// case); empty when there is none.
+// first (both name widths, any letter case; the booths' MP3 files alone,
+// the room's homework WAV before MP3); empty when there is none. The
+// window plays the first one it can read.
 QStringList BoothRecordingCandidates(const Console &console, BoothKind kind, int item, int segment);

@@ -425,6 +425,54 @@ TEST_F(BoothRatingConsole, TheHomeworkOfPositionTenIsFoundInZeroAndTheWaveFilePl
          "C14 text:  0"}));
 }
 
+// A wave file that cannot be read beside a good MP3: the booth grading
+// plays the booth's MP3 recording (it never looks for wave files), the
+// homework grading tries the wave file first and then plays the MP3; the
+// position is not marked missing.
+class UnreadableWaveConsole : public BoothRatingConsole {
+protected:
+    void gradeBesideUnreadableWave(bool voice)
+    {
+        start(voice);
+        if (voice) {
+            folder.writeLists(3, 0, {1}, {1});
+            folder.recordVoice(1, 3, 2);
+        } else {
+            folder.writeLists(3, 0, {1}, {});
+            folder.record(QStringLiteral("1"), QStringLiteral("03.MP3"));
+        }
+        QFile wave(QDir(folder.path).filePath(QLatin1String(voice ? "01" : "1") + QStringLiteral("/03.WAV")));
+        ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
+        wave.write("RIFF and nothing a player reads");
+        wave.close();
+        const auto teacher = [&](BoothRatingForm &form) {
+            openTransferFolder(form);
+            lab.messages();
+            click(form.noButton(1));
+            EXPECT_TRUE(lab.messages().isEmpty()) << lab.messages().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(form.lenLabel()->text(), QStringLiteral("00 : 00 : 02"));
+            EXPECT_TRUE(form.stopButton()->isEnabled());
+            ASSERT_TRUE(playToEnd(form, 2500));
+            EXPECT_TRUE(form.scoreText(1)->isEnabled());
+        };
+        if (voice)
+            ASSERT_TRUE(grade<VoiceRatingForm>(6, teacher));
+        else
+            ASSERT_TRUE(grade<RoomRatingForm>(10, teacher));
+        EXPECT_NE(c().rating.Voice.Scores[1][3], VoiceRecordingMissing);
+    }
+};
+
+TEST_F(UnreadableWaveConsole, TheBoothGradingPlaysTheMp3)
+{
+    gradeBesideUnreadableWave(true);
+}
+
+TEST_F(UnreadableWaveConsole, TheHomeworkGradingPlaysTheMp3AfterTheWaveFails)
+{
+    gradeBesideUnreadableWave(false);
+}
+
 // The two windows as the teacher sees them, in English, Chinese and
 // Italian: a scanned folder with a score typed. Every text fits.
 //
