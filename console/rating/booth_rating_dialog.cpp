@@ -104,6 +104,7 @@ void BoothRatingDialog::scan()
     dropCurrentItem();
     view_.ScanEnabled = false;
     ResetRatingState(console_);
+    console_.rating.Voice.Room = kind_ == BoothKind::Room;
     console_.folders.VoiceRatingFolder = view_.Folder;
     ShowBoothRatingSegment(console_, kind_, 0, view_);
     const TextVariables &t = console_.texts;

@@ -63,6 +63,7 @@ void ResetRatingState(Console &c)
     VoiceRatingData &v = voice(c);
     c.folders.VoiceRatingFolder = c.folders.VoiceFolder;
     v.Unsaved = false;
+    v.Exported.reset();
     v.List = VoiceTransferList{};
     v.Segment = 0;
     // The entries stay until a scan reads others.
@@ -168,6 +169,17 @@ void ShowBoothRatingScore(Console &c, BoothRatingView &view)
     });
     voice(c).Unsaved = any;
     view.Export = RatingExportState(any, c.runtime.ExcelAvailable);
+}
+
+void MarkBoothScoresExported(Console &c)
+{
+    voice(c).Exported = voice(c).Scores;
+}
+
+bool BoothScoresPending(const Console &c)
+{
+    const VoiceRatingData &v = voice(c);
+    return v.Unsaved && (!v.Exported || *v.Exported != v.Scores);
 }
 
 qint16 VoiceScore(const Console &c, int channel, int segment)

@@ -64,6 +64,10 @@ void RefreshBoothRating(Console &console, BoothKind kind, BoothRatingView &view)
 void ShowBoothRatingSegment(const Console &console, BoothKind kind, int segment, BoothRatingView &view);
 // The export controls from the scores; the unsaved flag with them.
 void ShowBoothRatingScore(Console &console, BoothRatingView &view);
+// A report of the scores was written: they count as kept until one changes.
+void MarkBoothScoresExported(Console &console);
+// Scores are held that no report has kept yet.
+bool BoothScoresPending(const Console &console);
 // The segment a list entry names (its text read as a number).
 int SegmentOfEntry(const QString &entry);
 

@@ -11,6 +11,7 @@
 #include "core/console.h"
 #include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
+#include "mainwin/pending_work.h"
 #include "platform/folder_list_box.h"
 #include "rating/booth_rating_form.h"
 #include "rating/rating_state.h"
@@ -346,6 +347,58 @@ TEST_F(BoothRatingConsole, AScanOverScoresAsksAndTheExitNamesThem)
     const QStringList asked = lab.messages();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked.first().contains(QStringLiteral("Audio grading"))) << asked.first().toStdString();
+}
+
+// The homework scores of the room grading are named by their own window
+// when the console is left; once a report holds them the console leaves
+// without asking, until a score changes.
+TEST_F(BoothRatingConsole, LeavingNamesTheRoomScoresAndExportedOnesAreNotAskedFor)
+{
+    start(false);
+    folder.writeLists(3, 0, {1}, {});
+    folder.record(QStringLiteral("1"), QStringLiteral("03.MP3"));
+    const auto score = [&](RoomRatingForm &form, const QString &value) {
+        click(form.noButton(1));
+        click(form.noButton(1));
+        ASSERT_EQ(QApplication::focusWidget(), form.scoreText(1));
+        TypeKeys(form.scoreText(1), value, Qt::Key_Return);
+    };
+    // What leaving the console asks now (Cancel keeps the console).
+    const auto askedAtExit = [&] {
+        if (c().core.CurrentFunction != 0) {
+            EXPECT_TRUE(lab.clickFunction(10));
+        }
+        lab.messages();
+        lab.app().answer = MsgCancel;
+        const bool closed = c().mainwin.MainWindow->close();
+        lab.app().answer = MsgOk;
+        EXPECT_FALSE(closed);
+        return lab.messages();
+    };
+    ASSERT_TRUE(grade<RoomRatingForm>(10, [&](RoomRatingForm &form) {
+        openTransferFolder(form);
+        lab.messages();
+        score(form, QStringLiteral("60"));
+    }));
+    QStringList asked = askedAtExit();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().endsWith(QStringLiteral(" 1. Grade homework"))) << asked.first().toStdString();
+    EXPECT_FALSE(asked.first().contains(QStringLiteral("Audio grading"))) << asked.first().toStdString();
+
+    ASSERT_TRUE(grade<RoomRatingForm>(10, [&](RoomRatingForm &form) {
+        click(form.textOption());
+        click(form.outButton());
+        EXPECT_EQ(lab.messages(), QStringList{QStringLiteral("Export completely.")});
+    }));
+    if (c().core.CurrentFunction != 0) {
+        ASSERT_TRUE(lab.clickFunction(10));
+    }
+    EXPECT_EQ(BuildPendingWorkText(c()), QString()) << "the report holds the scores";
+
+    ASSERT_TRUE(grade<RoomRatingForm>(10, [&](RoomRatingForm &form) { score(form, QStringLiteral("75")); }));
+    asked = askedAtExit();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().endsWith(QStringLiteral(" 1. Grade homework"))) << asked.first().toStdString();
 }
 
 TEST_F(BoothRatingConsole, TheHomeworkOfPositionTenIsFoundInZeroAndTheWaveFilePlays)
