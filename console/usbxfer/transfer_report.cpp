@@ -73,8 +73,9 @@ QString segmentLine(const Console &console, TransferLog log, const TransferRunRa
                + QString::number(range.lastSegment);
     QString list;
     for (const QString &text : range.singleSegments) {
+        // The boxes' texts are padded; the log names the bare numbers.
         if (!text.trimmed().isEmpty())
-            list += text + QStringLiteral(" , ");
+            list += text.trimmed() + QStringLiteral(" , ");
     }
     list = list.trimmed();
     if (list.endsWith(QLatin1Char(',')))

@@ -50,6 +50,9 @@ struct SubmitKind {
     // are fetched, not the segments themselves; the demonstration leaves
     // empty SSS.MP3 files.
     bool PracticeRecordings = false;
+    // The segment lists name the segments "D01" to "D99" (the course
+    // work's segments), not by their bare numbers.
+    bool LetteredSegments = false;
 };
 
 // The choice, the tables and the window of one kind of collection.

@@ -274,3 +274,25 @@ TEST_F(DownloadRunConsole, ADriveWithoutTheMarkerIsRefusedAndSaysSo)
 }
 
 } // namespace
+
+namespace {
+
+// The staging window that prepares the material stands over the console,
+// wherever the teacher moved the console, as its neighbour windows do.
+TEST_F(DownloadRunConsole, TheStagingWindowStandsOverTheConsole)
+{
+    ASSERT_NO_FATAL_FAILURE(startLab());
+    drives->addBox(1, 4);
+    QWidget &main = *c().core.MainWindowWidget;
+    main.move(main.x() + 180, main.y() + 120);
+    QPoint mainCentre = main.frameGeometry().center();
+    QPoint stagingCentre;
+    ModalAnswerer<ScanTeacherFileForm> preparation(
+        [&](ScanTeacherFileForm &form) { stagingCentre = form.frameGeometry().center(); });
+    download({{false, true, 7, QStringLiteral("SONG.MP3"), QStringLiteral("Song")}}, 1, 0);
+    ASSERT_EQ(preparation.shown(), 1);
+    EXPECT_LE((stagingCentre - mainCentre).manhattanLength(), 4)
+        << stagingCentre.x() << "," << stagingCentre.y() << " against " << mainCentre.x() << "," << mainCentre.y();
+}
+
+} // namespace
