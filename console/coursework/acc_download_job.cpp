@@ -85,6 +85,8 @@ std::optional<QString> AccJobLine(const Console &console, int rowNo, int pass, b
     if (row.BoxNo == 0 || (unanswered && skipUnanswered))
         return std::nullopt;
     QString line = LoadSeatLineStart(console, row);
+    if (row.NoMarker)
+        return line + LoadSeatRefusal(console, row);
     const TextVariables &t = console.texts;
     if (unanswered)
         return line + QString(8, QLatin1Char(' '))

@@ -6,7 +6,7 @@
 #include "usbxfer/submit_table.h"
 #include "usbxfer/usbxfer_state.h"
 
-const SubmitKind AccTurnInKind{"MStr_StuffMakeItem(9)", "MStr_StuffMakeItem(9)", "AccUsbFolderForm", true};
+const SubmitKind AccTurnInKind{"MStr_StuffMakeItem(9)", "MStr_StuffMakeItem(9)", "AccUsbFolderForm", true, true};
 
 void ResetAccTurnInTable(Console &console, bool keep)
 {

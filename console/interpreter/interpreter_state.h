@@ -25,6 +25,8 @@ struct TranChannelRow {
     QString Name;
     QString Drive;
     int FilesCopied = 0;
+    // The drive lacked the recorder's marker: nothing was written to it.
+    bool NoMarker = false;
 };
 using TranChannelRows = std::array<TranChannelRow, TranChannelCount + 1>;
 // Per channel: column 0 the channel takes part, column s segment s is copied.

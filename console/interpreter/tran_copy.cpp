@@ -131,10 +131,6 @@ TranCopyEnd CopyChannelFilesToRecorder(Console &console, int channel, const QStr
 {
     TranChannelRow &row = console.interpreter.TranLoadChannelTable[size_t(channel)];
     row.FilesCopied = 0;
-    // Only a box's own storage is written to: a volume without the box's
-    // marker keeps its files.
-    if (real && !DriveHoldsBoxMarker(console, drive))
-        return TranCopyEnd::Failed;
     const QDir folder(QDir(console.folders.VoiceFolder2).filePath(VoiceChannelFolderName(channel)));
     const auto &marks = console.interpreter.TranLoadMarks[size_t(channel)];
     TranCopyEnd end = TranCopyEnd::Done;

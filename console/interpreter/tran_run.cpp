@@ -111,6 +111,12 @@ public:
 
     void boxTimedOut(int channel) override { setDrive(channel, QStringLiteral("?")); }
 
+    void boxRefused(int channel, const QString &drive) override
+    {
+        setDrive(channel, drive);
+        row(channel).NoMarker = true;
+    }
+
     void boxFinished(int channel, int) override
     {
         c_.interpreter.TranLinkedChannel = 0;
@@ -147,6 +153,7 @@ private:
     {
         row(channel).Tried = true;
         row(channel).Drive = drive;
+        row(channel).NoMarker = false;
     }
 
     Console &c_;
@@ -179,6 +186,8 @@ QString TranResultLine(const Console &console, const TranChannelRow &row, int wi
     QString line = QStringLiteral("  ") + NameColumn(console, row.Name.trimmed(), width) + QStringLiteral("  ");
     if (row.Drive == QLatin1String("?"))
         return line + QString(8, QLatin1Char(' ')) + QStringLiteral(" ?");
+    if (row.NoMarker)
+        return line + row.Drive + QStringLiteral(":  ") + NoBoxMarkerText(console);
     return line + row.Drive + QStringLiteral(":  ") + QString::number(row.FilesCopied).rightJustified(2, QLatin1Char(' '))
            + QStringLiteral(" OK");
 }
@@ -211,6 +220,7 @@ void RunTranTransfer(Console &console, TranRunKind kind)
     settings.retries = false;
     settings.demo = console.runtime.SimTransferRuns;
     settings.driveSearch = BoxDriveSearch::ExpectedLetters;
+    settings.driveUse = kind == TranRunKind::PcToVoice ? BoxDriveUse::Write : BoxDriveUse::Read;
     settings.captionLetters = true;
     settings.workPauseMs = delays.UsbCollectDelay;
     settings.workDoneText = "MStr_BackupOk";

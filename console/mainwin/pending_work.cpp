@@ -9,6 +9,7 @@
 #include "mainwin/mainwin_state.h"
 #include "rating/console_recording.h"
 #include "rating/rating_state.h"
+#include "rating/voice_rating.h"
 #include "records/bonus_sheet.h"
 #include "records/class_records.h"
 
@@ -37,7 +38,11 @@ PendingWork FindPendingWork(Console &console)
     work.bonusFiles = opt.OptEmbody && AnyBonusFileInUse(console);
     work.scoreFiles = opt.OptEmbody && AnyScoreFileInUse(console);
     work.rating = RatingUnsaved(console);
-    work.boothRating = console.rating.Voice.Unsaved;
+    // The booth scores live in memory only: asked for until a report holds
+    // them as they stand.
+    const bool boothScores = BoothScoresPending(console);
+    work.boothRating = boothScores && !console.rating.Voice.Room;
+    work.roomRating = boothScores && console.rating.Voice.Room;
     return work;
 }
 
@@ -58,9 +63,11 @@ QString PendingWorkText(const Console &console, const PendingWork &work)
         items << dataAdItem(console, 5);
     if (work.rating)
         items << dataAdItem(console, 6);
-    // The interpreter's scores live in memory only, as the homework's do.
+    // Each named as the window that holds them.
     if (work.boothRating)
         items << console.texts.value("MStr_TranSysItem(6)").trimmed();
+    if (work.roomRating)
+        items << console.texts.value("MStr_TranSysItem(10)").trimmed();
     if (items.isEmpty())
         return QString();
 

@@ -22,7 +22,8 @@ struct PendingWork {
     bool bonusFiles = false;
     bool scoreFiles = false;
     bool rating = false;        // an unsaved rating
-    bool boothRating = false;   // unsaved scores of the booth recordings or homework
+    bool boothRating = false;   // scores of the booth recordings no report holds
+    bool roomRating = false;    // scores of the booths' homework no report holds
 };
 // What is pending now, as the subsystems that keep the work say.
 PendingWork FindPendingWork(Console &console);

@@ -172,9 +172,17 @@ private:
 
 QString TcpScriptAdditionRefusal(const ScriptAddition &addition)
 {
+    // Nothing fetches the teacher box's recordings over the network.
     if (addition.students && addition.sourcePath == QLatin1String("?"))
-        return QStringLiteral("MStr_AcceptVoaWavMp3Kind");
-    return ScriptAdditionRefusal(addition);
+        return QStringLiteral("MStr_TcpTeacherBoxSource");
+    const QString refusal = ScriptAdditionRefusal(addition);
+    if (!refusal.isEmpty())
+        return refusal;
+    // The file announcement has no type for a VOA file: the boxes could not
+    // take it.
+    if (addition.sourcePath != QLatin1String("?") && extensionOf(ScriptFileName(addition.fileName)) == u"VOA")
+        return QStringLiteral("MStr_TcpVoaFile");
+    return {};
 }
 
 void StartMaterialLoadTcp(Console &console)

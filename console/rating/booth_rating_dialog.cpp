@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 
@@ -102,6 +104,7 @@ void BoothRatingDialog::scan()
     dropCurrentItem();
     view_.ScanEnabled = false;
     ResetRatingState(console_);
+    console_.rating.Voice.Room = kind_ == BoothKind::Room;
     console_.folders.VoiceRatingFolder = view_.Folder;
     ShowBoothRatingSegment(console_, kind_, 0, view_);
     const TextVariables &t = console_.texts;
@@ -154,9 +157,12 @@ void BoothRatingDialog::itemClicked(int item)
     currentItem_ = item;
     view_.Rows[size_t(item)].Button.Active = true;
     const QStringList files = BoothRecordingCandidates(console_, kind_, item, shownSegment());
+    // A file that cannot be read gives way to the next one.
+    const bool played = std::any_of(files.begin(), files.end(),
+                                    [&](const QString &file) { return loadAndPlay(file, false) == LoadResult::Playing; });
     if (files.isEmpty())
         markMissing(item, true);
-    else if (loadAndPlay(files.first(), false) != LoadResult::Playing)
+    else if (!played)
         markMissing(item, false);
 }
 

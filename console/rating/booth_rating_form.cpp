@@ -225,10 +225,14 @@ void BoothRatingForm::exportClicked()
 {
     const BoothKind kind = rules_->kind();
     exportScores(BoothReportKind, [&](ExportFormat format, const ExportTarget &target, const QDateTime &now) {
-        if (format == ExportFormat::Text)
-            return ExportBoothRatingText(console_, kind, target.path, target.fileName, now, feedback());
-        return ExportBoothRatingExcel(console_, kind, target.path, target.fileName, now, console_.options.OptExeclDraw,
-                                      feedback());
+        const bool written =
+            format == ExportFormat::Text
+                ? ExportBoothRatingText(console_, kind, target.path, target.fileName, now, feedback())
+                : ExportBoothRatingExcel(console_, kind, target.path, target.fileName, now,
+                                         console_.options.OptExeclDraw, feedback());
+        if (written)
+            MarkBoothScoresExported(console_);
+        return written;
     });
 }
 

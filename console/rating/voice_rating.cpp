@@ -37,8 +37,12 @@ bool listed(const Console &c, BoothKind kind, int item)
     const VoiceRatingData &v = voice(c);
     if (!v.List.Flags[size_t(item)])
         return false;
-    // The voice window leaves out a booth the examinee list does not use.
-    return kind == BoothKind::Room || v.Table[size_t(item)][0].toFlag();
+    // The voice window leaves out a booth the examinee list does not use;
+    // the audio-source and teacher channels need only the list's flag, as
+    // the examinee list never marks their rows.
+    if (kind == BoothKind::Room || !BoothItemScored(kind, item))
+        return true;
+    return v.Table[size_t(item)][0].toFlag();
 }
 
 RatingScoreBox boxOfScore(qint16 score)
@@ -59,6 +63,7 @@ void ResetRatingState(Console &c)
     VoiceRatingData &v = voice(c);
     c.folders.VoiceRatingFolder = c.folders.VoiceFolder;
     v.Unsaved = false;
+    v.Exported.reset();
     v.List = VoiceTransferList{};
     v.Segment = 0;
     // The entries stay until a scan reads others.
@@ -166,6 +171,17 @@ void ShowBoothRatingScore(Console &c, BoothRatingView &view)
     view.Export = RatingExportState(any, c.runtime.ExcelAvailable);
 }
 
+void MarkBoothScoresExported(Console &c)
+{
+    voice(c).Exported = voice(c).Scores;
+}
+
+bool BoothScoresPending(const Console &c)
+{
+    const VoiceRatingData &v = voice(c);
+    return v.Unsaved && (!v.Exported || *v.Exported != v.Scores);
+}
+
 qint16 VoiceScore(const Console &c, int channel, int segment)
 {
     if (channel < 1 || channel > VoiceScoredChannels || !validSegment(segment))
@@ -200,5 +216,10 @@ QStringList BoothRecordingCandidates(const Console &c, BoothKind kind, int item,
     if (channel.isEmpty() || !validSegment(segment))
         return {};
     const QString folder = QDir(c.folders.VoiceRatingFolder).filePath(channel);
-    return WorkFileCandidates(c, folder, QString::number(segment).rightJustified(2, u'0'));
+    const QString caption = QString::number(segment).rightJustified(2, u'0');
+    // The booths' recordings are MP3 files; the room's homework may also
+    // be a wave file, which comes first.
+    if (kind == BoothKind::Voice)
+        return WorkFileCandidates(c, folder, caption, {QStringLiteral(".MP3")});
+    return WorkFileCandidates(c, folder, caption);
 }

@@ -64,6 +64,10 @@ void RefreshBoothRating(Console &console, BoothKind kind, BoothRatingView &view)
 void ShowBoothRatingSegment(const Console &console, BoothKind kind, int segment, BoothRatingView &view);
 // The export controls from the scores; the unsaved flag with them.
 void ShowBoothRatingScore(Console &console, BoothRatingView &view);
+// A report of the scores was written: they count as kept until one changes.
+void MarkBoothScoresExported(Console &console);
+// Scores are held that no report has kept yet.
+bool BoothScoresPending(const Console &console);
 // The segment a list entry names (its text read as a number).
 int SegmentOfEntry(const QString &entry);
 
@@ -77,6 +81,7 @@ void SetVoiceScore(Console &console, int channel, int segment, qint16 score);
 bool ReadVoiceRatingFolder(Console &console, const QString &folder);
 
 // The recordings of an item for a segment under the scanned folder, best
-// first (the homework rule: both name widths, WAV before MP3, any letter
-// case); empty when there is none.
+// first (both name widths, any letter case; the booths' MP3 files alone,
+// the room's homework WAV before MP3); empty when there is none. The
+// window plays the first one it can read.
 QStringList BoothRecordingCandidates(const Console &console, BoothKind kind, int item, int segment);

@@ -152,10 +152,12 @@ SheetWorkbook BoothRatingWorkbook(const Console &c, BoothKind kind, const QStrin
         c, kind,
         [&](const QStringList &cells) {
             ++row;
-            // Each value as the spreadsheet takes a typed one: the booth
-            // and the score are numbers.
-            for (int column = 1; column <= last; ++column)
-                ws.setValue(row, column, cells.at(column - 1));
+            // Every value is text, the score as the text report shows it
+            // (" 85"); an empty one leaves its cell without a value.
+            for (int column = 1; column <= last; ++column) {
+                if (!cells.at(column - 1).isEmpty())
+                    ws.setText(row, column, cells.at(column - 1));
+            }
             ws.setAlign(row, 1, row, 2, SheetAlign::Center);
         },
         [&] { ++row; }, step);

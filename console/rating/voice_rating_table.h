@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 
 // The interpreter's rating of the booth recordings and of the booths'
 // homework: one state for both rating windows, kept in memory from one
@@ -31,7 +32,14 @@ struct VoiceRatingData {
     // The position of the segment last chosen in the segment list.
     qint16 Segment = 0;
     // Per booth channel 1..12 and segment 1..20.
-    std::array<std::array<qint16, VoiceRatingSegments + 1>, VoiceScoredChannels + 1> Scores{};
+    using ScoreTable = std::array<std::array<qint16, VoiceRatingSegments + 1>, VoiceScoredChannels + 1>;
+    ScoreTable Scores{};
     // Some cell holds a score 0..100.
     bool Unsaved = false;
+    // The scores belong to the booths' homework (the room grading), not to
+    // the booth recordings: the name the leaving question gives them.
+    bool Room = false;
+    // The scores as the last successful export wrote them: while they stand
+    // so, leaving the console does not ask for them.
+    std::optional<ScoreTable> Exported;
 };

@@ -249,7 +249,8 @@ QList<int> SeatFolderItems(const Console &c, const QString &seatFolder)
     return items;
 }
 
-QStringList WorkFileCandidates(const Console &c, const QString &seatFolder, const QString &caption)
+QStringList WorkFileCandidates(const Console &c, const QString &seatFolder, const QString &caption,
+                               const QStringList &extensions)
 {
     const int item = ItemOfCaption(caption);
     QStringList bases;
@@ -268,9 +269,9 @@ QStringList WorkFileCandidates(const Console &c, const QString &seatFolder, cons
     const QDir dir(seatFolder);
     const QStringList present = dir.entryList(QDir::Files | QDir::Hidden, QDir::NoSort);
     QStringList files;
-    for (const char *extension : {".WAV", ".MP3"}) {
+    for (const QString &extension : extensions) {
         for (const QString &base : bases) {
-            const QString wanted = base + QLatin1String(extension);
+            const QString wanted = base + extension;
             const auto found = std::find_if(present.begin(), present.end(), [&](const QString &name) {
                 return name.compare(wanted, Qt::CaseInsensitive) == 0;
             });

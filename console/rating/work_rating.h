@@ -75,5 +75,7 @@ QList<int> SeatFolderItems(const Console &console, const QString &seatFolder);
 // The files of the seat folder a button can play, best first: wave files
 // before MP3 files, the box type's own name width (two digits, three from
 // type 4) before the other, so work collected from any box type is found;
-// names in any letter case. Empty when the work is missing.
-QStringList WorkFileCandidates(const Console &console, const QString &seatFolder, const QString &caption);
+// names in any letter case. Empty when the work is missing. Extensions
+// narrows or orders the kinds of file (".MP3" alone for the voice rating).
+QStringList WorkFileCandidates(const Console &console, const QString &seatFolder, const QString &caption,
+                               const QStringList &extensions = {QStringLiteral(".WAV"), QStringLiteral(".MP3")});

@@ -172,22 +172,24 @@ SheetWorkbook WorkRatingWorkbook(const Console &c, const QString &fileName, cons
     for (int seat = 1; seat <= seatCount(c); ++seat) {
         const int row = TitleRow + seat;
         const StudentRow &student = c.classes.Students[size_t(seat)];
-        ws.setNumber(row, 1, seat);
+        // Every cell of a seat's row is text, as the text report shows it.
+        ws.setText(row, 1, QString::number(seat));
         ws.setText(row, 2, student.Name.trimmed());
         // School numbers keep their leading zeros.
         ws.setText(row, 3, student.Note.trimmed());
         ws.setAlign(row, 3, row, 3, SheetAlign::Left);
-        ws.setNumber(row, 4, WorkReportTotal(c, seat, items));
+        ws.setText(row, 4, QString::number(WorkReportTotal(c, seat, items)).rightJustified(4, u' '));
         for (int j = 0; j < items.size(); ++j) {
             const int column = FirstItemColumn + j;
-            const QString cell = WorkReportCell(c, seat, items.at(j)).trimmed();
+            const QString text = WorkReportCell(c, seat, items.at(j));
+            const QString cell = text.trimmed();
             if (cell == u"x" || cell == u"!") {
                 ws.setText(row, column, cell);
                 ws.setAlign(row, column, row, column, SheetAlign::Center);
                 ws.setFill(row, column, row, column,
                            SheetPaletteColor(cell == u"x" ? SheetAbsentPalette : SheetWrongPalette));
-            } else {
-                ws.setValue(row, column, cell);
+            } else if (!cell.isEmpty()) {
+                ws.setText(row, column, text);
             }
         }
         if (seatDone)

@@ -54,7 +54,9 @@ public:
         row_->DoctorStatus = Ok;
         if (c_.options.OptSkipHardwareCopy)
             return BoxWork::Done;
-        row_->MarkerSeen = DriveHoldsBoxMarker(c_, drive);
+        // The check reads the drive's size; the repair formats the box,
+        // which only a drive with the box's marker earns.
+        row_->MarkerSeen = BoxDriveAccepted(c_, drive, BoxDriveUse::Write);
         const QString letter = drive.left(1);
         if (letter.isEmpty() || c_.folders.drives.totalBytes(letter.at(0)) <= BoxStorageMinimumBytes)
             row_->DoctorStatus = Ng;
@@ -132,8 +134,12 @@ QString DoctorStatusLine(const Console &console, const DoctorRow &row)
         && size_t(row.StudentNo) < console.classes.Students.size())
         field += console.classes.Students[size_t(row.StudentNo)].Name.trimmed();
     const int word = qBound(0, int(row.DoctorStatus), int(StatusWords.size()) - 1);
-    return QLatin1Char(' ') + NameColumn(console, field, DoctorNameBytes) + QStringLiteral("  ")
-           + QLatin1String(StatusWords[size_t(word)]);
+    QString line = QLatin1Char(' ') + NameColumn(console, field, DoctorNameBytes) + QStringLiteral("  ")
+                   + QLatin1String(StatusWords[size_t(word)]);
+    // An NG box whose drive lacked the marker is left out of the repair.
+    if (row.DoctorStatus == Ng && !row.MarkerSeen)
+        line += QStringLiteral("  ") + NoBoxMarkerText(console);
+    return line;
 }
 
 void RunBoxDiskCheck(Console &console)

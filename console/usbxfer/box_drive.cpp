@@ -28,6 +28,11 @@ QString letterAfter(int driveNumber)
     return QString(QChar(u'A' + driveNumber));
 }
 
+bool holdsBoxMarker(const Console &console, const QString &drive)
+{
+    return !FindBoxDriveFile(console, drive, BoxMarkerFileName(console)).isEmpty();
+}
+
 // A letter that exists and, with OptCheckIdFile, holds the marker.
 bool acceptsBoxDrive(const Console &console, const QString &letter)
 {
@@ -80,12 +85,19 @@ bool IsBoxDiskReady(const Console &console, const QString &drive)
 {
     if (!console.options.OptCheckIdFile)
         return true;
-    return DriveHoldsBoxMarker(console, drive);
+    return holdsBoxMarker(console, drive);
 }
 
-bool DriveHoldsBoxMarker(const Console &console, const QString &drive)
+bool BoxDriveAccepted(const Console &console, const QString &drive, BoxDriveUse use)
 {
-    return !FindBoxDriveFile(console, drive, BoxMarkerFileName(console)).isEmpty();
+    if (use == BoxDriveUse::Read)
+        return IsBoxDiskReady(console, drive);
+    return holdsBoxMarker(console, drive);
+}
+
+QString NoBoxMarkerText(const Console &console)
+{
+    return console.texts.value("MStr_NoBoxMarker");
 }
 
 QString LetterAfterLastFixedDrive(const Console &console)

@@ -30,9 +30,26 @@ QString BoxDriveFilePath(const Console &console, const QString &drive, const QSt
 // unreadable gives false.
 bool IsBoxDiskReady(const Console &console, const QString &drive);
 
-// The drive holds the box's marker file, whatever OptCheckIdFile says:
-// only then is anything on it deleted or overwritten.
-bool DriveHoldsBoxMarker(const Console &console, const QString &drive);
+// What a run does with the drive that appeared for its box.
+enum class BoxDriveUse {
+    // Reads the box's recordings (the collections, the teacher box fetch,
+    // the interpreter's backups, the box check's size test).
+    Read,
+    // Writes or deletes files on it, or has the box format it (the
+    // material and course-work downloads, the interpreter's load, the box
+    // check's repair).
+    Write,
+};
+// The one rule of every run that looks for a box's drive. A run that only
+// reads takes whatever drive appeared (the marker test of IsBoxDiskReady,
+// which passes while OptCheckIdFile is off). A run that writes or deletes
+// acts only on a drive that holds the box's marker, whatever
+// OptCheckIdFile says: a stick the teacher plugs in meanwhile loses
+// nothing, and a real box always carries its marker.
+bool BoxDriveAccepted(const Console &console, const QString &drive, BoxDriveUse use);
+// The words of a result line and a log line for a drive refused for want
+// of the marker.
+QString NoBoxMarkerText(const Console &console);
 
 // The letters where a box drive is expected: the one after the last fixed
 // disk, the one after the last CD-ROM drive (found at start-up), and the

@@ -84,14 +84,6 @@ public:
     {
         if (offline_)
             return workOffline(n);
-        // A drive without the box's marker is not the box (a stick plugged
-        // in meanwhile): nothing on it is touched, and the box is tried
-        // again.
-        if (!DriveHoldsBoxMarker(c_, drive)) {
-            boxTimedOut(n);
-            ++TransferFailureCounts(c_, TransferLog::Download)[size_t(n)];
-            return BoxWork::NothingFound;
-        }
         return CopyMaterialToBox(c_, n, drive) ? BoxWork::Stopped : BoxWork::Done;
     }
 
@@ -99,6 +91,12 @@ public:
     {
         SetLoadSeatStatus(c_, n, QStringLiteral("?"));
         job_.LoadSeatTable[size_t(n)].RetryNeeded = true;
+    }
+
+    void boxRefused(int n, const QString &drive) override
+    {
+        SetLoadSeatStatus(c_, n, drive);
+        job_.LoadSeatTable[size_t(n)].NoMarker = true;
     }
 
     void boxFinished(int n, int pass) override
@@ -294,6 +292,7 @@ void RunMaterialLoad(Console &console, int segment)
     settings.workPauseMs = console.hostlink.Delays.UsbCopyDelay;
     settings.workDoneText = "MStr_OneStudentImportOk";
     settings.stopFlag = &UsbXferState::LoadStopRequested;
+    settings.driveUse = BoxDriveUse::Write;
     DownloadRun run(console, false);
     RunUsbTransfer(console, run, settings);
 }

@@ -8,6 +8,7 @@
 #include "core/settings_files.h"
 #include "core/student_seats.h"
 #include "hostlink/hostlink_state.h"
+#include "usbxfer/box_drive.h"
 #include "usbxfer/material_catalogue.h"
 #include "usbxfer/material_load_state.h"
 #include "usbxfer/usb_transfer.h"
@@ -207,6 +208,11 @@ QString LoadSeatLineStart(const Console &console, const LoadSeatRow &row)
     return line;
 }
 
+QString LoadSeatRefusal(const Console &console, const LoadSeatRow &row)
+{
+    return QStringLiteral("  ") + row.DriveStatus + QStringLiteral(":  ") + NoBoxMarkerText(console);
+}
+
 std::optional<QString> LoadSeatLine(const Console &console, int studentNo, int pass, bool skipUnanswered)
 {
     if (const auto kindLine = ActiveLoadKind(console).SeatLine)
@@ -218,6 +224,8 @@ std::optional<QString> LoadSeatLine(const Console &console, int studentNo, int p
     if (row.BoxNo == 0 || (unanswered && skipUnanswered))
         return std::nullopt;
     QString line = LoadSeatLineStart(console, row);
+    if (row.NoMarker)
+        return line + LoadSeatRefusal(console, row);
     const TextVariables &t = console.texts;
     if (!unanswered) {
         line += QStringLiteral("  ") + row.DriveStatus + QLatin1Char(':');

@@ -54,6 +54,9 @@ void SetLoadSeatStatus(Console &console, int studentNo, const QString &status);
 // The start of a download list line: "T" for the teacher's box or the
 // student number, and with a class the name padded to 12 bytes.
 QString LoadSeatLineStart(const Console &console, const LoadSeatRow &row);
+// The end of the line of a box whose drive was refused: the drive and
+// NoBoxMarkerText.
+QString LoadSeatRefusal(const Console &console, const LoadSeatRow &row);
 // The download list line of a row: "  5.  Wang          F:  3  OK". None
 // for a row without a box, or an unanswered one when skipUnanswered; an
 // unanswered box shows "busy" up to the last retry pass, then " ?".

@@ -44,6 +44,8 @@ struct LoadSeatRow {
     qint16 TracksFailed = 0;
     // The box's drive did not come: a later pass tries it again.
     bool RetryNeeded = false;
+    // The drive that came lacks the box's marker: nothing was written.
+    bool NoMarker = false;
 };
 
 // A staged file of one segment: its path (empty: nothing staged) and the

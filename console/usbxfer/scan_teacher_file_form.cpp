@@ -43,7 +43,8 @@ ScanTeacherFileForm::ScanTeacherFileForm(Console &console, const QString &name, 
     auto *to = new QLabel(QStringLiteral("100 %"), this);
     to->setObjectName(QStringLiteral("Label2"));
     to->setGeometry(rectFromTwips(3600, 600, 660, 300));
-    CenterForm(this);
+    // Over the console, as its neighbour windows stand.
+    CenterOnMainForm(console, this);
 }
 
 void ScanTeacherFileForm::showEvent(QShowEvent *event)

@@ -33,9 +33,10 @@ constexpr int MostRepeats = 5000;
 // empty.
 constexpr int ShownSegmentLists = 6;
 
+// Each entry carries its number, whatever its text shows.
 int listedNumber(const QComboBox *list)
 {
-    return list->currentText().trimmed().toInt();
+    return list->currentData().toInt();
 }
 
 } // namespace
@@ -109,10 +110,11 @@ SubmitWorkForm::SubmitWorkForm(Console &console, SubmitJob &job, QWidget *parent
     QList<int> segments;
     for (int k = 1; k <= Segments; ++k)
         segments << k;
-    fillList(startSegCombo_, segments);
-    fillList(endSegCombo_, segments);
+    const bool lettered = ActiveSubmitKind(x).LetteredSegments;
+    fillList(startSegCombo_, segments, lettered);
+    fillList(endSegCombo_, segments, lettered);
     for (int i = 1; i <= 10; ++i)
-        fillList(segNoCombo_[size_t(i)], i <= ShownSegmentLists ? segments : QList<int>{});
+        fillList(segNoCombo_[size_t(i)], i <= ShownSegmentLists ? segments : QList<int>{}, lettered);
     showLists(OpeningSubmitLists(console, students));
 
     // The window opens idle on the last run's result.
@@ -173,17 +175,17 @@ QComboBox *SubmitWorkForm::makeList(QWidget *parent, const QString &name, const 
     return list;
 }
 
-void SubmitWorkForm::fillList(QComboBox *list, const QList<int> &numbers)
+void SubmitWorkForm::fillList(QComboBox *list, const QList<int> &numbers, bool lettered)
 {
     list->clear();
-    list->addItem(QString());
+    list->addItem(QString(), 0);
     for (int n : numbers)
-        list->addItem(SubmitListEntry(n));
+        list->addItem(lettered ? QStringLiteral("D%1").arg(n, 2, 10, QLatin1Char('0')) : SubmitListEntry(n), n);
 }
 
 void SubmitWorkForm::select(QComboBox *list, int number)
 {
-    const int index = number > 0 ? list->findText(SubmitListEntry(number)) : 0;
+    const int index = number > 0 ? list->findData(number) : 0;
     list->setCurrentIndex(index < 0 ? 0 : index);
 }
 

@@ -73,7 +73,9 @@ private:
     // ("Start<list>Combo", "End<list>Combo").
     QGroupBox *makeRangeFrame(const QString &title, const char *frameName, const char *listName, const QRect &place,
                               QComboBox *&start, QComboBox *&end);
-    void fillList(QComboBox *list, const QList<int> &numbers);
+    // The entries: a blank one, then the numbers, right-aligned or, with
+    // lettered, as "D01".
+    void fillList(QComboBox *list, const QList<int> &numbers, bool lettered = false);
     void select(QComboBox *list, int number);
     void showLists(const SubmitLists &lists);
     void applyStartRule();

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -16,8 +17,19 @@ QListWidget *MakeTransferList(QWidget *parent, const QRect &place)
     list->setObjectName(QStringLiteral("DriverList"));
     list->setGeometry(place);
     list->setSortingEnabled(true);
+    // The lines are laid out in columns of bytes for a 9-point fixed font
+    // whose Latin letters take half its height; the system's fixed font is
+    // wider for its size, so it is set as small as needed for a letter to
+    // take that half cell, and the lines fit their lists.
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSize(9);
+    constexpr qreal ListPoints = 9;
+    const qreal cell = ListPoints * list->logicalDpiX() / 72.0 / 2.0;
+    qreal points = ListPoints;
+    fixed.setPointSizeF(points);
+    while (points > 6 && QFontMetricsF(fixed).horizontalAdvance(QLatin1Char('0')) > cell) {
+        points -= 0.25;
+        fixed.setPointSizeF(points);
+    }
     list->setFont(fixed);
     list->setProperty(NoTextFitProperty, true);
     return list;

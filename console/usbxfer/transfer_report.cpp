@@ -7,6 +7,7 @@
 #include "core/settings_file_names.h"
 #include "hostlink/hostlink_state.h"
 #include "platform/program_folder.h"
+#include "usbxfer/box_drive.h"
 #include "usbxfer/usb_transfer.h"
 #include "usbxfer/usbxfer_state.h"
 
@@ -22,12 +23,15 @@ struct LogKind {
     QString UsbXferState::*base;
     qint16 UsbXferState::*count;
     std::array<qint16, 81> UsbXferState::*failures;
+    std::array<bool, 81> UsbXferState::*refusals;
 };
 
 constexpr LogKind TurninKind{"Turnin", "TurninReport", &UsbXferState::TurninReportBase,
-                             &UsbXferState::TurninReportCount, &UsbXferState::TurninSeatStatus};
+                             &UsbXferState::TurninReportCount, &UsbXferState::TurninSeatStatus,
+                             &UsbXferState::TurninSeatRefused};
 constexpr LogKind DownloadKind{"Download", "DownloadReport", &UsbXferState::DownloadReportBase,
-                               &UsbXferState::DownloadReportCount, &UsbXferState::DownloadSeatStatus};
+                               &UsbXferState::DownloadReportCount, &UsbXferState::DownloadSeatStatus,
+                               &UsbXferState::DownloadSeatRefused};
 
 const LogKind &kindOf(TransferLog log)
 {
@@ -69,8 +73,9 @@ QString segmentLine(const Console &console, TransferLog log, const TransferRunRa
                + QString::number(range.lastSegment);
     QString list;
     for (const QString &text : range.singleSegments) {
+        // The boxes' texts are padded; the log names the bare numbers.
         if (!text.trimmed().isEmpty())
-            list += text + QStringLiteral(" , ");
+            list += text.trimmed() + QStringLiteral(" , ");
     }
     list = list.trimmed();
     if (list.endsWith(QLatin1Char(',')))
@@ -119,6 +124,7 @@ QStringList eventLines(Console &console, TransferLog log, int event, const Trans
                                     + timeText(console),
                                 QString()};
         (s.*kind.failures).fill(0);
+        (s.*kind.refusals).fill(false);
         return lines;
     }
     case RepeatEndEvent: {
@@ -126,8 +132,9 @@ QStringList eventLines(Console &console, TransferLog log, int event, const Trans
         const auto &failures = s.*kind.failures;
         for (int i = 1; i <= 80; ++i) {
             if (failures[size_t(i)] > 0)
-                lines << QString::number(i) + QStringLiteral(".   ? ( ") + QString::number(failures[size_t(i)])
-                             + QStringLiteral(" ) ");
+                lines << QString::number(i) + QStringLiteral(".   ")
+                             + ((s.*kind.refusals)[size_t(i)] ? NoBoxMarkerText(console) : QStringLiteral("?"))
+                             + QStringLiteral(" ( ") + QString::number(failures[size_t(i)]) + QStringLiteral(" ) ");
         }
         return lines;
     }
@@ -203,6 +210,11 @@ QString TransferReportPath(const Console &console, TransferLog log)
 std::array<qint16, 81> &TransferFailureCounts(Console &console, TransferLog log)
 {
     return console.usbxfer.*kindOf(log).failures;
+}
+
+std::array<bool, 81> &TransferRefusals(Console &console, TransferLog log)
+{
+    return console.usbxfer.*kindOf(log).refusals;
 }
 
 void WriteTransferReport(Console &console, TransferLog log, int event, const TransferRunRange &range)

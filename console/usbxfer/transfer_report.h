@@ -63,3 +63,7 @@ void WriteTransferReport(Console &console, TransferLog log, int event, const Tra
 QString TransferReportPath(const Console &console, TransferLog log);
 // Per student number the failures of the current repeat of a kind.
 std::array<qint16, 81> &TransferFailureCounts(Console &console, TransferLog log);
+// Per student number: the box's last failure of the current repeat was a
+// drive refused for want of the box's marker, not a box that never
+// answered.
+std::array<bool, 81> &TransferRefusals(Console &console, TransferLog log);

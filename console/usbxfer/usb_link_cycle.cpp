@@ -27,6 +27,9 @@ private:
     // False when the pass must end (a stop during a wait or the work).
     bool runBox(int box, int pass);
     void resetHub();
+    // The box's failure of this repeat for the report log; refused: its
+    // drive lacked the box's marker.
+    void countFailure(int box, bool refused);
     void caption(int box, const char *stepTextKey);
     void report(int event, const TransferRunRange &range = {});
     void showCaption(const QString &text);
@@ -123,7 +126,10 @@ bool UsbRun::runBox(int box, int pass)
         if (end == DriveWaitEnd::Found)
             c_.WaitMs(DriveFoundWaitMs);
     }
-    if (!drive.isEmpty()) {
+    if (!drive.isEmpty() && !settings_.demo && !BoxDriveAccepted(c_, drive, settings_.driveUse)) {
+        countFailure(box, true);
+        client_.boxRefused(box, drive);
+    } else if (!drive.isEmpty()) {
         if (settings_.settle)
             c_.WaitMs(delays().UsbSettleDelay);
         if (settings_.setsFirstBoxDone)
@@ -142,9 +148,7 @@ bool UsbRun::runBox(int box, int pass)
         }
         s_.UsbBoxLinked = false;
     } else {
-        auto &failures = TransferFailureCounts(c_, settings_.log);
-        if (settings_.logged && box >= 0 && box < int(failures.size()))
-            ++failures[size_t(box)];
+        countFailure(box, false);
         client_.boxTimedOut(box);
     }
     caption(box, "MStr_UsbOffLine");
@@ -168,6 +172,15 @@ bool UsbRun::runBox(int box, int pass)
     }
     client_.boxFinished(box, pass);
     return true;
+}
+
+void UsbRun::countFailure(int box, bool refused)
+{
+    auto &failures = TransferFailureCounts(c_, settings_.log);
+    if (!settings_.logged || box < 0 || box >= int(failures.size()))
+        return;
+    ++failures[size_t(box)];
+    TransferRefusals(c_, settings_.log)[size_t(box)] = refused;
 }
 
 void UsbRun::resetHub()

@@ -80,6 +80,11 @@ public:
     // The box's drive did not appear in time: list it with "?" and mark it
     // for a retry (its failure is already counted).
     virtual void boxTimedOut(int box) = 0;
+    // A run that writes found a drive without the box's marker
+    // (BoxDriveAccepted): nothing on it was touched. List the box with
+    // NoBoxMarkerText and the drive; it is not tried again, since the same
+    // drive would come back (its refusal is already counted and logged).
+    virtual void boxRefused(int box, const QString &drive) { (void)box, (void)drive; }
     // The box is done (switched off, or left out): its list line.
     virtual void boxFinished(int box, int pass) { (void)box, (void)pass; }
     // How many boxes wait for a retry.
@@ -120,6 +125,9 @@ struct UsbRunSettings {
     bool UsbXferState::*stopFlag = &UsbXferState::StopRequested;
     // How the linked box's drive is found.
     BoxDriveSearch driveSearch = BoxDriveSearch::ChangedDrive;
+    // What the work does on the drive: a run that writes works only on a
+    // drive that holds the box's marker (BoxDriveAccepted).
+    BoxDriveUse driveUse = BoxDriveUse::Read;
     // The run's records go to its report log.
     bool logged = true;
     // "m" before a repeat's first box and "M" after its last.

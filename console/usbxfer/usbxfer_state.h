@@ -50,6 +50,9 @@ struct SubmitKind {
     // are fetched, not the segments themselves; the demonstration leaves
     // empty SSS.MP3 files.
     bool PracticeRecordings = false;
+    // The segment lists name the segments "D01" to "D99" (the course
+    // work's segments), not by their bare numbers.
+    bool LetteredSegments = false;
 };
 
 // The choice, the tables and the window of one kind of collection.
@@ -120,6 +123,10 @@ struct UsbXferState {
     // to 80.
     std::array<qint16, 81> TurninSeatStatus{};
     std::array<qint16, 81> DownloadSeatStatus{};
+    // Per student number: the box's drive was refused in the current
+    // repeat (no marker on a drive a run writes to).
+    std::array<bool, 81> TurninSeatRefused{};
+    std::array<bool, 81> DownloadSeatRefused{};
 
     // The work collection's own choice, tables and window.
     SubmitJob Collection;

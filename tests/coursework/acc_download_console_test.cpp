@@ -239,3 +239,30 @@ TEST_F(AccDownloadConsole, TheOfflineRunListsEveryBoxDoneWithoutTouchingOne)
 }
 
 } // namespace
+
+namespace {
+
+// A box whose drive lacks 000.TXT is refused like the material download
+// refuses it: nothing is written on it, it is switched on once, and its
+// line and the log say why instead of the "?" of a box that never
+// answered.
+TEST_F(AccDownloadConsole, ABoxDriveWithoutTheMarkerIsRefusedAndSaysSo)
+{
+    ASSERT_NO_FATAL_FAILURE(startCourseworkLab());
+    SimulatedBoxStorage unmarked;
+    unmarked.marker = false;
+    drives->addBox(1, 4);
+    drives->addBox(2, 4, unmarked);
+    ModalAnswerer<ScanTeacherFileForm> preparation([](ScanTeacherFileForm &) {});
+    const Seen seen = accDownload({{7, QStringLiteral("lesson.mp3")}}, 1, 2);
+    int links = 0;
+    for (const QByteArray &frame : frames())
+        links += frame == link('L', 2) ? 1 : 0;
+    EXPECT_EQ(links, 1);
+    EXPECT_TRUE(drives->boxFiles(2).empty());
+    EXPECT_EQ(seen.lines, (QStringList{QStringLiteral("   1.  Student 1     D:   1 OK"),
+                                       QStringLiteral("   2.  Student 2     D:  No ID file")}));
+    EXPECT_EQ(WithoutClock(downloadLog()), OneRepeatLog("Seat No.: 1 - 2", "Segment No.: 7", "2.   No ID file ( 1 ) \r\n"));
+}
+
+} // namespace

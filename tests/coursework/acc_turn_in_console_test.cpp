@@ -103,8 +103,15 @@ protected:
                 EXPECT_EQ(form.windowTitle(), c().texts.value("MStr_StuffMakeItem(9)"));
                 PickWithKeys(form.StartNoCombo(), entry(first));
                 PickWithKeys(form.EndNoCombo(), last ? entry(last) : QString());
-                PickWithKeys(form.StartSegCombo(), entry(segFirst));
-                PickWithKeys(form.EndSegCombo(), entry(segLast));
+                // The segments as the course work names them: "D01" to
+                // "D99" after a blank entry, in every segment list.
+                for (QComboBox *list : {form.StartSegCombo(), form.EndSegCombo(), form.SegNoCombo(1)}) {
+                    ASSERT_EQ(list->count(), 100);
+                    EXPECT_EQ(list->itemText(1), QStringLiteral("D01"));
+                    EXPECT_EQ(list->itemText(99), QStringLiteral("D99"));
+                }
+                PickWithKeys(form.StartSegCombo(), QStringLiteral("D%1").arg(segFirst, 2, 10, QLatin1Char('0')));
+                PickWithKeys(form.EndSegCombo(), QStringLiteral("D%1").arg(segLast, 2, 10, QLatin1Char('0')));
                 EXPECT_FALSE(form.StartButton()->isEnabled()) << "no mode chosen";
                 PickWithKeys(form.ModeCombo(), QStringLiteral("ACC - A"));
                 EXPECT_TRUE(form.StartButton()->isEnabled());

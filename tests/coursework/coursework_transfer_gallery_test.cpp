@@ -87,8 +87,8 @@ protected:
                 PickWithKeys(form.ModeCombo(), QStringLiteral("ACC - A"));
                 PickWithKeys(form.StartNoCombo(), QStringLiteral("  1"));
                 PickWithKeys(form.EndNoCombo(), QStringLiteral("  2"));
-                PickWithKeys(form.StartSegCombo(), QStringLiteral("  3"));
-                PickWithKeys(form.EndSegCombo(), QStringLiteral("  4"));
+                PickWithKeys(form.StartSegCombo(), QStringLiteral("D03"));
+                PickWithKeys(form.EndSegCombo(), QStringLiteral("D04"));
                 CheckGalleryShot(form, "acc_turn_in", language);
                 mouseClick(form.StartButton());
                 mouseClick(form.SetButton());

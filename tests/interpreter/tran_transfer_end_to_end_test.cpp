@@ -194,7 +194,9 @@ TEST(TranConsole, ARecorderStillMountedIsNotTakenForTheNextChannel)
     EXPECT_EQ(ReadAll(lab.voiceFolder(QStringLiteral("Twice/02/002.MP3"))), Recording(QStringLiteral("booth 2"), 2));
 }
 
-// The load writes nothing onto a volume without the box's marker.
+// The load writes nothing onto a volume without the box's marker, and the
+// channel's line names the drive and why, not the "?" of a recorder that
+// never answered.
 TEST(TranConsole, AForeignVolumeKeepsItsFiles)
 {
     TranLab lab;
@@ -205,7 +207,8 @@ TEST(TranConsole, AForeignVolumeKeepsItsFiles)
     const Files foreign{{QStringLiteral("001.MP3"), "a song of the stick's owner"}};
     lab.drives->addRecorder('0', 4, {foreign, false});
     const QStringList lines = lab.loadRun(lab.voiceFolder(QStringLiteral("Stored")));
-    EXPECT_EQ(lines, QStringList{MissingLine(QStringLiteral("Students Channel 1"))});
+    EXPECT_EQ(lines, QStringList{QStringLiteral("  ") + QStringLiteral("Students Channel 1").leftJustified(24)
+                                 + QStringLiteral("  D:  No ID file")});
     EXPECT_EQ(lab.drives->recorderFiles('0'), foreign);
 }
 

@@ -279,7 +279,29 @@ TEST_F(TcpLoadConsole, TheTeacherBoxsSegmentsAreRefusedForTheStudents)
             EXPECT_EQ(form.ScriptList()->count(), 0);
             mouseClick(form.CancelButton());
         });
-    EXPECT_EQ(lab.lab.app.messages, QStringList{c().texts.value("MStr_AcceptVoaWavMp3Kind")});
+    EXPECT_EQ(lab.lab.app.messages, QStringList{QStringLiteral(
+                                        "The network boxes cannot get the teacher box's recordings: choose a file of the PC.")});
+}
+
+// A VOA file of the PC cannot be announced to a network box: the line is
+// refused as it is added, with the reason, and the other files still go
+// to the boxes, each line counting them.
+TEST_F(TcpLoadConsole, AVoaFileOfThePcIsRefusedWhenAddedAndTheRestArrives)
+{
+    auto box = storageBox(1);
+    ASSERT_TRUE(box);
+    write(QStringLiteral("OLD.VOA"), QByteArrayLiteral("VOA of an older console"));
+    write(QStringLiteral("SONG.MP3"), QByteArrayLiteral("ID3 a song"));
+    const Seen seen = load({{false, true, 3, QStringLiteral("OLD.VOA"), QStringLiteral("Old")},
+                            {false, true, 4, QStringLiteral("SONG.MP3"), QStringLiteral("Song")}},
+                           1, 0);
+    EXPECT_EQ(lab.lab.app.messages,
+              QStringList{QStringLiteral("The network boxes cannot take VOA files: choose a WAV or MP3 file.")});
+    ASSERT_EQ(seen.lines.size(), 1) << seen.lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(seen.lines[0].endsWith(QStringLiteral("  1 OK"))) << seen.lines[0].toStdString();
+    ASSERT_EQ(box->downloads.size(), 1);
+    EXPECT_EQ(box->downloads[0].data, QByteArrayLiteral("ID3 a song"));
+    EXPECT_EQ(c().settings.MaterialCatalogue[3].Title.toText(), QString());
 }
 
 namespace {

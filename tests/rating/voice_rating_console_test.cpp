@@ -11,6 +11,7 @@
 #include "core/console.h"
 #include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
+#include "mainwin/pending_work.h"
 #include "platform/folder_list_box.h"
 #include "rating/booth_rating_form.h"
 #include "rating/rating_state.h"
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +39,10 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QToolButton>
+
+#include <map>
+#include <memory>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -241,8 +247,56 @@ TEST_F(BoothRatingConsole, ABoothRecordingIsHeardScoredAndExported)
     EXPECT_EQ(r.cell(s, "A11").text, QStringLiteral("Segment No."));
     EXPECT_EQ(r.cell(s, "A19").text, QStringLiteral("[03]"));
     EXPECT_EQ(r.cell(s, "C19").text, QStringLiteral("13.  Student 13"));
-    EXPECT_TRUE(r.cell(s, "D19").isNumber);
-    EXPECT_EQ(r.cell(s, "D19").number, 85);
+    // Every cell of the rows, each as text (booth and score too); an
+    // empty name or score leaves its cell without a value.
+    EXPECT_EQ(r.cellsFromRow(s, 11),
+              (QStringList{"A11 text:Segment No.",
+         "B11 text:Kiosk No.",
+         "C11 text:Name",
+         "D11 text:Score",
+         "A12 text:[02]",
+         "B12 text:1",
+         "C12 text:12.  Student 12",
+         "A13 text:[02]",
+         "B13 text:2",
+         "C13 text:22.  Student 22",
+         "A14 text:[02]",
+         "B14 text:3",
+         "A15 text:[02]",
+         "B15 text:4",
+         "A16 text:[02]",
+         "B16 text:5",
+         "A17 text:[02]",
+         "B17 text:6",
+         "A19 text:[03]",
+         "B19 text:1",
+         "C19 text:13.  Student 13",
+         "D19 text: 85",
+         "A20 text:[03]",
+         "B20 text:2",
+         "C20 text:23.  Student 23",
+         "A21 text:[03]",
+         "B21 text:3",
+         "A22 text:[03]",
+         "B22 text:4",
+         "A23 text:[03]",
+         "B23 text:5",
+         "A24 text:[03]",
+         "B24 text:6",
+         "A26 text:[04]",
+         "B26 text:1",
+         "C26 text:14.  Student 14",
+         "A27 text:[04]",
+         "B27 text:2",
+         "C27 text:24.  Student 24",
+         "A28 text:[04]",
+         "B28 text:3",
+         "A29 text:[04]",
+         "B29 text:4",
+         "A30 text:[04]",
+         "B30 text:5",
+         "A31 text:[04]",
+         "B31 text:6"}));
     EXPECT_TRUE(r.cell(s, "D20").text.isEmpty() && !r.cell(s, "D20").isNumber);
     for (const auto &[column, width] : {std::pair{1, 22}, {2, 14}, {3, 22}, {4, 14}})
         EXPECT_NEAR(r.columnWidth(s, column), width, 1) << column;
@@ -293,6 +347,58 @@ TEST_F(BoothRatingConsole, AScanOverScoresAsksAndTheExitNamesThem)
     const QStringList asked = lab.messages();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked.first().contains(QStringLiteral("Audio grading"))) << asked.first().toStdString();
+}
+
+// The homework scores of the room grading are named by their own window
+// when the console is left; once a report holds them the console leaves
+// without asking, until a score changes.
+TEST_F(BoothRatingConsole, LeavingNamesTheRoomScoresAndExportedOnesAreNotAskedFor)
+{
+    start(false);
+    folder.writeLists(3, 0, {1}, {});
+    folder.record(QStringLiteral("1"), QStringLiteral("03.MP3"));
+    const auto score = [&](RoomRatingForm &form, const QString &value) {
+        click(form.noButton(1));
+        click(form.noButton(1));
+        ASSERT_EQ(QApplication::focusWidget(), form.scoreText(1));
+        TypeKeys(form.scoreText(1), value, Qt::Key_Return);
+    };
+    // What leaving the console asks now (Cancel keeps the console).
+    const auto askedAtExit = [&] {
+        if (c().core.CurrentFunction != 0) {
+            EXPECT_TRUE(lab.clickFunction(10));
+        }
+        lab.messages();
+        lab.app().answer = MsgCancel;
+        const bool closed = c().mainwin.MainWindow->close();
+        lab.app().answer = MsgOk;
+        EXPECT_FALSE(closed);
+        return lab.messages();
+    };
+    ASSERT_TRUE(grade<RoomRatingForm>(10, [&](RoomRatingForm &form) {
+        openTransferFolder(form);
+        lab.messages();
+        score(form, QStringLiteral("60"));
+    }));
+    QStringList asked = askedAtExit();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().endsWith(QStringLiteral(" 1. Grade homework"))) << asked.first().toStdString();
+    EXPECT_FALSE(asked.first().contains(QStringLiteral("Audio grading"))) << asked.first().toStdString();
+
+    ASSERT_TRUE(grade<RoomRatingForm>(10, [&](RoomRatingForm &form) {
+        click(form.textOption());
+        click(form.outButton());
+        EXPECT_EQ(lab.messages(), QStringList{QStringLiteral("Export completely.")});
+    }));
+    if (c().core.CurrentFunction != 0) {
+        ASSERT_TRUE(lab.clickFunction(10));
+    }
+    EXPECT_EQ(BuildPendingWorkText(c()), QString()) << "the report holds the scores";
+
+    ASSERT_TRUE(grade<RoomRatingForm>(10, [&](RoomRatingForm &form) { score(form, QStringLiteral("75")); }));
+    asked = askedAtExit();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().endsWith(QStringLiteral(" 1. Grade homework"))) << asked.first().toStdString();
 }
 
 TEST_F(BoothRatingConsole, TheHomeworkOfPositionTenIsFoundInZeroAndTheWaveFilePlays)
@@ -357,8 +463,67 @@ TEST_F(BoothRatingConsole, TheHomeworkOfPositionTenIsFoundInZeroAndTheWaveFilePl
     const XlsxReader r(exports + QStringLiteral("/grades.xlsx"));
     const QString s = QStringLiteral(" Audio grading ");
     EXPECT_EQ(r.cell(s, "C11").text, QStringLiteral("Score"));
-    EXPECT_EQ(r.cell(s, "B14").number, 0);
-    EXPECT_EQ(r.cell(s, "C13").number, 100);
+    ASSERT_EQ(r.sheetNames(), QStringList{s});
+    EXPECT_EQ(r.cellsFromRow(s, 11),
+              (QStringList{"A11 text:Segment No.",
+         "B11 text:Kiosk No.",
+         "C11 text:Score",
+         "A12 text:[03]",
+         "B12 text:1",
+         "A13 text:[03]",
+         "B13 text:3",
+         "C13 text:100",
+         "A14 text:[03]",
+         "B14 text:0",
+         "C14 text:  0"}));
+}
+
+// A wave file that cannot be read beside a good MP3: the booth grading
+// plays the booth's MP3 recording (it never looks for wave files), the
+// homework grading tries the wave file first and then plays the MP3; the
+// position is not marked missing.
+class UnreadableWaveConsole : public BoothRatingConsole {
+protected:
+    void gradeBesideUnreadableWave(bool voice)
+    {
+        start(voice);
+        if (voice) {
+            folder.writeLists(3, 0, {1}, {1});
+            folder.recordVoice(1, 3, 2);
+        } else {
+            folder.writeLists(3, 0, {1}, {});
+            folder.record(QStringLiteral("1"), QStringLiteral("03.MP3"));
+        }
+        QFile wave(QDir(folder.path).filePath(QLatin1String(voice ? "01" : "1") + QStringLiteral("/03.WAV")));
+        ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
+        wave.write("RIFF and nothing a player reads");
+        wave.close();
+        const auto teacher = [&](BoothRatingForm &form) {
+            openTransferFolder(form);
+            lab.messages();
+            click(form.noButton(1));
+            EXPECT_TRUE(lab.messages().isEmpty()) << lab.messages().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(form.lenLabel()->text(), QStringLiteral("00 : 00 : 02"));
+            EXPECT_TRUE(form.stopButton()->isEnabled());
+            ASSERT_TRUE(playToEnd(form, 2500));
+            EXPECT_TRUE(form.scoreText(1)->isEnabled());
+        };
+        if (voice)
+            ASSERT_TRUE(grade<VoiceRatingForm>(6, teacher));
+        else
+            ASSERT_TRUE(grade<RoomRatingForm>(10, teacher));
+        EXPECT_NE(c().rating.Voice.Scores[1][3], VoiceRecordingMissing);
+    }
+};
+
+TEST_F(UnreadableWaveConsole, TheBoothGradingPlaysTheMp3)
+{
+    gradeBesideUnreadableWave(true);
+}
+
+TEST_F(UnreadableWaveConsole, TheHomeworkGradingPlaysTheMp3AfterTheWaveFails)
+{
+    gradeBesideUnreadableWave(false);
 }
 
 // The two windows as the teacher sees them, in English, Chinese and
@@ -367,52 +532,69 @@ TEST_F(BoothRatingConsole, TheHomeworkOfPositionTenIsFoundInZeroAndTheWaveFilePl
 // With VOQ_SCREENSHOT_DIR set the pictures are written there; the
 // docs/voice_rating_*.png and docs/room_rating_*.png files come from this test:
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/rating_tests --gtest_filter='BoothRatingGallery.*'
-// The folder the grading opens is one the backup of the channel recorders
-// wrote: booth 1's recorder holds segment 3 (two seconds), the teacher
-// backs it up with interpreter item 5 into the class folder and grades it
-// with item 6.
-TEST_F(BoothRatingConsole, ABackupOfTheRecordersIsGraded)
-{
-    lab.beforeStart = [](Console &con) {
-        con.settings.SeatBoothTable[1] = 2; // seat 1 sits in booth 1
-        SaveTranRoom(con, PageSaveForced);
-    };
-    start(true);
-    SimulatedBoxDrives drives(c(), lab.lab.host);
-    const QString tone = QDir(exports).filePath(QStringLiteral("tone.mp3"));
-    ASSERT_TRUE(WriteToneMp3(tone, {22050, 16, 1}, 2 * 22050));
-    drives.addRecorder('0', 4, {{{QStringLiteral("003.MP3"), readAll(tone)}}});
-
-    ModalAnswerer<VoiceFolderForm> folderWindow([](VoiceFolderForm &form) {
-        QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
-        QApplication::sendEvent(form.FolderText(), &selectAll);
-        for (const QChar ch : QStringLiteral("1A(2026-12-10)")) {
-            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(form.FolderText(), &key);
+// The grading of a folder the backup of the channel recorders wrote: the
+// teacher backs up segment 3 with interpreter item 5 into the class
+// folder, ticking the channels given.
+class BackedUpRatingConsole : public BoothRatingConsole {
+protected:
+    void startWithRecorders(const std::map<char, QString> &recorders)
+    {
+        lab.beforeStart = [](Console &con) {
+            con.settings.SeatBoothTable[1] = 2; // seat 1 sits in booth 1
+            SaveTranRoom(con, PageSaveForced);
+        };
+        start(true);
+        drives = std::make_unique<SimulatedBoxDrives>(c(), lab.lab.host);
+        for (const auto &[digit, name] : recorders) {
+            const QString tone = QDir(exports).filePath(name);
+            ASSERT_TRUE(WriteToneMp3(tone, {22050, 16, 1}, 2 * 22050));
+            drives->addRecorder(digit, 4, {{{QStringLiteral("003.MP3"), readAll(tone)}}});
         }
-        click(form.SetButton());
-    });
-    // A tick is a click on the box at the left of the check box.
-    const auto tick = [](QCheckBox *box, bool on) {
-        if (box->isChecked() != on)
-            ClickAt(box, QPoint(8, box->height() / 2));
-        EXPECT_EQ(box->isChecked(), on);
-    };
-    ModalAnswerer<VoiceToPcForm> backup([&](VoiceToPcForm &form) {
-        tick(form.NoCheck(13), false);
-        tick(form.NoCheck(14), false);
-        tick(form.NoCheck(1), true);
-        form.StartSegCombo()->setFocus();
-        for (int s = 0; s < 3; ++s)
-            TypeKey(form.StartSegCombo(), Qt::Key_Down);
-        click(form.StartButton());
-        EXPECT_EQ(form.DriverList()->count(), 1);
-        click(form.CloseButton());
-    });
-    ASSERT_TRUE(lab.clickFunction(10));
-    ASSERT_TRUE(lab.clickItem(10, 5));
-    ASSERT_EQ(backup.shown(), 1);
-    ASSERT_EQ(readAll(QDir(folder.path).filePath(QStringLiteral("01/003.MP3"))), readAll(tone));
+    }
+
+    void backUp(const std::set<int> &channels)
+    {
+        ModalAnswerer<VoiceFolderForm> folderWindow([](VoiceFolderForm &form) {
+            QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+            QApplication::sendEvent(form.FolderText(), &selectAll);
+            for (const QChar ch : QStringLiteral("1A(2026-12-10)")) {
+                QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(form.FolderText(), &key);
+            }
+            click(form.SetButton());
+        });
+        // A tick is a click on the box at the left of the check box.
+        const auto tick = [](QCheckBox *box, bool on) {
+            if (box->isChecked() != on)
+                ClickAt(box, QPoint(8, box->height() / 2));
+            EXPECT_EQ(box->isChecked(), on);
+        };
+        ModalAnswerer<VoiceToPcForm> backup([&](VoiceToPcForm &form) {
+            for (int channel : {13, 14, 1})
+                tick(form.NoCheck(channel), channels.count(channel) > 0);
+            form.StartSegCombo()->setFocus();
+            for (int s = 0; s < 3; ++s)
+                TypeKey(form.StartSegCombo(), Qt::Key_Down);
+            click(form.StartButton());
+            EXPECT_EQ(form.DriverList()->count(), int(channels.size()));
+            click(form.CloseButton());
+        });
+        ASSERT_TRUE(lab.clickFunction(10));
+        ASSERT_TRUE(lab.clickItem(10, 5));
+        ASSERT_EQ(backup.shown(), 1);
+    }
+
+    std::unique_ptr<SimulatedBoxDrives> drives;
+};
+
+// Booth 1's recorder holds segment 3 (two seconds); it is backed up and
+// graded with item 6.
+TEST_F(BackedUpRatingConsole, ABackupOfTheRecordersIsGraded)
+{
+    ASSERT_NO_FATAL_FAILURE(startWithRecorders({{'0', QStringLiteral("tone.mp3")}}));
+    ASSERT_NO_FATAL_FAILURE(backUp({1}));
+    ASSERT_EQ(readAll(QDir(folder.path).filePath(QStringLiteral("01/003.MP3"))),
+              readAll(QDir(exports).filePath(QStringLiteral("tone.mp3"))));
 
     ASSERT_TRUE(grade<VoiceRatingForm>(6, [&](VoiceRatingForm &form) {
         openTransferFolder(form);
@@ -427,6 +609,36 @@ TEST_F(BoothRatingConsole, ABackupOfTheRecordersIsGraded)
         EXPECT_EQ(form.scoreText(1)->text(), QStringLiteral(" 90"));
     }));
     EXPECT_EQ(c().rating.Voice.Scores[1][3], 90);
+}
+
+// The audio-source and teacher channels backed up with their names in the
+// examinee list (whose rows of those channels are never marked in use):
+// the grading names both and plays each, as a teacher hears them.
+TEST_F(BackedUpRatingConsole, TheBackedUpSourceAndTeacherChannelsAreNamedAndHeard)
+{
+    ASSERT_NO_FATAL_FAILURE(startWithRecorders({{'0', QStringLiteral("booth.mp3")},
+                                                {'6', QStringLiteral("source.mp3")},
+                                                {'7', QStringLiteral("teacher.mp3")}}));
+    c().settings.ExamineeList[13][3] = SettingsCell::text(QStringLiteral("Source text"));
+    c().settings.ExamineeList[14][3] = SettingsCell::text(QStringLiteral("Teacher talk"));
+    ASSERT_NO_FATAL_FAILURE(backUp({1, 13, 14}));
+    ASSERT_TRUE(QFileInfo::exists(QDir(folder.path).filePath(QStringLiteral("Audio/003.MP3"))));
+
+    ASSERT_TRUE(grade<VoiceRatingForm>(6, [&](VoiceRatingForm &form) {
+        openTransferFolder(form);
+        EXPECT_EQ(lab.messages(), QStringList{QStringLiteral("Scan examinee list successfully")});
+        ASSERT_EQ(form.segCombo()->currentText(), QStringLiteral("   3"));
+        EXPECT_EQ(form.nameLabel(13)->text(), QStringLiteral("Source text"));
+        EXPECT_EQ(form.nameLabel(14)->text(), QStringLiteral("Teacher talk"));
+        for (int channel : {13, 14}) {
+            SCOPED_TRACE(channel);
+            click(form.noButton(channel));
+            EXPECT_EQ(form.lenLabel()->text(), QStringLiteral("00 : 00 : 02"));
+            EXPECT_TRUE(form.stopButton()->isEnabled());
+            ASSERT_TRUE(playToEnd(form, 2500));
+            EXPECT_TRUE(lab.messages().isEmpty()) << lab.messages().join(QLatin1Char('|')).toStdString();
+        }
+    }));
 }
 
 TEST(BoothRatingGallery, BothWindowsInThreeLanguages)

@@ -333,12 +333,14 @@ TEST_F(VoiceRatingTest, TheWorkbooksHoldTheRowsAsTheTextDoes)
     EXPECT_EQ(r.cell(s, "A11").text, QStringLiteral("Segment No."));
     EXPECT_EQ(r.cell(s, "D11").text, QStringLiteral("Score"));
     EXPECT_EQ(r.cell(s, "A12").text, QStringLiteral("[04]"));
-    EXPECT_TRUE(r.cell(s, "B12").isNumber);
-    EXPECT_EQ(r.cell(s, "B12").number, 1);
+    // Every value is text.
+    EXPECT_FALSE(r.cell(s, "B12").isNumber);
+    EXPECT_EQ(r.cell(s, "B12").text, QStringLiteral("1"));
     EXPECT_EQ(r.cell(s, "C12").text, QStringLiteral("4.  Ann"));
-    EXPECT_EQ(r.cell(s, "D12").number, 85);
+    EXPECT_FALSE(r.cell(s, "D12").isNumber);
+    EXPECT_EQ(r.cell(s, "D12").text, QStringLiteral(" 85"));
     EXPECT_TRUE(r.cell(s, "D13").text.isEmpty() && !r.cell(s, "D13").isNumber);
-    EXPECT_EQ(r.cell(s, "B17").number, 6);
+    EXPECT_EQ(r.cell(s, "B17").text, QStringLiteral("6"));
     EXPECT_TRUE(r.cell(s, "A18").text.isEmpty()) << "a row left empty after each segment";
     EXPECT_EQ(r.cell(s, "A19").text, QStringLiteral("[05]"));
     for (const auto &[column, width] : {std::pair{1, 22}, {2, 14}, {3, 22}, {4, 14}})
@@ -351,9 +353,11 @@ TEST_F(VoiceRatingTest, TheWorkbooksHoldTheRowsAsTheTextDoes)
     const XlsxReader room(roomPath);
     EXPECT_EQ(room.cell(s, "C11").text, QStringLiteral("Score"));
     EXPECT_TRUE(room.cell(s, "D11").text.isEmpty());
-    EXPECT_EQ(room.cell(s, "B14").number, 0);
+    EXPECT_FALSE(room.cell(s, "B14").isNumber);
+    EXPECT_EQ(room.cell(s, "B14").text, QStringLiteral("0"));
     EXPECT_EQ(room.cell(s, "A16").text, QStringLiteral("[05]"));
-    EXPECT_EQ(room.cell(s, "C18").number, 60);
+    EXPECT_FALSE(room.cell(s, "C18").isNumber);
+    EXPECT_EQ(room.cell(s, "C18").text, QStringLiteral(" 60"));
     for (const auto &[column, width] : {std::pair{1, 10}, {2, 12}, {3, 10}})
         EXPECT_NEAR(room.columnWidth(s, column), width, 1) << column;
 }

@@ -252,8 +252,36 @@ TEST_F(WorkRatingConsole, AWorkbookIsWrittenAndAFailedSaveKeepsThePreviousOne)
     ASSERT_EQ(r.sheetNames(), QStringList{s});
     EXPECT_EQ(r.cell(s, "E15").text, QStringLiteral("[01]"));
     EXPECT_EQ(r.cell(s, "B17").text, QStringLiteral("Bob"));
-    EXPECT_TRUE(r.cell(s, "G17").isNumber);
-    EXPECT_EQ(r.cell(s, "G17").number, 60);
+    // The titles and the first seats cell by cell: the seat, the total
+    // (right-aligned in 4) and the scores (in 3) are text, as the text
+    // report writes them; no cell of the sheet is a number.
+    const QStringList cells = r.cellsFromRow(s, 15);
+    EXPECT_EQ(cells.mid(0, 23),
+              (QStringList{"A15 text:Seat No.",
+         "B15 text:Name",
+         "C15 text:Student No.",
+         "D15 text:Total",
+         "E15 text:[01]",
+         "F15 text:[02]",
+         "G15 text:[03]",
+         "A16 text:1",
+         "B16 text:Ann",
+         "C16 text:S001",
+         "D16 text:   0",
+         "G16 text:x",
+         "A17 text:2",
+         "B17 text:Bob",
+         "D17 text:  60",
+         "E17 text:x",
+         "F17 text:x",
+         "G17 text: 60",
+         "A18 text:3",
+         "D18 text:   0",
+         "E18 text:x",
+         "F18 text:x",
+         "G18 text:x"}));
+    EXPECT_TRUE(cells.filter(QStringLiteral(" number:")).isEmpty()) << cells.filter(QStringLiteral(" number:")).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(r.cellsFromRow(s, 1).filter(QStringLiteral(" number:")).isEmpty());
     EXPECT_EQ(r.cell(s, "C16").text, QStringLiteral("S001"));
     EXPECT_NEAR(r.columnWidth(s, 2), 16, 1) << "English widths";
 

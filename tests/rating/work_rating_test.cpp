@@ -356,23 +356,25 @@ TEST_F(WorkReportTest, TheWorkbookCellsTypesAndLooks)
     EXPECT_EQ(r.cell(s, "F15").text, QStringLiteral("[10]"));
 
     const XlsxReader::Cell seat = r.cell(s, "A16");
-    EXPECT_TRUE(seat.isNumber);
-    EXPECT_EQ(seat.number, 1);
+    // The seat, the total and the scores are text, as the text report
+    // writes them: the total right-aligned in 4, a score in 3.
+    EXPECT_FALSE(seat.isNumber);
+    EXPECT_EQ(seat.text, QStringLiteral("1"));
     EXPECT_FALSE(r.cell(s, "C16").isNumber) << "school numbers stay text";
     EXPECT_EQ(r.cell(s, "C16").text, QStringLiteral("0001"));
     EXPECT_EQ(r.cell(s, "C16").align, QStringLiteral("left"));
-    EXPECT_TRUE(r.cell(s, "D16").isNumber);
-    EXPECT_EQ(r.cell(s, "D16").number, 85);
-    EXPECT_TRUE(r.cell(s, "E16").isNumber);
-    EXPECT_EQ(r.cell(s, "E16").number, 85);
+    EXPECT_FALSE(r.cell(s, "D16").isNumber);
+    EXPECT_EQ(r.cell(s, "D16").text, QStringLiteral("  85"));
+    EXPECT_FALSE(r.cell(s, "E16").isNumber);
+    EXPECT_EQ(r.cell(s, "E16").text, QStringLiteral(" 85"));
     EXPECT_FALSE(r.cell(s, "F16").exists && !r.cell(s, "F16").text.isEmpty()) << "not rated: empty";
     EXPECT_EQ(r.cell(s, "E17").text, QStringLiteral("!"));
     EXPECT_EQ(r.cell(s, "E17").fill, SheetPaletteColor(3));
     EXPECT_EQ(r.cell(s, "F17").text, QStringLiteral("x"));
     EXPECT_EQ(r.cell(s, "F17").fill, SheetPaletteColor(36));
     EXPECT_EQ(r.cell(s, "F17").align, QStringLiteral("center"));
-    EXPECT_EQ(r.cell(s, "F18").number, 0);
-    EXPECT_TRUE(r.cell(s, "A19").isNumber);
+    EXPECT_EQ(r.cell(s, "F18").text, QStringLiteral("  0"));
+    EXPECT_EQ(r.cell(s, "A19").text, QStringLiteral("4"));
 
     const std::pair<int, double> widths[] = {{1, 12}, {2, 16}, {3, 16}, {4, 0}, {5, 7}, {6, 7}};
     for (const auto &[column, width] : widths) {

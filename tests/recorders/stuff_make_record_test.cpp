@@ -221,7 +221,7 @@ TEST_F(StuffMakeRecord, RecordWantsASourceAndAsksBeforeOverwritingMaterial)
     lab.batch();
     lab.lab.app.answer = 2;
     ASSERT_TRUE(click(StuffRecordButton));
-    EXPECT_EQ(messages, QStringList{text("MStr_AskReRecord")});
+    EXPECT_EQ(messages, QStringList{"The audio existed, do you want to override it ?"});
     EXPECT_EQ(lab.batch(), Frames{}) << "Cancel: nothing sent";
     EXPECT_FALSE(form.Button(StuffStopButton)->isEnabled()) << "still stopped";
 }

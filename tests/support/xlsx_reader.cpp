@@ -214,6 +214,22 @@ QStringList XlsxReader::valueCells(const QString &sheet) const
     return cells;
 }
 
+QStringList XlsxReader::cellsFromRow(const QString &sheet, int firstRow) const
+{
+    QStringList out;
+    for (const QString &reference : valueCells(sheet)) {
+        qsizetype digits = 0;
+        while (digits < reference.size() && !reference.at(digits).isDigit())
+            ++digits;
+        if (reference.mid(digits).toInt() < firstRow)
+            continue;
+        const Cell c = cell(sheet, reference);
+        out << reference + (c.isNumber ? QStringLiteral(" number:") + QString::number(c.number)
+                                       : QStringLiteral(" text:") + c.text);
+    }
+    return out;
+}
+
 double XlsxReader::columnWidth(const QString &sheet, int column) const
 {
     QXmlStreamReader xml(part(sheetPart(sheet)));

@@ -37,6 +37,9 @@ public:
     Cell cell(const QString &sheet, const QString &reference) const;
     // Every cell reference of a worksheet that holds a value.
     QStringList valueCells(const QString &sheet) const;
+    // The cells with a value from a row on, in the sheet's order, each as
+    // "C19 text:Student 13" or "D19 number:85": what and of which type.
+    QStringList cellsFromRow(const QString &sheet, int firstRow) const;
     // Column widths as written (1-based column), 0 when not set.
     double columnWidth(const QString &sheet, int column) const;
 

@@ -92,7 +92,7 @@ TEST_F(BoxDoctorConsole, RecoveredWithoutNgBoxesSaysTheBoxesAreFine)
 }
 
 // An NG drive without the box's marker (found as the changed drive) is not
-// known to be the box: Recovered leaves it alone.
+// known to be the box: Recovered leaves it alone, and its line says why.
 TEST_F(BoxDoctorConsole, AnNgDriveWithoutTheMarkerIsNotFormatted)
 {
     ASSERT_NO_FATAL_FAILURE(startLab());
@@ -103,7 +103,8 @@ TEST_F(BoxDoctorConsole, AnNgDriveWithoutTheMarkerIsNotFormatted)
         mouseClick(form.FixButton());
         repairFrames = frames();
     });
-    EXPECT_EQ(words(lines), QStringList{"NG"});
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("  NG  No ID file"))) << lines[0].toStdString();
     EXPECT_TRUE(repairFrames.isEmpty());
 }
 

@@ -212,8 +212,7 @@ TEST_F(DownloadRunConsole, AFirmwareDownloadHidesTheWindowWhileTheBoxesUpdate)
 }
 
 // A USB stick that turns up while the box's drive is awaited is not the
-// box: nothing on it is deleted or written, and the box counts as not
-// answered.
+// box: nothing on it is deleted or written, and the box's line says why.
 TEST_F(DownloadRunConsole, AForeignVolumeWithoutTheMarkerKeepsItsFiles)
 {
     ASSERT_NO_FATAL_FAILURE(startLab());
@@ -232,7 +231,68 @@ TEST_F(DownloadRunConsole, AForeignVolumeWithoutTheMarkerKeepsItsFiles)
     EXPECT_EQ(kept.readAll(), QByteArrayLiteral("the stick's own"));
     EXPECT_EQ(QDir(stick).entryList(QDir::Files), QStringList{QStringLiteral("007.VOA")});
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines[0].endsWith(QLatin1String(" ?"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QLatin1String(":  No ID file"))) << lines[0].toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A box whose drive lacks its marker: the download writes nothing on it,
+// switches it on once (the same drive would come back on every retry), and
+// its list line and the log name the refusal, unlike a box that never
+// answered (box 3, "?"). Box 2, with its marker, gets its segment.
+TEST_F(DownloadRunConsole, ADriveWithoutTheMarkerIsRefusedAndSaysSo)
+{
+    ASSERT_NO_FATAL_FAILURE(startLab());
+    SimulatedBoxStorage unmarked;
+    unmarked.marker = false;
+    unmarked.files = {{QStringLiteral("007.VOA"), QByteArrayLiteral("kept")}};
+    drives->addBox(1, 4, unmarked);
+    drives->addBox(2, 4);
+    const QStringList lines =
+        download({{false, true, 7, QStringLiteral("SONG.MP3"), QStringLiteral("Song")}}, 1, 3);
+    EXPECT_EQ(drives->boxFiles(1), (Files{{QStringLiteral("007.VOA"), QByteArrayLiteral("kept")}}));
+    EXPECT_EQ(drives->boxFiles(2),
+              (Files{{QStringLiteral("000.TXT"), Marker}, {QStringLiteral("007.MP3"), SongMp3}}));
+    ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^   1\.  .{12}  [D-Z]:  No ID file$)")).match(lines[0]).hasMatch())
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QLatin1String(" OK"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(QLatin1String(" ?"))) << lines[2].toStdString();
+    int box1Links = 0;
+    int box3Links = 0;
+    for (const QByteArray &frame : frames()) {
+        box1Links += frame == link('L', 1) ? 1 : 0;
+        box3Links += frame == link('L', 3) ? 1 : 0;
+    }
+    EXPECT_EQ(box1Links, 1);
+    EXPECT_EQ(box3Links, 1 + c().hostlink.Delays.UsbRetryPasses);
+    const QByteArray log = downloadLog();
+    EXPECT_TRUE(log.contains("\r\n1.   No ID file ( 1 ) \r\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("\r\n3.   ? ( ")) << log.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The staging window that prepares the material stands over the console,
+// wherever the teacher moved the console, as its neighbour windows do.
+TEST_F(DownloadRunConsole, TheStagingWindowStandsOverTheConsole)
+{
+    ASSERT_NO_FATAL_FAILURE(startLab());
+    drives->addBox(1, 4);
+    QWidget &main = *c().core.MainWindowWidget;
+    main.move(main.x() + 180, main.y() + 120);
+    QPoint mainCentre = main.frameGeometry().center();
+    QPoint stagingCentre;
+    ModalAnswerer<ScanTeacherFileForm> preparation(
+        [&](ScanTeacherFileForm &form) { stagingCentre = form.frameGeometry().center(); });
+    download({{false, true, 7, QStringLiteral("SONG.MP3"), QStringLiteral("Song")}}, 1, 0);
+    ASSERT_EQ(preparation.shown(), 1);
+    EXPECT_LE((stagingCentre - mainCentre).manhattanLength(), 4)
+        << stagingCentre.x() << "," << stagingCentre.y() << " against " << mainCentre.x() << "," << mainCentre.y();
 }
 
 } // namespace

@@ -44,6 +44,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -66,6 +67,9 @@ struct Choice {
     int first = 1, last = 3;
     int segFirst = 2, segLast = 4;
     int repeats = 1; // offered with OptUsbRepeat
+    // Single segments picked in the segment boxes (with segFirst and
+    // segLast 0).
+    std::vector<int> singles = {};
 };
 
 QString entry(int number)
@@ -139,8 +143,12 @@ protected:
                 PickWithKeys(form.StartNoCombo(), entry(choice.first));
                 if (form.EndNoCombo()->currentIndex() != 0 || choice.last)
                     PickWithKeys(form.EndNoCombo(), choice.last ? entry(choice.last) : QString());
-                PickWithKeys(form.StartSegCombo(), entry(choice.segFirst));
-                PickWithKeys(form.EndSegCombo(), entry(choice.segLast));
+                if (choice.segFirst)
+                    PickWithKeys(form.StartSegCombo(), entry(choice.segFirst));
+                if (choice.segLast)
+                    PickWithKeys(form.EndSegCombo(), entry(choice.segLast));
+                for (size_t i = 0; i < choice.singles.size(); ++i)
+                    PickWithKeys(form.SegNoCombo(int(i) + 1), entry(choice.singles[i]));
                 if (form.RepeatCombo()->isVisible())
                     PickWithKeys(form.RepeatCombo(), QString::number(choice.repeats));
                 QObject::connect(form.Mp3Bar(), &QProgressBar::valueChanged, &form,
@@ -278,6 +286,17 @@ TEST_F(SubmitRunConsole, ThreeStudentsAreCollectedIntoTheClassFolderAndLogged)
                                              + QByteArray(58, '-') + "\r\n");
     EXPECT_EQ(WithoutClock(lab.app.readFile(QStringLiteral("ParFile/") + QLatin1String(UsbReportIndexFile))),
               QByteArray("\"TurninReport(<stamp>).txt\"\r\n1\r\n\"DownloadReport(<stamp>).txt\"\r\n0\r\n"));
+}
+
+// Single segments picked in their boxes are logged as the teacher picked
+// them, without the boxes' padding: "3 , 5 ".
+TEST_F(SubmitRunConsole, SingleSegmentsAreLoggedWithoutTheListsPadding)
+{
+    ASSERT_NO_FATAL_FAILURE(startLab());
+    drives->addBox(1, 4, {recordings(1)});
+    turnIn({1, 0, 0, 0, 1, {3, 4}});
+    const QByteArray log = turninLog();
+    EXPECT_TRUE(log.contains("\r\nSegment No.: 3 , 4 \r\n")) << log.toStdString();
 }
 
 TEST_F(SubmitRunConsole, WithoutTheConverterStartNamesWhereItBelongsAndSendsNothing)
