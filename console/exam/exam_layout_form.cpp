@@ -47,6 +47,15 @@ bool dropKey(const QLineEdit *field, const QKeyEvent *key, int maxLength)
     return !field->hasSelectedText() && field->text().trimmed().size() >= maxLength;
 }
 
+// A key that edits a number field (a digit, Backspace, Delete).
+bool editsNumber(const QKeyEvent *key)
+{
+    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)
+        return true;
+    const QString text = key->text();
+    return !text.isEmpty() && text.at(0) >= u'0' && text.at(0) <= u'9';
+}
+
 void setTip(QWidget *widget, const QString &tip)
 {
     if (widget->toolTip() != tip)
@@ -124,6 +133,8 @@ void ExamLayoutForm::buildControls()
     named(numberCombo_, QStringLiteral("NumberCombo"));
     numberCombo_->setEditable(true);
     numberCombo_->setInsertPolicy(QComboBox::NoInsert);
+    // A typed count is the number typed: the list completes nothing inline.
+    numberCombo_->setCompleter(nullptr);
     for (int n = 1; n <= SetupQuestions; ++n)
         numberCombo_->addItem(countEntry(n));
     // An editable combo keeps the focus itself and hands the keys to its
@@ -454,6 +465,7 @@ bool ExamLayoutForm::rangeFieldEvent(int row, int field, QEvent *event)
             refresh();
             return true;
         }
+        emptyOnFirstKey(edit, key);
         return dropKey(edit, key, field == 3 ? 3 : 2);
     }
     default: return false;
@@ -471,6 +483,14 @@ void ExamLayoutForm::commitNumberField(QLineEdit *field)
     field->setText(field == numberCombo_->lineEdit() ? countEntry(model_.count)
                    : field == fullScoreText_          ? QString::number(model_.fullScore)
                                                       : model_.timeText[field == timeText_[1] ? 1 : 2]);
+}
+
+void ExamLayoutForm::emptyOnFirstKey(QLineEdit *field, const QKeyEvent *key)
+{
+    if (!model_.clearOnKey || !editsNumber(key))
+        return;
+    model_.clearOnKey = false;
+    field->clear();
 }
 
 bool ExamLayoutForm::numberFieldEvent(QLineEdit *field, QEvent *event)
@@ -496,6 +516,7 @@ bool ExamLayoutForm::numberFieldEvent(QLineEdit *field, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if (isEnter(key)) {
             commitNumberField(field);
+            model_.clearOnKey = true;
             refresh();
             if (field == timeText_[1])
                 timeText_[2]->setFocus();
@@ -503,6 +524,7 @@ bool ExamLayoutForm::numberFieldEvent(QLineEdit *field, QEvent *event)
                 toTempText();
             return true;
         }
+        emptyOnFirstKey(field, key);
         return dropKey(field, key, field == fullScoreText_ ? 3 : 2);
     }
     default: return false;

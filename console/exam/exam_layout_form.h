@@ -13,6 +13,7 @@ class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -67,6 +68,9 @@ private:
     bool answerBoxEvent(int box, QEvent *event);
     bool rangeFieldEvent(int row, int field, QEvent *event);
     bool numberFieldEvent(QLineEdit *field, QEvent *event);
+    // The first key that edits a count, score, time or range field after
+    // the clear-on-key flag went on empties the field.
+    void emptyOnFirstKey(QLineEdit *field, const QKeyEvent *key);
     void commitNumberField(QLineEdit *field);
     void importFile();
     void pressOk();

@@ -33,8 +33,8 @@ struct KeyEntryState {
 };
 
 // The mouse on the seat map: the seat of the last press, the seat under the
-// pointer at the first move after a left release and the second corner of
-// the selection; the screen-edge latch of the floating console.
+// pointer at the left release that ended it and the second corner of the
+// selection; the screen-edge latch of the floating console.
 struct SeatMouseState {
     int AreaStartSeat = 0;
     int AreaHoverSeat = 0;
@@ -50,7 +50,7 @@ struct SeatMouseState {
 // (console.mainwin).
 struct MainWinState : ConsoleWindowState {
     // The main window's own pointer, shown from a left press on a seat until
-    // the selection is applied or dropped.
+    // the selection its release ends is applied or dropped.
     bool MainDragPointer = false;
 
     // A function button clicked while a switch was running (0 none); the

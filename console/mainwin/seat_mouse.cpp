@@ -236,13 +236,21 @@ SeatMenu SeatMap_MouseDown(Console &console, const SeatHit &hit, int button)
 
 void SeatMap_MouseUp(Console &console, const SeatHit &hit, int button)
 {
-    if (hit.dead || !hit.rule.moves)
-        return;
-    if (button == LeftButton) {
+    // A left release ends the drag its press began, wherever it lands: the
+    // seat under it is the end seat, and the timer's next tick applies the
+    // selection and gives the default pointer back. Waiting for a move
+    // after the release left a click followed by the keyboard (or a pointer
+    // that jumps) with the drag pointer for good, and with it a console
+    // that took no function, item or key.
+    const bool pressHeld = console.mainwinState.MainDragPointer;
+    if (button == LeftButton && (pressHeld || (!hit.dead && hit.rule.moves))) {
+        console.mainwinState.mouse.AreaHoverSeat = hit.seat;
         QTimer &timer = areaTimer(console);
-        WindowTimers::setTag(timer, QStringLiteral("1"));
+        WindowTimers::setTag(timer, QStringLiteral("2"));
         timer.start(1);
     }
+    if (hit.dead || !hit.rule.moves)
+        return;
     if (!EnterOnRightClick(console, button, console.mainwinState.mouse.AreaStartSeat))
         ToggleConsoleOnRightClick(console, button);
 }
@@ -253,11 +261,6 @@ void SeatMap_MouseMove(Console &console, const SeatHit &hit, int screenX)
         return;
     if (hit.seat > 0 && hit.rule.hint)
         ShowSeatGroupHint(console, hit.seat);
-    QTimer &timer = areaTimer(console);
-    if (WindowTimers::tag(timer) == QLatin1String("1")) {
-        console.mainwinState.mouse.AreaHoverSeat = hit.seat;
-        WindowTimers::setTag(timer, QStringLiteral("2"));
-    }
     if (hit.rule.element == E::BackColorShap)
         checkScreenEdge(console, screenX);
 }

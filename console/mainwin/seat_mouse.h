@@ -11,9 +11,8 @@ class Console;
 
 // The mouse on the seat map: which seat and which of its controls lies
 // under the pointer, and what a press, a release and a move there do. A
-// left press starts a selection at its seat, the first move after the left
-// release names the second seat, and the selection-end timer hands both to
-// the seat map; a right press opens the seat's editor or a settings page's
+// left press starts a selection at its seat, the left release names the
+// second seat, and the selection-end timer hands both to the seat map; a right press opens the seat's editor or a settings page's
 // menu or colour pick.
 
 // What a right press on a control does.
@@ -60,8 +59,7 @@ void SeatMap_MouseMove(Console &console, const SeatHit &hit, int screenX);
 // A move over a console frame (the function, item and source frames, the
 // teacher and class frame): the seat's team details go.
 void ConsoleFrame_MouseMove(Console &console);
-// One tick of the selection-end timer (1 ms between the left release and
-// the first move).
+// One tick of the selection-end timer (1 ms after the left release).
 void SetAreaTimer_Timer(Console &console);
 
 inline constexpr int LeftButton = 1;

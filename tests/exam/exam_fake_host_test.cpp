@@ -503,6 +503,19 @@ void keyToFocus(int key, const QString &text)
     QApplication::sendEvent(focus, &release);
 }
 
+// The answers typed from the first box on (each key steps on), then OK; a
+// refused paper is closed (the checks after it tell why).
+void answerAllAndPressOk(ExamLayoutForm &form, int count)
+{
+    clickThroughWindow(form.answerText(1), QPoint(3, 3));
+    QApplication::processEvents();
+    for (int n = 0; n < count; ++n)
+        keyToFocus(Qt::Key_1 + n % 5, QString(QLatin1Char(char('1' + n % 5))));
+    form.setButton()->click();
+    if (form.isVisible())
+        form.reject();
+}
+
 } // namespace
 
 TEST_F(ExamFakeHost, ACountTypedAfterAClickOnTheFieldReplacesTheOneShown)
@@ -524,14 +537,7 @@ TEST_F(ExamFakeHost, ACountTypedAfterAClickOnTheFieldReplacesTheOneShown)
             keyToFocus(Qt::Key_Return, QStringLiteral("\r"));
             for (int box = 1; box <= 12; ++box)
                 boxesOpen += form.answerText(box)->isEnabled() ? 1 : 0;
-            // The answers, from the first box on: each key steps on.
-            clickThroughWindow(form.answerText(1), QPoint(3, 3));
-            QApplication::processEvents();
-            for (int n = 0; n < typed.count; ++n)
-                keyToFocus(Qt::Key_1 + n % 5, QString(QLatin1Char(char('1' + n % 5))));
-            form.setButton()->click();
-            if (form.isVisible())
-                form.reject();
+            answerAllAndPressOk(form, typed.count);
         });
         ASSERT_TRUE(pressPanelButton(*main().ConsolePanel(), c(), PanelWindow::Main, PanelFrameKind::Item,
                                      ExamFunction, 2));
@@ -540,6 +546,51 @@ TEST_F(ExamFakeHost, ACountTypedAfterAClickOnTheFieldReplacesTheOneShown)
         QApplication::processEvents();
         EXPECT_EQ(main().StatusPanel(2)->text().trimmed(), QString::number(typed.count)) << typed.keys;
         EXPECT_EQ(c().exam.ExamQuestionCount, typed.count) << typed.keys;
+    }
+}
+
+// What the teacher types into the count and the full score after a click
+// on the field is the number typed: the first key that edits the field
+// empties it (the cursor moved to the end first or not), and the count list
+// completes nothing ("5" after the padding once became "50").
+TEST_F(ExamFakeHost, ANumberTypedIntoTheCountOrTheFullScoreIsTheNumberTyped)
+{
+    start(2, 4, false);
+    using Keys = std::vector<std::pair<int, const char *>>;
+    const Keys end{{Qt::Key_End, ""}};
+    const Keys backspaces{{Qt::Key_Backspace, "\b"}, {Qt::Key_Backspace, "\b"}};
+    struct Typed {
+        const char *what;
+        bool fullScore;
+        Keys keys;
+        int count;
+        int score;
+    };
+    const Typed cases[] = {
+        {"End, two Backspaces, 5", false, {end[0], backspaces[0], backspaces[1], {Qt::Key_5, "5"}}, 5, 100},
+        {"End, 7", false, {end[0], {Qt::Key_7, "7"}}, 7, 100},
+        {"End, 1, 2", false, {end[0], {Qt::Key_1, "1"}, {Qt::Key_2, "2"}}, 12, 100},
+        {"the full score: End, 8, 0", true, {end[0], {Qt::Key_8, "8"}, {Qt::Key_0, "0"}}, 12, 80},
+    };
+    for (const Typed &typed : cases) {
+        QString shown;
+        ModalAnswerer<ExamLayoutForm> setup([&](ExamLayoutForm &form) {
+            QLineEdit *field = typed.fullScore ? form.fullScoreText() : form.numberCombo()->lineEdit();
+            QApplication::setActiveWindow(&form);
+            clickThroughWindow(field, QPoint(3, field->height() / 2));
+            QApplication::processEvents();
+            for (const auto &[code, text] : typed.keys)
+                keyToFocus(code, QString::fromLatin1(text));
+            shown = field->text().trimmed();
+            keyToFocus(Qt::Key_Return, QStringLiteral("\r"));
+            answerAllAndPressOk(form, typed.count);
+        });
+        ASSERT_TRUE(pressPanelButton(*main().ConsolePanel(), c(), PanelWindow::Main, PanelFrameKind::Item,
+                                     ExamFunction, 2));
+        ASSERT_EQ(setup.shown(), 1);
+        EXPECT_EQ(shown, QString::number(typed.fullScore ? typed.score : typed.count)) << typed.what;
+        EXPECT_EQ(c().exam.ExamQuestionCount, typed.count) << typed.what;
+        EXPECT_EQ(c().exam.ExamFullScore, typed.score) << typed.what;
     }
 }
 

@@ -3,6 +3,7 @@
 // switch, a drag selection, Enter and the switch off send the box command
 // set's frames in order, byte for byte.
 #include "classes/exercise_team_form.h"
+#include "core/ask_form.h"
 #include "core/console.h"
 #include "hostlink/command_frame.h"
 #include "mainwin/main_form.h"
@@ -188,4 +189,50 @@ TEST_F(ConsoleEndToEnd, CtrlAOnTheMainWindowTogglesTheBroadcastLock)
     EXPECT_FALSE(c().core.ScreenBroadcastLock);
     EXPECT_EQ(main().windowTitle(), plain);
     EXPECT_EQ(lab.app.messages.last(), c().texts.value("MStr_ReleaseScreenBroadcast"));
+}
+
+// A click on the seat map with no move after it (the keyboard next, a touch
+// screen, a pointer that jumps): its release ends the press, and the next
+// click on a function button and F9 are taken, wherever the release fell.
+TEST_F(ConsoleEndToEnd, AClickOnTheSeatsWithNoMoveAfterItLeavesFunctionsAndKeysTaken)
+{
+    lab.app.login.answerWith([](AskForm &ask) {
+        ask.PasswordText()->setText(QStringLiteral("quintel"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(ask.PasswordText(), &enter);
+    });
+    SeatMapWidget *map = main().SeatMap();
+    const auto f9 = [&] {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_F9, Qt::NoModifier);
+            QApplication::sendEvent(main().TempText(), &key);
+        }
+    };
+    struct Case {
+        const char *what;
+        QPoint press;
+        QPoint release;
+    };
+    const Case cases[] = {
+        {"a click on a seat", centre(5), centre(5)},
+        {"a drag to another seat", centre(5), centre(12)},
+        {"a drag off the seats", centre(5), QPoint(map->width() - 2, map->height() - 2)},
+    };
+    for (const Case &k : cases) {
+        mousePress(map, k.press);
+        mouseRelease(map, k.release);
+        runEventsUntil([&] { return !c().mainwinState.MainDragPointer; }, 300);
+        EXPECT_EQ(MainPointer(c()), 0) << k.what;
+        clickFunction(2);
+        EXPECT_EQ(c().core.CurrentFunction, 2) << k.what << ": the function click was taken";
+        clickFunction(2);
+        EXPECT_EQ(c().core.CurrentFunction, 0) << k.what;
+        mousePress(map, k.press);
+        mouseRelease(map, k.release);
+        runEventsUntil([&] { return !c().mainwinState.MainDragPointer; }, 300);
+        f9();
+        EXPECT_EQ(c().core.CurrentFunction, SystemSettingsFunction) << k.what << ": F9 was taken";
+        f9();
+        EXPECT_EQ(c().core.CurrentFunction, 0) << k.what;
+    }
 }

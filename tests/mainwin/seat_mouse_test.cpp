@@ -116,19 +116,29 @@ TEST_F(SeatMouse, ADragEndingOffTheSeatsAppliesNothing)
     EXPECT_FALSE(areaTimer().isActive());
 }
 
-TEST_F(SeatMouse, TheEndSeatIsTakenAtTheFirstMoveOverTheSeatMap)
+// The release ends the press: the seat under it is the end seat, and the
+// tick applies the selection and gives the default pointer back with no
+// move after it; a later move is no part of it. So also a release on a
+// control that takes no mouse events or has no release of its own.
+TEST_F(SeatMouse, TheReleaseEndsTheSelectionWithNoMoveAfterIt)
 {
-    const QPoint dead = showControl(E::ScreenSpyImage, 9);
     SeatMap_MouseDown(console(), at(centre(1)), LeftButton);
-    SeatMap_MouseUp(console(), at(centre(2)), LeftButton);
-    SeatMap_MouseMove(console(), at(dead), 500);
-    SetAreaTimer_Timer(console());
-    EXPECT_EQ(WindowTimers::tag(areaTimer()), QStringLiteral("1")) << "no part in selection: still open";
-    EXPECT_TRUE(areaTimer().isActive());
-    SeatMap_MouseMove(console(), at(centre(10)), 500);
+    EXPECT_TRUE(console().mainwinState.MainDragPointer);
+    SeatMap_MouseUp(console(), at(centre(10)), LeftButton);
     SetAreaTimer_Timer(console());
     EXPECT_EQ(talking(), (std::vector<int>{1, 2, 9, 10}));
+    EXPECT_FALSE(console().mainwinState.MainDragPointer);
     EXPECT_FALSE(areaTimer().isActive());
+    SeatMap_MouseMove(console(), at(centre(20)), 500);
+    SetAreaTimer_Timer(console());
+    EXPECT_EQ(talking(), (std::vector<int>{1, 2, 9, 10})) << "a move after the release selects nothing";
+    for (const QPoint end : {showControl(E::ScreenSpyImage, 30), showControl(E::A_Label1, 40)}) {
+        SeatMap_MouseDown(console(), at(centre(33)), LeftButton);
+        SeatMap_MouseUp(console(), at(end), LeftButton);
+        SetAreaTimer_Timer(console());
+        EXPECT_FALSE(console().mainwinState.MainDragPointer);
+        EXPECT_FALSE(areaTimer().isActive());
+    }
 }
 
 TEST_F(SeatMouse, BusyPointersDropTheSelection)
