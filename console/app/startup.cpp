@@ -249,6 +249,10 @@ StartupResult Main(Console &console)
     ScanFixedDrives(console);
     SetProgramFolders(console);
     CreateProgramFolders(console);
+    // A settings folder the console cannot read looks like a new lab: it is
+    // named before the first start's system settings open.
+    CheckSettingsFolder(console, console.core.ParFolder);
+    CheckSettingsFolder(console, console.folders.ClassFolder);
 
     LoadBuiltInAccounts(console);
 

@@ -215,6 +215,10 @@ void ReadCameraReplies(Console &console)
 {
     if (console.camera.CameraType == 1)
         SplitCameraReplies(console.camera);
+    else
+        // Only the first camera type's replies are read: another's would
+        // pile up unread (its reply ends are no line noise to trim).
+        console.camera.CameraReplyBuffer.clear();
 }
 
 void InitCameraChain(Console &console)

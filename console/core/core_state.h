@@ -19,14 +19,26 @@ using TeacherRow = std::array<SettingsCell, TeacherColumns + 1>;
 
 inline constexpr int SystemSettingsFunction = 99;
 
-// A settings or people file kept beside itself: one that a load could not
-// read completely (cause empty), or one set aside because the file named in
-// cause was missing or short. kept is the copy's path, empty while none
-// could be made.
+// What is wrong with a settings or people file, as the teacher is told it.
+enum class FileTrouble {
+    Format,           // not read to its last value
+    SetAside,         // set aside because the file named in cause was missing or short
+    Unreadable,       // the system refused to read it (detail: why)
+    FolderUnreadable, // file is the folder that cannot be read (detail: why)
+    TooLarge,         // far larger than any settings file (detail: its size)
+    OutOfRange,       // values out of their range (detail: the lines)
+    Unwritable,       // a save of it failed (detail: why)
+    FolderUnwritable, // file is the folder nothing can be saved in (detail: why)
+};
+
+// A settings or people file the teacher is told of, and where its original
+// was kept beside it (empty while no copy was made).
 struct KeptFile {
     QString file;
     QString kept;
     QString cause;
+    FileTrouble trouble = FileTrouble::Format;
+    QString detail;
 };
 
 // Run-time scalars of the core: seat geometry derived from the option
@@ -83,4 +95,6 @@ struct CoreState {
     // Damaged originals no copy could be made of: their next save first
     // moves them aside, or writes nothing.
     QStringList UnkeptDamagedFiles;
+    // Files and folders the system would not read, each named once a run.
+    QStringList NamedUnreadable;
 };

@@ -5,21 +5,44 @@
 #include <QStringList>
 
 class Console;
+class SettingsTextWriter;
 
 // A settings or people file that a load could not read completely is never
 // overwritten by what was read of it: its original is kept beside it
 // ("TeacherInfo.Par.damaged-20250131") before anything saves that table
 // again, and the teacher is told once, naming the file and the copy.
 
-// Called by every loader whose reading stopped before its last value. A
-// missing file is no damage; an original already kept with the same bytes
-// is not kept or reported twice.
+// Called by every loader whose reading stopped before its last value; the
+// teacher is told why: a file the system will not read (or the folder it
+// lies in) with the system's reason, a file far too large for a settings
+// file, or one not read to its end. A missing file is no damage; an
+// original already kept with the same bytes is not kept or reported twice.
+// Only a file that was read is copied aside: one that could not be read
+// may be whole, and is neither moved nor written over.
 void NoteIncompleteRead(Console &console, const QString &path);
 
+// Called at start-up for the folders of the settings, before anything is
+// read from them: a folder the console cannot read, or in which nothing can
+// be saved, is named with the system's reason.
+void CheckSettingsFolder(Console &console, const QString &folder);
+
+// Called by a loader that read path whole but found values out of their
+// range (values: "line 1 = 255, line 3 = 99"): their defaults are used,
+// the original is kept beside it and the teacher told which lines.
+void NoteOutOfRangeValues(Console &console, const QString &path, const QString &values);
+
 // Called by every saver before it writes path. True when the save may go
-// on; false when the damaged original could not be kept beside it (nothing
-// may be written over it then).
-bool KeepDamagedOriginal(Console &console, const QString &path);
+// on; false when the damaged original could not be kept beside it, or
+// could not be read (nothing may be written over it then); reason then
+// says why.
+bool KeepDamagedOriginal(Console &console, const QString &path, QString *reason = nullptr);
+
+// Writes a settings file whole and atomically once a damaged original was
+// kept (clearing its read-only attribute first when asked); when it cannot
+// be written the teacher is told which file and why, and the previous file
+// stays as it was.
+bool CommitSettingsFile(Console &console, const QString &path, SettingsTextWriter &writer,
+                        bool clearReadOnly = true);
 
 // A settings file that a load resets because the file named cause is missing
 // or short: moved aside ("VideoComb.Par.reset-20250131") instead of deleted.

@@ -3,11 +3,13 @@
 #include "core/console.h"
 #include "core/damaged_files.h"
 #include "platform/display_metrics.h"
+#include "platform/import_file.h"
 #include "platform/program_folder.h"
 #include "platform/settings_text.h"
 
 #include <QFile>
 
+#include <map>
 #include <type_traits>
 
 namespace {
@@ -44,8 +46,10 @@ void writeField(SettingsTextWriter &writer, const AdvanceOptions &options, const
         field.member);
 }
 
-// Fields that index a table, a port or a list elsewhere: a stored value out
-// of its range keeps the default rather than reaching those indexes.
+// Fields that index a table, a port or a list elsewhere, and the seat
+// count: a stored value out of its range keeps the default rather than
+// reaching those indexes (a seat count of 72 is taken for 80 seats, as
+// any count but 64; one below 1 or above 80 is no seat count).
 struct FieldRange {
     std::variant<quint8 AdvanceOptions::*, qint16 AdvanceOptions::*> member;
     int min;
@@ -58,23 +62,44 @@ constexpr FieldRange IndexRanges[] = {
     {&AdvanceOptions::OptBoxType, 1, 6},        {&AdvanceOptions::OptZylVer, 0, 2},
     {&AdvanceOptions::OptSystem, 1, 6},         {&AdvanceOptions::OptVoqHostVer, 1, 4},
     {&AdvanceOptions::OptZylNetCom, 0, 20},     {&AdvanceOptions::OptLastUpdateUser, 0, 10},
+    {&AdvanceOptions::OptSiteNumber, 1, 80},
 };
 
-void keepIndexesInRange(AdvanceOptions &options)
+// The file line (1-based) of a field.
+int lineOf(const OptionMember &member)
+{
+    for (size_t i = 0; i < OptionFields.size(); ++i) {
+        if (OptionFields[i].member == member)
+            return int(i) + 1;
+    }
+    return 0;
+}
+
+// Each value out of range gets its default; the values replaced, in file
+// order, as "line = value".
+QString keepIndexesInRange(AdvanceOptions &options)
 {
     static const AdvanceOptions defaults;
+    std::map<int, int> replaced;
     for (const FieldRange &range : IndexRanges) {
         std::visit(
             [&](auto member) {
-                if (options.*member < range.min || options.*member > range.max)
+                if (options.*member < range.min || options.*member > range.max) {
+                    replaced[lineOf(OptionMember(member))] = options.*member;
                     options.*member = defaults.*member;
+                }
             },
             range.member);
     }
+    QStringList lines;
+    for (const auto &[line, value] : replaced)
+        lines.append(QStringLiteral("%1 = %2").arg(line).arg(value));
+    return lines.join(QStringLiteral(", "));
 }
 
-// False when the reading stopped before the record's last field.
-bool readOptionFile(Console &console)
+// False when the reading stopped before the record's last field; outOfRange
+// the values that kept their defaults.
+bool readOptionFile(Console &console, QString &outOfRange)
 {
     AdvanceOptions &options = console.options;
     options = AdvanceOptions{};
@@ -84,7 +109,7 @@ bool readOptionFile(Console &console)
         if (!readField(reader, options, field))
             break;
     }
-    keepIndexesInRange(options);
+    outOfRange = keepIndexesInRange(options);
     return reader.intact();
 }
 
@@ -106,14 +131,17 @@ void LoadAdvanceOptions(Console &console)
     // The record was written in the code page of its own language: when that
     // is not the one in use, the language's code page takes over and the
     // texts are read again in it (and so is every settings file after it).
-    bool complete = readOptionFile(console);
+    QString outOfRange;
+    bool complete = readOptionFile(console, outOfRange);
     const QByteArray codePage = AnsiCodec::nameForLanguage(options.OptTextLang);
     if (codePage != console.codec.name()) {
         console.codec.setName(codePage);
-        complete = readOptionFile(console);
+        complete = readOptionFile(console, outOfRange);
     }
     if (!complete)
         NoteIncompleteRead(console, console.parPath(AdvanceOptionFile));
+    else if (!outOfRange.isEmpty())
+        NoteOutOfRangeValues(console, console.parPath(AdvanceOptionFile), outOfRange);
 
     DeriveSeatGeometry(console);
     if (options.OptBoxNumber > 1) {
@@ -155,11 +183,7 @@ bool SaveAdvanceOptions(Console &console)
     SettingsTextWriter writer(console.codec);
     for (const OptionField &field : OptionFields)
         writeField(writer, options, field);
-    const QString path = console.parPath(AdvanceOptionFile);
-    const bool written = KeepDamagedOriginal(console, path) && writer.commit(path);
-    if (!written)
-        qWarning("AdvanceOption.Par not saved, the previous file is kept: %s",
-                 qPrintable(writer.errorText()));
+    const bool written = CommitSettingsFile(console, console.parPath(AdvanceOptionFile), writer);
     console.runtime.SavedExcludeTranSite = options.OptExcludeTranSite;
     console.runtime.GroupSeatClickOn = !options.OptPellar;
     return written;
@@ -175,10 +199,10 @@ QString optionCopyPath(Console &console)
 // The lines of a file, at most maxLines; false when it cannot be read or is longer.
 bool readLines(const QString &path, QList<QByteArray> &lines, int maxLines)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const ImportFile file = ReadImportFile(path, MaxSettingsFileBytes);
+    if (file.result != ImportFileRead::Done)
         return false;
-    lines = file.readAll().split('\n');
+    lines = file.bytes.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     for (QByteArray &line : lines) {
@@ -198,13 +222,13 @@ bool BackupOptionFile(Console &console)
     const QString source = console.parPath(AdvanceOptionFile);
     if (!QFile::exists(source) || console.folders.WorkTempFolder.isEmpty())
         return false;
-    QFile sourceFile(source);
-    if (!sourceFile.open(QIODevice::ReadOnly))
+    const ImportFile sourceFile = ReadImportFile(source, MaxSettingsFileBytes);
+    if (sourceFile.result != ImportFileRead::Done)
         return false;
     // A failed copy must not let the change check run against an old copy.
     const QString copy = optionCopyPath(console);
     QFile::remove(copy);
-    return writeFileAtomically(copy, sourceFile.readAll(), nullptr, true);
+    return writeFileAtomically(copy, sourceFile.bytes, nullptr, true);
 }
 
 void CheckOptionFileChanged(Console &console)

@@ -150,7 +150,7 @@ bool SaveWorkDriver(Console &console)
     SettingsTextWriter writer(console.codec);
     writer.writeString(console.options.OptWorkDriver);
     const QString path = console.parPath(WorkDriverFile);
-    return KeepDamagedOriginal(console, path) && writer.commit(path);
+    return CommitSettingsFile(console, path, writer);
 }
 
 bool SetTeacherFolders(Console &console, const QString &teacher)

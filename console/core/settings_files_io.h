@@ -49,6 +49,7 @@ public:
         MakeFileWritable(path);
         return writer_.commit(path);
     }
+    SettingsTextWriter &writer() { return writer_; }
 
 private:
     SettingsTextWriter writer_;
@@ -76,11 +77,12 @@ bool loadPar(Console &console, const QString &path, Layout layout, ParTail tail 
 }
 
 // Writes a file through its layout; true when the file was written. A
-// damaged original that could not be kept is never written over.
+// damaged original that could not be kept is never written over; a file
+// that cannot be written is named to the teacher.
 template <typename Layout>
 bool savePar(Console &console, const QString &path, Layout layout)
 {
     ParSave io(console);
     layout(io);
-    return KeepDamagedOriginal(console, path) && io.commit(path);
+    return CommitSettingsFile(console, path, io.writer());
 }

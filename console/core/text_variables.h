@@ -43,6 +43,9 @@ public:
     // The keyboard help of the current language and the keyword rows that
     // lead to it; rebuilt whenever a language is applied.
     QString KeyHelpText;
+    // The status bar's line that the language file in use gave no text;
+    // empty while none shows.
+    QString LanguageNotice;
     std::array<HelpKeyword, 10> HelpKeywordTable;
 
 private:

@@ -67,7 +67,7 @@ bool SaveLinkDelays(Console &console)
           qint64(d.HubResetWait2), qint64(d.UsbRetryPasses)})
         out.writeNumber(value);
     const QString path = console.parPath(QLatin1String(DelayTimeFile));
-    return KeepDamagedOriginal(console, path) && out.commit(path);
+    return CommitSettingsFile(console, path, out);
 }
 
 int LinkDelayFor(const Console &console, int kind)

@@ -6,24 +6,53 @@
 #include <QStringDecoder>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// Opened without waiting: a FIFO with no writer would block the open.
+int openForReading(const QString &path)
+{
+    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+}
+
+} // namespace
+
+int FileOpenError(const QString &path)
+{
+    const int fd = openForReading(path);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    return 0;
+}
+
+QString FileErrorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 ImportFile ReadImportFile(const QString &path, qint64 maxBytes)
 {
-    // Opened without waiting: a FIFO with no writer would block the open.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return {};
+    const int fd = openForReading(path);
+    if (fd < 0) {
+        ImportFile failed;
+        failed.error = errno;
+        return failed;
+    }
     ImportFile file;
     struct stat info = {};
     if (::fstat(fd, &info) != 0) {
         file.result = ImportFileRead::Unreadable;
+        file.error = errno;
     } else if (!S_ISREG(info.st_mode)) {
         file.result = ImportFileRead::NotRegular;
     } else if (info.st_size > maxBytes) {
         file.result = ImportFileRead::TooLarge;
+        file.size = info.st_size;
     } else {
         file.result = ImportFileRead::Done;
         char buffer[65536];
@@ -33,6 +62,7 @@ ImportFile ReadImportFile(const QString &path, qint64 maxBytes)
                 continue;
             if (got < 0) {
                 file.result = ImportFileRead::Unreadable;
+                file.error = errno;
                 break;
             }
             if (got == 0)
@@ -41,6 +71,7 @@ ImportFile ReadImportFile(const QString &path, qint64 maxBytes)
             // A file that grows while it is read is still bounded.
             if (file.bytes.size() > maxBytes) {
                 file.result = ImportFileRead::TooLarge;
+                file.size = file.bytes.size();
                 break;
             }
         }

@@ -118,12 +118,17 @@ void InstanceLock::unlock()
 
 bool InstanceLock::folderWritable(const QString &programFolder)
 {
+    return folderWriteError(programFolder) == 0;
+}
+
+int InstanceLock::folderWriteError(const QString &folder)
+{
     const QByteArray probe = QFile::encodeName(
-        joinPath(programFolder, QStringLiteral(".voq-write-test-%1").arg(QCoreApplication::applicationPid())));
+        joinPath(folder, QStringLiteral(".voq-write-test-%1").arg(QCoreApplication::applicationPid())));
     const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
-        return errno == EEXIST;
+        return errno == EEXIST ? 0 : errno;
     ::close(fd);
     ::unlink(probe.constData());
-    return true;
+    return 0;
 }

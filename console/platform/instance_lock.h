@@ -30,6 +30,8 @@ public:
 
     // True when files can be created in the program folder.
     static bool folderWritable(const QString &programFolder);
+    // The system's error number of creating a file in folder; 0 when it can.
+    static int folderWriteError(const QString &folder);
 
 private:
     QString folder_;

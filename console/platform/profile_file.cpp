@@ -134,6 +134,12 @@ QString ProfileFile::readString(const QString &section, const QString &key,
     return codec_.AnsiMid(value, 1, MaxValueBytes);
 }
 
+bool ProfileFile::contains(const QString &section, const QString &key) const
+{
+    const Section *found = findSection(section);
+    return found && findKey(*found, key) >= 0;
+}
+
 void ProfileFile::writeString(const QString &section, const QString &key, const QString &value)
 {
     Section *found = findSection(section);

@@ -32,6 +32,8 @@ public:
     QString readString(const QString &section, const QString &key,
                        const QString &defaultValue) const;
     void writeString(const QString &section, const QString &key, const QString &value);
+    // True when section holds key.
+    bool contains(const QString &section, const QString &key) const;
 
     // The file as it would be saved (CR LF line ends, the codec's bytes).
     QByteArray bytes() const;

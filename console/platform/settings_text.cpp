@@ -1,8 +1,8 @@
 #include "platform/settings_text.h"
 
 #include "platform/ansi_codec.h"
+#include "platform/import_file.h"
 
-#include <QFile>
 
 #include <limits>
 
@@ -65,13 +65,13 @@ SettingsTextReader::SettingsTextReader(const QByteArray &content, const AnsiCode
 
 SettingsTextReader SettingsTextReader::fromFile(const QString &path, const AnsiCodec &codec)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    ImportFile file = ReadImportFile(path, MaxSettingsFileBytes);
+    if (file.result != ImportFileRead::Done) {
         SettingsTextReader reader(QByteArray(), codec);
         reader.ok_ = false;
         return reader;
     }
-    return SettingsTextReader(file.readAll(), codec);
+    return SettingsTextReader(std::move(file.bytes), codec);
 }
 
 bool SettingsTextReader::atEnd() const

@@ -8,6 +8,11 @@
 
 class AnsiCodec;
 
+// The largest settings file read: far above any the console writes (the
+// largest holds a few thousand short lines), so that a huge file in its
+// place is refused at once instead of being read whole.
+inline constexpr qint64 MaxSettingsFileBytes = 4 * 1024 * 1024;
+
 // A value of a settings file that may hold a number, a flag or a text and is
 // read back as whatever its line holds. An empty line is an empty cell.
 class SettingsCell {
@@ -46,7 +51,9 @@ class SettingsTextReader {
 public:
     SettingsTextReader(const QByteArray &content, const AnsiCodec &codec);
 
-    // Opens a file; a missing or unreadable file gives a reader that fails at once.
+    // Opens a file; a missing, unreadable or too large file (above
+    // MaxSettingsFileBytes), or one that is no regular file, gives a reader
+    // that fails at once.
     static SettingsTextReader fromFile(const QString &path, const AnsiCodec &codec);
 
     bool ok() const { return ok_; }

@@ -36,15 +36,18 @@ QString ReadMessageKey(const QString &file, const QString &key, const AnsiCodec 
     return GetPrivateProfileString(MessageSection, key, key, file, codec);
 }
 
-void ReadLanguageFile(Console &console, const QString &file)
+int ReadLanguageFile(Console &console, const QString &file)
 {
     const ProfileFile profile(file, console.codec);
+    int held = 0;
     for (const TextRow &row : TextTable()) {
         if (const QString *section = sectionOf(row)) {
             const QString key = QString::fromLatin1(row.key);
             console.texts.set(key, profile.readString(*section, key, key));
+            held += profile.contains(*section, key) ? 1 : 0;
         }
     }
+    return held;
 }
 
 bool WriteLanguageFile(Console &console, const QString &file)

@@ -15,8 +15,9 @@ QString ReadOptionKey(const QString &file, const QString &key, const AnsiCodec &
 QString ReadMessageKey(const QString &file, const QString &key, const AnsiCodec &codec);
 
 // Fills every keyed variable from file, in key-table order; a key the file
-// lacks shows its own name, never the text of the previous language.
-void ReadLanguageFile(Console &console, const QString &file);
+// lacks shows its own name, never the text of the previous language. The
+// number of keys the file held (0 for a file that cannot be read).
+int ReadLanguageFile(Console &console, const QString &file);
 // Writes every keyed variable under its key, in key-table order: a new file
 // comes out as a complete template for a translator. False when the file
 // could not be written (nothing is reported to the user).

@@ -6,7 +6,9 @@
 #include "texts/language_codes.h"
 #include "texts/language_file.h"
 #include "texts/text_sets.h"
+#include "texts/text_table.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 QString LanguageTextFilePath(const Console &console, int code)
@@ -16,6 +18,33 @@ QString LanguageTextFilePath(const Console &console, int code)
         return {};
     return joinPath(console.core.LanguageFolder, QString::fromLatin1(language->textFile));
 }
+
+namespace {
+
+// The console's own texts, which no language file carries, stay as they
+// were; in English where they were never set.
+void keepOwnTexts(Console &console)
+{
+    for (const TextRow &row : TextTable()) {
+        const QString key = QString::fromLatin1(row.key);
+        if (row.section == TextSection::Keyless && !console.texts.contains(key))
+            console.texts.set(key, builtInText(row, 2));
+    }
+}
+
+// A file that gives none of its texts (unreadable, or nothing of a
+// language file in it): every caption shows its key's name, as a missing
+// key does; one line on the status bar and on stderr names the file.
+void tellLanguageFileUnusable(Console &console, const QString &path)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    qWarning("No text could be read from the language file %s: the captions show their key names",
+             qPrintable(file));
+    console.texts.LanguageNotice = console.texts.value("MStr_LanguageFileUnusable").arg(file);
+    console.requests.statusText(console, console.texts.LanguageNotice);
+}
+
+} // namespace
 
 void LoadLanguage(Console &console, int code)
 {
@@ -34,10 +63,16 @@ void LoadLanguage(Console &console, int code)
     texts.set(QStringLiteral("RefFontSize"), QString::fromLatin1(language->fontSize));
 
     const QString path = LanguageTextFilePath(console, code);
+    if (!texts.LanguageNotice.isEmpty()) {
+        texts.LanguageNotice.clear();
+        console.requests.statusText(console, QString());
+    }
     if (path.isEmpty())
         return;
     if (QFileInfo::exists(path)) {
-        ReadLanguageFile(console, path);
+        keepOwnTexts(console);
+        if (ReadLanguageFile(console, path) == 0)
+            tellLanguageFileUnusable(console, path);
         return;
     }
     ApplyOptionTexts(console, 2);

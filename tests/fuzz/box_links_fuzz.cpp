@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         || qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(argc, argv);
     (void)platformChosen;
-    static std::unique_ptr<boxlinks_fuzz::Lab> lab = boxlinks_fuzz::makeLab();
-    if (!lab || !boxlinks_fuzz::run(*lab, data, size))
+    if (!boxlinks_fuzz::runOnFreshLab(data, size))
         std::abort();
     return 0;
 }

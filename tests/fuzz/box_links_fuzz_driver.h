@@ -185,4 +185,19 @@ inline bool run(Lab &lab, const uint8_t *data, size_t size)
     return checkLinks(c);
 }
 
+// One input on a console of its own, torn down after it: what the input
+// made the console hold is freed with it, so that every input's
+// allocations are balanced and libFuzzer keeps checking each for leaks (a
+// console kept from input to input looks like one leak after another).
+inline bool runOnFreshLab(const uint8_t *data, size_t size)
+{
+    std::unique_ptr<Lab> lab = makeLab();
+    if (!lab)
+        return false;
+    const bool kept = run(*lab, data, size);
+    lab.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return kept;
+}
+
 } // namespace boxlinks_fuzz

@@ -20,11 +20,8 @@ TEST(MediaRequestFuzzCorpus, EveryRequestIsAnsweredByTheRules)
               QStringList());
 }
 
+// Each input on a console of its own, as the fuzz target runs it.
 TEST(BoxLinksFuzzCorpus, EveryArrivalKeepsTheLinksWithinTheirBounds)
 {
-    auto lab = boxlinks_fuzz::makeLab();
-    ASSERT_TRUE(lab);
-    EXPECT_EQ(failedCorpusInputs(QStringLiteral("box_links"),
-                                 [&](const uint8_t *data, size_t size) { return boxlinks_fuzz::run(*lab, data, size); }),
-              QStringList());
+    EXPECT_EQ(failedCorpusInputs(QStringLiteral("box_links"), boxlinks_fuzz::runOnFreshLab), QStringList());
 }

@@ -18,13 +18,26 @@ inline constexpr bool ResidentMemoryMeasures = false;
 inline constexpr bool ResidentMemoryMeasures = true;
 #endif
 
-// The resident memory of this process in kB (0 where /proc is not there).
-inline long residentKb()
+// A memory line of this process's status ("VmRSS:"), in kB (0 where /proc
+// is not there).
+inline long statusKb(const std::string &field)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
+        if (line.rfind(field, 0) == 0)
+            return std::stol(line.substr(field.size()));
     return 0;
+}
+
+// The resident memory of this process in kB.
+inline long residentKb()
+{
+    return statusKb("VmRSS:");
+}
+
+// The highest resident memory of this process so far, in kB.
+inline long peakResidentKb()
+{
+    return statusKb("VmHWM:");
 }
