@@ -20,27 +20,75 @@ namespace {
 constexpr QPoint FirstSeat{42, 46};
 constexpr QPoint TeacherPicture{835, 43};
 
-// The console takes a function click and F9: "Teaching mode" goes on and
-// off (each switch talks to the host), and F9 asks for the login, which
-// Escape leaves.
+// Whether a button of the console frames is lit (switched on): its face
+// beside the caption in the lit colour.
+bool lit(XSession &x, const XSession::Window &main, const QPoint &frame, int slot)
+{
+    const QImage shot = x.screenshot();
+    const QPoint centre = main.client.topLeft() + slotCentre(frame, slot);
+    for (const QPoint &beside : {QPoint(-22, -16), QPoint(22, -16), QPoint(-22, 16), QPoint(22, 16)}) {
+        const QColor colour = shot.pixelColor(centre + beside);
+        if (colour.red() > 200 && colour.green() < 80)
+            return true;
+    }
+    return false;
+}
+
+void saveShot(XSession &x, const char *name)
+{
+    if (qEnvironmentVariableIsSet("VOQ_X_SHOTS"))
+        x.saveScreenshot(qEnvironmentVariable("VOQ_X_SHOTS") + QLatin1Char('/') + QLatin1String(name) + ".png");
+}
+
+// The console takes a function click and F9: "Teaching mode" switches
+// (each switch talks to the host and the button shows it) and back, and F9
+// answers: the login with no function on, which Escape leaves, else the
+// console's "cancel the current function first", which Return closes.
 ::testing::AssertionResult consoleTakesClicksAndF9(XSession &x, const XSession::Window &main)
 {
     x.framesUntilQuiet(500);
-    x.click(main.client.topLeft() + slotCentre(FunctionFrame, 2));
-    if (x.framesUntilQuiet().empty())
-        return ::testing::AssertionFailure() << "a click on \"Teaching mode\" was not taken";
-    x.click(main.client.topLeft() + slotCentre(FunctionFrame, 2));
-    if (x.framesUntilQuiet().empty())
-        return ::testing::AssertionFailure() << "the second click on \"Teaching mode\" was not taken";
+    const bool wasOn = lit(x, main, FunctionFrame, 2);
+    for (bool on : {!wasOn, wasOn}) {
+        x.click(main.client.topLeft() + slotCentre(FunctionFrame, 2));
+        if (x.framesUntilQuiet().empty() || lit(x, main, FunctionFrame, 2) != on) {
+            saveShot(x, "function");
+            return ::testing::AssertionFailure()
+                   << "a click on \"Teaching mode\" did not switch it " << (on ? "on" : "off");
+        }
+    }
+    // F9 answers with the login; once the login of this run is known, by
+    // the system settings at once (their items replace the functions), and
+    // F9 again leaves them; with a function on, by "cancel it first".
+    const QRect teachingMode(main.client.topLeft() + slotCentre(FunctionFrame, 2) - QPoint(25, 20), QSize(50, 40));
+    const QImage functionsShown = x.screenshot().copy(teachingMode);
     x.activate(main);
     x.key(QStringLiteral("F9"));
-    const XSession::Window login = x.waitForWindow(QLatin1String(PasswordTitle), 4000);
-    if (!login.valid())
-        return ::testing::AssertionFailure() << "F9 was not taken";
-    x.activate(login);
-    x.key(QStringLiteral("Escape"));
-    if (!x.waitForWindowGone(QLatin1String(PasswordTitle)))
-        return ::testing::AssertionFailure() << "the login did not go on Escape";
+    const char *answer = wasOn ? InformationTitle : PasswordTitle;
+    bool settingsShown = false;
+    x.waitUntil([&] {
+        settingsShown = !wasOn && x.screenshot().copy(teachingMode) != functionsShown;
+        return settingsShown || x.windowShown(QLatin1String(answer));
+    }, 4000);
+    if (settingsShown) {
+        x.settle(500);
+        x.key(QStringLiteral("F9"));
+        if (!x.waitUntil([&] { return x.screenshot().copy(teachingMode) == functionsShown; }, 4000)) {
+            saveShot(x, "f9");
+            return ::testing::AssertionFailure() << "F9 did not leave the system settings";
+        }
+        return ::testing::AssertionSuccess();
+    }
+    const XSession::Window shown = x.waitForWindow(QLatin1String(answer), 100);
+    if (!shown.valid()) {
+        saveShot(x, "f9");
+        return ::testing::AssertionFailure() << "F9 was not answered";
+    }
+    // Read before it is answered.
+    x.settle(700);
+    x.activate(shown);
+    x.key(wasOn ? QStringLiteral("Return") : QStringLiteral("Escape"));
+    if (!x.waitForWindowGone(QLatin1String(answer)))
+        return ::testing::AssertionFailure() << "F9's answer did not go";
     return ::testing::AssertionSuccess();
 }
 
@@ -81,6 +129,25 @@ TEST(NoDeadEndX, AClickOnASeatWithNoMoveAfterItLeavesFunctionsAndF9Taken)
     EXPECT_EQ(x.endConsole(), 0);
 }
 
+// The source buttons act within the press and reset their pictures on the
+// release: a click on each, the pointer then jumping away,
+// leaves the console taking the next function click and F9. The public
+// buttons open windows: the sweep below closes them.
+TEST(NoDeadEndX, AClickOnThePanelWithNoMoveAfterItLeavesFunctionsAndF9Taken)
+{
+    X_SESSION_OR_SKIP(x);
+    const XSession::Window main = startLab(x);
+    ASSERT_TRUE(main.valid());
+    // "Teacher", "Earphone", "Control PC", "Content PC".
+    for (const QPoint &button : {QPoint(832, 573), QPoint(904, 573), QPoint(832, 626), QPoint(904, 626)}) {
+        SCOPED_TRACE(::testing::Message() << "the panel button at " << button.x() << "," << button.y());
+        x.click(main.client.topLeft() + button);
+        x.settle(300);
+        EXPECT_TRUE(consoleTakesClicksAndF9(x, main));
+    }
+    EXPECT_EQ(x.endConsole(), 0);
+}
+
 // ---- The sweep over the console's windows ----
 
 namespace {
@@ -99,12 +166,18 @@ const char *closeWayName(CloseWay way)
 }
 
 struct SweptWindow {
-    const char *name;
+    const char *name; // also the test's name
     const char *title;
     // Opens the window from the main window, as the teacher does.
     std::function<void(XSession &, const XSession::Window &main)> open;
-    // Its own closing button, in its client area.
-    QPoint ownButton;
+    // Closes it by its own button (or menu); none where the window has no
+    // closing control of its own.
+    std::function<void(XSession &, const XSession::Window &shown)> own;
+    // What takes the teacher back to the functions after it closed: the
+    // system settings are left by their item switched off and F9.
+    std::function<void(XSession &, const XSession::Window &main)> back = {};
+    // A tool window with no cancelling button stays on Escape.
+    bool escapeCloses = true;
 };
 
 void clickOn(XSession &x, const XSession::Window &main, const QPoint &place)
@@ -112,34 +185,136 @@ void clickOn(XSession &x, const XSession::Window &main, const QPoint &place)
     x.click(main.client.topLeft() + place);
 }
 
-void functionAndItem(XSession &x, const XSession::Window &main, int function, int item)
+// A function switched on and one of its items clicked.
+auto item(int function, int item)
 {
-    x.click(main.client.topLeft() + slotCentre(FunctionFrame, function));
-    x.settle(500);
-    x.framesUntilQuiet();
-    x.click(main.client.topLeft() + slotCentre(ItemFrame, item));
+    return [function, item](XSession &x, const XSession::Window &main) {
+        if (!lit(x, main, FunctionFrame, function)) {
+            x.click(main.client.topLeft() + slotCentre(FunctionFrame, function));
+            x.settle(500);
+            x.framesUntilQuiet();
+        }
+        x.click(main.client.topLeft() + slotCentre(ItemFrame, item));
+    };
 }
 
+// F9 (and the master login) and one of the system-settings items.
+auto settingsItem(int item)
+{
+    return [item](XSession &x, const XSession::Window &main) {
+        // The login is asked for once in a run.
+        x.activate(main);
+        x.key(QStringLiteral("F9"));
+        const XSession::Window login = x.waitForWindow(QLatin1String(PasswordTitle), 2000);
+        if (login.valid()) {
+            x.type(QLatin1String(MasterLogin));
+            x.key(QStringLiteral("Return"));
+            ASSERT_TRUE(x.waitForWindowGone(QLatin1String(PasswordTitle)));
+        }
+        x.framesUntilQuiet(1500);
+        x.click(main.client.topLeft() + slotCentre(ItemFrame, item));
+    };
+}
+
+auto leaveSettings(int item)
+{
+    return [item](XSession &x, const XSession::Window &main) {
+        if (lit(x, main, ItemFrame, item)) {
+            x.click(main.client.topLeft() + slotCentre(ItemFrame, item));
+            x.framesUntilQuiet(800);
+        }
+        x.activate(main);
+        x.key(QStringLiteral("F9"));
+        x.framesUntilQuiet(1500);
+    };
+}
+
+auto at(const QPoint &place)
+{
+    return [place](XSession &x, const XSession::Window &main) { clickOn(x, main, place); };
+}
+
+// The window's own button at a place of its client area.
+auto button(const QPoint &place)
+{
+    return [place](XSession &x, const XSession::Window &shown) { x.click(shown.client.topLeft() + place); };
+}
+
+// The recorder's File menu and its last entry, "Exit".
+void fileExit(XSession &x, const XSession::Window &shown)
+{
+    x.click(shown.client.topLeft() + QPoint(33, 11));
+    x.settle(400);
+    x.key(QStringLiteral("Up"));
+    x.key(QStringLiteral("Return"));
+}
+
+constexpr QPoint AskHelpButton{832, 154};
+constexpr QPoint EarphoneAdjustmentButton{904, 154};
+constexpr QPoint ClassPicture{835, 85};
+
 const SweptWindow SweptWindows[] = {
-    {"the login of F9", "^Password$",
+    {"Login",
+     "^Password$",
      [](XSession &x, const XSession::Window &main) {
          x.activate(main);
          x.key(QStringLiteral("F9"));
      },
-     {176, 75}},
-    {"Exam preparation", ExamSetupTitle,
-     [](XSession &x, const XSession::Window &main) { functionAndItem(x, main, 7, 1); }, {566, 501}},
-    {"Roll call", "^Roll call$", [](XSession &x, const XSession::Window &main) { functionAndItem(x, main, 1, 1); },
-     {529, 354}},
-    {"Teacher", "^Teacher$", [](XSession &x, const XSession::Window &main) { clickOn(x, main, TeacherPicture); },
-     {447, 289}},
+     button({176, 75})},
+    {"Teacher", "^Teacher$", at(TeacherPicture), button({447, 289})},
+    {"ClassWithNoTeacher", "^Information$", at(ClassPicture), button({201, 84})},
+    {"Help", "^Help message$",
+     [](XSession &x, const XSession::Window &main) {
+         x.activate(main);
+         x.key(QStringLiteral("F1"));
+     },
+     {}},
+    {"AskHelpFromStudent", "^ *Ask help from student *$", at(AskHelpButton), button({172, 205})},
+    {"EarphoneAdjustment", "^Earphone adjustment$", at(EarphoneAdjustmentButton), button({173, 140})},
+    // Data management
+    {"RollCall", "^Roll call$", item(1, 1), button({529, 354})},
+    {"GradeHomework", "^Grade homework$", item(1, 2), button({554, 574})},
+    // Teaching mode
+    {"RandomPickUp", "^Random pick up$", item(2, 2), button({178, 124})},
+    {"RecordingProgram", "^Recording program$", item(2, 3), fileExit, {}, false},
+    {"OperateStudentBox", "^Operate student box$", item(2, 4), button({190, 370}), {}, false},
+    // Team practice, group broadcast, audio buffet
+    {"TeamDefinition", "^Team definition$", item(3, 1), button({227, 331})},
+    {"GroupDefinition", "^Group definition$", item(4, 1), button({195, 154})},
+    {"AudioList", "^Audio list$", item(5, 1), button({195, 262})},
+    // Quiz
+    {"ExamPreparation", ExamSetupTitle, item(7, 1), button({566, 501})},
+    {"QuizWithNoStandardAnswer", "^Information$", item(7, 2), button({152, 84})},
+    {"Transcript", "^Transcript$", item(7, 3), button({638, 503})},
+    {"AnalyticSheet", "^Analytic sheet$", item(7, 4), button({795, 104})},
+    {"TurnInHomework", "^ *Turn in homework *$", item(7, 5), button({272, 337})},
+    // Materials editing
+    {"SegmentManagement", "^Segment management$", item(8, 1), button({560, 393})},
+    {"RecordFromAudioSources", "^Record from audio sources$", item(8, 2), button({434, 385}), {}, false},
+    {"DownloadAudioFile", "^ *Download audio file *$", item(8, 3), button({407, 612})},
+    {"SetRepetitionPoint", "^Set repetition point$", item(8, 4), button({804, 473})},
+    {"AacFileSetup", "^AAC file setup$", item(8, 5), button({802, 453})},
+    {"AacFileDownload", "^ *AAC file download *$", item(8, 6), button({407, 612})},
+    {"AacTurnIn", "^ *AAC trun-in *$", item(8, 7), button({272, 337})},
+    {"AacFilePractice", "^AAC file practice$", item(8, 9), {}},
+    // International mode
+    {"KioskOperate", "^Operate student box$", item(9, 3), button({163, 251}), {}, false},
+    {"KioskTurnIn", "^ *Turn in homework from kiosk *$", item(9, 4), button({619, 397})},
+    {"KioskGrade", "^Grade homework$", item(9, 5), button({646, 572})},
+    // System settings
+    {"VoqOption", "^VOQ option$", settingsItem(1), button({746, 522}), leaveSettings(1)},
+    {"SourceLinkage", "^Audio/Video source linkage$", settingsItem(2), button({562, 533}), leaveSettings(2)},
+    {"ReferenceColor", "^Reference color$", settingsItem(8), button({645, 495}), leaveSettings(8)},
+    {"DelayTime", "^Delay time$", settingsItem(9), button({405, 512}), leaveSettings(9)},
+    {"BoxFormat", "^VOQ box format$", settingsItem(10), button({341, 152}), leaveSettings(10)},
+    {"UsbDiagnostics", "^USB diagnostics$", settingsItem(11), button({277, 97}), leaveSettings(11)},
 };
 
-void closeWindow(XSession &x, const XSession::Window &shown, CloseWay way, const QPoint &ownButton)
+void closeWindow(XSession &x, const XSession::Window &shown, CloseWay way, const SweptWindow &swept)
 {
     x.activate(shown);
     switch (way) {
-    case CloseWay::OwnButton: x.click(shown.client.topLeft() + ownButton); break;
+    case CloseWay::OwnButton: swept.own(x, shown); break;
     case CloseWay::Escape: x.key(QStringLiteral("Escape")); break;
     case CloseWay::TitleBarClose:
         // openbox draws the close box at the right end of the title bar.
@@ -161,12 +336,16 @@ TEST_P(WindowSweepX, EachWayOfClosingLeavesFunctionsAndF9Taken)
     ASSERT_TRUE(main.valid());
     for (CloseWay way : {CloseWay::OwnButton, CloseWay::Escape, CloseWay::TitleBarClose,
                          CloseWay::WindowManagerClose}) {
+        if (way == CloseWay::OwnButton && !swept.own)
+            continue;
         SCOPED_TRACE(std::string(swept.name) + ", closed by " + closeWayName(way));
         swept.open(x, main);
         const XSession::Window shown = x.waitForWindow(QLatin1String(swept.title));
+        if (!shown.valid())
+            saveShot(x, "open");
         ASSERT_TRUE(shown.valid()) << "the window opens";
         x.settle(500);
-        closeWindow(x, x.window(shown.id), way, swept.ownButton);
+        closeWindow(x, x.window(shown.id), way, swept);
         // A question the closing asks (keep or drop the edits) is answered
         // with its default.
         x.settle(500);
@@ -174,7 +353,14 @@ TEST_P(WindowSweepX, EachWayOfClosingLeavesFunctionsAndF9Taken)
             x.key(QStringLiteral("Return"));
             x.waitForWindowGone(QLatin1String(InformationTitle));
         }
+        if (way == CloseWay::Escape && !swept.escapeCloses) {
+            EXPECT_TRUE(x.windowShown(QLatin1String(swept.title))) << "the window stays";
+            EXPECT_TRUE(consoleTakesClicksAndF9(x, main));
+            closeWindow(x, x.window(shown.id), CloseWay::OwnButton, swept);
+        }
         EXPECT_TRUE(x.waitForWindowGone(QLatin1String(swept.title))) << "the window closed";
+        if (swept.back)
+            swept.back(x, main);
         EXPECT_TRUE(consoleTakesClicksAndF9(x, main));
     }
     EXPECT_EQ(x.endConsole(), 0);
@@ -182,8 +368,7 @@ TEST_P(WindowSweepX, EachWayOfClosingLeavesFunctionsAndF9Taken)
 
 std::string sweptWindowName(const ::testing::TestParamInfo<int> &info)
 {
-    static const char *const names[] = {"Login", "ExamPreparation", "RollCall", "Teacher"};
-    return names[info.param];
+    return SweptWindows[info.param].name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowSweepX, ::testing::Range(0, int(std::size(SweptWindows))), sweptWindowName);
