@@ -6,6 +6,7 @@
 #include "coursework/acc_practice.h"
 #include "coursework/coursework_audio.h"
 #include "coursework/coursework_state.h"
+#include "platform/frame_caption.h"
 #include "platform/twips.h"
 #include "usbxfer/submit_view.h"
 #include "usbxfer/usbxfer_state.h"
@@ -29,9 +30,6 @@ AccTurnInForm::AccTurnInForm(Console &console, QWidget *parent)
     const TextVariables &t = console.texts;
     const int fontSize = RefFontSize(console);
     StartButton()->setText(t.value("MStr_AccSubmit"));
-    setFixedSize(width(), height() + twipsToPixels(PracticeRowTwips));
-    if (auto *bars = findChild<QWidget *>(QStringLiteral("BarFrame")))
-        bars->move(bars->x(), bars->y() + twipsToPixels(PracticeRowTwips));
 
     modeFrame_ = new QGroupBox(t.value("MStr_AccTurnInMode"), this);
     modeFrame_->setObjectName(QStringLiteral("ModeFrame"));
@@ -41,9 +39,24 @@ AccTurnInForm::AccTurnInForm(Console &console, QWidget *parent)
     modeCombo_->setObjectName(QStringLiteral("ModeCombo"));
     modeCombo_->addItems({QStringLiteral("ACC - A"), QStringLiteral("ACC - B")});
     modeCombo_->setCurrentIndex(-1);
-    modeCombo_->setGeometry(rectFromTwips(120, 240, 1620, 315));
+    // The drop-down stands below the frame's caption, however tall its
+    // letters are; the frame, and what lies below it, make room for it.
+    QRect combo = rectFromTwips(120, 240, 1620, 315);
+    const int bottomMargin = modeFrame_->height() - combo.bottom();
+    combo.moveTop(TopBelowCaption(*modeFrame_, combo.top()));
+    modeCombo_->setGeometry(combo);
+    const int taller = qMax(0, combo.bottom() + bottomMargin - modeFrame_->height());
+    modeFrame_->resize(modeFrame_->width(), modeFrame_->height() + taller);
+    for (QPushButton *button : {StartButton(), StopButton(), SetButton()})
+        button->move(button->x(), button->y() + taller);
+    const int grown = twipsToPixels(PracticeRowTwips) + taller;
+    setFixedSize(width(), height() + grown);
+    if (auto *bars = findChild<QWidget *>(QStringLiteral("BarFrame")))
+        bars->move(bars->x(), bars->y() + grown);
+    QRect practice = rectFromTwips(180, 4380, 1140, 420);
+    practice.translate(0, taller);
     practiceButton_ = MakeOptionButton(this, QStringLiteral("PracticeButton"), t.value("MStr_AccPractice"),
-                                       rectFromTwips(180, 4380, 1140, 420), fontSize);
+                                       practice, fontSize);
 
     connect(modeCombo_, &QComboBox::currentIndexChanged, this, [this] {
         redraw();

@@ -228,10 +228,11 @@ std::optional<QString> TcpLoadSeatLine(const Console &console, int studentNo)
     const LoadSeatRow &row = console.download.Material.LoadSeatTable[size_t(studentNo)];
     if (row.BoxNo == 0)
         return std::nullopt;
-    const QString start = LoadSeatLineStart(console, row);
-    if (row.DriveStatus == QLatin1String("?"))
-        return start + QStringLiteral("   ?");
-    return start + QStringLiteral("  ") + QString::number(row.FilesCopied).rightJustified(2) + QStringLiteral(" OK");
+    // A box that failed a file still counts what it took: the other files
+    // arrived and their segments were locked.
+    const bool failed = row.DriveStatus == QLatin1String("?");
+    return LoadSeatLineStart(console, row) + QStringLiteral("  ") + QString::number(row.FilesCopied).rightJustified(2)
+           + (failed ? QStringLiteral(" ?") : QStringLiteral(" OK"));
 }
 
 QStringList TcpLoadSeatLines(const Console &console)

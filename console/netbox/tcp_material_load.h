@@ -26,7 +26,8 @@ QString TcpScriptAdditionRefusal(const ScriptAddition &addition);
 // unwound.
 void StartMaterialLoadTcp(Console &console);
 
-// The download list line of a box row: "  5.  Wang          3 OK", " ?"
-// for a box that failed; none for a row without a box.
+// The download list line of a box row: "  5.  Wang          3 OK", the
+// files it took and " ?" for a box that failed a file; none for a row
+// without a box.
 std::optional<QString> TcpLoadSeatLine(const Console &console, int studentNo);
 QStringList TcpLoadSeatLines(const Console &console);

@@ -4,6 +4,7 @@
 #include "core/option_window.h"
 #include "core/utilities.h"
 #include "hostlink/hostlink_state.h"
+#include "platform/frame_caption.h"
 #include "platform/text_fit.h"
 #include "platform/twips.h"
 #include "usbxfer/submit_start.h"
@@ -32,6 +33,11 @@ constexpr int MostRepeats = 5000;
 // The single-segment lists shown (two columns of three); the others stay
 // empty.
 constexpr int ShownSegmentLists = 6;
+// The list is wide enough for its longest line (a waiting box's, with a
+// name of the whole name column and "The box is busy") beside the scroll
+// bar a class fills; the window and the bars grow with it.
+constexpr int ListWidthTwips = 4560;
+constexpr int WiderTwips = ListWidthTwips - 3840;
 
 // Each entry carries its number, whatever its text shows.
 int listedNumber(const QComboBox *list)
@@ -53,7 +59,7 @@ SubmitWorkForm::SubmitWorkForm(Console &console, SubmitJob &job, QWidget *parent
     x.ActiveSubmit = &job == &x.Collection ? nullptr : &job;
     const char *caption = ActiveSubmitKind(x).CaptionKey;
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    tempText_ = SetUpOptionWindow(this, console, QStringLiteral("SubmitWorkForm"), t.value(caption), 8040, 6720);
+    tempText_ = SetUpOptionWindow(this, console, QStringLiteral("SubmitWorkForm"), t.value(caption), 8040 + WiderTwips, 6720);
     ActiveCollection(x).ScanFlag = x.UsbRunActive = x.UsbBoxLinked = false;
     const int fontSize = RefFontSize(console);
 
@@ -89,12 +95,12 @@ SubmitWorkForm::SubmitWorkForm(Console &console, SubmitJob &job, QWidget *parent
     setButton_ = MakeOptionButton(this, QStringLiteral("SetButton"), t.value("MStr_Close"),
                                   rectFromTwips(2700, 3840, 1140, 420), fontSize);
 
-    driverList_ = MakeTransferList(this, rectFromTwips(4020, 180, 3840, 4080));
+    driverList_ = MakeTransferList(this, rectFromTwips(4020, 180, ListWidthTwips, 4080));
 
     auto *barFrame = new QGroupBox(this);
     barFrame->setObjectName(QStringLiteral("BarFrame"));
-    barFrame->setGeometry(rectFromTwips(180, 4440, 7680, 2100));
-    const TransferBarPlace place{240, 600, 180, 660, 600, 1260, 5460, 6780};
+    barFrame->setGeometry(rectFromTwips(180, 4440, 7680 + WiderTwips, 2100));
+    const TransferBarPlace place{240, 600, 180, 660, 600, 1260, 5460 + WiderTwips, 6780 + WiderTwips};
     const auto makeBar = [&](int row, const QString &name, const QString &imageName, QStyle::StandardPixmap icon,
                              QLabel *&image) {
         return MakeTransferBar(barFrame, place, row, name, imageName, icon, image);
@@ -158,11 +164,17 @@ QGroupBox *SubmitWorkForm::makeRangeFrame(const QString &title, const char *fram
     frame->setGeometry(place);
     SetControlFontSize(frame, RefFontSize(console_));
     const QString list = QLatin1String(listName);
-    start = makeList(frame, QStringLiteral("Start%1Combo").arg(list), rectFromTwips(180, 330, 1440, 315));
-    end = makeList(frame, QStringLiteral("End%1Combo").arg(list), rectFromTwips(2040, 330, 1440, 315));
+    // The row stands below the caption, however tall its letters are.
+    const int top = TopBelowCaption(*frame, twipsToPixels(330));
+    const auto inRow = [top](QRect place) {
+        place.moveTop(top);
+        return place;
+    };
+    start = makeList(frame, QStringLiteral("Start%1Combo").arg(list), inRow(rectFromTwips(180, 330, 1440, 315)));
+    end = makeList(frame, QStringLiteral("End%1Combo").arg(list), inRow(rectFromTwips(2040, 330, 1440, 315)));
     auto *dash = new QLabel(QStringLiteral("-"), frame);
     dash->setAlignment(Qt::AlignCenter);
-    dash->setGeometry(rectFromTwips(1620, 330, 420, 315));
+    dash->setGeometry(inRow(rectFromTwips(1620, 330, 420, 315)));
     return frame;
 }
 

@@ -304,6 +304,30 @@ TEST_F(TcpLoadConsole, AVoaFileOfThePcIsRefusedWhenAddedAndTheRestArrives)
     EXPECT_EQ(c().settings.MaterialCatalogue[3].Title.toText(), QString());
 }
 
+// A file a box cannot be sent (here one of no bytes: it has no block)
+// fails that segment alone: the other file still arrives, is catalogued
+// and locked, and the box's line counts it and marks the failure.
+TEST_F(TcpLoadConsole, ABoxsLineCountsWhatArrivedWhenAnotherFileFailed)
+{
+    auto box = storageBox(1);
+    ASSERT_TRUE(box);
+    write(QStringLiteral("EMPTY.MP3"), QByteArray());
+    write(QStringLiteral("SONG.MP3"), QByteArrayLiteral("ID3 a song"));
+    pressMainPanelButton(c(), PanelFrameKind::Function, 0, 9);
+    hostFrames();
+    const Seen seen = load({{false, true, 3, QStringLiteral("EMPTY.MP3"), QStringLiteral("Empty")},
+                            {false, true, 4, QStringLiteral("SONG.MP3"), QStringLiteral("Song")}},
+                           1, 0);
+    EXPECT_EQ(seen.lines, QStringList{QStringLiteral("   1.  Student 1      1 ?")});
+    ASSERT_EQ(box->downloads.size(), 1);
+    EXPECT_EQ(box->downloads[0].data, QByteArrayLiteral("ID3 a song"));
+    EXPECT_EQ(c().settings.MaterialCatalogue[4].Title.toText(), QStringLiteral("Song"));
+    EXPECT_EQ(c().settings.MaterialCatalogue[3].Title.toText(), QString());
+    const QList<QByteArray> sent = hostFrames();
+    EXPECT_TRUE(sent.contains("n0400\r"));
+    EXPECT_FALSE(sent.contains("n0300\r"));
+}
+
 namespace {
 
 // The loading's edge cases, each on a lab of its own, through the dialog

@@ -641,6 +641,32 @@ TEST_F(BackedUpRatingConsole, TheBackedUpSourceAndTeacherChannelsAreNamedAndHear
     }));
 }
 
+// A backup of the audio source and the teacher alone has no booth folder:
+// opening it does not scan it (only a folder with booth folders is
+// scanned at once), and Scan, which the opening enables, reads it.
+TEST_F(BackedUpRatingConsole, ABackupOfTheSourceAndTeacherAloneIsReadByScan)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        startWithRecorders({{'6', QStringLiteral("source.mp3")}, {'7', QStringLiteral("teacher.mp3")}}));
+    c().settings.ExamineeList[13][3] = SettingsCell::text(QStringLiteral("Source text"));
+    c().settings.ExamineeList[14][3] = SettingsCell::text(QStringLiteral("Teacher talk"));
+    ASSERT_NO_FATAL_FAILURE(backUp({13, 14}));
+    ASSERT_TRUE(QFileInfo::exists(QDir(folder.path).filePath(QStringLiteral("Teacher/003.MP3"))));
+
+    ASSERT_TRUE(grade<VoiceRatingForm>(6, [&](VoiceRatingForm &form) {
+        openTransferFolder(form);
+        EXPECT_TRUE(lab.messages().isEmpty()) << lab.messages().join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(form.scanButton()->isEnabled());
+        click(form.scanButton());
+        EXPECT_EQ(lab.messages(), QStringList{QStringLiteral("Scan examinee list successfully")});
+        ASSERT_EQ(form.segCombo()->currentText(), QStringLiteral("   3"));
+        EXPECT_EQ(form.nameLabel(13)->text(), QStringLiteral("Source text"));
+        EXPECT_EQ(form.nameLabel(14)->text(), QStringLiteral("Teacher talk"));
+        click(form.noButton(14));
+        EXPECT_EQ(form.lenLabel()->text(), QStringLiteral("00 : 00 : 02"));
+    }));
+}
+
 TEST(BoothRatingGallery, BothWindowsInThreeLanguages)
 {
     for (int language : {2, 1, 3}) {

@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QStyleOptionGroupBox>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -39,6 +42,39 @@ QStringList TextsCutOff(const QWidget &window)
         if (needed > available)
             out << w->objectName() + QStringLiteral(": ") + text
                        + QStringLiteral(" (needs %1 pixels, has %2)").arg(needed).arg(available);
+    }
+    return out;
+}
+
+QStringList LinesAndCaptionsHidden(const QWidget &window)
+{
+    QStringList out;
+    for (const QListWidget *list : window.findChildren<QListWidget *>()) {
+        if (!list->isVisibleTo(&window))
+            continue;
+        const int available = list->viewport()->width();
+        for (int i = 0; i < list->count(); ++i) {
+            const QString text = list->item(i)->text();
+            const int needed = list->sizeHintForIndex(list->model()->index(i, 0)).width();
+            if (needed > available)
+                out << list->objectName() + QStringLiteral(": ") + text
+                           + QStringLiteral(" (needs %1 pixels, has %2)").arg(needed).arg(available);
+        }
+    }
+    for (const QGroupBox *frame : window.findChildren<QGroupBox *>()) {
+        if (!frame->isVisibleTo(&window) || frame->title().trimmed().isEmpty())
+            continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect caption =
+            frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        for (const QWidget *child : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisibleTo(&window) && child->geometry().intersects(caption))
+                out << child->objectName() + QStringLiteral(": over the caption \"") + frame->title()
+                           + QStringLiteral("\" of ") + frame->objectName();
+        }
     }
     return out;
 }

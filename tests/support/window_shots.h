@@ -23,6 +23,11 @@ QImage ShootWindow(QWidget &window);
 // label, button, list entry or frame title wider than the control): each
 // as "object name: text (needs N pixels, has M)".
 QStringList TextsCutOff(const QWidget &window);
+// What of a shown window's lists and frames the teacher cannot read: a
+// list line wider than its list's visible width (behind the scroll bar or
+// past the edge), a control standing over a frame's caption. Each as
+// "object name: text (...)".
+QStringList LinesAndCaptionsHidden(const QWidget &window);
 
 // A window of a gallery shown in one language: grabbed, checked that no
 // text is cut off, and with VOQ_SCREENSHOT_DIR set kept there as

@@ -16,12 +16,19 @@
 #include "classes/switch_forms.h"
 #include "classes/teacher_form.h"
 #include "core/ask_form.h"
+#include "core/class_roster.h"
+#include "coursework/acc_turn_in_form.h"
+#include "coursework/coursework_state.h"
 #include "core/disp_info_form.h"
 #include "core/help_message_form.h"
 #include "core/main_windows_state.h"
 #include "core/progress_form.h"
 #include "core/wait_adm_form.h"
 #include "exam/exam_layout_form.h"
+#include "hostlink/hostlink_state.h"
+#include "interpreter/interpreter_state.h"
+#include "interpreter/tran_transfer.h"
+#include "interpreter/voice_to_pc_form.h"
 #include "mainwin/hand_box_form.h"
 #include "mainwin/main_form.h"
 #include "netbox/ip_download_form.h"
@@ -53,7 +60,10 @@
 #include "support/seat_map_input.h"
 #include "support/window_shots.h"
 #include "usbxfer/hub_pos_form.h"
+#include "usbxfer/submit_table.h"
 #include "usbxfer/submit_work_form.h"
+#include "usbxfer/transfer_bars.h"
+#include "usbxfer/usbxfer_state.h"
 #include "usbxfer/usb_connect_form.h"
 #include "usbxfer/usb_control_form.h"
 #include "usbxfer/usb_folder_form.h"
@@ -62,7 +72,9 @@
 #include <QApplication>
 #include <QDate>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QListWidget>
 #include <QScrollArea>
 #include <QWidget>
 
@@ -250,5 +262,129 @@ TEST(TextsFit, EveryWindowOfTheStartedConsoleShowsItsTextsWholeInEveryLanguage)
                 form->close();
             }
         }
+    }
+}
+
+namespace {
+
+// A class whose names are longer than any list column: each language's
+// own letters, cut by the lines where they must be.
+QString longName(int language, int n)
+{
+    if (language == 1)
+        return QStringLiteral("歐陽司馬慕容諸葛端木%1").arg(n);
+    return QStringLiteral("Bartholomew Featherstonehaugh %1").arg(n);
+}
+
+// The collection's students after a finished run, the whole class, more
+// lines than the list shows at once: most collected, one never answered
+// (still waiting in an earlier pass).
+void finishedCollection(Console &c, int pass)
+{
+    for (int n = 1; n <= 40; ++n) {
+        SetSubmitSeatStatus(c, n, n == 5 ? QStringLiteral("?") : QStringLiteral("E"));
+        ActiveCollection(c.usbxfer).SubmitSeatTable[size_t(n)].FilesCollected = n == 5 ? 0 : 12;
+    }
+    ShowSubmitStatusList(c, 0, pass, false);
+}
+
+// The interpreter's channels after a finished run: every channel found
+// with its files, one not found.
+void finishedChannels(Console &c, TranRunKind kind)
+{
+    auto &table = c.interpreter.TranChannelTable;
+    table = {};
+    const std::vector<int> channels = kind == TranRunKind::RoomToPc ? std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}
+                                                                     : std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
+                                                                                        11, 12, 13, 14};
+    for (int channel : channels) {
+        TranChannelRow &row = table[size_t(channel)];
+        row.Tried = true;
+        row.Name = kind == TranRunKind::RoomToPc ? c.texts.value("MStr_TranRoomNo_1") + QString::number(channel % 10)
+                                                       + c.texts.value("MStr_TranRoomNo_2")
+                                                 : TranChannelTitle(c, channel);
+        row.Drive = channel == 3 ? QStringLiteral("?") : QStringLiteral("D");
+        row.FilesCopied = 20;
+    }
+}
+
+} // namespace
+
+// The transfer windows after a run, in the three languages, with a class
+// of long names: every result line is whole in its list (no line behind
+// the scroll bar), and no control stands over a frame's caption.
+TEST(TextsFit, TheTransferWindowsShowEveryResultLineWhole)
+{
+    ASSERT_EQ(QFontInfo(QFont(QStringLiteral("Sans"), 12)).pixelSize(), 20)
+        << "fonts at the program's 120 dpi: run with VOQ_TEST_PROGRAM_DISPLAY=1";
+    for (const Language &language : Languages) {
+        SCOPED_TRACE(language.name);
+        FakeHostConsole lab;
+        ASSERT_TRUE(lab.host.isReady());
+        lab.writeLab(4, 2, seatsUpTo(40), [&](AdvanceOptions &o) {
+            o.OptSiteNumber = 40;
+            o.OptTextLang = quint8(language.code);
+            o.OptTranSys = true;
+        });
+        ASSERT_EQ(lab.start(), StartupResult::Running);
+        Console &c = lab.console();
+        c.core.CurrentClass = QStringLiteral("1A");
+        for (int n = 1; n <= 40; ++n)
+            c.roster.Students[size_t(n)].Name = longName(language.code, n);
+        const auto check = [&](QWidget &form, const char *name) {
+            ShootWindow(form);
+            const auto *lines = form.findChild<QListWidget *>(QStringLiteral("DriverList"));
+            ASSERT_TRUE(lines && lines->count() > 1) << name << ": the run's lines";
+            const QStringList hidden = TextsCutOff(form) + LinesAndCaptionsHidden(form);
+            EXPECT_TRUE(hidden.isEmpty()) << name << ":\n" << hidden.join(QLatin1Char('\n')).toStdString();
+        };
+        for (const int pass : {1, c.hostlink.Delays.UsbRetryPasses + 1}) {
+            SCOPED_TRACE(pass);
+            {
+                SubmitWorkForm form(c);
+                finishedCollection(c, pass);
+                check(form, "the collection");
+            }
+            {
+                AccTurnInForm form(c);
+                finishedCollection(c, pass);
+                check(form, "the course-work turn-in");
+            }
+        }
+        for (const TranRunKind kind : {TranRunKind::VoiceToPc, TranRunKind::RoomToPc}) {
+            finishedChannels(c, kind);
+            std::unique_ptr<QWidget> form;
+            if (kind == TranRunKind::RoomToPc)
+                form = std::make_unique<RoomToPcForm>(c);
+            else
+                form = std::make_unique<VoiceToPcForm>(c);
+            check(*form, kind == TranRunKind::RoomToPc ? "the booths' homework" : "the booth backup");
+        }
+    }
+}
+
+// The transfer lists' lines are laid out in byte columns for a 9-point
+// fixed font whose Latin letter takes half its cell: the list's font is
+// made that small (no smaller), so a line of n bytes takes at most n half
+// cells, in Latin letters and in Chinese ones (two bytes each).
+TEST(TextsFit, TheTransferListsSetALetterInHalfTheNinePointCell)
+{
+    QWidget window;
+    const QListWidget *list = MakeTransferList(&window, QRect(0, 0, 400, 300));
+    const qreal cell = 9 * list->logicalDpiX() / 72.0 / 2.0;
+    const QFontMetricsF metrics(list->font());
+    EXPECT_LE(metrics.horizontalAdvance(QLatin1Char('0')), cell);
+    EXPECT_GT(metrics.horizontalAdvance(QLatin1Char('0')), cell - 0.5) << "no smaller than the cell asks";
+    const auto bytes = [](const QString &line) {
+        qsizetype n = 0;
+        for (const QChar ch : line)
+            n += ch.unicode() < 0x80 ? 1 : 2;
+        return n;
+    };
+    for (const QString &line : {QStringLiteral("  5. Bartholomew Feather_       The box is busy"),
+                                QStringLiteral(" 12. Bartholomew Feather_  D: 12 OK"),
+                                QStringLiteral("  5. 歐陽司馬慕容諸葛端木      子機忙碌中")}) {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_LE(metrics.horizontalAdvance(line), bytes(line) * cell + 0.5);
     }
 }
