@@ -1,6 +1,7 @@
 #include "mainwin/seat_area_drag.h"
 
 #include "core/console.h"
+#include "mainwin/mainwin_state.h"
 #include "mainwin/seat_mouse.h"
 #include "seatmap/seat_map_widget.h"
 
@@ -31,16 +32,26 @@ SeatAreaDrag::SeatAreaDrag(Console &console, SeatMapWidget *seatMap)
 
 bool SeatAreaDrag::eventFilter(QObject *watched, QEvent *event)
 {
+    const QEvent::Type type = event->type();
+    // A window that opens over the console while the button is held takes
+    // the release: the press ends there, where the pointer was last seen,
+    // as if released, so that no press outlives its button.
+    if (type == QEvent::WindowBlocked && watched == seatMap_->window()) {
+        if (console_.mainwinState.MainDragPointer)
+            SeatMap_MouseUp(console_, lastHit_, LeftButton);
+        return false;
+    }
     if (watched != seatMap_)
         return false;
-    const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
         return false;
     const auto *mouse = static_cast<QMouseEvent *>(event);
     const SeatHit hit = HitSeatMap(console_, mouse->position().toPoint());
+    lastHit_ = hit;
     const int button = buttonCode(mouse->button());
     switch (type) {
     case QEvent::MouseButtonPress: {
+        seatMap_->window()->installEventFilter(this);
         const SeatMenu menu = SeatMap_MouseDown(console_, hit, button);
         if (button != RightButton)
             return false;

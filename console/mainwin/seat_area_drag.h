@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwin/seat_mouse.h"
+
 #include <QObject>
 
 class Console;
@@ -24,4 +26,6 @@ protected:
 private:
     Console &console_;
     SeatMapWidget *seatMap_;
+    // Where the pointer was last seen over the seat map.
+    SeatHit lastHit_;
 };

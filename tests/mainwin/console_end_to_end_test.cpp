@@ -236,3 +236,36 @@ TEST_F(ConsoleEndToEnd, AClickOnTheSeatsWithNoMoveAfterItLeavesFunctionsAndKeysT
         EXPECT_EQ(c().core.CurrentFunction, 0) << k.what;
     }
 }
+
+// A window that opens over the console while the button is held on a seat
+// (a message the host or a timer raises) takes the release: the press ends
+// all the same, and once the window is gone a function click and F9 are
+// taken.
+TEST_F(ConsoleEndToEnd, APressWhoseReleaseAWindowTookLeavesFunctionsAndKeysTaken)
+{
+    lab.app.login.answerWith([](AskForm &ask) {
+        ask.PasswordText()->setText(QStringLiteral("quintel"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(ask.PasswordText(), &enter);
+    });
+    main().show();
+    mousePress(main().SeatMap(), centre(5));
+    {
+        // The release goes to the window above; the seat map never sees it.
+        QWidget over;
+        over.setWindowModality(Qt::ApplicationModal);
+        over.show();
+        runEventsUntil([] { return false; }, 100);
+    }
+    runEventsUntil([&] { return !c().mainwinState.MainDragPointer; }, 300);
+    EXPECT_EQ(MainPointer(c()), 0);
+    clickFunction(2);
+    EXPECT_EQ(c().core.CurrentFunction, 2) << "the function click was taken";
+    clickFunction(2);
+    EXPECT_EQ(c().core.CurrentFunction, 0);
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, Qt::Key_F9, Qt::NoModifier);
+        QApplication::sendEvent(main().TempText(), &key);
+    }
+    EXPECT_EQ(c().core.CurrentFunction, SystemSettingsFunction) << "F9 was taken";
+}
