@@ -5,6 +5,7 @@
 // typed and leaves the page incomplete, the check says so, and after OK the
 // teacher types on in the box the check found empty.
 #include "core/ask_form.h"
+#include "core/msg_box_form.h"
 #include "core/console.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
@@ -16,6 +17,7 @@
 #include "seatmap/seat_settings_files.h"
 #include "support/fake_host_console.h"
 #include "support/key_input.h"
+#include "support/modal_answerer.h"
 #include "support/panel_input.h"
 #include "support/run_events.h"
 
@@ -29,17 +31,16 @@ namespace {
 
 using E = SeatElement;
 constexpr int SystemItems = 99;
+// Three desks located up the first column, none with a box code yet.
+constexpr int Walk[] = {57, 49, 41};
 
-} // namespace
-
-TEST(BoxCodePageCheck, NothingIsAskedBeforeACodeIsTypedAndAfterTheCheckTheFocusIsInTheEmptyBox)
+// A new lab's first start: the desks located, no box code, the settings
+// opened at the start and the login given.
+void startNewLab(FakeHostConsole &lab)
 {
-    FakeHostConsole lab;
     lab.writeLab(4, 2, {});
     Console &c = lab.console();
-    // Three desks located up the first column, none with a box code yet.
-    const int walk[] = {57, 49, 41};
-    for (int seat : walk)
+    for (int seat : Walk)
         c.seats.SeatLocate[seat] = {QStringLiteral("1"), QString::number(seat)};
     ASSERT_TRUE(SaveSiteLocate(c, PageSaveForced));
     lab.app.login.answerWith([](AskForm &ask) {
@@ -48,10 +49,20 @@ TEST(BoxCodePageCheck, NothingIsAskedBeforeACodeIsTypedAndAfterTheCheckTheFocusI
         QApplication::sendEvent(ask.PasswordText(), &enter);
     });
     ASSERT_EQ(lab.start(), StartupResult::Running);
-    MainForm &main = *c.mainwin.MainWindow;
-    main.activateWindow();
+    c.mainwin.MainWindow->activateWindow();
     // Without box codes the console opens its settings at the start.
     ASSERT_EQ(c.core.CurrentFunction, SystemItems);
+}
+
+} // namespace
+
+TEST(BoxCodePageCheck, NothingIsAskedBeforeACodeIsTypedAndAfterTheCheckTheFocusIsInTheEmptyBox)
+{
+    FakeHostConsole lab;
+    ASSERT_NO_FATAL_FAILURE(startNewLab(lab));
+    Console &c = lab.console();
+    const int *walk = Walk;
+    MainForm &main = *c.mainwin.MainWindow;
     const auto item = [&](int index) {
         ASSERT_TRUE(pressPanelButton(*main.ConsolePanel(), c, PanelWindow::Main, PanelFrameKind::Item, SystemItems, index));
         runEventsUntil([] { return false; }, 50);
@@ -88,4 +99,43 @@ TEST(BoxCodePageCheck, NothingIsAskedBeforeACodeIsTypedAndAfterTheCheckTheFocusI
     EXPECT_TRUE(runEventsUntil([&] { return QApplication::focusWidget() == map.childFor(E::A_CodeText1, walk[1]); }))
         << "the focus is in the first empty box: "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+}
+
+// A message the page raises while the teacher types slowly (a code on the
+// teacher's channel, which may not be overridden: the question, OK, then
+// the notice, OK): once it has gone the focus is in the box after the one
+// that raised it, and the next code typed lands there.
+TEST(BoxCodePageCheck, AfterAMessageOnThePageTheFocusIsInTheBoxAfter)
+{
+    FakeHostConsole lab;
+    ASSERT_NO_FATAL_FAILURE(startNewLab(lab));
+    Console &c = lab.console();
+    const int *walk = Walk;
+    InstallMessageBoxWindow(c); // the console's own box, answered by keys
+    MainForm &main = *c.mainwin.MainWindow;
+    ASSERT_TRUE(pressPanelButton(*main.ConsolePanel(), c, PanelWindow::Main, PanelFrameKind::Item, SystemItems,
+                                 BoxCodesPage));
+    SeatMapWidget &map = *main.SeatMap();
+    ASSERT_TRUE(runEventsUntil([&] { return QApplication::focusWidget() == map.childFor(E::A_CodeText1, walk[0]); }));
+
+    int messages = 0;
+    ModalAnswerer<MsgBoxForm> teacher([&](MsgBoxForm &box) {
+        ++messages;
+        lab.app.clock().advance(1000); // read before answering
+        pressKey(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Return, QStringLiteral("\r"));
+        if (box.isVisible())
+            box.close();
+    });
+    lab.app.clock().advance(1000);
+    typeKeys(QApplication::focusWidget(), QStringLiteral("2"));
+    lab.app.clock().advance(1000);
+    pressKey(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_TRUE(runEventsUntil([&] { return messages == 2 && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(c.seats.controls.at(E::A_CodeText1, walk[0]).Caption.trimmed().isEmpty()) << "the channel refused";
+    ASSERT_TRUE(runEventsUntil([&] { return QApplication::focusWidget() == map.childFor(E::A_CodeText1, walk[1]); }))
+        << "the focus is in the box after: "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    lab.app.clock().advance(1000);
+    typeKeys(QApplication::focusWidget(), QStringLiteral("6"));
+    EXPECT_EQ(c.seats.controls.at(E::A_CodeText1, walk[1]).Caption, QStringLiteral("6"));
 }
