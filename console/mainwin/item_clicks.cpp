@@ -320,10 +320,12 @@ bool allocationLeftIncomplete(const Console &console, int item)
     return item == SeatAllocationPage && !AllBoxCodesHaveSeats(console);
 }
 
-void markBoxCodePageChanged(Console &console)
+// The box-code page opened in place of another shows its gaps painted; it
+// counts as edited only once the teacher types into it, so that nothing is
+// asked before a code is typed.
+void showBoxCodeGaps(Console &console)
 {
     CheckBoxCodePage(console);
-    console.seatmap.ChangedSettingsPage = ChangedPageBoxCodes;
 }
 
 void systemItemOff(Console &console, int item)
@@ -337,7 +339,7 @@ void systemItemOff(Console &console, int item)
     console.core.CurrentFunctionItem = BoxCodesPage;
     HandleSystemButton(console, BoxCodesPage, true);
     RefreshSeatMap(console, SystemSettingsFunction, BoxCodesPage);
-    markBoxCodePageChanged(console);
+    showBoxCodeGaps(console);
 }
 
 void systemItemOn(Console &console, int item)
@@ -369,7 +371,7 @@ void systemItemOn(Console &console, int item)
         redirected = true;
     }
     if (redirected)
-        markBoxCodePageChanged(console);
+        showBoxCodeGaps(console);
 }
 
 void clickSystemItem(Console &console, ConsoleWindow window, int item)
