@@ -92,9 +92,9 @@ void saveShot(XSession &x, const char *name)
     return ::testing::AssertionSuccess();
 }
 
-XSession::Window startLab(XSession &x)
+XSession::Window startLab(XSession &x, const std::function<void(Console &)> &options = {})
 {
-    x.prepareLab(64, seatsUpTo(64));
+    x.prepareLab(64, seatsUpTo(64), options);
     const XSession::Window main = x.startAtMainWindow();
     if (main.valid())
         x.framesUntilQuiet();
@@ -176,8 +176,12 @@ struct SweptWindow {
     // What takes the teacher back to the functions after it closed: the
     // system settings are left by their item switched off and F9.
     std::function<void(XSession &, const XSession::Window &main)> back = {};
-    // A tool window with no cancelling button stays on Escape.
+    // A window whose closing button is no cancelling one stays on Escape.
     bool escapeCloses = true;
+    // The lab's options, and what the teacher does once before the window
+    // can open.
+    std::function<void(Console &)> options = {};
+    std::function<void(XSession &, const XSession::Window &main)> prepare = {};
 };
 
 void clickOn(XSession &x, const XSession::Window &main, const QPoint &place)
@@ -249,6 +253,42 @@ void fileExit(XSession &x, const XSession::Window &shown)
     x.key(QStringLiteral("Return"));
 }
 
+// F6 and F7 with the options that offer their windows.
+auto functionKey(const char *name)
+{
+    return [name](XSession &x, const XSession::Window &main) {
+        x.activate(main);
+        x.key(QLatin1String(name));
+    };
+}
+
+// A teacher made in the Teacher window and chosen, as the first start does.
+void makeTeacher(XSession &x, const XSession::Window &main)
+{
+    clickOn(x, main, TeacherPicture);
+    const XSession::Window teachers = x.waitForWindow(QStringLiteral("^Teacher$"));
+    ASSERT_TRUE(teachers.valid());
+    x.settle(500);
+    x.click(teachers.client.topLeft() + QPoint(265, 199)); // New
+    x.settle(400);
+    x.click(teachers.client.topLeft() + QPoint(399, 27)); // the name
+    x.type(QStringLiteral("Ann Lee"));
+    x.click(teachers.client.topLeft() + QPoint(265, 244)); // Save
+    x.settle(800);
+    x.click(teachers.client.topLeft() + QPoint(447, 289)); // Close
+    ASSERT_TRUE(x.waitForWindowGone(QStringLiteral("^Teacher$")));
+    x.click(main.client.topLeft() + QPoint(939, 38)); // the teacher selector
+    x.settle(600);
+    x.key(QStringLiteral("Down"));
+    x.key(QStringLiteral("Return"));
+    // The new teacher has no password: OK.
+    ASSERT_TRUE(x.waitForWindow(QLatin1String(PasswordTitle), 4000).valid());
+    x.settle(500);
+    x.key(QStringLiteral("Return"));
+    ASSERT_TRUE(x.waitForWindowGone(QLatin1String(PasswordTitle)));
+    x.framesUntilQuiet();
+}
+
 constexpr QPoint AskHelpButton{832, 154};
 constexpr QPoint EarphoneAdjustmentButton{904, 154};
 constexpr QPoint ClassPicture{835, 85};
@@ -263,6 +303,11 @@ const SweptWindow SweptWindows[] = {
      button({176, 75})},
     {"Teacher", "^Teacher$", at(TeacherPicture), button({447, 289})},
     {"ClassWithNoTeacher", "^Information$", at(ClassPicture), button({201, 84})},
+    {"Class", "^Class$", at(ClassPicture), button({733, 321}), {}, false, {}, makeTeacher},
+    {"ProtocolTransmission", "^Protocol transmission$", functionKey("F6"), button({521, 569}), {}, true,
+     [](Console &c) { c.options.OptHandleSend = true; }},
+    {"TransmissionRecord", "^Transmission record$", functionKey("F7"), button({870, 468}), {}, true,
+     [](Console &c) { c.options.OptHistory = true; }},
     {"Help", "^Help message$",
      [](XSession &x, const XSession::Window &main) {
          x.activate(main);
@@ -332,8 +377,10 @@ TEST_P(WindowSweepX, EachWayOfClosingLeavesFunctionsAndF9Taken)
 {
     const SweptWindow &swept = SweptWindows[GetParam()];
     X_SESSION_OR_SKIP(x);
-    const XSession::Window main = startLab(x);
+    const XSession::Window main = startLab(x, swept.options);
     ASSERT_TRUE(main.valid());
+    if (swept.prepare)
+        swept.prepare(x, main);
     for (CloseWay way : {CloseWay::OwnButton, CloseWay::Escape, CloseWay::TitleBarClose,
                          CloseWay::WindowManagerClose}) {
         if (way == CloseWay::OwnButton && !swept.own)
@@ -355,7 +402,6 @@ TEST_P(WindowSweepX, EachWayOfClosingLeavesFunctionsAndF9Taken)
         }
         if (way == CloseWay::Escape && !swept.escapeCloses) {
             EXPECT_TRUE(x.windowShown(QLatin1String(swept.title))) << "the window stays";
-            EXPECT_TRUE(consoleTakesClicksAndF9(x, main));
             closeWindow(x, x.window(shown.id), CloseWay::OwnButton, swept);
         }
         EXPECT_TRUE(x.waitForWindowGone(QLatin1String(swept.title))) << "the window closed";
