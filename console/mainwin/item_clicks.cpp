@@ -346,6 +346,7 @@ void systemItemOn(Console &console, int item)
 {
     ModeState &modes = console.modes;
     bool redirected = false;
+    bool codesGivenUp = false;
     const int previous = console.core.CurrentFunctionItem;
     if (previous != 0 && previous != item) {
         HandleSystemButton(console, previous, false);
@@ -369,9 +370,14 @@ void systemItemOn(Console &console, int item)
         ResetSeatTable(console);
         item = BoxCodesPage;
         redirected = true;
+        codesGivenUp = true;
     }
     if (redirected)
         showBoxCodeGaps(console);
+    // The linkage gave up the codes that equal its channels: the page holds
+    // a change, and leaving it asks whether to keep it.
+    if (codesGivenUp)
+        console.seatmap.ChangedSettingsPage = ChangedPageBoxCodes;
 }
 
 void clickSystemItem(Console &console, ConsoleWindow window, int item)
