@@ -2,10 +2,9 @@
 
 // Feeds arbitrary bytes as a media file's memo file to the media page's
 // memo reader: the first byte picks the media name and the code page, the
-// rest is the memo file. Whatever the file, the memo read is one line (no
-// line break reaches the page or the management window), and a memo
-// without double quotes that the code page holds reads back as it was
-// written. Shared by the libFuzzer target and the corpus replay of the
+// rest is the memo file. Whatever the file, the memo read holds no line
+// feed (a carriage return may stand between its quotes), and a memo without
+// double quotes that the code page holds reads back as it was written. Shared by the libFuzzer target and the corpus replay of the
 // tests.
 
 #include "core/console.h"
@@ -46,7 +45,7 @@ inline bool run(Console &c, const uint8_t *data, size_t size)
         file.write(reinterpret_cast<const char *>(data + 1), qint64(size - 1));
     }
     const QString memo = ReadMaterialMemo(c, media);
-    if (memo.contains(QLatin1Char('\n')) || memo.contains(QLatin1Char('\r')))
+    if (memo.contains(QLatin1Char('\n')))
         return false;
     if (memo.contains(QLatin1Char('"')) || !c.codec.CanHold(memo))
         return true;

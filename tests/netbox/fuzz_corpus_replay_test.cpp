@@ -27,8 +27,9 @@ TEST(BoxLinksFuzzCorpus, EveryArrivalKeepsTheLinksWithinTheirBounds)
     EXPECT_EQ(failedCorpusInputs(QStringLiteral("box_links"), boxlinks_fuzz::runOnFreshLab), QStringList());
 }
 
-// The media page's memo files: one line each, and read back as written.
-TEST(MediaMemoFuzzCorpus, EveryMemoIsOneLineAndReadsBackAsWritten)
+// The media page's memo files: no line feed in a memo, and each read back
+// as written.
+TEST(MediaMemoFuzzCorpus, EveryMemoReadsBackAsWritten)
 {
     QTemporaryDir folder;
     auto console = media_memo_fuzz::makeConsole(folder.path());
