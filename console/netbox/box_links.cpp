@@ -176,6 +176,11 @@ void BoxLinks::accept(LinkKind kind)
         socket->setParent(this);
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         socket->setReadBufferSize(ReceiveBufferLimit);
+        // Answers go to the network as soon as a read's messages are carried
+        // out: the system's own buffer for them is bounded as the queue is,
+        // so that a peer that never reads is found out by the queue's limit
+        // and not after megabytes the system took on its behalf.
+        socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, int(SendQueueLimit));
         listener.sockets[size_t(slot)] = socket;
         connect(socket, &QTcpSocket::readyRead, this, [this, kind, slot, socket] { read(kind, slot, socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, kind, slot, socket] { closed(kind, slot, socket); });
