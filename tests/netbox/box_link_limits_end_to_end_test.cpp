@@ -38,12 +38,14 @@ class RawPeer {
 public:
     static constexpr int SmallWindow = 4096;
 
-    // A window of 0 leaves the system's own.
-    explicit RawPeer(quint16 port, int window = SmallWindow)
+    // A window of 0 leaves the system's own; so does a send buffer of 0.
+    explicit RawPeer(quint16 port, int window = SmallWindow, int sendBuffer = 0)
     {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         if (window > 0)
             ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+        if (sendBuffer > 0)
+            ::setsockopt(fd_, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(port);
@@ -194,10 +196,12 @@ TEST(BoxLinkLimits, AFloodOfUnreadAnswersClosesTheLinkNotTheConsole)
 TEST(BoxLinkLimits, ABoxSendingFasterThanTheConsoleReadsWaitsOnTheNetwork)
 {
     constexpr int Seats = 5;
-    constexpr int KeepAlives = 1000000;
+    constexpr int KeepAlives = 300000;
     NetBoxLab lab(5, {1, 2, 3, 4, 5});
     ASSERT_TRUE(lab.start());
-    RawPeer box(lab.c().netbox.Links->port(LinkKind::Command), 0);
+    // The box's own send buffer is small, so that the network's share of
+    // what it sends is not the most of it.
+    RawPeer box(lab.c().netbox.Links->port(LinkKind::Command), 0, 64 * 1024);
     ASSERT_TRUE(box.connected());
     ASSERT_TRUE(runEventsUntil([&] { return box.read() && greetedSlot(box.received) > 0; }));
     const int slot = greetedSlot(box.received);
