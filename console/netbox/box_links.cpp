@@ -175,16 +175,27 @@ void BoxLinks::accept(LinkKind kind)
         drop(listener, slot);
         socket->setParent(this);
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        socket->setReadBufferSize(ReceiveBufferLimit);
+        // Answers go to the network as soon as a read's messages are carried
+        // out: the system's own buffer for them is bounded as the queue is,
+        // so that a peer that never reads is found out by the queue's limit
+        // and not after megabytes the system took on its behalf.
+        socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, int(SendQueueLimit));
         listener.sockets[size_t(slot)] = socket;
         connect(socket, &QTcpSocket::readyRead, this, [this, kind, slot, socket] { read(kind, slot, socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, kind, slot, socket] { closed(kind, slot, socket); });
         BoxLinkAccepted(console_, kind, slot);
         if (socket->bytesAvailable() > 0)
-            QTimer::singleShot(0, this, [this, kind, slot, guard = QPointer<QTcpSocket>(socket)] {
-                if (guard)
-                    read(kind, slot, guard);
-            });
+            readLater(kind, slot, socket);
     }
+}
+
+void BoxLinks::readLater(LinkKind kind, int slot, QTcpSocket *socket)
+{
+    QTimer::singleShot(0, this, [this, kind, slot, guard = QPointer<QTcpSocket>(socket)] {
+        if (guard)
+            read(kind, slot, guard);
+    });
 }
 
 void BoxLinks::read(LinkKind kind, int slot, QTcpSocket *socket)
@@ -194,6 +205,19 @@ void BoxLinks::read(LinkKind kind, int slot, QTcpSocket *socket)
     const QByteArray bytes = socket->readAll();
     if (!bytes.isEmpty())
         BoxLinkDataArrived(console_, kind, slot, bytes);
+    if (of(kind).sockets[size_t(slot)] != socket)
+        return;
+    // The answers go to the network before more is read: the socket would
+    // hand out one block of them per turn of the event loop, and a box
+    // that reads its answers as fast as it asks would see them pile up
+    // here to the limit.
+    socket->flush();
+    // A handler that waited let the socket fill its buffer without telling
+    // (it announces no arrival while one is being handled), and a full
+    // buffer reads nothing more from the network until it is emptied: what
+    // it holds is read now, or nothing would ever ask for it again.
+    if (socket->bytesAvailable() > 0)
+        readLater(kind, slot, socket);
 }
 
 void BoxLinks::closed(LinkKind kind, int slot, QTcpSocket *socket)

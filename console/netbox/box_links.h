@@ -24,14 +24,21 @@ class QTcpSocket;
 //
 // No peer can make the console hold more than it must: a connection whose
 // unsent bytes would pass SendQueueLimit (a peer that asks and never
-// reads) is closed, and one address holds at most UnboundPerAddress
-// connections of a listener that no seat has bound yet.
+// reads) is closed; a connection holds at most ReceiveBufferLimit bytes
+// read and not yet handed on (a peer that sends faster than the console
+// carries its messages out waits on the network); and one address holds
+// at most UnboundPerAddress connections of a listener that no seat has
+// bound yet.
 class BoxLinks : public QObject {
     Q_OBJECT
 public:
     // Far above anything a box is sent at once: a sender of many blocks
     // (file data) paces itself by queuedBytes.
     static constexpr qint64 SendQueueLimit = 256 * 1024;
+    // What a connection's socket reads from the network ahead of the
+    // protocol: more stays with the network (the peer's sending waits)
+    // until the console has carried out what it holds.
+    static constexpr qint64 ReceiveBufferLimit = 64 * 1024;
     // A box has one connection per listener; a few more cover a box that
     // connects again before its old connection is gone.
     static constexpr int UnboundPerAddress = 8;
@@ -79,6 +86,8 @@ private:
     const Listener &of(LinkKind kind) const { return kind == LinkKind::Command ? command_ : file_; }
     void accept(LinkKind kind);
     void read(LinkKind kind, int slot, QTcpSocket *socket);
+    // The slot's arrivals are read on the next turn of the event loop.
+    void readLater(LinkKind kind, int slot, QTcpSocket *socket);
     void closed(LinkKind kind, int slot, QTcpSocket *socket);
     int freeSlot(const Listener &listener) const;
     // Connected sockets of the listener from the address that no seat has

@@ -117,8 +117,12 @@ int RecorderClass::sLoadWavFile(const QString &loadFileName)
     if (code != 0)
         return code;
     const qint32 size = dataSize(shortFileName_);
-    if (waveHeader_.BytesPerSec == 0)
+    // No playing time comes of a rate of no bytes or fewer, nor of a data
+    // size below nothing (one past 2 GB, which no file of ours holds).
+    if (waveHeader_.BytesPerSec <= 0)
         return 1;
+    if (size < 0)
+        return 2;
     playTimeSeconds_ = double(size) / waveHeader_.BytesPerSec;
     return 0;
 }

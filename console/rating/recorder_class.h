@@ -45,8 +45,9 @@ public:
     // Writes the placeholder file of a recording (replacing one there) and
     // takes its names; false when it cannot be written.
     bool sRecInit(const QString &fileName, int samplesPerSec, int bitsPerSample, int channels);
-    // 0 header accepted (playing time taken), 1 not readable (or missing),
-    // 2 header refused, 3 still empty after 30 attempts.
+    // 0 header accepted (playing time taken), 1 not readable (missing, or
+    // its bytes per second are not above 0), 2 header refused (its data
+    // size below 0 too), 3 still empty after 30 attempts.
     int sLoadWavFile(const QString &loadFileName);
     // Stands for the short form of a path: the path itself when it exists,
     // else "".

@@ -11,6 +11,7 @@
 
 #include "classes/roster_text.h"
 #include "core/console.h"
+#include "fuzz_console.h"
 #include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "exam/std_answer_files.h"
@@ -28,9 +29,7 @@ namespace import_fuzz {
 
 inline std::unique_ptr<Console> makeConsole(const QString &folder)
 {
-    auto console = std::make_unique<Console>(folder, std::make_unique<TestClock>());
-    console->messageResponder = [](const MessageRequest &) { return int(MsgOk); };
-    return console;
+    return MakeFuzzConsole(folder);
 }
 
 inline void chooseCodePage(Console &c, uint8_t first)

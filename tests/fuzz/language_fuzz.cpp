@@ -1,17 +1,7 @@
+#include "fuzz_core_app.h"
 #include "language_fuzz_driver.h"
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "language_fuzz";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    static QTemporaryDir folder;
-    static std::unique_ptr<Console> console = language_fuzz::makeConsole(folder.path());
-    if (!language_fuzz::run(*console, data, size))
-        std::abort();
-    return 0;
+    return FuzzOnConsole(language_fuzz::makeConsole, language_fuzz::run, data, size);
 }

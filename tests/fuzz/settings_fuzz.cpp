@@ -1,17 +1,9 @@
+#include "fuzz_core_app.h"
 #include "settings_fuzz_driver.h"
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "settings_fuzz";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    static QTemporaryDir folder;
-    static std::unique_ptr<Console> console = settings_fuzz::makeConsole(folder.path());
-    if (!settings_fuzz::run(*console, data, size))
-        std::abort();
-    return 0;
+    return FuzzOnConsole(settings_fuzz::makeConsole, [](Console &c, const uint8_t *data, size_t size) {
+        return settings_fuzz::run(c, data, size);
+    }, data, size);
 }

@@ -2,7 +2,10 @@
 
 // Feeds arbitrary bytes to the settings-file readers through the console's
 // own loaders: the first byte picks the file (and the seat count and code
-// page), the rest is the file. What was read is saved, read again and saved
+// page), the rest is the file. Two tables of files, each for a target of
+// its own: the program's settings, and the files of its work (a class's
+// teams, the interpreter's voice list and table from the folder the
+// teacher picks, the index of the USB transfer reports). What was read is saved, read again and saved
 // again: the two saves must be byte for byte the same, and the second read
 // must be complete -- what the console writes, it reads back as it wrote
 // it. Shared by the libFuzzer target and the corpus replay of the tests.
@@ -15,9 +18,12 @@
 #include "core/program_folders.h"
 #include "core/settings_files.h"
 #include "hostlink/link_delays.h"
+#include "interpreter/voice_folders.h"
 #include "panel/panel_settings_files.h"
 #include "platform/clock.h"
 #include "seatmap/seat_settings_files.h"
+#include "usbxfer/transfer_report.h"
+#include "usbxfer/usb_transfer.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +32,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 namespace settings_fuzz {
 
@@ -71,6 +78,37 @@ inline const Target targets[] = {
 };
 inline constexpr size_t TargetCount = sizeof(targets) / sizeof(targets[0]);
 
+// The voice files below the folder the interpreter's load was given.
+inline QString voiceFile(const Console &c, const char *name)
+{
+    return QDir(c.core.ProgramFolder).filePath(QStringLiteral("Voice/") + QLatin1String(name));
+}
+
+// The teams are kept for the class chosen, when the option asks for it.
+inline void chooseTeamClass(Console &c)
+{
+    c.options.OptRecTeamNo = QStringLiteral("True");
+    c.core.CurrentTeacher.clear();
+    c.core.CurrentClass = QStringLiteral("3A");
+}
+
+inline const Target workTargets[] = {
+    {"Class/TeamInfo(3A).DAT",
+     [](Console &c) {
+         chooseTeamClass(c);
+         LoadTeamInfo(c);
+     },
+     [](Console &c) {
+         chooseTeamClass(c);
+         return SaveTeamInfo(c);
+     }},
+    {"Voice/Target.Par", [](Console &c) { LoadVoiceTransferList(c, voiceFile(c, TransferListFileName)); },
+     [](Console &c) { return SaveVoiceTransferList(c, voiceFile(c, TransferListFileName)); }},
+    {"Voice/RecList.Par", [](Console &c) { LoadVoiceTransferTable(c, voiceFile(c, ExamineeListFileName)); },
+     [](Console &c) { return SaveVoiceTransferTable(c, voiceFile(c, ExamineeListFileName)); }},
+    {"ParFile/UsbReportIndex.Par", LoadUsbReportIndex, SaveUsbReportIndex},
+};
+
 // A console on a folder of the caller's; drive C: is a folder below it.
 inline std::unique_ptr<Console> makeConsole(const QString &folder)
 {
@@ -91,14 +129,14 @@ inline QByteArray readFile(const QString &path)
 }
 
 // Returns false when an invariant broke.
-inline bool run(Console &c, const uint8_t *data, size_t size)
+inline bool run(Console &c, const uint8_t *data, size_t size, std::span<const Target> table = targets)
 {
     if (size < 1)
         return true;
-    const Target &target = targets[data[0] % TargetCount];
+    const Target &target = table[data[0] % table.size()];
     const QDir folder(c.core.ProgramFolder);
     // Each input on folders of its own: what earlier inputs kept is gone.
-    for (const char *sub : {"ParFile", "Class"}) {
+    for (const char *sub : {"ParFile", "Class", "Voice"}) {
         QDir(folder.filePath(QLatin1String(sub))).removeRecursively();
         folder.mkpath(QLatin1String(sub));
     }
@@ -129,7 +167,7 @@ inline bool run(Console &c, const uint8_t *data, size_t size)
     const QByteArray first = readFile(path);
     // Read back on clean folders, so that an incomplete read of it is
     // noticed (and not taken for the input's damage kept before).
-    for (const char *sub : {"ParFile", "Class"})
+    for (const char *sub : {"ParFile", "Class", "Voice"})
         QDir(folder.filePath(QLatin1String(sub))).removeRecursively();
     folder.mkpath(QFileInfo(path).path());
     {

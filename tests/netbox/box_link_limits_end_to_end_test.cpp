@@ -31,15 +31,21 @@ using Link = ScriptedNetBox::Link;
 constexpr Link Command = ScriptedNetBox::Command;
 constexpr Link File = ScriptedNetBox::File;
 
-// A client on a plain socket with a small receive window, which reads only
-// when told to: a peer that asks and never takes the answers.
+// A client on a plain socket, which reads only when told to and sends only
+// what the network takes at once; with a small receive window by default: a
+// peer that asks and never takes the answers.
 class RawPeer {
 public:
-    explicit RawPeer(quint16 port)
+    static constexpr int SmallWindow = 4096;
+
+    // A window of 0 leaves the system's own; so does a send buffer of 0.
+    explicit RawPeer(quint16 port, int window = SmallWindow, int sendBuffer = 0)
     {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        const int window = 4096;
-        ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+        if (window > 0)
+            ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+        if (sendBuffer > 0)
+            ::setsockopt(fd_, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(port);
@@ -179,6 +185,126 @@ TEST(BoxLinkLimits, AFloodOfUnreadAnswersClosesTheLinkNotTheConsole)
     ASSERT_TRUE(other->waitForMessages(Command, 1));
     EXPECT_EQ(other->received(Command), QByteArray("\x11!\x12[MODE=0][No=2][SOUND=N]\x13"));
     EXPECT_TRUE(lab.online(2));
+}
+
+// A terminal that sends faster than the console carries its messages out
+// (keep-alives for five seats logged in on its one link, sent as fast as the
+// network takes them, its answers read as they come) waits on the network:
+// the console reads no more than it can hold, every message is answered, in
+// order, none lost and the link kept, also those that came last, and its
+// memory stays where it was.
+TEST(BoxLinkLimits, ABoxSendingFasterThanTheConsoleReadsWaitsOnTheNetwork)
+{
+    constexpr int Seats = 5;
+    constexpr int KeepAlives = 300000;
+    NetBoxLab lab(5, {1, 2, 3, 4, 5});
+    ASSERT_TRUE(lab.start());
+    // The box's own send buffer is small, so that the network's share of
+    // what it sends is not the most of it.
+    RawPeer box(lab.c().netbox.Links->port(LinkKind::Command), 0, 64 * 1024);
+    ASSERT_TRUE(box.connected());
+    ASSERT_TRUE(runEventsUntil([&] { return box.read() && greetedSlot(box.received) > 0; }));
+    const int slot = greetedSlot(box.received);
+    QByteArray logIns;
+    for (int seat = 1; seat <= Seats; ++seat)
+        logIns += TagMessage("[SendIP]", "[NAME=Fast][IP=10.0.0.1][ZYL=" + NetBoxLab::locateCode(seat) + "][INDEX="
+                                             + QByteArray::number(slot) + "]");
+    ASSERT_EQ(box.write(logIns, 0), logIns.size());
+    ASSERT_TRUE(runEventsUntil([&] { return lab.c().netbox.TcpClientTable[Seats].CmdSlot == slot; }));
+    ASSERT_TRUE(runEventsUntil([&] { return box.read() && box.received.count("[OnLineOk]") == Seats; }));
+    box.received.clear();
+
+    QByteArray stream;
+    QByteArray answers;
+    for (int i = 0; i < KeepAlives; ++i) {
+        const int seat = 1 + i % Seats;
+        stream += TagMessage("!", "[ZYL=" + NetBoxLab::locateCode(seat) + "]");
+        answers += TagMessage("!", "[MODE=0][No=" + QByteArray::number(seat) + "][SOUND=N]");
+    }
+    const long residentBefore = residentKb();
+    long residentPeak = residentBefore;
+    qsizetype sent = 0;
+    qsizetype answered = 0;
+    bool inOrder = true;
+    int waits = 0;
+    qint64 queuedPeak = 0;
+    QElapsedTimer running;
+    running.start();
+    while (box.connected() && inOrder && answered < answers.size() && running.elapsed() < 60000) {
+        if (sent < stream.size()) {
+            const qsizetype taken = box.write(stream, sent);
+            waits += taken < stream.size() - sent;
+            sent += taken;
+        }
+        QCoreApplication::processEvents();
+        box.read();
+        // Compared as they come, so that the test keeps no more than the
+        // console.
+        inOrder = box.received == answers.mid(answered, box.received.size());
+        answered += box.received.size();
+        box.received.resize(0);
+        if (lab.c().netbox.Links->isConnected(LinkKind::Command, slot))
+            queuedPeak = std::max(queuedPeak, lab.c().netbox.Links->queuedBytes(LinkKind::Command, slot));
+        residentPeak = std::max(residentPeak, residentKb());
+    }
+    std::printf("%d keep-alives (%lld bytes) in %lld ms, the sender waited %d times, %lld of %lld answer bytes back, "
+                "at most %lld queued; resident memory %ld kB before, %ld kB at most\n",
+                KeepAlives, static_cast<long long>(stream.size()), static_cast<long long>(running.elapsed()), waits,
+                static_cast<long long>(answered), static_cast<long long>(answers.size()),
+                static_cast<long long>(queuedPeak), residentBefore,
+                residentPeak);
+
+    EXPECT_EQ(sent, stream.size());
+    EXPECT_GT(waits, 0) << "the network held what the console did not read";
+    EXPECT_TRUE(inOrder) << "every keep-alive answered, in order, after " << answered << " bytes";
+    EXPECT_EQ(answered, answers.size());
+    EXPECT_TRUE(box.connected());
+    EXPECT_TRUE(lab.c().netbox.Links->isConnected(LinkKind::Command, slot));
+    if (ResidentMemoryMeasures) {
+        EXPECT_LT(residentPeak - residentBefore, 4 * 1024) << "kB";
+    }
+}
+
+// A box that floods its command link for three seconds with what the
+// console carries out without an answer (type 6: heartbeats; type 5:
+// keep-alives naming no seat) and reads nothing: the console's memory stays
+// where it was.
+TEST(BoxLinkLimits, AFloodOfMessagesLeavesTheConsolesMemoryWhereItWas)
+{
+    constexpr int FloodMs = 3000;
+    for (const int boxType : {5, 6}) {
+        SCOPED_TRACE(boxType);
+        NetBoxLab lab(boxType, {1, 2});
+        ASSERT_TRUE(lab.start());
+        RawPeer flood(lab.c().netbox.Links->port(LinkKind::Command), 0);
+        ASSERT_TRUE(flood.connected());
+        ASSERT_TRUE(runEventsUntil([&] { return flood.read() && flood.received.size() > 0; }));
+        const QByteArray message =
+            boxType == 6 ? BoxFrame(0x21, NetBoxLab::seatAddress(1)) : TagMessage("!", "[ZYL=9-9]");
+        QByteArray block;
+        while (block.size() < 64 * 1024)
+            block += message;
+        const long residentBefore = residentKb();
+        long residentPeak = residentBefore;
+        qint64 sent = 0;
+        qsizetype at = 0;
+        QElapsedTimer flooding;
+        flooding.start();
+        while (flooding.elapsed() < FloodMs && flood.connected()) {
+            // As much as the network takes before the console reads again.
+            for (qsizetype n = 1; n > 0; sent += n) {
+                n = flood.write(block, at);
+                at = (at + n) % block.size();
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            residentPeak = std::max(residentPeak, residentKb());
+        }
+        std::printf("box type %d: flood of %lld bytes in %d ms: resident memory %ld kB before, %ld kB at most\n",
+                    boxType, static_cast<long long>(sent), FloodMs, residentBefore, residentPeak);
+        if (ResidentMemoryMeasures) {
+            EXPECT_LT(residentPeak - residentBefore, 4 * 1024) << "kB";
+        }
+    }
 }
 
 // A heartbeat counts only on the seat's own command link: a connection that

@@ -1,4 +1,5 @@
 #include "fuzz/box_links_fuzz_driver.h"
+#include "fuzz/media_memo_fuzz_driver.h"
 #include "fuzz/media_request_fuzz_driver.h"
 #include "support/fuzz_corpus.h"
 
@@ -24,4 +25,15 @@ TEST(MediaRequestFuzzCorpus, EveryRequestIsAnsweredByTheRules)
 TEST(BoxLinksFuzzCorpus, EveryArrivalKeepsTheLinksWithinTheirBounds)
 {
     EXPECT_EQ(failedCorpusInputs(QStringLiteral("box_links"), boxlinks_fuzz::runOnFreshLab), QStringList());
+}
+
+// The media page's memo files: no line feed in a memo, and each read back
+// as written.
+TEST(MediaMemoFuzzCorpus, EveryMemoReadsBackAsWritten)
+{
+    QTemporaryDir folder;
+    auto console = media_memo_fuzz::makeConsole(folder.path());
+    EXPECT_EQ(failedCorpusInputs(QStringLiteral("media_memo"),
+                                 [&](const uint8_t *data, size_t size) { return media_memo_fuzz::run(*console, data, size); }),
+              QStringList());
 }

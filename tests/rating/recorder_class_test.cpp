@@ -17,6 +17,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -204,6 +206,19 @@ TEST_F(WaveRecorderObject, LoadCodesAndThePlayingTime)
     silent.BytesPerSec = 0;
     write(QStringLiteral("rate0.wav"), EncodeWaveHeader(silent) + "abcd");
     EXPECT_EQ(recorder.sLoadWavFile(path(QStringLiteral("rate0.wav"))), 1);
+    // A rate or a data size below 0 (read from its four bytes as a signed
+    // number) gives no playing time below 0: the first reads as no rate,
+    // the second refuses the header. The playing time stays.
+    for (const auto &[name, bytesPerSec, dataSize, code] :
+         {std::tuple{"rate_negative.wav", qint32(0x80015888), qint32(4), 1},
+          std::tuple{"size_negative.wav", qint32(8000), qint32(-4), 2}}) {
+        WaveHeader odd = CanonicalWaveHeader({8000, 8, 1}, 4);
+        odd.BytesPerSec = bytesPerSec;
+        odd.DataSize = dataSize;
+        write(QLatin1String(name), EncodeWaveHeader(odd) + "abcd");
+        EXPECT_EQ(recorder.sLoadWavFile(path(QLatin1String(name))), code) << name;
+        EXPECT_DOUBLE_EQ(recorder.sPlayTime(), 1.5) << name;
+    }
 
     // Only the ids and the RIFF size are checked: a compressed format with
     // that start passes.

@@ -16,3 +16,16 @@ TEST(SettingsFuzzCorpus, EveryInputReadsSavesAndReadsBackTheSame)
                                  [&](const uint8_t *data, size_t size) { return settings_fuzz::run(*console, data, size); }),
               QStringList());
 }
+
+// The same for the files of the console's work: a class's teams, the
+// interpreter's voice list and table, the index of the USB transfer reports.
+TEST(WorkFilesFuzzCorpus, EveryInputReadsSavesAndReadsBackTheSame)
+{
+    QTemporaryDir folder;
+    auto console = settings_fuzz::makeConsole(folder.path());
+    EXPECT_EQ(failedCorpusInputs(QStringLiteral("work_files"),
+                                 [&](const uint8_t *data, size_t size) {
+                                     return settings_fuzz::run(*console, data, size, settings_fuzz::workTargets);
+                                 }),
+              QStringList());
+}
