@@ -23,10 +23,9 @@ constexpr const char *SaveTitle = "^Save";
 // booth recordings' options.
 constexpr int InterpreterSlot = 9;
 constexpr int GradingSlot = 6;
-// In the window's client area (twips / 12): booth 1's button, its score
-// box, the text option, Export and Scan.
+// In the window's client area (twips / 12): booth 1's button, the text
+// option, Export and Scan.
 constexpr QPoint Booth1Button{335, 65};
-constexpr QPoint Booth1Score{652, 65};
 constexpr QPoint TextOption{85, 530};
 constexpr QPoint ExportButton{428, 624};
 constexpr QPoint ScanButton{537, 624};
