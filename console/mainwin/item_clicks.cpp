@@ -346,7 +346,6 @@ void systemItemOn(Console &console, int item)
 {
     ModeState &modes = console.modes;
     bool redirected = false;
-    bool codesGivenUp = false;
     const int previous = console.core.CurrentFunctionItem;
     if (previous != 0 && previous != item) {
         HandleSystemButton(console, previous, false);
@@ -370,14 +369,9 @@ void systemItemOn(Console &console, int item)
         ResetSeatTable(console);
         item = BoxCodesPage;
         redirected = true;
-        codesGivenUp = true;
     }
     if (redirected)
         showBoxCodeGaps(console);
-    // The linkage gave up the codes that equal its channels: the page holds
-    // a change, and leaving it asks whether to keep it.
-    if (codesGivenUp)
-        console.seatmap.ChangedSettingsPage = ChangedPageBoxCodes;
 }
 
 void clickSystemItem(Console &console, ConsoleWindow window, int item)
