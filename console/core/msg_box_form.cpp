@@ -133,15 +133,13 @@ void MsgBoxForm::keyPressEvent(QKeyEvent *event)
 
 void InstallMessageBoxWindow(Console &console)
 {
-    // A box that a field's check raises while the teacher types on is not
-    // answered by the keys meant for the fields; they go on into the fields
-    // once it has gone.
+    // A box that appears while the teacher types on in a field is not
+    // answered by the keys meant for the field.
     auto typedAhead = std::make_shared<TypedAheadKeys>(console.clock());
     console.messageResponder = [&console, typedAhead](const MessageRequest &request) {
         MsgBoxForm box(console, request);
         typedAhead->guard(&box);
         box.exec();
-        typedAhead->handBack();
         return box.answer();
     };
 }

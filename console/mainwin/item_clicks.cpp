@@ -320,12 +320,10 @@ bool allocationLeftIncomplete(const Console &console, int item)
     return item == SeatAllocationPage && !AllBoxCodesHaveSeats(console);
 }
 
-// The box-code page opened in place of another shows its gaps painted; it
-// counts as edited only once the teacher types into it, so that nothing is
-// asked before a code is typed.
-void showBoxCodeGaps(Console &console)
+void markBoxCodePageChanged(Console &console)
 {
     CheckBoxCodePage(console);
+    console.seatmap.ChangedSettingsPage = ChangedPageBoxCodes;
 }
 
 void systemItemOff(Console &console, int item)
@@ -339,7 +337,7 @@ void systemItemOff(Console &console, int item)
     console.core.CurrentFunctionItem = BoxCodesPage;
     HandleSystemButton(console, BoxCodesPage, true);
     RefreshSeatMap(console, SystemSettingsFunction, BoxCodesPage);
-    showBoxCodeGaps(console);
+    markBoxCodePageChanged(console);
 }
 
 void systemItemOn(Console &console, int item)
@@ -371,7 +369,7 @@ void systemItemOn(Console &console, int item)
         redirected = true;
     }
     if (redirected)
-        showBoxCodeGaps(console);
+        markBoxCodePageChanged(console);
 }
 
 void clickSystemItem(Console &console, ConsoleWindow window, int item)

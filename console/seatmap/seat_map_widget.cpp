@@ -5,7 +5,6 @@
 #include "core/seat_tables_state.h"
 #include "platform/stored_color.h"
 #include "platform/text_fit.h"
-#include "platform/typed_ahead_keys.h"
 #include "seatmap/box_pairing.h"
 #include "seatmap/seat_locate_page.h"
 #include "seatmap/seat_menus.h"
@@ -98,8 +97,6 @@ constexpr PaintOrder PaintedElements = MakePaintOrder();
 SeatMapWidget::SeatMapWidget(Console &console, QWidget *parent) : QWidget(parent), console_(console)
 {
     setFocusPolicy(Qt::StrongFocus); // the key box when no setup box has the focus
-    // Between two setup boxes the focus passes through the seat map itself.
-    TypedAheadKeys::markTypedField(this);
     setAutoFillBackground(true);
     // The seats' captions take the fonts their faces give them.
     setProperty(NoTextFitProperty, true);
@@ -306,7 +303,6 @@ QWidget *SeatMapWidget::createChild(SeatElement element, int seat)
     switch (elementInfo(element).kind) {
     case SeatControlKind::TextBox: {
         auto *edit = new QLineEdit(this);
-        TypedAheadKeys::markTypedField(edit);
         edit->setFrame(true);
         edit->setAlignment(Qt::AlignCenter);
         connect(edit, &QLineEdit::textEdited, this, [this, key](const QString &text) {
@@ -436,14 +432,8 @@ bool SeatMapWidget::handleKey(QWidget *child, const Key &key, QKeyEvent *event)
     const QString &caption = console_.seats.controls.at(key.element, key.seat).Caption;
     if (edit->text() != caption)
         edit->setText(caption);
-    if (answer == 0 || answer == 9 || answer == 13) {
-        // A key that walks to the next box moves the focus there at once:
-        // the keys typed after it, waiting already on a busy machine, go
-        // into that box and not into this one.
-        if (console_.seats.controls.focusRequests() != appliedFocusRequest_)
-            syncWithModel();
+    if (answer == 0 || answer == 9 || answer == 13)
         return true;
-    }
     if (answer == code)
         return false;
     edit->insert(QString(QChar(answer))); // the handler changed the character (upper case)
@@ -471,17 +461,6 @@ void SeatMapWidget::mousePressEvent(QMouseEvent *event)
             showSeatMenu(seat, event->globalPosition().toPoint());
     }
     QWidget::mousePressEvent(event);
-}
-
-void SeatMapWidget::focusInEvent(QFocusEvent *event)
-{
-    QWidget::focusInEvent(event);
-    if (event->reason() == Qt::MouseFocusReason)
-        return;
-    const SeatFocus &focus = console_.seats.controls.focus();
-    QWidget *target = focus.onSeat ? childFor(focus.element, focus.seat) : nullptr;
-    if (target && target->isVisible() && target->isEnabled())
-        target->setFocus(Qt::OtherFocusReason);
 }
 
 void SeatMapWidget::showSeatMenu(int seat, const QPoint &globalPos)

@@ -306,8 +306,7 @@ TEST_F(ItemClicks, SystemItemsRedirectToTheBoxCodePage)
     EXPECT_TRUE(c.panel.SystemButtonOn[BoxCodesPage]);
     EXPECT_FALSE(c.panel.SystemButtonOn[8]);
     EXPECT_EQ(c.core.CurrentFunctionItem, int(BoxCodesPage));
-    // Nothing typed there yet: leaving it asks nothing.
-    EXPECT_EQ(c.seatmap.ChangedSettingsPage, int(ChangedPageNone));
+    EXPECT_EQ(c.seatmap.ChangedSettingsPage, int(ChangedPageBoxCodes));
     EXPECT_TRUE(c.core.UiIdle);
     EXPECT_EQ(c.runtime.ConsoleReady, true);
 
@@ -320,7 +319,7 @@ TEST_F(ItemClicks, SystemItemsRedirectToTheBoxCodePage)
     EXPECT_FALSE(c.panel.SystemButtonOn[SeatAllocationPage]);
     EXPECT_TRUE(c.panel.SystemButtonOn[BoxCodesPage]);
     EXPECT_EQ(c.core.CurrentFunctionItem, int(BoxCodesPage));
-    EXPECT_EQ(c.seatmap.ChangedSettingsPage, int(ChangedPageNone));
+    EXPECT_EQ(c.seatmap.ChangedSettingsPage, int(ChangedPageBoxCodes));
 }
 
 TEST_F(ItemClicks, SystemItemsWaitForTheConsole)

@@ -19,16 +19,6 @@ bool press(QWidget &widget, Qt::Key key)
     return qobject_cast<QLineEdit *>(&widget)->text().size() > before;
 }
 
-// The field has the focus, marked as one whose checks ask while the
-// teacher types on.
-void typingInto(QLineEdit &field)
-{
-    TypedAheadKeys::markTypedField(&field);
-    field.show();
-    QApplication::setActiveWindow(&field);
-    field.setFocus();
-}
-
 void click(QWidget &widget)
 {
     QMouseEvent event(QEvent::MouseButtonPress, QPointF(1, 1), widget.mapToGlobal(QPointF(1, 1)), Qt::LeftButton,
@@ -62,7 +52,6 @@ TEST(TypedAheadKeys, AWindowTakesNoKeyOfTheRunGoingOnWhenItAppears)
         TestClock clock;
         TypedAheadKeys keys(clock);
         QLineEdit field, question;
-        typingInto(field);
         ASSERT_TRUE(press(field, Qt::Key_1));
         clock.advance(k.shownAt);
         if (k.mouseBefore)
@@ -75,44 +64,4 @@ TEST(TypedAheadKeys, AWindowTakesNoKeyOfTheRunGoingOnWhenItAppears)
         }
         EXPECT_EQ(taken, k.taken);
     }
-}
-
-// A window the teacher's own key asked for (the focus in no marked field)
-// takes the next key, however soon it comes.
-TEST(TypedAheadKeys, AWindowAskedForTakesTheNextKey)
-{
-    TestClock clock;
-    TypedAheadKeys keys(clock);
-    QLineEdit field, question;
-    field.show();
-    QApplication::setActiveWindow(&field);
-    field.setFocus();
-    ASSERT_TRUE(press(field, Qt::Key_1));
-    clock.advance(10);
-    keys.guard(&question);
-    clock.advance(30);
-    EXPECT_TRUE(press(question, Qt::Key_2));
-}
-
-// The keys a guarded window did not take are typed, in order, into what has
-// the focus once it has gone; the key after the pause is the window's.
-TEST(TypedAheadKeys, TheKeysTypedAheadGoOnIntoTheFocusedFieldOnceTheWindowHasGone)
-{
-    TestClock clock;
-    TypedAheadKeys keys(clock);
-    QLineEdit field, question;
-    typingInto(field);
-    ASSERT_TRUE(press(field, Qt::Key_1));
-    clock.advance(10);
-    keys.guard(&question);
-    for (const Qt::Key key : {Qt::Key_2, Qt::Key_3}) {
-        clock.advance(40);
-        EXPECT_FALSE(press(question, key));
-    }
-    clock.advance(700);
-    EXPECT_TRUE(press(question, Qt::Key_9)) << "after the pause";
-    keys.handBack();
-    EXPECT_EQ(field.text(), QStringLiteral("1")) << "typed once the events waiting now have run";
-    QApplication::processEvents();
-    EXPECT_EQ(field.text(), QStringLiteral("123"));
 }

@@ -1,8 +1,7 @@
 // Box codes typed with Enter on the started console: the page names the
 // channels the audio sources hold, and a code on one of them raises the
-// console's own question while the teacher types on. The keys typed on
-// before the teacher could see it never answer it: they go on into the next
-// seats once it has gone; a key after a pause does answer it.
+// console's own question while the teacher types on. The keys typed on before the teacher could see it never answer
+// it or land in the next seats; a key after a pause does answer it.
 #include "boxcmd/channel_info_file.h"
 #include "core/main_windows_state.h"
 #include "core/msg_box_form.h"
@@ -62,9 +61,7 @@ TEST(BoxCodesTypedAhead, AQuestionRaisedWhileTheTeacherTypesTakesOnlyTheKeysAfte
     setup[2] = {1, 1};
     setup[12] = {1, 6};
     SaveChannelInfo(c);
-    // Three seats in the order Enter walks the page: up the first column.
-    const int walk[] = {57, 49, 41};
-    for (int seat : walk)
+    for (int seat = 1; seat <= 3; ++seat)
         c.seats.SeatLocate[seat] = {QStringLiteral("1"), QString::number(seat)};
     ASSERT_TRUE(SaveSiteLocate(c, PageSaveForced));
     ASSERT_EQ(lab.start(), StartupResult::Running);
@@ -77,7 +74,7 @@ TEST(BoxCodesTypedAhead, AQuestionRaisedWhileTheTeacherTypesTakesOnlyTheKeysAfte
                QStringLiteral("  Channels of the audio sources: 2, 12");
     })) << c.mainwin.MainWindow->StatusPanel(1)->text().toStdString();
 
-    auto *first = qobject_cast<QLineEdit *>(seatMapOf(c).childFor(E::A_CodeText1, walk[0]));
+    auto *first = qobject_cast<QLineEdit *>(seatMapOf(c).childFor(E::A_CodeText1, 1));
     ASSERT_NE(first, nullptr);
     first->window()->activateWindow();
     first->setFocus(Qt::MouseFocusReason);
@@ -109,13 +106,9 @@ TEST(BoxCodesTypedAhead, AQuestionRaisedWhileTheTeacherTypesTakesOnlyTheKeysAfte
     EXPECT_EQ(asked, c.texts.value("MStr_CnannelLocatedMusicUse_1") + QStringLiteral("12") +
                          c.texts.value("MStr_CnannelLocatedMusicUse_2"));
     EXPECT_TRUE(openAfterTypedAhead) << "the keys typed on did not answer the question";
-    EXPECT_EQ(c.seats.controls.at(E::A_CodeText1, walk[0]).Caption, QStringLiteral("12"))
+    EXPECT_EQ(c.seats.controls.at(E::A_CodeText1, 1).Caption, QStringLiteral("12"))
         << "the Enter after the pause answered OK";
     EXPECT_TRUE(c.seatmap.ChannelCodeEdited[12]);
-    // The keys typed on went on into the next seat's box once the question
-    // had gone: "3" there, and Enter stepped on to the third seat.
-    EXPECT_TRUE(runEventsUntil([&] { return c.seats.controls.at(E::A_CodeText1, walk[1]).Caption == QLatin1String("3"); }))
-        << c.seats.controls.at(E::A_CodeText1, walk[1]).Caption.toStdString();
-    EXPECT_TRUE(c.seats.controls.at(E::A_CodeText1, walk[2]).Caption.isEmpty());
-    EXPECT_EQ(QApplication::focusWidget(), seatMapOf(c).childFor(E::A_CodeText1, walk[2])) << "the focus is in the box after";
+    EXPECT_TRUE(c.seats.controls.at(E::A_CodeText1, 2).Caption.isEmpty()) << "the typed-ahead code landed nowhere";
+    EXPECT_TRUE(c.seats.controls.at(E::A_CodeText1, 3).Caption.isEmpty());
 }
