@@ -262,6 +262,19 @@ auto functionKey(const char *name)
     };
 }
 
+// The quiz switched on and F5: its one-question summary, which F5 closes
+// again.
+void quizSummary(XSession &x, const XSession::Window &main)
+{
+    if (!lit(x, main, FunctionFrame, 7)) {
+        x.click(main.client.topLeft() + slotCentre(FunctionFrame, 7));
+        x.settle(500);
+        x.framesUntilQuiet();
+    }
+    x.activate(main);
+    x.key(QStringLiteral("F5"));
+}
+
 // A teacher made in the Teacher window and chosen, as the first start does.
 void makeTeacher(XSession &x, const XSession::Window &main)
 {
@@ -308,6 +321,8 @@ const SweptWindow SweptWindows[] = {
      [](Console &c) { c.options.OptHandleSend = true; }},
     {"TransmissionRecord", "^Transmission record$", functionKey("F7"), button({870, 468}), {}, true,
      [](Console &c) { c.options.OptHistory = true; }},
+    {"QuizSummary", "^The summary of a single subject$", quizSummary,
+     [](XSession &x, const XSession::Window &) { x.key(QStringLiteral("F5")); }},
     {"Help", "^Help message$",
      [](XSession &x, const XSession::Window &main) {
          x.activate(main);
