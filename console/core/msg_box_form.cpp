@@ -5,7 +5,9 @@
 #include "platform/twips.h"
 #include "platform/typed_ahead_keys.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -133,13 +135,19 @@ void MsgBoxForm::keyPressEvent(QKeyEvent *event)
 
 void InstallMessageBoxWindow(Console &console)
 {
-    // A box that appears while the teacher types on in a field is not
-    // answered by the keys meant for the field.
+    // A box that appears while the teacher types on is not answered by the
+    // keys meant for the fields.
     auto typedAhead = std::make_shared<TypedAheadKeys>(console.clock());
     console.messageResponder = [&console, typedAhead](const MessageRequest &request) {
+        // Once answered, the window the teacher was in takes the keys
+        // again, its focus where it was.
+        const QPointer<QWidget> before = QApplication::activeWindow();
         MsgBoxForm box(console, request);
         typedAhead->guard(&box);
         box.exec();
+        const QWidget *active = QApplication::activeWindow();
+        if (before && before->isVisible() && (!active || active == &box))
+            QApplication::setActiveWindow(before);
         return box.answer();
     };
 }

@@ -320,10 +320,12 @@ bool allocationLeftIncomplete(const Console &console, int item)
     return item == SeatAllocationPage && !AllBoxCodesHaveSeats(console);
 }
 
-void markBoxCodePageChanged(Console &console)
+// The box-code page opened in place of another shows its gaps painted; it
+// counts as edited only once the teacher types into it, so that nothing is
+// asked before a code is typed.
+void showBoxCodeGaps(Console &console)
 {
     CheckBoxCodePage(console);
-    console.seatmap.ChangedSettingsPage = ChangedPageBoxCodes;
 }
 
 void systemItemOff(Console &console, int item)
@@ -337,13 +339,14 @@ void systemItemOff(Console &console, int item)
     console.core.CurrentFunctionItem = BoxCodesPage;
     HandleSystemButton(console, BoxCodesPage, true);
     RefreshSeatMap(console, SystemSettingsFunction, BoxCodesPage);
-    markBoxCodePageChanged(console);
+    showBoxCodeGaps(console);
 }
 
 void systemItemOn(Console &console, int item)
 {
     ModeState &modes = console.modes;
     bool redirected = false;
+    bool codesGivenUp = false;
     const int previous = console.core.CurrentFunctionItem;
     if (previous != 0 && previous != item) {
         HandleSystemButton(console, previous, false);
@@ -367,9 +370,14 @@ void systemItemOn(Console &console, int item)
         ResetSeatTable(console);
         item = BoxCodesPage;
         redirected = true;
+        codesGivenUp = true;
     }
     if (redirected)
-        markBoxCodePageChanged(console);
+        showBoxCodeGaps(console);
+    // The linkage gave up the codes that equal its channels: the page holds
+    // a change, and leaving it asks whether to keep it.
+    if (codesGivenUp)
+        console.seatmap.ChangedSettingsPage = ChangedPageBoxCodes;
 }
 
 void clickSystemItem(Console &console, ConsoleWindow window, int item)

@@ -1,6 +1,7 @@
 #include "platform/key_preview.h"
 
 #include "platform/key_codes.h"
+#include "platform/typed_ahead_keys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -40,6 +41,9 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
     if (inFlight_.size() >= Kept)
         inFlight_.erase(inFlight_.begin());
     inFlight_.push_back({event, int(type), key->key(), key->timestamp(), watched});
+    // What the handlers ask is the teacher's own question: the next key
+    // answers it.
+    const TypedAheadKeys::OwnKey own;
     const int code = ConsoleKeys::keyCode(*key);
     const int shift = ConsoleKeys::modifierMask(*key);
     if (type == QEvent::KeyRelease) {

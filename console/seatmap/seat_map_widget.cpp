@@ -5,6 +5,7 @@
 #include "core/seat_tables_state.h"
 #include "platform/stored_color.h"
 #include "platform/text_fit.h"
+#include "platform/typed_ahead_keys.h"
 #include "seatmap/box_pairing.h"
 #include "seatmap/seat_locate_page.h"
 #include "seatmap/seat_menus.h"
@@ -97,6 +98,8 @@ constexpr PaintOrder PaintedElements = MakePaintOrder();
 SeatMapWidget::SeatMapWidget(Console &console, QWidget *parent) : QWidget(parent), console_(console)
 {
     setFocusPolicy(Qt::StrongFocus); // the key box when no setup box has the focus
+    // Between two setup boxes the focus passes through the seat map itself.
+    TypedAheadKeys::markTypedField(this);
     setAutoFillBackground(true);
     // The seats' captions take the fonts their faces give them.
     setProperty(NoTextFitProperty, true);
@@ -303,6 +306,7 @@ QWidget *SeatMapWidget::createChild(SeatElement element, int seat)
     switch (elementInfo(element).kind) {
     case SeatControlKind::TextBox: {
         auto *edit = new QLineEdit(this);
+        TypedAheadKeys::markTypedField(edit);
         edit->setFrame(true);
         edit->setAlignment(Qt::AlignCenter);
         connect(edit, &QLineEdit::textEdited, this, [this, key](const QString &text) {
@@ -402,7 +406,7 @@ bool SeatMapWidget::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::FocusOut:
         if (key.element != E::TranRoomCombo)
-            SeatSetupLostFocus(console_, key.element, key.seat);
+            checkLeftBox(key);
         break;
     case QEvent::MouseButtonPress:
         // A right press on a divider button picks the colour of the next
@@ -421,6 +425,24 @@ bool SeatMapWidget::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void SeatMapWidget::checkLeftBox(const Key &key)
+{
+    // While the teacher types on, the check of the box left (which may ask)
+    // waits for a pause: the keys typed meanwhile go into the boxes they
+    // were typed for. It runs with the text the box had when it got the
+    // focus, as it would have at once.
+    const QString startText = console_.seatmap.EditStartText;
+    const int page = console_.core.CurrentFunctionItem;
+    TypedAheadKeys::afterTyping(this, [this, key, startText, page] {
+        if (console_.core.CurrentFunctionItem != page)
+            return;
+        const QString now = std::exchange(console_.seatmap.EditStartText, startText);
+        SeatSetupLostFocus(console_, key.element, key.seat);
+        if (now != startText)
+            console_.seatmap.EditStartText = now;
+    });
+}
+
 bool SeatMapWidget::handleKey(QWidget *child, const Key &key, QKeyEvent *event)
 {
     const int code = keyCode(event);
@@ -432,8 +454,14 @@ bool SeatMapWidget::handleKey(QWidget *child, const Key &key, QKeyEvent *event)
     const QString &caption = console_.seats.controls.at(key.element, key.seat).Caption;
     if (edit->text() != caption)
         edit->setText(caption);
-    if (answer == 0 || answer == 9 || answer == 13)
+    if (answer == 0 || answer == 9 || answer == 13) {
+        // A key that walks to the next box moves the focus there at once:
+        // the keys typed after it, waiting already on a busy machine, go
+        // into that box and not into this one.
+        if (console_.seats.controls.focusRequests() != appliedFocusRequest_)
+            syncWithModel();
         return true;
+    }
     if (answer == code)
         return false;
     edit->insert(QString(QChar(answer))); // the handler changed the character (upper case)
@@ -461,6 +489,17 @@ void SeatMapWidget::mousePressEvent(QMouseEvent *event)
             showSeatMenu(seat, event->globalPosition().toPoint());
     }
     QWidget::mousePressEvent(event);
+}
+
+void SeatMapWidget::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (event->reason() == Qt::MouseFocusReason)
+        return;
+    const SeatFocus &focus = console_.seats.controls.focus();
+    QWidget *target = focus.onSeat ? childFor(focus.element, focus.seat) : nullptr;
+    if (target && target->isVisible() && target->isEnabled())
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void SeatMapWidget::showSeatMenu(int seat, const QPoint &globalPos)

@@ -70,6 +70,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    // The focus coming back to the seat map (its window active again after
+    // a message) goes on to the setup box the page has it in.
+    void focusInEvent(QFocusEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -138,6 +141,7 @@ private:
     void paintElement(QPainter &painter, SeatElement element, const SeatControl &control);
     void paintPicture(QPainter &painter, const QRectF &bounds, const QString &picture);
     void drawPicture(QPainter &painter, const QRectF &bounds, const QString &picture);
+    void checkLeftBox(const Key &key);
     bool handleKey(QWidget *child, const Key &key, QKeyEvent *event);
     void buttonClicked(const Key &key);
     void showSeatMenu(int seat, const QPoint &globalPos);

@@ -85,15 +85,55 @@ bool hasBoxCode(const Console &console, int seat)
     return !console.seats.BoxCodes[seat].Voq1.trimmed().isEmpty();
 }
 
-// The entry box of the first seat of the last grid row gets the focus.
+bool takesEntry(Console &console, SeatElement element, int seat, bool needEnabled)
+{
+    return model(console).isShown(element, seat) && (!needEnabled || model(console).at(element, seat).Enabled);
+}
+
+// The first seat, in the order Enter walks the page from the first seat of
+// the last grid row, that passes `fits`; 0 when none does.
+template <typename Fits>
+int firstSeatOfWalk(Console &console, Fits fits)
+{
+    const int first = console.options.OptSiteNumber == 64 ? 57 : 71;
+    int seat = first;
+    for (int step = 0; step < seatCount(console); ++step) {
+        if (fits(seat))
+            return seat;
+        seat = NextSeatOfWalk(seat, console.core.GridCols, console.core.SeatCount);
+        if (seat == first)
+            break;
+    }
+    return 0;
+}
+
+// The entry box of the first seat of the last grid row gets the focus; when
+// that seat shows none, the first seat after it in the order Enter walks.
 void focusFirstEntry(Console &console, SeatElement element, bool needEnabled = false)
 {
-    const int seat = console.options.OptSiteNumber == 64 ? 57 : 71;
-    if (!model(console).isShown(element, seat))
-        return;
-    if (needEnabled && !model(console).at(element, seat).Enabled)
-        return;
-    model(console).setFocus(element, seat);
+    if (const int seat = firstSeatOfWalk(console, [&](int s) { return takesEntry(console, element, s, needEnabled); }))
+        model(console).setFocus(element, seat);
+}
+
+// After the page's check has said what is wrong, the teacher types on in
+// its first faulty box in the order Enter walks (else in the page's first
+// box).
+void focusFaultyEntry(Console &console, std::initializer_list<SeatElement> boxes)
+{
+    SeatElement faulty = *boxes.begin();
+    const int seat = firstSeatOfWalk(console, [&](int s) {
+        for (const SeatElement box : boxes) {
+            if (takesEntry(console, box, s, true) && model(console).at(box, s).BackColor == FaultColor) {
+                faulty = box;
+                return true;
+            }
+        }
+        return false;
+    });
+    if (seat)
+        model(console).setFocus(faulty, seat);
+    else
+        focusFirstEntry(console, *boxes.begin(), true);
 }
 
 bool isQuestionMark(const QString &part)
@@ -123,7 +163,7 @@ void dropCodePage(Console &console)
 enum class PageStep { Done, Stay, NothingChanged };
 
 PageStep checkedPage(Console &console, int check, std::initializer_list<const char *> faultKeys,
-                     const std::function<void()> &save)
+                     std::initializer_list<SeatElement> boxes, const std::function<void()> &save)
 {
     if (check == 1) {
         save();
@@ -132,8 +172,10 @@ PageStep checkedPage(Console &console, int check, std::initializer_list<const ch
     const int index = check - 2;
     if (index < 0 || index >= int(faultKeys.size()))
         return PageStep::Done;
-    if (askInvalidPage(console, faultKeys.begin()[index]) == PageAnswer::Stay)
+    if (askInvalidPage(console, faultKeys.begin()[index]) == PageAnswer::Stay) {
+        focusFaultyEntry(console, boxes);
         return PageStep::Stay;
+    }
     dropCodePage(console);
     return PageStep::Done;
 }
@@ -163,6 +205,8 @@ PageStep pageStep(Console &console)
     case ChangedPageBoxCodes:
         return checkedPage(console, CheckBoxCodePage(console),
                            {"MStr_BC_Void", "MStr_BC_A1CodeDuplex", "MStr_BC_A2CodeDuplex", "MStr_BC_MCodeDuplex"},
+                           {SeatElement::A_CodeText1, SeatElement::A_CodeText2, SeatElement::M_CodeText1,
+                            SeatElement::M_CodeText2},
                            [&] { SaveBoxCodes(console, PageSaveFromPage); });
     case ChangedPagePcNo: SavePcNo(console, PageSaveFromPage); return PageStep::Done;
     case ChangedPageDividers:
@@ -174,6 +218,7 @@ PageStep pageStep(Console &console)
     case ChangedPageSiteLocate:
         return checkedPage(console, CheckSiteLocatePage(console),
                            {"MStr_SA_Void", "MStr_SA_Duplex", "MStr_SA_NoContinuous"},
+                           {SeatElement::Desk_CodeText1, SeatElement::Desk_CodeText2},
                            [&] { SaveSiteLocate(console, PageSaveFromPage); });
     case ChangedPageVideoChannel: SaveVideoChannel(console, PageSaveFromPage); return PageStep::Done;
     case ChangedPageBooths: SaveTranRoom(console, PageSaveFromPage); return PageStep::Done;

@@ -5,6 +5,7 @@
 #include "classes/exercise_team_form.h"
 #include "core/ask_form.h"
 #include "core/console.h"
+#include "core/msg_box_form.h"
 #include "hostlink/command_frame.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
@@ -189,6 +190,38 @@ TEST_F(ConsoleEndToEnd, CtrlAOnTheMainWindowTogglesTheBroadcastLock)
     EXPECT_FALSE(c().core.ScreenBroadcastLock);
     EXPECT_EQ(main().windowTitle(), plain);
     EXPECT_EQ(lab.app.messages.last(), c().texts.value("MStr_ReleaseScreenBroadcast"));
+}
+
+// The notice Ctrl+A asks for is the teacher's own question: the next key
+// answers it, however soon it follows (Return within half a second closes
+// it, the lock taken).
+TEST_F(ConsoleEndToEnd, TheNoticeCtrlAAsksForTakesTheNextKey)
+{
+    InstallMessageBoxWindow(c()); // the console's own box, answered by keys
+    QWidget *focus = main().TempText();
+    main().activateWindow();
+    focus->setFocus(Qt::OtherFocusReason);
+    auto send = [](QWidget *to, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString &text = {}) {
+        QKeyEvent event(type, key, modifiers, text);
+        QApplication::sendEvent(to, &event);
+    };
+    bool closedByReturn = false;
+    ModalAnswerer<MsgBoxForm> teacher([&](MsgBoxForm &box) {
+        lab.app.clock().advance(200);
+        QWidget *target = box.focusWidget() ? box.focusWidget() : &box;
+        send(target, QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        send(target, QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        closedByReturn = !box.isVisible();
+        if (!closedByReturn)
+            box.close(); // the key was not taken: the test goes on
+    });
+    send(focus, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    send(focus, QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    send(focus, QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    send(focus, QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+    ASSERT_TRUE(runEventsUntil([&] { return teacher.shown() == 1 && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(closedByReturn) << "Return, 200 ms after Ctrl+A, answered the notice";
+    EXPECT_TRUE(c().core.ScreenBroadcastLock);
 }
 
 // A click on the seat map with no move after it (the keyboard next, a touch

@@ -306,7 +306,8 @@ TEST_F(ItemClicks, SystemItemsRedirectToTheBoxCodePage)
     EXPECT_TRUE(c.panel.SystemButtonOn[BoxCodesPage]);
     EXPECT_FALSE(c.panel.SystemButtonOn[8]);
     EXPECT_EQ(c.core.CurrentFunctionItem, int(BoxCodesPage));
-    EXPECT_EQ(c.seatmap.ChangedSettingsPage, int(ChangedPageBoxCodes));
+    // Nothing typed there yet: leaving it asks nothing.
+    EXPECT_EQ(c.seatmap.ChangedSettingsPage, int(ChangedPageNone));
     EXPECT_TRUE(c.core.UiIdle);
     EXPECT_EQ(c.runtime.ConsoleReady, true);
 
@@ -319,7 +320,7 @@ TEST_F(ItemClicks, SystemItemsRedirectToTheBoxCodePage)
     EXPECT_FALSE(c.panel.SystemButtonOn[SeatAllocationPage]);
     EXPECT_TRUE(c.panel.SystemButtonOn[BoxCodesPage]);
     EXPECT_EQ(c.core.CurrentFunctionItem, int(BoxCodesPage));
-    EXPECT_EQ(c.seatmap.ChangedSettingsPage, int(ChangedPageBoxCodes));
+    EXPECT_EQ(c.seatmap.ChangedSettingsPage, int(ChangedPageNone));
 }
 
 TEST_F(ItemClicks, SystemItemsWaitForTheConsole)

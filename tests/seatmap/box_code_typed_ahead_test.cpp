@@ -1,12 +1,15 @@
 // Box codes typed with Enter on the started console: the page names the
 // channels the audio sources hold, and a code on one of them raises the
-// console's own question while the teacher types on. The keys typed on before the teacher could see it never answer
-// it or land in the next seats; a key after a pause does answer it.
+// console's own question. While the teacher types on, the question waits:
+// the codes typed ahead go into the next seats' boxes as typed, none of them
+// answers it, and it appears once the typing pauses, answered by the key
+// after the pause.
 #include "boxcmd/channel_info_file.h"
 #include "core/main_windows_state.h"
 #include "core/msg_box_form.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/main_form.h"
+#include "platform/typed_ahead_keys.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_map_widget.h"
 #include "seatmap/seat_pages.h"
@@ -41,16 +44,9 @@ void typeKey(Qt::Key key)
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(focus, &release);
 }
-
-void typeDigits(const QString &digits)
-{
-    for (QChar d : digits)
-        typeKey(Qt::Key(Qt::Key_0 + d.digitValue()));
-}
-
 } // namespace
 
-TEST(BoxCodesTypedAhead, AQuestionRaisedWhileTheTeacherTypesTakesOnlyTheKeysAfterAPause)
+TEST(BoxCodesTypedAhead, AQuestionRaisedWhileTheTeacherTypesWaitsForAPauseAndTheCodesTypedAheadLand)
 {
     FakeHostConsole lab;
     lab.writeLab(4, 2, {});
@@ -61,7 +57,9 @@ TEST(BoxCodesTypedAhead, AQuestionRaisedWhileTheTeacherTypesTakesOnlyTheKeysAfte
     setup[2] = {1, 1};
     setup[12] = {1, 6};
     SaveChannelInfo(c);
-    for (int seat = 1; seat <= 3; ++seat)
+    // Three seats in the order Enter walks the page: up the first column.
+    const int walk[] = {57, 49, 41};
+    for (int seat : walk)
         c.seats.SeatLocate[seat] = {QStringLiteral("1"), QString::number(seat)};
     ASSERT_TRUE(SaveSiteLocate(c, PageSaveForced));
     ASSERT_EQ(lab.start(), StartupResult::Running);
@@ -74,16 +72,17 @@ TEST(BoxCodesTypedAhead, AQuestionRaisedWhileTheTeacherTypesTakesOnlyTheKeysAfte
                QStringLiteral("  Channels of the audio sources: 2, 12");
     })) << c.mainwin.MainWindow->StatusPanel(1)->text().toStdString();
 
-    auto *first = qobject_cast<QLineEdit *>(seatMapOf(c).childFor(E::A_CodeText1, 1));
+    auto *first = qobject_cast<QLineEdit *>(seatMapOf(c).childFor(E::A_CodeText1, walk[0]));
     ASSERT_NE(first, nullptr);
     first->window()->activateWindow();
     first->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(runEventsUntil([&] { return QApplication::focusWidget() == first; }));
 
-    // The question is up while the teacher types "3", Enter for the next
-    // seat; then the teacher pauses, reads it and presses Enter.
+    // "12", Enter, "3", Enter, 40 ms a key: the question the first code
+    // raises waits while the teacher types on.
     QString asked;
-    bool openAfterTypedAhead = false;
+    qint64 askedAt = -1;
+    bool askedWhileTyping = false;
     QTimer watch;
     watch.setInterval(0);
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -91,24 +90,33 @@ TEST(BoxCodesTypedAhead, AQuestionRaisedWhileTheTeacherTypesTakesOnlyTheKeysAfte
         if (!box)
             return;
         watch.stop();
+        askedAt = lab.app.clock().tickCount();
         asked = box->findChild<QLabel *>(QStringLiteral("Meslabel"))->text();
-        typeDigits(QStringLiteral("3"));
-        typeKey(Qt::Key_Return);
-        openAfterTypedAhead = QApplication::activeModalWidget() == box && box->isVisible();
-        lab.app.clock().advance(600);
-        typeKey(Qt::Key_Return);
+        typeKey(Qt::Key_Return); // read, and answered
     });
     watch.start();
-    typeDigits(QStringLiteral("12"));
-    typeKey(Qt::Key_Return);
+    for (const Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_Return, Qt::Key_3, Qt::Key_Return}) {
+        typeKey(key);
+        askedWhileTyping = askedWhileTyping || !asked.isEmpty();
+        lab.app.clock().advance(40);
+        QApplication::processEvents();
+    }
+    EXPECT_FALSE(askedWhileTyping) << "no question in the middle of the typing";
+    const qint64 lastKeyAt = lab.app.clock().tickCount() - 40;
+    EXPECT_EQ(c.seats.controls.at(E::A_CodeText1, walk[1]).Caption, QStringLiteral("3"))
+        << "the code typed ahead is in the next seat's box at once";
+    lab.app.clock().advance(600);
     ASSERT_TRUE(runEventsUntil([&] { return !asked.isEmpty() && !QApplication::activeModalWidget(); }));
 
+    EXPECT_GE(askedAt - lastKeyAt, TypedAheadKeys::RunGapMs) << "asked once the typing paused";
     EXPECT_EQ(asked, c.texts.value("MStr_CnannelLocatedMusicUse_1") + QStringLiteral("12") +
                          c.texts.value("MStr_CnannelLocatedMusicUse_2"));
-    EXPECT_TRUE(openAfterTypedAhead) << "the keys typed on did not answer the question";
-    EXPECT_EQ(c.seats.controls.at(E::A_CodeText1, 1).Caption, QStringLiteral("12"))
+    EXPECT_EQ(c.seats.controls.at(E::A_CodeText1, walk[0]).Caption, QStringLiteral("12"))
         << "the Enter after the pause answered OK";
     EXPECT_TRUE(c.seatmap.ChannelCodeEdited[12]);
-    EXPECT_TRUE(c.seats.controls.at(E::A_CodeText1, 2).Caption.isEmpty()) << "the typed-ahead code landed nowhere";
-    EXPECT_TRUE(c.seats.controls.at(E::A_CodeText1, 3).Caption.isEmpty());
+    EXPECT_EQ(c.seats.controls.at(E::A_CodeText1, walk[1]).Caption, QStringLiteral("3"));
+    EXPECT_TRUE(c.seats.controls.at(E::A_CodeText1, walk[2]).Caption.isEmpty());
+    EXPECT_TRUE(runEventsUntil([&] { return QApplication::focusWidget() == seatMapOf(c).childFor(E::A_CodeText1, walk[2]); }))
+        << "the focus is in the box after the last code typed: "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
 }

@@ -9,6 +9,12 @@
 #include "x_session.h"
 #include "x_titles.h"
 
+#include "app/console_app.h"
+#include "core/console.h"
+#include "core/option_record.h"
+#include "core/seat_tables_state.h"
+#include "seatmap/seat_settings_files.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -163,18 +169,32 @@ TEST(FirstStartWalkX, ANewLabIsSetUpAndTaughtWithEveryWindowInPlace)
     walk.answer("Return"); // the team blocks are to be set again
     // The box-code page follows: a code on a source's channel raises the
     // question while the teacher types on; the keys typed ahead do not
-    // answer it; Cancel after a pause, and the seat is typed again.
+    // answer it but go on into the third seat once it has gone; Cancel
+    // after a pause, and the refused seat is typed again.
     ASSERT_TRUE(x.waitUntil([&] { return !x.windowShown(QLatin1String(InformationTitle)); }, 3000));
     x.settle(800);
     walk.keys({"5", "Return", "2", "Return", "7", "Return"});
     walk.answer("Escape");
     x.click(at + SecondSeatCode);
-    walk.keys({"6", "Return", "7", "Return"});
+    walk.keys({"6", "Return"});
     walk.check("the box codes");
     x.click(at + BoxCodesItem);
     walk.answer("Return"); // save the codes
     walk.answer("Return");
     EXPECT_FALSE(x.readFile(QStringLiteral("ParFile/BoxCode.Par")).isEmpty()) << "the codes were saved";
+    {
+        // Seats 1 to 3 are the host's seats 57, 49 and 41 (up the first
+        // column): the code typed again, the one typed before the question
+        // and the one typed ahead of it.
+        ConsoleApp saved(x.folder());
+        Console &c = saved.console();
+        LoadAdvanceOptions(c);
+        DeriveSeatGeometry(c);
+        LoadBoxCodes(c);
+        EXPECT_EQ(c.seats.BoxCodes[57].Voq1.trimmed(), QStringLiteral("5"));
+        EXPECT_EQ(c.seats.BoxCodes[49].Voq1.trimmed(), QStringLiteral("6"));
+        EXPECT_EQ(c.seats.BoxCodes[41].Voq1.trimmed(), QStringLiteral("7"));
+    }
     x.activate(main);
     x.key(QStringLiteral("F9"));
     x.framesUntilQuiet(1500);

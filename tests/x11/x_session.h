@@ -40,6 +40,9 @@ public:
     QString display() const { return display_; }
 
     // ---- The program folder ----
+    // The host version the lab's options name and the fake host answers
+    // with (2 unless set); before prepareLab().
+    void setHostVersion(int version) { hostVersion_ = version; }
     // A lab that has run before: the option record (host on COM1, the
     // usual send delays, no backup due; adjust changes more), a box code for each seat
     // in `boxSeats` (empty: a first run).
