@@ -25,15 +25,8 @@ constexpr QPoint SeatAllocationItem{975, 395};
 constexpr QPoint BoxCodesItem{832, 448};
 constexpr QPoint FirstSeatRow{35, 668};    // seat 1's row field on the allocation page
 constexpr QPoint SecondSeatCode{58, 579};  // seat 2's box-code field
-constexpr QPoint TeacherPicture{835, 43};
 constexpr QPoint ClassPicture{835, 85};
-constexpr QPoint TeacherSelector{939, 38};
 constexpr QPoint ClassSelector{939, 82};
-// In the Teacher window's client area.
-constexpr QPoint TeacherNew{265, 199};
-constexpr QPoint TeacherName{399, 27};
-constexpr QPoint TeacherSave{265, 244};
-constexpr QPoint TeacherClose{447, 289};
 // In the Class window's client area.
 constexpr QPoint ClassNew{733, 33};
 constexpr QPoint ClassSave{733, 238};
@@ -57,7 +50,6 @@ constexpr QPoint VolumeClose{148, 146};
 constexpr QPoint OptionsSeatCount{698, 174};
 constexpr QPoint OptionsOk{637, 522};
 
-constexpr const char *TeacherTitle = "^Teacher$";
 constexpr const char *ClassTitle = "^Class$";
 
 class Walk {
@@ -202,25 +194,7 @@ TEST(FirstStartWalkX, ANewLabIsSetUpAndTaughtWithEveryWindowInPlace)
 
     // A teacher in the Teacher window, chosen in the selector; a class of
     // three in the Class window, chosen too.
-    x.click(at + TeacherPicture);
-    const XSession::Window teachers = x.waitForWindow(QLatin1String(TeacherTitle));
-    ASSERT_TRUE(teachers.valid());
-    walk.check("the Teacher window");
-    x.click(teachers.client.topLeft() + TeacherNew);
-    x.settle(400);
-    x.click(teachers.client.topLeft() + TeacherName);
-    x.type(QStringLiteral("Mary Rossi"));
-    x.click(teachers.client.topLeft() + TeacherSave);
-    x.settle(600);
-    walk.check("a teacher saved");
-    x.click(teachers.client.topLeft() + TeacherClose);
-    ASSERT_TRUE(x.waitForWindowGone(QLatin1String(TeacherTitle)));
-    walk.choose(at + TeacherSelector, 1);
-    ASSERT_TRUE(x.waitForWindow(QLatin1String(PasswordTitle)).valid()) << "the teacher's password";
-    walk.check("the teacher's password");
-    x.key(QStringLiteral("Return"));
-    ASSERT_TRUE(x.waitForWindowGone(QLatin1String(PasswordTitle)));
-    x.framesUntilQuiet();
+    ASSERT_TRUE(x.makeTeacher(main, QStringLiteral("Mary Rossi"), [&](const char *step) { walk.check(step); }));
 
     x.click(at + ClassPicture);
     const XSession::Window classes = x.waitForWindow(QLatin1String(ClassTitle));

@@ -20,20 +20,6 @@ namespace {
 constexpr QPoint FirstSeat{42, 46};
 constexpr QPoint TeacherPicture{835, 43};
 
-// Whether a button of the console frames is lit (switched on): its face
-// beside the caption in the lit colour.
-bool lit(XSession &x, const XSession::Window &main, const QPoint &frame, int slot)
-{
-    const QImage shot = x.screenshot();
-    const QPoint centre = main.client.topLeft() + slotCentre(frame, slot);
-    for (const QPoint &beside : {QPoint(-22, -16), QPoint(22, -16), QPoint(-22, 16), QPoint(22, 16)}) {
-        const QColor colour = shot.pixelColor(centre + beside);
-        if (colour.red() > 200 && colour.green() < 80)
-            return true;
-    }
-    return false;
-}
-
 void saveShot(XSession &x, const char *name)
 {
     if (qEnvironmentVariableIsSet("VOQ_X_SHOTS"))
@@ -47,10 +33,10 @@ void saveShot(XSession &x, const char *name)
 ::testing::AssertionResult consoleTakesClicksAndF9(XSession &x, const XSession::Window &main)
 {
     x.framesUntilQuiet(500);
-    const bool wasOn = lit(x, main, FunctionFrame, 2);
+    const bool wasOn = x.lit(main, FunctionFrame, 2);
     for (bool on : {!wasOn, wasOn}) {
         x.click(main.client.topLeft() + slotCentre(FunctionFrame, 2));
-        if (x.framesUntilQuiet().empty() || lit(x, main, FunctionFrame, 2) != on) {
+        if (x.framesUntilQuiet().empty() || x.lit(main, FunctionFrame, 2) != on) {
             saveShot(x, "function");
             return ::testing::AssertionFailure()
                    << "a click on \"Teaching mode\" did not switch it " << (on ? "on" : "off");
@@ -193,11 +179,7 @@ void clickOn(XSession &x, const XSession::Window &main, const QPoint &place)
 auto item(int function, int item)
 {
     return [function, item](XSession &x, const XSession::Window &main) {
-        if (!lit(x, main, FunctionFrame, function)) {
-            x.click(main.client.topLeft() + slotCentre(FunctionFrame, function));
-            x.settle(500);
-            x.framesUntilQuiet();
-        }
+        x.switchOn(main, function);
         x.click(main.client.topLeft() + slotCentre(ItemFrame, item));
     };
 }
@@ -223,7 +205,7 @@ auto settingsItem(int item)
 auto leaveSettings(int item)
 {
     return [item](XSession &x, const XSession::Window &main) {
-        if (lit(x, main, ItemFrame, item)) {
+        if (x.lit(main, ItemFrame, item)) {
             x.click(main.client.topLeft() + slotCentre(ItemFrame, item));
             x.framesUntilQuiet(800);
         }
@@ -266,11 +248,7 @@ auto functionKey(const char *name)
 // again.
 void quizSummary(XSession &x, const XSession::Window &main)
 {
-    if (!lit(x, main, FunctionFrame, 7)) {
-        x.click(main.client.topLeft() + slotCentre(FunctionFrame, 7));
-        x.settle(500);
-        x.framesUntilQuiet();
-    }
+    x.switchOn(main, 7);
     x.activate(main);
     x.key(QStringLiteral("F5"));
 }
@@ -278,28 +256,7 @@ void quizSummary(XSession &x, const XSession::Window &main)
 // A teacher made in the Teacher window and chosen, as the first start does.
 void makeTeacher(XSession &x, const XSession::Window &main)
 {
-    clickOn(x, main, TeacherPicture);
-    const XSession::Window teachers = x.waitForWindow(QStringLiteral("^Teacher$"));
-    ASSERT_TRUE(teachers.valid());
-    x.settle(500);
-    x.click(teachers.client.topLeft() + QPoint(265, 199)); // New
-    x.settle(400);
-    x.click(teachers.client.topLeft() + QPoint(399, 27)); // the name
-    x.type(QStringLiteral("Ann Lee"));
-    x.click(teachers.client.topLeft() + QPoint(265, 244)); // Save
-    x.settle(800);
-    x.click(teachers.client.topLeft() + QPoint(447, 289)); // Close
-    ASSERT_TRUE(x.waitForWindowGone(QStringLiteral("^Teacher$")));
-    x.click(main.client.topLeft() + QPoint(939, 38)); // the teacher selector
-    x.settle(600);
-    x.key(QStringLiteral("Down"));
-    x.key(QStringLiteral("Return"));
-    // The new teacher has no password: OK.
-    ASSERT_TRUE(x.waitForWindow(QLatin1String(PasswordTitle), 4000).valid());
-    x.settle(500);
-    x.key(QStringLiteral("Return"));
-    ASSERT_TRUE(x.waitForWindowGone(QLatin1String(PasswordTitle)));
-    x.framesUntilQuiet();
+    ASSERT_TRUE(x.makeTeacher(main, QStringLiteral("Ann Lee")));
 }
 
 constexpr QPoint AskHelpButton{832, 154};

@@ -481,17 +481,84 @@ void XSession::activate(const Window &window)
     run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window.id});
 }
 
-XSession::Window XSession::openItemWindow(const Window &main, int functionSlot, int itemSlot, const QString &title)
+bool XSession::lit(const Window &main, const QPoint &frame, int slot)
 {
+    const QImage shot = screenshot();
+    const QPoint centre = main.client.topLeft() + slotCentre(frame, slot);
+    for (const QPoint &beside : {QPoint(-22, -16), QPoint(22, -16), QPoint(-22, 16), QPoint(22, 16)}) {
+        const QColor colour = shot.pixelColor(centre + beside);
+        if (colour.red() > 200 && colour.green() < 80)
+            return true;
+    }
+    return false;
+}
+
+void XSession::switchOn(const Window &main, int functionSlot)
+{
+    if (lit(main, FunctionFrame, functionSlot))
+        return;
     click(main.client.topLeft() + slotCentre(FunctionFrame, functionSlot));
     settle(500);
     framesUntilQuiet();
+}
+
+XSession::Window XSession::openItemWindow(const Window &main, int functionSlot, int itemSlot, const QString &title)
+{
+    switchOn(main, functionSlot);
     click(main.client.topLeft() + slotCentre(ItemFrame, itemSlot));
     const Window shown = waitForWindow(title);
     if (!shown.valid())
         return shown;
     settle(500);
     return window(shown.id);
+}
+
+::testing::AssertionResult XSession::makeTeacher(const Window &main, const QString &name,
+                                                 const std::function<void(const char *)> &step)
+{
+    // The picture beside the teacher selector, the selector, and the
+    // Teacher window's New, name, Save and Close.
+    constexpr QPoint Picture{835, 43};
+    constexpr QPoint Selector{939, 38};
+    constexpr QPoint New{265, 199};
+    constexpr QPoint Name{399, 27};
+    constexpr QPoint Save{265, 244};
+    constexpr QPoint Close{447, 289};
+    const QString title = QStringLiteral("^Teacher$");
+    const auto told = [&](const char *what) {
+        if (step)
+            step(what);
+    };
+    click(main.client.topLeft() + Picture);
+    const Window teachers = waitForWindow(title);
+    if (!teachers.valid())
+        return ::testing::AssertionFailure() << "no Teacher window";
+    settle(400);
+    told("the Teacher window");
+    click(teachers.client.topLeft() + New);
+    settle(400);
+    click(teachers.client.topLeft() + Name);
+    type(name);
+    click(teachers.client.topLeft() + Save);
+    settle(800);
+    told("a teacher saved");
+    click(teachers.client.topLeft() + Close);
+    if (!waitForWindowGone(title))
+        return ::testing::AssertionFailure() << "the Teacher window stayed";
+    click(main.client.topLeft() + Selector);
+    settle(600);
+    key(QStringLiteral("Down"));
+    key(QStringLiteral("Return"));
+    // The new teacher has no password: OK.
+    if (!waitForWindow(QLatin1String(PasswordTitle), 4000).valid())
+        return ::testing::AssertionFailure() << "no password question for the teacher chosen";
+    told("the teacher's password");
+    settle(500);
+    key(QStringLiteral("Return"));
+    if (!waitForWindowGone(QLatin1String(PasswordTitle)))
+        return ::testing::AssertionFailure() << "the password question stayed";
+    framesUntilQuiet();
+    return ::testing::AssertionSuccess();
 }
 
 bool XSession::logInWithF9(const Window &main)

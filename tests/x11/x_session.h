@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 
@@ -110,10 +112,22 @@ public:
     void mouseMove(const QPoint &screen);
     void click(const QPoint &screen, int button = 1);
     void activate(const Window &window);
-    // A function switched on by a click on its slot of the main window and
-    // one of its items by a click on its own: the item's window once it has
-    // shown and settled (invalid when none came).
+    // Whether a button of a console frame of the main window is lit
+    // (switched on): its face beside the caption in the lit colour.
+    bool lit(const Window &main, const QPoint &frame, int slot);
+    // A function switched on by a click on its slot, unless it is on.
+    void switchOn(const Window &main, int functionSlot);
+    // A function switched on (unless it is) and one of its items by a click
+    // on its own: the item's window once it has shown and settled (invalid
+    // when none came).
     Window openItemWindow(const Window &main, int functionSlot, int itemSlot, const QString &title);
+    // A teacher made in the Teacher window (the picture beside the
+    // selector), saved, closed and chosen in the selector, the password
+    // question (none set) answered, as a new lab does; `step` is told after
+    // each window the teacher meets ("the Teacher window", "a teacher
+    // saved", "the teacher's password").
+    ::testing::AssertionResult makeTeacher(const Window &main, const QString &name,
+                                           const std::function<void(const char *)> &step = {});
     // F9 on the main window and the master login: the system settings, once
     // the login window has gone.
     bool logInWithF9(const Window &main);
