@@ -36,9 +36,11 @@ public:
     static constexpr qint64 MaxRequestBytes = 8 * 1024;
     // A block is read and queued once the socket holds less than one:
     // large enough that a class fetching files costs the console's thread
-    // little more than the copying, small enough that twenty of them are
-    // nothing beside the console's memory.
-    static constexpr qint64 BlockBytes = 64 * 1024;
+    // little more than the copying (at 64 kB twenty clients took 1.6 times
+    // a plain sendfile server's time, at 256 kB 1.1; at 1 MB the copies into
+    // the socket's buffer cost more again), small enough that twenty of them
+    // are nothing beside the console's memory (about 6 MB).
+    static constexpr qint64 BlockBytes = 256 * 1024;
 
     explicit MediaWebServer(Console &console);
     ~MediaWebServer() override;

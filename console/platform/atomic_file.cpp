@@ -105,6 +105,48 @@ std::optional<QFileDevice::Permissions> permissionsFor(const QString &target, bo
     return clearReadOnly ? kept | QFileDevice::WriteOwner | QFileDevice::ReadOwner : kept;
 }
 
+// Copies the rest of in into out through user memory: for sources the
+// kernel cannot copy from file to file.
+bool copyThroughBuffer(QFile &in, QFile &out, QString *error)
+{
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n == 0)
+            return true;
+        if (n < 0 || out.write(buffer, n) != n) {
+            setError(error, n < 0 ? in.errorString() : out.errorString());
+            return false;
+        }
+    }
+}
+
+enum class KernelCopy { Done, Unsupported, Failed };
+
+// Copies in's file into out's inside the kernel, without passing the bytes
+// through user memory. Unsupported, with nothing copied, where the file
+// systems or the source do not allow it (a pseudo-file reads as empty to
+// the call, so a first answer of 0 bytes counts as unsupported too).
+KernelCopy copyInKernel(QFile &in, QFile &out, QString *error)
+{
+    bool first = true;
+    for (;;) {
+        const ssize_t n = ::copy_file_range(in.handle(), nullptr, out.handle(), nullptr, 1 << 30, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (first && (n == 0 || (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL
+                                           || errno == EOPNOTSUPP || errno == EBADF || errno == EPERM))))
+            return KernelCopy::Unsupported;
+        if (n < 0) {
+            setError(error, QString::fromLocal8Bit(std::strerror(errno)));
+            return KernelCopy::Failed;
+        }
+        if (n == 0)
+            return KernelCopy::Done;
+        first = false;
+    }
+}
+
 } // namespace
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error, bool clearReadOnly)
@@ -135,17 +177,13 @@ bool copyFileAtomically(const QString &source, const QString &dest, QString *err
     QFile temp;
     if (!openTemp(temp, target, error))
         return false;
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n == 0)
-            break;
-        if (n < 0 || temp.write(buffer, n) != n) {
-            setError(error, n < 0 ? in.errorString() : temp.errorString());
-            temp.close();
-            QFile::remove(temp.fileName());
-            return false;
-        }
+    KernelCopy copied = copyInKernel(in, temp, error);
+    if (copied == KernelCopy::Unsupported)
+        copied = copyThroughBuffer(in, temp, error) ? KernelCopy::Done : KernelCopy::Failed;
+    if (copied == KernelCopy::Failed) {
+        temp.close();
+        QFile::remove(temp.fileName());
+        return false;
     }
     return commitTemp(temp, target, permissionsFor(source, true), error);
 }

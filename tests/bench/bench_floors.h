@@ -24,3 +24,15 @@ const std::vector<FloorPair> &RegisteredFloors();
 #define VOQ_BENCH_FLOOR_CAT(a, b) VOQ_BENCH_FLOOR_CAT2(a, b)
 #define VOQ_BENCH_FLOOR(...) \
     [[maybe_unused]] static const bool VOQ_BENCH_FLOOR_CAT(voqBenchFloor, __LINE__) = RegisterFloor(__VA_ARGS__)
+
+// Plain files written as the console promises to write them: the bytes go
+// to a temporary file beside the target, are synced to the disk, then the
+// temporary file is renamed over the target. No Qt, no buffering of their
+// own: what a floor costs beside a measure that writes its files durably.
+
+// Writes size bytes to path that way; false on any failure.
+bool WriteFileDurably(const std::string &path, const char *bytes, size_t size);
+
+// Copies the file from over to that way, the bytes copied file to file
+// inside the kernel.
+bool CopyFileDurably(const std::string &from, const std::string &to);

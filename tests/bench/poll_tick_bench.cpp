@@ -2,7 +2,7 @@
 // arrive on the port, the poll reads and handles them, and the seat map
 // paints the 80 answer boxes; once as the class usually sees it and once
 // with the live single-question window open. The floor reads the same
-// bytes with QSerialPort, splits them and repaints 80 cells.
+// bytes with QSerialPort, splits them and repaints the 80 answer boxes.
 
 #include "bench_floors.h"
 #include "floor_map.h"
@@ -223,7 +223,7 @@ void PollTickFloor(benchmark::State &state)
                 const int cell = (bytes.at(start + 1) - '0') * 10 + bytes.at(start + 2) - '0';
                 const char key = bytes.at(start + 3);
                 if (cell >= 1 && cell <= FloorMap::Cells)
-                    map.setCell(cell, QString(QLatin1Char(key)), key == '2' ? QColor(192, 255, 192) : QColor(255, 128, 128));
+                    map.setAnswer(cell, QString(QLatin1Char(key)), key == '2' ? QColor(192, 255, 192) : QColor(255, 128, 128));
                 start = -1;
             }
         }

@@ -4,8 +4,8 @@
 // page with its 320 edit boxes; one blink of the help marks over 80 active
 // seats. The changes are measured with the event loop run after them, so
 // the seat map's update and the painting it causes are included. The
-// floors paint 80 cells of one rectangle and one text each: the whole map,
-// and one cell changed. The whole map has a second floor: a plain QPainter
+// floors paint 80 cells of one rectangle and two texts each (the number
+// above the name): the whole map, and one cell changed. The whole map has a second floor: a plain QPainter
 // on a QImage drawing the very rectangles, texts and pictures the map shows,
 // taken from the seats' elements before the clock runs.
 

@@ -9,13 +9,17 @@
 //
 // A whole collection: 80 simulated boxes holding three recorded segments
 // each, collected into a class folder (the recordings kept as the boxes
-// wrote them) with every delay 0. Its floor copies the same 240 files with
-// QFile::copy into a fresh folder.
+// wrote them) with every delay 0. Its floor copies the same 240 files into
+// a folder per student the leanest way that keeps the console's promise for
+// every file it copies: the bytes copied inside the kernel into a temporary
+// file beside the target, synced to the disk, then renamed over it.
 //
 // A whole material download: four staged files of 1 MB each onto 80
 // simulated boxes (the students' segments 1 to 4), every delay 0, the
 // segments locked and catalogued after each box. Its floor copies the same
-// 320 files as cp does, file by file (QFile::copy), into 80 folders.
+// 320 files over the boxes' old ones the same durable way (the small
+// catalogue each box gets is not in the floor, which only makes the floor
+// cheaper).
 
 #include "bench_floors.h"
 
@@ -38,13 +42,18 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSerialPort>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <sys/stat.h>
 
 #include <benchmark/benchmark.h>
 
@@ -66,6 +75,7 @@ LinkDelays noUsbDelays()
     d.HubResetWait2 = 0;
     return d;
 }
+
 
 // Between iterations: what the host received and the placeholder log go.
 void forgetRun(FakeHostConsole &lab)
@@ -212,7 +222,7 @@ BENCHMARK(CollectEightyBoxes)->Unit(benchmark::kMillisecond)->UseRealTime();
 void CollectEightyBoxesFloor(benchmark::State &state)
 {
     QTemporaryDir boxes;
-    QStringList sources;
+    std::vector<std::pair<int, std::string>> sources;
     for (int box = 1; box <= CollectedBoxes; ++box) {
         const QString folder = boxes.filePath(QStringLiteral("box%1").arg(box));
         QDir().mkpath(folder);
@@ -220,23 +230,29 @@ void CollectEightyBoxesFloor(benchmark::State &state)
             QFile file(folder + QLatin1Char('/') + name);
             if (file.open(QIODevice::WriteOnly))
                 file.write(bytes);
-            sources << file.fileName();
+            sources.emplace_back(box, file.fileName().toStdString());
         }
     }
     QTemporaryDir work;
+    const std::string target = work.filePath(QStringLiteral("Bench")).toStdString();
+    int copied = 0;
     for (auto _ : state) {
-        const QString target = work.filePath(QStringLiteral("Bench"));
-        QDir().mkpath(target);
-        int copied = 0;
-        for (const QString &source : sources) {
-            const QFileInfo from(source);
-            copied += QFile::copy(source, target + QLatin1Char('/') + from.dir().dirName() + from.fileName()) ? 1 : 0;
+        ::mkdir(target.c_str(), 0755);
+        int folder = 0;
+        for (const auto &[box, source] : sources) {
+            char student[16];
+            std::snprintf(student, sizeof student, "/%02d", box);
+            if (box != folder)
+                ::mkdir((target + student).c_str(), 0755);
+            folder = box;
+            copied += CopyFileDurably(source, target + student + source.substr(source.rfind('/'))) ? 1 : 0;
         }
-        benchmark::DoNotOptimize(copied);
         state.PauseTiming();
-        QDir(target).removeRecursively();
+        QDir(QString::fromStdString(target)).removeRecursively();
         state.ResumeTiming();
     }
+    if (copied != int(sources.size()) * int(state.iterations()))
+        state.SkipWithError("not every file was copied");
 }
 BENCHMARK(CollectEightyBoxesFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 VOQ_BENCH_FLOOR("CollectEightyBoxes/real_time", "CollectEightyBoxesFloor/real_time", "real");
@@ -300,23 +316,27 @@ BENCHMARK(DownloadToEightyBoxes)->Unit(benchmark::kMillisecond)->UseRealTime();
 void DownloadToEightyBoxesFloor(benchmark::State &state)
 {
     QTemporaryDir staging;
-    const QStringList staged = stageBenchFiles(staging.path());
+    std::vector<std::string> staged;
+    for (const QString &file : stageBenchFiles(staging.path()))
+        staged.push_back(file.toStdString());
     QTemporaryDir boxes;
+    const std::string root = boxes.path().toStdString();
+    for (int box = 1; box <= LoadedBoxes; ++box)
+        ::mkdir((root + "/box" + std::to_string(box)).c_str(), 0755);
+    int copied = 0;
     for (auto _ : state) {
-        int copied = 0;
         for (int box = 1; box <= LoadedBoxes; ++box) {
-            const QString folder = boxes.filePath(QStringLiteral("box%1").arg(box));
-            QDir().mkpath(folder);
-            for (int k = 1; k <= LoadedFiles; ++k)
-                copied += QFile::copy(staged[k - 1], folder + QStringLiteral("/%1.MP3").arg(k, 3, 10, QLatin1Char('0')))
-                              ? 1 : 0;
+            for (int k = 1; k <= LoadedFiles; ++k) {
+                char name[32];
+                std::snprintf(name, sizeof name, "/box%d/%03d.MP3", box, k);
+                const std::string target = root + name;
+                ::unlink(target.c_str()); // the box's old segment goes first
+                copied += CopyFileDurably(staged[size_t(k - 1)], target) ? 1 : 0;
+            }
         }
-        benchmark::DoNotOptimize(copied);
-        state.PauseTiming();
-        QDir(boxes.path()).removeRecursively();
-        QDir().mkpath(boxes.path());
-        state.ResumeTiming();
     }
+    if (copied != LoadedBoxes * LoadedFiles * int(state.iterations()))
+        state.SkipWithError("not every file was copied");
 }
 BENCHMARK(DownloadToEightyBoxesFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 VOQ_BENCH_FLOOR("DownloadToEightyBoxes/real_time", "DownloadToEightyBoxesFloor/real_time", "real");

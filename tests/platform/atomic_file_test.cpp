@@ -74,6 +74,44 @@ TEST(AtomicFile, AFailedCopyLeavesThePreviousCopy)
     EXPECT_EQ(entries(dir.filePath(QStringLiteral("backup"))), QStringList{QStringLiteral("BoxCode.Par")});
 }
 
+// The kernel copies a file to a file of the same file system; every other
+// source is copied as well: an empty file, a file of another file system,
+// and a pseudo-file that the kernel's copy sees as empty.
+TEST(AtomicFile, ACopyTakesEveryByteWhereverTheSourceLies)
+{
+    QTemporaryDir dir;
+    const QString dest = dir.filePath(QStringLiteral("copy.MP3"));
+    write(dest, "previous copy");
+
+    const QString empty = dir.filePath(QStringLiteral("empty.MP3"));
+    write(empty, QByteArray());
+    ASSERT_TRUE(copyFileAtomically(empty, dest));
+    EXPECT_EQ(QFileInfo(dest).size(), 0);
+
+    QByteArray song(3 * 1024 * 1024 + 17, '\0');
+    for (int i = 0; i < song.size(); ++i)
+        song[i] = char(i * 7 + i / 4096);
+    const QString same = dir.filePath(QStringLiteral("song.MP3"));
+    write(same, song);
+    ASSERT_TRUE(copyFileAtomically(same, dest));
+    EXPECT_EQ(readAll(dest), song);
+
+    QTemporaryDir memory(QStringLiteral("/dev/shm/voq-XXXXXX"));
+    if (memory.isValid()) {
+        const QString other = memory.filePath(QStringLiteral("song.MP3"));
+        write(other, song.left(200 * 1024));
+        ASSERT_TRUE(copyFileAtomically(other, dest));
+        EXPECT_EQ(readAll(dest), song.left(200 * 1024));
+    }
+
+    const QByteArray version = readAll(QStringLiteral("/proc/version"));
+    ASSERT_FALSE(version.isEmpty());
+    ASSERT_TRUE(copyFileAtomically(QStringLiteral("/proc/version"), dest));
+    EXPECT_EQ(readAll(dest), version);
+    EXPECT_EQ(entries(dir.path()), (QStringList{QStringLiteral("copy.MP3"), QStringLiteral("empty.MP3"),
+                                                QStringLiteral("song.MP3")}));
+}
+
 TEST(AtomicFile, TemporaryFilesOfInterruptedWritesAreFoundAndRemoved)
 {
     QTemporaryDir dir;

@@ -1,9 +1,9 @@
 // The media web page under a class of terminals: 20 clients on threads of
 // their own fetch one 50 MB file at once from the console started as the
 // program starts (box type 5 with the software voice). Its floor is a
-// plain QTcpServer file sender on the same thread and the same file: the
-// request read up to its empty line, a header, then the file in 64 kB
-// blocks as the socket drains. CPU is the serving thread's, real the time
+// plain static file server on the same thread and the same file: the
+// request read up to its empty line, a header, then the file handed to the
+// socket by the kernel as the socket drains. CPU is the serving thread's, real the time
 // until the last client has the whole file.
 //
 // Counters: the throughput, the memory before and at most during the
@@ -24,21 +24,26 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <map>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -181,56 +186,129 @@ void MediaPage20x50MB(benchmark::State &state)
 }
 BENCHMARK(MediaPage20x50MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The floor: the least a server on this thread does to send the file.
-class PlainFileSender : public QObject {
+// The floor: a plain static file server on this thread, as a small web
+// server written in C serves a file: non-blocking sockets watched by the
+// event loop, the request read up to its empty line, the header written,
+// then the file handed to the socket by the kernel (sendfile) as fast as
+// the socket takes it, and the socket closed.
+class PlainFileSender {
 public:
-    explicit PlainFileSender(QString path) : path_(std::move(path))
+    explicit PlainFileSender(const QString &path) : path_(QFile::encodeName(path))
     {
-        connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = server_.nextPendingConnection())
-                accept(socket);
-        });
-        server_.listen(QHostAddress::LocalHost);
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        const int yes = 1;
+        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(listener_, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+            || ::listen(listener_, 64) != 0
+            || ::getsockname(listener_, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+        accepting_ = std::make_unique<QSocketNotifier>(qintptr(listener_), QSocketNotifier::Read);
+        QObject::connect(accepting_.get(), &QSocketNotifier::activated, [this] { accept(); });
     }
-    quint16 port() const { return server_.serverPort(); }
+    ~PlainFileSender()
+    {
+        connections_.clear();
+        accepting_.reset();
+        ::close(listener_);
+    }
+    quint16 port() const { return port_; }
 
 private:
-    static constexpr qint64 Block = 64 * 1024;
+    struct Connection {
+        int socket = -1, file = -1;
+        off_t sent = 0, size = 0;
+        std::string request, head;
+        size_t headSent = 0;
+        std::unique_ptr<QSocketNotifier> reading, writing;
+        // A notifier may be the one whose signal is running: it goes once
+        // the event loop is back.
+        ~Connection()
+        {
+            for (std::unique_ptr<QSocketNotifier> *notifier : {&reading, &writing}) {
+                if (*notifier) {
+                    (*notifier)->setEnabled(false);
+                    notifier->release()->deleteLater();
+                }
+            }
+            if (file >= 0)
+                ::close(file);
+            ::close(socket);
+        }
+    };
 
-    void accept(QTcpSocket *socket)
+    void accept()
     {
-        auto file = std::make_shared<QFile>(path_);
-        auto request = std::make_shared<QByteArray>();
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QTcpSocket::readyRead, socket, [socket, file, request] {
-            *request += socket->readAll();
-            if (file->isOpen() || !request->contains("\r\n\r\n"))
+        for (;;) {
+            const int socket = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket < 0)
                 return;
-            if (!file->open(QIODevice::ReadOnly)) {
-                socket->abort();
-                return;
-            }
-            socket->write("HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\nContent-Length: "
-                          + QByteArray::number(file->size()) + "\r\n\r\n");
-            send(socket, *file);
-        });
-        connect(socket, &QTcpSocket::bytesWritten, socket, [socket, file] { send(socket, *file); });
-    }
-    static void send(QTcpSocket *socket, QFile &file)
-    {
-        while (file.isOpen() && socket->bytesToWrite() < Block) {
-            const QByteArray block = file.read(Block);
-            if (block.isEmpty()) {
-                file.close();
-                socket->disconnectFromHost();
-                return;
-            }
-            socket->write(block);
+            auto connection = std::make_unique<Connection>();
+            Connection *c = connection.get();
+            c->socket = socket;
+            c->reading = std::make_unique<QSocketNotifier>(qintptr(socket), QSocketNotifier::Read);
+            QObject::connect(c->reading.get(), &QSocketNotifier::activated, [this, c] { read(c); });
+            connections_[c] = std::move(connection);
         }
     }
 
-    QString path_;
-    QTcpServer server_;
+    void read(Connection *c)
+    {
+        char buffer[4096];
+        const ssize_t got = ::recv(c->socket, buffer, sizeof buffer, 0);
+        if (got <= 0) {
+            if (got == 0 || errno != EAGAIN)
+                connections_.erase(c);
+            return;
+        }
+        c->request.append(buffer, size_t(got));
+        if (c->request.find("\r\n\r\n") == std::string::npos)
+            return;
+        c->reading->setEnabled(false);
+        c->file = ::open(path_.constData(), O_RDONLY | O_CLOEXEC);
+        struct stat info {};
+        if (c->file < 0 || ::fstat(c->file, &info) != 0) {
+            connections_.erase(c);
+            return;
+        }
+        c->size = info.st_size;
+        c->head = "HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\nContent-Length: " + std::to_string(c->size)
+            + "\r\n\r\n";
+        c->writing = std::make_unique<QSocketNotifier>(qintptr(c->socket), QSocketNotifier::Write);
+        QObject::connect(c->writing.get(), &QSocketNotifier::activated, [this, c] { write(c); });
+    }
+
+    void write(Connection *c)
+    {
+        while (c->headSent < c->head.size()) {
+            const ssize_t n = ::send(c->socket, c->head.data() + c->headSent, c->head.size() - c->headSent, 0);
+            if (n < 0) {
+                if (errno != EAGAIN)
+                    connections_.erase(c);
+                return;
+            }
+            c->headSent += size_t(n);
+        }
+        while (c->sent < c->size) {
+            const ssize_t n = ::sendfile(c->socket, c->file, &c->sent, size_t(c->size - c->sent));
+            if (n <= 0) {
+                if (n == 0 || errno != EAGAIN)
+                    connections_.erase(c);
+                return;
+            }
+        }
+        connections_.erase(c);
+    }
+
+    QByteArray path_;
+    int listener_ = -1;
+    quint16 port_ = 0;
+    std::unique_ptr<QSocketNotifier> accepting_;
+    std::map<Connection *, std::unique_ptr<Connection>> connections_;
 };
 
 void MediaPage20x50MBFloor(benchmark::State &state)
