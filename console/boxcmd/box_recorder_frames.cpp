@@ -420,14 +420,6 @@ void SendBoxUsbLinkMode(Console &console, bool open)
     send(console, S::UsbLinkMode, {open ? '1' : '2'});
 }
 
-void SendLastBoxUsbLink(Console &console, int mode)
-{
-    const int seats = console.core.SeatCount;
-    if (seats < 1)
-        return;
-    send(console, mode == 1 ? S::UsbLink : S::UsbUnlink, {seats + 100, seats + 100});
-}
-
 void SendFormatBoxStorage(Console &console, int box)
 {
     if (box == TeacherSeat || isLabSeat(console, box))

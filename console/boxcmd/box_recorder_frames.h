@@ -25,8 +25,6 @@ inline constexpr bool IsBoxSegment(int segment) { return segment >= 1 && segment
 // every seat; otherwise both are student numbers, one of them 0 standing
 // for the other, found on their seats. A student on no seat sends nothing.
 void SendBoxUsbLink(Console &console, int mode, int first, int last);
-// The link frame for the last seat of the lab (SeatCount + 100 twice).
-void SendLastBoxUsbLink(Console &console, int mode);
 // The link frame (mode 1 "L", else "l") of the box at a seat of the lab
 // (the seat + 100 twice); nothing for a seat outside it.
 void SendSeatBoxUsbLink(Console &console, int mode, int seat);

@@ -6,7 +6,6 @@
 #include "core/core_state.h"
 #include "core/folder_state.h"
 #include "core/message_box.h"
-#include "core/placeholder_log.h"
 #include "core/runtime_state.h"
 #include "core/settings_tables.h"
 #include "core/state_owner.h"
@@ -160,9 +159,6 @@ public:
 
     // What the layers below the console windows ask of them.
     ConsoleRequests requests;
-
-    // Calls that reached operations of subsystems not built yet.
-    PlaceholderLog placeholders;
 
     // Answers ShowMessage: the message box window in the program, a
     // scripted responder in tests.

@@ -39,11 +39,9 @@ struct FolderState {
     // Two snapshots (1 and 2) of the drive types of A..Z; index 0 unused.
     std::array<std::array<quint8, 26>, 3> DriveTypeSnapshots{};
 
-    // The teacher's default folders.
+    // The teacher's default folders. The class-list and download folders
+    // start in the export folder.
     QString DefaultExportFolder;
-    QString DefClassListFolder;
-    QString DefExportFolder2;
-    QString DefDownloadFolder;
     QString DefRollCallOutFolder;
     QString DefRollCallInFolder;
     QString DefBonusOutFolder;

@@ -23,7 +23,7 @@ struct CurrentFolderColumn {
 };
 
 constexpr CurrentFolderColumn CurrentFolderColumns[] = {
-    {&FolderState::ClassListFolder, 14, false, &FolderState::DefExportFolder2},
+    {&FolderState::ClassListFolder, 14, false, &FolderState::DefaultExportFolder},
     {&FolderState::RollCallOutFolder, 15, false, &FolderState::DefRollCallOutFolder},
     {&FolderState::RollCallInFolder, 16, false, &FolderState::DefRollCallInFolder},
     {&FolderState::BonusOutFolder, 17, false, &FolderState::DefBonusOutFolder},
@@ -34,7 +34,7 @@ constexpr CurrentFolderColumn CurrentFolderColumns[] = {
     {&FolderState::RecOpenFolder, 22, false, &FolderState::DefRecOpenFolder},
     {&FolderState::WorkFolder, 25, true, &FolderState::DefWorkFolder},
     {&FolderState::RatingFolder, 26, true, &FolderState::DefRatingFolder},
-    {&FolderState::DownloadFolder, 27, true, &FolderState::DefDownloadFolder},
+    {&FolderState::DownloadFolder, 27, true, &FolderState::DefaultExportFolder},
     {&FolderState::VoiceFolder, 28, true, &FolderState::DefVoiceFolder},
     {&FolderState::VoiceFolder2, 29, true, &FolderState::DefVoiceFolder},
 };
@@ -168,9 +168,6 @@ bool SetTeacherFolders(Console &console, const QString &teacher)
     const QString folderName = IsSafeFileNamePart(name) ? name : QStringLiteral("Public");
     bool made = EnsureFolderPath(console, joinPath(f.ClassFolder, folderName));
 
-    f.DefClassListFolder = f.DefaultExportFolder;
-    f.DefExportFolder2 = f.DefaultExportFolder;
-    f.DefDownloadFolder = f.DefaultExportFolder;
     f.ExImTempFolder = joinPath(f.ExImFolder, QStringLiteral("Temp"));
 
     const QString exportFolder = joinPath(f.ExImFolder, folderName);

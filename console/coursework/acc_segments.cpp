@@ -89,12 +89,6 @@ void ResetAccSegments(Console &console)
     cw.AccSetupFileFolder.clear();
 }
 
-void ClearAccSegment(AccSegmentTable &table, int segment)
-{
-    if (segment >= 1 && segment <= AccSegmentCount)
-        table[size_t(segment - 1)] = AccSegment{};
-}
-
 QString FormatAccSegmentLine(const AccSegmentTable &table, int segment)
 {
     const AccSegment &s = table[size_t(segment - 1)];

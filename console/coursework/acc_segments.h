@@ -45,8 +45,6 @@ inline constexpr int AccLastPointSecond = 32767;
 // Whether a point at that second may be set as A (a) or as B.
 bool AccPointFits(int second, bool pointA);
 
-void ClearAccSegment(AccSegmentTable &table, int segment);
-
 // The list line of segment 1 to 20: " 1.  [A] --:--    [B] --:--".
 QString FormatAccSegmentLine(const AccSegmentTable &table, int segment);
 

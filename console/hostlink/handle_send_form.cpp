@@ -355,9 +355,3 @@ void HandleSendForm::done(int result)
     SetLinkMode(console_, VoqLinkMode, false);
     QDialog::done(result);
 }
-
-void ShowHandleSendForm(Console &console)
-{
-    HandleSendForm form(console);
-    form.exec();
-}

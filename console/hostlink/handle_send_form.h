@@ -77,5 +77,3 @@ private:
     bool loading_ = true;
     bool portTried_ = false;
 };
-
-void ShowHandleSendForm(Console &console);

@@ -424,15 +424,7 @@ void ItemButton_Click(Console &console, ConsoleWindow window, int f, int item)
         clickFamilyItem(console, *rules, item);
 }
 
-void SystemButton_Click(Console &c, int item, ConsoleWindow w) { ItemButton_Click(c, w, SystemSettingsFunction, item); }
-void NullButton_Click(Console &c, int item, ConsoleWindow w) { ItemButton_Click(c, w, 0, item); }
-void DataAdButton_Click(Console &c, int item, ConsoleWindow w) { ItemButton_Click(c, w, 1, item); }
 void TuitionButton_Click(Console &c, int item, ConsoleWindow w) { ItemButton_Click(c, w, 2, item); }
 void ExerciseButton_Click(Console &c, int item, ConsoleWindow w) { ItemButton_Click(c, w, 3, item); }
 void BroadcastButton_Click(Console &c, int item, ConsoleWindow w) { ItemButton_Click(c, w, 4, item); }
-void FreeMusicButton_Click(Console &c, int item, ConsoleWindow w) { ItemButton_Click(c, w, 5, item); }
 void ExamButton_Click(Console &c, int item, ConsoleWindow w) { ItemButton_Click(c, w, 6, item); }
-void NetPhoneButton_Click(Console &c, int item, ConsoleWindow w) { ItemButton_Click(c, w, 8, item); }
-void StuffMakeButton_Click(Console &c, int item, ConsoleWindow w) { ItemButton_Click(c, w, 9, item); }
-void TranSysButton_Click(Console &c, int item, ConsoleWindow w) { ItemButton_Click(c, w, 10, item); }
-void ConsoleButton_Click(Console &c, int item, ConsoleWindow w) { ItemButton_Click(c, w, 11, item); }

@@ -60,18 +60,10 @@ void StartEnterFlash(Console &console);
 // The item-button families. family is the function (0 to 11) or 99 for the
 // system settings; the click decides the direction from the button's mark.
 void ItemButton_Click(Console &console, ConsoleWindow window, int family, int item);
-void SystemButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
-void NullButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
-void DataAdButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
 void TuitionButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
 void ExerciseButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
 void BroadcastButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
-void FreeMusicButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
 void ExamButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
-void NetPhoneButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
-void StuffMakeButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
-void TranSysButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
-void ConsoleButton_Click(Console &console, int item, ConsoleWindow window = ConsoleWindow::Main);
 
 // The first row of the teacher table whose trimmed name is the trimmed
 // name (the empty name finds the first row without one); 0 for none.

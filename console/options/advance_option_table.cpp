@@ -127,11 +127,6 @@ QStringList FixedListItems(const char *control)
     return {};
 }
 
-const OptionControlRow *OptionRowOf(const char *control)
-{
-    return OptionRowIn(AdvanceOptionRows, control);
-}
-
 const OptionControlRow *OptionRowIn(std::span<const OptionControlRow> rows, const char *control)
 {
     for (const OptionControlRow &row : rows) {

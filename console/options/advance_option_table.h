@@ -182,7 +182,5 @@ inline constexpr std::array<const char *, 6> BoxTypeTips = {
 void LoadOptionControl(Console &console, OptionControls &controls, const OptionControlRow &row);
 // Stores a control's value into its option.
 void StoreOptionControl(Console &console, const OptionControls &controls, const OptionControlRow &row);
-// The row of a control of AdvanceOptionForm; null for a control without one.
-const OptionControlRow *OptionRowOf(const char *control);
 // The row of a control among a dialog's rows; null for none.
 const OptionControlRow *OptionRowIn(std::span<const OptionControlRow> rows, const char *control);

@@ -68,7 +68,6 @@ void LayoutExamButtons(Console &console);
 void LayoutNetPhoneButtons(Console &console);
 void LayoutStuffMakeButtons(Console &console);
 void LayoutTranSysButtons(Console &console);
-void LayoutConsoleButtons(Console &console);
 // The monitoring and join buttons of group exercise (3, 4) and of the
 // in-class phone (1, 2) are on.
 bool IsExerciseSpyOn(const Console &console);

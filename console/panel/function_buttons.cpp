@@ -14,31 +14,34 @@ using In = const PanelInputs &;
 constexpr int FunctionButtonWidth = 660;
 constexpr int FunctionButtonHeight = 540;
 
-constexpr bool generalTeaching(In i)
+// Global-purpose teaching (TeachType 1, the start-up question's first
+// choice); the functions below that ask for it stay hidden in
+// general-purpose teaching (2).
+constexpr bool globalPurposeTeaching(In i)
 {
     return i.TeachType == 1;
 }
 
 constexpr bool oneBoxPerChannel(In i)
 {
-    return i.opt.OptBoxNumber == 1 && i.opt.OptStEar && generalTeaching(i);
+    return i.opt.OptBoxNumber == 1 && i.opt.OptStEar && globalPurposeTeaching(i);
 }
 
 // Function n is button n; the digital recorder (7) is never shown.
 constexpr LayoutRow FunctionRows[] = {
-    {1, [](In i) { return !i.PellarPresent && generalTeaching(i); }},
+    {1, [](In i) { return !i.PellarPresent && globalPurposeTeaching(i); }},
     {11, [](In i) { return i.PellarPresent; }},
     {2, [](In i) { return i.opt.OptStEar; }},
     {3, [](In i) { return i.opt.OptStEar; }},
-    {4, [](In i) { return i.opt.OptStEar && generalTeaching(i) && !i.opt.OptPellar; }},
+    {4, [](In i) { return i.opt.OptStEar && globalPurposeTeaching(i) && !i.opt.OptPellar; }},
     {5, oneBoxPerChannel},
     {8, [](In i) { return oneBoxPerChannel(i) && (i.opt.OptNetPhone || i.opt.OptCallCenter); }},
-    {6, [](In i) { return i.opt.OptAnonExam || (i.opt.OptEarExam && generalTeaching(i)); }},
+    {6, [](In i) { return i.opt.OptAnonExam || (i.opt.OptEarExam && globalPurposeTeaching(i)); }},
     {9, [](In i) {
          return !i.PellarPresent && (i.opt.OptStudentDigRecorder || i.opt.OptTeacherDigRecorder)
-                && generalTeaching(i);
+                && globalPurposeTeaching(i);
      }},
-    {10, [](In i) { return !i.PellarPresent && i.opt.OptTranSys && generalTeaching(i); }},
+    {10, [](In i) { return !i.PellarPresent && i.opt.OptTranSys && globalPurposeTeaching(i); }},
 };
 
 QString spaced(const QString &text)

@@ -75,7 +75,6 @@ void LayoutExamButtons(Console &console) { layoutFamily(console, 6); }
 void LayoutNetPhoneButtons(Console &console) { layoutFamily(console, 8); }
 void LayoutStuffMakeButtons(Console &console) { layoutFamily(console, 9); }
 void LayoutTranSysButtons(Console &console) { layoutFamily(console, 10); }
-void LayoutConsoleButtons(Console &console) { layoutFamily(console, 11); }
 
 bool IsExerciseSpyOn(const Console &console) { return itemOn(console, 3, 3); }
 bool IsExerciseJoinOn(const Console &console) { return itemOn(console, 3, 4); }

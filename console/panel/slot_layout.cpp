@@ -54,12 +54,6 @@ void PlaceInSlot(const Console &console, int slot, PanelButton &button, bool sho
         button.Visible = true;
 }
 
-void PlaceInNextSlot(const Console &console, int &counter, PanelButton &button, bool show)
-{
-    ++counter;
-    PlaceInSlot(console, counter, button, show);
-}
-
 int RunLayoutPass(const Console &console, const PanelInputs &in, std::span<const LayoutRow> rows,
                   std::span<PanelButton> buttons, int width, int height)
 {

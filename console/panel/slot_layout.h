@@ -79,9 +79,6 @@ private:
 // slot, and shown unless `show` is false. A slot outside the grid places
 // nothing: the layouts never ask for one, and a test holds them to it.
 void PlaceInSlot(const Console &console, int slot, PanelButton &button, bool show = true);
-// The placing step of every layout: the counter advances by one and the
-// button takes that slot.
-void PlaceInNextSlot(const Console &console, int &counter, PanelButton &button, bool show = true);
 
 // A whole pass over buttons 1 to n: each is given `width` x `height` twips
 // and hidden, then the rows are walked in order. Returns the highest slot

@@ -196,11 +196,6 @@ StuffRecView StuffRec_View(const Console &c, int tab, bool linesSelected)
     return view;
 }
 
-int StuffRec_Segment(const Console &c)
-{
-    return segmentOfEntry(win(c));
-}
-
 bool StuffRec_TeacherCheck(Console &c, bool ticked)
 {
     StuffMakeRecordState &s = win(c);

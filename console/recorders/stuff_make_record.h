@@ -54,8 +54,6 @@ void StuffRec_Load(Console &console);
 // What the window shows on a tab, with lines of the second tab selected
 // or not.
 StuffRecView StuffRec_View(const Console &console, int tab, bool linesSelected);
-// The chosen segment, 0 none.
-int StuffRec_Segment(const Console &console);
 
 // The targets and the segment; true when the segment's title is to be
 // typed (the students' boxes are a target and the catalogue has no title

@@ -37,13 +37,3 @@ void ApplyMessageTexts(Console &console, int language)
     BuildKeyHelpText(console, language);
     applySection(console, language, isMessageText);
 }
-
-void ApplyItalianOptionTexts(Console &console)
-{
-    ApplyOptionTexts(console, 3);
-}
-
-void ApplyItalianMessageTexts(Console &console)
-{
-    applySection(console, 3, isMessageText);
-}

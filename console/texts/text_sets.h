@@ -11,6 +11,3 @@ void ApplyOptionTexts(Console &console, int language);
 // The keyboard help first (for every code), then the 778 texts of section
 // Message and the keyless texts (MStr_DataAdItem(8), F1HelpPart1..9).
 void ApplyMessageTexts(Console &console, int language);
-
-void ApplyItalianOptionTexts(Console &console);
-void ApplyItalianMessageTexts(Console &console);

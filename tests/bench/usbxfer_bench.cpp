@@ -76,13 +76,11 @@ LinkDelays noUsbDelays()
     return d;
 }
 
-
-// Between iterations: what the host received and the placeholder log go.
+// Between iterations: what the host received goes.
 void forgetRun(FakeHostConsole &lab)
 {
     lab.host.collect();
     lab.host.clearFrames();
-    lab.console().placeholders.clear();
 }
 
 // A started console on the fake host with students 1..boxes at seats

@@ -36,7 +36,6 @@ protected:
     void startConsole()
     {
         ASSERT_EQ(t.start(), StartupResult::Running);
-        t->placeholders.clear();
         setTexts(); // the start applied the built-in set over them
     }
 
@@ -81,8 +80,6 @@ TEST_F(Shutdown, ClosingTheWindowRunsTheOrderedShutdown)
     EXPECT_TRUE(t->core.AppClosingFlag);
     EXPECT_FALSE(t->core.ShuttingDown);
     EXPECT_FALSE(form.timer(QStringLiteral("BoxHelpTimer"))->isActive());
-    // Every step of the shutdown is built.
-    EXPECT_EQ(t->placeholders.calls(), QStringList());
     EXPECT_FALSE(t->mainwin.HandBoxWindow) << "the floating console is unloaded";
     // The source buttons were cleared.
     EXPECT_FALSE(t->panel.MusicButtonOn[1] || t->panel.MOutButtonOn);

@@ -68,18 +68,6 @@ protected:
         t->seats.BoxCodes[1] = {};
     }
 
-    // The names of the calls into subsystems not built yet, once each, in
-    // the order of their first call.
-    QStringList placeholderSteps()
-    {
-        QStringList steps;
-        for (const QString &call : t->placeholders.calls()) {
-            if (!steps.contains(call))
-                steps << call;
-        }
-        return steps;
-    }
-
     TestConsoleApp t;
     QStringList &messages = t.messages;
 };
@@ -131,9 +119,6 @@ TEST_F(Startup, FirstRunCallsItsStepsInOrderAndOpensTheSystemSettings)
     EXPECT_FALSE(t->records.Scores.Files[9].InUse);
     EXPECT_EQ(t->records.RollCalls.Totals[2][1], QStringLiteral("0"));
     EXPECT_EQ(t.login.shown(), 1) << "the system settings ask for their login (cancelled here)";
-    // The steps of the subsystems not built yet, in the start-up's order.
-    EXPECT_EQ(placeholderSteps(),
-              QStringList());
     // The interpreter's transfer list starts as the options say.
     EXPECT_TRUE(t->settings.TranListFlags[10]);
     EXPECT_FALSE(t->settings.TranListFlags[14]) << "no audio integrator";
@@ -257,7 +242,6 @@ TEST_F(Startup, SecondInstanceIsRefusedWithTheMessage)
     EXPECT_FALSE(messages.first().isEmpty());
     EXPECT_FALSE(t->core.StartupDone);
     EXPECT_FALSE(t->mainwin.MainWindow->isVisible());
-    EXPECT_FALSE(t->placeholders.called(QStringLiteral("ResetExamSettings"))) << "no table was reset";
 }
 
 // A message of the start-up, before the main window is shown, stands on
@@ -294,7 +278,6 @@ TEST_F(Startup, TooSmallDisplayEndsTheStartWithTheDisplayDialog)
     EXPECT_TRUE(sizeMarked);
     EXPECT_TRUE(colorMarked);
     EXPECT_FALSE(fontMarked);
-    EXPECT_FALSE(t->placeholders.called(QStringLiteral("ResetExamSettings")));
 }
 
 TEST_F(Startup, KeyFileSkipsTheDisplayCheckAndTheTaskBarWarning)

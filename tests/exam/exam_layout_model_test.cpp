@@ -44,8 +44,6 @@ protected:
         for (const char *a : answers)
             model->grid.box(i++).text = QString::fromLatin1(a);
     }
-    int placeholderCalls(const char *name) { return int(c().placeholders.callsOf(QLatin1String(name)).size()); }
-
     std::unique_ptr<ExamLayoutModel> model;
 };
 

@@ -161,7 +161,6 @@ inline bool run(Lab &lab, const uint8_t *data, size_t size)
     ClearRecvCounts(c, 0);
     for (int slot = 1; slot <= LiveSlots; ++slot)
         c.netbox.FileSockMode[size_t(slot)] = 1;
-    c.placeholders.clear();
 
     // Each arrival: a byte naming the link (bit 0), the slot (bits 1-2, 1
     // to 3) and a watchdog tick before it (bit 7); a byte of length; the

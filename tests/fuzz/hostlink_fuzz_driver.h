@@ -69,7 +69,6 @@ inline bool run(Console &c, const uint8_t *data, size_t size)
     c.recorders.TeacherRecState = quint8(3 + (chunk % 6));
     c.camera.CameraSetupActive = (chunk & 0x40) != 0;
     c.core.SeatCount = (chunk & 0x80) ? 80 : 64;
-    c.placeholders.clear();
 
     const size_t step = 1 + chunk % 64;
     for (size_t pos = 4; pos < size; pos += step) {

@@ -45,8 +45,6 @@ struct ReplyTest : HostLinkTest {
             load(c());
         ports.host->clearWritten();
     }
-    // Calls into subsystems not built yet.
-    QStringList calls() { return c().placeholders.calls(); }
     const SeatControl &at(SeatElement element, int seat) { return c().seats.controls.at(element, seat); }
     // The frames on the host port, each without its CR.
     QStringList frames()
@@ -322,9 +320,7 @@ TEST_F(ReplyTest, RushAnswerFirstHelpKeyTakesTheTalkChannel)
     EXPECT_FALSE(c().seats.PendingTalk[1].New);
     // Started again with the queue not empty: later keys are ignored.
     c().modes.RushAnswerOn = true;
-    c().placeholders.clear();
     frame("03", "F");
-    EXPECT_TRUE(calls().isEmpty());
     EXPECT_FALSE(c().seats.SeatInfo[3].HelpRequested);
 }
 
@@ -443,7 +439,6 @@ TEST_F(ReplyTest, MalformedFramesChangeNothing)
             HandleHostFrame(c(), bad);
         }
     }
-    EXPECT_TRUE(calls().isEmpty()) << calls().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(c().seats.HelpQueueCount, 0);
     for (int seat = 1; seat <= 80; ++seat)
         EXPECT_EQ(c().classes.Presence[seat].State, before[seat].State);

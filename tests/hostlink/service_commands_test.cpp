@@ -118,7 +118,6 @@ TEST_F(ServiceTest, HubPowerAndRecorderModuleUpdate)
     EXPECT_EQ(c().runtime.dialogs.ProgressMax, 50);
     EXPECT_EQ(c().runtime.dialogs.ProgressBarValue, 50);
     EXPECT_FALSE(c().runtime.progressWindow) << "closed at the end";
-    EXPECT_TRUE(c().placeholders.calls().isEmpty()) << "no download window is open to hide or show";
 }
 
 TEST_F(ServiceTest, PairNextSeatLooksForTheNextColumnOfTheRow)

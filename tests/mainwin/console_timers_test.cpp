@@ -218,7 +218,6 @@ TEST_F(ConsoleTimers, RandomPickNeverTakesUnsuitableSeatsAndEndsWhenTooFewQualif
     EXPECT_FALSE(c.seats.SeatInfo[8].Talk);
 
     // None qualifies: the item ends with its message.
-    clearCalls();
     c.seats.SeatInfo[9].Selected = false;
     SeatTableToPending(c);
     c.panel.ItemButtonOn[2][6] = true;

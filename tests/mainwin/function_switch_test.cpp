@@ -34,7 +34,6 @@ protected:
     }
     void click(int function, ConsoleWindow window = ConsoleWindow::Main)
     {
-        clearCalls();
         FunctionButton_Click(console(), window, function);
     }
     ConsoleWindowPanel &view(ConsoleWindow window = ConsoleWindow::Main) { return View(console(), window); }

@@ -1,7 +1,7 @@
 // The item-button clicks of both consoles: direction, the item switched
 // off first, what is checked or dropped before and redrawn after, and the
-// item handlers called: the built ones seen by the buttons they mark on or
-// off and the windows they open, the unbuilt ones by their recorded calls.
+// item handlers called, seen by the buttons they mark on or off and the
+// windows they open.
 #include "mainwin_fixture.h"
 #include "rating/console_recorder.h"
 
@@ -62,15 +62,10 @@ protected:
     // Redrawn since the last clear: every seat's display state is set again.
     void clearDrawn() { console().seatmap.DisplayState.fill(-1); }
     bool redrawn() { return console().seatmap.DisplayState[1] != -1; }
-    QStringList handlerCalls()
+    QStringList windowsOpened()
     {
         QStringList out;
-        for (const QString &call : calls()) {
-            if (call.endsWith(QLatin1String("Form")))
-                out << call;
-        }
-        out << windowsShown;
-        windowsShown.clear();
+        out.swap(windowsShown);
         return out;
     }
     // The built windows the handlers open come up and are closed at once.
@@ -81,7 +76,6 @@ protected:
     }};
     void click(int family, int item, ConsoleWindow window = ConsoleWindow::Main)
     {
-        clearCalls();
         clearDrawn();
         ItemButton_Click(console(), window, family, item);
     }
@@ -94,9 +88,8 @@ struct ClickCase {
     int item;
     std::vector<int> onBefore; // item buttons of the family that are on
     int activeBefore;          // CurrentFunctionItem
-    // The windows of unbuilt subsystems the handler shows or unloads;
-    // "ConfirmModeChange(f)" first where the click asks about the
-    // console's unsaved recording.
+    // The windows the handler opens; "ConfirmModeChange(f)" first where
+    // the click asks about the console's unsaved recording.
     QStringList handlers;
     std::vector<std::pair<int, bool>> marks; // item buttons of the family after the click
     int activeAfter;
@@ -171,7 +164,7 @@ TEST_F(ItemClicks, PatternsOfEveryFamily)
         // The collection window opens modally; the teacher closes it.
         ModalAnswerer<SubmitWorkForm> collection;
         click(c.family, c.item, c.window);
-        QStringList reached = handlerCalls();
+        QStringList reached = windowsOpened();
         if (collection.shown() > 0)
             reached << QStringLiteral("ShowSubmitWorkForm");
         BoxRecorderWindow *recorder = console().recorders.BoxRecorder.Window.get();
@@ -207,13 +200,13 @@ TEST_F(ItemClicks, RefusalsChangeNothing)
     console().classes.BoxHelpMode = false;
     click(2, 9);
     EXPECT_EQ(messages, QStringList{text("MStr_OpenHelpFunction")});
-    EXPECT_TRUE(handlerCalls().isEmpty());
+    EXPECT_TRUE(windowsOpened().isEmpty());
 
     messages.clear();
     console().core.CurrentFunction = 0;
     click(0, 2);
     EXPECT_EQ(messages, QStringList{text("MStr_BeforeRunScreenSpy")});
-    EXPECT_TRUE(handlerCalls().isEmpty());
+    EXPECT_TRUE(windowsOpened().isEmpty());
 
     // A settings page with unsaved hub places that the teacher keeps open
     // refuses a teaching item.
@@ -223,7 +216,7 @@ TEST_F(ItemClicks, RefusalsChangeNothing)
     console().seatmap.ChangedSettingsPage = ChangedPageHubs;
     answer = 0;
     click(2, 5);
-    EXPECT_TRUE(handlerCalls().isEmpty());
+    EXPECT_TRUE(windowsOpened().isEmpty());
     EXPECT_EQ(console().core.CurrentFunctionItem, 0);
 }
 

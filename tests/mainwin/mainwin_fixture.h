@@ -81,7 +81,6 @@ public:
             messages << request.text;
             return answer;
         };
-        c.placeholders.clear();
     }
 
     static constexpr qint32 Normal = 0x00C0C0C0;
@@ -100,15 +99,7 @@ public:
         shape.Tag = QStringLiteral("*");
     }
 
-    // The calls of unbuilt operations since the last clear, "Name(args)".
-    QStringList calls() const { return t_const().placeholders.calls(); }
-    QStringList callsOf(const char *name) const { return t_const().placeholders.callsOf(QLatin1String(name)); }
-    void clearCalls() { console().placeholders.clear(); }
-
     TestConsole t;
     QStringList messages;
     int answer = 1;
-
-private:
-    const Console &t_const() const { return const_cast<TestConsole &>(t).console(); }
 };

@@ -6,7 +6,6 @@
 #include "classes/class_state.h"
 #include "core/console_look.h"
 #include "core/main_windows_state.h"
-#include "core/placeholder_log.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "hostlink/hostlink_state.h"
@@ -66,7 +65,6 @@ protected:
         ASSERT_TRUE(running_->started());
         host().waitForFrames(1000, 300);
         host().clearFrames();
-        c().placeholders.clear();
     }
     Console &c() { return running_->console(); }
     FakeHostUnit &host() { return running_->hostUnit(); }

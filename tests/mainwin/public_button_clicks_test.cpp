@@ -1,7 +1,6 @@
 // The rules of the public and audio buttons: what a press refuses, which
 // dialog it opens and how the buttons of both consoles show the result.
 #include "classes/switch_forms.h"
-#include "core/placeholder_log.h"
 #include "mainwin/audio_button_clicks.h"
 #include "mainwin/public_button_clicks.h"
 
@@ -33,7 +32,6 @@ using E = SeatElement;
 class PublicButtonClicks : public ::testing::Test {
 protected:
     Console &c() { return f.console(); }
-    bool called(const char *name) { return c().placeholders.called(QLatin1String(name)); }
     MarkedButton &button(PanelWindow w, MarkedButton ConsoleWindowPanel::*which) { return c().panel.window(w).*which; }
     void expectMarked(MarkedButton ConsoleWindowPanel::*which, bool on)
     {
@@ -187,7 +185,6 @@ TEST_F(PublicButtonClicks, HelpDialogsAndTheEndOfHelpRequests)
     EXPECT_EQ(helpWindow.shown(), 0);
 
     c().options.OptStPc = false;
-    c().placeholders.clear();
     CallButton_Click(c());
     CallButton_Click(c()); // paging on, marked
     c().classes.BoxHelpMode = false; // what the dialog leaves

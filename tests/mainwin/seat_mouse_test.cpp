@@ -370,6 +370,5 @@ TEST_F(SeatMouseEighty, ScreenEdgesCallUpTheFloatingConsoleOnce)
 TEST_F(SeatMouse, SixtyFourSeatsHaveNoScreenEdges)
 {
     SeatMap_MouseMove(console(), at(QPoint(1, 700)), 0);
-    EXPECT_TRUE(calls().isEmpty());
     EXPECT_FALSE(console().mainwinState.mouse.PanelEdgeLatch);
 }

@@ -130,7 +130,7 @@ TEST_F(SelectorsEndToEnd, F9AsksForTheLoginOpensTheSettingsAndLeavesThemRebuilt)
     // The options button of the settings page opens the full options window.
     QString opened;
     closeNextModal(&opened);
-    SystemButton_Click(c(), 1);
+    ItemButton_Click(c(), ConsoleWindow::Main, SystemSettingsFunction, 1);
     EXPECT_EQ(opened, QStringLiteral("AdvanceOptionForm"));
 
     // F9 again leaves: the selectors are back; the next F9 asks nothing.

@@ -104,7 +104,6 @@ TEST_F(SettingsPage, EveryButtonOfTheSettingsPageCanBeClickedAndNoFunctionButton
         // runs) or its window comes up.
         bool reached = false;
         const qsizetype told = lab.app.messages.size();
-        const qsizetype called = c().placeholders.calls().size();
         const QList<QWidget *> before = QApplication::topLevelWidgets();
         const bool window = workInModal<QDialog>(
             [&] {
@@ -118,9 +117,7 @@ TEST_F(SettingsPage, EveryButtonOfTheSettingsPageCanBeClickedAndNoFunctionButton
                 w->close();
             }
         }
-        // (A window of a subsystem not built yet is a call in the log.)
-        reached = reached || window || lab.app.messages.size() > told
-                  || c().placeholders.calls().size() > called;
+        reached = reached || window || lab.app.messages.size() > told;
         EXPECT_TRUE(reached) << "button " << b.Index;
         // A page that opened closes with a second click.
         if (c().core.CurrentFunctionItem == b.Index)

@@ -51,7 +51,6 @@ protected:
         FillTeacherCombos(c);
         c.mainwinState.selectors.MainFormLoading = false;
         c.mainwinState.HandBoxTag = QStringLiteral("*");
-        clearCalls();
     }
     // The password prompt answers the entry typed and OK, or Cancel
     // (nullptr); asked tells whether it was shown.
@@ -79,18 +78,6 @@ protected:
         r[5] = SettingsCell::text(QString::fromLatin1(password));
     }
     SelectorState &sel() { return console().mainwinState.selectors; }
-    // The resets of subsystems still to come, in the order they ran.
-    QStringList resets()
-    {
-        QStringList names;
-        for (const QString &call : calls()) {
-            const QString name = call.section(QLatin1Char('('), 0, 0);
-            if (name.startsWith(QLatin1String("Reset")) || name.startsWith(QLatin1String("Clear"))
-                || name.startsWith(QLatin1String("Init")))
-                names << name;
-        }
-        return names;
-    }
 };
 
 TEST_F(TeacherClassChange, BothSelectorsListTheTeachersInUseAfterAnEmptyEntry)
@@ -147,14 +134,11 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     answerPassword("");
     ChooseTeacherEntry(console(), W::Main, 2);
     EXPECT_EQ(console().core.CurrentTeacher, QStringLiteral("Bob"));
-    EXPECT_EQ(resets(), QStringList());
     EXPECT_EQ(console().coursework.AccTurnIn.Submit.SegFirst, 0) << "the main console's resets the turn-in";
     EXPECT_TRUE(recordsCleared());
     EXPECT_TRUE(interpreterReset());
     EXPECT_FALSE(scriptRow.Selected);
     EXPECT_TRUE(accRow.Selected);
-
-    clearCalls();
     keepRecords();
     keepInterpreter();
     console().options.OptSiteNumber = 80;
@@ -164,7 +148,6 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     console().usbxfer.Collection.SubmitSeatTable[3].StudentNo = 3;
     answerPassword("");
     ChooseTeacherEntry(console(), W::HandBox, 2);
-    EXPECT_EQ(resets(), QStringList());
     EXPECT_FALSE(accRow.Selected);
     EXPECT_EQ(console().coursework.AccTurnIn.Submit.SegFirst, 5) << "the floating console's keeps the turn-in";
     EXPECT_EQ(console().usbxfer.Collection.Submit.SegFirst, 0);
@@ -172,14 +155,11 @@ TEST_F(TeacherClassChange, TheResetsRunInTheOrderOfEachConsoleAndOfAClassChange)
     EXPECT_TRUE(recordsCleared());
     EXPECT_TRUE(interpreterReset());
     EXPECT_FALSE(scriptRow.Selected);
-
-    clearCalls();
     keepRecords();
     keepInterpreter();
     FillClassCombos(console(), console().core.CurrentTeacher, ClassCombosOfConsoles);
     console().usbxfer.Collection.Submit.SegFirst = 5;
     ChooseClassEntry(console(), W::HandBox, 0);
-    EXPECT_TRUE(resets().isEmpty());
     EXPECT_EQ(console().usbxfer.Collection.Submit.SegFirst, 0);
     EXPECT_TRUE(recordsCleared());
     EXPECT_TRUE(interpreterReset());
@@ -236,7 +216,6 @@ TEST_F(TeacherClassChange, TheFloatingConsoleTakesTheTeachersLayoutAndPlace)
 
     // A teacher without a layout gets the default place and no row, so the
     // place is not stored.
-    clearCalls();
     answerPassword("sesame");
     ChooseTeacherEntry(c, W::HandBox, 1);
     EXPECT_EQ(c.core.CurrentTeacher, QStringLiteral("Ann"));
@@ -292,12 +271,10 @@ TEST_F(TeacherClassChange, PasswordsAndPendingWorkGuardTheChoice)
     c.exam.ExamIssueQuestion = 1;
     answer = MsgCancel;
     messages.clear();
-    clearCalls();
     ChooseTeacherEntry(c, W::Main, 0);
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(c.core.CurrentTeacher, QStringLiteral("Bob"));
     EXPECT_EQ(sel().TeacherComboIndex[0], 2);
-    EXPECT_TRUE(resets().isEmpty());
 }
 
 TEST_F(TeacherClassChange, SkippedLoadingAndHiddenSelectionsChangeNothing)
@@ -321,7 +298,6 @@ TEST_F(TeacherClassChange, SkippedLoadingAndHiddenSelectionsChangeNothing)
     ChooseClassEntry(c, W::Main, 0);
     EXPECT_EQ(sel().SkipClassComboClick, 0);
     EXPECT_EQ(c.core.CurrentClass, QStringLiteral("old"));
-    EXPECT_TRUE(resets().isEmpty());
 }
 
 TEST_F(TeacherClassChange, AClassChangeLoadsTheRosterOntoTheSeats)
@@ -339,8 +315,6 @@ TEST_F(TeacherClassChange, AClassChangeLoadsTheRosterOntoTheSeats)
     c.classes.RollCallTaken = true;
     c.recorders.TapeDirection = 2;
     c.download.Material.LoadScriptTable[4].Selected = true;
-
-    clearCalls();
     ChooseClassEntry(c, W::Main, index);
     EXPECT_EQ(c.core.CurrentClass, QStringLiteral("8C"));
     EXPECT_EQ(c.runtime.ClassIndex, index);
@@ -366,18 +340,15 @@ TEST_F(TeacherClassChange, ThePicturesOpenTheirEditorsOnceTheSeatMapIsUsable)
     c.classes.TeacherFormWindow->close();
 
     // The class picture asks for a teacher first.
-    clearCalls();
     Picture_MouseUp(c, ClassPicture);
     EXPECT_EQ(messages, QStringList{text("MStr_SelectTeacher")});
     EXPECT_FALSE(c.classes.ClassFormWindow);
 
     // While the system settings show, the pictures do nothing.
-    clearCalls();
     SetItemFrameVisible(c, ConsoleWindow::Main, SystemSettingsFunction, true);
     Picture_MouseMove(c, ClassPicture, true);
     EXPECT_FALSE(panel.FlatShapeVisible);
     Picture_MouseUp(c, TeacherPicture);
-    EXPECT_TRUE(calls().isEmpty());
 }
 
 } // namespace

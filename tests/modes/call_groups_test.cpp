@@ -29,7 +29,6 @@ protected:
         c().core.CurrentFunction = 8;
         ASSERT_TRUE(EnterItemMode(c(), 8));
         lab.frames();
-        c().placeholders.clear();
     }
     Console &c() { return lab.console(); }
     const SeatInfoRow &seat(int s) { return c().seats.SeatInfo[size_t(s)]; }

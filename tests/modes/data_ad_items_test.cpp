@@ -63,12 +63,6 @@ protected:
             });
         rollCallWindows += opened ? 1 : 0;
     }
-    int calls(const char *name)
-    {
-        if (QLatin1String(name) == QLatin1String("ShowCallingEnterForm"))
-            return rollCallWindows;
-        return int(c().placeholders.callsOf(QLatin1String(name)).size());
-    }
     ModesLab lab;
     std::pair<int, int> choice{0, 0};
     int rollCallWindows = 0;
@@ -82,7 +76,7 @@ TEST_F(DataAdItems, TheFirstRollCallOfAClassClearsTheAttendanceAndSelectsTheSeat
     c().mainwin.StatusPanelText[1] = QStringLiteral("  before");
     press(1, true);
     EXPECT_TRUE(itemOn(1));
-    EXPECT_EQ(calls("ShowCallingEnterForm"), 1);
+    EXPECT_EQ(rollCallWindows, 1);
     EXPECT_EQ(c().classes.SeatCallMark[3], 0) << "the attendance is cleared";
     EXPECT_TRUE(c().classes.RollCallUnsaved);
     EXPECT_TRUE(c().seats.SeatInfo[2].Selected);
@@ -105,13 +99,12 @@ TEST_F(DataAdItems, LeavingTheFunctionEndsTheRollCallWithoutOfferingAnother)
     windowConfirms(1, 1);
     press(1, true);
     lab.frames();
-    c().placeholders.clear();
     rollCallWindows = 0;
     c().modes.ItemModeClosing = true;
     HandleDataAdButton(c(), 1, false);
     c().modes.ItemModeClosing = false;
     EXPECT_FALSE(itemOn(1));
-    EXPECT_EQ(calls("ShowCallingEnterForm"), 0);
+    EXPECT_EQ(rollCallWindows, 0);
     EXPECT_FALSE(c().seats.controls.isLoaded(SeatControlSet::CallIcons));
     // The next roll call of the class is a spot check.
     EXPECT_EQ(c().classes.RollCallKind, 3);
@@ -125,7 +118,6 @@ TEST_F(DataAdItems, PressingTheLitButtonEvaluatesAndOffersTheNextRollCall)
 {
     windowConfirms(1, 1);
     press(1, true);
-    c().placeholders.clear();
     rollCallWindows = 0;
     // The spot check offered next does not clear the attendance.
     windowConfirms(1, 3);
@@ -133,7 +125,7 @@ TEST_F(DataAdItems, PressingTheLitButtonEvaluatesAndOffersTheNextRollCall)
     press(1, false);
     EXPECT_EQ(c().classes.Presence[2].BoxAnswer, 0) << "the answers are evaluated";
     EXPECT_NE(c().classes.Presence[2].State, 0) << "and kept: the spot check clears nothing";
-    EXPECT_EQ(calls("ShowCallingEnterForm"), 1);
+    EXPECT_EQ(rollCallWindows, 1);
     EXPECT_TRUE(itemOn(1));
     EXPECT_EQ(c().core.CurrentFunctionItem, 1);
     EXPECT_TRUE(c().classes.RollCallRunning);
@@ -146,8 +138,9 @@ TEST_F(DataAdItems, AViewOnlyRollCallNeitherClearsNorSelects)
     c().classes.RollCallUnsaved = true;
     windowConfirms(2, 1);
     c().seats.SeatInfo[2].Selected = false;
+    c().classes.SeatCallMark[3] = 2;
     press(1, true);
-    EXPECT_EQ(calls("ClearAttendance"), 0);
+    EXPECT_EQ(c().classes.SeatCallMark[3], 2) << "the attendance is kept";
     EXPECT_FALSE(c().seats.SeatInfo[2].Selected);
     EXPECT_TRUE(c().classes.RollCallRunning);
     EXPECT_TRUE(c().seats.controls.isLoaded(SeatControlSet::CallIcons));

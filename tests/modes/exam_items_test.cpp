@@ -55,7 +55,6 @@ protected:
         clickFunction(6);
         ASSERT_EQ(c().core.CurrentFunction, 6);
         lab.frames();
-        c().placeholders.clear();
         // The English texts put the exam into letter mode; the paper runs
         // question by question unless a test says otherwise.
         c().runtime.ExamLetterMode = false;
@@ -250,10 +249,7 @@ TEST_F(ExamItems, WindowItemsOpenTheirWindowAndGoOff)
         {8, false}, {10, true}, {10, false}, {9, true}, {9, false},
     };
     for (const Case &k : cases) {
-        c().placeholders.clear();
         HandleExamButton(c(), k.item, k.on);
-        const QStringList calls = c().placeholders.calls();
-        EXPECT_TRUE(calls.isEmpty()) << k.item << calls.join(' ').toStdString();
         if (k.item == 9) {
             EXPECT_EQ(bool(c().recorders.TapeRecWindow), k.on) << "the tape window";
         } else if (k.item == 10) {

@@ -84,7 +84,6 @@ protected:
     {
         ConnectSub::SetBoxBusy(c(), false);
         lab.frames();
-        c().placeholders.clear();
     }
     QByteArray bytes()
     {
@@ -261,14 +260,12 @@ TEST_F(FunctionEntryExit, TheStartUpEntersNoFunctionBeforeTheHostPortOpens)
 {
     // With box codes and the cassette option the source buttons are laid
     // out for the teacher alone; the "P" 2 frame reached no box yet.
-    const QStringList &start = lab.startupPlaceholders;
     const PanelState &panel = c().panel;
     ASSERT_GE(panel.SourceButtonCount, 2);
     EXPECT_TRUE(panel.MusicButton[1].Visible) << "the teacher's source";
     EXPECT_FALSE(panel.MusicButton[1].ToolTip.isEmpty());
     for (int b = 2; b <= 9; ++b)
         EXPECT_FALSE(panel.MusicButton[size_t(b)].Visible) << b;
-    EXPECT_FALSE(start.contains(QStringLiteral("EnterItemMode(0)")));
     EXPECT_EQ(c().recorders.TeacherRecSegment, 1);
     EXPECT_EQ(c().recorders.TeacherRecState, 3);
 }
@@ -276,9 +273,16 @@ TEST_F(FunctionEntryExit, TheStartUpEntersNoFunctionBeforeTheHostPortOpens)
 TEST_F(FunctionEntryExit, NoneModeSendsNothingWithoutTheCassetteOption)
 {
     c().options.OptClassicTapeRec = false;
+    const auto shownSources = [&] {
+        QList<bool> shown;
+        for (int b = 1; b <= 9; ++b)
+            shown << c().panel.MusicButton[size_t(b)].Visible;
+        return shown;
+    };
+    const QList<bool> before = shownSources();
     EXPECT_TRUE(enter(0));
     EXPECT_TRUE(bytes().isEmpty());
-    EXPECT_TRUE(c().placeholders.calls().isEmpty()) << "the source buttons stay as they are";
+    EXPECT_EQ(shownSources(), before) << "the source buttons stay as they are";
 }
 
 // The item handlers that CloseItemMode switches off, whether they ran or

@@ -1,9 +1,9 @@
 // The items of group exercise, group broadcast, free source and the
 // interpreter system on the started console (VOQ-KD boxes with ZYL boxes,
 // host version 2): each item's on and off path (off also for an item that
-// never ran), the windows of the unbuilt subsystems they open, the
-// companion tool's command lines, the frames where the boxes follow, and
-// the interpreter's reshaped source panel.
+// never ran), the windows they open, the companion tool's command lines,
+// the frames where the boxes follow, and the interpreter's reshaped source
+// panel.
 #include "modes_lab.h"
 
 #include "boxcmd/channel_info_file.h"
@@ -62,21 +62,10 @@ protected:
         EnterItemMode(c(), function);
         ConnectSub::SetBoxBusy(c(), false);
         lab.frames();
-        c().placeholders.clear();
         started().clear();
     }
     bool itemOn(int function, int item) { return c().panel.ItemButtonOn[size_t(function)][size_t(item)]; }
     QStringList &started() { return lab.app.launcher->started; }
-    // The windows of the unbuilt subsystems shown or unloaded.
-    QStringList windows()
-    {
-        QStringList out;
-        for (const QString &call : c().placeholders.calls())
-            if (call.endsWith(QLatin1String("Form")))
-                out << call;
-        c().placeholders.clear();
-        return out;
-    }
     // The box-recorder window shown, by name; empty when none is.
     QString recorderWindow()
     {
@@ -129,8 +118,7 @@ TEST_F(GroupItems, EveryOffPathIsSafeForAnItemThatNeverRan)
 {
     const OffCase cases[] = {{3, exercise, 7}, {4, broadcast, 3}, {5, HandleFreeMusicButton, 3},
                              {10, HandleTranSysButton, 10}};
-    // (The recorder windows and the audio list are built: nothing of theirs
-    // is recorded, and none opens.)
+    // (Neither a recorder window nor the audio list opens.)
     for (size_t k = 0; k < std::size(cases); ++k) {
         const OffCase &test = cases[k];
         enter(test.function);
@@ -140,7 +128,6 @@ TEST_F(GroupItems, EveryOffPathIsSafeForAnItemThatNeverRan)
             test.handler(c(), item, false);
             EXPECT_FALSE(itemOn(test.function, item)) << test.function << " item " << item;
         }
-        EXPECT_EQ(windows(), QStringList()) << test.function;
         EXPECT_EQ(recorderWindow(), QString()) << test.function;
         EXPECT_FALSE(audioListShown());
         for (int seat = 1; seat <= 4; ++seat) {
@@ -246,12 +233,11 @@ TEST_F(GroupItems, ItemsThatOpenWindows)
     ModalAnswerer<MusicAdmForm> maintenance([](MusicAdmForm &form) { form.ExitButton()->click(); });
     HandleFreeMusicButton(c(), 3, true);
     EXPECT_EQ(maintenance.shown(), 1);
-    EXPECT_TRUE(windows().isEmpty());
     EXPECT_FALSE(itemOn(5, 3));
     EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     EXPECT_TRUE(itemOn(5, 2)) << "the audio list stays open";
     HandleFreeMusicButton(c(), 3, false);
-    EXPECT_TRUE(windows().isEmpty()) << "off is the mark only";
+    EXPECT_EQ(maintenance.shown(), 1) << "off is the mark only";
     EXPECT_TRUE(audioListShown());
     // The audio list's item off closes it.
     c().core.CurrentFunctionItem = 2;
@@ -301,14 +287,14 @@ TEST_F(GroupItems, InterpreterOneShotItemsShowTheirWindowAndEnd)
         MarkSourceButton(c(), 1, true);
         c().panel.MOutButtonOn = true;
         HandleTranSysButton(c(), test.item, true);
-        EXPECT_EQ(windows() + shown, QStringList{QLatin1String(test.window)});
+        EXPECT_EQ(shown, QStringList{QLatin1String(test.window)});
         shown.clear();
         EXPECT_FALSE(itemOn(10, test.item));
         EXPECT_EQ(c().core.CurrentFunctionItem, 0);
         EXPECT_EQ(c().panel.MusicButtonOn[1], !test.sourcesOff) << test.item;
         EXPECT_EQ(c().panel.MOutButtonOn, !test.sourcesOff) << test.item;
         HandleTranSysButton(c(), test.item, false);
-        EXPECT_TRUE(windows().isEmpty()) << "off does nothing more";
+        EXPECT_TRUE(shown.isEmpty()) << "off does nothing more";
     }
 }
 

@@ -30,7 +30,6 @@ protected:
         c().core.CurrentFunction = 9;
         EnterItemMode(c(), 9);
         lab.frames();
-        c().placeholders.clear();
     }
     Console &c() { return lab.console(); }
     bool itemOn(int item) { return c().panel.ItemButtonOn[9][size_t(item)]; }
@@ -57,18 +56,9 @@ TEST_F(MaterialItems, EachItemOpensItsWindowForTheBoxType)
     };
     for (const Case &k : cases) {
         c().options.OptBoxType = quint8(k.boxType);
-        c().placeholders.clear();
         c().core.CurrentFunctionItem = k.item;
         const QString opened = modalOpenedBy([&] { HandleStuffMakeButton(c(), k.item, true); });
-        const QStringList calls = c().placeholders.calls();
-        if (!*k.window) {
-            EXPECT_TRUE(calls.isEmpty()) << k.boxType << " " << k.item;
-            EXPECT_TRUE(opened.isEmpty()) << k.boxType << " " << k.item;
-        } else if (opened.isEmpty()) {
-            EXPECT_EQ(calls, QStringList{QLatin1String(k.window)}) << k.boxType << " " << k.item;
-        } else {
-            EXPECT_EQ(opened, QLatin1String(k.window)) << k.boxType << " " << k.item;
-        }
+        EXPECT_EQ(opened, QLatin1String(k.window)) << k.boxType << " " << k.item;
         EXPECT_FALSE(itemOn(k.item)) << k.item;
         EXPECT_EQ(c().core.CurrentFunctionItem, 0) << k.item;
     }
@@ -77,10 +67,8 @@ TEST_F(MaterialItems, EachItemOpensItsWindowForTheBoxType)
     EXPECT_FALSE(itemOn(10));
     EXPECT_EQ(c().core.CurrentFunctionItem, 0);
     // Off opens nothing.
-    c().placeholders.clear();
     for (int item = 2; item <= 10; ++item)
-        HandleStuffMakeButton(c(), item, false);
-    EXPECT_TRUE(c().placeholders.calls().isEmpty());
+        EXPECT_TRUE(modalOpenedBy([&] { HandleStuffMakeButton(c(), item, false); }).isEmpty()) << item;
 }
 
 TEST_F(MaterialItems, TheRecordingWindowStaysOpenUntilSwitchedOffOrTheFunctionIsLeft)
@@ -90,7 +78,6 @@ TEST_F(MaterialItems, TheRecordingWindowStaysOpenUntilSwitchedOffOrTheFunctionIs
     EXPECT_EQ(c().core.CurrentFunctionItem, 1);
     ASSERT_TRUE(c().recorders.StuffRecorder.Window);
     EXPECT_TRUE(c().recorders.StuffRecorder.Window->isVisible());
-    EXPECT_TRUE(c().placeholders.calls().isEmpty());
     EXPECT_TRUE(modalOpenedBy([&] { CloseItemMode(c(), 9); }).isEmpty()) << "leaving opens nothing";
     EXPECT_FALSE(itemOn(1));
     EXPECT_FALSE(c().recorders.StuffRecorder.Window) << "the window goes with its item";

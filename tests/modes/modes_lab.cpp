@@ -52,8 +52,6 @@ bool ModesLab::start(int seats, bool zylBoxes)
     // The start-up's frames are not what these tests look at.
     host.waitForFrames(1000, 300);
     host.clearFrames();
-    startupPlaceholders = c.placeholders.calls();
-    c.placeholders.clear();
     return true;
 }
 

@@ -31,7 +31,6 @@ public:
     Console &console() { return app.console(); }
     // Every frame the console wrote since the last call.
     std::vector<QByteArray> frames();
-    QStringList placeholderCalls() { return app.console().placeholders.calls(); }
 
     // The desk code printed at each seat (desk row, desk column); by
     // default one desk row with the seats in order. Empty parts: no code.
@@ -41,8 +40,6 @@ public:
 
     FakeHostUnit host;
     TestConsoleApp app;
-    // What the start-up reached of unbuilt operations.
-    QStringList startupPlaceholders;
 };
 
 // A frame as sent: letter, two two-digit arguments, CR.

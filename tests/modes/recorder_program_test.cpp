@@ -119,10 +119,8 @@ TEST_F(RecorderProgram, ARecorderThatEndsByItselfReleasesTheItem)
     press(2, 4, true);
     ASSERT_TRUE(logShows("started"));
     ASSERT_TRUE(c().panel.MusicButtonOn[2]) << "the control PC switched on for the recording";
-    // The earphone button's handler is not built yet: it is on as its click
-    // would have left it.
+    // The earphone feed on (set here, not through its button).
     c().panel.MOutButtonOn = true;
-    c().placeholders.clear();
     QFile quit(log + QStringLiteral(".quit"));
     ASSERT_TRUE(quit.open(QIODevice::WriteOnly));
     quit.close();

@@ -34,7 +34,6 @@ protected:
         c().core.CurrentFunction = 2;
         EnterItemMode(c(), 2);
         lab.frames();
-        c().placeholders.clear();
     }
     Console &c() { return lab.console(); }
     bool itemOn(int item) { return c().panel.ItemButtonOn[2][size_t(item)]; }

@@ -31,23 +31,6 @@
 
 namespace {
 
-// What every OK runs, from the tips of step 23 on, for a console whose
-// seat count, box count, language and content-PC cascade stay.
-QStringList tailCalls()
-{
-    return {};
-}
-
-QStringList layoutCalls()
-{
-    return {};
-}
-
-QStringList unchangedCalls()
-{
-    return tailCalls() + layoutCalls();
-}
-
 TEST(OptionOk, NothingChangedStillStoresLaysOutSavesAndRestartsEverything)
 {
     OptionsLab lab;
@@ -67,7 +50,6 @@ TEST(OptionOk, NothingChangedStillStoresLaysOutSavesAndRestartsEverything)
     EXPECT_EQ(c.results.OneStatisticsTop, -1);
     EXPECT_EQ(c.results.OneStatisticsLeft, -1);
 
-    EXPECT_EQ(lab.sequenceCalls(), unchangedCalls());
     // The status bar is back to the system settings' hint of the login level.
     EXPECT_EQ(c.mainwin.StatusPanelText[1],
               QStringLiteral("  ") + c.texts.value("MStr_DesignType") + c.texts.value("MStr_System"));
@@ -138,9 +120,6 @@ TEST_P(OptionOkBoxCount, TellsTheTeamModeAndResetsTheSeatFiles)
     ExpectSeatFilesSetAside(lab);
     for (int family : {1, 2, 3, 6, 99})
         EXPECT_GE(lab->panel.ItemFamilies[size_t(familyIndex(family))].HighestSlot, 0) << family;
-    QStringList expected;
-    expected << tailCalls() << layoutCalls();
-    EXPECT_EQ(lab.sequenceCalls(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OptionOkBoxCount,
@@ -175,9 +154,6 @@ TEST(OptionOk, ANewSeatCountRebuildsTheGridWithDefaultColoursInMemory)
     ASSERT_FALSE(lab.app.messages.isEmpty());
     EXPECT_EQ(lab.app.messages.first(), SeatSetupResetQuestion(c));
     EXPECT_FALSE(lab.app.messages.last().contains(QStringLiteral("ParFile"))) << "no list of paths afterwards";
-    QStringList expected;
-    expected << tailCalls() << layoutCalls();
-    EXPECT_EQ(lab.sequenceCalls(), expected);
     // The console moved onto the floating console, docked as the settings
     // page; the main window shows no console frame.
     EXPECT_EQ(c.mainwinState.HandBoxTag, QStringLiteral("*"));

@@ -35,7 +35,6 @@ OptionsLab::OptionsLab(const std::function<void(Console &)> &prepare)
     // after its first OK.
     SaveAdvanceOptions(c);
     c.mainwinState.SettingsLoginLevel = 1;
-    c.placeholders.clear();
     app.messages.clear();
 }
 
@@ -47,7 +46,6 @@ AdvanceOptionDialog &OptionsLab::open()
     AdvanceOptionDialog &opened = *dialog;
     dialog_ = std::move(dialog);
     dialog_->activate();
-    console().placeholders.clear();
     return opened;
 }
 
@@ -57,7 +55,6 @@ PartOptionDialog &OptionsLab::openPart()
     PartOptionDialog &opened = *dialog;
     dialog_ = std::move(dialog);
     dialog_->activate();
-    console().placeholders.clear();
     return opened;
 }
 
@@ -91,20 +88,6 @@ QByteArray OptionsLab::parFile(const char *name) const
 bool OptionsLab::parExists(const char *name) const
 {
     return QFile::exists(app.folder() + QStringLiteral("/ParFile/") + QLatin1String(name));
-}
-
-QStringList OptionsLab::sequenceCalls()
-{
-    static const QSet<QString> called = {
-        QStringLiteral("SetUsbConnectFrom"), QStringLiteral("UsbLinkOn"), QStringLiteral("SetUsbLinkOn"),
-        QStringLiteral("SendBoxUsbLink"),
-    };
-    QStringList calls;
-    for (const QString &call : app.console().placeholders.calls()) {
-        if (called.contains(call.section(QLatin1Char('('), 0, 0)))
-            calls << call;
-    }
-    return calls;
 }
 
 namespace {

@@ -14,7 +14,7 @@
 // A console started as the program starts it (TestConsoleApp), on an option
 // record the options dialog keeps as it is, for the OK sequence: the record
 // and the seats' settings files on disk, the login level 1, and the
-// placeholder log and messages emptied once the start-up is done.
+// messages emptied once the start-up is done.
 class OptionsLab {
 public:
     // prepare changes the options and tables before they are saved and
@@ -35,9 +35,6 @@ public:
 
     QByteArray parFile(const char *name) const;
     bool parExists(const char *name) const;
-    // The calls of the OK that reach operations of subsystems not built
-    // yet, in order, among those the sequence calls itself.
-    QStringList sequenceCalls();
 
     TestConsoleApp app;
     bool started = false;

@@ -22,18 +22,6 @@
 
 namespace {
 
-// From the tips of step 23 to the end, for a console whose seat count,
-// box count, language and content-PC cascade stay.
-QStringList restOfTheSequence()
-{
-    return {};
-}
-
-QStringList layOutAndRestart()
-{
-    return {};
-}
-
 TEST(PartOptionOk, NothingChangedStillStoresLaysOutAndSavesAndLeavesNoHistoryWindow)
 {
     OptionsLab lab([](Console &c) { c.options.OptHistory = false; });
@@ -51,7 +39,6 @@ TEST(PartOptionOk, NothingChangedStillStoresLaysOutAndSavesAndLeavesNoHistoryWin
     lab.openPart();
     lab.ok();
 
-    EXPECT_EQ(lab.sequenceCalls(), restOfTheSequence() + layOutAndRestart());
     for (int family : {2, 3, 6, 99})
         EXPECT_GE(c.panel.ItemFamilies[size_t(familyIndex(family))].HighestSlot, 0) << family;
     EXPECT_TRUE(c.panel.RecQualityTable[12].Enabled);
@@ -102,7 +89,6 @@ TEST(PartOptionOk, ANewSeatCountRebuildsTheGridAndKeepsTheColoursInUse)
     EXPECT_FALSE(c.seatmap.RedrawLock);
     ExpectSeatFilesSetAside(lab);
     EXPECT_TRUE(c.seats.BoxCodes[1].Voq1.isEmpty());
-    const QStringList calls = lab.sequenceCalls();
     // The colours are not applied again: the new cells' lines keep their
     // template's colour.
     EXPECT_EQ(c.seats.controls.at(SeatElement::U_Line_Out, 80).BorderColor,

@@ -60,7 +60,6 @@ protected:
         kelvo->clear();
         host.waitForFrames(1000, 300);
         host.clearFrames();
-        c().placeholders.clear();
     }
 
     // The press as the main window's handler makes it: routing busy and the

@@ -20,17 +20,11 @@ protected:
         t->options.OptBoxType = 5;
         t->options.OptPellar = true;
     }
-    // The operations of unbuilt neighbours reached (the terminal look-ups
-    // left out), then the voice control's calls, each in order.
+    // The voice control's calls, in order.
     QStringList talkCalls()
     {
         QStringList calls;
-        for (const QString &call : t->placeholders.calls())
-            if (!call.startsWith(QLatin1String("SeatIpAddress")))
-                calls << call;
-        t->placeholders.clear();
-        calls << *kelvo;
-        kelvo->clear();
+        calls.swap(*kelvo);
         return calls;
     }
     PanelConsole t;

@@ -80,8 +80,12 @@ const SenderCase SenderCases[] = {
      {}, studentsLoggedIn},
     // Byte 100 would name no box: a student on no seat sends nothing.
     {"LinkStudentOnNoSeat", [](Console &c) { SendBoxUsbLink(c, 1, 12, 0); }, {}},
-    {"LinkTheLastSeat", [](Console &c) { SendLastBoxUsbLink(c, 1); }, {"L\\xB4\\xB400"}, Frames{"L\\xB4\\xB4"}},
-    {"UnlinkTheLastSeat", [](Console &c) { SendLastBoxUsbLink(c, 2); }, {"l\\xB4\\xB400"}, Frames{"l\\xB4\\xB4"}},
+    // One seat's box, up to the last seat of the lab; none past it.
+    {"LinkTheLastSeat", [](Console &c) { SendSeatBoxUsbLink(c, 1, c.core.SeatCount); }, {"L\\xB4\\xB400"},
+     Frames{"L\\xB4\\xB4"}},
+    {"UnlinkTheLastSeat", [](Console &c) { SendSeatBoxUsbLink(c, 2, c.core.SeatCount); }, {"l\\xB4\\xB400"},
+     Frames{"l\\xB4\\xB4"}},
+    {"LinkNoSeatPastTheLab", [](Console &c) { SendSeatBoxUsbLink(c, 1, c.core.SeatCount + 1); }, {}},
 
     // Formatting.
     {"FormatTeacherBox", [](Console &c) { SendFormatBoxStorage(c, 81); }, {"t 81 00", "e\\x00A00"},

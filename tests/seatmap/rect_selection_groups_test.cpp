@@ -8,6 +8,7 @@
 #include "seat_map_fixture.h"
 #include "seatmap/help_queue.h"
 #include "seatmap/seat_table_ops.h"
+#include "support/modal_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -138,12 +139,11 @@ TEST_F(GroupSelection, AssigningTogglesThePickStateAndSkipsAssignedSeats)
     t->core.CurrentFunction = 4;
     t->modes.BroadcastAssigning = true;
     seats().GroupState[2].New = 2;
-    ApplySeatRect(console(), 1, 3);
+    EXPECT_EQ(modalOpenedBy([&] { ApplySeatRect(console(), 1, 3); }), QString())
+        << "the teacher's Enter opens the assignment dialog";
     EXPECT_EQ(seats().GroupState[1].New, 1);
     EXPECT_EQ(seats().GroupState[2].New, 2);
     EXPECT_EQ(seats().GroupState[3].New, 1);
-    EXPECT_FALSE(t->placeholders.called(QStringLiteral("ShowBgAssignForm")))
-        << "the teacher's Enter opens the assignment dialog";
     ApplySeatRect(console(), 1, 1);
     EXPECT_EQ(seats().GroupState[1].New, 0);
     EXPECT_EQ(fill(1), t->colors.SeatNormalColor);

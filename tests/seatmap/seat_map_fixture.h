@@ -69,7 +69,6 @@ struct SeatMapFixture {
     void clearLog()
     {
         t->seatmap.DisplayState.fill(NotDrawn);
-        t->placeholders.clear();
     }
     static constexpr int NotDrawn = -1;
 

@@ -37,7 +37,6 @@ protected:
             t->texts.set(QLatin1String(key), QLatin1String(key));
     }
     bool parFileExists(const char *name) { return QFileInfo::exists(t->parPath(QLatin1String(name))); }
-    bool placeholderCalled(const char *name) { return t->placeholders.called(QLatin1String(name)); }
     const SeatControl &at(SeatElement element, int seat) { return controls().at(element, seat); }
     // A box-code page with seat 1's A code box emptied: incomplete.
     void incompleteBoxCodePage()

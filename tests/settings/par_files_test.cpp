@@ -635,7 +635,6 @@ TEST(ParFiles, EditedChannelsLoseTheirSourceAfterTheBoxCodes)
     t->seatmap.ChannelSetupChanged = true;
     t->seatmap.ChannelCodeEdited[3] = true;
     t->options.OptSpeakerChannel = 3;
-    t->placeholders.clear();
     ASSERT_TRUE(SaveBoxCodes(t.console(), PageSaveForced));
     EXPECT_EQ(t->settings.ChannelSetup[3].Enabled, 0);
     EXPECT_EQ(t->options.OptSpeakerChannel, -1);

@@ -134,7 +134,7 @@ TEST(ProgramFolders, TeacherFoldersFromTheRowOrTheDefaults)
     // "Public" is looked up like any name; an empty name is not.
     row[2] = SettingsCell::text(QStringLiteral("Public"));
     SelectTeacherFolders(t.console(), QStringLiteral(""));
-    EXPECT_EQ(t->folders.ClassListFolder, t->folders.DefExportFolder2);
+    EXPECT_EQ(t->folders.ClassListFolder, t->folders.DefaultExportFolder);
     SetTeacherFolders(t.console(), QString());
     EXPECT_EQ(t->folders.ClassListFolder, c + QStringLiteral("/Saved/14"));
 }

@@ -39,7 +39,6 @@ TEST(UsbLinkCycleMounted, TwoBoxesAreFoundThroughTheMountedVolumesAndRead)
     MountedBoxDrives boxes(lab.host);
     boxes.addBox(1, 4, {{QStringLiteral("003.VOA"), "first box"}});
     boxes.addBox(2, 4, {{QStringLiteral("003.VOA"), "second box"}, {QStringLiteral("005.MP3"), "mp3"}});
-    c.placeholders.clear();
 
     ScriptedRun run(c);
     run.boxes = {1, 2};

@@ -32,7 +32,6 @@ protected:
         });
         ASSERT_EQ(lab.start(), StartupResult::Running);
         lab.framesWithin(100);
-        c().placeholders.clear();
         c().hostlink.Delays = LinkDelays{}; // the stored defaults
         // The lab has no seat places, so nothing numbers its seats: each
         // seat shows its own number, and a run links box n for student n.
