@@ -102,7 +102,6 @@ void ShowSeatOperLayout(Console &console, int seat, int state)
 {
     if (console.core.AppClosingFlag || !isSeatNumber(seat))
         return;
-    console.seatmap.DisplayState[seat] = state;
     colourSeatBackground(console, seat);
     ShowSeatFace(console, seat, state);
     console.boxcmd.peerLink.showSeatLinkState(console, seat);

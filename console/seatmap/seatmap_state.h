@@ -70,8 +70,6 @@ struct SeatMapState : SeatAreas {
     // The calling faces turn their icon white.
     bool CallWhiteFlag = true;
     FirstHelpMarkerState FirstHelpMarker;
-    // The display state each seat was last drawn in (0 not drawn yet).
-    PerSeat<int> DisplayState{};
 
     // Divider lines between seats (SiteLineColor.Par) and the colour the
     // divider buttons give to a line they switch on.

@@ -10,6 +10,8 @@
 #include "seatmap/help_queue.h"
 #include "seatmap/seatmap_state.h"
 
+#include "support/seat_faces_seen.h"
+
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -117,12 +119,11 @@ TEST_F(EnterUndo, UndoRedrawsOnlyInTheFunctionsWithSeatViews)
     for (int function : {0, 2, 3, 4, 5, 6, 1, 7, 8, 9, 10, 11, SystemSettingsFunction}) {
         c.core.CurrentFunction = function;
         c.seats.controls.edit(SeatElement::BackColorShap, 12).BackColor = c.colors.SelectColor;
-        c.seatmap.DisplayState.fill(-1);
+        MarkSeatFacesUndrawn(c);
         arm();
         UndoButton_Click(c);
         EXPECT_EQ(fill(12), Normal) << function;
-        const bool redrawn = c.seatmap.DisplayState[12] != -1;
-        EXPECT_EQ(redrawn, function <= 6 && function != 1) << function;
+        EXPECT_EQ(SeatFaceDrawn(c, 12), function <= 6 && function != 1) << function;
     }
 }
 

@@ -25,6 +25,7 @@
 #include "usbxfer/submit_work_form.h"
 
 #include "support/modal_answerer.h"
+#include "support/seat_faces_seen.h"
 
 #include <gtest/gtest.h>
 
@@ -59,9 +60,9 @@ protected:
             return console().panel.SystemButtonOn[size_t(item)];
         return console().panel.ItemButtonOn[size_t(family)][size_t(item)];
     }
-    // Redrawn since the last clear: every seat's display state is set again.
-    void clearDrawn() { console().seatmap.DisplayState.fill(-1); }
-    bool redrawn() { return console().seatmap.DisplayState[1] != -1; }
+    // Redrawn since the mark: seat 1 shows a face again.
+    void clearDrawn() { MarkSeatFacesUndrawn(console()); }
+    bool redrawn() { return SeatFaceDrawn(console(), 1); }
     QStringList windowsOpened()
     {
         QStringList out;

@@ -13,7 +13,6 @@
 #include "modes/item_dialogs.h"
 #include "modes/modes_state.h"
 #include "panel/console_panel_view.h"
-#include "seatmap/seatmap_state.h"
 #include "support/modal_answerer.h"
 #include "support/panel_input.h"
 #include "support/qt_printers.h"
@@ -98,7 +97,7 @@ TEST_F(MonitoringItems, OneStudentIsMonitoredAtOnceWithoutDialogOrTimer)
     EXPECT_TRUE(on(1));
     EXPECT_EQ(c().modes.SpyCycle[1], 3);
     EXPECT_EQ(c().modes.SpyCycle[2], 3);
-    EXPECT_EQ(c().seatmap.DisplayState[3] != 0, true);
+    EXPECT_TRUE(c().seats.controls.isShown(SeatElement::ScreenSpyImage, 3)) << "the seat map marks the monitored seat";
 
     // The teacher pauses on the panel: items 3 and 4 are drawn and take
     // clicks; only the pause's end starts the timer, and they go again.

@@ -193,11 +193,13 @@ TEST_F(RectSelection, TeachingItemsRefuseWhatTheyCannotDo)
 TEST_F(RectSelection, TeachingScreenItemSkipsSeatsUnderRemoteControl)
 {
     function(2, 1);
+    LoadTuitionIcons(console());
     seats().SeatInfo[2].RemoteControl = true;
     SelectRectTeaching(console(), SeatRangeToRect(console(), 1, 3));
     EXPECT_EQ(tag(1), QStringLiteral("*"));
     EXPECT_TRUE(tag(2).isEmpty());
-    EXPECT_FALSE(drawn().contains(QStringLiteral("ShowSeatOperLayout(2,1)")));
+    EXPECT_FALSE(drawn().filter(QStringLiteral("seat 1 ")).isEmpty());
+    EXPECT_TRUE(drawn().filter(QStringLiteral("seat 2 ")).isEmpty());
 }
 
 TEST_F(RectSelection, TeachingCassetteItemTogglesOnlyOnTheFirstTab)
@@ -209,7 +211,7 @@ TEST_F(RectSelection, TeachingCassetteItemTogglesOnlyOnTheFirstTab)
     EXPECT_FALSE(seats().PendingTalk[4].New);
     EXPECT_EQ(tag(4), QStringLiteral("*"));
     EXPECT_EQ(fill(4), t->colors.SeatNormalColor);
-    EXPECT_FALSE(drawn().filter(QStringLiteral("(4,")).isEmpty());
+    EXPECT_FALSE(drawn().filter(QStringLiteral("seat 4 ")).isEmpty());
 }
 
 TEST_F(RectSelection, TeachingRemoteControlMovesToTheNewSeatAndTheTalkFollows)

@@ -97,7 +97,7 @@ TEST_F(SeatColors, F8SwitchesTheLabelModeAndRemembersItForTheTeacher)
     EXPECT_EQ(seatmap().ShowLocateCodeFlag, 1);
     EXPECT_EQ(t->core.Teachers[4][23].toNumber(), 1);
     EXPECT_EQ(drawn().size(), 64) << "the switch redraws every seat";
-    clearLog();
+    markUndrawn();
     ToggleSeatLabelMode(console());
     EXPECT_EQ(seatmap().ShowLocateCodeFlag, 0);
     EXPECT_EQ(t->core.Teachers[4][23].toNumber(), 0);
@@ -112,6 +112,7 @@ TEST_F(SeatColors, F8RefusedWhileASeatLocateCodeIsIncomplete)
         shown.append(request.text + QLatin1Char('|') + request.caption + QLatin1Char('|') + QString::number(request.style));
         return int(MsgOk);
     };
+    activateAll();
     seats().SeatLocate[9].Col = QStringLiteral("?");
     ToggleSeatLabelMode(console());
     EXPECT_EQ(shown, QStringList{QStringLiteral("not complete|Information|64")});

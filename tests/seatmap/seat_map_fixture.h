@@ -5,6 +5,7 @@
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seatmap_state.h"
+#include "support/seat_faces_seen.h"
 #include "support/test_console.h"
 
 #include <QStringList>
@@ -28,7 +29,7 @@ struct SeatMapFixture {
         for (int seat = 1; seat <= 80; ++seat)
             c.seats.BoxCodes[seat].Voq1 = QString::number(seat);
         c.texts.set(QStringLiteral("MStr_Message"), QStringLiteral("Information"));
-        clearLog();
+        markUndrawn();
     }
 
     Console &console() { return t.console(); }
@@ -54,23 +55,22 @@ struct SeatMapFixture {
             activate({seat});
     }
 
-    // The seats drawn since the last clearLog(), as "ShowSeatOperLayout(seat,state)"
-    // in seat order.
+    // The seats a face was drawn on since the last markUndrawn(), as
+    // "seat N shows S" in seat order: S the display state whose face the
+    // seat shows ("a|b" where several states draw that face).
     QStringList drawn()
     {
         QStringList seats;
-        for (int seat = 1; seat <= 80; ++seat) {
-            const int state = t->seatmap.DisplayState[seat];
-            if (state != NotDrawn)
-                seats << QStringLiteral("ShowSeatOperLayout(%1,%2)").arg(seat).arg(state);
+        for (int seat = 1; seat <= MaxSeats; ++seat) {
+            QStringList states;
+            for (int state : SeatFaceStates(t.console(), seat))
+                states << QString::number(state);
+            if (!states.isEmpty())
+                seats << QStringLiteral("seat %1 shows %2").arg(seat).arg(states.join(u'|'));
         }
         return seats;
     }
-    void clearLog()
-    {
-        t->seatmap.DisplayState.fill(NotDrawn);
-    }
-    static constexpr int NotDrawn = -1;
+    void markUndrawn() { MarkSeatFacesUndrawn(t.console()); }
 
     qint32 fill(int seat) { return t->seats.controls.at(SeatElement::BackColorShap, seat).BackColor; }
     QString tag(int seat) { return t->seats.controls.at(SeatElement::BackColorShap, seat).Tag; }

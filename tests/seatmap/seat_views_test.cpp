@@ -160,17 +160,17 @@ TEST_F(SeatViews, RefreshDispatchesByFunctionAndItem)
     };
     for (const Case c : {Case{1, 2, 0}, Case{99, 1, 0}, Case{99, 8, 0}, Case{7, 0, 0}, Case{2, 0, 64},
                          Case{0, 3, 64}, Case{1, 1, 64}}) {
-        clearLog();
+        markUndrawn();
         RefreshSeatMap(console(), c.group, c.item);
         EXPECT_EQ(drawn().size(), c.drawnSeats) << c.group << "/" << c.item;
     }
-    clearLog();
+    markUndrawn();
     RefreshSeatMap(console(), 1, 1);
-    EXPECT_EQ(drawn().first(), QStringLiteral("ShowSeatOperLayout(1,29)"));
+    EXPECT_EQ(drawn().value(0), QStringLiteral("seat 1 shows 29"));
 
     t->modes.ItemModeClosing = true;
+    markUndrawn();
     const quint64 before = controls().revision();
-    clearLog();
     RefreshSeatMap(console(), 2, 0);
     EXPECT_TRUE(drawn().isEmpty());
     EXPECT_EQ(controls().revision(), before) << "nothing at all is touched";
@@ -183,18 +183,18 @@ TEST_F(SeatViews, OneSeatOrAllAndTheUndoButtonForcesThePendingCopies)
     SeatTableToPending(console());
     seats().PendingTalk[12].New = true;
     DrawSeatsTuition(console(), 12, false);
-    EXPECT_EQ(drawn(), QStringList{QStringLiteral("ShowSeatOperLayout(12,1)")});
-    clearLog();
+    EXPECT_EQ(drawn(), QStringList{QStringLiteral("seat 12 shows 1")});
+    markUndrawn();
     t->mainwin.UndoButtonEnabled = true;
     DrawSeatsTuition(console(), 12, false);
-    EXPECT_EQ(drawn(), QStringList{QStringLiteral("ShowSeatOperLayout(12,2)")});
-    clearLog();
+    EXPECT_EQ(drawn(), QStringList{QStringLiteral("seat 12 shows 2")});
+    markUndrawn();
     seats().SeatInfo[70].Active = true;
     DrawSeatsTuition(console(), 70, false);
     EXPECT_TRUE(drawn().isEmpty()) << "a seat above the seat count is not drawn";
     DrawSeatsTuition(console(), 0, false);
     EXPECT_EQ(drawn().size(), 64);
-    EXPECT_EQ(drawn().last(), QStringLiteral("ShowSeatOperLayout(64,1)"));
+    EXPECT_EQ(drawn().value(63), QStringLiteral("seat 64 shows 1"));
 }
 
 TEST_F(SeatViews, ViewsHideTheFaceControlsBeforeDrawingAndNothingWithoutTheirIcons)
@@ -231,9 +231,9 @@ TEST_F(SeatViews, IdleViewPaintsIneligibleSeatsNormalAndMarksTheMonitoredSeat)
     DrawSeatsIdle(console(), 0, false);
     EXPECT_EQ(fill(2), t->colors.SeatNormalColor);
     EXPECT_EQ(fill(3), t->colors.SeatNormalColor);
-    EXPECT_FALSE(drawn().contains(QStringLiteral("ShowSeatOperLayout(2,1)")));
-    EXPECT_FALSE(drawn().contains(QStringLiteral("ShowSeatOperLayout(3,1)")));
-    EXPECT_TRUE(drawn().contains(QStringLiteral("ShowSeatOperLayout(9,86)")));
+    EXPECT_TRUE(drawn().filter(QStringLiteral("seat 2 ")).isEmpty());
+    EXPECT_TRUE(drawn().filter(QStringLiteral("seat 3 ")).isEmpty());
+    EXPECT_TRUE(drawn().contains(QStringLiteral("seat 9 shows 86")));
 }
 
 TEST_F(SeatViews, IdleViewShowsTheBoxCallHintOnlyOutsideTheSettings)
@@ -261,8 +261,8 @@ TEST_F(SeatViews, TeachingFromTheTableGreysUnselectedSeats)
     EXPECT_EQ(fill(6), 0xCDD5DA);
     EXPECT_EQ(tag(6), QStringLiteral("*"));
     EXPECT_EQ(fill(7), 0xCDD5DA);
-    EXPECT_TRUE(drawn().contains(QStringLiteral("ShowSeatOperLayout(6,5)")));
-    EXPECT_TRUE(drawn().contains(QStringLiteral("ShowSeatOperLayout(7,51)")));
+    EXPECT_TRUE(drawn().contains(QStringLiteral("seat 6 shows 5")));
+    EXPECT_TRUE(drawn().contains(QStringLiteral("seat 7 shows 51")));
 
     controls().edit(SeatElement::BackColorShap, 8).BackColor = 0x111111;
     seats().SeatInfo[8].Selected = false;
@@ -311,8 +311,8 @@ TEST_F(SeatViews, InterpreterViewDrawsBoothSeatsAndColoursThemAfterwards)
     seats().SeatInfo[6].Active = false;
     t->settings.SeatBoothTable[6] = 1;
     DrawSeatsTranSys(console(), 0, false);
-    EXPECT_TRUE(drawn().contains(QStringLiteral("ShowSeatOperLayout(4,65)")));
-    EXPECT_TRUE(drawn().contains(QStringLiteral("ShowSeatOperLayout(5,8)")));
-    EXPECT_EQ(drawn().filter(QStringLiteral("(6,")).size(), 0);
+    EXPECT_TRUE(drawn().contains(QStringLiteral("seat 4 shows 65")));
+    EXPECT_TRUE(drawn().contains(QStringLiteral("seat 5 shows 8")));
+    EXPECT_EQ(drawn().filter(QStringLiteral("seat 6 ")).size(), 0);
     EXPECT_EQ(fill(4), 0x00AA00);
 }

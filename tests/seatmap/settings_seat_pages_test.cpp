@@ -45,7 +45,6 @@ protected:
         DrawBoxCodePage(console());
         controls().edit(SeatElement::A_CodeText1, 1).Caption.clear();
         seatmap().ChangedSettingsPage = 1;
-        clearLog();
     }
     int answer = MsgOk;
     QStringList asked;
@@ -63,7 +62,6 @@ TEST_F(SettingsPages, InvalidBoxCodePageOkStaysCancelLeavesUnsavedAndReloads)
     EXPECT_FALSE(parFileExists(BoxCodeFile));
     EXPECT_EQ(seats().BoxCodes[2].Voq1, QStringLiteral("2")) << "the tables stay as edited";
 
-    clearLog();
     answer = MsgCancel;
     EXPECT_TRUE(ConfirmSettingsPage(console()));
     EXPECT_EQ(seatmap().ChangedSettingsPage, 0);
