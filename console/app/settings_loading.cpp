@@ -21,20 +21,3 @@ void LoadSettingsTables(Console &console)
     LoadSelfDefBlockTeam(console);
     LoadTeacherInfo(console);
 }
-
-void LoadAllSettingsFiles(Console &console)
-{
-    LoadBoxIP(console);
-    LoadSysFileBackupInfo(console);
-    LoadSiteLineColor(console);
-    LoadChannelInfo(console);
-    LoadVideoComb(console);
-    LoadSettingsTables(console);
-    LoadNetwork(console);
-    LoadHubPos(console);
-    LoadMusicComb(console);
-    LoadMusicMake(console);
-    LoadSegAdm(console);
-    LoadMoveCcdPos(console, console.core.CurrentTeacher);
-    LoadProtocol(console);
-}

@@ -103,13 +103,8 @@ void ShutDownConsole(Console &console)
     CloseHostLink(console);
     ClearChannelMarkCopy(console);
 
-    for (void (*unload)(Console &) :
-         {UnloadSeatGrid, UnloadBoxCallPanel, UnloadBoxCodePanel, UnloadConnectPanel, UnloadDividerPanel,
-          UnloadDeskCodePanel, UnloadPcNoPanel, UnloadSeatBackShapes, UnloadSeatFacePanel, UnloadTuitionIcons,
-          UnloadExerciseIcons, UnloadBroadcastIcons, UnloadFreeMusicIcons, UnloadExamIcons, UnloadQaIcons,
-          UnloadCallIcons, UnloadVideoChannelPanel, UnloadBoothPanel, UnloadBoothCodePanel, UnloadTranSysIcons,
-          UnloadHubPanel, UnloadIpPanel})
-        unload(console);
+    UnloadSeatGrid(console);
+    UnloadAllControlSets(console);
 
     console.hostlink.HistoryWindowMayClose = true;
     for (void (*unload)(Console &) :

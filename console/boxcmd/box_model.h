@@ -35,5 +35,3 @@ constexpr std::optional<BoxColumn> columnFor(int boxType, bool pellar)
     default: return std::nullopt;
     }
 }
-
-const char *boxModelName(BoxModel model);

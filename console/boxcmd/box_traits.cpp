@@ -2,20 +2,6 @@
 
 #include "core/console.h"
 
-const char *boxModelName(BoxModel model)
-{
-    switch (model) {
-    case BoxModel::None: return "-";
-    case BoxModel::KA: return "KA";
-    case BoxModel::KB: return "KB";
-    case BoxModel::KC: return "KC";
-    case BoxModel::KD: return "KD";
-    case BoxModel::Card: return "Card";
-    case BoxModel::Soft: return "Soft";
-    }
-    return "?";
-}
-
 BoxTraits boxTraits(const Console &console, BoxModel model)
 {
     const AdvanceOptions &o = console.options;

@@ -50,6 +50,5 @@ void HandleStudentLoginReply(Console &c, const HostReply &r)
     row.SeatText = qint16(student);
     row.StudentNo = qint16(student);
     c.classes.Presence[r.seat] = {5, 1};
-    ShowSeatCallMark(c, r.seat, ReplyTip(c.texts.value("MStr_Attend")));
-    ShowSeatCallLayout(c, r.seat, true);
+    ShowSeatCheckIn(c, r.seat);
 }

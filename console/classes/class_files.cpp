@@ -84,11 +84,6 @@ bool WriteClassFile(Console &console, const QString &teacher, const QString &cla
     });
 }
 
-bool SaveClassList(Console &console, const QString &teacher, const QString &className)
-{
-    return WriteClassFile(console, teacher, className, console.classes.Students);
-}
-
 void DeleteClassFile(Console &console, const QString &teacher, const QString &className)
 {
     const QString path = ClassListPath(console, teacher, className);

@@ -53,11 +53,9 @@ void UnloadClassForm(Console &console);
 void ShowCallingExitForm(Console &console);
 // The help-request switch with the help-queue clear; the same with the
 // roll-call paging switch and the attendance clear on a second tab (opened
-// instead when instant roll call and student PCs are both on); the paging
-// switch on its own. Each modal.
+// instead when instant roll call and student PCs are both on). Each modal.
 void ShowBoxHelpForm(Console &console);
 void ShowHelpCallForm(Console &console);
-void ShowPublicCallForm(Console &console);
 // The teacher editor, modeless (raised when open already), and its unload
 // at shutdown (TeacherInfo.Par saved when changed).
 void ShowTeacherForm(Console &console);

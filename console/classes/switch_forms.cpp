@@ -198,9 +198,3 @@ void ShowHelpCallForm(Console &console)
     HelpCallForm form(console);
     form.exec();
 }
-
-void ShowPublicCallForm(Console &console)
-{
-    PublicCallForm form(console);
-    form.exec();
-}

@@ -49,7 +49,8 @@ private:
 };
 
 // The roll-call paging switch and the attendance clear. Its OK button
-// answers Esc as well.
+// answers Esc as well. No button of the consoles opens it: the paging
+// switch the teacher reaches is the second tab of HelpCallForm.
 class PublicCallForm : public SwitchForm {
     Q_OBJECT
 public:

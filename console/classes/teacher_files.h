@@ -16,11 +16,10 @@ bool SaveTeacherInfo(Console &console);
 // A class roster "<class>.Class" in the teacher's class folder (or "Public"
 // without a teacher): seats 1..SeatCount, four strings each. Names that
 // would leave the class folder are refused: the load then only clears, the
-// save writes nothing and returns false.
+// write writes nothing and returns false. The load fills the console's
+// roster; the roster window reads and writes its own copy.
 void LoadClassList(Console &console, const QString &teacher, const QString &className,
                    bool clearOnly);
-bool SaveClassList(Console &console, const QString &teacher, const QString &className);
-// The same for a roster of the caller's (the roster window's own copy).
 void ReadClassFile(Console &console, const QString &teacher, const QString &className, Roster &roster);
 bool WriteClassFile(Console &console, const QString &teacher, const QString &className, const Roster &roster);
 // Removes a class file for good; a missing file is passed over.

@@ -77,13 +77,14 @@ void FileCopyForm::showEvent(QShowEvent *event)
     QTimer::singleShot(0, this, &FileCopyForm::runCopy);
 }
 
+void FileCopyForm::copyEnded()
+{
+    hide();
+}
+
 void FileCopyForm::runCopy()
 {
-    QCoreApplication::processEvents();
-    const bool copied = CopyFolderTree(console_, request_, this);
-    hide();
-    QCoreApplication::processEvents();
-    ReportCopyOutcome(console_, request_, copied);
+    RunCopyWindowCopy(console_, request_, this);
     closingByProgram_ = true;
     done(request_.CopyResult ? Accepted : Rejected);
 }

@@ -22,6 +22,7 @@ public:
     void setProgress(int percent) override;
     void setPathText(const QString &text) override;
     void setFileText(const QString &text) override;
+    void copyEnded() override;
 
 protected:
     void showEvent(QShowEvent *event) override;

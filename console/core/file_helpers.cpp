@@ -102,20 +102,6 @@ QString MakeReportFileName(const Console &console, int kind, const QDateTime &no
     }
 }
 
-bool DeleteFileCheckInUse(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.exists() || info.isDir())
-        return false;
-    // The read-only attribute is the owner's missing write permission.
-    if (!(info.permissions() & QFileDevice::WriteOwner))
-        return true;
-    QFile file(path);
-    if (file.remove())
-        return false;
-    return file.error() == QFileDevice::RemoveError && !QFileInfo(info.absolutePath()).isWritable();
-}
-
 void ShellDeleteFile(const QString &path, bool toRecycleBin)
 {
     if (!QFileInfo(path).isFile())
@@ -213,19 +199,6 @@ qint64 GetFileSizeBytes(const QString &path)
 bool MatchesLikePattern(const QString &name, const QString &pattern)
 {
     return matchAt(name.toUpper(), 0, pattern.toUpper(), 0);
-}
-
-bool FolderHasFile(const QString &folder, const QString &pattern)
-{
-    const QDir dir(folder);
-    if (!dir.exists())
-        return false;
-    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : files) {
-        if (MatchesLikePattern(name, pattern))
-            return true;
-    }
-    return false;
 }
 
 void SplitFileNameAtDot(const QString &name, QString &base, QString &extension)

@@ -14,10 +14,6 @@ class Console;
 QString MakeReportFileName(const Console &console, int kind, const QDateTime &now,
                            const QString &chartPart = QString());
 
-// True when the file exists but cannot be deleted because it is in use or
-// read-only (the exporters then write nothing); False when it was deleted,
-// did not exist or failed for another reason.
-bool DeleteFileCheckInUse(const QString &path);
 // Deletes the file for good (or into the trash) when it exists; read-only
 // files included. Nothing happens for a missing file.
 void ShellDeleteFile(const QString &path, bool toRecycleBin = false);
@@ -37,9 +33,8 @@ void MakeFileWritable(const QString &path);
 bool TruncateFile(Console &console, const QString &path);
 // Size in bytes; -1 when the file cannot be opened.
 qint64 GetFileSizeBytes(const QString &path);
-// True when a file directly in the folder matches the pattern (upper case;
-// "*", "?", "#" a digit, "[list]" and "[!list]").
-bool FolderHasFile(const QString &folder, const QString &pattern);
+// True when the name matches the pattern (upper case; "*", "?", "#" a
+// digit, "[list]" and "[!list]").
 bool MatchesLikePattern(const QString &name, const QString &pattern);
 
 // "a.b.c" gives base "a" and extension "bc": every dot is dropped.

@@ -200,6 +200,8 @@ bool RunCopyWindowCopy(Console &console, CopyRequest &request, CopyProgressView 
 {
     QCoreApplication::processEvents();
     const bool copied = CopyFolderTree(console, request, view);
+    if (view)
+        view->copyEnded();
     QCoreApplication::processEvents();
     return ReportCopyOutcome(console, request, copied);
 }

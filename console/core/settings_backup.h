@@ -44,6 +44,8 @@ public:
     virtual void setProgress(int percent) = 0;
     virtual void setPathText(const QString &text) = 0;
     virtual void setFileText(const QString &text) = 0;
+    // The copy has ended and its message follows: the window steps aside.
+    virtual void copyEnded() {}
 };
 
 // Copies the source folder (sub-folders first, when asked) into the
@@ -56,8 +58,8 @@ bool CopyFolderTree(Console &console, CopyRequest &request, CopyProgressView *vi
 // The message after a copy (done, or the error's), and CopyResult.
 bool ReportCopyOutcome(Console &console, CopyRequest &request, bool copied);
 
-// What the copy window does once shown: the copy, then its message.
-// Returns and stores CopyResult.
+// What the copy window does once shown: the copy, the view told that it
+// ended, then the copy's message. Returns and stores CopyResult.
 bool RunCopyWindowCopy(Console &console, CopyRequest &request, CopyProgressView *view);
 
 // Opens the copy window for the request (it shows a progress bar; no clip

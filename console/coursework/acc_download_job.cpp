@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "core/file_helpers.h"
+#include "coursework/acc_segments.h"
 #include "coursework/coursework_audio.h"
 #include "coursework/coursework_state.h"
 #include "hostlink/command_frame.h"
@@ -97,16 +98,6 @@ std::optional<QString> AccJobLine(const Console &console, int rowNo, int pass, b
     return line + QStringLiteral("  ") + QString::number(row.FilesCopied).rightJustified(2) + QStringLiteral(" OK");
 }
 
-QStringList AccJobLines(const Console &console, int pass, bool skipUnanswered)
-{
-    QStringList lines;
-    for (int n = 0; n < LoadSeatRows; ++n) {
-        if (const auto line = AccJobLine(console, n, pass, skipUnanswered))
-            lines << *line;
-    }
-    return lines;
-}
-
 QString AccAdditionRefusal(const Console &console, const ScriptAddition &addition)
 {
     if (addition.segment < 1 || addition.segment > MaterialSegments)
@@ -117,8 +108,7 @@ QString AccAdditionRefusal(const Console &console, const ScriptAddition &additio
     extension = extension.toUpper();
     if (extension != QLatin1String("MP3") && extension != QLatin1String("WAV"))
         return QStringLiteral("MStr_AcceptWavMp3Kind");
-    const QString mat = QFileInfo(console.folders.drives.toLocalPath(addition.sourcePath)).dir().filePath(base + QStringLiteral(".MAT"));
-    if (!QFileInfo(mat).isFile())
+    if (!QFileInfo(AccSegmentFilePath(console.folders.drives.toLocalPath(addition.sourcePath))).isFile())
         return QStringLiteral("MStr_AB_MarkerFileNoFound");
     return {};
 }

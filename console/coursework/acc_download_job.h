@@ -37,8 +37,6 @@ int AccFileLineNumber(const QString &line);
 // without a box, or an unanswered one when skipUnanswered; an unanswered
 // box shows "busy" up to the last retry pass, then " ?".
 std::optional<QString> AccJobLine(const Console &console, int row, int pass, bool skipUnanswered);
-// The lines of rows 0..80 in that order.
-QStringList AccJobLines(const Console &console, int pass, bool skipUnanswered);
 
 // Why Add refuses a file (a text variable), or empty: no segment chosen,
 // no MP3 or WAV file, or no segment file beside it.

@@ -19,7 +19,7 @@ void AccSetupSession::close(const QString &drive, const QString &folder, const Q
     AudioFileSession::close();
     // The segments that stand go beside the chosen file; with no file
     // chosen there is nothing to write beside.
-    if (!segmentFileBase_.isEmpty())
+    if (!segmentFile_.isEmpty())
         SaveAccSegmentFile(console_, segmentFilePath());
 }
 
@@ -27,18 +27,14 @@ AccSetupSession::FileChoice AccSetupSession::chooseFile(const QString &path)
 {
     // Points set on the file in hand are kept beside it before another is
     // taken up; the table stays as it is for the next.
-    if (edited_ && !segmentFileBase_.isEmpty())
+    if (edited_ && !segmentFile_.isEmpty())
         SaveAccSegmentFile(console_, segmentFilePath());
     edited_ = false;
-    segmentFileBase_.clear();
+    segmentFile_.clear();
     const FileChoice choice = AudioFileSession::chooseFile(path);
     if (choice == FileChoice::NotPlayable || choice == FileChoice::Unreadable)
         return FileChoice::NotPlayable;
-    const QFileInfo info(path);
-    QString base;
-    QString extension;
-    SplitFileNameAtDot(info.fileName(), base, extension);
-    segmentFileBase_ = info.path() + u'/' + base;
+    segmentFile_ = AccSegmentFilePath(path);
     return choice;
 }
 
@@ -71,5 +67,5 @@ void AccSetupSession::clearSegments()
 
 QString AccSetupSession::segmentFilePath() const
 {
-    return segmentFileBase_.isEmpty() ? QString() : segmentFileBase_ + QStringLiteral(".MAT");
+    return segmentFile_;
 }

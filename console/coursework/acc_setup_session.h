@@ -38,8 +38,8 @@ public:
 
 private:
     Console &console_;
-    // The chosen audio's folder and name up to its first dot.
-    QString segmentFileBase_;
+    // The segment file beside the chosen audio.
+    QString segmentFile_;
     // A, B or Clear since the file was chosen: its segment file is written
     // before another file is chosen.
     bool edited_ = false;

@@ -68,20 +68,6 @@ int CountRightAnswers(const Console &console, int student)
     return right;
 }
 
-int StudentScore(const Console &console, int student)
-{
-    const int questions = collectedQuestions(console);
-    int right = 0, points = 0;
-    for (int q = 1; q <= questions; ++q) {
-        if (!IsAnswerRight(console, student, q))
-            continue;
-        ++right;
-        if (console.exam.ExamScoringMode != 1)
-            points += GetQuestionPoints(console, q);
-    }
-    return scoreOf(console, right, points);
-}
-
 ExamScoreTable::ExamScoreTable(const Console &console)
     : questions_(collectedQuestions(console)), flags_(size_t(MaxSeats * questions_), 0)
 {

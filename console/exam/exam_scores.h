@@ -19,17 +19,15 @@ class Console;
 bool IsAnswerRight(const Console &console, int student, int question);
 // Right answers over questions 1 to ExamQuestionsCollected.
 int CountRightAnswers(const Console &console, int student);
-// The score by the exam's scoring rule: equal points shared by the
-// collected questions, or the points of the right questions by range,
-// never above the full score.
-int StudentScore(const Console &console, int student);
 
 // Every answer of students 1 to MaxSeats to questions 1 to
 // ExamQuestionsCollected scored once: whether it was given (not blank) and
 // whether it is right, and per student the right answers, the score and
 // whether any answer was given. A window that shows or exports many
 // answers reads them here rather than scoring each answer again; the
-// figures are those of the functions above.
+// figures are those of the functions above. A score follows the exam's
+// scoring rule: equal points shared by the collected questions, or the
+// points of the right questions by range, never above the full score.
 class ExamScoreTable {
 public:
     explicit ExamScoreTable(const Console &console);

@@ -7,6 +7,7 @@
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
 #include "modes/rect_selection_steps.h"
+#include "panel/button_panel.h"
 #include "panel/panel_state.h"
 #include "seatfaces/seat_views.h"
 #include "seatmap/mode_flags.h"
@@ -84,26 +85,6 @@ bool takesPart(const Console &console, int seat)
     return passesAttendance(console, seat) && console.seats.SeatInfo[seat].Active && !isExcludedBooth(console, seat);
 }
 
-bool exerciseSpyOn(const Console &console)
-{
-    return itemButtonOn(console, 3, 3);
-}
-
-bool exerciseJoinOn(const Console &console)
-{
-    return itemButtonOn(console, 3, 4);
-}
-
-bool netPhoneSpyOn(const Console &console)
-{
-    return itemButtonOn(console, 8, 1);
-}
-
-bool netPhoneJoinOn(const Console &console)
-{
-    return itemButtonOn(console, 8, 2);
-}
-
 } // namespace
 
 void SelectRectExercise(Console &console, const SeatBlock &dragged)
@@ -121,14 +102,14 @@ void SelectRectExercise(Console &console, const SeatBlock &dragged)
     const bool picking = modes.ExerciseAssigning;
     const bool freeBlock = modes.BlockTeamsActive || picking;
     if (!freeBlock) {
-        if (!exerciseJoinOn(console) && !exerciseSpyOn(console)) {
+        if (!IsExerciseJoinOn(console) && !IsExerciseSpyOn(console)) {
             refusalKey(console, "MStr_PleaseSelectOperFunction");
             return;
         }
         const int s = dragged.firstSeat(console.core.GridCols);
         if (!seats.SeatInfo[s].Active || isExcludedBooth(console, s) || !seats.PendingSelect[s].New)
             return;
-        mode = exerciseSpyOn(console) ? GroupMode::ListenIn : GroupMode::Join;
+        mode = IsExerciseSpyOn(console) ? GroupMode::ListenIn : GroupMode::Join;
         team = seats.SeatInfo[s].TeamNo;
         // A corner seat without a team stands for no team: selecting every
         // seat without one would make them a team of their own.
@@ -252,15 +233,15 @@ void SelectRectBroadcast(Console &console, const SeatBlock &dragged, int startSe
 void SelectRectNetPhone(Console &console, const SeatBlock &block, bool skipButtonTest)
 {
     SeatTablesState &seats = console.seats;
-    if (!skipButtonTest && !netPhoneJoinOn(console) && !netPhoneSpyOn(console)) {
+    if (!skipButtonTest && !IsNetPhoneJoinOn(console) && !IsNetPhoneSpyOn(console)) {
         refusalKey(console, "MStr_PleaseSelectOperFunction");
         return;
     }
     const int s = block.firstSeat(console.core.GridCols);
     if (!isSeatNumber(s) || !seats.SeatInfo[s].Active || isExcludedBooth(console, s))
         return;
-    const GroupMode mode = netPhoneSpyOn(console) ? GroupMode::ListenIn
-                           : netPhoneJoinOn(console) ? GroupMode::Join
+    const GroupMode mode = IsNetPhoneSpyOn(console) ? GroupMode::ListenIn
+                           : IsNetPhoneJoinOn(console) ? GroupMode::Join
                                                       : GroupMode::None;
     const int group = seats.SeatInfo[s].GroupNo;
     if (group == 0)

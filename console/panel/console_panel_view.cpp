@@ -78,9 +78,13 @@ void paintButton(QPainter &p, PanelFrameKind kind, int family, const DrawnButton
     p.setPen(on ? light : dark);
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
-    if (b.Picture == EnterPictureAtRest || b.Picture == EnterPictureFlashing) {
-        const QImage picture = EnterPicture(b.Picture == EnterPictureFlashing);
-        p.drawImage(QPoint(r.center().x() - picture.width() / 2, r.center().y() - picture.height() / 2), picture);
+    if (!PanelCaptionShown(b)) {
+        // Of the buttons' pictures only the Enter button's is painted; the
+        // others stand behind a caption.
+        if (b.Picture == EnterPictureAtRest || b.Picture == EnterPictureFlashing) {
+            const QImage picture = EnterPicture(b.Picture == EnterPictureFlashing);
+            p.drawImage(QPoint(r.center().x() - picture.width() / 2, r.center().y() - picture.height() / 2), picture);
+        }
         return;
     }
     p.setPen(palette.color(b.Enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));

@@ -37,11 +37,6 @@ std::array<BorderLineDraw, BorderLineCount> FrameBorderLines(const Console &cons
     return lines;
 }
 
-std::array<BorderLineDraw, BorderLineCount> HandBoxFrameBorderLines(const Console &console, BorderFrame frame)
-{
-    return FrameBorderLines(console, ConsoleWindow::HandBox, frame);
-}
-
 bool PaintFrameBorder(QPainter &painter, const Console &console, ConsoleWindow window, BorderFrame frame)
 {
     if (!console.windowState.FrameBordersApplied)

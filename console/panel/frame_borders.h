@@ -77,8 +77,6 @@ struct BorderLineDraw {
 // main window hides its function frame's top lines) and colour.
 std::array<BorderLineDraw, BorderLineCount> FrameBorderLines(const Console &console, ConsoleWindow window,
                                                              BorderFrame frame);
-// The floating console's frame lines (what its frame widgets paint).
-std::array<BorderLineDraw, BorderLineCount> HandBoxFrameBorderLines(const Console &console, BorderFrame frame);
 
 // A frame widget's border: the eight lines in pixels of the widget once
 // the scheme has been applied; false (nothing painted) before, when the

@@ -195,18 +195,3 @@ bool ProfileFile::save() const
         return false;
     return writeFileAtomically(path_, bytes(), nullptr, false);
 }
-
-QString GetPrivateProfileString(const QString &section, const QString &key,
-                                const QString &defaultValue, const QString &path,
-                                const AnsiCodec &codec)
-{
-    return ProfileFile(path, codec).readString(section, key, defaultValue);
-}
-
-bool WritePrivateProfileString(const QString &section, const QString &key, const QString &value,
-                               const QString &path, const AnsiCodec &codec)
-{
-    ProfileFile file(path, codec);
-    file.writeString(section, key, value);
-    return file.save();
-}

@@ -70,10 +70,3 @@ private:
     QList<Section> sections_;
     QHash<QString, qsizetype> sectionIndex_; // the first section of each folded name
 };
-
-// One look-up or one write, as the single-call profile functions do it.
-QString GetPrivateProfileString(const QString &section, const QString &key,
-                                const QString &defaultValue, const QString &path,
-                                const AnsiCodec &codec);
-bool WritePrivateProfileString(const QString &section, const QString &key, const QString &value,
-                               const QString &path, const AnsiCodec &codec);

@@ -82,20 +82,6 @@ QString ValidSheetName(QString name)
     return name.trimmed().isEmpty() ? QStringLiteral("Sheet") : name;
 }
 
-QString GetSheetColumnName(int column)
-{
-    if (column < 1 || column > 702)
-        return QString();
-    const auto letter = [](int k) { return QChar(u'A' + k - 1); };
-    const int c = column / 26;
-    const int d = column % 26;
-    if (c == 0)
-        return letter(d);
-    if (d != 0)
-        return QString(letter(c)) + letter(d);
-    return c == 1 ? QStringLiteral("Z") : QString(letter(c - 1)) + QLatin1Char('Z');
-}
-
 QColor SheetPaletteColor(int index)
 {
     if (index < 1 || index > int(DefaultPalette.size()))

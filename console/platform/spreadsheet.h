@@ -17,10 +17,6 @@
 // cells can be filled and formatted in any order, and a failed save leaves
 // whatever file was at the target before.
 
-// Column letters of a 1-based column number, 1 to 702: 1 "A", 26 "Z",
-// 27 "AA", 702 "ZZ"; empty outside that range.
-QString GetSheetColumnName(int column);
-
 // A sheet name as the spreadsheet takes it: no []:*?/\ (each becomes a
 // blank), no apostrophe at either end, at most 31 characters, "Sheet" for a
 // blank one.

@@ -226,12 +226,6 @@ QString workBase(const Console &c, const QString &fileName)
 
 } // namespace
 
-int WorkItemOfFile(const Console &c, const QString &fileName)
-{
-    const QString base = workBase(c, fileName);
-    return base.isEmpty() ? 0 : LeadingIntegerPart(base);
-}
-
 QList<int> SeatFolderItems(const Console &c, const QString &seatFolder)
 {
     QStringList bases;

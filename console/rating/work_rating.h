@@ -64,12 +64,10 @@ struct SeatFolder {
     QString path;
 };
 QList<SeatFolder> ListSeatFolders(const QString &folder);
-// The item of a file of a seat folder, 0 when the file is no work: a base
-// name reading 1..99 of at most 3 characters, WAV or MP3 in any case; in
-// material making the base reads 101..199 and the item is that less 100.
-int WorkItemOfFile(const Console &console, const QString &fileName);
 // The items of a seat folder in the order the scan enters them: their
-// two-digit names sorted as text.
+// two-digit names sorted as text. A file is a work when its base name reads
+// 1..99 in at most 3 characters and it is WAV or MP3 in any case; in
+// material making the base reads 101..199 and the item is that less 100.
 QList<int> SeatFolderItems(const Console &console, const QString &seatFolder);
 
 // The files of the seat folder a button can play, best first: wave files

@@ -26,16 +26,6 @@ const QString *sectionOf(const TextRow &row)
 
 } // namespace
 
-QString ReadOptionKey(const QString &file, const QString &key, const AnsiCodec &codec)
-{
-    return GetPrivateProfileString(OptionSection, key, key, file, codec);
-}
-
-QString ReadMessageKey(const QString &file, const QString &key, const AnsiCodec &codec)
-{
-    return GetPrivateProfileString(MessageSection, key, key, file, codec);
-}
-
 int ReadLanguageFile(Console &console, const QString &file)
 {
     const ProfileFile profile(file, console.codec);

@@ -9,13 +9,9 @@ class Console;
 // option labels) and Message (every other keyed text), one key per text
 // variable or text array element, in the code page of the language.
 
-// The value of key in section Option (or Message) of file, or the key's own
-// name when the file, the section or the key is missing.
-QString ReadOptionKey(const QString &file, const QString &key, const AnsiCodec &codec);
-QString ReadMessageKey(const QString &file, const QString &key, const AnsiCodec &codec);
-
-// Fills every keyed variable from file, in key-table order; a key the file
-// lacks shows its own name, never the text of the previous language. The
+// Fills every keyed variable from file, in key-table order: the value of
+// its key in its section, or the key's own name when the file, the section
+// or the key is missing, never the text of the previous language. The
 // number of keys the file held (0 for a file that cannot be read).
 int ReadLanguageFile(Console &console, const QString &file);
 // Writes every keyed variable under its key, in key-table order: a new file

@@ -128,15 +128,6 @@ std::optional<ScriptTrack> ScriptLineTrack(const QString &line)
     return std::nullopt;
 }
 
-int FindScriptLine(const QStringList &lines, int segment, ScriptTrack track)
-{
-    for (int i = 0; i < lines.size(); ++i) {
-        if (ScriptLineSegment(lines[i]) == segment && ScriptLineTrack(lines[i]) == track)
-            return i;
-    }
-    return -1;
-}
-
 bool SelectionHasWav(const Console &console)
 {
     for (int i = 1; i <= ScriptRows; ++i) {

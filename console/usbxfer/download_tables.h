@@ -32,8 +32,6 @@ QString FormatScriptLine(const Console &console, int segment, ScriptTrack track)
 // The lines of every chosen track, teacher before students, segment by
 // segment.
 QStringList ScriptLines(const Console &console);
-// Index of the first line of lines naming that segment and track; -1 none.
-int FindScriptLine(const QStringList &lines, int segment, ScriptTrack track);
 // Segment and track a script line names (segment 0 when it names none).
 int ScriptLineSegment(const QString &line);
 std::optional<ScriptTrack> ScriptLineTrack(const QString &line);

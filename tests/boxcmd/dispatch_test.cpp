@@ -12,6 +12,21 @@
 
 namespace {
 
+// A model by the name the documented dispatch below gives it.
+const char *boxModelName(BoxModel model)
+{
+    switch (model) {
+    case BoxModel::None: return "-";
+    case BoxModel::KA: return "KA";
+    case BoxModel::KB: return "KB";
+    case BoxModel::KC: return "KC";
+    case BoxModel::KD: return "KD";
+    case BoxModel::Card: return "Card";
+    case BoxModel::Soft: return "Soft";
+    }
+    return "?";
+}
+
 // The dispatch as the command set documents it, columns 1, 2, 3, 4/6,
 // 5 card, 5 soft.
 const std::map<std::string, std::string> Documented = {

@@ -218,7 +218,7 @@ TEST_F(RollCallConsole, PagingClearsTheLampsOfTheSeatsStillMissing)
     EXPECT_EQ(c().panel.window(PanelWindow::Main).CallButton.Tag, QStringLiteral("1")) << "but leaves the buttons";
 
     // Esc in the paging window applies its switch.
-    ASSERT_TRUE(workInModal<PublicCallForm>([&] { ShowPublicCallForm(c()); },
+    ASSERT_TRUE(workInModal<PublicCallForm>([&] { PublicCallForm(c()).exec(); },
                                             [&](PublicCallForm &form) {
                                                 form.paging().on->click();
                                                 key(form.TempText(), Qt::Key_Escape);

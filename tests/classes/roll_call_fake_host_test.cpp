@@ -5,6 +5,7 @@
 #include "classes/classes.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
+#include "seatmap/seat_controls.h"
 #include "seatmap/seat_table_ops.h"
 #include "support/run_events.h"
 #include "support/running_console.h"
@@ -91,11 +92,17 @@ TEST_F(RollCallFakeHost, ABoxLoginSeatsTheStudentOnceAndIsRecorded)
     ResetSeatTable(console); // with logins the seats wait for their students
     ASSERT_FALSE(console.seats.SeatInfo[9].Active);
     rollCallItem(NewRollCall);
+    LoadCallIcons(console); // as the roll-call item shows them
 
     host().send(FakeHostUnit::replyFrame(9, "1004"));
     ASSERT_TRUE(poll([&] { return console.seats.SeatInfo[9].Active; }));
     EXPECT_EQ(console.seats.SeatInfo[9].StudentNo, 4);
     EXPECT_EQ(console.classes.Presence[9].BoxAnswer, BoxAnswered);
+    // The seat shows the check-in: the red calling picture, "Present".
+    const SeatControl &calling = console.seats.controls.at(SeatElement::Call_Image, 9);
+    EXPECT_EQ(calling.Picture, QStringLiteral("RedImage"));
+    EXPECT_EQ(calling.ToolTip, QStringLiteral(" Present "));
+    EXPECT_TRUE(calling.Visible);
 
     // The same student at a second seat is refused.
     host().send(FakeHostUnit::replyFrame(10, "1004"));

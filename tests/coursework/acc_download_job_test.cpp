@@ -117,7 +117,7 @@ TEST_F(AccDownloadJob, ResultLinesShowEachBoxByItsState)
         SCOPED_TRACE(k.what);
         EXPECT_EQ(AccJobLine(c(), k.row, k.pass, k.skip), k.line);
     }
-    EXPECT_EQ(AccJobLines(c(), 0, true), QStringList{QStringLiteral("   T.  F:   0 OK")});
+    EXPECT_EQ(LoadSeatLines(c(), 0, true), QStringList{QStringLiteral("   T.  F:   0 OK")});
     c().download.Active = nullptr;
 }
 

@@ -138,7 +138,7 @@ TEST_F(StatisticsTest, TheDemonstrationNeedsItsOptionAndTakesTheRangesWithOwnSco
     EXPECT_EQ(c().exam.ScoreRanges[2][1], QStringLiteral("3"));
     EXPECT_EQ(c().exam.ScoreRanges[2][3], QStringLiteral("60"));
     // Student 3: questions 3, 4 (60, 30 each), 5 and 6 (5 each).
-    EXPECT_EQ(StudentScore(c(), 3), 70);
+    EXPECT_EQ(ExamScoreTable(c()).score(3), 70);
 }
 
 TEST_F(StatisticsTest, QuestionPageRowsUnsureAnswersAndChartKinds)

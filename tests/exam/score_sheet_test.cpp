@@ -9,6 +9,8 @@
 #include "exam/score_sheet.h"
 #include "exam/seat_answers.h"
 
+#include <algorithm>
+
 namespace {
 
 class ScoreSheetTest : public ResultsTest {
@@ -17,6 +19,21 @@ protected:
     // Column of question q.
     static int qc(int q) { return SheetFirstQuestionColumn + q - 1; }
 };
+
+// One student's score from the answers scored alone: equal shares of the
+// right answers, or their points by range up to the full score.
+int scoreAlone(const Console &console, int student)
+{
+    int right = 0, points = 0;
+    for (int q = 1; q <= console.exam.ExamQuestionsCollected; ++q) {
+        if (IsAnswerRight(console, student, q)) {
+            ++right;
+            points += GetQuestionPoints(console, q);
+        }
+    }
+    return console.exam.ExamScoringMode == 1 ? EqualScore(console, right)
+                                             : std::min(points, int(console.exam.ExamFullScore));
+}
 
 } // namespace
 
@@ -202,7 +219,7 @@ TEST_F(ScoreSheetTest, TheScoreTableAgreesWithEachAnswerScoredAlone)
                 for (q = 1; q <= 4; ++q)
                     EXPECT_EQ(table.right(student, q), IsAnswerRight(c(), student, q)) << q;
                 EXPECT_EQ(table.rightCount(student), CountRightAnswers(c(), student));
-                EXPECT_EQ(table.score(student), StudentScore(c(), student));
+                EXPECT_EQ(table.score(student), scoreAlone(c(), student));
                 EXPECT_EQ(table.answeredAny(student), HasStudentAnswered(c(), student, 4));
             }
             EXPECT_FALSE(table.right(1, 5)) << "beyond the questions collected";

@@ -60,8 +60,8 @@ inline bool run(Console &c, const uint8_t *data, size_t size)
         return false;
     for (const int segment : segments) {
         for (ScriptTrack track : {ScriptTrack::Teacher, ScriptTrack::Students}) {
-            const int at = FindScriptLine(lines, segment, track);
-            if (at < 0 || lines[at] != FormatScriptLine(c, segment, track))
+            const QString line = FormatScriptLine(c, segment, track);
+            if (!lines.contains(line) || ScriptLineSegment(line) != segment || ScriptLineTrack(line) != track)
                 return false;
         }
     }

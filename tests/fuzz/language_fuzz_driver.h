@@ -71,7 +71,7 @@ inline bool run(Console &c, const uint8_t *data, size_t size)
         return false;
     if (!file.save())
         return true; // a file of the name may be in the way; nothing to read back then
-    return GetPrivateProfileString(QStringLiteral("message"), QStringLiteral("mstr_ok"), QString(), path, c.codec)
+    return ProfileFile(path, c.codec).readString(QStringLiteral("message"), QStringLiteral("mstr_ok"), QString())
         == QStringLiteral("Fuzz value");
 }
 

@@ -13,6 +13,7 @@
 #include "boxcmd/channel_info_file.h"
 #include "camera/camera_settings_files.h"
 #include "classes/teacher_files.h"
+#include "core/class_roster.h"
 #include "core/console.h"
 #include "core/option_record.h"
 #include "core/program_folders.h"
@@ -74,7 +75,7 @@ inline const Target targets[] = {
     {"ParFile/BoxIP.Par", LoadBoxIP, SaveBoxIP},
     {"Class/TeacherInfo.Par", LoadTeacherInfo, SaveTeacherInfo},
     {"Class/Public/3A.Class", [](Console &c) { LoadClassList(c, QString(), QStringLiteral("3A"), false); },
-     [](Console &c) { return SaveClassList(c, QString(), QStringLiteral("3A")); }, true},
+     [](Console &c) { return WriteClassFile(c, QString(), QStringLiteral("3A"), c.roster.Students); }, true},
 };
 inline constexpr size_t TargetCount = sizeof(targets) / sizeof(targets[0]);
 

@@ -61,7 +61,7 @@ TEST_F(ColorSchemeTest, DistinctiveEndPointsOfBothWindows)
     for (const LineCase &k : cases) {
         SCOPED_TRACE(testing::Message() << "frame " << int(k.frame) << " line " << int(k.line));
         EXPECT_EQ(FrameBorderLines(c(), ConsoleWindow::Main, k.frame)[size_t(k.line)].Twips, k.main);
-        EXPECT_EQ(HandBoxFrameBorderLines(c(), k.frame)[size_t(k.line)].Twips, k.handBox);
+        EXPECT_EQ(FrameBorderLines(c(), ConsoleWindow::HandBox, k.frame)[size_t(k.line)].Twips, k.handBox);
     }
     // The item frames 0 to 11 share one kind, 99 has its own.
     EXPECT_EQ(ItemBorderFrame(0), BorderFrame::Item);

@@ -120,12 +120,11 @@ TEST_F(ProfileFileTest, WriteReplacesInPlaceOrAddsAfterTheSectionsLastKey)
                                "\r\n"
                                "[Message]\r\n"
                                "MStr_Ok=OK\r\n");
-    EXPECT_TRUE(WritePrivateProfileString(QStringLiteral("OPTION"), QStringLiteral("sysfontname"),
-                                          QStringLiteral("New Face"), path, codec));
-    EXPECT_TRUE(WritePrivateProfileString(QStringLiteral("Option"), QStringLiteral("Added"),
-                                          QStringLiteral("2"), path, codec));
-    EXPECT_TRUE(WritePrivateProfileString(QStringLiteral("Extra"), QStringLiteral("Key"),
-                                          QStringLiteral("3"), path, codec));
+    ProfileFile file(path, codec);
+    file.writeString(QStringLiteral("OPTION"), QStringLiteral("sysfontname"), QStringLiteral("New Face"));
+    file.writeString(QStringLiteral("Option"), QStringLiteral("Added"), QStringLiteral("2"));
+    file.writeString(QStringLiteral("Extra"), QStringLiteral("Key"), QStringLiteral("3"));
+    EXPECT_TRUE(file.save());
     EXPECT_EQ(read(path), QByteArray("; translator's note\r\n"
                                      "[Option]\r\n"
                                      "SysFontName=New Face\r\n"
@@ -136,8 +135,7 @@ TEST_F(ProfileFileTest, WriteReplacesInPlaceOrAddsAfterTheSectionsLastKey)
                                      "MStr_Ok=OK\r\n"
                                      "[Extra]\r\n"
                                      "Key=3\r\n"));
-    EXPECT_EQ(GetPrivateProfileString(QStringLiteral("Option"), QStringLiteral("SysFontName"),
-                                      QString(), path, codec),
+    EXPECT_EQ(ProfileFile(path, codec).readString(QStringLiteral("Option"), QStringLiteral("SysFontName"), QString()),
               QStringLiteral("New Face"));
 }
 
@@ -145,12 +143,12 @@ TEST_F(ProfileFileTest, ReadOnlyFileOrMissingFolderIsNotWritten)
 {
     const QString path = write("[Option]\r\nA=1\r\n");
     QFile::setPermissions(path, QFileDevice::ReadOwner);
-    EXPECT_FALSE(WritePrivateProfileString(QStringLiteral("Option"), QStringLiteral("A"),
-                                           QStringLiteral("2"), path, codec));
+    for (const QString &target : {path, dir.filePath(QStringLiteral("none/File1.Lng"))}) {
+        ProfileFile file(target, codec);
+        file.writeString(QStringLiteral("Option"), QStringLiteral("A"), QStringLiteral("2"));
+        EXPECT_FALSE(file.save()) << target.toStdString();
+    }
     EXPECT_EQ(read(path), QByteArray("[Option]\r\nA=1\r\n"));
-    EXPECT_FALSE(WritePrivateProfileString(QStringLiteral("Option"), QStringLiteral("A"),
-                                           QStringLiteral("2"),
-                                           dir.filePath(QStringLiteral("none/File1.Lng")), codec));
 }
 
 // Keys and sections are looked up by their folded names; the look-up keeps

@@ -1,4 +1,4 @@
-// The spreadsheet writer: column letters, the palette, cells and their
+// The spreadsheet writer: the palette, cells and their
 // looks as a spreadsheet program reads them back, charts, and a save that
 // never leaves half a file.
 #include "platform/spreadsheet.h"
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+// The column letters by which the tests below address cells.
 TEST(SheetColumns, LettersOfColumnNumbers)
 {
     struct Case {
@@ -18,7 +19,7 @@ TEST(SheetColumns, LettersOfColumnNumbers)
     };
     for (const Case k : {Case{1, "A"}, Case{5, "E"}, Case{26, "Z"}, Case{27, "AA"}, Case{52, "AZ"}, Case{53, "BA"},
                          Case{702, "ZZ"}, Case{0, ""}, Case{703, ""}})
-        EXPECT_EQ(GetSheetColumnName(k.column), QString::fromLatin1(k.letters)) << k.column;
+        EXPECT_EQ(XlsxReader::columnName(k.column), QString::fromLatin1(k.letters)) << k.column;
 }
 
 TEST(SheetPalette, TheDefaultColoursOfTheIndicesInUse)
@@ -204,7 +205,7 @@ TEST(SheetWorkbookTest, TypedEntriesBecomeNumbersOnlyWhenPlainDecimals)
     const XlsxReader r(path);
     column = 0;
     for (const Case &k : cases) {
-        const XlsxReader::Cell cell = r.cell(QStringLiteral("Data"), GetSheetColumnName(++column) + QLatin1Char('1'));
+        const XlsxReader::Cell cell = r.cell(QStringLiteral("Data"), XlsxReader::columnName(++column) + QLatin1Char('1'));
         EXPECT_EQ(cell.isNumber, k.number) << QString::fromUtf16(k.entry).toStdString();
         if (k.number)
             EXPECT_EQ(cell.number, k.value) << QString::fromUtf16(k.entry).toStdString();

@@ -43,6 +43,15 @@ protected:
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
+    // The item a seat folder holding only this file shows, 0 for none.
+    int itemOfFile(const QString &name)
+    {
+        const QString folder = dir.filePath(QStringLiteral("item%1").arg(++folders_));
+        touch(QFileInfo(folder).fileName() + QLatin1Char('/') + name);
+        const QList<int> items = SeatFolderItems(c(), folder);
+        return items.isEmpty() ? 0 : items.front();
+    }
+    int folders_ = 0;
 
     TestConsole t;
     QTemporaryDir dir;
@@ -213,12 +222,12 @@ TEST_F(WorkRatingTest, WorkFileNamesByFunction)
         {"0007.WAV", 0}, {"x.WAV", 0}, {"07.VOA", 0}, {"07", 0}, {"00.WAV", 0},
     };
     for (const auto &[name, item] : anywhere)
-        EXPECT_EQ(WorkItemOfFile(c(), QString::fromLatin1(name)), item) << name;
+        EXPECT_EQ(itemOfFile(QString::fromLatin1(name)), item) << name;
 
     c().core.CurrentFunction = 9;
     const std::pair<const char *, int> material[] = {{"101.WAV", 1}, {"100.WAV", 0}, {"07.WAV", 0}, {"199.MP3", 99}};
     for (const auto &[name, item] : material)
-        EXPECT_EQ(WorkItemOfFile(c(), QString::fromLatin1(name)), item) << name;
+        EXPECT_EQ(itemOfFile(QString::fromLatin1(name)), item) << name;
 }
 
 // Numbers beyond an int in a name, a caption or a list line read as no
@@ -228,7 +237,7 @@ TEST_F(WorkRatingTest, NumbersBeyondAnIntAreNone)
     for (const int function : {0, 9}) {
         c().core.CurrentFunction = quint8(function);
         for (const char *name : {"99999999999.wav", "4294967303.WAV", "-99999999999.MP3", "1e300.wav"})
-            EXPECT_EQ(WorkItemOfFile(c(), QString::fromLatin1(name)), 0) << name << " in function " << function;
+            EXPECT_EQ(itemOfFile(QString::fromLatin1(name)), 0) << name << " in function " << function;
     }
     EXPECT_EQ(SeatOfRatingLine(QStringLiteral("99999999999.  Ann")), 0);
     EXPECT_EQ(SeatOfRatingLine(QStringLiteral("-4294967296.")), 0);

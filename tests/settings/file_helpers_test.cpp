@@ -133,23 +133,15 @@ TEST(FileHelpers, DeletionAndAttributes)
 {
     TestConsole t;
     const QString dir = t.folder() + QStringLiteral("/work");
-    EXPECT_FALSE(DeleteFileCheckInUse(dir + QStringLiteral("/missing.txt")));
     EXPECT_TRUE(DeleteFolderTree(dir + QStringLiteral("/nothing/")));
 
     t.writeFile(QStringLiteral("work/a.txt"), "abc");
     t.writeFile(QStringLiteral("work/sub/b.BIN"), "12345");
     QFile::setPermissions(dir + QStringLiteral("/a.txt"), QFileDevice::ReadOwner);
-    EXPECT_TRUE(DeleteFileCheckInUse(dir + QStringLiteral("/a.txt"))); // read-only counts as in use
-    EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("/a.txt")));
     MakeFileWritable(dir + QStringLiteral("/a.txt"));
     EXPECT_TRUE(QFileInfo(dir + QStringLiteral("/a.txt")).permissions() & QFileDevice::WriteOwner);
     EXPECT_EQ(GetFileSizeBytes(dir + QStringLiteral("/a.txt")), 3);
     EXPECT_EQ(GetFileSizeBytes(dir + QStringLiteral("/none")), -1);
-    EXPECT_FALSE(DeleteFileCheckInUse(dir + QStringLiteral("/a.txt")));
-    EXPECT_FALSE(QFileInfo::exists(dir + QStringLiteral("/a.txt")));
-
-    EXPECT_FALSE(FolderHasFile(dir, QStringLiteral("*.BIN"))); // sub-folders are not searched
-    EXPECT_TRUE(FolderHasFile(dir + QStringLiteral("/sub"), QStringLiteral("*.bin")));
     ShellDeleteFile(dir + QStringLiteral("/sub/b.BIN"));
     EXPECT_FALSE(QFileInfo::exists(dir + QStringLiteral("/sub/b.BIN")));
     ShellDeleteFile(dir + QStringLiteral("/sub/b.BIN")); // nothing happens

@@ -89,11 +89,11 @@ TEST(ClassFiles, RosterRoundTripsInTheTeacherFolder)
     EXPECT_EQ(t->classes.Students[9].Locate, QStringLiteral("2-1"));
     // Without the PC-number limit the roster's seat-locate codes stand for the PC numbers.
     EXPECT_EQ(t->seatmap.PcNoSnapshot[9], QStringLiteral("2-1"));
-    ASSERT_TRUE(SaveClassList(t.console(), QStringLiteral("Ann"), QStringLiteral("1B")));
+    ASSERT_TRUE(WriteClassFile(t.console(), QStringLiteral("Ann"), QStringLiteral("1B"), t->classes.Students));
     EXPECT_EQ(t.readFile(QStringLiteral("Class/Ann/1B.Class")), f.bytes());
 
     // No teacher: the Public folder.
-    ASSERT_TRUE(SaveClassList(t.console(), QStringLiteral("  "), QStringLiteral("1A")));
+    ASSERT_TRUE(WriteClassFile(t.console(), QStringLiteral("  "), QStringLiteral("1A"), t->classes.Students));
     EXPECT_EQ(t.readFile(QStringLiteral("Class/Public/1A.Class")), f.bytes());
 
     LoadClassList(t.console(), QStringLiteral("Ann"), QStringLiteral("1A"), true);
@@ -107,8 +107,8 @@ TEST(ClassFiles, NamesThatLeaveTheClassFolderAreRefused)
     t->classes.Students[1].Name = QStringLiteral("A");
     for (const char *bad : {"../x", "a/b", "..", "a\\b", "C:x"}) {
         SCOPED_TRACE(bad);
-        EXPECT_FALSE(SaveClassList(t.console(), QStringLiteral("Ann"), QLatin1String(bad)));
-        EXPECT_FALSE(SaveClassList(t.console(), QLatin1String(bad), QStringLiteral("1A")));
+        EXPECT_FALSE(WriteClassFile(t.console(), QStringLiteral("Ann"), QLatin1String(bad), t->classes.Students));
+        EXPECT_FALSE(WriteClassFile(t.console(), QLatin1String(bad), QStringLiteral("1A"), t->classes.Students));
     }
     EXPECT_FALSE(QFileInfo::exists(t.folder() + QStringLiteral("/Class/x.Class")));
     t.writeFile(QStringLiteral("x.Class"), "\"Intruder\"\r\n");

@@ -230,6 +230,20 @@ QStringList XlsxReader::cellsFromRow(const QString &sheet, int firstRow) const
     return out;
 }
 
+QString XlsxReader::columnName(int column)
+{
+    if (column < 1 || column > 702)
+        return QString();
+    const auto letter = [](int k) { return QChar(u'A' + k - 1); };
+    const int c = column / 26;
+    const int d = column % 26;
+    if (c == 0)
+        return letter(d);
+    if (d != 0)
+        return QString(letter(c)) + letter(d);
+    return c == 1 ? QStringLiteral("Z") : QString(letter(c - 1)) + QLatin1Char('Z');
+}
+
 double XlsxReader::columnWidth(const QString &sheet, int column) const
 {
     QXmlStreamReader xml(part(sheetPart(sheet)));

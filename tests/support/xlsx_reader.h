@@ -33,6 +33,9 @@ public:
         QString font;          // font name
         QString numberFormat;  // "" for General
     };
+    // Column letters of a 1-based column number, 1 to 702: 1 "A", 26 "Z",
+    // 27 "AA", 702 "ZZ"; empty outside that range.
+    static QString columnName(int column);
     // A cell of a worksheet by reference ("C14").
     Cell cell(const QString &sheet, const QString &reference) const;
     // Every cell reference of a worksheet that holds a value.

@@ -1,5 +1,6 @@
 #include "core/console.h"
 #include "core/language_font.h"
+#include "platform/profile_file.h"
 #include "support/test_console.h"
 #include "texts/language_file.h"
 #include "texts/language_loading.h"
@@ -174,12 +175,9 @@ TEST_F(LanguageTest, FileLanguagesReadTheirCodePage)
                 "[Message]\r\nMStr_Ok=" + cyrillic.fromUnicode(QStringLiteral("Готово")) + "\r\n");
     LoadLanguage(t.console(), 6);
     EXPECT_EQ(t->texts.value("MStr_Ok"), QStringLiteral("Готово"));
-    EXPECT_EQ(ReadMessageKey(t->core.LanguageFolder + QStringLiteral("/Russian1.Lng"),
-                             QStringLiteral("mstr_ok"), t->codec),
-              QStringLiteral("Готово"));
-    EXPECT_EQ(ReadOptionKey(t->core.LanguageFolder + QStringLiteral("/Russian1.Lng"),
-                            QStringLiteral("MStr_Ok"), t->codec),
-              QStringLiteral("MStr_Ok"));
+    const ProfileFile file(t->core.LanguageFolder + QStringLiteral("/Russian1.Lng"), t->codec);
+    EXPECT_EQ(file.readString(QStringLiteral("message"), QStringLiteral("mstr_ok"), QString()), QStringLiteral("Готово"));
+    EXPECT_EQ(file.readString(QStringLiteral("Option"), QStringLiteral("MStr_Ok"), QString()), QString());
 }
 
 TEST_F(LanguageTest, UnwritableFolderLeavesEnglishCurrentAndTriesAgain)

@@ -124,17 +124,19 @@ TEST_F(DownloadTables, ScriptLinesCountDoubleByteNamesInBytes)
     EXPECT_EQ(FormatScriptLine(c(), 4, T), QStringLiteral(" [04  T ]  中文名字.MP3    "));
 }
 
-TEST_F(DownloadTables, AScriptLineIsFoundByItsSegmentAndTrack)
+// Delete reads the segment and the track of each selected line.
+TEST_F(DownloadTables, AScriptLineNamesItsSegmentAndTrack)
 {
     choose(5, T, QStringLiteral("a.WAV"));
     choose(5, S, QStringLiteral("a.WAV"));
     choose(15, T, QStringLiteral("b.MP3"));
     const QStringList lines = ScriptLines(c());
-    EXPECT_EQ(FindScriptLine(lines, 5, S), 1);
-    EXPECT_EQ(FindScriptLine(lines, 15, T), 2);
-    EXPECT_EQ(FindScriptLine(lines, 15, S), -1);
-    EXPECT_EQ(ScriptLineTrack(lines[0]), T);
-    EXPECT_EQ(ScriptLineSegment(lines[2]), 15);
+    ASSERT_EQ(lines.size(), 3);
+    const std::pair<int, ScriptTrack> named[] = {{5, T}, {5, S}, {15, T}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ScriptLineSegment(lines[i]), named[i].first) << lines[i].toStdString();
+        EXPECT_EQ(ScriptLineTrack(lines[i]), named[i].second) << lines[i].toStdString();
+    }
 }
 
 TEST_F(DownloadTables, TheSelectionNeedsTheConverterOnlyForWavFiles)
