@@ -97,6 +97,15 @@ int greetedSlot(const QByteArray &bytes)
     return at < 0 ? 0 : bytes.mid(at + 7, bytes.indexOf(']', at) - at - 7).toInt();
 }
 
+// 64 KB of one message over and over, what a flooding peer writes round.
+QByteArray floodBlock(const QByteArray &message)
+{
+    QByteArray block;
+    while (block.size() < 64 * 1024)
+        block += message;
+    return block;
+}
+
 void settle(int ms)
 {
     runEventsUntil([] { return false; }, ms);
@@ -142,9 +151,7 @@ TEST(BoxLinkLimits, AFloodOfUnreadAnswersClosesTheLinkNotTheConsole)
     ASSERT_TRUE(runEventsUntil([&] { return lab.online(1); }));
 
     const QByteArray keepAlive = TagMessage("!", "[ZYL=1-1]");
-    QByteArray block;
-    while (block.size() < 64 * 1024)
-        block += keepAlive;
+    const QByteArray block = floodBlock(keepAlive);
     const long residentBefore = residentKb();
     long residentPeak = residentBefore;
     qint64 queuedPeak = 0;
@@ -279,11 +286,8 @@ TEST(BoxLinkLimits, AFloodOfMessagesLeavesTheConsolesMemoryWhereItWas)
         RawPeer flood(lab.c().netbox.Links->port(LinkKind::Command), 0);
         ASSERT_TRUE(flood.connected());
         ASSERT_TRUE(runEventsUntil([&] { return flood.read() && flood.received.size() > 0; }));
-        const QByteArray message =
-            boxType == 6 ? BoxFrame(0x21, NetBoxLab::seatAddress(1)) : TagMessage("!", "[ZYL=9-9]");
-        QByteArray block;
-        while (block.size() < 64 * 1024)
-            block += message;
+        const QByteArray block =
+            floodBlock(boxType == 6 ? BoxFrame(0x21, NetBoxLab::seatAddress(1)) : TagMessage("!", "[ZYL=9-9]"));
         const long residentBefore = residentKb();
         long residentPeak = residentBefore;
         qint64 sent = 0;
