@@ -1,13 +1,16 @@
 #include "app/owed_backup.h"
 
+#include "core/advance_options.h"
 #include "core/box_codes.h"
 #include "core/busy_and_focus.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/file_copy_form.h"
 #include "core/option_record.h"
 #include "core/save_sys_file_form.h"
 #include "core/settings_backup.h"
 #include "core/settings_files.h"
+#include "core/text_variables.h"
 #include "panel/button_panel.h"
 
 #include <QDateTime>

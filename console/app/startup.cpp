@@ -3,8 +3,13 @@
 #include "app/shutdown.h"
 #include "boxcmd/channel_info_file.h"
 #include "boxcmd/source_table.h"
+#include "core/advance_options.h"
 #include "core/box_codes.h"
 #include "core/console_look.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "rating/rec_quality.h"
 
 #include "app/owed_backup.h"

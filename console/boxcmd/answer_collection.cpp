@@ -1,5 +1,6 @@
 #include "boxcmd/answer_collection.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 
 bool BoxesCollectUnified(const Console &console)

@@ -1,7 +1,9 @@
 #include "boxcmd/booths.h"
 
 #include "boxcmd/booth_map.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_tables.h"
 

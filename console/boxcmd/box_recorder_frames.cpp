@@ -1,7 +1,9 @@
 #include "boxcmd/box_recorder_frames.h"
 
 #include "boxcmd/source_table.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "core/student_seats.h"
 #include "hostlink/command_frame.h"

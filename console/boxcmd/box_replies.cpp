@@ -2,6 +2,7 @@
 
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
+#include "core/seat_tables.h"
 #include "hostlink/host_reply.h"
 #include "hostlink/transmission_log.h"
 

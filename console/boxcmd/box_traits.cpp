@@ -1,5 +1,6 @@
 #include "boxcmd/box_traits.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 
 BoxTraits boxTraits(const Console &console, BoxModel model)

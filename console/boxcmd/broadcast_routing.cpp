@@ -13,6 +13,7 @@
 #include "core/message_box.h"
 #include "core/progress_form.h"
 #include "core/seat_tables_state.h"
+#include "core/text_variables.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/switch_lists.h"

@@ -1,9 +1,11 @@
 #include "boxcmd/channel_info_file.h"
 
 #include "boxcmd/source_table.h"
+#include "core/advance_options.h"
 #include "core/damaged_files.h"
 #include "core/settings_files.h"
 #include "core/settings_files_io.h"
+#include "core/settings_tables.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
 #include "boxcmd/switch_list_builders.h"
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/window_timers.h"
 #include "hostlink/command_frame.h"

@@ -9,9 +9,11 @@
 #include "boxcmd/neighbours.h"
 #include "boxcmd/pellar_command.h"
 #include "boxcmd/service_commands.h"
+#include "core/advance_options.h"
 #include "core/class_roster.h"
 #include "core/console.h"
 #include "core/console_window_state.h"
+#include "core/core_state.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 

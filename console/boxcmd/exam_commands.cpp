@@ -8,6 +8,7 @@
 #include "boxcmd/frames.h"
 #include "boxcmd/neighbours.h"
 #include "boxcmd/poll_round_time.h"
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/progress_form.h"
 #include "core/seat_tables_state.h"

@@ -2,6 +2,7 @@
 
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/switch_list_builders.h"
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"

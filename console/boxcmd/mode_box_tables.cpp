@@ -1,6 +1,8 @@
 #include "boxcmd/mode_box_tables.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 
 #include <algorithm>

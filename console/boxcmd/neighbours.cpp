@@ -4,6 +4,7 @@
 #include "boxcmd/source_table.h"
 #include "core/busy_and_focus.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/progress_form.h"
 #include "core/utilities.h"
 

@@ -4,6 +4,8 @@
 #include "boxcmd/frames.h"
 #include "core/companion_program.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/runtime_state.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
 

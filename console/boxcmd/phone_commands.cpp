@@ -7,6 +7,7 @@
 #include "boxcmd/mode_box_tables.h"
 #include "boxcmd/phone_calls.h"
 #include "core/console.h"
+#include "core/seat_tables.h"
 #include "hostlink/command_frame.h"
 
 #include <vector>

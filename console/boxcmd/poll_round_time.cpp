@@ -1,6 +1,7 @@
 #include "boxcmd/poll_round_time.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
 

@@ -8,6 +8,7 @@
 #include "boxcmd/neighbours.h"
 #include "boxcmd/service_commands.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"
 

@@ -8,6 +8,7 @@
 #include "boxcmd/neighbours.h"
 #include "boxcmd/service_commands.h"
 #include "boxcmd/switch_list_builders.h"
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/progress_form.h"
 #include "core/seat_tables_state.h"

@@ -1,5 +1,6 @@
 #include "boxcmd/source_table.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/settings_tables.h"
 

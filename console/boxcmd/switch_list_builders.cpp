@@ -1,8 +1,10 @@
 #include "boxcmd/switch_list_builders.h"
 
 #include "boxcmd/seat_areas.h"
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/console_window_state.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
 

@@ -7,6 +7,7 @@
 #include "boxcmd/neighbours.h"
 #include "boxcmd/service_commands.h"
 #include "boxcmd/switch_list_builders.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
 #include "core/enter_undo_buttons.h"
 #include "core/progress_form.h"

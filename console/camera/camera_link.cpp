@@ -5,7 +5,11 @@
 #include "camera/camera_video.h"
 #include "camera/preview_decision.h"
 #include "core/console.h"
+#include "core/console_requests.h"
 #include "core/message_box.h"
+#include "core/runtime_state.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "core/wait_adm_form.h"
 

@@ -3,6 +3,8 @@
 #include "camera/camera_state.h"
 #include "camera/hold_to_move.h"
 #include "core/console.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 
 #include <QAction>
 #include <QLabel>

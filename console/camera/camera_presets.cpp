@@ -2,8 +2,10 @@
 
 #include "camera/camera_settings_files.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/file_helpers.h"
 #include "core/seat_tables_state.h"
+#include "core/settings_tables.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,8 +2,10 @@
 
 #include "camera/camera_video.h"
 #include "core/file_helpers.h"
+#include "core/folder_state.h"
 #include "core/settings_file_names.h"
 #include "core/settings_files_io.h"
+#include "core/settings_tables.h"
 #include "platform/program_folder.h"
 
 #include <QFileInfo>

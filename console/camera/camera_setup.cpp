@@ -12,6 +12,8 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/settings_files.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 
 namespace {
 

@@ -8,10 +8,15 @@
 #include "camera/picture_integrators.h"
 #include "camera/preview_decision.h"
 #include "camera/preview_switching.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/console_requests.h"
 #include "core/console_window_state.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/message_box.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "hostlink/transmission_log.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "camera/channel_volume.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "hostlink/command_frame.h"
 

@@ -6,6 +6,7 @@
 #include "camera/camera_window_view.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
+#include "core/settings_tables.h"
 #include "hostlink/host_reply.h"
 
 namespace {

@@ -3,8 +3,11 @@
 #include "camera/camera_move_controls.h"
 #include "camera/camera_state.h"
 #include "camera/camera_video.h"
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
 #include "core/option_window.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "platform/stored_color.h"
 

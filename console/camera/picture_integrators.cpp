@@ -3,7 +3,10 @@
 #include "camera/camera_state.h"
 #include "camera/camera_video.h"
 #include "camera/channel_volume.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/settings_tables.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 

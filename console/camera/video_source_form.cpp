@@ -2,7 +2,11 @@
 
 #include "camera/camera_state.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/option_window.h"
+#include "core/runtime_state.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "platform/twips.h"
 

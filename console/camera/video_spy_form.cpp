@@ -5,6 +5,7 @@
 #include "camera/camera_video.h"
 #include "core/console.h"
 #include "core/option_window.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 
 #include <QComboBox>

@@ -1,6 +1,8 @@
 #include "classes/assign_number_form.h"
 
 #include "core/console.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "platform/twips.h"
 
 #include <QComboBox>

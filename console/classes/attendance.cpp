@@ -4,6 +4,7 @@
 #include "classes/class_state.h"
 #include "core/active_seats.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/transmission_log.h"
 #include "seatfaces/seat_views.h"

@@ -2,7 +2,9 @@
 
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
+#include "core/text_variables.h"
 #include "seatfaces/face_pictures.h"
 
 #include <array>

@@ -1,6 +1,7 @@
 #include "classes/attendance_tabs.h"
 
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "platform/twips.h"
 #include "seatfaces/face_pictures.h"

@@ -2,7 +2,9 @@
 
 #include "boxcmd/connect_sub.h"
 #include "classes/class_state.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "panel/panel_state.h"
 #include "seatmap/help_queue.h"
 

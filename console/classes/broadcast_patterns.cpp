@@ -2,6 +2,7 @@
 
 #include "classes/grouping_seats.h"
 #include "classes/locate_lines.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 

@@ -1,5 +1,7 @@
 #include "classes/class_state.h"
 #include "classes/teacher_files.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files_io.h"
 #include "panel/button_panel.h"

@@ -3,6 +3,8 @@
 #include "classes/class_state.h"
 #include "classes/classes.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "platform/twips.h"
 

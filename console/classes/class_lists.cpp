@@ -1,10 +1,14 @@
 #include "classes/class_lists.h"
 
 #include "core/console.h"
+#include "core/console_requests.h"
 #include "core/console_window_state.h"
+#include "core/core_state.h"
 #include "core/file_helpers.h"
+#include "core/folder_state.h"
 #include "core/main_windows_state.h"
 #include "core/program_folders.h"
+#include "core/runtime_state.h"
 #include "panel/panel_state.h"
 #include "platform/program_folder.h"
 

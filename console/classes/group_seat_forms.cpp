@@ -3,6 +3,8 @@
 #include "classes/classes.h"
 #include "classes/group_form_base.h"
 #include "core/console.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "platform/twips.h"
 
 #include <QComboBox>

@@ -1,7 +1,9 @@
 #include "classes/grouping_seats.h"
 
 #include "classes/class_state.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "core/student_seats.h"
 #include "seatmap/mode_flags.h"

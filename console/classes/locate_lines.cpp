@@ -1,6 +1,7 @@
 #include "classes/locate_lines.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "seatmap/grid_coords.h"
 #include "seatmap/seat_code_value.h"

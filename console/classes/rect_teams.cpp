@@ -1,7 +1,10 @@
 #include "classes/team_patterns.h"
 
 #include "classes/grouping_seats.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/console_requests.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "seatfaces/seat_views.h"

@@ -6,9 +6,12 @@
 #include "classes/seat_lookups.h"
 #include "classes/teacher_files.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/file_helpers.h"
 #include "core/message_box.h"
+#include "core/runtime_state.h"
 #include "core/student_seats.h"
+#include "core/text_variables.h"
 #include "seatfaces/seat_views.h"
 
 namespace {

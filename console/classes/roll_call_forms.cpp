@@ -4,6 +4,7 @@
 #include "classes/classes.h"
 #include "classes/group_form_base.h"
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "platform/twips.h"
 
 #include <QGroupBox>

@@ -1,6 +1,8 @@
 #include "classes/class_lists.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 
 namespace {
 

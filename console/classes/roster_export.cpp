@@ -1,6 +1,8 @@
 #include "classes/roster_text.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/text_variables.h"
 #include "platform/settings_text.h"
 
 #include <QFileInfo>

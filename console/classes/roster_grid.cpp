@@ -3,7 +3,9 @@
 #include "classes/class_state.h"
 #include "classes/grid_paging.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/message_box.h"
+#include "core/text_variables.h"
 #include "seatmap/check_seat_code.h"
 
 #include <Qt>

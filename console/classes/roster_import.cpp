@@ -2,6 +2,7 @@
 
 #include "classes/teacher_files.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "platform/import_file.h"
 #include "platform/text_trim.h"
 #include "seatmap/check_seat_code.h"

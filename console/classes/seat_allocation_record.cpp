@@ -1,5 +1,9 @@
 #include "classes/class_lists.h"
 #include "classes/roll_call.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
+#include "core/text_variables.h"
 
 #include "classes/class_state.h"
 #include "classes/seat_lookups.h"

@@ -1,8 +1,11 @@
 #include "classes/seat_lookups.h"
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
+#include "core/settings_tables.h"
 #include "core/student_seats.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "classes/class_lists.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "seatmap/seat_table_ops.h"
 

@@ -1,6 +1,7 @@
 #include "classes/small_dialog.h"
 
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "platform/twips.h"
 

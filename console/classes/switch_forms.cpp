@@ -4,6 +4,7 @@
 #include "classes/classes.h"
 #include "classes/roll_call_dialog.h"
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "platform/twips.h"
 

@@ -1,5 +1,7 @@
 #include "classes/teacher_files.h"
 
+#include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/settings_files_io.h"
 #include "platform/program_folder.h"
 

@@ -1,5 +1,8 @@
 #include "classes/teacher_files.h"
 #include "classes/team_patterns.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files_io.h"
 #include "platform/program_folder.h"

@@ -3,8 +3,10 @@
 #include "classes/class_state.h"
 #include "classes/grouping_seats.h"
 #include "classes/locate_lines.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
+#include "core/settings_tables.h"
 #include "core/utilities.h"
 #include "seatmap/mode_flags.h"
 

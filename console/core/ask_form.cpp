@@ -1,6 +1,8 @@
 #include "core/ask_form.h"
 
 #include "core/console.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "platform/twips.h"
 

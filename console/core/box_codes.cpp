@@ -1,6 +1,7 @@
 #include "core/box_codes.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 
 #include <algorithm>

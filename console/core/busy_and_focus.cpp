@@ -1,7 +1,10 @@
 #include "core/busy_and_focus.h"
 
 #include "core/console.h"
+#include "core/console_requests.h"
 #include "core/console_window_state.h"
+#include "core/core_state.h"
+#include "core/runtime_state.h"
 #include "core/seat_tables_state.h"
 #include "core/utilities.h"
 

@@ -1,7 +1,11 @@
 #include "core/companion_program.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/folder_state.h"
 #include "core/message_box.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "platform/process_launcher.h"
 
 #include <QDir>

@@ -1,15 +1,7 @@
 #pragma once
 
-#include "core/advance_options.h"
-#include "core/color_scheme.h"
-#include "core/console_requests.h"
-#include "core/core_state.h"
-#include "core/folder_state.h"
 #include "core/message_box.h"
-#include "core/runtime_state.h"
-#include "core/settings_tables.h"
 #include "core/state_owner.h"
-#include "core/text_variables.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
 #include "platform/color_dialog.h"
@@ -19,8 +11,16 @@
 
 #include <memory>
 
-// The subsystems' states: each is declared in its own folder, and a file
-// that reads one includes its header.
+// The console's own tables and each subsystem's state: each is declared in
+// its own header, and a file that reads one includes that header.
+VOQ_DECLARE_STATE(AdvanceOptions)
+VOQ_DECLARE_STATE(CoreState)
+VOQ_DECLARE_STATE(TextVariables)
+VOQ_DECLARE_STATE(RuntimeState)
+VOQ_DECLARE_STATE(ColorScheme)
+VOQ_DECLARE_STATE(SettingsTables)
+VOQ_DECLARE_STATE(FolderState)
+VOQ_DECLARE_STATE(ConsoleRequests)
 VOQ_DECLARE_STATE(SeatTablesState)
 VOQ_DECLARE_STATE(SeatMapState)
 VOQ_DECLARE_STATE_PART(SeatMapState, SeatAreas)
@@ -71,15 +71,19 @@ private:
     // (a sound device closed at the end of the run).
     std::unique_ptr<Clock> clock_;
 
+    // Each table and state is held through its owner and reached by the
+    // reference beside it, so a file that reads none of a state's fields
+    // does not see its declaration. Members are made in the order written
+    // and destroyed in the reverse order.
+    StateOwner<AdvanceOptions> optionsOwner_;
+    StateOwner<CoreState> coreOwner_;
+    StateOwner<TextVariables> textsOwner_;
+
 public:
-    // The foundation's tables, which every subsystem reads, are held by
-    // value; each subsystem's state is held through its owner and reached
-    // by the reference beside it. Members are made in the order written and
-    // destroyed in the reverse order.
-    AdvanceOptions options;
-    CoreState core;
+    AdvanceOptions &options;
+    CoreState &core;
     AnsiCodec codec;
-    TextVariables texts;
+    TextVariables &texts;
 private:
     StateOwner<SeatTablesState> seatsOwner_;
     StateOwner<SeatMapState> seatmapOwner_;
@@ -92,8 +96,12 @@ public:
     ClassState &classes;
     // The part of the class state that the layers below the classes read.
     ClassRoster &roster;
-    RuntimeState runtime;
-    ColorScheme colors;
+private:
+    StateOwner<RuntimeState> runtimeOwner_;
+    StateOwner<ColorScheme> colorsOwner_;
+public:
+    RuntimeState &runtime;
+    ColorScheme &colors;
 private:
     StateOwner<ModeState> modesOwner_;
     StateOwner<PanelState> panelOwner_;
@@ -129,8 +137,12 @@ public:
     SourceTable &sourceTable;
     AnswerCollection &answerCollection;
     RecorderRun &recorderRun;
-    SettingsTables settings;
-    FolderState folders;
+private:
+    StateOwner<SettingsTables> settingsOwner_;
+    StateOwner<FolderState> foldersOwner_;
+public:
+    SettingsTables &settings;
+    FolderState &folders;
 private:
     StateOwner<BoxCmdState> boxcmdOwner_;
     StateOwner<InterpreterState> interpreterOwner_;
@@ -157,8 +169,11 @@ public:
     // reads and writes.
     ColorPick &colorPick;
 
+private:
+    StateOwner<ConsoleRequests> requestsOwner_;
+public:
     // What the layers below the console windows ask of them.
-    ConsoleRequests requests;
+    ConsoleRequests &requests;
 
     // Answers ShowMessage: the message box window in the program, a
     // scripted responder in tests.

@@ -1,7 +1,11 @@
 #include "core/console_look.h"
 
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/console_requests.h"
 #include "core/console_window_state.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 
 namespace {

@@ -1,7 +1,9 @@
 #include "core/damaged_files.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/file_helpers.h"
+#include "core/text_variables.h"
 #include "platform/atomic_file.h"
 #include "platform/import_file.h"
 #include "platform/instance_lock.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/settings_text.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,7 @@
 #include "core/drive_snapshot.h"
 
 #include "core/console.h"
+#include "core/folder_state.h"
 
 bool DriveExists(const Console &console, const QString &letter)
 {

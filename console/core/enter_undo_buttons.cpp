@@ -1,6 +1,7 @@
 #include "core/enter_undo_buttons.h"
 
 #include "core/console.h"
+#include "core/console_requests.h"
 #include "core/console_window_state.h"
 #include "core/main_windows_state.h"
 #include "core/window_timers.h"

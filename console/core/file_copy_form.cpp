@@ -1,6 +1,7 @@
 #include "core/file_copy_form.h"
 
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>

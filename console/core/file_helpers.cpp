@@ -1,6 +1,8 @@
 #include "core/file_helpers.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
 #include "platform/atomic_file.h"
 #include "platform/spreadsheet.h"
 

@@ -1,6 +1,9 @@
 #include "core/help_message_form.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "platform/twips.h"
 

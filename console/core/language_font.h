@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-class TextVariables;
+struct TextVariables;
 
 // The window font of the current language: the stored face mapped to an
 // installed one, at RefFontSize points; when RefFontSize holds no usable

@@ -1,6 +1,8 @@
 #include "core/main_caption.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/text_variables.h"
 
 QString GetProgramVersion()
 {

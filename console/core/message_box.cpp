@@ -1,6 +1,8 @@
 #include "core/message_box.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/runtime_state.h"
 
 namespace {
 

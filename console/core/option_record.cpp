@@ -1,7 +1,12 @@
 #include "core/option_record.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/damaged_files.h"
+#include "core/folder_state.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "platform/display_metrics.h"
 #include "platform/import_file.h"
 #include "platform/program_folder.h"

@@ -1,8 +1,11 @@
 #include "core/program_folders.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/damaged_files.h"
 #include "core/file_helpers.h"
+#include "core/folder_state.h"
 #include "platform/program_folder.h"
 #include "platform/settings_text.h"
 

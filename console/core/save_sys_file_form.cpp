@@ -1,6 +1,9 @@
 #include "core/save_sys_file_form.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "platform/twips.h"
 

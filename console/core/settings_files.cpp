@@ -4,8 +4,13 @@
 
 #include "core/settings_files.h"
 
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
 #include "core/program_folders.h"
 #include "core/settings_files_io.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "platform/program_folder.h"
 
 #include <QFileInfo>

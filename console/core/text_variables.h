@@ -22,8 +22,7 @@ struct HelpKeyword {
 // (SysFontName, SysCharSet, RefFontSize) and the language names
 // (LangName1 to LangName9) are held under their names as well, as text,
 // because the language files carry them as text.
-class TextVariables {
-public:
+struct TextVariables {
     // The text of a key in the current language; an unknown key gives an
     // empty text.
     QString value(const char *key) const { return texts_.value(QLatin1String(key)); }

@@ -1,8 +1,11 @@
 #include "core/utilities.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/language_font.h"
 #include "core/main_window_lock.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "core/main_window_lock.h"
+#include "core/runtime_state.h"
 #include "core/utilities.h"
 #include "platform/twips.h"
 

@@ -2,6 +2,8 @@
 
 #include "core/console.h"
 #include "core/file_helpers.h"
+#include "core/folder_state.h"
+#include "core/text_variables.h"
 #include "coursework/acc_segments.h"
 #include "coursework/coursework_audio.h"
 #include "coursework/coursework_state.h"

@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "core/option_window.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "coursework/acc_practice.h"
 #include "coursework/coursework_audio.h"

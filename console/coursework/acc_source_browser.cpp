@@ -1,7 +1,9 @@
 #include "coursework/acc_source_browser.h"
 
 #include "core/console.h"
+#include "core/folder_state.h"
 #include "core/message_box.h"
+#include "core/text_variables.h"
 #include "platform/atomic_file.h"
 #include "platform/folder_list_box.h"
 

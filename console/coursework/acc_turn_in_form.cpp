@@ -1,7 +1,9 @@
 #include "coursework/acc_turn_in_form.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/option_window.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "coursework/acc_practice.h"
 #include "coursework/coursework_audio.h"

@@ -1,6 +1,7 @@
 #include "exam/answer_grid_widgets.h"
 
 #include "core/console.h"
+#include "core/folder_state.h"
 #include "platform/file_dialog.h"
 #include "platform/twips.h"
 

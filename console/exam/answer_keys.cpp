@@ -1,5 +1,6 @@
 #include "exam/answer_keys.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "exam/exam_state.h"
 

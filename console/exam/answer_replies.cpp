@@ -1,6 +1,7 @@
 #include "exam/answer_replies.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/student_seats.h"
 #include "exam/answer_keys.h"
 #include "exam/exam_results.h"

@@ -1,6 +1,8 @@
 #include "exam/answer_summary.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/console_requests.h"
 #include "core/main_windows_state.h"
 #include "exam/answer_keys.h"
 #include "exam/exam_state.h"

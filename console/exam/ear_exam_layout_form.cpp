@@ -1,6 +1,7 @@
 #include "exam/ear_exam_layout_form.h"
 
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "exam/answer_grid_widgets.h"
 #include "exam/exam_dialog_style.h"

@@ -1,10 +1,13 @@
 #include "exam/ear_exam_layout_model.h"
 
 #include "classes/classes.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
+#include "core/text_variables.h"
 #include "exam/answer_keys.h"
 #include "exam/answer_summary.h"
 #include "exam/exam_settings.h"

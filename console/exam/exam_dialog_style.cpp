@@ -1,6 +1,7 @@
 #include "exam/exam_dialog_style.h"
 
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 
 #include <QDialog>

@@ -1,6 +1,8 @@
 #include "exam/exam_layout_form.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "exam/answer_grid_widgets.h"
 #include "exam/exam_dialog_style.h"

@@ -1,6 +1,7 @@
 #include "exam/exam_results.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "exam/graph_form.h"
 #include "exam/school_report_form.h"

@@ -1,6 +1,9 @@
 #include "exam/exam_settings.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/text_variables.h"
 #include "exam/answer_keys.h"
 #include "exam/exam_state.h"
 #include "panel/panel_state.h"

@@ -1,6 +1,9 @@
 #include "exam/exam_statistics.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/text_variables.h"
 #include "exam/answer_summary.h"
 #include "exam/decimal_text.h"
 #include "exam/exam_scores.h"

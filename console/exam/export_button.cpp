@@ -1,7 +1,11 @@
 #include "exam/export_button.h"
 
 #include "core/console.h"
+#include "core/console_requests.h"
+#include "core/folder_state.h"
 #include "core/message_box.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "exam/answer_summary.h"
 #include "platform/file_dialog.h"

@@ -1,7 +1,10 @@
 #include "exam/graph_form.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/file_helpers.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "exam/exam_dialog_style.h"
 #include "exam/exam_state.h"

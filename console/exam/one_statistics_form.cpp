@@ -1,7 +1,11 @@
 #include "exam/one_statistics_form.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/console_requests.h"
+#include "core/core_state.h"
 #include "core/help_message_form.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "exam/exam_dialog_style.h"
 #include "exam/exam_results.h"

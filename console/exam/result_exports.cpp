@@ -1,8 +1,12 @@
 #include "exam/result_exports.h"
 
 #include "classes/teacher_files.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/message_box.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "exam/exam_state.h"
 

@@ -1,7 +1,10 @@
 #include "exam/score_sheet.h"
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/text_variables.h"
 #include "exam/exam_scores.h"
 #include "exam/exam_state.h"
 #include "exam/seat_answers.h"

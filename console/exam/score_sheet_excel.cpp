@@ -2,7 +2,11 @@
 
 #include "classes/class_state.h"
 #include "classes/classes.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "exam/exam_state.h"
 #include "exam/report_grid.h"
 #include "exam/score_sheet.h"

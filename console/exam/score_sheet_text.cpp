@@ -3,6 +3,8 @@
 #include "classes/class_state.h"
 #include "classes/classes.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/text_variables.h"
 #include "exam/exam_state.h"
 #include "exam/report_grid.h"
 #include "exam/score_sheet.h"

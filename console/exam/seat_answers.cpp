@@ -1,10 +1,13 @@
 #include "exam/seat_answers.h"
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "core/student_seats.h"
+#include "core/text_variables.h"
 #include "exam/answer_keys.h"
 #include "exam/exam_state.h"
 #include "platform/stored_color.h"

@@ -1,6 +1,7 @@
 #include "exam/statistics_export.h"
 
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "exam/score_sheet_excel.h"
 #include "platform/settings_text.h"
 

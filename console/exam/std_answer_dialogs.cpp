@@ -1,6 +1,7 @@
 #include "exam/std_answer_dialogs.h"
 
 #include "core/console.h"
+#include "core/runtime_state.h"
 #include "core/utilities.h"
 #include "exam/answer_keys.h"
 #include "exam/exam_state.h"

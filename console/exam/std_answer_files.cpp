@@ -1,7 +1,9 @@
 #include "exam/std_answer_files.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "exam/answer_grid.h"
 #include "exam/answer_keys.h"

@@ -1,6 +1,7 @@
 #include "exam/std_single_answer_form.h"
 
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "exam/exam_dialog_style.h"
 #include "exam/seat_answers.h"

@@ -1,7 +1,9 @@
 #include "exam/team_score_form.h"
 
 #include "boxcmd/empty_exam_hook.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "exam/exam_dialog_style.h"
 #include "exam/exam_results.h"

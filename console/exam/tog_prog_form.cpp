@@ -1,7 +1,9 @@
 #include "exam/tog_prog_form.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "exam/exam_dialog_style.h"
 #include "hostlink/hostlink_state.h"

@@ -1,6 +1,9 @@
 #include "hostlink/command_frame.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/settings_tables.h"
 #include "hostlink/hostlink_state.h"
 
 namespace {

@@ -1,6 +1,8 @@
 #include "hostlink/delay_time_form.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/link_delays.h"

@@ -3,6 +3,8 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/settings_files.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "hostlink/host_port.h"
 #include "hostlink/hostlink_state.h"

@@ -1,7 +1,11 @@
 #include "hostlink/host_port.h"
 
+#include "core/advance_options.h"
 #include "core/box_codes.h"
 #include "core/console.h"
+#include "core/console_requests.h"
+#include "core/core_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"

@@ -1,5 +1,6 @@
 #include "hostlink/link_delays.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/damaged_files.h"
 #include "hostlink/hostlink_state.h"

@@ -1,5 +1,6 @@
 #include "hostlink/receive_poll.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"

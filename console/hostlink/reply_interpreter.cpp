@@ -1,6 +1,8 @@
 #include "hostlink/reply_interpreter.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "core/student_seats.h"
 #include "hostlink/call_key_mode.h"

@@ -1,6 +1,9 @@
 #include "hostlink/serial_history_form.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/folder_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/transmission_log.h"

@@ -2,6 +2,7 @@
 
 #include "boxcmd/booths.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/settings_tables.h"
 #include "interpreter/interpreter_state.h"
 

@@ -2,6 +2,7 @@
 
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
+#include "core/runtime_state.h"
 
 #include <algorithm>
 

@@ -1,7 +1,10 @@
 #include "interpreter/ear_source_form.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_caption.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "interpreter/audio_routing.h"
 #include "interpreter/audio_window_style.h"

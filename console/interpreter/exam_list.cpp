@@ -2,9 +2,11 @@
 
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/settings_files.h"
 #include "core/settings_tables.h"
 #include "core/student_seats.h"
+#include "core/text_variables.h"
 #include "interpreter/interpreter_state.h"
 
 namespace {

@@ -1,7 +1,9 @@
 #include "interpreter/exam_list_form.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/message_box.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "interpreter/audio_routing.h"
 #include "interpreter/audio_window_style.h"

@@ -1,6 +1,9 @@
 #include "interpreter/music_connect_form.h"
 
+#include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "interpreter/audio_routing.h"
 #include "interpreter/audio_window_style.h"

@@ -5,7 +5,7 @@
 
 #include <array>
 
-class TextVariables;
+struct TextVariables;
 
 // What the lists of the audio-source link dialog offer. The channel, type,
 // port and input columns of the link tables store list positions, so these

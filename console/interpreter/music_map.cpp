@@ -1,6 +1,8 @@
 #include "interpreter/music_map.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "interpreter/interpreter_state.h"
 #include "interpreter/music_connect_lists.h"
 #include "panel/panel_state.h"

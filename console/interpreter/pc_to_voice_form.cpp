@@ -1,6 +1,7 @@
 #include "interpreter/pc_to_voice_form.h"
 
 #include "core/console.h"
+#include "core/folder_state.h"
 #include "core/settings_files.h"
 #include "core/settings_tables.h"
 #include "core/utilities.h"

@@ -1,5 +1,6 @@
 #include "interpreter/audio_routing.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/settings_tables.h"
 #include "interpreter/interpreter_state.h"

@@ -2,7 +2,9 @@
 
 #include "core/console.h"
 #include "core/file_helpers.h"
+#include "core/folder_state.h"
 #include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "interpreter/tran_transfer_view.h"
 #include "interpreter/voice_folders.h"
 #include "usbxfer/box_drive.h"

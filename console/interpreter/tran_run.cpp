@@ -2,8 +2,11 @@
 
 #include "boxcmd/box_recorder_frames.h"
 #include "core/console.h"
+#include "core/folder_state.h"
 #include "core/message_box.h"
+#include "core/runtime_state.h"
 #include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "hostlink/hostlink_state.h"
 #include "interpreter/tran_transfer_rules.h"
 #include "interpreter/tran_transfer_view.h"

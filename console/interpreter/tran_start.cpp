@@ -1,10 +1,12 @@
 #include "interpreter/tran_transfer.h"
 
 #include "core/console.h"
+#include "core/folder_state.h"
 #include "core/message_box.h"
 #include "core/program_folders.h"
 #include "core/settings_files.h"
 #include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "interpreter/audio_routing.h"
 #include "interpreter/tran_transfer_rules.h"
 #include "interpreter/tran_transfer_view.h"

@@ -2,6 +2,8 @@
 
 #include "boxcmd/box_recorder_frames.h"
 #include "core/console.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "hostlink/hostlink_state.h"
 #include "interpreter/tran_transfer_view.h"
 #include "usbxfer/usb_link_cycle.h"

@@ -1,7 +1,9 @@
 #include "interpreter/tran_transfer_form.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/option_window.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "interpreter/tran_transfer.h"
 #include "interpreter/tran_transfer_view.h"

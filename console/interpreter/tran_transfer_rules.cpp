@@ -1,6 +1,7 @@
 #include "interpreter/tran_transfer_rules.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/settings_tables.h"
 
 #include <algorithm>

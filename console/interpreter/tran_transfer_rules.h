@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings_tables.h"
 #include "interpreter/interpreter_state.h"
 
 #include <array>

@@ -1,7 +1,12 @@
 #include "interpreter/voice_folder_form.h"
 
 #include "classes/teacher_files.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "interpreter/interpreter_state.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "interpreter/voice_folders.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "interpreter/interpreter_state.h"
 

@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "core/option_window.h"
 #include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "interpreter/audio_routing.h"
 #include "interpreter/tran_transfer.h"

@@ -1,6 +1,9 @@
 #include "interpreter/vol_form.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "interpreter/audio_routing.h"
 #include "interpreter/audio_window_style.h"

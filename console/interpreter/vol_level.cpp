@@ -3,6 +3,7 @@
 #include "camera/channel_volume.h"
 #include "core/console.h"
 #include "core/settings_files.h"
+#include "core/settings_tables.h"
 #include "interpreter/interpreter_state.h"
 
 #include <algorithm>

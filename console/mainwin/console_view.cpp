@@ -3,8 +3,10 @@
 #include "mainwin/main_window.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_caption.h"
 #include "core/main_windows_state.h"
+#include "core/text_variables.h"
 #include "mainwin/hand_box_form.h"
 #include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"

@@ -3,7 +3,9 @@
 #include "mainwin/main_window.h"
 
 #include "classes/classes.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/button_panel.h"

@@ -1,5 +1,10 @@
 // Enter and Undo of both console windows: Enter commits the pending seat
 // selection with the active function's routing, Undo drops it.
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "mainwin/main_window.h"
 #include "mainwin/status_bar.h"
 #include "seatfaces/label_mode.h"

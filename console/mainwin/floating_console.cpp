@@ -3,9 +3,14 @@
 // settings page and the right-click actions of the seat map.
 #include "mainwin/main_window.h"
 
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
+#include "core/runtime_state.h"
 #include "core/seat_tables_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "mainwin/console_arrangements.h"
 #include "mainwin/hand_box_form.h"

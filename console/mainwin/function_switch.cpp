@@ -1,6 +1,10 @@
 // The function buttons of both console windows: leaving the active
 // function, quieting the hardware, entering the clicked one, and the replay
 // of a click that came while a switch was running.
+#include "core/advance_options.h"
+#include "core/core_state.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "mainwin/main_window.h"
 #include "rating/console_recorder.h"
 

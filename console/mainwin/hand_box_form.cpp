@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "core/main_windows_state.h"
+#include "core/text_variables.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/serial_history_form.h"
 #include "mainwin/console_arrangements.h"

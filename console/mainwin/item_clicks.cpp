@@ -3,6 +3,9 @@
 // before and refreshed after. The item actions themselves are the function
 // modes' handlers. One table per family drives one click engine; the
 // system-settings family has its own busy-guarded path.
+#include "core/advance_options.h"
+#include "core/core_state.h"
+#include "core/text_variables.h"
 #include "mainwin/main_window.h"
 #include "panel/item_marks.h"
 #include "rating/console_recorder.h"

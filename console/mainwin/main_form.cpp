@@ -1,9 +1,12 @@
 #include "mainwin/main_form.h"
 
 #include "boxcmd/service_commands.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/language_font.h"
 #include "core/main_windows_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/serial_history_form.h"

@@ -2,9 +2,12 @@
 
 #include "classes/roll_call.h"
 #include "classes/seat_lookups.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/message_box.h"
+#include "core/text_variables.h"
 #include "exam/exam_state.h"
 #include "mainwin/mainwin_state.h"
 #include "rating/console_recording.h"

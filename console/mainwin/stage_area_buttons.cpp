@@ -1,5 +1,6 @@
 #include "mainwin/stage_area_buttons.h"
 
+#include "core/color_scheme.h"
 #include "core/console.h"
 #include "core/main_windows_state.h"
 #include "mainwin/mainwin_state.h"

@@ -4,9 +4,12 @@
 #include "mainwin/status_bar.h"
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "exam/exam_state.h"
 #include "mainwin/main_form.h"

@@ -3,7 +3,9 @@
 // mode.
 #include "mainwin/main_window.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "mainwin/mainwin_state.h"
 #include "seatmap/seat_checks.h"

@@ -5,6 +5,7 @@
 
 #include "core/busy_and_focus.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/utilities.h"
 #include "modes/external_programs.h"
 #include "panel/item_marks.h"

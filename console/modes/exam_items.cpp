@@ -4,8 +4,10 @@
 #include "modes/function_modes.h"
 
 #include "boxcmd/connect_sub.h"
+#include "core/advance_options.h"
 #include "core/busy_and_focus.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "core/utilities.h"
 #include "exam/exam_engine.h"
@@ -13,12 +15,12 @@
 #include "modes/exam_question_cycle.h"
 #include "modes/external_programs.h"
 #include "modes/intercom.h"
-#include "panel/item_marks.h"
-#include "seatmap/seat_releases.h"
 #include "netbox/network_boxes.h"
+#include "panel/item_marks.h"
 #include "rating/console_recording.h"
 #include "recorders/box_recorders.h"
 #include "seatfaces/seat_views.h"
+#include "seatmap/seat_releases.h"
 #include "usbxfer/usb_transfer.h"
 
 #include <array>

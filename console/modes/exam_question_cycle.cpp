@@ -2,8 +2,12 @@
 
 #include "boxcmd/answer_collection.h"
 #include "boxcmd/connect_sub.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/message_box.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "core/window_timers.h"
 #include "exam/answer_summary.h"

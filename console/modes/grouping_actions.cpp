@@ -3,8 +3,12 @@
 // block-team setup (exercise item 1). Each press decides by the assigning
 // flags whether it starts or ends a grouping; the patterns, the hand-made
 // completions and the dialogs are the classes subsystem's.
-#include "modes/function_modes.h"
+#include "core/advance_options.h"
+#include "core/console_requests.h"
 #include "core/console_window.h"
+#include "core/core_state.h"
+#include "core/runtime_state.h"
+#include "modes/function_modes.h"
 #include "modes/plan_hints.h"
 #include "panel/item_marks.h"
 #include "rating/console_recorder.h"

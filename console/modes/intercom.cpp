@@ -2,6 +2,7 @@
 
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 
 #include <algorithm>

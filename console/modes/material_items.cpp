@@ -3,8 +3,10 @@
 // is the current one while its window is open and goes off afterwards.
 #include "modes/function_modes.h"
 
+#include "core/advance_options.h"
 #include "core/busy_and_focus.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/utilities.h"
 #include "coursework/coursework_audio.h"
 #include "netbox/network_boxes.h"

@@ -1,6 +1,7 @@
 #include "modes/plan_hints.h"
 
 #include "core/console.h"
+#include "core/console_requests.h"
 #include "modes/modes_state.h"
 
 #include <array>

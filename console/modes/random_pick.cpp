@@ -4,6 +4,8 @@
 
 #include "boxcmd/connect_sub.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/runtime_state.h"
 #include "core/seat_tables_state.h"
 #include "core/window_timers.h"
 #include "modes/item_dialogs.h"

@@ -3,6 +3,7 @@
 #include "modes/function_modes.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "recorders/recorders_state.h"
 

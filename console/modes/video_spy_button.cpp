@@ -3,6 +3,8 @@
 #include "modes/function_modes.h"
 
 #include "camera/camera_video.h"
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
 #include "core/console_window_state.h"
 #include "core/seat_tables_state.h"

@@ -6,7 +6,9 @@
 
 #include "boxcmd/connect_sub.h"
 #include "classes/grouping_seats.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/student_seats.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/transmission_log.h"

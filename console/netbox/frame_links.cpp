@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "core/file_helpers.h"
+#include "core/settings_tables.h"
 #include "core/student_seats.h"
 #include "netbox/box_link_events.h"
 #include "netbox/box_links.h"

@@ -1,6 +1,8 @@
 #include "netbox/ip_dialog.h"
 
 #include "core/console.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 
 IpDialog::IpDialog(Console &console, int systemItem, const QString &name, int widthTwips, int heightTwips)

@@ -1,6 +1,8 @@
 #include "netbox/ip_download_form.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "netbox/net_host_commands.h"
 #include "netbox/network_boxes.h"
 #include "platform/twips.h"

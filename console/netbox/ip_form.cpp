@@ -2,6 +2,9 @@
 
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/runtime_state.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "netbox/ip_fields.h"
 #include "netbox/network_boxes.h"
 #include "platform/twips.h"

@@ -1,6 +1,8 @@
 #include "netbox/ip_publish.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/settings_tables.h"
 #include "core/student_seats.h"
 #include "netbox/net_host_commands.h"
 

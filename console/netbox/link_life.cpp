@@ -4,6 +4,7 @@
 // the watchdog that drops a silent box, and the seat labels' link colours.
 #include "netbox/network_boxes.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/runtime_state.h"
 #include "core/seat_tables_state.h"

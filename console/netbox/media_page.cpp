@@ -1,6 +1,8 @@
 #include "netbox/media_page.h"
 
 #include "core/console.h"
+#include "core/folder_state.h"
+#include "core/text_variables.h"
 #include "platform/ansi_codec.h"
 #include "platform/atomic_file.h"
 #include "platform/program_folder.h"

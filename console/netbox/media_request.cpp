@@ -1,6 +1,7 @@
 #include "netbox/media_request.h"
 
 #include "core/console.h"
+#include "core/folder_state.h"
 #include "netbox/media_page.h"
 #include "platform/atomic_file.h"
 

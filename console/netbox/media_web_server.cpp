@@ -1,5 +1,6 @@
 #include "netbox/media_web_server.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "netbox/media_request.h"
 #include "netbox/netbox_state.h"

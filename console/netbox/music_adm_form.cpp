@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "netbox/media_folder.h"
 #include "netbox/media_page.h"

@@ -1,7 +1,9 @@
 #include "netbox/net_host_commands.h"
 
 #include "boxcmd/frames.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/settings_tables.h"
 #include "hostlink/command_frame.h"
 #include "netbox/netbox_state.h"
 #include "seatmap/seat_code_value.h"

@@ -7,6 +7,7 @@
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/mode_box_tables.h"
 #include "boxcmd/phone_calls.h"
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "core/student_seats.h"

@@ -1,6 +1,7 @@
 #include "netbox/stuff_make_load_tcp_ip_form.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "netbox/network_boxes.h"
 #include "netbox/tcp_material_load.h"
 #include "netbox/tcp_transfer.h"

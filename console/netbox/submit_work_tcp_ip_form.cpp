@@ -1,12 +1,13 @@
 #include "netbox/submit_work_tcp_ip_form.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "netbox/network_boxes.h"
 #include "netbox/tcp_submit.h"
 #include "netbox/tcp_transfer.h"
+#include "usbxfer/submit_stop.h"
 #include "usbxfer/submit_view.h"
 #include "usbxfer/usbxfer_state.h"
-#include "usbxfer/submit_stop.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,5 +1,8 @@
 #include "netbox/tcp_material_load.h"
 
+#include "core/advance_options.h"
+#include "core/folder_state.h"
+#include "core/text_variables.h"
 #include "netbox/scan_teacher_file_tcp_ip_form.h"
 
 #include "boxcmd/box_recorder_frames.h"

@@ -1,7 +1,9 @@
 #include "netbox/tcp_transfer.h"
 
 #include "core/console.h"
+#include "core/folder_state.h"
 #include "core/student_seats.h"
+#include "core/text_variables.h"
 #include "netbox/box_links.h"
 #include "netbox/frame_links.h"
 #include "netbox/net_host_commands.h"

@@ -1,6 +1,8 @@
 #include "netbox/text_links.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "netbox/box_link_events.h"
 #include "netbox/box_links.h"

@@ -1,6 +1,8 @@
 #include "netbox/voice_link.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/settings_tables.h"
 #include "netbox/netbox_state.h"
 #include "platform/host_addresses.h"
 #include "platform/kelvo_host.h"

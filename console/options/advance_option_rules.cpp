@@ -1,5 +1,6 @@
 #include "options/advance_option_rules.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/console_window_state.h"
 #include "options/advance_option_table.h"

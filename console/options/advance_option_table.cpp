@@ -1,6 +1,8 @@
 #include "options/advance_option_table.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/folder_state.h"
 #include "options/option_controls.h"
 #include "options/options_state.h"
 #include "options/rule_engine.h"

@@ -3,6 +3,8 @@
 #include "core/console.h"
 #include "core/option_window.h"
 #include "core/settings_files.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "options/options_dialogs.h"
 #include "panel/panel_settings_files.h"

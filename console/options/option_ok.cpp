@@ -4,8 +4,14 @@
 // console laid out again and the hardware started afresh. Steps run in
 // this fixed order; a layout called in between sees the options stored
 // before it with their new values and the later ones still with the old.
-#include "boxcmd/source_table.h"
 #include "boxcmd/channel_info_file.h"
+#include "boxcmd/source_table.h"
+#include "core/advance_options.h"
+#include "core/console_requests.h"
+#include "core/core_state.h"
+#include "core/runtime_state.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "options/option_ok.h"
 #include "options/option_rule_calls.h"
 #include "rating/rec_quality.h"

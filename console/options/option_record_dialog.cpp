@@ -1,6 +1,9 @@
 #include "options/option_record_dialog.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/folder_state.h"
+#include "core/runtime_state.h"
 #include "core/settings_file_names.h"
 #include "options/advance_option_rules.h"
 #include "options/advance_option_table.h"

@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "core/option_window.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "options/advance_option_table.h"
 #include "options/option_ok.h"

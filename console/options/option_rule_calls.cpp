@@ -1,5 +1,6 @@
 #include "options/option_rule_calls.h"
 
+#include "core/advance_options.h"
 #include "core/box_codes.h"
 #include "core/console.h"
 #include "options/option_texts.h"

@@ -1,6 +1,8 @@
 #include "options/option_texts.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "options/options_state.h"
 #include "options/rule_engine.h"
 #include "texts/language_loading.h"

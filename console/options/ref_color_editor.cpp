@@ -1,9 +1,11 @@
 #include "options/ref_color_editor.h"
 
+#include "core/color_scheme.h"
 #include "core/console.h"
 #include "core/console_look.h"
 #include "core/message_box.h"
 #include "core/settings_files.h"
+#include "core/text_variables.h"
 #include "platform/color_dialog.h"
 #include "seatfaces/seat_views.h"
 

@@ -3,7 +3,9 @@
 #include "core/console.h"
 #include "core/language_font.h"
 #include "core/option_window.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
+#include "platform/stored_color.h"
 #include "platform/twips.h"
 #include "texts/window_texts.h"
 

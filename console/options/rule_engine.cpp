@@ -1,7 +1,9 @@
 #include "options/rule_engine.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/text_variables.h"
 
 #include <QLoggingCategory>
 

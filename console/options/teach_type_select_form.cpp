@@ -1,8 +1,11 @@
 #include "options/teach_type_select_form.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/option_window.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "options/options_dialogs.h"
 #include "platform/twips.h"

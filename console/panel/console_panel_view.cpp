@@ -1,6 +1,7 @@
 #include "panel/console_panel_view.h"
 
 #include "core/console.h"
+#include "core/console_requests.h"
 #include "core/console_window_state.h"
 #include "core/main_windows_state.h"
 #include "panel/button_panel.h"

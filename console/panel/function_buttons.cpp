@@ -4,6 +4,7 @@
 
 #include "core/advance_options.h"
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "panel/panel_state.h"
 #include "panel/slot_layout.h"
 

@@ -2,6 +2,7 @@
 #include "panel/button_panel.h"
 
 #include "core/console.h"
+#include "core/runtime_state.h"
 #include "panel/item_families.h"
 #include "panel/panel_state.h"
 #include "platform/twips.h"

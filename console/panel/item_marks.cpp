@@ -2,6 +2,7 @@
 
 #include "boxcmd/mode_box_tables.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "panel/panel_state.h"
 
 namespace {

@@ -2,7 +2,9 @@
 // n, on both consoles, hidden buttons included.
 #include "panel/button_panel.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "panel/item_families.h"
 #include "panel/panel_state.h"
 

@@ -1,6 +1,7 @@
 #include "panel/panel_frames.h"
 
 #include "boxcmd/source_table.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
 #include "core/main_windows_state.h"
 #include "panel/item_families.h"

@@ -3,8 +3,11 @@
 #include "panel/button_panel.h"
 
 #include "boxcmd/answer_collection.h"
+#include "core/advance_options.h"
 #include "core/class_roster.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/enter_undo_buttons.h"
 #include "core/seat_tables_state.h"
 #include "core/utilities.h"

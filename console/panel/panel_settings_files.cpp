@@ -2,6 +2,7 @@
 
 #include "core/settings_files.h"
 #include "core/settings_files_io.h"
+#include "core/settings_tables.h"
 #include "panel/button_panel.h"
 
 namespace {

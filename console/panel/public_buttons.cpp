@@ -3,9 +3,13 @@
 // the active console.
 #include "panel/button_panel.h"
 
+#include "core/advance_options.h"
 #include "core/box_codes.h"
 #include "core/class_roster.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "panel/panel_state.h"
 #include "panel/slot_layout.h"
 

@@ -1,8 +1,10 @@
 #include "panel/slot_layout.h"
 
+#include "core/advance_options.h"
 #include "core/box_codes.h"
 #include "core/console.h"
 #include "core/console_window_state.h"
+#include "core/runtime_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
 

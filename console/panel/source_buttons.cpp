@@ -6,7 +6,12 @@
 
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/source_table.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/runtime_state.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "panel/panel_state.h"
 #include "panel/slot_layout.h"
 

@@ -2,8 +2,10 @@
 
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/source_table.h"
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/file_helpers.h"
+#include "core/runtime_state.h"
 #include "hostlink/transmission_log.h"
 #include "panel/button_panel.h"
 #include "platform/media_player.h"

@@ -1,7 +1,10 @@
 #include "rating/booth_rating_dialog.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/folder_state.h"
 #include "core/message_box.h"
+#include "core/text_variables.h"
 #include "interpreter/voice_folders.h"
 #include "rating/console_recording.h"
 #include "rating/rating_state.h"

@@ -1,6 +1,9 @@
 #include "rating/booth_rating_form.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "exam/exam_dialog_style.h"
 #include "exam/export_button.h"

@@ -2,8 +2,12 @@
 
 #include "boxcmd/recorder_run.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/file_helpers.h"
+#include "core/folder_state.h"
 #include "core/message_box.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "platform/atomic_file.h"
 #include "platform/file_dialog.h"

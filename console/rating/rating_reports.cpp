@@ -1,6 +1,7 @@
 #include "rating/rating_reports.h"
 
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "exam/score_sheet_excel.h"
 #include "platform/atomic_file.h"
 #include "platform/spreadsheet.h"

@@ -2,8 +2,11 @@
 
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/source_table.h"
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "hostlink/transmission_log.h"
 #include "panel/button_panel.h"

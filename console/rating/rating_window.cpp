@@ -1,7 +1,12 @@
 #include "rating/rating_window.h"
 
+#include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/console_requests.h"
 #include "core/file_helpers.h"
+#include "core/folder_state.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "exam/exam_dialog_style.h"
 #include "exam/export_button.h"

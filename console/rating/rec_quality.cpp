@@ -1,5 +1,6 @@
 #include "rating/rec_quality.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "panel/panel_state.h"
 #include "rating/rating_state.h"

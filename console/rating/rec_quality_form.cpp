@@ -1,7 +1,9 @@
 #include "rating/rec_quality_form.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/option_record.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"

@@ -2,6 +2,7 @@
 
 #include "core/busy_and_focus.h"
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "rating/console_recorder.h"
 #include "rating/rating_state.h"

@@ -1,6 +1,7 @@
 #include "rating/recorder_form_v2.h"
 
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "platform/mp3_recording.h"
 #include "rating/mp3_recorder.h"

@@ -1,6 +1,8 @@
 #include "rating/recorder_window.h"
 
 #include "core/console.h"
+#include "core/console_requests.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "rating/rating_state.h"
 #include "rating/recorder_pictures.h"

@@ -3,6 +3,9 @@
 #include "rating/recorder_windows.h"
 
 #include "core/console.h"
+#include "core/console_requests.h"
+#include "core/core_state.h"
+#include "core/runtime_state.h"
 #include "panel/item_marks.h"
 #include "platform/clock.h"
 #include "rating/console_recording.h"

@@ -1,6 +1,8 @@
 #include "rating/voice_rating.h"
 
 #include "core/console.h"
+#include "core/folder_state.h"
+#include "core/runtime_state.h"
 #include "core/settings_files.h"
 #include "interpreter/voice_folders.h"
 #include "rating/console_recording.h"

@@ -1,6 +1,8 @@
 #include "rating/voice_rating_report.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "exam/score_sheet_excel.h"
 #include "platform/spreadsheet.h"
 #include "rating/rating_reports.h"

@@ -1,8 +1,11 @@
 #include "rating/work_rating.h"
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/file_helpers.h"
+#include "core/folder_state.h"
 #include "rating/console_recording.h"
 #include "rating/rating_state.h"
 #include "seatmap/seat_code_value.h"

@@ -1,11 +1,15 @@
 #include "rating/work_rating_dialog.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/folder_state.h"
 #include "core/message_box.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "rating/console_recording.h"
-#include "rating/recorder_class.h"
 #include "rating/rating_state.h"
+#include "rating/recorder_class.h"
 #include "texts/key_help.h"
 
 #include <QFileInfo>

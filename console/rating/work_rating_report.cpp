@@ -1,7 +1,10 @@
 #include "rating/work_rating_report.h"
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/text_variables.h"
 #include "exam/score_sheet_excel.h"
 #include "platform/spreadsheet.h"
 #include "rating/rating_reports.h"

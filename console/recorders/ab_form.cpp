@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/option_window.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "coursework/acc_source_browser.h"
 #include "rating/audio_file_player_view.h"

@@ -2,6 +2,9 @@
 
 #include "core/busy_and_focus.h"
 #include "core/console.h"
+#include "core/console_requests.h"
+#include "core/core_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "platform/twips.h"
 #include "rating/rating_state.h"

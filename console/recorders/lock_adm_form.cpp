@@ -4,6 +4,7 @@
 #include "core/option_window.h"
 #include "core/settings_files.h"
 #include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "rating/audio_file_player_view.h"
 #include "recorders/box_recorders.h"

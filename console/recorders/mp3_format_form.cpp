@@ -1,6 +1,8 @@
 #include "recorders/mp3_format_form.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "recorders/box_recorders.h"
 

@@ -1,12 +1,15 @@
 #include "recorders/mp3_format_model.h"
 
 #include "boxcmd/box_recorder_frames.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/file_helpers.h"
 #include "core/message_box.h"
 #include "core/settings_file_names.h"
 #include "core/settings_files.h"
 #include "core/student_seats.h"
+#include "core/text_variables.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "recorders/recorder_audio_buttons.h"
 
 #include "core/console.h"
+#include "core/console_requests.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "panel/button_panel.h"
 #include "panel/item_marks.h"

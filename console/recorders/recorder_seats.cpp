@@ -3,12 +3,14 @@
 #include "boxcmd/service_commands.h"
 #include "boxcmd/source_table.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
+#include "core/text_variables.h"
 #include "panel/item_marks.h"
-#include "seatmap/seat_releases.h"
 #include "panel/panel_state.h"
 #include "seatfaces/seat_views.h"
+#include "seatmap/seat_releases.h"
 
 #include <algorithm>
 

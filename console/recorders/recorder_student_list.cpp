@@ -2,6 +2,7 @@
 
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/settings_tables.h"
 #include "core/student_seats.h"
 

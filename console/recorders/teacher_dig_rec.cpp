@@ -1,7 +1,9 @@
 #include "recorders/teacher_dig_rec.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/message_box.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"

@@ -1,13 +1,18 @@
 #include "records/add_score_form.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/console_requests.h"
 #include "core/file_helpers.h"
+#include "core/folder_state.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "exam/export_button.h"
 #include "platform/twips.h"
 #include "records/class_records.h"
 #include "records/record_grid_view.h"
-#include "records/record_workbooks.h"
 #include "records/record_text.h"
+#include "records/record_workbooks.h"
 #include "records/records_state.h"
 
 #include <QLineEdit>

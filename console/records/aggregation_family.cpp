@@ -1,6 +1,7 @@
 #include "records/aggregation_family.h"
 
 #include "core/console.h"
+#include "core/folder_state.h"
 #include "records/records_state.h"
 
 namespace {

@@ -1,7 +1,9 @@
 #include "records/aggregation_import.h"
 
 #include "core/console.h"
+#include "core/console_requests.h"
 #include "core/message_box.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "records/aggregation_totals.h"
 #include "records/record_import.h"

@@ -1,6 +1,7 @@
 #include "records/aggregation_totals.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "exam/exam_settings.h"
 #include "records/record_values.h"
 #include "records/records_state.h"

@@ -1,8 +1,13 @@
 #include "records/aggregation_window.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/console_requests.h"
 #include "core/file_helpers.h"
+#include "core/folder_state.h"
 #include "core/message_box.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "exam/export_button.h"
 #include "platform/file_dialog.h"
 #include "platform/twips.h"

@@ -3,6 +3,8 @@
 #include "classes/class_state.h"
 #include "classes/seat_lookups.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/runtime_state.h"
 #include "records/class_records.h"
 #include "records/record_colors.h"
 #include "records/record_values.h"

@@ -3,6 +3,8 @@
 #include "classes/class_state.h"
 #include "classes/grid_paging.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/runtime_state.h"
 
 #include <Qt>
 

@@ -1,6 +1,7 @@
 #include "records/record_grid_view.h"
 
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "records/record_colors.h"
 
 #include <QFocusEvent>

@@ -1,3 +1,4 @@
+#include "core/core_state.h"
 #include "records/record_import.h"
 #include "records/record_text.h"
 

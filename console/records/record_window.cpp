@@ -1,6 +1,7 @@
 #include "records/record_window.h"
 
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "exam/export_button.h"
 #include "platform/twips.h"
 #include "records/record_grid_view.h"

@@ -2,12 +2,15 @@
 
 #include "classes/class_lists.h"
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/text_variables.h"
+#include "exam/exam_settings.h"
 #include "exam/score_sheet_excel.h"
 #include "records/aggregation_totals.h"
 #include "records/class_records.h"
 #include "records/record_text.h"
-#include "exam/exam_settings.h"
 #include "records/record_values.h"
 #include "records/records_state.h"
 

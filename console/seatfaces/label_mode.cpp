@@ -1,8 +1,10 @@
 #include "seatfaces/label_mode.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
+#include "core/text_variables.h"
 #include "seatfaces/seat_views.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seatmap_state.h"

@@ -1,7 +1,10 @@
 #include "seatfaces/seat_face_dispatcher.h"
 
 #include "boxcmd/boxcmd_state.h"
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "seatfaces/seat_faces.h"
 #include "seatmap/mode_flags.h"

@@ -1,9 +1,12 @@
 #include "seatmap/box_code_page.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
+#include "core/text_variables.h"
 #include "seatmap/channel_override.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_grid.h"

@@ -1,9 +1,13 @@
 #include "seatmap/box_pairing.h"
 
 #include "boxcmd/connect_sub.h"
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "hostlink/host_port.h"
 #include "hostlink/host_reply.h"

@@ -1,7 +1,9 @@
 #include "seatmap/channel_override.h"
 
 #include "boxcmd/source_table.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "seatmap/box_code_page.h"
 
 #include <QStringList>

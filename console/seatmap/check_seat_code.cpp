@@ -1,7 +1,9 @@
 #include "seatmap/check_seat_code.h"
 
+#include "core/advance_options.h"
 #include "core/class_roster.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "seatmap/seat_code_value.h"
 #include "seatmap/seatmap_state.h"

@@ -1,6 +1,9 @@
 #include "seatmap/color_picker.h"
 
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/settings_tables.h"
 #include "platform/color_dialog.h"
 #include "seatmap/color_pick.h"
 

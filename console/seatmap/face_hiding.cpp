@@ -2,6 +2,7 @@
 
 #include "core/console.h"
 #include "core/console_window_state.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "platform/stored_color.h"
 

@@ -1,6 +1,7 @@
 #include "seatmap/grid_coords.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 
 void SeatToColRow(const Console &console, int seat, int &col, int &row)
 {

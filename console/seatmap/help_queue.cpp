@@ -1,6 +1,7 @@
 #include "seatmap/help_queue.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seatmap_state.h"

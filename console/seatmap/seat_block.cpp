@@ -1,6 +1,7 @@
 #include "seatmap/seat_block.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 
 #include <cstdlib>
 #include <utility>

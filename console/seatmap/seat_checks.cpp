@@ -1,7 +1,10 @@
 #include "seatmap/seat_checks.h"
 
+#include "core/advance_options.h"
 #include "core/class_roster.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 
 namespace {

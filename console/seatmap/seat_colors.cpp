@@ -1,7 +1,10 @@
 #include "seatmap/seat_colors.h"
 
+#include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
+#include "core/settings_tables.h"
 #include "seatmap/seat_code_value.h"
 #include "seatmap/seatmap_state.h"
 

@@ -1,6 +1,9 @@
 #include "seatmap/seat_controls.h"
 
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "platform/twips.h"
 #include "seatmap/box_pairing.h"

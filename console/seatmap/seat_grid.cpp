@@ -1,6 +1,8 @@
 #include "seatmap/seat_grid.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seatmap_state.h"

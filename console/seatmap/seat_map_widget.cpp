@@ -2,7 +2,9 @@
 
 #include "core/console.h"
 #include "core/console_window_state.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
+#include "core/text_variables.h"
 #include "platform/stored_color.h"
 #include "platform/text_fit.h"
 #include "platform/typed_ahead_keys.h"

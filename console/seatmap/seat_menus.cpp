@@ -1,6 +1,9 @@
 #include "seatmap/seat_menus.h"
 
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
 #include "platform/color_dialog.h"

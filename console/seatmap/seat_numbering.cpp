@@ -1,8 +1,11 @@
 #include "seatmap/seat_numbering.h"
 
+#include "core/advance_options.h"
 #include "core/class_roster.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
+#include "core/settings_tables.h"
 #include "core/student_seats.h"
 #include "seatmap/grid_coords.h"
 #include "seatmap/seat_code_value.h"

@@ -4,7 +4,13 @@
 
 #include "seatmap/seat_settings_files.h"
 
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/console_requests.h"
+#include "core/core_state.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 
 #include "boxcmd/channel_info_file.h"
 #include "core/option_record.h"

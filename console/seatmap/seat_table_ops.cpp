@@ -1,7 +1,9 @@
 #include "seatmap/seat_table_ops.h"
 
+#include "core/advance_options.h"
 #include "core/class_roster.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "seatmap/check_seat_code.h"
 #include "seatmap/pending_columns.h"

@@ -1,10 +1,14 @@
 #include "seatmap/selection_steps.h"
 
 #include "boxcmd/connect_sub.h"
+#include "core/advance_options.h"
 #include "core/class_roster.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
+#include "core/settings_tables.h"
 #include "seatmap/help_queue.h"
 
 namespace rect_steps {

@@ -1,6 +1,9 @@
 #include "texts/key_help.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/text_variables.h"
 #include "platform/program_folder.h"
 #include "platform/settings_text.h"
 #include "texts/language_codes.h"

@@ -1,7 +1,9 @@
 #include "texts/lang_select_form.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/language_font.h"
+#include "core/text_variables.h"
 #include "platform/twips.h"
 
 #include <QGroupBox>

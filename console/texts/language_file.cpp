@@ -1,6 +1,7 @@
 #include "texts/language_file.h"
 
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "platform/profile_file.h"
 #include "texts/text_table.h"
 

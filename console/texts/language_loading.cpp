@@ -1,6 +1,9 @@
 #include "texts/language_loading.h"
 
 #include "core/console.h"
+#include "core/console_requests.h"
+#include "core/core_state.h"
+#include "core/text_variables.h"
 #include "platform/program_folder.h"
 #include "texts/key_help.h"
 #include "texts/language_codes.h"

@@ -1,6 +1,7 @@
 #include "texts/text_sets.h"
 
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "texts/key_help.h"
 #include "texts/text_table.h"
 

@@ -6,7 +6,7 @@
 
 class QObject;
 class QWidget;
-class TextVariables;
+struct TextVariables;
 
 // Windows whose texts follow a language change while they are open: the
 // options dialogs (AdvanceOptionForm and PartOptionForm share their control

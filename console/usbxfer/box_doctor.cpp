@@ -2,8 +2,12 @@
 
 #include "boxcmd/box_recorder_frames.h"
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/student_seats.h"
+#include "core/text_variables.h"
 #include "hostlink/hostlink_state.h"
 #include "usbxfer/box_doctor_view.h"
 #include "usbxfer/box_drive.h"

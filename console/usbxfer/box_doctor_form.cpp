@@ -2,10 +2,13 @@
 
 #include "boxcmd/box_recorder_frames.h"
 #include "classes/class_lists.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/message_box.h"
 #include "core/option_window.h"
 #include "core/student_seats.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "hostlink/hostlink_state.h"
 #include "platform/twips.h"

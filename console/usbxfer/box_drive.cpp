@@ -1,7 +1,10 @@
 #include "usbxfer/box_drive.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/drive_snapshot.h"
+#include "core/folder_state.h"
+#include "core/text_variables.h"
 #include "hostlink/hostlink_state.h"
 #include "usbxfer/usbxfer_state.h"
 

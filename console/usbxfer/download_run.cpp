@@ -4,6 +4,7 @@
 #include "core/console.h"
 #include "core/file_helpers.h"
 #include "core/settings_files.h"
+#include "core/text_variables.h"
 #include "hostlink/hostlink_state.h"
 #include "platform/atomic_file.h"
 #include "usbxfer/box_drive.h"

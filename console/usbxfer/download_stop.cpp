@@ -2,7 +2,10 @@
 
 #include "boxcmd/box_recorder_frames.h"
 #include "core/console.h"
+#include "core/folder_state.h"
 #include "core/message_box.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "hostlink/hostlink_state.h"
 #include "usbxfer/download_tables.h"
 #include "usbxfer/download_view.h"

@@ -1,8 +1,10 @@
 #include "usbxfer/hub_pos_form.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/option_window.h"
 #include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "platform/twips.h"
 #include "usbxfer/usb_link_service.h"

@@ -2,7 +2,10 @@
 
 #include "core/console.h"
 #include "core/file_helpers.h"
+#include "core/folder_state.h"
 #include "core/message_box.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "platform/atomic_file.h"
 #include "platform/process_launcher.h"
 #include "platform/program_folder.h"

@@ -1,6 +1,8 @@
 #include "usbxfer/material_catalogue.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/settings_tables.h"
 
 QString CatalogueOwnerName(const Console &console)
 {

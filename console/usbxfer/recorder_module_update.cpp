@@ -4,6 +4,7 @@
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/progress_form.h"
+#include "core/text_variables.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "usbxfer/usb_transfer.h"

@@ -1,12 +1,14 @@
 #include "usbxfer/scan_teacher_file_form.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/option_window.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "platform/twips.h"
 #include "usbxfer/download_tables.h"
-#include "usbxfer/material_load_state.h"
 #include "usbxfer/load_window.h"
+#include "usbxfer/material_load_state.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,9 +1,12 @@
 #include "usbxfer/student_work_folders.h"
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/file_helpers.h"
+#include "core/folder_state.h"
 #include "core/program_folders.h"
+#include "core/text_variables.h"
 #include "hostlink/hostlink_state.h"
 #include "platform/atomic_file.h"
 #include "platform/program_folder.h"

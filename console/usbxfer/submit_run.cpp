@@ -1,10 +1,13 @@
 #include "usbxfer/submit_run.h"
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/file_helpers.h"
+#include "core/folder_state.h"
 #include "core/program_folders.h"
 #include "core/student_seats.h"
+#include "core/text_variables.h"
 #include "hostlink/hostlink_state.h"
 #include "usbxfer/student_work_folders.h"
 #include "usbxfer/submit_selection.h"

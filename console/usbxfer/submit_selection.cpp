@@ -1,6 +1,7 @@
 #include "usbxfer/submit_selection.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "core/student_seats.h"
 #include "usbxfer/student_work_folders.h"

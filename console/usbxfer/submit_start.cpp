@@ -1,8 +1,11 @@
 #include "usbxfer/submit_start.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/file_helpers.h"
+#include "core/folder_state.h"
 #include "core/program_folders.h"
+#include "core/text_variables.h"
 #include "usbxfer/student_work_folders.h"
 #include "usbxfer/submit_run.h"
 #include "usbxfer/submit_selection.h"

@@ -1,7 +1,9 @@
 #include "usbxfer/submit_stop.h"
 
 #include "boxcmd/box_recorder_frames.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "hostlink/hostlink_state.h"
 #include "usbxfer/submit_view.h"
 #include "usbxfer/usb_link_cycle.h"

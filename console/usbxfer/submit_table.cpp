@@ -2,8 +2,11 @@
 
 #include "classes/class_lists.h"
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/student_seats.h"
+#include "core/text_variables.h"
 #include "hostlink/hostlink_state.h"
 #include "usbxfer/submit_view.h"
 #include "usbxfer/usb_transfer.h"

@@ -1,7 +1,10 @@
 #include "usbxfer/submit_work_form.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/option_window.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "hostlink/hostlink_state.h"
 #include "platform/frame_caption.h"

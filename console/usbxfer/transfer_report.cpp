@@ -2,9 +2,11 @@
 
 #include "core/console.h"
 #include "core/file_helpers.h"
+#include "core/folder_state.h"
 #include "core/main_caption.h"
-#include "core/settings_files_io.h"
 #include "core/settings_file_names.h"
+#include "core/settings_files_io.h"
+#include "core/text_variables.h"
 #include "hostlink/hostlink_state.h"
 #include "platform/program_folder.h"
 #include "usbxfer/box_drive.h"

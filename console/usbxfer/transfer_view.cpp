@@ -1,6 +1,7 @@
 #include "usbxfer/transfer_view.h"
 
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "hostlink/hostlink_state.h"
 
 #include <algorithm>

@@ -1,7 +1,9 @@
 #include "usbxfer/usb_control_form.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/option_window.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "platform/twips.h"
 #include "usbxfer/usb_link_service.h"

@@ -2,9 +2,11 @@
 
 #include "boxcmd/box_recorder_frames.h"
 #include "boxcmd/service_commands.h"
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/drive_snapshot.h"
 #include "core/file_helpers.h"
+#include "core/text_variables.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 

@@ -2,6 +2,7 @@
 
 #include "boxcmd/box_recorder_frames.h"
 #include "classes/seat_lookups.h"
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/settings_tables.h"
 #include "usbxfer/submit_selection.h"

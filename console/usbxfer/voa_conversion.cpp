@@ -1,7 +1,10 @@
 #include "usbxfer/voa_conversion.h"
 
 #include "core/console.h"
+#include "core/folder_state.h"
 #include "core/program_folders.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "hostlink/hostlink_state.h"
 #include "platform/atomic_file.h"
 #include "platform/process_launcher.h"

@@ -1,6 +1,10 @@
 #include "usbxfer/voice_ch_test_form.h"
 
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "hostlink/transmission_log.h"
 #include "platform/stored_color.h"

@@ -6,7 +6,9 @@
 #     headers that used to reach most of the console rebuilds, read from the
 #     deps log of a built folder (ninja records every header an object
 #     read). Fails when either is above the limit (15 % unless given). The
-#     test run calls it on its own build folder.
+#     test run calls it on its own build folder. The same count follows,
+#     shown and not held to a limit, for the console's own header and the
+#     core tables it holds, which many files read by their nature.
 #   build_cost.sh clean <source folder> [jobs]
 #     The CPU time (user + system, every process) of a clean Release build
 #     without ccache in a fresh temporary folder, at nice and <jobs> jobs (3
@@ -23,6 +25,10 @@ set -euo pipefail
 readonly goal_cpu_seconds=1500
 readonly ninja=${NINJA:-ninja}
 readonly headers=(console/seatmap/seatmap_state.h console/mainwin/mainwin_state.h)
+readonly shown=(console/core/console.h console/core/advance_options.h console/core/core_state.h
+    console/core/text_variables.h console/core/runtime_state.h console/core/color_scheme.h
+    console/core/settings_tables.h console/core/folder_state.h console/core/console_requests.h
+    console/core/seat_tables_state.h)
 
 die() {
     echo "build_cost: $*" >&2
@@ -60,11 +66,7 @@ touch_cost() {
     echo "objects in the build: $total (load average $(loadavg))"
     local failed=0 header count
     for header in "${headers[@]}"; do
-        count=$(awk -v h="$header" 'NR == FNR { want[$0] = 1; next }
-                /#deps/ { t = $1; sub(/:$/, "", t); next }
-                (t in want) && ($1 == h || substr($1, length($1) - length(h)) == "/" h) { hit[t] = 1 }
-                END { n = 0; for (k in hit) n++; print n }' "$all" "$deps")
-        [ "$count" -gt 0 ] || die "no object reads $header: is it still there?"
+        count=$(readers "$header" "$all" "$deps")
         awk -v h="$header" -v c="$count" -v n="$total" -v l="$limit" 'BEGIN {
             p = 100 * c / n
             printf "touch %s: %d objects rebuild (%.1f %%), goal <= %d %%, ratio %.2f\n", h, c, p, l, p / l
@@ -73,7 +75,25 @@ touch_cost() {
             failed=1
         fi
     done
+    for header in "${shown[@]}"; do
+        count=$(readers "$header" "$all" "$deps")
+        awk -v h="$header" -v c="$count" -v n="$total" 'BEGIN {
+            printf "touch %s: %d objects rebuild (%.1f %%)\n", h, c, 100 * c / n
+        }'
+    done
     return $failed
+}
+
+# How many of the objects listed in file $2 read header $1, by the deps log
+# in file $3.
+readers() {
+    local header=$1 count
+    count=$(awk -v h="$header" 'NR == FNR { want[$0] = 1; next }
+            /#deps/ { t = $1; sub(/:$/, "", t); next }
+            (t in want) && ($1 == h || substr($1, length($1) - length(h)) == "/" h) { hit[t] = 1 }
+            END { n = 0; for (k in hit) n++; print n }' "$2" "$3")
+    [ "$count" -gt 0 ] || die "no object reads $header: is it still there?"
+    echo "$count"
 }
 
 # Runs "$@" and prints the user and system CPU seconds of it and its

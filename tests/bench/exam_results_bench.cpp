@@ -12,8 +12,11 @@
 #include "bench_floors.h"
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
+#include "core/text_variables.h"
 #include "exam/exam_scores.h"
 #include "exam/exam_state.h"
 #include "exam/exam_statistics.h"

@@ -2,6 +2,7 @@
 // takes about 6 ms at 9600 baud, so the console's own cost per frame must be
 // far below that.
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"

@@ -8,6 +8,8 @@
 #include "bench_floors.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/text_variables.h"
 #include "platform/clock.h"
 #include "platform/program_folder.h"
 #include "texts/language_loading.h"

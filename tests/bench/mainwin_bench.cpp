@@ -2,7 +2,9 @@
 // blink over every seat, and the team details of the seat under the mouse
 // (on every mouse move over a new seat) with 80 seats in one team.
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/main_window.h"

@@ -5,6 +5,8 @@
 // bytes with QSerialPort, splits them and repaints the 80 answer boxes.
 
 #include "bench_floors.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "floor_map.h"
 
 #include "support/fake_host_unit.h"

@@ -10,6 +10,7 @@
 // taken from the seats' elements before the clock runs.
 
 #include "bench_floors.h"
+#include "core/color_scheme.h"
 #include "floor_map.h"
 
 #include "support/running_console.h"

@@ -15,6 +15,8 @@
 
 #include "bench_child.h"
 #include "bench_floors.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
 
 #include "core/console.h"
 #include "core/option_record.h"

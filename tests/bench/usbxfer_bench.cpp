@@ -23,6 +23,8 @@
 
 #include "bench_floors.h"
 
+#include "core/advance_options.h"
+#include "core/folder_state.h"
 #include "support/fake_host_console.h"
 #include "support/simulated_box_drives.h"
 #include "usbxfer/download_run.h"

@@ -1,7 +1,10 @@
 #include "boxcmd_fixture.h"
 
 #include "boxcmd/source_table.h"
+#include "core/advance_options.h"
+#include "core/runtime_state.h"
 #include "core/seat_tables_state.h"
+#include "core/settings_tables.h"
 #include "hostlink/command_frame.h"
 #include "panel/panel_state.h"
 

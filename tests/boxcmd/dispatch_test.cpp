@@ -4,6 +4,7 @@
 
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/dispatch_table.h"
+#include "core/advance_options.h"
 
 #include <QStringList>
 

@@ -4,6 +4,8 @@
 
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/poll_round_time.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"

@@ -5,8 +5,11 @@
 // the listener's route.
 #include "boxcmd/connect_sub.h"
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
+#include "core/settings_tables.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "interpreter/interpreter_state.h"

@@ -2,8 +2,12 @@
 // talk release, byte for byte.
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd_fixture.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
+#include "core/runtime_state.h"
 #include "core/seat_tables_state.h"
+#include "core/settings_tables.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"
 #include "interpreter/interpreter_state.h"

@@ -4,7 +4,11 @@
 
 #include "boxcmd/boxcmd_state.h"
 #include "boxcmd/source_table.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
+#include "core/runtime_state.h"
 #include "core/seat_tables_state.h"
+#include "core/settings_tables.h"
 #include "hostlink/hostlink_state.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_controls.h"

@@ -9,8 +9,10 @@
 #include "camera/camera_state.h"
 #include "camera/move_ccd_form.h"
 #include "camera/video_spy_form.h"
+#include "core/advance_options.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
+#include "core/settings_tables.h"
 #include "support/test_console.h"
 #include "support/window_shots.h"
 

@@ -3,6 +3,7 @@
 #include "boxcmd/channel_info_file.h"
 #include "core/main_windows_state.h"
 #include "core/option_record.h"
+#include "core/settings_tables.h"
 #include "mainwin/main_form.h"
 #include "panel/console_panel_view.h"
 #include "panel/panel_state.h"

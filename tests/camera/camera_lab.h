@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/console.h"
+#include "core/settings_tables.h"
 #include "support/fake_camera.h"
 #include "support/fake_host_console.h"
 

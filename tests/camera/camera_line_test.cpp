@@ -5,6 +5,7 @@
 #include "camera/camera_link.h"
 #include "camera/camera_state.h"
 #include "camera/camera_video.h"
+#include "core/settings_tables.h"
 #include "support/camera_wait.h"
 #include "support/counting_serial_port.h"
 #include "support/fake_camera.h"

@@ -4,8 +4,11 @@
 // port's notice; a port that does not open is reported and the start goes
 // on.
 #include "camera/camera_state.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/option_record.h"
 #include "core/settings_files.h"
+#include "core/settings_tables.h"
 #include "core/wait_adm_form.h"
 #include "support/fake_camera.h"
 #include "support/fake_host_console.h"

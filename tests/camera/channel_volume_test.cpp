@@ -1,4 +1,5 @@
 #include "camera/channel_volume.h"
+#include "core/advance_options.h"
 #include "hostlink/hostlink_fixture.h"
 
 namespace {

@@ -4,6 +4,9 @@
 #include "camera/camera_state.h"
 #include "camera/camera_video.h"
 #include "camera/picture_integrators.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
+#include "core/settings_tables.h"
 #include "hostlink/hostlink_fixture.h"
 
 #include <QStringList>

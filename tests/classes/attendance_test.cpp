@@ -3,9 +3,11 @@
 // the boxes' help switch.
 #include "classes/class_state.h"
 #include "classes/roll_call.h"
+#include "core/advance_options.h"
 #include "core/console.h"
-#include "core/student_seats.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
+#include "core/student_seats.h"
 #include "hostlink/command_frame.h"
 #include "seatfaces/face_pictures.h"
 #include "seatmap/help_queue.h"

@@ -3,6 +3,9 @@
 
 #include "classes/broadcast_patterns.h"
 #include "classes/class_state.h"
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/settings_tables.h"
 
 #include <gtest/gtest.h>
 

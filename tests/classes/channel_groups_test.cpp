@@ -3,6 +3,8 @@
 
 #include "classes/channel_groups.h"
 #include "classes/class_state.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "seatmap/seatmap_state.h"
 
 #include <gtest/gtest.h>

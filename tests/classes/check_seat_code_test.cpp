@@ -1,9 +1,11 @@
 // Seat codes as the roster, the grid and the import give them: trimmed,
 // upper-cased, brought into their normal form and looked up on the seat map.
-#include "seatmap/check_seat_code.h"
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
+#include "seatmap/check_seat_code.h"
 #include "seatmap/seatmap_state.h"
 #include "support/test_console.h"
 

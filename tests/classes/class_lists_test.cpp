@@ -2,7 +2,10 @@
 // the student-number bounds, the save checks and the seat-flag reset.
 #include "classes/class_lists.h"
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/seat_tables_state.h"
 #include "panel/panel_state.h"
 #include "seatmap/seat_controls.h"

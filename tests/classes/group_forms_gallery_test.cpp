@@ -11,6 +11,8 @@
 #include "classes/class_state.h"
 #include "classes/exercise_team_form.h"
 #include "classes/set_block_team_form.h"
+#include "core/advance_options.h"
+#include "core/settings_tables.h"
 #include "modes/modes_state.h"
 #include "support/window_shots.h"
 

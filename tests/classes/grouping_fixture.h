@@ -1,7 +1,10 @@
 #pragma once
 
 #include "classes/grouping_seats.h"
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"

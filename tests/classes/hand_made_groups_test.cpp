@@ -5,6 +5,9 @@
 
 #include "classes/class_state.h"
 #include "classes/hand_made_groups.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
+#include "core/settings_tables.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "settings/fixture_lines.h"

@@ -3,7 +3,10 @@
 // call key reach the attendance; the help switch reaches the boxes.
 #include "classes/class_state.h"
 #include "classes/classes.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/seat_tables_state.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_table_ops.h"

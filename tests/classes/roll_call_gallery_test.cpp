@@ -4,6 +4,7 @@
 // With VOQ_SCREENSHOT_DIR set the pictures are written there; the
 // docs/roll_call_*.png files come from this test:
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/classes_tests --gtest_filter='RollCallGallery.*'
+#include "core/core_state.h"
 #include "grouping_fixture.h"
 #include "records/roll_call_window.h"
 

@@ -1,6 +1,10 @@
 // The roll-call windows' rules: the counts, what the roll-call window
 // offers and what its Call and Clear leave, the correction list and its
 // store, the report's pictures and the export's folder memory.
+#include "core/advance_options.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
+#include "core/runtime_state.h"
 #include "grouping_fixture.h"
 #include "records/roll_call_window.h"
 

@@ -2,7 +2,9 @@
 // check when the cursor box gives up the focus, moves, pages, and the
 // scroll-bar arithmetic, without a widget.
 #include "classes/roster_grid.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"

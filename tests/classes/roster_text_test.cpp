@@ -2,7 +2,9 @@
 // result and the number the import reports, the rows it keeps, and the
 // fixed-column text the export writes, byte for byte.
 #include "classes/roster_text.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "seatmap/seatmap_state.h"
 #include "support/test_console.h"

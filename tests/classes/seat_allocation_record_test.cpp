@@ -2,7 +2,10 @@
 // numbers, byte for byte.
 #include "classes/class_state.h"
 #include "classes/roll_call.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/seat_tables_state.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"

@@ -6,6 +6,8 @@
 #include "classes/class_lists.h"
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/main_form.h"

@@ -3,7 +3,10 @@
 // files it writes, byte for byte.
 #include "classes/teacher_editor.h"
 #include "classes/teacher_files.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/main_windows_state.h"
 #include "core/program_folders.h"
 #include "mainwin/main_window.h"

@@ -4,7 +4,11 @@
 
 #include "classes/class_state.h"
 #include "classes/team_patterns.h"
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
+#include "core/settings_tables.h"
 #include "modes/modes_state.h"
 #include "seatmap/help_queue.h"
 

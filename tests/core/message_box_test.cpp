@@ -1,3 +1,4 @@
+#include "core/core_state.h"
 #include "core/message_box.h"
 #include "support/test_console.h"
 

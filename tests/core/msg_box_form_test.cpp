@@ -1,5 +1,7 @@
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/msg_box_form.h"
+#include "core/runtime_state.h"
 #include "mainwin/main_form.h"
 #include "platform/twips.h"
 #include "support/test_console.h"

@@ -1,5 +1,10 @@
+#include "core/advance_options.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/option_record.h"
 #include "core/program_folders.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "platform/display_metrics.h"
 #include "support/test_console.h"
 

@@ -2,6 +2,7 @@
 #include "core/help_message_form.h"
 #include "core/main_windows_state.h"
 #include "core/progress_form.h"
+#include "core/runtime_state.h"
 #include "core/wait_adm_form.h"
 #include "mainwin/main_form.h"
 #include "support/test_console.h"

@@ -1,5 +1,7 @@
 #include "core/busy_and_focus.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
+#include "core/runtime_state.h"
 #include "core/utilities.h"
 #include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"

@@ -4,11 +4,15 @@
 // boxes' storage shows up on the PC when the fake host unit receives the
 // link frame. What reaches the host, what the box drives hold, the
 // catalogue, the locks, the download log and the window's lists.
+#include "core/advance_options.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
+#include "core/settings_files.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "coursework/acc_download_form.h"
 #include "coursework/acc_source_browser.h"
 #include "coursework/coursework_state.h"
-#include "core/settings_files.h"
-#include "core/settings_tables.h"
 #include "usbxfer/material_lab.h"
 #include "usbxfer/report_text.h"
 #include "usbxfer/scan_teacher_file_form.h"

@@ -1,6 +1,9 @@
 // The course-work download's file-list and result lines, Add's refusals
 // and the job table's reset, character for character.
 #include "classes/class_state.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/program_folders.h"
 #include "core/seat_tables_state.h"
 #include "coursework/acc_download_job.h"

@@ -3,6 +3,8 @@
 // closed while practice runs.
 #include "support/control_pc_lab.h"
 
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "coursework/acc_practice_form.h"
 #include "support/modal_windows.h"
 

@@ -4,6 +4,7 @@
 // a file opened only to listen takes the segments that stand.
 #include "support/control_pc_lab.h"
 
+#include "core/text_variables.h"
 #include "coursework/acc_setup_form.h"
 #include "coursework/acc_source_browser.h"
 #include "platform/folder_list_box.h"

@@ -4,9 +4,13 @@
 // up on the PC when the fake host unit receives the link frame. What
 // reaches the host, the folders and files the turn-in leaves, the
 // window's list and the turn-in log.
+#include "core/advance_options.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
+#include "core/settings_file_names.h"
+#include "core/text_variables.h"
 #include "coursework/acc_turn_in_form.h"
 #include "coursework/coursework_state.h"
-#include "core/settings_file_names.h"
 #include "hostlink/hostlink_state.h"
 #include "options/window_input.h"
 #include "platform/drives.h"

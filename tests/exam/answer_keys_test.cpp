@@ -3,6 +3,7 @@
 // multiple-choice question are sorted into place.
 #include "exam_fixture.h"
 
+#include "core/advance_options.h"
 #include "exam/answer_keys.h"
 #include "exam/exam_state.h"
 

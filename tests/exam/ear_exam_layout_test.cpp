@@ -3,6 +3,7 @@
 // window.
 #include "exam_fixture.h"
 
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "exam/ear_exam_layout_form.h"

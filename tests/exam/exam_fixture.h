@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
+#include "core/text_variables.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
 

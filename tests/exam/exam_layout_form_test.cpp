@@ -3,6 +3,9 @@
 #include "exam_fixture.h"
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
+#include "core/folder_state.h"
+#include "core/runtime_state.h"
 #include "exam/exam_layout_form.h"
 #include "exam/exam_state.h"
 

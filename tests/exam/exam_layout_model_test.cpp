@@ -4,7 +4,9 @@
 #include "exam_fixture.h"
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/main_windows_state.h"
+#include "core/runtime_state.h"
 #include "exam/exam_dialog_style.h"
 #include "exam/exam_layout_model.h"
 #include "exam/exam_results.h"

@@ -2,6 +2,9 @@
 // the range rules, the order-free multiple-choice comparison, equal scoring.
 #include "exam_fixture.h"
 
+#include "core/advance_options.h"
+#include "core/core_state.h"
+#include "core/runtime_state.h"
 #include "exam/exam_settings.h"
 #include "exam/exam_state.h"
 

@@ -3,6 +3,7 @@
 // bands, average and deviation, the demonstration exams.
 #include "results_fixture.h"
 
+#include "core/advance_options.h"
 #include "core/main_windows_state.h"
 #include "exam/decimal_text.h"
 #include "exam/exam_scores.h"

@@ -3,6 +3,8 @@
 // place.
 #include "exam_fixture.h"
 
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "exam/exam_results.h"

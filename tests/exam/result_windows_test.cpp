@@ -4,8 +4,12 @@
 // window and the entry points that open them.
 #include "results_fixture.h"
 
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/file_helpers.h"
+#include "core/folder_state.h"
 #include "core/main_windows_state.h"
+#include "core/runtime_state.h"
 #include "core/seat_tables_state.h"
 #include "exam/answer_summary.h"
 #include "exam/exam_results.h"

@@ -4,6 +4,8 @@
 #include "results_fixture.h"
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
+#include "core/text_variables.h"
 #include "exam/exam_state.h"
 #include "exam/exam_statistics.h"
 #include "exam/score_sheet.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/core_state.h"
 #include "exam_fixture.h"
 
 #include "classes/class_state.h"

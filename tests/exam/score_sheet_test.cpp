@@ -3,6 +3,7 @@
 #include "results_fixture.h"
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "exam/exam_scores.h"
 #include "exam/exam_settings.h"
 #include "exam/exam_state.h"

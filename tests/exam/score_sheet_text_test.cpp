@@ -4,6 +4,7 @@
 #include "results_fixture.h"
 
 #include "classes/class_state.h"
+#include "core/core_state.h"
 #include "exam/exam_state.h"
 #include "exam/score_sheet.h"
 #include "exam/score_sheet_text.h"

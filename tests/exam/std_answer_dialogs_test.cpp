@@ -3,6 +3,7 @@
 // rule that asks no dialog at all.
 #include "exam_fixture.h"
 
+#include "core/runtime_state.h"
 #include "exam/exam_state.h"
 #include "exam/std_answer_dialogs.h"
 #include "exam/std_multi_answer_form.h"

@@ -3,6 +3,7 @@
 // failures.
 #include "exam_fixture.h"
 
+#include "core/advance_options.h"
 #include "exam/answer_grid.h"
 #include "exam/exam_state.h"
 #include "exam/std_answer_files.h"

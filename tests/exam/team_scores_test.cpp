@@ -3,6 +3,7 @@
 #include "results_fixture.h"
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "exam/seat_answers.h"

@@ -11,7 +11,9 @@
 // and the corpus replay of the tests.
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/runtime_state.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_tables.h"

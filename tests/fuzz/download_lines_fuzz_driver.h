@@ -11,6 +11,7 @@
 // the libFuzzer target and the corpus replay of the tests.
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "fuzz_console.h"
 #include "platform/clock.h"
 #include "usbxfer/download_tables.h"

@@ -11,10 +11,11 @@
 
 #include "classes/roster_text.h"
 #include "core/console.h"
-#include "fuzz_console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "exam/std_answer_files.h"
+#include "fuzz_console.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
 

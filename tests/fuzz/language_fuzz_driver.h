@@ -8,6 +8,8 @@
 // Shared by the libFuzzer target and the corpus replay of the tests.
 
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/text_variables.h"
 #include "platform/clock.h"
 #include "platform/profile_file.h"
 #include "texts/language_loading.h"

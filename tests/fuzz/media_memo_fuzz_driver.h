@@ -8,6 +8,7 @@
 // tests.
 
 #include "core/console.h"
+#include "core/folder_state.h"
 #include "fuzz_console.h"
 #include "netbox/media_page.h"
 #include "platform/clock.h"

@@ -10,6 +10,7 @@
 // tests.
 
 #include "core/console.h"
+#include "core/folder_state.h"
 #include "netbox/media_request.h"
 #include "netbox/media_web_server.h"
 #include "platform/atomic_file.h"

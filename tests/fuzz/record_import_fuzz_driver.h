@@ -13,6 +13,7 @@
 // corpus replay of the tests.
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "fuzz_console.h"
 #include "platform/clock.h"
 #include "records/aggregation_family.h"

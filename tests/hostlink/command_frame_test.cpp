@@ -1,6 +1,9 @@
 #include "hostlink_fixture.h"
 
 #include "boxcmd/channel_mark_copy.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
+#include "core/settings_tables.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/transmission_log.h"
 #include "panel/panel_state.h"

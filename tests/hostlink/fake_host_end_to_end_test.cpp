@@ -2,6 +2,7 @@
 // VOQ_COM1 names) against the fake host unit, on the console as the program
 // builds and starts it: frames reach the host byte for byte, and frames from
 // the host reach the reply interpreter through the receive timer.
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/command_frame.h"

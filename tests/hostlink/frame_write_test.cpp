@@ -3,6 +3,7 @@
 // returns with the bytes queued, and once the device reads again every byte
 // arrives in order. On the started console the frames keep their send delay
 // on the wire.
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"

@@ -1,3 +1,4 @@
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/link_delays.h"

@@ -2,6 +2,8 @@
 
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "hostlink/handle_send_form.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/manual_send.h"

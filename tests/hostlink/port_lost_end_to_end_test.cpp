@@ -3,10 +3,12 @@
 // console, started as the program starts it, waits without spinning, tells
 // the teacher once, opens the port again and takes the host's frames.
 #include "app/startup.h"
+#include "core/advance_options.h"
 #include "core/main_windows_state.h"
 #include "core/option_record.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
+#include "core/text_variables.h"
 #include "hostlink/command_frame.h"
 #include "hostlink/host_port.h"
 #include "hostlink/hostlink_state.h"

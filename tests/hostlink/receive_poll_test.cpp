@@ -1,5 +1,7 @@
 #include "hostlink_fixture.h"
 
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"

@@ -2,7 +2,11 @@
 
 #include "camera/camera_state.h"
 #include "classes/class_state.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "exam/exam_results.h"
 #include "exam/exam_state.h"
 #include "exam/one_statistics_form.h"

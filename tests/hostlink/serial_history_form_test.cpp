@@ -1,5 +1,7 @@
 #include "hostlink_fixture.h"
 
+#include "core/advance_options.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "hostlink/delay_time_form.h"
 #include "hostlink/handle_send_form.h"

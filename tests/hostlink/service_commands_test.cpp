@@ -2,7 +2,10 @@
 
 #include "boxcmd/service_commands.h"
 #include "boxcmd/source_table.h"
+#include "core/advance_options.h"
+#include "core/runtime_state.h"
 #include "core/seat_tables_state.h"
+#include "core/settings_tables.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/panel_state.h"

@@ -2,6 +2,9 @@
 
 #include "boxcmd/connect_sub.h"
 #include "boxcmd/zyl_link.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
+#include "core/runtime_state.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/transmission_log.h"

@@ -3,6 +3,9 @@
 // the main window's public and source buttons with the mouse, worked with
 // the mouse and the keyboard, their frames at the host byte for byte and
 // the volume kept in "MusicComb.Par".
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/runtime_state.h"
 #include "link_files.h"
 #include "music_connect_lab.h"
 

@@ -6,6 +6,10 @@
 // docs/audio_*.png files come from this test:
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/interpreter_tests --gtest_filter='AudioWindowsGallery.*'
 #include "boxcmd/source_table.h"
+#include "core/advance_options.h"
+#include "core/runtime_state.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "link_files.h"
 #include "music_connect_lab.h"
 

@@ -1,6 +1,8 @@
 // The examinee list window: which students and booths it offers, the
 // segment it shows and saves, and the clearing of the whole list; worked
 // with the mouse and the keyboard.
+#include "core/core_state.h"
+#include "core/settings_tables.h"
 #include "music_connect_lab.h"
 #include "typing.h"
 

@@ -4,6 +4,8 @@
 // seat whose student sits in a booth list shows its "?".
 #include "interpreter_lab.h"
 
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "interpreter/exam_list_form.h"
 #include "interpreter/interpreter_state.h"
 #include "options/window_input.h"

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/color_scheme.h"
 #include "core/console.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
+#include "core/settings_tables.h"
 #include "mainwin/main_form.h"
 #include "panel/console_panel_view.h"
 #include "seatmap/seat_settings_files.h"

@@ -3,6 +3,8 @@
 // were), and what a successful OK writes, byte for byte, on both kinds of
 // host.
 #include "boxcmd/channel_info_file.h"
+#include "core/advance_options.h"
+#include "core/settings_tables.h"
 #include "link_files.h"
 #include "music_connect_lab.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_tables.h"

@@ -3,6 +3,8 @@
 // teacher's choices (seat channels given up per seat, one teacher, control
 // PC and content PC row, no video input or port twice, the channel that
 // follows the port on host versions 3 and 4).
+#include "core/advance_options.h"
+#include "core/settings_tables.h"
 #include "link_files.h"
 #include "music_connect_lab.h"
 

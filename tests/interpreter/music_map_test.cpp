@@ -3,6 +3,7 @@
 // started console, where typed names survive reopening until the next
 // source link is stored.
 #include "boxcmd/source_table.h"
+#include "core/advance_options.h"
 #include "link_files.h"
 #include "music_connect_lab.h"
 #include "panel/item_marks.h"

@@ -7,6 +7,8 @@
 // follow. The VOQ button tests the teacher's box until the host answers.
 #include "link_files.h"
 
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"

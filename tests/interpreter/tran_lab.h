@@ -4,6 +4,7 @@
 // fake host with booths on the booth page; the channel recorders and the
 // booths' boxes hold their segments in simulated storage, which shows up
 // on the PC when the fake host receives the link frame.
+#include "core/core_state.h"
 #include "interpreter_lab.h"
 
 #include "core/folder_state.h"

@@ -1,8 +1,10 @@
 // The interpreter system's shared tables: the examinee list and its booth
 // rows, the seat's place in a booth list, the transfer channels and list
 // with their resets.
-#include "core/console.h"
 #include "boxcmd/booths.h"
+#include "core/advance_options.h"
+#include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_tables.h"
 #include "interpreter/audio_routing.h"

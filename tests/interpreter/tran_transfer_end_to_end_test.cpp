@@ -5,11 +5,15 @@
 // simulated recorders, the result lines and the bars.
 #include "tran_lab.h"
 
+#include "core/advance_options.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/runtime_state.h"
-#include "support/read_only_folder.h"
+#include "core/text_variables.h"
 #include "interpreter/tran_transfer.h"
-#include "usbxfer/usbxfer_state.h"
+#include "support/read_only_folder.h"
 #include "usbxfer/box_drive.h"
+#include "usbxfer/usbxfer_state.h"
 
 #include <QFileInfo>
 

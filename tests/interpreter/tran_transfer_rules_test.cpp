@@ -4,6 +4,7 @@
 // lines and the recorder digits of the link frames.
 #include "boxcmd/box_recorder_frames.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/settings_tables.h"
 #include "interpreter/tran_transfer.h"
 #include "interpreter/tran_transfer_rules.h"

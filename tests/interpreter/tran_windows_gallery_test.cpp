@@ -8,7 +8,10 @@
 #include "music_connect_lab.h"
 
 #include "classes/class_state.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/settings_files.h"
+#include "core/settings_tables.h"
 #include "interpreter/audio_routing.h"
 #include "interpreter/exam_list_form.h"
 #include "interpreter/interpreter_state.h"

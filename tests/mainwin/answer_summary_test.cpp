@@ -3,6 +3,7 @@
 // answers from it on, and the keys of a multiple-choice question.
 #include "mainwin_fixture.h"
 
+#include "core/advance_options.h"
 #include "core/main_windows_state.h"
 #include "exam/answer_summary.h"
 #include "exam/exam_state.h"

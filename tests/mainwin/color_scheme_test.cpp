@@ -1,5 +1,6 @@
 // The two-tone borders: the line table of the console frames on both
 // windows and the colours of the seat cells' lines.
+#include "core/color_scheme.h"
 #include "core/console_look.h"
 #include "panel/frame_borders.h"
 

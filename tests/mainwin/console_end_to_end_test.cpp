@@ -4,8 +4,11 @@
 // set's frames in order, byte for byte.
 #include "classes/exercise_team_form.h"
 #include "core/ask_form.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/msg_box_form.h"
+#include "core/text_variables.h"
 #include "hostlink/command_frame.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"

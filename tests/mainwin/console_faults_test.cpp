@@ -4,7 +4,10 @@
 // label answers the pointer with its tooltip.
 #include "classes/roll_call_forms.h"
 #include "classes/switch_forms.h"
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "mainwin/hand_box_form.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"

@@ -2,6 +2,11 @@
 // blink, the timed answer collection, the random pick, the monitoring
 // cycle, the phone time-out, the tape-deck wait, the recorder watch.
 #include "boxcmd/source_table.h"
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
+#include "core/runtime_state.h"
+#include "core/settings_tables.h"
 #include "exam/answer_summary.h"
 #include "mainwin_fixture.h"
 #include "panel/button_panel.h"

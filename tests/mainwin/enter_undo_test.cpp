@@ -3,8 +3,12 @@
 // assignment dialogs, and the flash of a waiting selection.
 #include "mainwin_fixture.h"
 
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
+#include "core/settings_tables.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/modes_state.h"
 #include "seatmap/help_queue.h"

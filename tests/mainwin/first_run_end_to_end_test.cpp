@@ -4,6 +4,7 @@
 // page, empty until the seat allocation is done, says why on the status bar.
 #include "core/ask_form.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/main_form.h"

@@ -4,9 +4,12 @@
 // the settings move it, where a teacher's place is kept; one key press is
 // one key however long its handler runs events.
 #include "classes/teacher_files.h"
+#include "core/advance_options.h"
 #include "core/ask_form.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
+#include "core/runtime_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/console_arrangements.h"
 #include "mainwin/hand_box_form.h"

@@ -2,6 +2,8 @@
 // off first, what is checked or dropped before and redrawn after, and the
 // item handlers called, seen by the buttons they mark on or off and the
 // windows they open.
+#include "core/core_state.h"
+#include "core/runtime_state.h"
 #include "mainwin_fixture.h"
 #include "rating/console_recorder.h"
 

@@ -6,8 +6,11 @@
 // docs/status_bar_team_hint.png and docs/enter_button_*.png files come
 // from this test:
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/mainwin_tests --gtest_filter='MainFormGallery.*'
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/option_record.h"
 #include "core/settings_files.h"
+#include "core/text_variables.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "modes/plan_hints.h"

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
+#include "core/text_variables.h"
 #include "mainwin/main_window.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"

@@ -1,6 +1,10 @@
 // The rules of the public and audio buttons: what a press refuses, which
 // dialog it opens and how the buttons of both consoles show the result.
 #include "classes/switch_forms.h"
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
+#include "core/settings_tables.h"
 #include "mainwin/audio_button_clicks.h"
 #include "mainwin/public_button_clicks.h"
 

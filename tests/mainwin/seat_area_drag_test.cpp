@@ -1,6 +1,8 @@
 // A drag over the seat map widget with real mouse events: press on one
 // seat, release over another, one move, and the selection-end timer
 // applies the rectangle.
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/option_record.h"
 #include "core/settings_files.h"
 #include "mainwin/main_form.h"

@@ -6,6 +6,11 @@
 
 #include "app/startup.h"
 #include "classes/group_seat_forms.h"
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
+#include "core/runtime_state.h"
+#include "core/settings_tables.h"
 #include "mainwin/seat_mouse.h"
 #include "platform/display_metrics.h"
 #include "seatmap/seat_pages.h"

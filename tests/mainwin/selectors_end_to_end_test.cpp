@@ -4,8 +4,11 @@
 // the login, opens the system settings and their options window, and a
 // second F9 rebuilds the console.
 #include "classes/teacher_files.h"
+#include "core/advance_options.h"
 #include "core/ask_form.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/text_variables.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "mainwin/teacher_class_frame.h"

@@ -1,6 +1,9 @@
 // The system settings' login: the level an entry grants on a date, with or
 // without IntensifyFile.Dat.
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
+#include "core/runtime_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/mainwin_state.h"
 #include "mainwin/settings_login.h"

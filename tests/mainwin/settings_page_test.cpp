@@ -4,6 +4,7 @@
 // function buttons are gone until the settings are left.
 #include "core/ask_form.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "panel/console_panel_view.h"

@@ -4,6 +4,8 @@
 #include "mainwin_fixture.h"
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "exam/exam_state.h"

@@ -1,6 +1,11 @@
 // The teacher and class selectors of both consoles: the guards of a choice
 // (skip byte, loading, hidden floating console, pending work, password),
 // the ordered resets that follow it, and the pictures.
+#include "core/advance_options.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
+#include "core/runtime_state.h"
+#include "core/settings_tables.h"
 #include "coursework/coursework_state.h"
 #include "mainwin_fixture.h"
 

@@ -5,6 +5,9 @@
 #include "modes_lab.h"
 
 #include "boxcmd/mode_box_tables.h"
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/receive_poll.h"
 #include "modes/function_modes.h"

@@ -1,6 +1,9 @@
 // The student-data buttons on the started console: the roll call taken,
 // viewed, ended and offered again; the windows of items 2 to 6 and 8; the
 // video-on-demand page in the browser.
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
 #include "modes_lab.h"
 #include "records/roll_call_window.h"
 

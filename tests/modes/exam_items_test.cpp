@@ -5,8 +5,12 @@
 // and off paths.
 #include "modes_lab.h"
 
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
+#include "core/runtime_state.h"
 #include "core/seat_tables_state.h"
+#include "core/text_variables.h"
 #include "exam/exam_engine.h"
 #include "exam/exam_state.h"
 #include "hostlink/receive_poll.h"

@@ -4,7 +4,10 @@
 // pressed on the main window's buttons.
 #include "modes_lab.h"
 
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
+#include "core/runtime_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "modes/function_modes.h"

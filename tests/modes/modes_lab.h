@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/seat_tables.h"
 #include "support/fake_host_unit.h"

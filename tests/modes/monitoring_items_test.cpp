@@ -5,7 +5,9 @@
 #include "modes_lab.h"
 
 #include "classes/class_state.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
+#include "core/runtime_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"

@@ -1,6 +1,9 @@
 // The random pick's dialog: the numbers it offers, the count it lowers, the
 // speed's limit; and the start and stop of the draw.
 #include "classes/class_state.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
+#include "core/runtime_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"

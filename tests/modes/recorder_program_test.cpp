@@ -6,7 +6,13 @@
 
 #include "boxcmd/channel_info_file.h"
 #include "boxcmd/source_table.h"
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/main_windows_state.h"
+#include "core/runtime_state.h"
+#include "core/settings_tables.h"
 #include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"

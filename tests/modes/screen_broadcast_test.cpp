@@ -4,6 +4,7 @@
 #include "modes_lab.h"
 
 #include "classes/class_state.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "modes/function_modes.h"
 

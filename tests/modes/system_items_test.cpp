@@ -3,8 +3,12 @@
 // refused while box codes are missing, and the IP setting.
 #include "modes_lab.h"
 
+#include "core/advance_options.h"
+#include "core/core_state.h"
+#include "core/runtime_state.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
+#include "core/settings_tables.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "netbox/ip_form.h"

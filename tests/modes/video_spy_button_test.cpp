@@ -1,8 +1,10 @@
 // The image-monitoring button by function and camera options, its reset,
 // and the stage-area buttons over the first seat of each area.
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
 #include "core/main_windows_state.h"
-#include "mainwin/main_form.h"
 #include "core/seat_tables_state.h"
+#include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"

@@ -4,6 +4,7 @@
 // close with the main window. Scripted boxes on real loopback TCP.
 #include "net_box_lab.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/main_windows_state.h"
 #include "core/runtime_state.h"

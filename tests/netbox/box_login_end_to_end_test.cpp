@@ -2,6 +2,8 @@
 // log-in of each link, the keep-alive and its answer, the box's own
 // disconnect, the call and number keys, and the peer control the console
 // sends to every online box. Scripted boxes on real loopback TCP.
+#include "core/advance_options.h"
+#include "core/text_variables.h"
 #include "net_box_lab.h"
 #include "records/roll_call_window.h"
 

@@ -5,7 +5,11 @@
 
 #include "core/ask_form.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
+#include "core/runtime_state.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "mainwin/main_form.h"
 #include "netbox/ip_download_form.h"
 #include "netbox/ip_fields.h"

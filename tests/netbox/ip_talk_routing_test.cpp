@@ -6,9 +6,12 @@
 #include "net_box_lab.h"
 
 #include "boxcmd/connect_sub.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/progress_form.h"
+#include "core/runtime_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/main_form.h"
 #include "netbox/netbox_state.h"

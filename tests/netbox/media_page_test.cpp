@@ -2,6 +2,7 @@
 // of media names in links, memo files and the page built from the media
 // folder and its template.
 #include "core/console.h"
+#include "core/folder_state.h"
 #include "netbox/media_page.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"

@@ -3,7 +3,9 @@
 // and the media files, and read the bytes the console answers.
 #include "net_box_lab.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/folder_state.h"
 #include "netbox/media_page.h"
 #include "netbox/media_web_server.h"
 #include "netbox/netbox_state.h"

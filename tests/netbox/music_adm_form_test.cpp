@@ -3,7 +3,10 @@
 // deleted with their memos, and the failures the teacher is told of.
 #include "net_box_lab.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
 #include "netbox/music_adm_form.h"

@@ -1,8 +1,10 @@
 #include "net_box_lab.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
+#include "core/settings_tables.h"
 #include "netbox/box_links.h"
 #include "netbox/netbox_state.h"
 #include "seatmap/seat_map_widget.h"

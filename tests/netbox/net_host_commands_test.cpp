@@ -4,7 +4,9 @@
 // their command links.
 #include "net_box_lab.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/settings_tables.h"
 #include "core/student_seats.h"
 #include "netbox/frame_links.h"
 #include "netbox/net_host_commands.h"

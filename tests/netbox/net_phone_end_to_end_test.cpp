@@ -5,7 +5,9 @@
 // their terminals talk with.
 #include "net_box_lab.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/main_form.h"

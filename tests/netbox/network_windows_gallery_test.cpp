@@ -6,7 +6,9 @@
 // docs/network_*.png files come from this test:
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/netbox_tests --gtest_filter='NetworkWindowsGallery.*'
 #include "core/console.h"
+#include "core/folder_state.h"
 #include "core/seat_tables_state.h"
+#include "core/settings_tables.h"
 #include "netbox/ip_download_form.h"
 #include "netbox/ip_form.h"
 #include "netbox/music_adm_form.h"

@@ -5,8 +5,14 @@
 // locks (MusicMake.Par, SegAdm.Par), the download list and the questions.
 #include "net_box_lab.h"
 
+#include "../usbxfer/window_clicks.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/settings_file_names.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "netbox/netbox_state.h"
 #include "netbox/scan_teacher_file_tcp_ip_form.h"
 #include "netbox/stuff_make_load_tcp_ip_form.h"
@@ -22,7 +28,6 @@
 #include "usbxfer/download_script_rules.h"
 #include "usbxfer/material_load_state.h"
 #include "usbxfer/usbxfer_state.h"
-#include "../usbxfer/window_clicks.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,7 +7,10 @@
 #include "net_box_lab.h"
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
 #include "netbox/netbox_state.h"

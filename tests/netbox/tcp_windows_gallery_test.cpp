@@ -7,7 +7,10 @@
 // docs/tcp_*.png files come from this test:
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/netbox_tests --gtest_filter='TcpWindowsGallery.*'
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/seat_tables_state.h"
 #include "netbox/stuff_make_load_tcp_ip_form.h"
 #include "netbox/submit_work_tcp_ip_form.h"

@@ -5,6 +5,9 @@
 // byte and a farewell when the console closes; the option off and a missing
 // library leave the console without voice, never without a start.
 #include "boxcmd/source_table.h"
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
 #include "netbox/netbox_state.h"

@@ -2,6 +2,7 @@
 // the two address lists mirror exactly what the control was asked, and
 // nothing reaches it with the software-voice option off or without the
 // library.
+#include "core/advance_options.h"
 #include "netbox/netbox_state.h"
 #include "netbox/network_boxes.h"
 #include "platform/host_addresses.h"

@@ -4,7 +4,10 @@
 // what it refuses to write.
 #include "options_lab.h"
 
+#include "core/advance_options.h"
 #include "core/settings_files.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "options/network_link_form.h"
 #include "options/options_dialogs.h"
 #include "panel/panel_settings_files.h"

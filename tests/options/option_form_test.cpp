@@ -3,6 +3,10 @@
 // hidden last-update line.
 #include "options_fixture.h"
 
+#include "core/advance_options.h"
+#include "core/folder_state.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "options/advance_option_form.h"
 #include "options/options_state.h"
 

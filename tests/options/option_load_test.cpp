@@ -2,6 +2,8 @@
 // load rules applied, no control rule run before the first activation.
 #include "options_fixture.h"
 
+#include "core/advance_options.h"
+#include "core/folder_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/mainwin_state.h"
 #include "options/advance_option_table.h"

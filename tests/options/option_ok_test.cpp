@@ -2,6 +2,13 @@
 // layouts and resets it runs in which order, which files it saves, deletes
 // or leaves, and what it tells the teacher.
 #include "boxcmd/channel_info_file.h"
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
+#include "core/runtime_state.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "options_fixture.h"
 #include "options_lab.h"
 

@@ -3,7 +3,9 @@
 // with the host version.
 #include "options_fixture.h"
 
+#include "core/advance_options.h"
 #include "core/seat_tables_state.h"
+#include "core/text_variables.h"
 #include "options/advance_option_rules.h"
 #include "options/options_state.h"
 #include "texts/language_loading.h"

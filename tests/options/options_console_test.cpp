@@ -3,6 +3,10 @@
 // worked with the mouse and the keyboard: what the teacher clicks reaches
 // the option record on disk, Esc drops the changes and the previewed
 // language, and the editor's Default and OK write the built-in colours.
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
+#include "core/text_variables.h"
 #include "options_fixture.h"
 #include "options_lab.h"
 

@@ -3,6 +3,7 @@
 // the host port and the boxes receive their start-up frames again, byte
 // for byte; a new seat arrangement sends every active seat its display
 // set-up.
+#include "core/advance_options.h"
 #include "core/option_record.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"

@@ -1,5 +1,6 @@
 #include "options_fixture.h"
 
+#include "core/folder_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/mainwin_state.h"
 #include "texts/language_loading.h"

@@ -11,6 +11,10 @@
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/options_tests --gtest_filter='OptionsGallery.*'
 #include "options_fixture.h"
 
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/folder_state.h"
+#include "core/settings_tables.h"
 #include "options/advance_option_form.h"
 #include "options/network_link_form.h"
 #include "options/options_state.h"

@@ -1,5 +1,6 @@
 #include "options_lab.h"
 
+#include "core/advance_options.h"
 #include "core/option_record.h"
 #include "core/settings_files.h"
 #include "mainwin/mainwin_state.h"

@@ -2,6 +2,10 @@
 // the same sequence as the dialog with all pages where it agrees, and its
 // own steps (the block-team option, the colours kept on a new seat count,
 // the history window only with its option).
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
+#include "core/settings_tables.h"
 #include "options_fixture.h"
 #include "options_lab.h"
 

@@ -4,8 +4,12 @@
 // what closing it undoes.
 #include "options_fixture.h"
 
+#include "core/advance_options.h"
+#include "core/folder_state.h"
+#include "core/text_variables.h"
 #include "core/utilities.h"
 #include "options/option_texts.h"
+#include "platform/stored_color.h"
 
 #include <gtest/gtest.h>
 

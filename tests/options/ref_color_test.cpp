@@ -3,6 +3,8 @@
 #include "options_fixture.h"
 
 #include "app/console_app.h"
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
 #include "core/settings_files.h"
 #include "mainwin/mainwin_state.h"
 #include "options/options_state.h"

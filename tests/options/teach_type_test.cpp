@@ -1,8 +1,10 @@
 // The teaching-type question on the console started as the program starts
 // it with the ask option on: what the teacher does in it is the run's
 // teaching type.
+#include "core/advance_options.h"
 #include "core/main_windows_state.h"
 #include "core/option_record.h"
+#include "core/runtime_state.h"
 #include "mainwin/main_form.h"
 #include "options/teach_type_select_form.h"
 #include "support/test_console_app.h"

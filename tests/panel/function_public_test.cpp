@@ -1,7 +1,10 @@
 // The function panel (function buttons, Enter and Undo, their tooltips,
 // the hover frame) and the public buttons of the active console.
 #include "classes/class_state.h"
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
 #include "core/main_windows_state.h"
+#include "core/runtime_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"

@@ -1,7 +1,9 @@
 // The panel guards (recording before a switch, marked seats, the boxes'
 // call key, box codes) and the record-quality list.
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/box_codes.h"
+#include "core/core_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
 #include "exam/exam_state.h"

@@ -2,6 +2,9 @@
 // conditions, the skip, below, guard and placed-hidden places, the limits
 // of the grid, and both consoles drawing the same buttons.
 #include "app/startup.h"
+#include "core/advance_options.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "mainwin/mainwin_state.h"
 #include "panel/button_panel.h"
 #include "panel/item_families.h"

@@ -1,6 +1,7 @@
 #include "panel/panel_fixture.h"
 
 #include "app/startup.h"
+#include "core/advance_options.h"
 #include "core/seat_tables_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"

@@ -5,8 +5,12 @@
 // files come from
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/panel_tests --gtest_filter='PanelGallery.*'
 #include "boxcmd/channel_info_file.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
+#include "core/runtime_state.h"
 #include "core/settings_files.h"
+#include "core/settings_tables.h"
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "mainwin/mainwin_state.h"

@@ -3,7 +3,10 @@
 // buttons of each function.
 #include "boxcmd/channel_info_file.h"
 #include "boxcmd/source_table.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/settings_files.h"
+#include "core/settings_tables.h"
 #include "panel/button_panel.h"
 #include "panel/panel_fixture.h"
 #include "panel/panel_state.h"

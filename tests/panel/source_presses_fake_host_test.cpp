@@ -4,6 +4,9 @@
 // command set's frames byte for byte; on network boxes with the voice-talk
 // control the teacher's press switches the talk to the terminals.
 #include "boxcmd/source_table.h"
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
 #include "core/option_record.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"

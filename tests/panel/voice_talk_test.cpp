@@ -1,8 +1,10 @@
 // The teacher's voice talk in team practice, free source and the exam, on
 // network boxes with the voice-talk control.
 #include "boxcmd/source_table.h"
-#include "exam/exam_state.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
+#include "exam/exam_state.h"
 #include "modes/modes_state.h"
 #include "panel/button_panel.h"
 #include "panel/panel_fixture.h"

@@ -5,6 +5,8 @@
 // never asks. The files on disk are decoded back.
 #include "recorder_lab.h"
 
+#include "core/folder_state.h"
+#include "core/runtime_state.h"
 #include "panel/panel_state.h"
 #include "platform/media_player.h"
 #include "platform/mp3_decoder.h"

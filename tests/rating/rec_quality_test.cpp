@@ -1,6 +1,7 @@
 // The recording quality dialog: what it offers, what its OK takes (the
 // option, the format of the next recording, the option file written every
 // time), and the dialog when the current quality is not offered.
+#include "core/advance_options.h"
 #include "rating/rec_quality.h"
 #include "recorder_lab.h"
 

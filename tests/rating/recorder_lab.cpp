@@ -1,8 +1,12 @@
 #include "recorder_lab.h"
 
 #include "boxcmd/channel_info_file.h"
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/runtime_state.h"
+#include "core/settings_tables.h"
 #include "mainwin/main_form.h"
 #include "mainwin/mouse_events.h"
 #include "panel/console_panel_view.h"

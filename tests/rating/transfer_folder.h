@@ -3,6 +3,7 @@
 #include "boxcmd/booths.h"
 #include "core/console.h"
 #include "core/settings_files.h"
+#include "core/settings_tables.h"
 #include "interpreter/voice_folders.h"
 #include "support/fake_audio_devices.h"
 

@@ -5,6 +5,11 @@
 // here as the interpreter's transfers leave them (their lists written by
 // the console's own savers, the channel folders and file names as the
 // transfers name them).
+#include "core/advance_options.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
+#include "core/runtime_state.h"
+#include "core/settings_tables.h"
 #include "recorder_lab.h"
 #include "transfer_folder.h"
 

@@ -4,7 +4,12 @@
 // read back byte for byte and cell by cell.
 #include "transfer_folder.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
+#include "core/runtime_state.h"
+#include "core/settings_tables.h"
 #include "platform/spreadsheet.h"
 #include "rating/console_recording.h"
 #include "rating/rating_state.h"

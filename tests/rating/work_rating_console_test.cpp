@@ -6,7 +6,10 @@
 
 #include "classes/class_state.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/main_windows_state.h"
+#include "core/runtime_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/pending_work.h"
 #include "platform/folder_list_box.h"

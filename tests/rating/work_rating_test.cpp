@@ -2,7 +2,11 @@
 // controls, the names a scan accepts, and its two reports read back byte
 // for byte and cell by cell.
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
+#include "core/text_variables.h"
 #include "platform/spreadsheet.h"
 #include "rating/console_recording.h"
 #include "rating/rating_state.h"

@@ -7,14 +7,15 @@
 // carries end with a message.
 #include "recorders/ab_form.h"
 
+#include "core/text_variables.h"
 #include "coursework/acc_source_browser.h"
+#include "mainwin/mouse_events.h"
 #include "platform/folder_list_box.h"
 #include "platform/mp3_encoder.h"
 #include "rating/audio_file_player_view.h"
 #include "recorders/recorders_state.h"
 #include "support/control_pc_lab.h"
 #include "support/fake_audio_devices.h"
-#include "mainwin/mouse_events.h"
 #include "support/key_input.h"
 #include "support/modal_windows.h"
 

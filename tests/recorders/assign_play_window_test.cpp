@@ -6,6 +6,7 @@
 #include "box_recorder_lab.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_tables.h"
 #include "panel/item_marks.h"

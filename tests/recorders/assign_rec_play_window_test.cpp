@@ -5,6 +5,7 @@
 // of tab while a side runs, and the exam's listening marks let go at Stop.
 #include "box_recorder_lab.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"

@@ -7,6 +7,7 @@
 #include "box_recorder_lab.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "hostlink/hostlink_state.h"
 #include "mainwin/main_form.h"

@@ -2,6 +2,7 @@
 
 #include "classes/broadcast_group_form.h"
 #include "classes/teacher_files.h"
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/mouse_events.h"

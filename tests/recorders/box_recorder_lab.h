@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text_variables.h"
 #include "recorder_window_lab.h"
 
 #include "recorders/box_recorder_engine.h"

@@ -6,6 +6,7 @@
 // its closing.
 #include "recorders/lock_adm_form.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/settings_file_names.h"
 #include "core/settings_tables.h"

@@ -4,12 +4,15 @@
 // console's clock while the window refuses to close, formatting every
 // student box empties the catalogue and the segment locks with their
 // files, and closing sends "I" "A" "A".
+#include "core/advance_options.h"
 #include "core/ask_form.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_file_names.h"
 #include "core/settings_files.h"
+#include "core/settings_tables.h"
 #include "mainwin/main_form.h"
 #include "recorders/mp3_format_form.h"
 #include "seatmap/seat_settings_files.h"

@@ -3,6 +3,7 @@
 // and area choices enable Run, and how long the bar runs per box type.
 #include "recorders/mp3_format_model.h"
 
+#include "core/advance_options.h"
 #include "core/seat_tables_state.h"
 #include "support/test_console.h"
 

@@ -2,6 +2,7 @@
 // boxes' recorders into their mode after the box start-up, and closing the
 // main window stops every recorder before the boxes shut down; a lab whose
 // boxes carry no recorder gets neither.
+#include "core/advance_options.h"
 #include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
 #include "support/fake_host_console.h"

@@ -2,7 +2,9 @@
 // the single-box demonstration off and on, byte for byte, with the waits it
 // adds to the link's own. One console runs the whole table; each case
 // starts from the lab as it started and puts back what it changed.
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"

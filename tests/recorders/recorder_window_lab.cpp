@@ -1,8 +1,10 @@
 #include "recorder_window_lab.h"
 
 #include "boxcmd/channel_info_file.h"
+#include "core/advance_options.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
+#include "core/settings_tables.h"
 #include "hostlink/receive_poll.h"
 #include "mainwin/main_form.h"
 #include "mainwin/mainwin_state.h"

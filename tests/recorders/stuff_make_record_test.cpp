@@ -7,6 +7,7 @@
 #include "box_recorder_lab.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/settings_file_names.h"
 #include "core/settings_tables.h"
 #include "mainwin/mouse_events.h"

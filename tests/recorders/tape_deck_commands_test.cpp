@@ -3,6 +3,7 @@
 // byte, each a frame of five bytes and CR with no channel bitmap, even
 // with channels marked before. One console runs the whole table.
 #include "core/console.h"
+#include "core/core_state.h"
 #include "hostlink/command_frame.h"
 #include "recorders/box_recorders.h"
 #include "recorders/tape_deck_sequences.h"

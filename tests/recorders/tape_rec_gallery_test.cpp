@@ -8,6 +8,7 @@
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/recorders_tests --gtest_filter='TapeRecGallery.*'
 #include "recorder_window_lab.h"
 
+#include "core/advance_options.h"
 #include "panel/item_marks.h"
 #include "recorders/tape_rec_form.h"
 #include "recorders/tape_rec_rules.h"

@@ -4,9 +4,12 @@
 // the seats' blink and the buttons as the teacher sees them.
 #include "recorder_window_lab.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
+#include "core/text_variables.h"
 #include "core/window_timers.h"
 #include "exam/exam_state.h"
 #include "hostlink/hostlink_state.h"

@@ -3,7 +3,9 @@
 // the frames arrive at the fake host byte for byte, and the fake host's
 // time reports move its length, position and slider.
 #include "boxcmd/channel_info_file.h"
+#include "core/advance_options.h"
 #include "core/main_windows_state.h"
+#include "core/settings_tables.h"
 #include "mainwin/main_form.h"
 #include "mainwin/mouse_events.h"
 #include "panel/console_panel_view.h"

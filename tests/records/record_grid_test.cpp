@@ -3,6 +3,7 @@
 // of the aggregation windows.
 #include "records_fixture.h"
 
+#include "core/runtime_state.h"
 #include "records/aggregation_grids.h"
 #include "records/aggregation_totals.h"
 #include "records/bonus_sheet.h"

@@ -3,6 +3,7 @@
 // totals always equal the files listed.
 #include "records_fixture.h"
 
+#include "core/core_state.h"
 #include "exam/results_fixture.h"
 #include "exam/score_sheet.h"
 #include "exam/score_sheet_text.h"

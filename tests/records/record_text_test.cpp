@@ -3,6 +3,7 @@
 // Chinese (widths in bytes of the code page), and how their writers end.
 #include "records_fixture.h"
 
+#include "core/advance_options.h"
 #include "records/aggregation_totals.h"
 #include "records/class_records.h"
 #include "records/record_text.h"

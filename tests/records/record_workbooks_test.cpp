@@ -3,6 +3,8 @@
 // with colouring on and none with it off, widths per language.
 #include "records_fixture.h"
 
+#include "core/advance_options.h"
+#include "core/runtime_state.h"
 #include "records/aggregation_totals.h"
 #include "records/class_records.h"
 #include "records/record_workbooks.h"

@@ -3,6 +3,10 @@
 // the roll-call window, a bonus sheet typed and exported, both read back in
 // the aggregation windows, their totals exported, and the question before
 // the program closes. In English and with the Chinese texts.
+#include "core/advance_options.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
+#include "core/text_variables.h"
 #include "records/roll_call_window.h"
 #include "records_fixture.h"
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "records/records_state.h"
 #include "seatmap/seat_controls.h"

@@ -7,6 +7,7 @@
 //   VOQ_SCREENSHOT_DIR=$PWD/docs build/tests/records_tests --gtest_filter='RecordsGallery.*'
 #include "records_fixture.h"
 
+#include "core/core_state.h"
 #include "records/add_score_form.h"
 #include "records/aggregation_totals.h"
 #include "records/aggregation_window.h"

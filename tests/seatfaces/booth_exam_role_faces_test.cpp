@@ -1,7 +1,9 @@
 #include "seat_face_fixture.h"
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/seat_tables_state.h"
+#include "core/settings_tables.h"
 #include "exam/exam_state.h"
 #include "interpreter/interpreter_state.h"
 #include "seatfaces/face_pictures.h"

@@ -1,5 +1,8 @@
 #include "seat_face_fixture.h"
 
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "modes/modes_state.h"
 #include "netbox/netbox_state.h"

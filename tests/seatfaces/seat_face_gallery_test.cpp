@@ -11,8 +11,11 @@
 #include "support/running_console.h"
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
+#include "core/settings_tables.h"
 #include "seatfaces/face_pictures.h"
 #include "seatfaces/seat_face_dispatcher.h"
 #include "seatmap/seat_checks.h"

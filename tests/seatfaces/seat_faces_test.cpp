@@ -1,7 +1,11 @@
 #include "seat_face_fixture.h"
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "exam/exam_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"

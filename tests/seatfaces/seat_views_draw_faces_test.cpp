@@ -5,8 +5,10 @@
 #include "support/running_console.h"
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
+#include "core/settings_tables.h"
 #include "modes/modes_state.h"
 #include "platform/stored_color.h"
 #include "seatfaces/face_pictures.h"

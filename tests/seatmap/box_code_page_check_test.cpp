@@ -5,10 +5,12 @@
 // typed and leaves the page incomplete, the check says so, and after OK the
 // teacher types on in the box the check found empty.
 #include "core/ask_form.h"
-#include "core/msg_box_form.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
+#include "core/msg_box_form.h"
 #include "core/seat_tables_state.h"
+#include "core/text_variables.h"
 #include "mainwin/main_form.h"
 #include "panel/console_panel_view.h"
 #include "seatmap/seat_controls.h"

@@ -1,5 +1,7 @@
 #include "seat_page_fixture.h"
 
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "panel/panel_state.h"

@@ -8,6 +8,8 @@
 #include "core/main_windows_state.h"
 #include "core/msg_box_form.h"
 #include "core/seat_tables_state.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "mainwin/main_form.h"
 #include "platform/typed_ahead_keys.h"
 #include "seatmap/seat_controls.h"

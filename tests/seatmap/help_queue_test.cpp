@@ -1,5 +1,6 @@
 #include "seatmap/help_queue.h"
 
+#include "core/seat_tables.h"
 #include "seat_map_fixture.h"
 
 #include <gtest/gtest.h>

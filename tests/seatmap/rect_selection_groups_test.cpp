@@ -2,7 +2,11 @@
 
 #include "boxcmd/source_table.h"
 #include "classes/class_state.h"
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
+#include "core/text_variables.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "seat_map_fixture.h"

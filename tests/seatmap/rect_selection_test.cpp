@@ -2,7 +2,12 @@
 
 #include "boxcmd/boxcmd_state.h"
 #include "classes/class_state.h"
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "core/window_timers.h"
 #include "interpreter/interpreter_state.h"
 #include "mainwin/mainwin_state.h"

@@ -1,5 +1,8 @@
 #include "classes/class_state.h"
 #include "core/active_seats.h"
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_controls.h"

@@ -1,3 +1,7 @@
+#include "core/color_scheme.h"
+#include "core/core_state.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "seatfaces/label_mode.h"
 #include "seatmap/seat_colors.h"
 

@@ -1,5 +1,7 @@
-#include "seatmap/seat_controls.h"
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
 #include "core/seat_tables_state.h"
+#include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 #include "support/test_console.h"
 

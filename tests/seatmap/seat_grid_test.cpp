@@ -1,5 +1,7 @@
-#include "seatmap/seat_controls.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
+#include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seatmap_state.h"
 #include "support/test_console.h"

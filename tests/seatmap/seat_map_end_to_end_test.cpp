@@ -2,8 +2,10 @@
 // box on the linkage page, a student's help key queued and marked, the
 // teacher releasing it by a click on the seat, and the box codes typed on
 // their page written to their file.
-#include "core/settings_files.h"
+#include "core/advance_options.h"
 #include "core/seat_tables_state.h"
+#include "core/settings_files.h"
+#include "core/text_variables.h"
 #include "mainwin/main_form.h"
 #include "modes/leave_checks.h"
 #include "seatfaces/seat_views.h"

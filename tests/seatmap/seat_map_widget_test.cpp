@@ -1,5 +1,7 @@
 #include "seat_page_fixture.h"
 
+#include "core/color_scheme.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seat_map_widget.h"

@@ -1,5 +1,8 @@
 #include "seat_page_fixture.h"
 
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "options/options_state.h"
 #include "seatmap/seat_menus.h"

@@ -1,3 +1,6 @@
+#include "core/advance_options.h"
+#include "core/core_state.h"
+#include "core/settings_tables.h"
 #include "seatmap/seat_numbering.h"
 #include "seatmap/seat_table_ops.h"
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/core_state.h"
 #include "core/message_box.h"
 #include "core/seat_tables_state.h"
+#include "core/text_variables.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_pages.h"

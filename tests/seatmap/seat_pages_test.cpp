@@ -1,6 +1,9 @@
 #include "seat_page_fixture.h"
 
+#include "core/color_scheme.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
+#include "core/settings_tables.h"
 #include "panel/panel_state.h"
 #include "seatmap/check_seat_code.h"
 #include "seatmap/seat_checks.h"

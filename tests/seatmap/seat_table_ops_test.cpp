@@ -2,6 +2,8 @@
 
 #include "classes/class_state.h"
 #include "core/active_seats.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "seat_map_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,12 @@
 #include "seatfaces/seat_views.h"
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "exam/exam_state.h"
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"

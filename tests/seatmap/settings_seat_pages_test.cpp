@@ -1,7 +1,11 @@
 #include "seatmap/settings_seat_pages.h"
 
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "modes/leave_checks.h"
 #include "seat_map_fixture.h"
 #include "seatfaces/seat_views.h"

@@ -1,16 +1,18 @@
 // Settings and people files that a start-up could not read completely keep
 // their original bytes through the start, the saves of their tables and the
 // shutdown, and the teacher is told which files they are.
-#include "boxcmd/channel_info_file.h"
 #include "app/startup.h"
+#include "boxcmd/channel_info_file.h"
 #include "camera/camera_settings_files.h"
 #include "classes/teacher_files.h"
+#include "core/core_state.h"
 #include "core/damaged_files.h"
 #include "core/main_windows_state.h"
 #include "core/option_record.h"
 #include "core/program_folders.h"
 #include "core/save_sys_file_form.h"
 #include "core/settings_files.h"
+#include "core/text_variables.h"
 #include "fixture_lines.h"
 #include "hostlink/link_delays.h"
 #include "mainwin/main_form.h"

@@ -1,5 +1,7 @@
+#include "core/core_state.h"
 #include "core/drive_snapshot.h"
 #include "core/file_helpers.h"
+#include "core/folder_state.h"
 #include "support/test_console.h"
 
 #include <QDir>

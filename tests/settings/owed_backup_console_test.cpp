@@ -3,9 +3,11 @@
 // the teacher fills in the backup window, keeps the drive it offers and
 // presses OK; the settings folder is copied into the program folder's
 // backup folder, byte for byte, and nothing says a drive is not ready.
+#include "core/advance_options.h"
 #include "core/file_copy_form.h"
 #include "core/main_windows_state.h"
 #include "core/save_sys_file_form.h"
+#include "core/text_variables.h"
 #include "mainwin/main_form.h"
 #include "support/fake_host_console.h"
 #include "support/modal_answerer.h"

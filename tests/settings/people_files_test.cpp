@@ -1,5 +1,7 @@
 #include "classes/class_state.h"
 #include "classes/teacher_files.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "fixture_lines.h"
 #include "modes/modes_state.h"

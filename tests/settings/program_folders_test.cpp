@@ -1,4 +1,7 @@
 #include "classes/teacher_files.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/program_folders.h"
 #include "core/settings_files.h"
 #include "support/test_console.h"

@@ -4,13 +4,16 @@
 // console leads the teacher to set the lab up again, and nothing intact is
 // set aside or written over.
 #include "app/startup.h"
+#include "core/advance_options.h"
 #include "core/box_codes.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
-#include "core/save_sys_file_form.h"
 #include "core/option_record.h"
 #include "core/program_folders.h"
+#include "core/save_sys_file_form.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
+#include "core/text_variables.h"
 #include "fixture_lines.h"
 #include "mainwin/main_form.h"
 #include "seatmap/seat_settings_files.h"

@@ -2,6 +2,7 @@
 
 #include "classes/teacher_files.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
 #include "mainwin/teacher_class_change.h"

@@ -1,4 +1,6 @@
 #include "boxcmd/channel_info_file.h"
+#include "core/advance_options.h"
+#include "core/settings_tables.h"
 #include "support/control_pc_lab.h"
 
 #include "boxcmd/source_table.h"

@@ -1,6 +1,7 @@
 #include "support/fake_audio_devices.h"
 
 #include "core/console.h"
+#include "core/runtime_state.h"
 #include "platform/clock.h"
 #include "platform/mp3_encoder.h"
 #include "platform/wave_audio_mci.h"

@@ -1,5 +1,6 @@
 #include "fake_host_console.h"
 
+#include "core/advance_options.h"
 #include "core/option_record.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"

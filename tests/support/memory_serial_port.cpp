@@ -1,6 +1,7 @@
 #include "memory_serial_port.h"
 
 #include "core/console.h"
+#include "core/settings_tables.h"
 #include "hostlink/host_port.h"
 #include "hostlink/hostlink_state.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings_tables.h"
 #include "platform/serial_port.h"
 
 #include <QByteArray>

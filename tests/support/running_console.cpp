@@ -1,5 +1,6 @@
 #include "support/running_console.h"
 
+#include "core/advance_options.h"
 #include "core/main_windows_state.h"
 #include "core/option_record.h"
 #include "core/seat_tables_state.h"

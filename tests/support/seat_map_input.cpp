@@ -1,6 +1,7 @@
 #include "support/seat_map_input.h"
 
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "mainwin/main_form.h"

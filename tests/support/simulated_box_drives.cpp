@@ -1,6 +1,7 @@
 #include "support/simulated_box_drives.h"
 
 #include "core/console.h"
+#include "core/folder_state.h"
 #include "platform/drives.h"
 #include "support/box_storage.h"
 

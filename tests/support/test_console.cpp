@@ -1,3 +1,4 @@
+#include "core/folder_state.h"
 #include "test_console.h"
 
 #include <QDir>

@@ -1,5 +1,7 @@
 #include "test_console_app.h"
 
+#include "core/folder_state.h"
+#include "core/runtime_state.h"
 #include "netbox/netbox_state.h"
 #include "platform/display_metrics.h"
 #include "test_console.h"

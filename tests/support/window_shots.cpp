@@ -1,5 +1,6 @@
 #include "support/window_shots.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "platform/text_fit.h"
 #include "texts/language_loading.h"

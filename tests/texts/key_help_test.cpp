@@ -1,4 +1,6 @@
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "support/test_console.h"
 #include "texts/key_help.h"
 #include "texts/text_sets.h"

@@ -1,3 +1,4 @@
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "support/test_console.h"
 #include "texts/lang_select_form.h"

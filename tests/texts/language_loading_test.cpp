@@ -1,5 +1,7 @@
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/language_font.h"
+#include "core/text_variables.h"
 #include "platform/profile_file.h"
 #include "support/test_console.h"
 #include "texts/language_file.h"

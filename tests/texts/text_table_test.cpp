@@ -1,4 +1,5 @@
 #include "core/console.h"
+#include "core/text_variables.h"
 #include "platform/ansi_codec.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"

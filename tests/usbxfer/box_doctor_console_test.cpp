@@ -2,6 +2,9 @@
 // seats, Detecting; the boxes' storage shows up on the PC when the fake
 // host unit receives the link frame. What each box is reported as, what
 // reaches the host, and what Recovered formats.
+#include "core/advance_options.h"
+#include "core/folder_state.h"
+#include "core/text_variables.h"
 #include "material_lab.h"
 #include "modes/function_modes.h"
 #include "usbxfer/box_doctor.h"

@@ -1,8 +1,10 @@
 // Finding and recognising a box's storage drive: the segment and marker
 // names by box type, the marker test, the two ways of finding the drive,
 // and the waits for the drive to come and to go on the console's clock.
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/drive_snapshot.h"
+#include "core/folder_state.h"
 #include "hostlink/hostlink_state.h"
 #include "support/test_console.h"
 #include "usbxfer/box_drive.h"

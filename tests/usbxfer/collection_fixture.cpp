@@ -1,5 +1,7 @@
 #include "collection_fixture.h"
 
+#include "core/folder_state.h"
+#include "core/runtime_state.h"
 #include "texts/text_sets.h"
 #include "usbxfer/student_work_folders.h"
 #include "usbxfer/submit_table.h"

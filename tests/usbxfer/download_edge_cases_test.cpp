@@ -3,6 +3,9 @@
 // tab, the students picked on the Run tab, Start, Close. What reaches the
 // host, what the boxes' drives hold, the window's list and the download
 // log.
+#include "core/advance_options.h"
+#include "core/settings_tables.h"
+#include "core/text_variables.h"
 #include "material_lab.h"
 #include "usbxfer/scan_teacher_file_form.h"
 

@@ -3,10 +3,13 @@
 // and presses Start; the boxes' storage shows up on the PC when the fake
 // host unit receives the link frame. What reaches the host, what the box
 // drives hold afterwards, the catalogue, the locks and the download log.
-#include "material_lab.h"
-#include "report_text.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/settings_files.h"
 #include "core/settings_tables.h"
+#include "core/text_variables.h"
+#include "material_lab.h"
+#include "report_text.h"
 #include "usbxfer/scan_teacher_file_form.h"
 #include "usbxfer/stuff_make_load_form.h"
 #include "window_clicks.h"

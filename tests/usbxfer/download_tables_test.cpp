@@ -2,9 +2,13 @@
 // and selections, the per-box download lines and the resets, character for
 // character.
 #include "classes/class_state.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
 #include "core/program_folders.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
+#include "core/settings_tables.h"
 #include "hostlink/hostlink_state.h"
 #include "support/test_console.h"
 #include "texts/language_loading.h"

@@ -6,8 +6,10 @@
 // unit receives the link frame), the material in a folder of the test and
 // a converter that writes its VOA and ends.
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/settings_file_names.h"
 #include "hostlink/hostlink_state.h"
+#include "modes/function_modes.h"
 #include "options/window_input.h"
 #include "platform/folder_list_box.h"
 #include "support/class_pick.h"
@@ -16,9 +18,8 @@
 #include "support/modal_windows.h"
 #include "support/panel_input.h"
 #include "support/simulated_box_drives.h"
-#include "usbxfer/material_load_state.h"
-#include "modes/function_modes.h"
 #include "usbxfer/box_doctor_form.h"
+#include "usbxfer/material_load_state.h"
 #include "usbxfer/stuff_make_load_form.h"
 #include "usbxfer/usbxfer_state.h"
 #include "window_clicks.h"

@@ -4,6 +4,8 @@
 #include "collection_fixture.h"
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
+#include "core/folder_state.h"
 #include "hostlink/hostlink_state.h"
 #include "usbxfer/student_work_folders.h"
 #include "usbxfer/submit_table.h"

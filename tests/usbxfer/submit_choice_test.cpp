@@ -4,6 +4,8 @@
 #include "collection_fixture.h"
 
 #include "classes/class_state.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "usbxfer/submit_selection.h"
 #include "usbxfer/submit_table.h"

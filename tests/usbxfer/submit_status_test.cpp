@@ -2,6 +2,7 @@
 // (with a class), drive and files, or the unanswered box.
 #include "collection_fixture.h"
 
+#include "core/core_state.h"
 #include "usbxfer/submit_table.h"
 #include "usbxfer/usbxfer_state.h"
 

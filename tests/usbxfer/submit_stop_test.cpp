@@ -3,6 +3,7 @@
 // demonstration's halved waits, and the Stop button's two presses.
 #include "collection_fixture.h"
 
+#include "core/advance_options.h"
 #include "hostlink/hostlink_state.h"
 #include "usbxfer/submit_stop.h"
 #include "usbxfer/submit_work_form.h"

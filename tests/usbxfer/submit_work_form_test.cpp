@@ -4,6 +4,8 @@
 // while a collection runs.
 #include "collection_fixture.h"
 
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "usbxfer/submit_work_form.h"
 #include "usbxfer/usbxfer_state.h"

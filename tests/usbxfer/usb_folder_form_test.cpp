@@ -5,6 +5,11 @@
 #include "collection_fixture.h"
 
 #include "classes/teacher_files.h"
+#include "core/advance_options.h"
+#include "core/core_state.h"
+#include "core/folder_state.h"
+#include "core/runtime_state.h"
+#include "core/text_variables.h"
 #include "platform/folder_list_box.h"
 #include "usbxfer/usb_folder_form.h"
 #include "usbxfer/usbxfer_state.h"

@@ -2,8 +2,10 @@
 // private mount namespace the boxes' storage is mounted when the host
 // receives "L" and unmounted on "l", and a run finds each box's drive as on
 // a lab PC and reads its files.
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/drive_snapshot.h"
+#include "core/folder_state.h"
 #include "core/seat_tables_state.h"
 #include "hostlink/hostlink_state.h"
 #include "platform/drives.h"

@@ -2,8 +2,10 @@
 // fake host, the drives of the simulated boxes, the passes and retries
 // with the hub reset, the repeats, the stop handshake and the step
 // captions, driven by a scripted run.
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
+#include "core/text_variables.h"
 #include "hostlink/hostlink_state.h"
 #include "support/fake_host_console.h"
 #include "support/simulated_box_drives.h"

@@ -2,6 +2,8 @@
 // On and Off work, and how a hub text is stored.
 #include "collection_fixture.h"
 
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "usbxfer/usb_link_service.h"
 

@@ -4,8 +4,11 @@
 // options' OK switches a link left on off again, the lock window opens the
 // boxes' USB access, and a hub place typed on the hub page reaches
 // HubPos.Par when the page is left.
+#include "core/advance_options.h"
 #include "core/ask_form.h"
+#include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_tables.h"

@@ -2,7 +2,10 @@
 // its host on the fake host unit: item 18 opens the window, each button
 // sends "F" with its channel alone, pressing the flashing button or
 // closing the window sends "F" with no channel.
+#include "core/advance_options.h"
 #include "core/ask_form.h"
+#include "core/color_scheme.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "mainwin/main_form.h"
 #include "panel/console_panel_view.h"
@@ -10,10 +13,10 @@
 #include "support/fake_host_console.h"
 #include "support/modal_windows.h"
 #include "support/panel_input.h"
+#include "support/run_events.h"
 #include "usbxfer/usb_transfer.h"
 #include "usbxfer/voice_ch_test_form.h"
 #include "usbxfer/window_clicks.h"
-#include "support/run_events.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -5,6 +5,7 @@
 // the file's playback fails and says so, and the points are still set). The window steps aside
 // while the boxes take the points and comes back on top, still the only
 // window that takes clicks; Close ends it.
+#include "core/advance_options.h"
 #include "x_session.h"
 #include "x_titles.h"
 

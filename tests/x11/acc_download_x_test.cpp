@@ -6,6 +6,7 @@
 // Escape and Close leave the window standing, Stop ends the run (the box
 // in hand switched off, the recorders back on, the segment marked), and
 // Close then ends the window.
+#include "core/advance_options.h"
 #include "x_session.h"
 #include "x_titles.h"
 

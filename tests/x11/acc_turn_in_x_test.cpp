@@ -5,6 +5,7 @@
 // drive; meanwhile the close box and Escape leave the window standing, a
 // click on Stop greys it, and once the box in hand has been switched off
 // the run ends and Close ends the window.
+#include "core/advance_options.h"
 #include "x_session.h"
 #include "x_titles.h"
 

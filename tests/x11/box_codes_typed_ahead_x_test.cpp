@@ -7,6 +7,7 @@
 // the teacher could see it never answer it and go on into the next seats;
 // once the teacher has read it and answered, every code typed is in its box
 // and the page saves them all.
+#include "core/core_state.h"
 #include "x_session.h"
 #include "x_titles.h"
 

@@ -3,6 +3,8 @@
 // runs (six seconds with box type 4) the close box, Escape and the greyed
 // Close button leave it standing; once the bar has run out Close ends it
 // with "I" "A" "A".
+#include "core/advance_options.h"
+#include "core/settings_tables.h"
 #include "x_session.h"
 #include "x_titles.h"
 

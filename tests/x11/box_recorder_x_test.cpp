@@ -4,6 +4,7 @@
 // closed and opened again it comes back where the teacher put it.
 #include "x_session.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,8 @@
 // button with the mouse; the system settings' camera item opens the setup
 // window, where a seat picked by a student's call key is taught and OK
 // writes it.
+#include "core/advance_options.h"
+#include "core/settings_tables.h"
 #include "x_session.h"
 #include "x_titles.h"
 

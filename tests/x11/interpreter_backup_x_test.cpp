@@ -6,6 +6,8 @@
 // close box, Escape and Close leave the window standing, Stop lets booth 1
 // finish (its recorder unlinked) and booth 2 is never linked; Close then
 // ends the window.
+#include "core/advance_options.h"
+#include "core/settings_tables.h"
 #include "x_session.h"
 #include "x_titles.h"
 

@@ -2,6 +2,7 @@
 // it modal, on top and centred over the main window; a double-click on a
 // locked segment (the timing X gives it) opens the segment on the boxes,
 // and Close writes SegAdm.Par.
+#include "core/advance_options.h"
 #include "x_session.h"
 #include "x_titles.h"
 

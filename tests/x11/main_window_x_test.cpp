@@ -2,6 +2,7 @@
 // window, a function switched by a click, F9 in and out with ordinary key
 // presses, Shift and a digit key choosing a seat, and the teaching-type
 // question on the screen, a seat's tooltip.
+#include "core/advance_options.h"
 #include "x_session.h"
 #include "x_titles.h"
 

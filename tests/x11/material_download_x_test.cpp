@@ -5,6 +5,7 @@
 // the first box's drive; meanwhile the close box and Escape leave the
 // window standing, Stop ends the run (the box in hand switched off, the
 // recorders back on), and Close then ends the window.
+#include "core/advance_options.h"
 #include "x_session.h"
 #include "x_titles.h"
 

@@ -10,8 +10,9 @@
 // The controls are found by their names: the dialog is laid out here as
 // the program lays it out (the same twips, fonts and dpi), and each click
 // goes to the centre of the control of that name.
-#include "x_session.h"
+#include "core/advance_options.h"
 #include "x_net_boxes.h"
+#include "x_session.h"
 #include "x_titles.h"
 
 #include "core/console.h"

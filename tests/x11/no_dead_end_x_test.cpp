@@ -4,6 +4,7 @@
 // every window the console opens, closed each way a teacher closes it: its
 // own button or key, Escape, the title bar's close box and the window
 // manager's close (Alt+F4).
+#include "core/advance_options.h"
 #include "x_exam_setup.h"
 #include "x_session.h"
 #include "x_titles.h"

@@ -5,6 +5,7 @@
 // window waits for it, and it enters MusicMake.Par.
 #include "x_session.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "support/fake_host_unit.h"
 

@@ -4,6 +4,7 @@
 // for the first box's drive; meanwhile the window takes clicks (Stop greys
 // itself), the close box and Escape leave it standing, and once the box in
 // hand has been switched off the run ends and Close ends the window.
+#include "core/advance_options.h"
 #include "x_session.h"
 #include "x_titles.h"
 

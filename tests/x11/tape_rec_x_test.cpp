@@ -2,6 +2,7 @@
 // it on top and centred over the main window; a rewind of every deck runs,
 // with the running text in the title, until each box has answered, and
 // then ends by itself; Close ends the window.
+#include "core/advance_options.h"
 #include "x_session.h"
 #include "x_titles.h"
 

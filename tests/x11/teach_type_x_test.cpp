@@ -1,6 +1,7 @@
 // The start-up question of the teaching method under a real window manager:
 // it stands over the place where the main window then shows, on top, and
 // a click on its OK lets the start go on.
+#include "core/advance_options.h"
 #include "x_session.h"
 #include "x_titles.h"
 

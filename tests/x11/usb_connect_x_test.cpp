@@ -1,6 +1,7 @@
 // The USB link window under a real window manager: system item 11 opens it
 // modal, on top and centred over the main window; the teacher box picked
 // with the keys, On links it; Close leaves the link on.
+#include "core/advance_options.h"
 #include "x_session.h"
 #include "x_titles.h"
 

@@ -4,6 +4,7 @@
 // (with no sound output the play fails and says so), a second press opens
 // its score box, the score is typed on the keyboard, and the text report
 // is saved through the save dialog.
+#include "core/advance_options.h"
 #include "x_session.h"
 #include "x_titles.h"
 

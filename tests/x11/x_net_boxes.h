@@ -3,6 +3,8 @@
 // Network boxes (box type 6) for the scenarios under X: the lab's box
 // addresses, the program's box ports on free local ports, and scripted
 // boxes at seats 1..n greeted with their seats' addresses.
+#include "core/advance_options.h"
+#include "core/settings_tables.h"
 #include "x_session.h"
 
 #include "core/console.h"

@@ -1,3 +1,5 @@
+#include "core/advance_options.h"
+#include "core/core_state.h"
 #include "x_session.h"
 #include "x_titles.h"
 

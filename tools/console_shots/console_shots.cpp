@@ -9,9 +9,12 @@
 // as the program starts it. No host unit is attached (hardware is skipped).
 #include "app/console_app.h"
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/option_record.h"
+#include "core/runtime_state.h"
 #include "core/seat_tables_state.h"
 #include "core/settings_files.h"
 #include "mainwin/hand_box_form.h"
@@ -22,7 +25,6 @@
 #include "platform/display_setup.h"
 #include "seatfaces/seat_views.h"
 #include "seatmap/seat_settings_files.h"
-#include "core/seat_tables_state.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,6 +2,7 @@
 //   QT_QPA_PLATFORM=offscreen build/tools/exam_shots/exam_window_shots docs
 // The console is the program's own, on a temporary program folder, with
 // the English texts and a small prepared paper.
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "core/seat_tables_state.h"
 #include "exam/ear_exam_layout_form.h"

@@ -5,7 +5,9 @@
 // the English texts, a small class and the demonstration exam that the
 // answer-simulation option loads.
 #include "classes/class_state.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
 #include "exam/exam_results.h"

@@ -15,7 +15,9 @@
 #include "../net_box_lab.h"
 
 #include "bench/bench_floors.h"
+#include "core/advance_options.h"
 #include "core/console.h"
+#include "core/folder_state.h"
 #include "netbox/media_web_server.h"
 #include "netbox/netbox_state.h"
 #include "support/resident_memory.h"

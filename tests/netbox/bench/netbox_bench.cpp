@@ -9,6 +9,7 @@
 //   build/tests/netbox_bench [--gtest_filter=...]   (VOQ_BENCH_SECONDS, default 20)
 #include "../net_box_lab.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "netbox/box_link_events.h"
 #include "netbox/box_links.h"

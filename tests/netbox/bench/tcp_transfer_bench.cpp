@@ -10,6 +10,7 @@
 //   build/tests/netbox_bench --gtest_filter='TcpTransferBench.*'
 #include "../net_box_lab.h"
 
+#include "core/advance_options.h"
 #include "core/console.h"
 #include "netbox/netbox_state.h"
 #include "netbox/tcp_transfer.h"
