@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/settings_tables.h"
 #include "platform/serial_port.h"
 
 #include <QByteArray>
