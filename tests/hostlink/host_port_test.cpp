@@ -4,7 +4,6 @@
 #include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
-#include "core/settings_tables.h"
 #include "core/text_variables.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/receive_poll.h"

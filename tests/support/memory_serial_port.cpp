@@ -1,7 +1,6 @@
 #include "memory_serial_port.h"
 
 #include "core/console.h"
-#include "core/settings_tables.h"
 #include "hostlink/host_port.h"
 #include "hostlink/hostlink_state.h"
 
