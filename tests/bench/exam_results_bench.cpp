@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -184,11 +185,14 @@ struct PlainText {
     std::vector<char> bytes = std::vector<char>(size_t(64 * 1024));
     size_t size = 0;
 
-    template <typename... Args>
-    void add(const char *format, Args... args)
+    // printf's checks apply to every call's format and arguments.
+    [[gnu::format(printf, 2, 3)]] void add(const char *format, ...)
     {
         for (;;) {
-            const int n = std::snprintf(bytes.data() + size, bytes.size() - size, format, args...);
+            va_list args;
+            va_start(args, format);
+            const int n = std::vsnprintf(bytes.data() + size, bytes.size() - size, format, args);
+            va_end(args);
             if (size_t(n) < bytes.size() - size) {
                 size += size_t(n);
                 return;
