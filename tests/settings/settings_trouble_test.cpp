@@ -383,3 +383,56 @@ TEST(SettingsTrouble, ALanguageFileThatIsNoRegularFileOrFarTooLargeIsNamedAtOnce
         }
     }
 }
+
+// A folder or a named pipe in place of a settings file is named as no
+// regular file, not as a format error, at the start and when the next save
+// sets it aside; nothing is taken from the pipe.
+TEST(SettingsTrouble, AFolderOrANamedPipeInPlaceOfASettingsFileIsNamedAsNoRegularFile)
+{
+    struct Case {
+        const char *name;
+        const char *file;
+        bool pipe;
+    };
+    const Case cases[] = {
+        {"a folder", "ParFile/BoxCode.Par", false},
+        {"a named pipe", "ParFile/BoxCode.Par", true},
+        {"a folder for the teacher list", "Class/TeacherInfo.Par", false},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        TestConsoleApp t;
+        writeLab(t);
+        const QString relative = QString::fromLatin1(test.file);
+        const QString path = t.folder() + QLatin1Char('/') + relative;
+        const QByteArray waiting = t.readFile(relative);
+        QFile::remove(path);
+        std::unique_ptr<HeldPipe> pipe;
+        if (test.pipe) {
+            pipe = std::make_unique<HeldPipe>(path, waiting);
+            ASSERT_TRUE(pipe->made());
+        } else {
+            ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inside")));
+        }
+
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_EQ(t.start(), StartupResult::Running);
+        EXPECT_LT(timer.elapsed(), 1000);
+        const QString named = t->texts.value("MStr_FileNotRegular") + QStringLiteral("\r\n") + native(t, relative);
+        ASSERT_FALSE(t.messages.isEmpty());
+        EXPECT_TRUE(t.messages.first().startsWith(named)) << t.messages.first().toStdString();
+        const QString told = t.messages.join(QLatin1Char('\n'));
+        EXPECT_FALSE(told.contains(t->texts.value("MStr_FileFormatErr"))) << told.toStdString();
+        if (pipe) {
+            EXPECT_EQ(pipe->waiting(), waiting.size()) << "nothing is taken from the pipe";
+        }
+        t.messages.clear();
+        ASSERT_TRUE(t->mainwin.MainWindow->close());
+        for (const QString &message : std::as_const(t.messages)) {
+            if (message.contains(native(t, relative))) {
+                EXPECT_TRUE(message.startsWith(named)) << message.toStdString();
+            }
+        }
+    }
+}
