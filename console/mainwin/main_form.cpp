@@ -184,11 +184,6 @@ void MainForm::showClock()
     syncWithModel();
 }
 
-void MainForm::setBusyPointer(bool)
-{
-    syncWithModel();
-}
-
 void MainForm::syncWithModel()
 {
     if (syncing_)

@@ -40,7 +40,6 @@ public:
     // The teacher and class selectors with their pictures.
     TeacherClassFrame *TeacherClass() const { return teacherClass_; }
 
-    void setBusyPointer(bool busy);
     // The controls, the pointer and the status bar follow the model.
     void syncWithModel();
 

@@ -77,7 +77,7 @@ void LoadLanguage(Console &console, int code)
 
     const LanguageCode *language = languageCode(code);
     if (!language)
-        language = languageCode(2);
+        language = languageCode(GetDefaultLanguage());
     if (language->fontFace)
         texts.set(QStringLiteral("SysFontName"), QString::fromUtf8(language->fontFace));
     texts.set(QStringLiteral("SysCharSet"), QString::fromLatin1(language->charSet));
