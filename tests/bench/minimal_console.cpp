@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QLabel>
+#include <QLocale>
 #include <QMainWindow>
 #include <QSerialPort>
 #include <QStatusBar>
@@ -28,9 +29,17 @@ int main(int argc, char **argv)
     // The console's main window at 120 dpi, its status bar with the clock.
     QMainWindow window;
     window.resize(1032, 776);
-    auto *clock = new QLabel(window.statusBar());
-    window.statusBar()->addPermanentWidget(clock);
-    const auto showTime = [clock] { clock->setText(QDateTime::currentDateTime().toString(QStringLiteral("HH:mm"))); };
+    // The date and the time as the console writes them in English: the
+    // system's short formats.
+    auto *date = new QLabel(window.statusBar());
+    auto *time = new QLabel(window.statusBar());
+    window.statusBar()->addPermanentWidget(date);
+    window.statusBar()->addPermanentWidget(time);
+    const auto showTime = [date, time] {
+        const QDateTime now = QDateTime::currentDateTime();
+        date->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
+        time->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
+    };
     showTime();
     window.show();
     QSerialPort port(qEnvironmentVariable("VOQ_COM1"));
