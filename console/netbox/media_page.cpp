@@ -200,10 +200,14 @@ QString MemoFileName(const QString &mediaName)
 
 QString ReadMaterialMemo(const Console &console, const QString &mediaName)
 {
-    QFile file(joinPath(console.folders.VodFolder, MemoFileName(mediaName)));
-    if (!file.open(QIODevice::ReadOnly))
+    // Through the bounded reader: a named pipe in a memo's place must not
+    // hold the page (and the console) waiting for a writer.
+    const ImportFile file = ReadImportFile(joinPath(console.folders.VodFolder, MemoFileName(mediaName)));
+    if (file.result != ImportFileRead::Done)
         return QString();
-    const QString line = console.codec.toUnicode(file.readLine(MemoReadLimit));
+    const qsizetype lineEnd = file.bytes.indexOf('\n');
+    const QString line = console.codec.toUnicode(
+        file.bytes.left(std::min<qsizetype>(lineEnd < 0 ? file.bytes.size() : lineEnd + 1, MemoReadLimit - 1)));
     qsizetype i = 0;
     while (i < line.size() && (line.at(i) == QLatin1Char(' ') || line.at(i) == QLatin1Char('\t')))
         ++i;

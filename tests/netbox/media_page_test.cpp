@@ -145,6 +145,13 @@ TEST_F(MediaPage, MemosReadAsTheFirstItem)
         EXPECT_EQ(ReadMaterialMemo(t.console(), QStringLiteral("a.mp3")), QString(memo)) << bytes.constData();
     }
     EXPECT_EQ(ReadMaterialMemo(t.console(), QStringLiteral("none.mp3")), QString());
+    {
+        // A named pipe in a memo's place reads as no memo, at once.
+        const HeldPipe pipe(t->folders.VodFolder + QStringLiteral("/pmp3.txt"), "\"Unit 9\"\r\n");
+        ASSERT_TRUE(pipe.made());
+        EXPECT_EQ(ReadMaterialMemo(t.console(), QStringLiteral("p.mp3")), QString());
+        EXPECT_EQ(pipe.waiting(), 10) << "nothing is taken from the pipe";
+    }
     ASSERT_TRUE(WriteMaterialMemo(t.console(), QStringLiteral("Unit 2"), QStringLiteral("lesson2.mp3")));
     EXPECT_EQ(read(QStringLiteral("lesson2mp3.txt")), QByteArray("\"Unit 2\"\r\n"));
 }
