@@ -476,5 +476,8 @@ StartupResult Main(Console &console)
 
     RestoreKeyFocus(console);
     console.core.StartupDone = true;
+    // Both windows as the start left the model; from here on each change
+    // redraws what it changed.
+    RefreshConsoleWindows(console);
     return StartupResult::Running;
 }

@@ -350,15 +350,6 @@ std::array<int, 2> digitBytes(int number)
     return {text.at(0).toLatin1(), text.at(1).toLatin1()};
 }
 
-void sendTeacherBoxPlayFrom(Console &console, int seconds, int replyMode)
-{
-    if (seconds < 0)
-        return;
-    const auto minutes = digitBytes(seconds / 60);
-    const auto rest = digitBytes(seconds % 60);
-    send(console, S::TeacherPlayFrom, {minutes[0], minutes[1], rest[0], rest[1]}, replyMode);
-}
-
 } // namespace
 
 void SendBoxUsbLink(Console &console, int mode, int first, int last)
@@ -524,11 +515,6 @@ void SendTeacherBoxStop(Console &console)
     send(console, S::TeacherStop);
 }
 
-void SendTeacherBoxPlayFrom(Console &console, int seconds)
-{
-    sendTeacherBoxPlayFrom(console, seconds, RowReplyMode);
-}
-
 void SendTeacherBoxRecord(Console &console, int segment)
 {
     sendForSegment(console, S::TeacherRecord, segment);
@@ -577,7 +563,11 @@ void SendTeacherBoxPauseTimed(Console &console)
 
 void SendTeacherBoxPlayFromTimed(Console &console, int seconds)
 {
-    sendTeacherBoxPlayFrom(console, seconds, TeacherBoxTimeReplyMode);
+    if (seconds < 0)
+        return;
+    const auto minutes = digitBytes(seconds / 60);
+    const auto rest = digitBytes(seconds % 60);
+    send(console, S::TeacherPlayFrom, {minutes[0], minutes[1], rest[0], rest[1]}, TeacherBoxTimeReplyMode);
 }
 
 void SendTeacherBoxRecordTimed(Console &console, int segment)

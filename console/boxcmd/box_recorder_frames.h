@@ -69,9 +69,6 @@ void SendEraseSegmentAll(Console &console, int segment);
 // stops.
 void SendTeacherBoxPause(Console &console);
 void SendTeacherBoxStop(Console &console);
-// "t" 81, 150 ms, then "I" and "o" with the minute and second digits of the
-// position as raw bytes (of 100 minutes and more the first two digits).
-void SendTeacherBoxPlayFrom(Console &console, int seconds);
 // "t" 81, "Q" segment, "t" "9" "9": records the segment on the teacher's box.
 void SendTeacherBoxRecord(Console &console, int segment);
 // "t" 81, "X" segment with reply mode 9: the box answers the segment's length.
@@ -91,10 +88,12 @@ void RestoreBoxAudioPath(Console &console);
 void SendBoxPathJE(Console &console);
 
 // The teacher-box recorder window's pause, play and record: the frames of
-// SendTeacherBoxPause, SendTeacherBoxPlayFrom and SendTeacherBoxRecord,
-// sent so that the time the box reports while it plays or records is read
-// as its time (reply mode 9), as after the length query.
+// SendTeacherBoxPause and SendTeacherBoxRecord, and the play from a
+// position, sent so that the time the box reports while it plays or
+// records is read as its time (reply mode 9), as after the length query.
 void SendTeacherBoxPauseTimed(Console &console);
+// "t" 81, 150 ms, then "I" and "o" with the minute and second digits of the
+// position as raw bytes (of 100 minutes and more the first two digits).
 void SendTeacherBoxPlayFromTimed(Console &console, int seconds);
 void SendTeacherBoxRecordTimed(Console &console, int segment);
 

@@ -497,16 +497,6 @@ void RouteGroupMembers(Console &c, int seat, int joinTeam, int leaveTeam)
     boxcmd::RouteGroupMembers(c, seat, joinTeam, leaveTeam);
 }
 
-void ApplyRecordSwitchSeats(Console &c)
-{
-    boxcmd::ApplyRecordSwitchSeats(c);
-}
-
-void SendSwitchMark(Console &c, int seat, bool before)
-{
-    boxcmd::SendSwitchMark(c, seat, before);
-}
-
 } // namespace ConnectSub_VOQKD
 
 namespace ConnectSub_VOQKC {
@@ -524,16 +514,6 @@ void SendTranSysBoothCount(Console &c)
 void EndTranSysSpeaking(Console &c)
 {
     boxcmd::EndTranSysSpeaking(c);
-}
-
-void SetTranSysRecorderMode(Console &c, int teacherOn)
-{
-    boxcmd::SetTranSysRecorderMode(c, teacherOn);
-}
-
-void RouteTranSysTeacher(Console &c, bool noMonitor)
-{
-    boxcmd::RouteTranSysTeacher(c, noMonitor);
 }
 
 } // namespace ConnectSub_VOQKC

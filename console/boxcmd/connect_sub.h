@@ -116,8 +116,6 @@ void SetZylVideoMode(Console &c, bool on);
 namespace ConnectSub_VOQKD {
 void RouteRecorderSeats(Console &c);
 void RouteGroupMembers(Console &c, int seat, int joinTeam, int leaveTeam);
-void ApplyRecordSwitchSeats(Console &c);
-void SendSwitchMark(Console &c, int seat, bool before);
 void SendNetExamMode(Console &c, bool on);
 void SendNetSeatGroup(Console &c, int count);
 void SendNetSeatChannel(Console &c, int seat);
@@ -129,6 +127,4 @@ namespace ConnectSub_VOQKC {
 void RouteTranSysBooths(Console &c);
 void SendTranSysBoothCount(Console &c);
 void EndTranSysSpeaking(Console &c);
-void SetTranSysRecorderMode(Console &c, int teacherOn);
-void RouteTranSysTeacher(Console &c, bool noMonitor);
 } // namespace ConnectSub_VOQKC

@@ -74,17 +74,17 @@ quint8 &groupState(Console &console, int seat)
     return console.seats.GroupState[seat].New;
 }
 
-bool isActive(const Console &console, int seat)
-{
-    return isSeatNumber(seat) && console.seats.SeatInfo[seat].Active;
-}
-
 bool takesPart(const Console &console, int seat)
 {
     return console.seats.PendingSelect[seat].New;
 }
 
-// The seat map's selections apply the same two rules.
+// The seat map's selections apply the same three rules.
+bool isActive(const Console &console, int seat)
+{
+    return rect_steps::isActive(console, seat);
+}
+
 bool countsAsPresent(const Console &console, int seat)
 {
     return rect_steps::passesAttendance(console, seat);

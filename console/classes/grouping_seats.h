@@ -26,6 +26,7 @@ int wantedSize(const Console &console, GroupKind kind);
 
 // Seat-table column 15 as it is being edited.
 quint8 &groupState(Console &console, int seat);
+// A seat of the map (1 to SeatCount) that is active.
 bool isActive(const Console &console, int seat);
 bool takesPart(const Console &console, int seat);
 

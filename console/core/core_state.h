@@ -26,6 +26,7 @@ enum class FileTrouble {
     Unreadable,       // the system refused to read it (detail: why)
     FolderUnreadable, // file is the folder that cannot be read (detail: why)
     TooLarge,         // far larger than any settings file (detail: its size)
+    NotRegular,       // a folder, a named pipe or a device in the file's place
     OutOfRange,       // values out of their range (detail: the lines)
     Unwritable,       // a save of it failed (detail: why)
     FolderUnwritable, // file is the folder nothing can be saved in (detail: why)

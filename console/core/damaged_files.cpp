@@ -154,6 +154,8 @@ QString troubleLine(const TextVariables &t, const KeptFile &notice)
         return t.value("MStr_FolderUnreadable").arg(notice.detail);
     case FileTrouble::TooLarge:
         return t.value("MStr_FileTooLarge").arg(notice.detail);
+    case FileTrouble::NotRegular:
+        return t.value("MStr_FileNotRegular");
     case FileTrouble::OutOfRange:
         return t.value("MStr_ValuesOutOfRange").arg(notice.detail);
     case FileTrouble::Unwritable:
@@ -196,9 +198,9 @@ void NoteIncompleteRead(Console &console, const QString &path)
         noteUnkept(console, path, FileTrouble::TooLarge, QString::number(read.size));
         return;
     case ImportFileRead::NotRegular:
-        // A folder where the file belongs reads as nothing: it is named, and
-        // set aside by the next save.
-        noteUnkept(console, path, FileTrouble::Format, {});
+        // A folder or a named pipe where the file belongs reads as nothing:
+        // it is named, and set aside by the next save.
+        noteUnkept(console, path, FileTrouble::NotRegular, {});
         return;
     case ImportFileRead::Unreadable:
         if (read.error != ENOENT)
@@ -239,6 +241,7 @@ bool KeepDamagedOriginal(Console &console, const QString &path, QString *reason)
             *reason = FileErrorText(error);
         return false;
     }
+    const FileTrouble trouble = QFileInfo(path).isFile() ? FileTrouble::Format : FileTrouble::NotRegular;
     const QString kept = freeKeptPath(path, DamagedTag);
     QFile original(path);
     if (kept.isEmpty() || !original.rename(kept)) {
@@ -247,7 +250,7 @@ bool KeepDamagedOriginal(Console &console, const QString &path, QString *reason)
         return false;
     }
     core.UnkeptDamagedFiles.removeAll(path);
-    addNotice(console, {path, kept, {}, FileTrouble::Format, {}});
+    addNotice(console, {path, kept, {}, trouble, {}});
     return true;
 }
 

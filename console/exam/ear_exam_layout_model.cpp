@@ -3,6 +3,7 @@
 #include "classes/classes.h"
 #include "core/advance_options.h"
 #include "core/console.h"
+#include "core/console_requests.h"
 #include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/message_box.h"
@@ -206,6 +207,7 @@ bool EarExamLayoutModel::ok()
         ResetSeatColors(console);
         break;
     }
+    console.requests.refresh(console);
     const int seats = std::min(console.core.SeatCount, MaxSeats);
     for (int seat = 1; seat <= seats; ++seat) {
         const qint32 color = console.seats.SeatInfo[seat].GroupColor;

@@ -53,9 +53,6 @@ public:
     QLineEdit *averageText() const { return averageText_; }
     QLineEdit *stdText() const { return stdText_; }
 
-    // The figures of the pages as last drawn.
-    const ChartPage &questionFigures() const { return questionFigures_; }
-    const ScoreBands &bandFigures() const { return bands_; }
     // What the exports read of the page shown.
     StatisticsView currentView() const;
 

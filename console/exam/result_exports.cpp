@@ -67,11 +67,6 @@ bool TargetRefusesReplace(const QString &path)
     return info.exists() && (!info.isFile() || !info.isWritable());
 }
 
-void RememberExportFolder(Console &console, const ExportTarget &target)
-{
-    RememberExportFolder(console, target, &FolderState::ScoreOutFolder, 19);
-}
-
 void RememberExportFolder(Console &console, const ExportTarget &target, QString FolderState::*folder,
                           int teacherColumn)
 {

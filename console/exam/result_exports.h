@@ -52,10 +52,9 @@ ExportTarget SplitExportPath(const QString &path);
 // or not a file): the export then writes nothing.
 bool TargetRefusesReplace(const QString &path);
 
-// The folder of the export becomes ScoreOutFolder, and with remembered
-// folders the current teacher's, unless it lies on drive A.
-void RememberExportFolder(Console &console, const ExportTarget &target);
-// The same for another export's folder and teacher column.
+// The folder of the export becomes the export's folder (ScoreOutFolder for
+// the scores), and with remembered folders the current teacher's in the
+// export's teacher column, unless it lies on drive A.
 struct FolderState;
 void RememberExportFolder(Console &console, const ExportTarget &target, QString FolderState::*folder,
                           int teacherColumn);

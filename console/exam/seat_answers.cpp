@@ -3,6 +3,7 @@
 #include "classes/class_state.h"
 #include "core/advance_options.h"
 #include "core/console.h"
+#include "core/console_requests.h"
 #include "core/core_state.h"
 #include "core/main_windows_state.h"
 #include "core/seat_tables_state.h"
@@ -154,5 +155,9 @@ void ShowExamCountdown(Console &console, int mode, qint64 limit, qint64 ticks)
     if (exam.ExamRunState == 2 || console.core.CurrentFunction != 6
         || (exam.ExamCollectMinutes == 0 && exam.ExamCollectSeconds == 0))
         return;
-    console.mainwin.StatusPanelText[1] = ExamCountdownText(console, mode, limit, ticks);
+    QString &panel = console.mainwin.StatusPanelText[1];
+    if (const QString text = ExamCountdownText(console, mode, limit, ticks); text != panel) {
+        panel = text;
+        console.requests.refresh(console);
+    }
 }

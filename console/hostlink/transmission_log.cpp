@@ -24,19 +24,13 @@ void TransmissionLog::clear()
     ++cuts_;
 }
 
-void TransmissionLog::setCapacity(qsizetype chars)
-{
-    capacity_ = chars > 0 ? chars : DefaultCapacity;
-    trim();
-}
-
 void TransmissionLog::trim()
 {
-    if (text_.size() <= capacity_)
+    if (text_.size() <= Capacity)
         return;
     // Drop a quarter more than needed so trimming stays rare, and cut after
     // a line end so the first line kept is whole.
-    qsizetype cut = text_.size() - capacity_ + capacity_ / 4;
+    qsizetype cut = text_.size() - Capacity + Capacity / 4;
     const qsizetype lineEnd = text_.indexOf(QLatin1Char('\n'), cut - 1);
     cut = lineEnd < 0 ? text_.size() : lineEnd + 1;
     text_.remove(0, cut);

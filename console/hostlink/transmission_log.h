@@ -16,12 +16,12 @@ struct LogColorRun {
 };
 
 // The transmission history as a model: plain text with CR LF line ends and
-// colour runs, which the history window renders. It keeps at most
-// `capacity` characters, dropping whole lines from the front, so a long
-// class does not grow memory without bound.
+// colour runs, which the history window renders. It keeps at most Capacity
+// characters, dropping whole lines from the front, so a long class does not
+// grow memory without bound.
 class TransmissionLog {
 public:
-    static constexpr qsizetype DefaultCapacity = 512 * 1024;
+    static constexpr qsizetype Capacity = 512 * 1024;
 
     void append(const QString &text);
     void appendColored(const QString &text, QRgb color);
@@ -35,15 +35,11 @@ public:
     // that only appended since knows it may go on appending.
     quint64 cuts() const { return cuts_; }
 
-    void setCapacity(qsizetype chars);
-    qsizetype capacity() const { return capacity_; }
-
 private:
     void trim();
 
     QString text_;
     std::vector<LogColorRun> runs_;
-    qsizetype capacity_ = DefaultCapacity;
     quint64 revision_ = 0;
     quint64 cuts_ = 0;
 };

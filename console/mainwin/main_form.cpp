@@ -21,6 +21,7 @@
 #include "mainwin/teacher_class_frame.h"
 #include "modes/function_modes.h"
 #include "panel/console_panel_view.h"
+#include "platform/clock.h"
 #include "seatfaces/face_pictures.h"
 #include "seatmap/seat_map_widget.h"
 #include "texts/language_codes.h"
@@ -130,8 +131,10 @@ void MainForm::buildStatusBar()
         statusPanels_[size_t(panel)]->setMouseTracking(true);
         statusPanels_[size_t(panel)]->installEventFilter(this);
     }
-    // Panels 5 and 6 keep the date and the time.
+    // Panels 5 and 6 keep the date and the time: looked at each second,
+    // redrawn when what they show (the day, the minute) turns.
     clockTimer_ = new QTimer(this);
+    clockTimer_->setObjectName(QStringLiteral("StatusClock"));
     connect(clockTimer_, &QTimer::timeout, this, &MainForm::showClock);
     clockTimer_->start(1000);
     showClock();
@@ -176,17 +179,17 @@ QLabel *MainForm::StatusPanel(int panel) const
 
 void MainForm::showClock()
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    // The date as the console's language writes it.
+    const QDateTime now = console_.clock().currentDateTime();
+    // The date as the console's language writes it. The rest of the window
+    // follows the model as it changes (RefreshConsoleWindows), not the clock.
     const QLocale locale = languageLocale(console_.options.OptTextLang);
-    statusPanels_[5]->setText(locale.toString(now.date(), QLocale::ShortFormat));
-    statusPanels_[6]->setText(locale.toString(now.time(), QLocale::ShortFormat));
-    syncWithModel();
-}
-
-void MainForm::setBusyPointer(bool)
-{
-    syncWithModel();
+    const QString texts[] = {locale.toString(now.date(), QLocale::ShortFormat),
+                             locale.toString(now.time(), QLocale::ShortFormat)};
+    for (int panel : {5, 6}) {
+        QLabel *label = statusPanels_[size_t(panel)];
+        if (label->text() != texts[panel - 5])
+            label->setText(texts[panel - 5]);
+    }
 }
 
 void MainForm::syncWithModel()
@@ -194,10 +197,13 @@ void MainForm::syncWithModel()
     if (syncing_)
         return;
     syncing_ = true;
-    switch (MainPointer(console_)) {
-    case 99: setCursor(SeatAreaDrag::DragPointer); break;
-    case 11: setCursor(Qt::WaitCursor); break;
-    default: unsetCursor(); break;
+    if (const int pointer = MainPointer(console_); pointer != shownPointer_) {
+        shownPointer_ = pointer;
+        switch (pointer) {
+        case 99: setCursor(SeatAreaDrag::DragPointer); break;
+        case 11: setCursor(Qt::WaitCursor); break;
+        default: unsetCursor(); break;
+        }
     }
     const MainWindowsState &state = console_.mainwin;
     for (int panel = 1; panel <= 4; ++panel) {
@@ -205,8 +211,11 @@ void MainForm::syncWithModel()
         if (label->text() != state.StatusPanelText[size_t(panel)])
             label->setText(state.StatusPanelText[size_t(panel)]);
     }
-    for (int panel = 1; panel <= 6; ++panel)
-        statusPanels_[size_t(panel)]->setToolTip(state.StatusPanelTip[size_t(panel)]);
+    for (int panel = 1; panel <= 6; ++panel) {
+        QLabel *label = statusPanels_[size_t(panel)];
+        if (label->toolTip() != state.StatusPanelTip[size_t(panel)])
+            label->setToolTip(state.StatusPanelTip[size_t(panel)]);
+    }
     consolePanel_->sync();
     stageAreas_->sync();
     teacherClass_->sync();

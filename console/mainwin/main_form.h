@@ -40,8 +40,8 @@ public:
     // The teacher and class selectors with their pictures.
     TeacherClassFrame *TeacherClass() const { return teacherClass_; }
 
-    void setBusyPointer(bool busy);
-    // The controls, the pointer and the status bar follow the model.
+    // The controls, the pointer and the status bar follow the model: what
+    // changed since the last call is set, the rest left alone.
     void syncWithModel();
 
 signals:
@@ -67,6 +67,8 @@ private:
     TeacherClassFrame *teacherClass_ = nullptr;
     std::array<QLabel *, 7> statusPanels_{};
     QTimer *clockTimer_ = nullptr;
+    // The pointer last set (MainPointer); -1 before the first.
+    int shownPointer_ = -1;
     bool unloaded_ = false;
     bool syncing_ = false;
 };

@@ -9,6 +9,22 @@
 
 #include <QPushButton>
 
+namespace {
+
+// Whether a shown widget drawn after the button lies over it.
+bool covered(const QWidget *button)
+{
+    const QObjectList &siblings = button->parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(button) + 1; i < siblings.size(); ++i) {
+        const auto *sibling = qobject_cast<const QWidget *>(siblings.at(i));
+        if (sibling && sibling->isVisible() && sibling->geometry().intersects(button->geometry()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 StageAreaButtons::StageAreaButtons(Console &console, QWidget *seatMap) : QObject(seatMap), console_(console)
 {
     for (int area : {1, 2}) {
@@ -37,7 +53,9 @@ void StageAreaButtons::sync()
         if (button->styleSheet() != sheet)
             button->setStyleSheet(sheet);
         button->setVisible(w.AreaButtonVisible[size_t(area)]);
-        if (button->isVisible())
+        // Above the seat map's own controls; raised only when one lies over
+        // it, since a raise repaints it.
+        if (button->isVisible() && covered(button))
             button->raise();
     }
 }

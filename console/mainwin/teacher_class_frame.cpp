@@ -44,6 +44,26 @@ QPixmap picture(bool teacher)
     return pixmap;
 }
 
+// What paintEvent draws of the model, as numbers: the scheme's border lines
+// and the hover frame around a picture.
+std::vector<int> paintedModel(const Console &console, ConsoleWindow window)
+{
+    std::vector<int> drawn{console.windowState.FrameBordersApplied};
+    if (console.windowState.FrameBordersApplied) {
+        for (const BorderLineDraw &line : FrameBorderLines(console, window, BorderFrame::TeacherClass))
+            drawn.insert(drawn.end(), {line.Twips.x1(), line.Twips.y1(), line.Twips.x2(), line.Twips.y2(), line.Color,
+                                       line.Visible});
+    }
+    const ConsoleWindowPanel &panel = console.panel.window(PanelWindow(window));
+    drawn.push_back(panel.FlatShapeVisible);
+    if (panel.FlatShapeVisible) {
+        drawn.insert(drawn.end(), {panel.FlatShapeLeft, panel.FlatShapeTop, panel.FlatShapeWidth, panel.FlatShapeHeight});
+        drawn.insert(drawn.end(), panel.FlatLine1.begin(), panel.FlatLine1.end());
+        drawn.insert(drawn.end(), panel.FlatLine2.begin(), panel.FlatLine2.end());
+    }
+    return drawn;
+}
+
 } // namespace
 
 TeacherClassFrame::TeacherClassFrame(Console &console, ConsoleWindow window, QWidget *parent)
@@ -90,8 +110,10 @@ void TeacherClassFrame::sync()
     classImage_->move(twipsToPixels(panel.ClassImageLeft), twipsToPixels(panel.ClassImageTop));
     teacherCombo_->move(twipsToPixels(layout.TeacherComboLeft), twipsToPixels(layout.TeacherComboTop));
     classCombo_->move(twipsToPixels(layout.ClassComboLeft), twipsToPixels(layout.ClassComboTop));
-    teacherImage_->setToolTip(sel.TeacherImageTip);
-    classImage_->setToolTip(sel.ClassImageTip);
+    if (teacherImage_->toolTip() != sel.TeacherImageTip)
+        teacherImage_->setToolTip(sel.TeacherImageTip);
+    if (classImage_->toolTip() != sel.ClassImageTip)
+        classImage_->setToolTip(sel.ClassImageTip);
 
     const size_t w = size_t(window_);
     {
@@ -120,7 +142,11 @@ void TeacherClassFrame::sync()
         }
         classCombo_->setCurrentIndex(sel.ClassComboIndex[w]);
     }
-    update();
+    // The border and the hover frame are painted: repainted when they change.
+    if (std::vector<int> drawn = paintedModel(console_, window_); drawn != painted_) {
+        painted_ = std::move(drawn);
+        update();
+    }
     teacherCombo_->setEnabled(panel.TeacherComboEnabled);
     classCombo_->setEnabled(panel.ClassComboEnabled);
     const bool shown = console_.mainwinState.TeacherClassPanelsVisible;

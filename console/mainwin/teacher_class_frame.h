@@ -4,6 +4,8 @@
 
 #include <QFrame>
 
+#include <vector>
+
 class Console;
 class QComboBox;
 class QLabel;
@@ -22,7 +24,8 @@ public:
     QLabel *ClassImage() const { return classImage_; }
 
     // Places the controls and shows the entries, the choices and the
-    // tooltips of the model.
+    // tooltips of the model; repaints the frame when its border or hover
+    // frame changed.
     void sync();
 
 protected:
@@ -39,4 +42,6 @@ private:
     QLabel *classImage_ = nullptr;
     QComboBox *teacherCombo_ = nullptr;
     QComboBox *classCombo_ = nullptr;
+    // What paintEvent drew of the model when last asked to repaint.
+    std::vector<int> painted_;
 };

@@ -6,6 +6,7 @@
 #include "core/advance_options.h"
 #include "core/color_scheme.h"
 #include "core/console.h"
+#include "core/console_requests.h"
 #include "core/console_window_state.h"
 #include "core/seat_tables_state.h"
 #include "panel/button_panel.h"
@@ -75,16 +76,17 @@ void ShowAreaButtons(Console &console, bool visible)
         if (seats[area] > 0)
             fillSeat(console, seats[area], console.colors.SeatNormalColor);
     }
-    if (!visible || !console.options.OptPosMoveCcd)
-        return;
-    for (int area : {AreaA, AreaB}) {
-        const int seat = seats[area];
-        if (seat == 0)
-            continue;
-        const QRect &place = console.seats.SeatPos[size_t(seat)];
-        window.AreaButtonBounds[size_t(area)] = QRect(place.left() + 18, place.top() + 16, 48, 46);
-        window.AreaButtonVisible[size_t(area)] = true;
-        if (console.seatmap.PlayAreaColor != -1)
-            fillSeat(console, seat, console.seatmap.PlayAreaColor);
+    if (visible && console.options.OptPosMoveCcd) {
+        for (int area : {AreaA, AreaB}) {
+            const int seat = seats[area];
+            if (seat == 0)
+                continue;
+            const QRect &place = console.seats.SeatPos[size_t(seat)];
+            window.AreaButtonBounds[size_t(area)] = QRect(place.left() + 18, place.top() + 16, 48, 46);
+            window.AreaButtonVisible[size_t(area)] = true;
+            if (console.seatmap.PlayAreaColor != -1)
+                fillSeat(console, seat, console.seatmap.PlayAreaColor);
+        }
     }
+    console.requests.refresh(console);
 }

@@ -58,15 +58,6 @@ bool BoxLinks::isConnected(LinkKind kind, int slot) const
     return socket && socket->state() == QAbstractSocket::ConnectedState;
 }
 
-int BoxLinks::upperBound(LinkKind kind) const
-{
-    const Listener &listener = of(kind);
-    for (int slot = LinkSlotCount; slot >= 1; --slot)
-        if (listener.sockets[size_t(slot)])
-            return slot;
-    return 0;
-}
-
 void BoxLinks::send(LinkKind kind, int slot, const QByteArray &bytes)
 {
     if (!isConnected(kind, slot))

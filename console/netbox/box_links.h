@@ -57,8 +57,6 @@ public:
     QTimer &watchdog() { return watchdog_; }
 
     bool isConnected(LinkKind kind, int slot) const;
-    // The highest slot that holds a socket, 0 when none.
-    int upperBound(LinkKind kind) const;
     // The bytes go out only on a connected socket; otherwise nothing
     // happens and nothing is reported. Bytes that would take the slot's
     // unsent bytes past SendQueueLimit close it instead.

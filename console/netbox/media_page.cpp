@@ -5,6 +5,7 @@
 #include "core/text_variables.h"
 #include "platform/ansi_codec.h"
 #include "platform/atomic_file.h"
+#include "platform/import_file.h"
 #include "platform/program_folder.h"
 #include "platform/settings_text.h"
 
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -72,15 +74,22 @@ QString requestFolderOf(const QString &target)
     return folder;
 }
 
+// The template's text; "" when it cannot be used, which gives the page
+// without it. A missing one is created empty; anything else in its place
+// stays as it is.
 QString readTemplate(const Console &console)
 {
     const QString path = joinPath(console.folders.VodFolder, TemplateName);
-    QFile file(path);
-    if (!file.exists()) {
-        writeFileAtomically(path, QByteArray());
-        return QString();
+    const ImportFile file = ReadImportFile(path, MaxTemplateBytes);
+    switch (file.result) {
+    case ImportFileRead::Done: return console.codec.toUnicode(file.bytes);
+    case ImportFileRead::NotRegular:
+    case ImportFileRead::TooLarge: return QString();
+    case ImportFileRead::Unreadable: break;
     }
-    return file.open(QIODevice::ReadOnly) ? console.codec.toUnicode(file.readAll()) : QString();
+    if (file.error == ENOENT)
+        writeFileAtomically(path, QByteArray());
+    return QString();
 }
 
 QString mediaTable(const Console &console, const QString &requestFolder)
@@ -191,10 +200,14 @@ QString MemoFileName(const QString &mediaName)
 
 QString ReadMaterialMemo(const Console &console, const QString &mediaName)
 {
-    QFile file(joinPath(console.folders.VodFolder, MemoFileName(mediaName)));
-    if (!file.open(QIODevice::ReadOnly))
+    // Through the bounded reader: a named pipe in a memo's place must not
+    // hold the page (and the console) waiting for a writer.
+    const ImportFile file = ReadImportFile(joinPath(console.folders.VodFolder, MemoFileName(mediaName)));
+    if (file.result != ImportFileRead::Done)
         return QString();
-    const QString line = console.codec.toUnicode(file.readLine(MemoReadLimit));
+    const qsizetype lineEnd = file.bytes.indexOf('\n');
+    const QString line = console.codec.toUnicode(
+        file.bytes.left(std::min<qsizetype>(lineEnd < 0 ? file.bytes.size() : lineEnd + 1, MemoReadLimit - 1)));
     qsizetype i = 0;
     while (i < line.size() && (line.at(i) == QLatin1Char(' ') || line.at(i) == QLatin1Char('\t')))
         ++i;

@@ -50,8 +50,15 @@ QStringList ListMediaFiles(const Console &console, MediaOrder order);
 // thousands (1536 -> "2", 1048576 -> "1,024").
 QString FormatKBytes(qint64 bytes);
 
+// The largest page template read. The template is a small HTML page, read
+// again for every folder a terminal asks for; 1 MB holds any such page
+// with room (pictures come by their own links).
+inline constexpr qint64 MaxTemplateBytes = 1024 * 1024;
+
 // The page answered for a folder request: the template up to its opening
 // body tag, the title and the table of the media files (links below the
 // requested folder), then the rest of the template. A missing template is
-// created empty; one without "<body" gives the generated part alone.
+// created empty; one without "<body" gives the generated part alone, and
+// so does one that is no regular file or is larger than MaxTemplateBytes,
+// which is not read and left as it is.
 QString BuildFolderPage(const Console &console, const QString &target);

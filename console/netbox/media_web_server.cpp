@@ -45,7 +45,8 @@ bool MediaWebServer::listen(const ListenPorts &ports)
 {
     requestMs_ = ports.WebRequestMs;
     idleMs_ = ports.WebIdleMs;
-    server_ = std::make_unique<QTcpServer>();
+    // A child, as its connections' sockets are its children.
+    server_ = std::make_unique<QTcpServer>(this);
     connect(server_.get(), &QTcpServer::newConnection, this, &MediaWebServer::accept);
     const QHostAddress address =
         ports.Address.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(ports.Address);
@@ -55,11 +56,6 @@ bool MediaWebServer::listen(const ListenPorts &ports)
 quint16 MediaWebServer::port() const
 {
     return server_ && server_->isListening() ? server_->serverPort() : 0;
-}
-
-int MediaWebServer::connectionCount() const
-{
-    return int(connections_.size());
 }
 
 int MediaWebServer::connectionsFrom(const QHostAddress &address) const

@@ -49,8 +49,6 @@ public:
     // page).
     bool listen(const ListenPorts &ports);
     quint16 port() const;
-    // Connections open now.
-    int connectionCount() const;
 
 private:
     struct Connection;

@@ -11,6 +11,7 @@
 #include "options/options_state.h"
 #include "platform/atomic_file.h"
 #include "platform/file_dialog.h"
+#include "platform/import_file.h"
 #include "platform/program_folder.h"
 #include "texts/text_sets.h"
 #include "texts/window_texts.h"
@@ -119,13 +120,19 @@ bool OptionRecordDialog::exportOptionNote()
     Console &c = console();
     const QString target = ChooseSaveFile(c.saveFileResponder, c.folders.ClassListFolder, QString::fromLatin1(tables_.noteFilter));
     bool written = false;
-    QFile source(joinPath(c.folders.AviFolder, QLatin1String(AdvanceOperFile)));
-    if (!target.isEmpty() && source.open(QIODevice::ReadOnly)) {
+    // The note is a short text kept beside the options: a FIFO or a huge
+    // file in its place is left alone, as a missing note is.
+    const ImportFile source =
+        target.isEmpty() ? ImportFile{} : ReadImportFile(joinPath(c.folders.AviFolder, QLatin1String(AdvanceOperFile)));
+    if (source.result == ImportFileRead::Done) {
         // Line by line as the file holds them (both sides ANSI), each line
         // ended by CR LF; the copy is written whole or not at all.
         QByteArray copy;
-        while (!source.atEnd()) {
-            QByteArray line = source.readLine();
+        for (qsizetype at = 0; at < source.bytes.size();) {
+            qsizetype end = source.bytes.indexOf('\n', at);
+            end = end < 0 ? source.bytes.size() : end + 1;
+            QByteArray line = source.bytes.mid(at, end - at);
+            at = end;
             while (line.endsWith('\n') || line.endsWith('\r'))
                 line.chop(1);
             copy += line + "\r\n";

@@ -4,6 +4,7 @@
 
 #include "core/advance_options.h"
 #include "core/console.h"
+#include "core/console_requests.h"
 #include "core/text_variables.h"
 #include "panel/panel_state.h"
 #include "panel/slot_layout.h"
@@ -165,6 +166,8 @@ void DrawImageHoverFrame(Console &console, int action, int picture)
         w.FlatLine2 = {l + wd - 10, t, l + wd - 10, t + h - 1};
         break;
     default:
-        break;
+        return;
     }
+    // The teacher and class frame draws the hover frame.
+    console.requests.refresh(console);
 }

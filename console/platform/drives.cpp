@@ -64,13 +64,6 @@ void DriveMap::setDrive(QChar letter, const QString &root, int type)
         configured_[size_t(i)] = {withoutTrailingSeparator(QDir::fromNativeSeparators(root)), type};
 }
 
-void DriveMap::removeDrive(QChar letter)
-{
-    const int i = driveIndex(letter);
-    if (i >= 0)
-        configured_[size_t(i)] = {};
-}
-
 std::array<DriveMap::Entry, 26> DriveMap::resolved() const
 {
     std::array<Entry, 26> entries = configured_;

@@ -43,7 +43,6 @@ public:
     static DriveMap fromEnvironment();
 
     void setDrive(QChar letter, const QString &root, int type = DriveFixed);
-    void removeDrive(QChar letter);
 
     // Drive type of a letter (case-insensitive); DriveNoRoot when nothing
     // stands for it.

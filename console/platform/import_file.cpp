@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -57,7 +58,10 @@ ImportFile ReadImportFile(const QString &path, qint64 maxBytes)
         file.result = ImportFileRead::Done;
         char buffer[65536];
         for (;;) {
-            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            // One byte past the bound at most: enough to tell that a file
+            // grew past it while it was read.
+            const qint64 room = maxBytes + 1 - file.bytes.size();
+            const ssize_t got = ::read(fd, buffer, size_t(std::min<qint64>(qint64(sizeof buffer), room)));
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0) {
@@ -71,7 +75,9 @@ ImportFile ReadImportFile(const QString &path, qint64 maxBytes)
             // A file that grows while it is read is still bounded.
             if (file.bytes.size() > maxBytes) {
                 file.result = ImportFileRead::TooLarge;
-                file.size = file.bytes.size();
+                struct stat grown = {};
+                file.size = ::fstat(fd, &grown) == 0 ? std::max<qint64>(grown.st_size, file.bytes.size())
+                                                     : file.bytes.size();
                 break;
             }
         }

@@ -20,7 +20,6 @@ public:
     InstanceLock &operator=(const InstanceLock &) = delete;
 
     Result tryLock();
-    bool isLocked() const { return fd_ >= 0; }
     // Lets the lock go and removes the file (the process's end does the same).
     void unlock();
 

@@ -42,11 +42,11 @@ QString stripOneQuotePair(const QString &value)
 ProfileFile::ProfileFile(const QString &path, const AnsiCodec &codec)
     : path_(path), codec_(codec)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        existed_ = true;
-        parse(codec_.toUnicode(file.readAll()));
-    }
+    const ImportFile file = ReadImportFile(path, MaxFileBytes);
+    read_ = file.result;
+    tooLargeSize_ = file.size;
+    if (read_ == ImportFileRead::Done)
+        parse(codec_.toUnicode(file.bytes));
 }
 
 void ProfileFile::parse(const QString &content)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/import_file.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -16,16 +18,28 @@ class AnsiCodec;
 // a missing section is added at the end. Qt's own INI support escapes and
 // reorders, so translators' files would not survive it.
 //
-// The file is read once; writes change the copy in memory and save() puts
-// the whole file down at once, in the code page of the codec.
+// The file is read once, through the bounded reader: a folder, a named pipe,
+// a device or a file larger than MaxFileBytes is not read at all and reads
+// as a missing one. Writes change the copy in memory and save() puts the
+// whole file down at once, in the code page of the codec.
 class ProfileFile {
 public:
     // The longest value a read returns, in bytes of the code page.
     static constexpr int MaxValueBytes = 255;
+    // The largest file read. The console writes a language file of its
+    // 901 keys in about 40 KB; a translator's file that carries a merged
+    // glossary of 200,000 keys besides (the language benchmark's) is about
+    // 7 MB and is read in a fraction of a second. 16 MB holds either with
+    // room to spare, and keeps a huge file from holding the start.
+    static constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
 
     ProfileFile(const QString &path, const AnsiCodec &codec);
 
-    bool existed() const { return existed_; }
+    // True when the file was read.
+    bool existed() const { return read_ == ImportFileRead::Done; }
+    // How the reading went, and for a file too large its size.
+    ImportFileRead readResult() const { return read_; }
+    qint64 tooLargeSize() const { return tooLargeSize_; }
 
     // The value of key in section, or defaultValue when the section or the
     // key is missing.
@@ -65,7 +79,8 @@ private:
 
     QString path_;
     const AnsiCodec &codec_;
-    bool existed_ = false;
+    ImportFileRead read_ = ImportFileRead::Unreadable;
+    qint64 tooLargeSize_ = 0;
     QList<Line> prologue_; // lines before the first section
     QList<Section> sections_;
     QHash<QString, qsizetype> sectionIndex_; // the first section of each folded name

@@ -26,7 +26,6 @@ public:
 
     Kind kind() const { return kind_; }
     bool isEmpty() const { return kind_ == Kind::Empty; }
-    bool isText() const { return kind_ == Kind::Text; }
     // A number as its decimal digits, a flag as "True"/"False", empty as "".
     QString toText() const;
     // A text counts by its leading decimal number (0 when it has none); a

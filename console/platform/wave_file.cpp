@@ -28,10 +28,13 @@ constexpr Int16Field Int16s[] = {{20, &WaveHeader::FormatTag},
                              {32, &WaveHeader::BlockAlign},
                              {34, &WaveHeader::BitsPerSample}};
 
+// Read through the buffer's own pointer: through constData() the compiler
+// also sees the shared empty array an empty QByteArray points to, and takes
+// the read for one past its end. Callers check the size first.
 template <typename T>
 T getLe(const QByteArray &bytes, int offset)
 {
-    return qFromLittleEndian<T>(bytes.constData() + offset);
+    return qFromLittleEndian<T>(QByteArrayView(bytes).data() + offset);
 }
 
 } // namespace

@@ -7,11 +7,11 @@
 #include "core/console.h"
 #include "records/aggregation_totals.h"
 #include "exam/exam_settings.h"
+#include "platform/import_file.h"
 #include "records/record_values.h"
 #include "records/records_state.h"
 #include "seatmap/seat_code_value.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -198,16 +198,10 @@ QString orPublic(const QString &name)
 }
 
 // The file's lines, split at CR LF (a lone CR or LF ends a line as well).
-std::optional<QStringList> readLines(const Console &console, const QString &path)
+QStringList recordLines(const Console &console, const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QString text = console.codec.toUnicode(file.readAll());
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    return text.split(lineEnd);
+    return console.codec.toUnicode(bytes).split(lineEnd);
 }
 
 } // namespace
@@ -223,9 +217,14 @@ ImportResult ImportRecord(Console &console, RecordFamily family, const QString &
         return AlreadyImported;
     t.PerFile[size_t(slot)].fill(0);
 
-    const std::optional<QStringList> lines = readLines(console, folder + u'/' + fileName);
-    if (!lines)
-        return ImportFailed;
+    const ImportFile file = ReadImportFile(folder + u'/' + fileName, MaxRecordFileBytes);
+    switch (file.result) {
+    case ImportFileRead::Done: break;
+    case ImportFileRead::NotRegular: return NoRegularFile;
+    case ImportFileRead::TooLarge: return FileTooLarge;
+    case ImportFileRead::Unreadable: return ImportFailed;
+    }
+    const QStringList lines = recordLines(console, file.bytes);
 
     const int headerLines = FamilyOf(family).headerLines;
     const ImportKind &kind = ImportKinds[int(family)];
@@ -242,7 +241,7 @@ ImportResult ImportRecord(Console &console, RecordFamily family, const QString &
     QStringList header;
     int validRows = 0;
     RecordReader reader(console, kind, slot);
-    for (const QString &line : *lines) {
+    for (const QString &line : lines) {
         if (isBlank(line))
             continue;
         if (phase == Phase::Header) {
@@ -302,6 +301,8 @@ const char *ImportResultMessageKey(ImportResult result)
     case TeacherDiffers: return "MStr_TeacherNameNoAccord";
     case ClassDiffers: return "MStr_ClassNameNoAccord";
     case NoDataArea: return "MStr_NoFindStudentInfo";
+    case NoRegularFile: return "MStr_ImportNotRegular";
+    case FileTooLarge: return "MStr_ImportTooLarge";
     }
     return nullptr;
 }

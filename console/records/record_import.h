@@ -22,9 +22,18 @@ enum ImportResult : int {
     TeacherDiffers = 4,
     ClassDiffers = 5,
     NoDataArea = 6,
+    NoRegularFile = 7, // a folder, a named pipe or a device: nothing is read
+    FileTooLarge = 8,  // larger than MaxRecordFileBytes: nothing is read
 };
 
-// Imports folder/fileName into the family's first free slot (FirstFreeSlot).
+// The largest file read as a record. A record the console writes holds a
+// dozen header lines and one line per student, 80 at most: a few
+// kilobytes. 1 MB leaves room for records edited by hand, and a file the
+// teacher picks by mistake (a video, a disk image) is refused unread.
+inline constexpr qint64 MaxRecordFileBytes = 1024 * 1024;
+
+// Imports folder/fileName into the family's first free slot (FirstFreeSlot),
+// reading it through the bounded reader (platform/import_file.h).
 // A file that fails takes everything it added back with it: the totals
 // always equal the listed files.
 ImportResult ImportRecord(Console &console, RecordFamily family, const QString &folder, const QString &fileName);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "seatfaces/face_table.h"
-
 #include <QImage>
 #include <QString>
 #include <QStringView>
@@ -87,31 +85,6 @@ constexpr FacePicture musicPicture(int musicValue)
     if (musicValue < 1 || musicValue > AudioSourceCount)
         return FacePicture::None;
     return FacePicture(int(FacePicture::MusicTeacher) + musicValue - 1);
-}
-
-// The picture an icon element has when it is loaded (its template's).
-constexpr FacePicture templatePictureOf(FaceIcon icon)
-{
-    switch (icon) {
-    case FaceIcon::TalkPoint: return FacePicture::TalkPoint;
-    case FaceIcon::TuitionArea: return FacePicture::TuitionArea;
-    case FaceIcon::Screen: return FacePicture::Screen;
-    case FaceIcon::Keyboard: return FacePicture::Keyboard;
-    case FaceIcon::Select: return FacePicture::Select;
-    case FaceIcon::HearSpy: return FacePicture::HearSpy;
-    case FaceIcon::InsExercise: return FacePicture::InsExercise;
-    case FaceIcon::Call: return FacePicture::CallWhite;
-    case FaceIcon::Mp3Rec: return FacePicture::RecorderBox;
-    case FaceIcon::DisOper: return FacePicture::DisOper;
-    case FaceIcon::NoAttend: return FacePicture::NoAttend;
-    case FaceIcon::Translate: return FacePicture::Translate;
-    case FaceIcon::ScreenSpy: return FacePicture::ScreenSpy;
-    case FaceIcon::CallRole: return FacePicture::Caller;
-    case FaceIcon::Music:
-    case FaceIcon::Badge:
-    case FaceIcon::None: break;
-    }
-    return FacePicture::None;
 }
 
 // The key a seat control stores for a picture ("" for None).

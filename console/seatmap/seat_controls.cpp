@@ -276,8 +276,6 @@ VOQ_SET_OPERATIONS(BoothCodePanel)
 VOQ_SET_OPERATIONS(HubPanel)
 VOQ_SET_OPERATIONS(IpPanel)
 VOQ_SET_OPERATIONS(BoxCallPanel)
-VOQ_SET_OPERATIONS(SeatBackShapes)
-VOQ_SET_OPERATIONS(SeatFacePanel)
 VOQ_SET_OPERATIONS(TuitionIcons)
 VOQ_SET_OPERATIONS(ExerciseIcons)
 VOQ_SET_OPERATIONS(BroadcastIcons)
@@ -288,6 +286,16 @@ VOQ_SET_OPERATIONS(TranSysIcons)
 VOQ_SET_OPERATIONS(CallIcons)
 
 #undef VOQ_SET_OPERATIONS
+
+void LoadSeatBackShapes(Console &console)
+{
+    LoadControlSet(console, SeatControlSet::SeatBackShapes);
+}
+
+void LoadSeatFacePanel(Console &console)
+{
+    LoadControlSet(console, SeatControlSet::SeatFacePanel);
+}
 
 void SendSeatShapesToBack(Console &console)
 {

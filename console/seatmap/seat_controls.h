@@ -33,10 +33,10 @@ void LoadIpPanel(Console &console);
 void UnloadIpPanel(Console &console);
 void LoadBoxCallPanel(Console &console);
 void UnloadBoxCallPanel(Console &console);
+// The background shapes and the faces go only with every other set: at
+// shutdown (UnloadAllControlSets) and when the seat count changes.
 void LoadSeatBackShapes(Console &console);
-void UnloadSeatBackShapes(Console &console);
 void LoadSeatFacePanel(Console &console);
-void UnloadSeatFacePanel(Console &console);
 void LoadTuitionIcons(Console &console);
 void UnloadTuitionIcons(Console &console);
 void LoadExerciseIcons(Console &console);

@@ -18,6 +18,7 @@ inline constexpr int GridTop = 7;
 inline constexpr int WideGridShift = 20;
 inline constexpr int DividerThickness = 4;
 
+// The row and column of a seat as the paragraph above counts them.
 constexpr int seatGridRow(int seat, int gridCols)
 {
     return (seat - 1) / gridCols + 1;

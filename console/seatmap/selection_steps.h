@@ -20,6 +20,7 @@ void forEachSeat(const Console &console, const SeatBlock &block, const std::func
 // or late).
 bool passesAttendance(const Console &console, int seat);
 bool isExcludedBooth(const Console &console, int seat);
+// A seat of the map (1 to SeatCount) that is active.
 bool isActive(const Console &console, int seat);
 
 qint32 fillColor(const Console &console, int seat);

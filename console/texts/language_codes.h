@@ -42,14 +42,8 @@ constexpr const LanguageCode *languageCode(int code)
     return code >= 1 && code <= 9 ? &LanguageCodes[size_t(code - 1)] : nullptr;
 }
 
-// True for the codes whose texts come from a language file.
-constexpr bool isFileLanguage(int code)
-{
-    const LanguageCode *entry = languageCode(code);
-    return entry && entry->textFile;
-}
-
-// The language an unread option record starts from.
+// The language an unread option record starts from (OptTextLang's
+// default), and the one whose fonts a code outside 1 to 9 takes.
 constexpr int GetDefaultLanguage()
 {
     return 2;

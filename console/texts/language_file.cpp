@@ -27,18 +27,20 @@ const QString *sectionOf(const TextRow &row)
 
 } // namespace
 
-int ReadLanguageFile(Console &console, const QString &file)
+LanguageFileRead ReadLanguageFile(Console &console, const QString &file)
 {
     const ProfileFile profile(file, console.codec);
-    int held = 0;
+    LanguageFileRead read;
+    read.result = profile.readResult();
+    read.tooLargeSize = profile.tooLargeSize();
     for (const TextRow &row : TextTable()) {
         if (const QString *section = sectionOf(row)) {
             const QString key = QString::fromLatin1(row.key);
             console.texts.set(key, profile.readString(*section, key, key));
-            held += profile.contains(*section, key) ? 1 : 0;
+            read.held += profile.contains(*section, key) ? 1 : 0;
         }
     }
-    return held;
+    return read;
 }
 
 bool WriteLanguageFile(Console &console, const QString &file)

@@ -35,16 +35,34 @@ void keepOwnTexts(Console &console)
     }
 }
 
-// A file that gives none of its texts (unreadable, or nothing of a
-// language file in it): every caption shows its key's name, as a missing
-// key does; one line on the status bar and on stderr names the file.
-void tellLanguageFileUnusable(Console &console, const QString &path)
+// A file that gives none of its texts (no regular file, far too large,
+// unreadable, or nothing of a language file in it): every caption shows its
+// key's name, as a missing key does; one line on the status bar and on
+// stderr names the file and what is wrong with it. The file stays as it is.
+void tellLanguageFileUnusable(Console &console, const QString &path, const LanguageFileRead &read)
 {
     const QString file = QDir::toNativeSeparators(path);
-    qWarning("No text could be read from the language file %s: the captions show their key names",
-             qPrintable(file));
-    console.texts.LanguageNotice = console.texts.value("MStr_LanguageFileUnusable").arg(file);
-    console.requests.statusText(console, console.texts.LanguageNotice);
+    const TextVariables &t = console.texts;
+    QString notice;
+    const char *reason = "";
+    switch (read.result) {
+    case ImportFileRead::NotRegular:
+        notice = t.value("MStr_LanguageFileNotRegular").arg(file);
+        reason = " (no regular file)";
+        break;
+    case ImportFileRead::TooLarge:
+        notice = t.value("MStr_LanguageFileTooLarge").arg(file).arg(read.tooLargeSize);
+        reason = " (far too large)";
+        break;
+    case ImportFileRead::Done:
+    case ImportFileRead::Unreadable:
+        notice = t.value("MStr_LanguageFileUnusable").arg(file);
+        break;
+    }
+    qWarning("No text could be read from the language file %s%s: the captions show their key names",
+             qPrintable(file), reason);
+    console.texts.LanguageNotice = notice;
+    console.requests.statusText(console, notice);
 }
 
 } // namespace
@@ -59,7 +77,7 @@ void LoadLanguage(Console &console, int code)
 
     const LanguageCode *language = languageCode(code);
     if (!language)
-        language = languageCode(2);
+        language = languageCode(GetDefaultLanguage());
     if (language->fontFace)
         texts.set(QStringLiteral("SysFontName"), QString::fromUtf8(language->fontFace));
     texts.set(QStringLiteral("SysCharSet"), QString::fromLatin1(language->charSet));
@@ -74,8 +92,8 @@ void LoadLanguage(Console &console, int code)
         return;
     if (QFileInfo::exists(path)) {
         keepOwnTexts(console);
-        if (ReadLanguageFile(console, path) == 0)
-            tellLanguageFileUnusable(console, path);
+        if (const LanguageFileRead read = ReadLanguageFile(console, path); read.held == 0)
+            tellLanguageFileUnusable(console, path, read);
         return;
     }
     ApplyOptionTexts(console, 2);

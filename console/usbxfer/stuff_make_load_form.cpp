@@ -521,12 +521,9 @@ void StuffMakeLoadForm::showScript()
 
 void StuffMakeLoadForm::setStartEndComboStatus()
 {
-    int teachers = 0;
     int students = 0;
-    for (int n = 1; n <= MaterialSegments; ++n) {
-        teachers += ScriptTrackChosen(console_, n, ScriptTrack::Teacher) ? 1 : 0;
+    for (int n = 1; n <= MaterialSegments; ++n)
         students += ScriptTrackChosen(console_, n, ScriptTrack::Students) ? 1 : 0;
-    }
     const MaterialLoadState &d = console_.download;
     const bool wasOpening = opening_;
     opening_ = true;

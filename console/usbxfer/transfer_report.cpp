@@ -186,6 +186,9 @@ void LoadUsbReportIndex(Console &console)
     io(s.TurninReportCount);
     io(download);
     io(s.DownloadReportCount);
+    s.UsbReportIndexOnDisk.reset();
+    if (io.intact())
+        s.UsbReportIndexOnDisk = UsbReportIndexValues{turnin, s.TurninReportCount, download, s.DownloadReportCount};
     if (IsSafeFileNamePart(turnin))
         s.TurninReportBase = turnin;
     if (IsSafeFileNamePart(download))
@@ -194,13 +197,20 @@ void LoadUsbReportIndex(Console &console)
 
 bool SaveUsbReportIndex(Console &console)
 {
-    const UsbXferState &s = console.usbxfer;
+    UsbXferState &s = console.usbxfer;
+    const UsbReportIndexValues now{s.TurninReportBase, s.TurninReportCount, s.DownloadReportBase,
+                                   s.DownloadReportCount};
+    if (s.UsbReportIndexOnDisk == now)
+        return true;
     ParSave io(console);
     io(s.TurninReportBase);
     io(s.TurninReportCount);
     io(s.DownloadReportBase);
     io(s.DownloadReportCount);
-    return io.commit(console.parPath(QLatin1String(UsbReportIndexFile)));
+    if (!io.commit(console.parPath(QLatin1String(UsbReportIndexFile))))
+        return false;
+    s.UsbReportIndexOnDisk = now;
+    return true;
 }
 
 QString TransferReportPath(const Console &console, TransferLog log)
@@ -225,10 +235,8 @@ void WriteTransferReport(Console &console, TransferLog log, int event, const Tra
     const LogKind &kind = kindOf(log);
     QDir().mkpath(reportFolder(console, kind));
     const QString path = TransferReportPath(console, log);
-    if (!QFileInfo::exists(path)) {
+    if (!QFileInfo::exists(path))
         s.*kind.count = 0;
-        SaveUsbReportIndex(console);
-    }
     appendLines(console, path, eventLines(console, log, event, range));
     if (s.*kind.count >= ReportRunsPerFile) {
         s.*kind.base = freshBase(console, kind);

@@ -51,11 +51,13 @@ QString MakeTimestampSuffix(Console &console);
 // LoadUsbReportIndex (usb_transfer.h), at start-up: fresh names and counts
 // 0, then the index file read over them as far as it goes; a missing or
 // damaged file keeps the rest of the fresh values.
-// Writes the whole index atomically; false when the write failed.
+// Writes the whole index atomically when its values differ from what its
+// file holds; false when the write failed.
 bool SaveUsbReportIndex(Console &console);
 
 // Appends one event of a run to the current log of its kind and saves the
-// index. No failure reaches the user or the run: an event that cannot be
+// index (written only when the event changed its values: a run's start
+// counts the run, the 1000th starts a new file). No failure reaches the user or the run: an event that cannot be
 // written is dropped.
 void WriteTransferReport(Console &console, TransferLog log, int event, const TransferRunRange &range = {});
 

@@ -7,8 +7,18 @@
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 
 class SubmitWorkForm;
+
+// The four values of the report logs' index, as its file holds them.
+struct UsbReportIndexValues {
+    QString TurninBase;
+    qint16 TurninCount = 0;
+    QString DownloadBase;
+    qint16 DownloadCount = 0;
+    bool operator==(const UsbReportIndexValues &) const = default;
+};
 
 // The students, segments and folder of a work collection, as the
 // collection window stores them: numbers 0 where nothing is chosen.
@@ -118,6 +128,9 @@ struct UsbXferState {
     qint16 TurninReportCount = 0;
     QString DownloadReportBase;
     qint16 DownloadReportCount = 0;
+    // What the index file holds (read at the start or last written); none
+    // while that is not known. The index is written when its values differ.
+    std::optional<UsbReportIndexValues> UsbReportIndexOnDisk;
     // Per student number how often the box did not answer in the current
     // repeat: the collection's 1 to 80, the download's 0 (the teacher box)
     // to 80.

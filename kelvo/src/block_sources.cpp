@@ -48,14 +48,18 @@ QByteArray ReadVoiceWav(const QByteArray &file)
 {
     if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE")
         return {};
+    // The chunks are read through the buffer's own pointer: through
+    // constData() the compiler also sees the shared empty array an empty
+    // QByteArray points to, and takes each read for one past its end.
+    const char *const bytes = QByteArrayView(file).data();
     bool formatOk = false;
     for (qsizetype at = 12; at + 8 <= file.size();) {
         const QByteArray id = file.mid(at, 4);
-        const qsizetype size = le32(file.constData() + at + 4);
+        const qsizetype size = le32(bytes + at + 4);
         const qsizetype body = at + 8;
         if (size > file.size() - body)
             return {};
-        const char *p = file.constData() + body;
+        const char *p = bytes + body;
         if (id == "fmt " && size >= 16) {
             formatOk = le16(p) == VoiceFormat.tag && le16(p + 2) == VoiceFormat.channels
                        && le32(p + 4) == VoiceFormat.rate && le32(p + 8) == VoiceFormat.byteRate

@@ -66,6 +66,16 @@ bool WriteFileDurably(const std::string &path, const char *bytes, size_t size)
     return commit(out, ok, temp, path);
 }
 
+bool CommitFileDurably(const std::string &temp, const std::string &path)
+{
+    const int out = ::open(temp.c_str(), O_WRONLY | O_CLOEXEC);
+    if (out < 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return commit(out, true, temp, path);
+}
+
 bool CopyFileDurably(const std::string &from, const std::string &to)
 {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);

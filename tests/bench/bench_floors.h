@@ -33,6 +33,10 @@ const std::vector<FloorPair> &RegisteredFloors();
 // Writes size bytes to path that way; false on any failure.
 bool WriteFileDurably(const std::string &path, const char *bytes, size_t size);
 
+// Syncs a file already written in full at temp (a library wrote it) and
+// renames it over path; temp is removed on failure.
+bool CommitFileDurably(const std::string &temp, const std::string &path);
+
 // Copies the file from over to that way, the bytes copied file to file
 // inside the kernel.
 bool CopyFileDurably(const std::string &from, const std::string &to);

@@ -7,7 +7,9 @@
 //
 // Then the score sheet's workbook, coloured, saved as the export saves
 // it; its floor writes the same cells with the same looks straight
-// through libxlsxwriter, every format made once, into the file itself.
+// through libxlsxwriter, every format made once, into a temporary file
+// beside the target, which it syncs and renames over the target as the
+// console does.
 
 #include "bench_floors.h"
 
@@ -40,6 +42,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -184,11 +187,14 @@ struct PlainText {
     std::vector<char> bytes = std::vector<char>(size_t(64 * 1024));
     size_t size = 0;
 
-    template <typename... Args>
-    void add(const char *format, Args... args)
+    // printf's checks apply to every call's format and arguments.
+    [[gnu::format(printf, 2, 3)]] void add(const char *format, ...)
     {
         for (;;) {
-            const int n = std::snprintf(bytes.data() + size, bytes.size() - size, format, args...);
+            va_list args;
+            va_start(args, format);
+            const int n = std::vsnprintf(bytes.data() + size, bytes.size() - size, format, args);
+            va_end(args);
             if (size_t(n) < bytes.size() - size) {
                 size += size_t(n);
                 return;
@@ -389,10 +395,11 @@ void ScoreWorkbook80x100Floor(benchmark::State &state)
     const Console &c = *console;
     const ReportGrid sheet = FillScoreSheet(c);
     const QByteArray path = dir.filePath(QStringLiteral("scores.xlsx")).toUtf8();
+    const QByteArray temp = path + ".tmp";
     const auto rgb = [](const QColor &color) { return lxw_color_t(color.rgb() & 0xFFFFFF); };
     const auto number = [](const QString &text, bool &ok) { return text.trimmed().toDouble(&ok); };
     for (auto _ : state) {
-        lxw_workbook *book = workbook_new(path.constData());
+        lxw_workbook *book = workbook_new(temp.constData());
         lxw_worksheet *ws = workbook_add_worksheet(book, c.texts.item("MStr_ExamItem", 4).toUtf8().constData());
         const auto filled = [&](const QColor &fill, uint8_t align) {
             lxw_format *f = workbook_add_format(book);
@@ -445,7 +452,7 @@ void ScoreWorkbook80x100Floor(benchmark::State &state)
                                        cell.back == WrongAnswerColor ? wrong : right);
             }
         }
-        if (workbook_close(book) != LXW_NO_ERROR) {
+        if (workbook_close(book) != LXW_NO_ERROR || !CommitFileDurably(temp.toStdString(), path.toStdString())) {
             state.SkipWithError("not written");
             break;
         }

@@ -1,14 +1,22 @@
-// The floor of the start-up benchmark: the least a Qt program does to
-// reach the console's first frame: the application object, a window shown
-// and painted, the host port opened and one frame written to it. Then it
-// idles like the console, until it is ended.
+// The floor of the start-up and idle benchmarks: the least a Qt program
+// does to reach the console's first frame and then to idle as the console
+// idles. In the console's order: the application object, a window of the
+// console's size shown, the host port opened and one frame written to it,
+// and only then the window painted. Idle, it keeps the console's duties:
+// the port open, a status-bar clock set each second and a 100 ms timer.
+// It runs until it is ended.
 //
 // It never outlives the process that started it: once the benchmark's end
 // of the terminal is gone, the port reads end-of-file at every wake and the
 // floor would spin on it without end.
 #include <QApplication>
+#include <QDateTime>
+#include <QLabel>
+#include <QLocale>
+#include <QMainWindow>
 #include <QSerialPort>
-#include <QWidget>
+#include <QStatusBar>
+#include <QTimer>
 
 #include <sys/prctl.h>
 
@@ -18,14 +26,34 @@ int main(int argc, char **argv)
 {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     QApplication app(argc, argv);
-    QWidget window;
-    window.resize(1024, 768);
+    // The console's main window at 120 dpi, its status bar with the clock.
+    QMainWindow window;
+    window.resize(1032, 776);
+    // The date and the time as the console writes them in English: the
+    // system's short formats.
+    auto *date = new QLabel(window.statusBar());
+    auto *time = new QLabel(window.statusBar());
+    window.statusBar()->addPermanentWidget(date);
+    window.statusBar()->addPermanentWidget(time);
+    const auto showTime = [date, time] {
+        const QDateTime now = QDateTime::currentDateTime();
+        date->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
+        time->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
+    };
+    showTime();
     window.show();
-    QApplication::processEvents();
     QSerialPort port(qEnvironmentVariable("VOQ_COM1"));
     if (!port.open(QIODevice::ReadWrite))
         return 1;
     port.write(QByteArray("l0000\r"));
     port.waitForBytesWritten(1000);
+    QApplication::processEvents();
+    QTimer clockTimer;
+    QObject::connect(&clockTimer, &QTimer::timeout, showTime);
+    clockTimer.start(1000);
+    int ticks = 0;
+    QTimer replay;
+    QObject::connect(&replay, &QTimer::timeout, [&ticks] { ++ticks; });
+    replay.start(100);
     return app.exec();
 }

@@ -2,7 +2,9 @@
 // arrive on the port, the poll reads and handles them, and the seat map
 // paints the 80 answer boxes; once as the class usually sees it and once
 // with the live single-question window open. The floor reads the same
-// bytes with QSerialPort, splits them and repaints the 80 answer boxes.
+// bytes with QSerialPort, splits them and repaints the 80 answer boxes;
+// the live window's floor also counts the five options among the answers
+// and shows the changed counts and shares in a window of five rows.
 
 #include "bench_floors.h"
 #include "core/advance_options.h"
@@ -28,6 +30,9 @@
 #include "seatmap/seat_map_widget.h"
 
 #include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSerialPort>
 #include <QTimer>
 
@@ -191,7 +196,52 @@ void PollTickLiveWindow(benchmark::State &state)
 }
 BENCHMARK(PollTickLiveWindow)->Unit(benchmark::kMillisecond);
 
-void PollTickFloor(benchmark::State &state)
+// The live window's floor: a row per option, its count and its share
+// among the answers, each box set only when its text changes.
+class FloorLiveWindow : public QWidget {
+public:
+    static constexpr int Options = 5;
+
+    FloorLiveWindow()
+    {
+        auto *grid = new QGridLayout(this);
+        for (int option = 1; option <= Options; ++option) {
+            grid->addWidget(new QLabel(QString::number(option)), option, 0);
+            counts_[option] = new QLineEdit(QStringLiteral("0"));
+            shares_[option] = new QLineEdit(QStringLiteral("0.0 %"));
+            grid->addWidget(counts_[option], option, 1);
+            grid->addWidget(shares_[option], option, 2);
+        }
+    }
+
+    void showAnswers(const std::array<char, FloorMap::Cells + 1> &answers)
+    {
+        std::array<int, Options + 1> counts{};
+        int total = 0;
+        for (int cell = 1; cell <= FloorMap::Cells; ++cell) {
+            const int option = answers[size_t(cell)] - '0';
+            if (option >= 1 && option <= Options) {
+                ++counts[size_t(option)];
+                ++total;
+            }
+        }
+        const auto show = [](QLineEdit *box, const QString &text) {
+            if (box->text() != text)
+                box->setText(text);
+        };
+        for (int option = 1; option <= Options; ++option) {
+            const int count = counts[size_t(option)];
+            show(counts_[option], QString::number(count));
+            show(shares_[option], QString::number(total > 0 ? count * 100.0 / total : 0.0, 'f', 1) + QStringLiteral(" %"));
+        }
+    }
+
+private:
+    std::array<QLineEdit *, Options + 1> counts_{};
+    std::array<QLineEdit *, Options + 1> shares_{};
+};
+
+void runPollTickFloor(benchmark::State &state, bool liveWindow)
 {
     FakeHostUnit host;
     QSerialPort port(host.deviceName());
@@ -201,9 +251,13 @@ void PollTickFloor(benchmark::State &state)
     }
     FloorMap map;
     map.show();
+    FloorLiveWindow live;
+    if (liveWindow)
+        live.show();
     runPostedEvents();
     PortInput input(host.deviceName());
     const QByteArray frames[2] = {answerFrames('2'), answerFrames('3')};
+    std::array<char, FloorMap::Cells + 1> answers{};
     int tick = 0;
     const int paintsBefore = map.paints;
     for (auto _ : state) {
@@ -224,20 +278,35 @@ void PollTickFloor(benchmark::State &state)
             } else if (bytes.at(i) == '\r' && start >= 0 && i - start == 4) {
                 const int cell = (bytes.at(start + 1) - '0') * 10 + bytes.at(start + 2) - '0';
                 const char key = bytes.at(start + 3);
-                if (cell >= 1 && cell <= FloorMap::Cells)
+                if (cell >= 1 && cell <= FloorMap::Cells) {
                     map.setAnswer(cell, QString(QLatin1Char(key)), key == '2' ? QColor(192, 255, 192) : QColor(255, 128, 128));
+                    answers[size_t(cell)] = key;
+                }
                 start = -1;
             }
         }
+        if (liveWindow)
+            live.showAnswers(answers);
         runPostedEvents();
         ++tick;
     }
     if (map.paints - paintsBefore < tick)
         state.SkipWithError("the floor was not painted every tick");
 }
+
+void PollTickFloor(benchmark::State &state)
+{
+    runPollTickFloor(state, false);
+}
 BENCHMARK(PollTickFloor)->Unit(benchmark::kMillisecond);
 
+void PollTickLiveWindowFloor(benchmark::State &state)
+{
+    runPollTickFloor(state, true);
+}
+BENCHMARK(PollTickLiveWindowFloor)->Unit(benchmark::kMillisecond);
+
 VOQ_BENCH_FLOOR("PollTick", "PollTickFloor");
-VOQ_BENCH_FLOOR("PollTickLiveWindow", "PollTickFloor");
+VOQ_BENCH_FLOOR("PollTickLiveWindow", "PollTickLiveWindowFloor");
 
 } // namespace

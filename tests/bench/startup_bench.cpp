@@ -2,8 +2,9 @@
 // idle, and the memory the console holds once it idles: the real program
 // started on a prepared program folder (a lab with box codes, no send
 // delays, nothing that asks the teacher at start), its host port on a
-// pseudo-terminal. The floor is a minimal Qt program that opens a window
-// and writes one frame.
+// pseudo-terminal. The floor is a minimal Qt program that writes one frame
+// to the port and paints a window of the console's size, in the console's
+// order.
 //
 // Wall time to the first byte is the time measured; the CPU time the
 // process spent until then (all its threads), the time from exec to idle
@@ -12,6 +13,12 @@
 // The start waits half a second of its own after the boxes' start frames;
 // `idle_less_waits_ms` takes that wait off the console's time to idle, the
 // figure its goal is set against.
+//
+// Then the console with nothing to do: once idle, with no teacher at it and
+// a host that sends nothing (its end of the port drained), the CPU time it
+// takes per second over a stretch of VOQ_BENCH_IDLE_MS (5 s unless set),
+// against the same floor keeping the console's idle duties (the port open,
+// the window, a status-bar clock set each second, a 100 ms timer).
 
 #include "bench_child.h"
 #include "bench_floors.h"
@@ -102,6 +109,9 @@ struct StartFigures {
     double cpuMs = 0;
     double idleMs = 0;
     double rssMb = 0;
+    // CPU per second once idle, over the idle stretch measured.
+    double idleCpuMsPerS = 0;
+    double idleStretchMs = 0;
 };
 
 // Idle: less than IdleCpuMs of CPU (all threads) spent over IdleWindow.
@@ -120,9 +130,18 @@ struct CpuSample {
     double cpuMs;
 };
 
+// The stretch over which an idle program's CPU is measured.
+double idleStretchWanted()
+{
+    bool ok = false;
+    const int set = qEnvironmentVariableIntValue("VOQ_BENCH_IDLE_MS", &ok);
+    return ok && set > 0 ? set : 5000;
+}
+
 // Starts the program with its host port on a fresh pseudo-terminal, times
-// its first byte there, waits until it idles and ends it.
-StartFigures startOnce(const char *program, double ownWaitMs)
+// its first byte there, waits until it idles, measures its CPU over
+// idleStretch milliseconds of idling (none when 0) and ends it.
+StartFigures startOnce(const char *program, double ownWaitMs, double idleStretch = 0)
 {
     StartFigures figures;
     int master = -1, slave = -1;
@@ -184,6 +203,20 @@ StartFigures startOnce(const char *program, double ownWaitMs)
             figures.idleMs = std::chrono::duration<double, std::milli>(IdleGiveUp).count();
             figures.rssMb = rssMb(pid);
         }
+        // Idle: nothing comes from the host, what the program writes is
+        // taken off the line.
+        if (figures.ok && idleStretch > 0) {
+            const CpuSample from{SteadyClock::now(), cpuMs(pid)};
+            const auto ends = from.at + std::chrono::duration<double, std::milli>(idleStretch);
+            while (SteadyClock::now() < ends) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                while (::read(master, drain, sizeof drain) > 0) {
+                }
+            }
+            const CpuSample to{SteadyClock::now(), cpuMs(pid)};
+            figures.idleStretchMs = std::chrono::duration<double, std::milli>(to.at - from.at).count();
+            figures.idleCpuMsPerS = (to.cpuMs - from.cpuMs) * 1000 / figures.idleStretchMs;
+        }
         EndBenchChild(pid);
     }
     ::close(master);
@@ -233,5 +266,36 @@ VOQ_BENCH_FLOOR("StartToFirstFrame/iterations:1/manual_time", "StartToFirstFrame
                 "idle_less_waits_ms");
 VOQ_BENCH_FLOOR("StartToFirstFrame/iterations:1/manual_time", "StartToFirstFrameFloor/iterations:1/manual_time",
                 "rss_mb");
+
+// The CPU per second of a program idling; the time of an iteration is the
+// stretch measured.
+void runIdle(benchmark::State &state, const char *program, double ownWaitMs)
+{
+    StartFigures figures;
+    for (auto _ : state) {
+        figures = startOnce(program, ownWaitMs, idleStretchWanted());
+        if (!figures.ok) {
+            state.SkipWithError("no frame came");
+            break;
+        }
+        state.SetIterationTime(figures.idleStretchMs / 1000);
+    }
+    state.counters["cpu_ms_per_s"] = figures.idleCpuMsPerS;
+}
+
+void IdleConsole(benchmark::State &state)
+{
+    static const QByteArray other = qgetenv("VOQ_BENCH_CONSOLE");
+    runIdle(state, other.isEmpty() ? VOQ_CONSOLE_PROGRAM : other.constData(), StartOwnWaitMs);
+}
+BENCHMARK(IdleConsole)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void IdleConsoleFloor(benchmark::State &state)
+{
+    runIdle(state, VOQ_MINIMAL_PROGRAM, 0);
+}
+BENCHMARK(IdleConsoleFloor)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+VOQ_BENCH_FLOOR("IdleConsole/iterations:1/manual_time", "IdleConsoleFloor/iterations:1/manual_time", "cpu_ms_per_s");
 
 } // namespace

@@ -1,6 +1,7 @@
 // Recorder and tape commands, the interpreter system, the ZYL facade and the
 // talk release, byte for byte.
 #include "boxcmd/boxcmd_state.h"
+#include "boxcmd/engines.h"
 #include "boxcmd_fixture.h"
 #include "core/advance_options.h"
 #include "core/core_state.h"
@@ -140,7 +141,7 @@ TEST_F(InterpreterTest, StartSendsTheBoothSeatCountByBoxType)
 TEST_F(InterpreterTest, BoxTypeFiveAddressesTheTeacherOnceWithTheNormalDisplay)
 {
     configure(5, 3);
-    ConnectSub_VOQKC::SetTranSysRecorderMode(c(), 0);
+    boxcmd::SetTranSysRecorderMode(c(), 0);
     EXPECT_THAT(frames(), ElementsAre("t 81 00", "P0B00"));
 }
 

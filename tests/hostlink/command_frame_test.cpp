@@ -8,6 +8,8 @@
 #include "hostlink/transmission_log.h"
 #include "panel/panel_state.h"
 
+#include <algorithm>
+
 TEST_F(HostLinkTest, RoutingFrameCarriesNineBitmapBytesOnHostVersion2AndTenOnVersion3)
 {
     for (const auto &[version, expected] :
@@ -183,16 +185,25 @@ TEST_F(HostLinkTest, EndLogLineLeavesExactlyOneEmptyLine)
 
 TEST(TransmissionLogModel, KeepsWithinItsCapacityByWholeLines)
 {
+    // Lines of 15 characters with one coloured "x" each, until the log has
+    // dropped lines from its front twice.
     TransmissionLog log;
-    log.setCapacity(100);
-    for (int i = 0; i < 50; ++i) {
-        log.append(QStringLiteral("line %1 ").arg(i, 2, 10, QLatin1Char('0')));
+    const auto line = [](int n) { return QStringLiteral("line %1 ").arg(n, 6, 10, QLatin1Char('0')); };
+    int lines = 0;
+    qsizetype largest = 0;
+    while (log.cuts() < 2 && lines < 1000000) {
+        log.append(line(lines));
         log.appendColored(QStringLiteral("x"), LogByteColor);
         log.append(QStringLiteral("\r\n"));
+        largest = std::max(largest, log.text().size());
+        ++lines;
     }
-    EXPECT_LE(log.text().size(), 100);
-    EXPECT_TRUE(log.text().startsWith(QStringLiteral("line ")));
-    EXPECT_TRUE(log.text().endsWith(QStringLiteral("line 49 x\r\n")));
+    ASSERT_EQ(log.cuts(), 2u);
+    EXPECT_LE(largest, TransmissionLog::Capacity);
+    EXPECT_GT(log.text().size(), TransmissionLog::Capacity / 2) << "a trim keeps most of what fits";
+    EXPECT_TRUE(log.text().startsWith(QStringLiteral("line "))) << "the first line kept is whole";
+    EXPECT_TRUE(log.text().endsWith(line(lines - 1) + QStringLiteral("x\r\n")));
+    EXPECT_EQ(qsizetype(log.colorRuns().size()), log.text().size() / 15);
     for (const LogColorRun &run : log.colorRuns())
-        EXPECT_EQ(log.text().mid(run.start, run.length), QStringLiteral("x"));
+        ASSERT_EQ(log.text().mid(run.start, run.length), QStringLiteral("x"));
 }

@@ -4,11 +4,13 @@
 #include "core/console.h"
 #include "core/folder_state.h"
 #include "netbox/media_page.h"
+#include "support/held_pipe.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +145,13 @@ TEST_F(MediaPage, MemosReadAsTheFirstItem)
         EXPECT_EQ(ReadMaterialMemo(t.console(), QStringLiteral("a.mp3")), QString(memo)) << bytes.constData();
     }
     EXPECT_EQ(ReadMaterialMemo(t.console(), QStringLiteral("none.mp3")), QString());
+    {
+        // A named pipe in a memo's place reads as no memo, at once.
+        const HeldPipe pipe(t->folders.VodFolder + QStringLiteral("/pmp3.txt"), "\"Unit 9\"\r\n");
+        ASSERT_TRUE(pipe.made());
+        EXPECT_EQ(ReadMaterialMemo(t.console(), QStringLiteral("p.mp3")), QString());
+        EXPECT_EQ(pipe.waiting(), 10) << "nothing is taken from the pipe";
+    }
     ASSERT_TRUE(WriteMaterialMemo(t.console(), QStringLiteral("Unit 2"), QStringLiteral("lesson2.mp3")));
     EXPECT_EQ(read(QStringLiteral("lesson2mp3.txt")), QByteArray("\"Unit 2\"\r\n"));
 }
@@ -198,4 +207,33 @@ TEST_F(MediaPage, TheTemplateAroundTheTable)
               QStringLiteral("<html><body>\r\n") + Head + End + QStringLiteral("\r\n"));
     put(QStringLiteral("indexT.htm"), "no body tag");
     EXPECT_EQ(BuildFolderPage(t.console(), QStringLiteral("/")), QStringLiteral("\r\n") + Head + End + QStringLiteral("\r\n"));
+}
+
+// A template that is a named pipe (a writer holding a template in it) or is
+// one byte past the bound is not read: the page is the one without a
+// template, at once, and the pipe and the file stay as they are.
+TEST_F(MediaPage, ATemplateThatIsNoRegularFileOrTooLargeIsNotRead)
+{
+    const QByteArray page = "<html><body>\r\n<p>own</p></body></html>";
+    const QString path = t->folders.VodFolder + QStringLiteral("/indexT.htm");
+    const QString withoutTemplate = QStringLiteral("\r\n") + Head + End + QStringLiteral("\r\n");
+    {
+        SCOPED_TRACE("a named pipe");
+        const HeldPipe pipe(path, page);
+        ASSERT_TRUE(pipe.made());
+        EXPECT_EQ(BuildFolderPage(t.console(), QStringLiteral("/")), withoutTemplate);
+        EXPECT_EQ(pipe.waiting(), page.size()) << "nothing is taken from the pipe";
+        EXPECT_FALSE(QFileInfo(path).isFile());
+        QFile::remove(path);
+    }
+    {
+        SCOPED_TRACE("one byte past the bound");
+        put(QStringLiteral("indexT.htm"), page);
+        ASSERT_TRUE(QFile::resize(path, MaxTemplateBytes + 1));
+        EXPECT_EQ(BuildFolderPage(t.console(), QStringLiteral("/")), withoutTemplate);
+        EXPECT_EQ(QFileInfo(path).size(), MaxTemplateBytes + 1);
+        ASSERT_TRUE(QFile::resize(path, MaxTemplateBytes));
+        EXPECT_TRUE(BuildFolderPage(t.console(), QStringLiteral("/")).contains(QStringLiteral("<p>own</p>")))
+            << "a template of the bound's size is read";
+    }
 }

@@ -26,6 +26,12 @@
 
 namespace {
 
+// The connections the page's server holds open: its sockets still alive.
+int openConnections(Console &console)
+{
+    return int(console.netbox.VodServer->findChildren<QTcpSocket *>().size());
+}
+
 const QByteArray ServerLine = "Server: HTTP Server Version 1.0.0\r\n";
 const QByteArray NotFound = "HTTP/1.0 404 Not Found\r\n" + ServerLine + "\r\n";
 const QByteArray NotImplemented = "HTTP/1.0 501 Not Implemented\r\n" + ServerLine + "\r\n";
@@ -133,7 +139,7 @@ TEST_F(MediaWeb, ThePageAndAFileToARealClient)
     EXPECT_EQ(reply->header(QNetworkRequest::ContentTypeHeader).toString(), QStringLiteral("audio/mpeg"));
     EXPECT_EQ(reply->readAll(), song);
     reply->deleteLater();
-    EXPECT_TRUE(runEventsUntil([&] { return c().netbox.VodServer->connectionCount() == 0; }))
+    EXPECT_TRUE(runEventsUntil([&] { return openConnections(c()) == 0; }))
         << "every connection is closed and freed";
 }
 
@@ -276,7 +282,7 @@ TEST_F(MediaWeb, LimitsOfTheConsole)
         open.push_back(std::make_unique<Client>(port(), QStringLiteral("127.0.0.2")));
         ASSERT_TRUE(open.back()->connected());
     }
-    ASSERT_TRUE(runEventsUntil([&] { return c().netbox.VodServer->connectionCount() == 16; }));
+    ASSERT_TRUE(runEventsUntil([&] { return openConnections(c()) == 16; }));
     Client extra(port(), QStringLiteral("127.0.0.2"));
     EXPECT_TRUE(extra.waitClosed()) << "the address's 17th connection is closed at once";
     EXPECT_EQ(extra.received, QByteArray());
@@ -285,7 +291,7 @@ TEST_F(MediaWeb, LimitsOfTheConsole)
     EXPECT_TRUE(open.front()->waitClosed());
     EXPECT_EQ(open.front()->received, okHead("audio/mpeg", 3) + "abc") << "the open ones are served, once";
     open.clear();
-    ASSERT_TRUE(runEventsUntil([&] { return c().netbox.VodServer->connectionCount() == 0; }));
+    ASSERT_TRUE(runEventsUntil([&] { return openConnections(c()) == 0; }));
 }
 
 // Clients that send their requests a byte at a time hold no one up: with 200
@@ -309,7 +315,7 @@ TEST_F(MediaWeb, SlowClientsDoNotHoldUpTheOthers)
     }
     QElapsedTimer opening;
     opening.start();
-    ASSERT_TRUE(runEventsUntil([&] { return c().netbox.VodServer->connectionCount() == Slow; }));
+    ASSERT_TRUE(runEventsUntil([&] { return openConnections(c()) == Slow; }));
     for (auto &client : slow)
         client->send("E");
 
@@ -323,7 +329,7 @@ TEST_F(MediaWeb, SlowClientsDoNotHoldUpTheOthers)
     std::printf("a complete request answered in %lld ms beside %d slow connections\n",
                 static_cast<long long>(answered.elapsed()), Slow);
     EXPECT_LT(opening.elapsed(), 4000) << "the slow ones were still within their deadline";
-    EXPECT_EQ(c().netbox.VodServer->connectionCount(), Slow);
+    EXPECT_EQ(openConnections(c()), Slow);
 
     // At the deadline each slow one is answered with what it sent.
     for (auto &client : slow) {

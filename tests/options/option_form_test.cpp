@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -21,6 +22,8 @@
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -154,6 +157,17 @@ TEST(OptionForm, TheLastUpdateLineSavesACopyOfTheOptionNote)
 
     target.clear();
     EXPECT_FALSE(d.exportOptionNote()) << "cancelled";
+
+    // A FIFO in the note's place is left alone at once: nothing waits for a
+    // writer, nothing is written.
+    target = bench.t.folder() + QStringLiteral("/from-fifo.txt");
+    ASSERT_TRUE(note.remove());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(note.fileName()).constData(), 0600), 0);
+    QElapsedTimer took;
+    took.start();
+    EXPECT_FALSE(d.exportOptionNote());
+    EXPECT_LT(took.elapsed(), 1500) << "the 500 ms pause only";
+    EXPECT_FALSE(QFile::exists(target));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/ansi_codec.h"
 #include "platform/profile_file.h"
+#include "support/held_pipe.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -190,4 +191,44 @@ TEST_F(ProfileFileTest, LookUpsFollowWritesAndRepeatedSections)
                                        "C=only in the repeated section\r\n"
                                        "[New]\r\n"
                                        "K=v\r\n"));
+}
+
+// A file of the bound's size is read; one byte more, or a named pipe with a
+// whole file waiting in it, is not read at all and says why.
+TEST_F(ProfileFileTest, ReadsRegularFilesUpToTheBoundOnly)
+{
+    const QByteArray head = "[Message]\r\nMStr_Ok=Read\r\nMStr_Tail=";
+    const QString path = write(head);
+    struct Case {
+        const char *name;
+        qint64 size;
+        ImportFileRead result;
+    };
+    const Case cases[] = {
+        {"at the bound", ProfileFile::MaxFileBytes, ImportFileRead::Done},
+        {"one byte past it", ProfileFile::MaxFileBytes + 1, ImportFileRead::TooLarge},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        // The rest of the size is one long value of blanks.
+        ASSERT_TRUE(QFile::resize(path, head.size()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(QByteArray(test.size - head.size(), ' '));
+        file.close();
+        const ProfileFile profile(path, codec);
+        EXPECT_EQ(profile.readResult(), test.result);
+        EXPECT_EQ(profile.existed(), test.result == ImportFileRead::Done);
+        EXPECT_EQ(profile.tooLargeSize(), test.result == ImportFileRead::TooLarge ? test.size : 0);
+        EXPECT_EQ(profile.readString(QStringLiteral("Message"), QStringLiteral("MStr_Ok"), QStringLiteral("none")),
+                  test.result == ImportFileRead::Done ? QStringLiteral("Read") : QStringLiteral("none"));
+    }
+
+    const QString fifo = dir.filePath(QStringLiteral("Pipe1.Lng"));
+    const HeldPipe pipe(fifo, head);
+    ASSERT_TRUE(pipe.made());
+    const ProfileFile profile(fifo, codec);
+    EXPECT_EQ(profile.readResult(), ImportFileRead::NotRegular);
+    EXPECT_FALSE(profile.contains(QStringLiteral("Message"), QStringLiteral("MStr_Ok")));
+    EXPECT_EQ(pipe.waiting(), head.size());
 }

@@ -150,10 +150,10 @@ const SenderCase SenderCases[] = {
     // The teacher's box.
     {"TeacherBoxPause", [](Console &c) { SendTeacherBoxPause(c); }, {"f 81 00"}},
     {"TeacherBoxStop", [](Console &c) { SendTeacherBoxStop(c); }, {"s 81 00"}},
-    {"TeacherBoxPlayFrom", [](Console &c) { SendTeacherBoxPlayFrom(c, 75); }, {"t 81 00", "I 01 00", "o 15 00"},
+    {"TeacherBoxPlayFrom", [](Console &c) { SendTeacherBoxPlayFromTimed(c, 75); }, {"t 81 00", "I 01 00", "o 15 00"},
      std::nullopt, {150}},
     // 100 minutes and more: the first two digits of the minutes.
-    {"TeacherBoxPlayFromPast100Minutes", [](Console &c) { SendTeacherBoxPlayFrom(c, 6005); },
+    {"TeacherBoxPlayFromPast100Minutes", [](Console &c) { SendTeacherBoxPlayFromTimed(c, 6005); },
      {"t 81 00", "I 10 00", "o 05 00"}, std::nullopt, {150}},
     {"TeacherBoxRecord", [](Console &c) { SendTeacherBoxRecord(c, 12); }, {"t 81 00", "Q 12 00", "t 99 00"}},
     {"TeacherBoxQuery", [](Console &c) { SendTeacherBoxSegmentQuery(c, 3); }, {"t 81 00", "X 03 00"}},

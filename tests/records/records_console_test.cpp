@@ -22,7 +22,9 @@
 #include "records/add_score_form.h"
 #include "records/aggregation_window.h"
 #include "records/record_grid_view.h"
+#include "records/record_import.h"
 #include "support/fake_host_console.h"
+#include "support/held_pipe.h"
 #include "support/modal_windows.h"
 #include "support/panel_input.h"
 #include "support/read_only_folder.h"
@@ -32,6 +34,7 @@
 #include "mainwin/mouse_events.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,6 +45,9 @@
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -554,6 +560,68 @@ TEST_P(EnglishConsole, EveryRefusedFileIsNamedUnlessIgnoredOrCancelled)
     writeRecord("third", record("third", header, {"  3 Bram x"}));
     EXPECT_EQ(importInto({"other", "third"}), QStringLiteral("2"));
     EXPECT_EQ(lab.app.messages, QStringList{"The name of teacher is not matching." + name + "other"});
+}
+
+// Files the teacher picks that are no record: a named pipe that a writer
+// holds open with a whole record waiting in it, a file one byte past the
+// bound and one of 300 MB (sparse), each starting with a good record. Each
+// is named at once for what is wrong with it, nothing of it is read (the
+// pipe still holds every byte, no row is counted), and the good file after
+// them goes in.
+TEST_P(EnglishConsole, ANamedPipeOrAFarTooLargeFileIsNamedAtOnceAndNotRead)
+{
+    const QStringList header{"( o ) P : 1", "( ! ) T : 0", "( x ) A : 0", "( ? ) M : 0"};
+    writeRecord("good", record("good", header, {"  2 Ilse S002 !"}));
+    QByteArray bytes;
+    for (const QString &line : record("held", header, {"  1 Tomas S001 o"}))
+        bytes += c().codec.fromUnicode(line) + "\r\n";
+    struct Case {
+        const char *name;
+        qint64 size; // 0: a named pipe
+    };
+    const Case cases[] = {{"pipe", 0}, {"past", MaxRecordFileBytes + 1}, {"huge", qint64(300) * 1024 * 1024}};
+    QStringList picked;
+    std::vector<std::unique_ptr<HeldPipe>> pipes;
+    for (const Case &test : cases) {
+        const QString path = QDir(out.path()).filePath(QString::fromLatin1(test.name));
+        picked << QString::fromLatin1(test.name);
+        if (test.size == 0) {
+            pipes.push_back(std::make_unique<HeldPipe>(path, bytes));
+            ASSERT_TRUE(pipes.back()->made());
+            continue;
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        ASSERT_TRUE(QFile::resize(path, test.size));
+    }
+    chooseFiles(picked + QStringList{"good"});
+    lab.app.messages.clear();
+
+    qint64 took = -1;
+    QStringList cells;
+    ASSERT_TRUE(item<AggregationWindow>(3, [&](AggregationWindow &w) {
+        QElapsedTimer timer;
+        timer.start();
+        mouseClick(w.InButton());
+        took = timer.elapsed();
+        EXPECT_EQ(w.FileTotalText()->text(), QStringLiteral("1"));
+        w.SSTab()->setCurrentIndex(1);
+        for (int index : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10})
+            cells << w.Grid()->cell(index)->text();
+        w.SetButton()->click();
+    }));
+    // Four files at the 100 ms an import gives each for its progress bar.
+    EXPECT_LT(took, 1000);
+    const QString name = QStringLiteral("\r\nFile name : ");
+    const QString notRegular = c().texts.value("MStr_ImportNotRegular");
+    const QString tooLarge = c().texts.value("MStr_ImportTooLarge");
+    EXPECT_EQ(lab.app.messages, QStringList({notRegular + name + "pipe", tooLarge + name + "past",
+                                             tooLarge + name + "huge", "1 files import completely."}));
+    EXPECT_EQ(cells, QStringList({" Tomas", "", "", "", "", " Ilse", "", "1", "", ""}))
+        << "Tomas's mark in the refused files is not counted";
+    EXPECT_EQ(pipes.front()->waiting(), bytes.size()) << "nothing is taken from the pipe";
 }
 
 TEST_P(EnglishConsole, TheTwoHundredAndFirstFileFails)

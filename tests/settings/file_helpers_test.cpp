@@ -219,10 +219,12 @@ TEST(Drives, LettersStandForFoldersAndVolumes)
     SnapshotDriveTypes(t.console(), 2);
     EXPECT_EQ(FindChangedDrive(t.console()), QString());
 
-    // A box's storage shows up as a new volume; another drive goes away.
+    // A box's storage shows up as a new volume; another drive goes away
+    // (the letters are configured again, without it).
+    const DriveMap withoutG = drives;
     drives.setDrive(QLatin1Char('G'), t.folder() + QStringLiteral("/g"), DriveRemovable);
     SnapshotDriveTypes(t.console(), 1);
-    drives.removeDrive(QLatin1Char('G'));
+    drives = withoutG;
     volumes.append({e, DriveRemovable});
     SnapshotDriveTypes(t.console(), 2);
     EXPECT_EQ(FindChangedDrive(t.console()), QStringLiteral("D"));

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class RecordingView : public CopyProgressView {
@@ -247,12 +249,22 @@ TEST_F(Backup, FailuresLeaveTheBackupOwed)
     };
     const Case cases[] = {
         {"destination gone", [](Backup &b) {
-             b.backupWindow.answerWith([&b](SaveSysFileForm &form) {
-                 fillIn(form, "A:");
-                 b.t->folders.drives.removeDrive(QLatin1Char('A'));
+             // A card on D:, the teacher's stick on E:, pulled out once OK
+             // is pressed.
+             auto stickIn = std::make_shared<bool>(true);
+             b.t->folders.drives.listVolumes = [stickIn, card = b.t.folder() + QStringLiteral("/a-card"),
+                                                stick = b.drive] {
+                 QList<MountedVolume> volumes{{card, DriveRemovable}};
+                 if (*stickIn)
+                     volumes.append({stick, DriveRemovable});
+                 return volumes;
+             };
+             b.backupWindow.answerWith([stickIn](SaveSysFileForm &form) {
+                 fillIn(form, "E:");
+                 *stickIn = false;
              });
          },
-         QStringLiteral("Disk destination ( A: ) is not ready.")},
+         QStringLiteral("Disk destination ( E: ) is not ready.")},
         {"stopped", [](Backup &b) { b.stopAt = 25; },
          QStringLiteral("Stop file copy.")},
         {"file in the way", [](Backup &b) { QDir().mkpath(b.backupFolder() + QStringLiteral("/ParFile/PcNo.Par")); },

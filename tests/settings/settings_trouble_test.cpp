@@ -16,7 +16,9 @@
 #include "core/text_variables.h"
 #include "fixture_lines.h"
 #include "mainwin/main_form.h"
+#include "platform/profile_file.h"
 #include "seatmap/seat_settings_files.h"
+#include "support/held_pipe.h"
 #include "support/permissions_hold.h"
 #include "support/resident_memory.h"
 #include "support/test_console_app.h"
@@ -32,6 +34,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -309,5 +312,127 @@ TEST(SettingsTrouble, ALanguageFileThatGivesNoTextIsNamedOnceOnStderrAndTheStatu
             EXPECT_EQ(t->texts.value("MStr_Ok"), QStringLiteral("OK"));
         }
         ASSERT_TRUE(main.close());
+    }
+}
+
+// A language file the console must not read: a named pipe that a writer
+// holds open with a whole language file waiting in it, a file one byte past
+// the bound and one of 300 MB (sparse), each starting with that language
+// file. Each is named at once on the status bar and on stderr for what is
+// wrong with it; nothing of it is read (every caption shows its key's name,
+// the pipe still holds every byte); the start goes on as for an unreadable
+// language file, and the file stays as it is.
+TEST(SettingsTrouble, ALanguageFileThatIsNoRegularFileOrFarTooLargeIsNamedAtOnceAndNotRead)
+{
+    const QByteArray german = "[Option]\r\nSysFontName=Arial\r\n[Message]\r\nMStr_Ok=Gut\r\n"
+                              "MStr_MainFormTitle=Konsole\r\n";
+    struct Case {
+        const char *name;
+        qint64 size; // 0: a named pipe
+    };
+    const Case cases[] = {
+        {"a named pipe", 0},
+        {"one byte past the bound", ProfileFile::MaxFileBytes + 1},
+        {"300 MB", qint64(300) * 1024 * 1024},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        TestConsoleApp t;
+        writeLab(t, [](AdvanceOptions &o) { o.OptTextLang = 4; });
+        const QString relative = QStringLiteral("Language/German1.Lng");
+        const QString path = t.folder() + QLatin1Char('/') + relative;
+        std::unique_ptr<HeldPipe> pipe;
+        if (test.size == 0) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            pipe = std::make_unique<HeldPipe>(path, german);
+            ASSERT_TRUE(pipe->made());
+        } else {
+            t.writeFile(relative, german);
+            ASSERT_TRUE(QFile::resize(path, test.size));
+        }
+        StderrLines stderrLines;
+        const long peakBefore = peakResidentKb();
+
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_EQ(t.start(), StartupResult::Running);
+        EXPECT_LT(timer.elapsed(), 1000);
+        MainForm &main = *t->mainwin.MainWindow;
+        const QString file = native(t, relative);
+        const QString named = test.size == 0 ? t->texts.value("MStr_LanguageFileNotRegular").arg(file)
+                                             : t->texts.value("MStr_LanguageFileTooLarge").arg(file).arg(test.size);
+        EXPECT_EQ(main.StatusBar()->currentMessage(), named);
+        EXPECT_EQ(stderrLines.lines.filter(file).size(), 1) << stderrLines.lines.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(t->texts.value("MStr_Ok"), QStringLiteral("MStr_Ok")) << "nothing of the file is read";
+        EXPECT_TRUE(main.windowTitle().contains(QStringLiteral("MStr_MainFormTitle"))) << main.windowTitle().toStdString();
+        if (pipe) {
+            EXPECT_EQ(pipe->waiting(), german.size()) << "nothing is taken from the pipe";
+        }
+        if (ResidentMemoryMeasures) {
+            EXPECT_LT(peakResidentKb() - peakBefore, 48 * 1024) << "the file is not read";
+        }
+        ASSERT_TRUE(main.close());
+
+        const QFileInfo after(path);
+        if (pipe) {
+            EXPECT_FALSE(after.isFile()) << "the pipe is left where it is";
+            EXPECT_EQ(pipe->waiting(), german.size());
+        } else {
+            EXPECT_EQ(after.size(), test.size);
+            EXPECT_TRUE(t.readFile(relative).startsWith(german)) << "not written over";
+        }
+    }
+}
+
+// A folder or a named pipe in place of a settings file is named as no
+// regular file, not as a format error, at the start and when the next save
+// sets it aside; nothing is taken from the pipe.
+TEST(SettingsTrouble, AFolderOrANamedPipeInPlaceOfASettingsFileIsNamedAsNoRegularFile)
+{
+    struct Case {
+        const char *name;
+        const char *file;
+        bool pipe;
+    };
+    const Case cases[] = {
+        {"a folder", "ParFile/BoxCode.Par", false},
+        {"a named pipe", "ParFile/BoxCode.Par", true},
+        {"a folder for the teacher list", "Class/TeacherInfo.Par", false},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        TestConsoleApp t;
+        writeLab(t);
+        const QString relative = QString::fromLatin1(test.file);
+        const QString path = t.folder() + QLatin1Char('/') + relative;
+        const QByteArray waiting = t.readFile(relative);
+        QFile::remove(path);
+        std::unique_ptr<HeldPipe> pipe;
+        if (test.pipe) {
+            pipe = std::make_unique<HeldPipe>(path, waiting);
+            ASSERT_TRUE(pipe->made());
+        } else {
+            ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inside")));
+        }
+
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_EQ(t.start(), StartupResult::Running);
+        EXPECT_LT(timer.elapsed(), 1000);
+        const QString named = t->texts.value("MStr_FileNotRegular") + QStringLiteral("\r\n") + native(t, relative);
+        ASSERT_FALSE(t.messages.isEmpty());
+        EXPECT_TRUE(t.messages.first().startsWith(named)) << t.messages.first().toStdString();
+        const QString told = t.messages.join(QLatin1Char('\n'));
+        EXPECT_FALSE(told.contains(t->texts.value("MStr_FileFormatErr"))) << told.toStdString();
+        if (pipe) {
+            EXPECT_EQ(pipe->waiting(), waiting.size()) << "nothing is taken from the pipe";
+        }
+        t.messages.clear();
+        ASSERT_TRUE(t->mainwin.MainWindow->close());
+        for (const QString &message : std::as_const(t.messages)) {
+            if (message.contains(native(t, relative))) {
+                EXPECT_TRUE(message.startsWith(named)) << message.toStdString();
+            }
+        }
     }
 }

@@ -34,7 +34,7 @@ TEST(TextTable, HoldsTheKeysOfBothSectionsInFileOrder)
     EXPECT_EQ(countSection(TextSection::Font), 3);
     EXPECT_EQ(countSection(TextSection::Option), 120);
     EXPECT_EQ(countSection(TextSection::Message), 778);
-    EXPECT_EQ(countSection(TextSection::Keyless), 10 + 19); // the sets' and our own
+    EXPECT_EQ(countSection(TextSection::Keyless), 10 + 24); // the sets' and our own
 
     const auto table = TextTable();
     EXPECT_STREQ(table[0].key, "SysFontName");

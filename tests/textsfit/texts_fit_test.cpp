@@ -239,7 +239,7 @@ TEST(TextsFit, EveryWindowOfTheStartedConsoleShowsItsTextsWholeInEveryLanguage)
             ASSERT_EQ(c.options.OptTextLang, language.code);
             MainForm &main = *c.mainwin.MainWindow;
             if (language.dateFormat) {
-                EXPECT_EQ(main.StatusPanel(5)->text(), QDate::currentDate().toString(QLatin1String(language.dateFormat)));
+                EXPECT_EQ(main.StatusPanel(5)->text(), c.clock().currentDateTime().date().toString(QLatin1String(language.dateFormat)));
             }
             ShootWindow(main);
             EXPECT_EQ(TextsCutOff(main), QStringList()) << "the main window";

@@ -21,6 +21,7 @@
 #include "support/class_pick.h"
 #include "support/desk_lab_start.h"
 #include "support/fake_host_console.h"
+#include "support/file_writes.h"
 #include "support/modal_windows.h"
 #include "support/mounted_box_drives.h"
 #include "support/panel_input.h"
@@ -240,7 +241,11 @@ TEST_F(SubmitRunConsole, ThreeStudentsAreCollectedIntoTheClassFolderAndLogged)
     drives->addBox(1, 4, {recordings(1), true, 6000});
     drives->addBox(2, 4, {recordings(2)});
     drives->addBox(3, 4, {recordings(3)});
+    FileWrites writes(lab.app.folder() + QStringLiteral("/ParFile"));
+    ASSERT_TRUE(writes.isWatching());
     const Seen seen = turnIn({1, 3, 2, 4});
+    // The run changed the index once (its count of runs): written once.
+    EXPECT_EQ(writes.count(QLatin1String(UsbReportIndexFile)), 1);
 
     const QList<QByteArray> sent = frames();
     ASSERT_GE(sent.size(), 8);

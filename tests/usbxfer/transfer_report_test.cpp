@@ -1,8 +1,10 @@
 // The transfer report logs and their index: the bytes of each event's
-// lines, the index file, the change of file after 1000 runs, and the index
-// read back at the next start.
+// lines, the index file, the change of file after 1000 runs, the index
+// written only when its values change, and the index read back at the
+// next start.
 #include "core/console.h"
 #include "hostlink/hostlink_state.h"
+#include "support/file_writes.h"
 #include "support/test_console.h"
 #include "texts/text_sets.h"
 #include "usbxfer/transfer_report.h"
@@ -11,6 +13,9 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +157,62 @@ TEST_F(TransferReportTest, AfterTheThousandthRunTheLogGoesOnInANewFile)
     WriteTransferReport(c(), TransferLog::Turnin, RunStartEvent, {1, 2, 1, 1, {}});
     EXPECT_TRUE(readAll(second).contains("\r\n[ 1 ]  \r\n"));
     EXPECT_FALSE(readAll(first).endsWith(QByteArray(58, '-') + "\r\n"));
+}
+
+// Each event writes its lines; the index only when the event changed one
+// of its values: a run's start counts the run, the 1000th run names a new
+// file, a log gone missing starts its count again.
+TEST_F(TransferReportTest, TheIndexIsWrittenOncePerChangeOfItsValues)
+{
+    UsbXferState &s = c().usbxfer;
+    QDir().mkpath(t.folder() + QStringLiteral("/ParFile"));
+    FileWrites writes(t.folder() + QStringLiteral("/ParFile"));
+    ASSERT_TRUE(writes.isWatching());
+    const QString index = QStringLiteral("UsbReportIndex.Par");
+    struct Step {
+        const char *what;
+        std::function<void()> before;
+        std::vector<int> events;
+        int written;
+    };
+    const Step steps[] = {
+        {"a first repeated run: its start counts it", {},
+         {RunStartEvent, RepeatStartEvent, HubResetEvent, RepeatEndEvent, RepeatStartEvent, RepeatEndEvent, RunEndEvent},
+         1},
+        {"a second run", {}, {RunStartEvent, RepeatStartEvent, RepeatEndEvent, RunEndEvent}, 1},
+        {"a single run counts nothing", {}, {RepeatStartEvent, RepeatEndEvent}, 0},
+        {"the 1000th run goes on in a new file", [&] {
+             s.TurninReportCount = 999;
+             t.clock().advance(3000);
+         },
+         {RunStartEvent, RepeatStartEvent, RepeatEndEvent, RunEndEvent}, 1},
+        {"a log gone missing counts again from 1",
+         [&] {
+             s.TurninReportCount = 7;
+             QFile::remove(TransferReportPath(c(), TransferLog::Turnin));
+         },
+         {RunStartEvent, RunEndEvent}, 1},
+    };
+    int before = writes.count(index);
+    for (const Step &step : steps) {
+        if (step.before)
+            step.before();
+        for (int event : step.events)
+            WriteTransferReport(c(), TransferLog::Turnin, event, {1, 2, 1, 1, {}});
+        EXPECT_EQ(writes.count(index) - before, step.written) << step.what;
+        before = writes.count(index);
+    }
+    // What was last written is the index as it stands.
+    EXPECT_EQ(this->index(), "\"" + s.TurninReportBase.toLatin1() + "\"\r\n1\r\n\"DownloadReport(2024-3-5 090730).txt\"\r\n0\r\n");
+
+    // Read at the next start, an index whose values stay is not written again.
+    Console again(t.folder(), std::make_unique<TestClock>());
+    ApplyMessageTexts(again, 2);
+    LoadUsbReportIndex(again);
+    WriteTransferReport(again, TransferLog::Turnin, RepeatStartEvent);
+    EXPECT_EQ(writes.count(index) - before, 0);
+    WriteTransferReport(again, TransferLog::Turnin, RunStartEvent, {1, 2, 1, 1, {}});
+    EXPECT_EQ(writes.count(index) - before, 1);
 }
 
 TEST_F(TransferReportTest, TheIndexIsReadBackAtTheNextStart)
