@@ -144,11 +144,6 @@ int AnsiCodec::unitWidth(QStringView unit) const
     return unit.size() == 1 ? charWidth(unit.front()) : int(fromUnicode(unit.toString()).size());
 }
 
-bool AnsiCodec::IsDoubleByteCode(QChar c) const
-{
-    return charWidth(c) > 1;
-}
-
 qint16 AnsiCodec::AnsiCharCode(QChar c) const
 {
     const QByteArray bytes = fromUnicode(QString(c));

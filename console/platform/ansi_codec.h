@@ -45,7 +45,6 @@ public:
     // start when length is -1; a double-byte character cut by either edge is
     // left out rather than split.
     QString AnsiMid(const QString &text, int start, int length = -1) const;
-    bool IsDoubleByteCode(QChar c) const;
     // The character code as the system gives it for one character: the
     // byte for a single-byte character, lead * 256 + trail as a signed
     // 16-bit number for a double-byte one.

@@ -124,7 +124,8 @@ TEST(AnsiCodec, CountsAndCutsBytesWithoutSplittingCharacters)
     EXPECT_EQ(big5.AnsiMid(name, 1, 3), QStringLiteral("A\u738B"));
     EXPECT_EQ(big5.AnsiMid(name, 1, 2), QStringLiteral("A")); // would split the second byte
     EXPECT_EQ(big5.AnsiMid(name, 3, 4), QStringLiteral("\u5C0FB"));
-    EXPECT_TRUE(big5.IsDoubleByteCode(QChar(0x738B)));
+    EXPECT_TRUE(AnsiCodec::IsDoubleByteCode(big5.AnsiCharCode(QChar(0x738B))));
+    EXPECT_FALSE(AnsiCodec::IsDoubleByteCode(big5.AnsiCharCode(QLatin1Char('B'))));
     EXPECT_EQ(big5.toUnicode(big5.fromUnicode(name)), name);
 
     AnsiCodec latin("windows-1252");
