@@ -26,8 +26,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
 class RecordingView : public CopyProgressView {
@@ -249,22 +247,17 @@ TEST_F(Backup, FailuresLeaveTheBackupOwed)
     };
     const Case cases[] = {
         {"destination gone", [](Backup &b) {
-             // A card on D:, the teacher's stick on E:, pulled out once OK
-             // is pressed.
-             auto stickIn = std::make_shared<bool>(true);
-             b.t->folders.drives.listVolumes = [stickIn, card = b.t.folder() + QStringLiteral("/a-card"),
-                                                stick = b.drive] {
-                 QList<MountedVolume> volumes{{card, DriveRemovable}};
-                 if (*stickIn)
-                     volumes.append({stick, DriveRemovable});
-                 return volumes;
-             };
-             b.backupWindow.answerWith([stickIn](SaveSysFileForm &form) {
-                 fillIn(form, "E:");
-                 *stickIn = false;
+             // Once OK is pressed the letters are configured again, without A:.
+             b.backupWindow.answerWith([&b](SaveSysFileForm &form) {
+                 fillIn(form, "A:");
+                 DriveMap again;
+                 again.setDrive(QLatin1Char('C'), b.t->folders.drives.root(QLatin1Char('C')));
+                 again.listVolumes = b.t->folders.drives.listVolumes;
+                 again.freeBytes = b.t->folders.drives.freeBytes;
+                 b.t->folders.drives = again;
              });
          },
-         QStringLiteral("Disk destination ( E: ) is not ready.")},
+         QStringLiteral("Disk destination ( A: ) is not ready.")},
         {"stopped", [](Backup &b) { b.stopAt = 25; },
          QStringLiteral("Stop file copy.")},
         {"file in the way", [](Backup &b) { QDir().mkpath(b.backupFolder() + QStringLiteral("/ParFile/PcNo.Par")); },
