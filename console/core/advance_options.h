@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/default_language.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -11,7 +13,7 @@
 // below; the three after them live only for the run. Flags are bool here
 // and "#TRUE#"/"#FALSE#" in the file.
 struct AdvanceOptions {
-    quint8 OptTextLang = 2; // 1: UI text language 1 to 9 (1 Chinese, 2 English, 3 Italian, 4 to 9 from language files)
+    quint8 OptTextLang = GetDefaultLanguage(); // 1: UI text language 1 to 9 (1 Chinese, 2 English, 3 Italian, 4 to 9 from language files)
     quint8 OptBoxNumber = 1; // 2: boxes per audio channel, 1 to 8
     quint8 OptCom = 1; // 3: serial port number of the host adapter VOQ-PA, 1 to 20
     bool OptBackupPending = true; // 4: a system-file backup is still owed (the start-up backup failed)

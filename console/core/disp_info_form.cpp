@@ -42,10 +42,10 @@ DispInfoForm::DispInfoForm(Console &console)
         marks_[i]->setVisible(rows[i].fails);
         auto *name = new QLabel(rows[i].name, frame);
         name->setGeometry(rectFromTwips(645, rows[i].labelTop, 720, 225));
-        values_[i] = new QLabel(rows[i].value, frame);
-        values_[i]->setGeometry(rectFromTwips(1410, rows[i].labelTop, 2880, 225));
+        auto *value = new QLabel(rows[i].value, frame);
+        value->setGeometry(rectFromTwips(1410, rows[i].labelTop, 2880, 225));
         if (rows[i].fails)
-            values_[i]->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+            value->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
     }
 
     auto *ok = new QPushButton(t.value("MStr_Ok"), this);

@@ -13,11 +13,9 @@ class DispInfoForm : public QDialog {
 public:
     explicit DispInfoForm(Console &console);
 
-    // The second label and the mark of each row: 0 font, 1 pixel, 2 colour.
-    QLabel *valueLabel(int row) const { return values_[row]; }
+    // The mark of each row: 0 font, 1 pixel, 2 colour.
     QLabel *markImage(int row) const { return marks_[row]; }
 
 private:
-    QLabel *values_[3] = {};
     QLabel *marks_[3] = {};
 };

@@ -202,19 +202,16 @@ QString optionCopyPath(Console &console)
 }
 
 // The lines of a file, at most maxLines; false when it cannot be read or is longer.
-bool readLines(const QString &path, QList<QByteArray> &lines, int maxLines)
+bool readLines(Console &console, const QString &path, QList<QByteArray> &lines, int maxLines)
 {
-    const ImportFile file = ReadImportFile(path, MaxSettingsFileBytes);
-    if (file.result != ImportFileRead::Done)
-        return false;
-    lines = file.bytes.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QByteArray &line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
+    SettingsTextReader reader = SettingsTextReader::fromFile(path, console.codec);
+    while (reader.ok() && !reader.atEnd()) {
+        QByteArray line;
+        if (!reader.readLine(line) || lines.size() == maxLines)
+            return false;
+        lines.append(line);
     }
-    return lines.size() <= maxLines;
+    return reader.ok();
 }
 
 } // namespace
@@ -241,8 +238,8 @@ void CheckOptionFileChanged(Console &console)
     constexpr int MaxLines = 500;
     QList<QByteArray> saved;
     QList<QByteArray> copy;
-    if (!readLines(console.parPath(AdvanceOptionFile), saved, MaxLines)
-        || !readLines(optionCopyPath(console), copy, MaxLines))
+    if (!readLines(console, console.parPath(AdvanceOptionFile), saved, MaxLines)
+        || !readLines(console, optionCopyPath(console), copy, MaxLines))
         return;
     for (qsizetype i = 0; i < qMin(saved.size(), copy.size()); ++i) {
         if (saved.at(i).isEmpty() || copy.at(i).isEmpty())

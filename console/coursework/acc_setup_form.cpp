@@ -45,7 +45,6 @@ QLabel *AccSetupForm::LenLabel() const { return view_.player->LenLabel(); }
 QLabel *AccSetupForm::PosLabel() const { return view_.player->PosLabel(); }
 QPushButton *AccSetupForm::PlayButton() const { return view_.player->PlayButton(); }
 QPushButton *AccSetupForm::StopButton() const { return view_.player->StopButton(); }
-QTimer *AccSetupForm::RecTimer() const { return view_.player->RecTimer(); }
 
 void AccSetupForm::buildControls()
 {

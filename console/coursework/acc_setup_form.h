@@ -36,7 +36,6 @@ public:
     QPushButton *BButton() const;
     QPushButton *ClearButton() const { return clearButton_; }
     QPushButton *SetButton() const { return setButton_; }
-    QTimer *RecTimer() const;
 
     void done(int result) override;
 

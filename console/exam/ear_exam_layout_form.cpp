@@ -40,8 +40,6 @@ EarExamLayoutForm::EarExamLayoutForm(Console &console, QWidget *parent) : QDialo
 EarExamLayoutForm::~EarExamLayoutForm() = default;
 
 QLineEdit *EarExamLayoutForm::answerText(int i) const { return grid_->box(i); }
-QLabel *EarExamLayoutForm::noLabel(int i) const { return grid_->label(i); }
-QPushButton *EarExamLayoutForm::pageButton(int p) const { return grid_->pageButton(p); }
 
 void EarExamLayoutForm::buildControls()
 {

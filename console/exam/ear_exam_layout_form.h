@@ -30,8 +30,6 @@ public:
 
     QTabBar *tabs() const { return tabs_; }
     QLineEdit *answerText(int i) const;
-    QLabel *noLabel(int i) const;
-    QPushButton *pageButton(int p) const;
     QRadioButton *typeOption(int i) const { return typeOption_[size_t(i)]; }
     QRadioButton *teamOption(int i) const { return teamOption_[size_t(i)]; }
     QComboBox *numberCombo() const { return numberCombo_; }

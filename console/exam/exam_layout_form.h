@@ -39,13 +39,10 @@ public:
     QLabel *noLabel(int i) const;
     QPushButton *pageButton(int p) const;
     QCheckBox *stdAnswerOkCheck() const { return stdAnswerOkCheck_; }
-    QCheckBox *getAnswerTipCheck() const { return getAnswerTipCheck_; }
     QCheckBox *autoNextCheck() const { return autoNextCheck_; }
     QLineEdit *timeText(int i) const { return timeText_[size_t(i)]; }
     QLineEdit *startText(int r) const { return rangeField_[size_t(r)][1]; }
-    QLineEdit *endText(int r) const { return rangeField_[size_t(r)][2]; }
     QLineEdit *perText(int r) const { return rangeField_[size_t(r)][3]; }
-    QLabel *perLabel(int r) const { return perLabel_[size_t(r)]; }
     QPushButton *clearButton() const { return clearButton_; }
     QPushButton *inputButton() const { return inputButton_; }
     QPushButton *intButton() const { return intButton_; }

@@ -34,9 +34,7 @@ public:
     // The dialog's fields, 1-based as the system names them.
     QLineEdit *parText(int i) const { return parText_[size_t(i)]; }
     QLineEdit *usbText(int i) const { return usbText_[size_t(i)]; }
-    QLineEdit *hubText(int i) const { return hubText_[size_t(i)]; }
     QComboBox *retryCombo() const { return retryCombo_; }
-    QCheckBox *tipCheck() const { return tipCheck_; }
 
     void pressDefault();
     void pressOk();

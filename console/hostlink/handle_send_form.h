@@ -29,8 +29,6 @@ public:
     QComboBox *typeCombo(int line) const { return typeCombo_[size_t(line)]; }
     QRadioButton *typeOption(int format) const { return typeOption_[size_t(format)]; }
     QRadioButton *targetOption(int target) const { return targetOption_[size_t(target)]; }
-    QComboBox *portCombo() const { return portCombo_; }
-    QLineEdit *settingText() const { return settingText_; }
     QPushButton *sendButton() const { return sendButton_; }
     const ReceivedColumns &received() const { return received_; }
 

@@ -34,7 +34,6 @@ public:
     QLabel *PosLabel() const { return posLabel_; }
     QPushButton *PlayButton() const { return playButton_; }
     QPushButton *StopButton() const { return stopButton_; }
-    QTimer *RecTimer() const { return recTimer_; }
     QHBoxLayout *buttonRow() const { return buttons_; }
 
     // A file clicked in the window's file list: chosen, and what went

@@ -36,7 +36,6 @@ struct RatingScoreBox;
 class RatingWindow : public QDialog {
     Q_OBJECT
 public:
-    QToolButton *playButton() const { return playButton_; }
     QToolButton *stopButton() const { return stopButton_; }
     QSlider *posSlider() const { return slider_; }
     QLabel *lenLabel() const { return lenLabel_; }

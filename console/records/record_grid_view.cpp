@@ -45,7 +45,6 @@ RecordGridView::RecordGridView(Console &console, const GridLayout &layout, GridT
         head->setGeometry(h.left, 0, h.width, RowHeight);
         head->setFocusPolicy(Qt::NoFocus);
         connect(head, &QPushButton::clicked, this, [this] { run([this] { grid_.FocusToTempText(); }); });
-        heads_[size_t(i)] = head;
     }
     const int columns = layout.cellColumns();
     for (int row = 1; row <= RecordGrid::Rows; ++row) {

@@ -27,8 +27,6 @@ public:
 
     RecordGrid &grid() { return grid_; }
     QLineEdit *cursorBox() const { return cursorText_; }
-    QScrollBar *scrollBar() const { return vScroll_; }
-    QPushButton *headButton(int index) const { return heads_[size_t(index)]; }
     QPushButton *noButton(int row) const { return noButtons_[size_t(row)]; }
     // Cell (r, c) is (r - 1) * columns + c.
     QLineEdit *cell(int index) const { return cells_[size_t(index)]; }
@@ -52,7 +50,6 @@ private:
     Console &console_;
     RecordGrid grid_;
     QLineEdit *tempText_;
-    std::array<QPushButton *, 7> heads_{};
     std::array<QPushButton *, RecordGrid::Rows + 1> noButtons_{};
     std::array<QLineEdit *, RecordGrid::MaxCells + 1> cells_{};
     QLineEdit *cursorText_ = nullptr;

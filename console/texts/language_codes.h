@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/default_language.h"
 #include "core/settings_file_names.h"
 
 #include <QLocale>
@@ -40,13 +41,6 @@ inline constexpr std::array<LanguageCode, 9> LanguageCodes = {{
 constexpr const LanguageCode *languageCode(int code)
 {
     return code >= 1 && code <= 9 ? &LanguageCodes[size_t(code - 1)] : nullptr;
-}
-
-// The language an unread option record starts from (OptTextLang's
-// default), and the one whose fonts a code outside 1 to 9 takes.
-constexpr int GetDefaultLanguage()
-{
-    return 2;
 }
 
 // The locale that writes dates and times in the language of a code: the

@@ -165,11 +165,6 @@ DriveWaitEnd WaitForBoxDrive(Console &console, BoxDriveSearch search, int limitM
     }
 }
 
-bool WaitBoxDriveGone(Console &console, const QString &drive)
-{
-    return WaitBoxDriveGone(console, drive, console.usbxfer.StopRequested);
-}
-
 bool WaitBoxDriveGone(Console &console, const QString &drive, const bool &stop)
 {
     const qint64 start = console.clock().tickCount();

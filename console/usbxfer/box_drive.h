@@ -87,9 +87,7 @@ enum class DriveWaitEnd { Found, TimedOut, Stopped };
 DriveWaitEnd WaitForBoxDrive(Console &console, BoxDriveSearch search, int limitMs, const bool &stop,
                              QString &drive);
 // After the switch-off: waits until the drive is gone, at most 5000 ms;
-// true only when the stop flag (StopRequested unless given) turned true
-// meanwhile.
-bool WaitBoxDriveGone(Console &console, const QString &drive);
+// true only when *stop turned true meanwhile.
 bool WaitBoxDriveGone(Console &console, const QString &drive, const bool &stop);
 
 // The poll interval of the drive waits.

@@ -21,10 +21,6 @@ public:
     int buttonCount() const { return int(buttons_.size()) - 1; }
     // Button k, 1-based.
     QPushButton *channelButton(int k) const { return buttons_[size_t(k)]; }
-    // The button under test, -1 none.
-    int activeChannelButton() const { return active_; }
-    // The button shows the active colour (it flashes while under test).
-    bool buttonLit(int k) const { return lit_[size_t(k)]; }
 
 protected:
     void done(int result) override;
@@ -36,8 +32,8 @@ private:
 
     Console &console_;
     std::vector<QPushButton *> buttons_; // element 0 unused
-    std::vector<bool> lit_;
+    std::vector<bool> lit_; // the button shows the active colour
     QTimer flashTimer_;
-    int active_ = -1;
+    int active_ = -1; // the button under test
     bool closed_ = false;
 };

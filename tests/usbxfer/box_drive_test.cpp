@@ -174,20 +174,20 @@ TEST_F(BoxDriveTest, AStopEndsTheDriveWaitsAtOnce)
     const qint64 start = t.clock().tickCount();
     EXPECT_EQ(WaitForBoxDrive(c(), BoxDriveSearch::ChangedDrive, 4000, stop, drive), DriveWaitEnd::Stopped);
     volume(QStringLiteral("box"));
-    EXPECT_TRUE(WaitBoxDriveGone(c(), QStringLiteral("D")));
+    EXPECT_TRUE(WaitBoxDriveGone(c(), QStringLiteral("D"), stop));
     EXPECT_EQ(t.clock().tickCount(), start);
 }
 
 TEST_F(BoxDriveTest, TheDriveGoneWaitEndsWhenTheDriveGoesOrAfterFiveSeconds)
 {
     volume(QStringLiteral("box"), {}, 0, 700);
-    EXPECT_FALSE(WaitBoxDriveGone(c(), QStringLiteral("D")));
+    EXPECT_FALSE(WaitBoxDriveGone(c(), QStringLiteral("D"), c().usbxfer.StopRequested));
     EXPECT_GE(t.clock().tickCount(), 700);
     EXPECT_LT(t.clock().tickCount(), 700 + BoxDrivePollMs + 1);
 
     volume(QStringLiteral("stays"));
     const qint64 start = t.clock().tickCount();
-    EXPECT_FALSE(WaitBoxDriveGone(c(), QStringLiteral("D:")));
+    EXPECT_FALSE(WaitBoxDriveGone(c(), QStringLiteral("D:"), c().usbxfer.StopRequested));
     EXPECT_GT(t.clock().tickCount() - start, BoxDriveGoneWaitMs);
     EXPECT_LE(t.clock().tickCount() - start, BoxDriveGoneWaitMs + BoxDrivePollMs);
 }
