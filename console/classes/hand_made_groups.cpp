@@ -204,7 +204,7 @@ bool GrowGroup(Console &console, GroupKind kind, GrowDirection direction, HandMa
             break;
         }
         const int seat = ColRowToSeat(console, col, row);
-        if (seat < 1 || seat > seatCount(console) || !isActive(console, seat) || !countsAsPresent(console, seat))
+        if (!isActive(console, seat) || !countsAsPresent(console, seat))
             return false;
         const int number = numberOf(console, kind, seat);
         if (number == group.number)

@@ -241,7 +241,13 @@ bool KeepDamagedOriginal(Console &console, const QString &path, QString *reason)
             *reason = FileErrorText(error);
         return false;
     }
-    const FileTrouble trouble = QFileInfo(path).isFile() ? FileTrouble::Format : FileTrouble::NotRegular;
+    // Named as the start named it: no regular file, far too large, or values
+    // that could not be used.
+    const QFileInfo info(path);
+    const FileTrouble trouble = !info.isFile()                     ? FileTrouble::NotRegular
+                                : info.size() > MaxSettingsFileBytes ? FileTrouble::TooLarge
+                                                                     : FileTrouble::Format;
+    const QString detail = trouble == FileTrouble::TooLarge ? QString::number(info.size()) : QString();
     const QString kept = freeKeptPath(path, DamagedTag);
     QFile original(path);
     if (kept.isEmpty() || !original.rename(kept)) {
@@ -250,7 +256,7 @@ bool KeepDamagedOriginal(Console &console, const QString &path, QString *reason)
         return false;
     }
     core.UnkeptDamagedFiles.removeAll(path);
-    addNotice(console, {path, kept, {}, trouble, {}});
+    addNotice(console, {path, kept, {}, trouble, detail});
     return true;
 }
 

@@ -44,26 +44,6 @@ QPixmap picture(bool teacher)
     return pixmap;
 }
 
-// What paintEvent draws of the model, as numbers: the scheme's border lines
-// and the hover frame around a picture.
-std::vector<int> paintedModel(const Console &console, ConsoleWindow window)
-{
-    std::vector<int> drawn{console.windowState.FrameBordersApplied};
-    if (console.windowState.FrameBordersApplied) {
-        for (const BorderLineDraw &line : FrameBorderLines(console, window, BorderFrame::TeacherClass))
-            drawn.insert(drawn.end(), {line.Twips.x1(), line.Twips.y1(), line.Twips.x2(), line.Twips.y2(), line.Color,
-                                       line.Visible});
-    }
-    const ConsoleWindowPanel &panel = console.panel.window(PanelWindow(window));
-    drawn.push_back(panel.FlatShapeVisible);
-    if (panel.FlatShapeVisible) {
-        drawn.insert(drawn.end(), {panel.FlatShapeLeft, panel.FlatShapeTop, panel.FlatShapeWidth, panel.FlatShapeHeight});
-        drawn.insert(drawn.end(), panel.FlatLine1.begin(), panel.FlatLine1.end());
-        drawn.insert(drawn.end(), panel.FlatLine2.begin(), panel.FlatLine2.end());
-    }
-    return drawn;
-}
-
 } // namespace
 
 TeacherClassFrame::TeacherClassFrame(Console &console, ConsoleWindow window, QWidget *parent)
@@ -143,8 +123,8 @@ void TeacherClassFrame::sync()
         classCombo_->setCurrentIndex(sel.ClassComboIndex[w]);
     }
     // The border and the hover frame are painted: repainted when they change.
-    if (std::vector<int> drawn = paintedModel(console_, window_); drawn != painted_) {
-        painted_ = std::move(drawn);
+    if (const Picture drawn = modelPicture(); drawn != painted_) {
+        painted_ = drawn;
         update();
     }
     teacherCombo_->setEnabled(panel.TeacherComboEnabled);
@@ -152,6 +132,20 @@ void TeacherClassFrame::sync()
     const bool shown = console_.mainwinState.TeacherClassPanelsVisible;
     for (QWidget *control : std::initializer_list<QWidget *>{teacherImage_, classImage_, teacherCombo_, classCombo_})
         control->setVisible(shown);
+}
+
+TeacherClassFrame::Picture TeacherClassFrame::modelPicture() const
+{
+    Picture drawn;
+    drawn.border = FrameBorderPictureOf(console_, window_, BorderFrame::TeacherClass);
+    const ConsoleWindowPanel &panel = console_.panel.window(PanelWindow(window_));
+    drawn.hover = panel.FlatShapeVisible;
+    if (drawn.hover) {
+        drawn.hoverShape = {panel.FlatShapeLeft, panel.FlatShapeTop, panel.FlatShapeWidth, panel.FlatShapeHeight};
+        drawn.hoverLine1 = panel.FlatLine1;
+        drawn.hoverLine2 = panel.FlatLine2;
+    }
+    return drawn;
 }
 
 void TeacherClassFrame::paintEvent(QPaintEvent *event)

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/console_window.h"
+#include "panel/frame_borders.h"
 
 #include <QFrame>
 
-#include <vector>
+#include <array>
 
 class Console;
 class QComboBox;
@@ -42,6 +43,19 @@ private:
     QLabel *classImage_ = nullptr;
     QComboBox *teacherCombo_ = nullptr;
     QComboBox *classCombo_ = nullptr;
+    // What paintEvent draws of the model: the scheme's border and the hover
+    // frame around a picture (its place and lines only while it is shown).
+    struct Picture {
+        FrameBorderPicture border;
+        bool hover = false;
+        std::array<int, 4> hoverShape{};
+        std::array<int, 4> hoverLine1{};
+        std::array<int, 4> hoverLine2{};
+
+        bool operator==(const Picture &) const = default;
+    };
+    Picture modelPicture() const;
+
     // What paintEvent drew of the model when last asked to repaint.
-    std::vector<int> painted_;
+    Picture painted_;
 };

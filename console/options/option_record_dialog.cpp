@@ -128,12 +128,11 @@ bool OptionRecordDialog::exportOptionNote()
         // Line by line as the file holds them (both sides ANSI), each line
         // ended by CR LF; the copy is written whole or not at all.
         QByteArray copy;
-        for (qsizetype at = 0; at < source.bytes.size();) {
-            qsizetype end = source.bytes.indexOf('\n', at);
-            end = end < 0 ? source.bytes.size() : end + 1;
-            QByteArray line = source.bytes.mid(at, end - at);
-            at = end;
-            while (line.endsWith('\n') || line.endsWith('\r'))
+        QList<QByteArray> lines = source.bytes.split('\n');
+        if (lines.last().isEmpty())
+            lines.removeLast(); // the end of the last line, or an empty note
+        for (QByteArray &line : lines) {
+            while (line.endsWith('\r'))
                 line.chop(1);
             copy += line + "\r\n";
         }

@@ -250,23 +250,16 @@ bool sameButton(const DrawnButton &a, const DrawnButton &b)
            && a.BackColor == b.BackColor && a.Picture == b.Picture && a.Enabled == b.Enabled;
 }
 
-bool sameLine(const BorderLineDraw &a, const BorderLineDraw &b)
-{
-    return a.Twips == b.Twips && a.Color == b.Color && a.Visible == b.Visible;
-}
-
 // What a frame's canvas draws of the model: its buttons and, once the
 // colour scheme gave them, its border lines.
 struct CanvasPicture {
     std::vector<DrawnButton> buttons;
-    bool bordersApplied = false;
-    std::array<BorderLineDraw, BorderLineCount> borderLines{};
+    FrameBorderPicture border;
 
     bool operator==(const CanvasPicture &o) const
     {
-        return bordersApplied == o.bordersApplied
-               && std::equal(buttons.begin(), buttons.end(), o.buttons.begin(), o.buttons.end(), sameButton)
-               && std::equal(borderLines.begin(), borderLines.end(), o.borderLines.begin(), sameLine);
+        return border == o.border
+               && std::equal(buttons.begin(), buttons.end(), o.buttons.begin(), o.buttons.end(), sameButton);
     }
 };
 
@@ -338,9 +331,7 @@ private:
     {
         CanvasPicture now;
         now.buttons = buttons();
-        now.bordersApplied = console_.windowState.FrameBordersApplied;
-        if (now.bordersApplied)
-            now.borderLines = FrameBorderLines(console_, ConsoleWindow(window_), borderFrameOf(kind_, family_));
+        now.border = FrameBorderPictureOf(console_, ConsoleWindow(window_), borderFrameOf(kind_, family_));
         return now;
     }
 

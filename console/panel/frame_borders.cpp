@@ -37,6 +37,15 @@ std::array<BorderLineDraw, BorderLineCount> FrameBorderLines(const Console &cons
     return lines;
 }
 
+FrameBorderPicture FrameBorderPictureOf(const Console &console, ConsoleWindow window, BorderFrame frame)
+{
+    FrameBorderPicture picture;
+    picture.applied = console.windowState.FrameBordersApplied;
+    if (picture.applied)
+        picture.lines = FrameBorderLines(console, window, frame);
+    return picture;
+}
+
 bool PaintFrameBorder(QPainter &painter, const Console &console, ConsoleWindow window, BorderFrame frame)
 {
     if (!console.windowState.FrameBordersApplied)

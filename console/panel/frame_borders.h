@@ -71,12 +71,25 @@ struct BorderLineDraw {
     QLine Twips;
     qint32 Color = 0;
     bool Visible = true;
+
+    bool operator==(const BorderLineDraw &) const = default;
 };
 
 // The eight lines of a frame kind on a window: end points, visibility (the
 // main window hides its function frame's top lines) and colour.
 std::array<BorderLineDraw, BorderLineCount> FrameBorderLines(const Console &console, ConsoleWindow window,
                                                              BorderFrame frame);
+
+// What a frame widget's border draws of the model: nothing before the
+// scheme has been applied (the frame keeps its own border), then the eight
+// lines. A widget repaints its border when this changes.
+struct FrameBorderPicture {
+    bool applied = false;
+    std::array<BorderLineDraw, BorderLineCount> lines{};
+
+    bool operator==(const FrameBorderPicture &) const = default;
+};
+FrameBorderPicture FrameBorderPictureOf(const Console &console, ConsoleWindow window, BorderFrame frame);
 
 // A frame widget's border: the eight lines in pixels of the widget once
 // the scheme has been applied; false (nothing painted) before, when the

@@ -35,9 +35,8 @@ public:
 
     ProfileFile(const QString &path, const AnsiCodec &codec);
 
-    // True when the file was read.
-    bool existed() const { return read_ == ImportFileRead::Done; }
-    // How the reading went, and for a file too large its size.
+    // How the reading went (Done: the file was read), and for a file too
+    // large its size.
     ImportFileRead readResult() const { return read_; }
     qint64 tooLargeSize() const { return tooLargeSize_; }
 

@@ -101,7 +101,7 @@ TEST_F(ProfileFileTest, NewFileHasSectionsInOrderWithoutBlankLines)
 {
     const QString path = dir.filePath(QStringLiteral("New1.Lng"));
     ProfileFile file(path, codec);
-    EXPECT_FALSE(file.existed());
+    EXPECT_EQ(file.readResult(), ImportFileRead::Unreadable) << "no file to read";
     file.writeString(QStringLiteral("Option"), QStringLiteral("SysFontName"),
                      QStringLiteral("MS Sans Serif"));
     file.writeString(QStringLiteral("Option"), QStringLiteral("SysCharSet"), QStringLiteral("0"));
@@ -218,7 +218,6 @@ TEST_F(ProfileFileTest, ReadsRegularFilesUpToTheBoundOnly)
         file.close();
         const ProfileFile profile(path, codec);
         EXPECT_EQ(profile.readResult(), test.result);
-        EXPECT_EQ(profile.existed(), test.result == ImportFileRead::Done);
         EXPECT_EQ(profile.tooLargeSize(), test.result == ImportFileRead::TooLarge ? test.size : 0);
         EXPECT_EQ(profile.readString(QStringLiteral("Message"), QStringLiteral("MStr_Ok"), QStringLiteral("none")),
                   test.result == ImportFileRead::Done ? QStringLiteral("Read") : QStringLiteral("none"));

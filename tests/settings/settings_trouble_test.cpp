@@ -235,6 +235,14 @@ TEST(SettingsTrouble, AHugeOptionRecordIsRefusedForItsSizeWithoutACopy)
         << t.messages.first().toStdString();
     const QDir par(t.folder() + QStringLiteral("/ParFile"));
     EXPECT_EQ(par.entryList({QStringLiteral("AdvanceOption.Par.*")}, QDir::Files), QStringList()) << "no copy";
+    // The next save sets the record aside and names it as the start did.
+    t.messages.clear();
+    ASSERT_TRUE(SaveAdvanceOptions(t.console()));
+    const QStringList aside = t.messages.filter(QDir::toNativeSeparators(path));
+    ASSERT_EQ(aside.size(), 1) << t.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(aside.first().startsWith(t->texts.value("MStr_FileTooLarge").arg(size) + QStringLiteral("\r\n")
+                                         + QDir::toNativeSeparators(path)))
+        << aside.first().toStdString();
     ASSERT_TRUE(t->mainwin.MainWindow->close());
 }
 
@@ -393,11 +401,12 @@ TEST(SettingsTrouble, AFolderOrANamedPipeInPlaceOfASettingsFileIsNamedAsNoRegula
         const char *name;
         const char *file;
         bool pipe;
+        bool savedAtClose; // the end of the run saves it, setting the folder aside
     };
     const Case cases[] = {
-        {"a folder", "ParFile/BoxCode.Par", false},
-        {"a named pipe", "ParFile/BoxCode.Par", true},
-        {"a folder for the teacher list", "Class/TeacherInfo.Par", false},
+        {"a folder", "ParFile/BoxCode.Par", false, false},
+        {"a named pipe", "ParFile/BoxCode.Par", true, false},
+        {"a folder for the teacher list", "Class/TeacherInfo.Par", false, true},
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.name);
@@ -429,10 +438,10 @@ TEST(SettingsTrouble, AFolderOrANamedPipeInPlaceOfASettingsFileIsNamedAsNoRegula
         }
         t.messages.clear();
         ASSERT_TRUE(t->mainwin.MainWindow->close());
-        for (const QString &message : std::as_const(t.messages)) {
-            if (message.contains(native(t, relative))) {
-                EXPECT_TRUE(message.startsWith(named)) << message.toStdString();
-            }
+        const QStringList aside = t.messages.filter(native(t, relative));
+        EXPECT_EQ(aside.size(), test.savedAtClose ? 1 : 0) << t.messages.join(QLatin1Char('\n')).toStdString();
+        for (const QString &message : aside) {
+            EXPECT_TRUE(message.startsWith(named)) << message.toStdString();
         }
     }
 }
