@@ -182,9 +182,9 @@ void MainForm::showClock()
     const QDateTime now = console_.clock().currentDateTime();
     // The date as the console's language writes it. The rest of the window
     // follows the model as it changes (RefreshConsoleWindows), not the clock.
-    const QLocale locale = languageLocale(console_.options.OptTextLang);
-    const QString texts[] = {locale.toString(now.date(), QLocale::ShortFormat),
-                             locale.toString(now.time(), QLocale::ShortFormat)};
+    const int language = console_.options.OptTextLang;
+    const QString texts[] = {languageLocale(language).toString(now.date(), QLocale::ShortFormat),
+                             languageTimeText(language, now.time())};
     for (int panel : {5, 6}) {
         QLabel *label = statusPanels_[size_t(panel)];
         if (label->text() != texts[panel - 5])
@@ -227,10 +227,18 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
     const bool onStatusBar = watched == statusBar() || watched->parent() == statusBar();
     if (!onStatusBar)
         return QMainWindow::eventFilter(watched, event);
-    if (event->type() == QEvent::MouseMove)
+    if (watched == statusBar() && event->type() == QEvent::Show && !statusBar()->currentMessage().isEmpty()) {
+        // A message given before the bar first showed (the language file's
+        // notice at the start) stands alone in it, as one given later does:
+        // the panels make way for it rather than being drawn over it.
+        const QString message = statusBar()->currentMessage();
+        statusBar()->clearMessage();
+        statusBar()->showMessage(message);
+    } else if (event->type() == QEvent::MouseMove) {
         StatusBar_MouseMove(console_);
-    else if (event->type() == QEvent::MouseButtonRelease)
+    } else if (event->type() == QEvent::MouseButtonRelease) {
         StatusBar_MouseUp(console_, buttonCode(static_cast<QMouseEvent *>(event)->button()));
+    }
     return false;
 }
 

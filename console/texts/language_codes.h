@@ -4,6 +4,8 @@
 #include "core/settings_file_names.h"
 
 #include <QLocale>
+#include <QString>
+#include <QTime>
 
 #include <array>
 
@@ -51,4 +53,25 @@ inline QLocale languageLocale(int code)
     if (!entry || entry->locale == QLocale::AnyLanguage)
         return QLocale();
     return QLocale(entry->locale, entry->territory);
+}
+
+// The time of day as the language of a code writes it in short. Chinese
+// marks the part of the day with a sign ("Bh:mm") this QLocale does not
+// know: it would print a bare "B" before a 12-hour time that reads the same
+// morning and evening. Its morning and afternoon words stand in for it.
+inline QString languageTimeText(int code, QTime time)
+{
+    const QString form = languageLocale(code).timeFormat(QLocale::ShortFormat);
+    QString format;
+    bool quoted = false;
+    for (qsizetype i = 0; i < form.size(); ++i) {
+        const QChar ch = form.at(i);
+        if (ch == u'\'')
+            quoted = !quoted;
+        if (quoted || ch != u'B')
+            format += ch;
+        else if (i == 0 || form.at(i - 1) != u'B')
+            format += QLatin1String("AP");
+    }
+    return languageLocale(code).toString(time, format);
 }

@@ -314,7 +314,12 @@ TEST(SettingsTrouble, ALanguageFileThatGivesNoTextIsNamedOnceOnStderrAndTheStatu
             EXPECT_EQ(naming.size(), 1) << stderrLines.lines.join(QStringLiteral(" | ")).toStdString();
             EXPECT_EQ(status, t->texts.value("MStr_LanguageFileUnusable").arg(file));
             EXPECT_TRUE(status.contains(file));
-        } else {
+        }
+        // The notice stands alone in the bar: its panels are not drawn over it.
+        for (int panel = 1; panel <= 6; ++panel) {
+            EXPECT_EQ(main.StatusPanel(panel)->isVisible(), !test.named) << "panel " << panel;
+        }
+        if (!test.named) {
             EXPECT_TRUE(naming.isEmpty());
             EXPECT_TRUE(status.isEmpty()) << status.toStdString();
             EXPECT_EQ(t->texts.value("MStr_Ok"), QStringLiteral("OK"));
