@@ -236,18 +236,18 @@ bool KeepDamagedOriginal(Console &console, const QString &path, QString *reason)
         return true;
     }
     // What the console never read may be whole: it stays where it is.
-    if (const int error = FileOpenError(path)) {
+    const ImportFile checked = CheckImportFile(path, MaxSettingsFileBytes);
+    if (checked.result == ImportFileRead::Unreadable) {
         if (reason)
-            *reason = FileErrorText(error);
+            *reason = FileErrorText(checked.error);
         return false;
     }
-    // Named as the start named it: no regular file, far too large, or values
-    // that could not be used.
-    const QFileInfo info(path);
-    const FileTrouble trouble = !info.isFile()                     ? FileTrouble::NotRegular
-                                : info.size() > MaxSettingsFileBytes ? FileTrouble::TooLarge
-                                                                     : FileTrouble::Format;
-    const QString detail = trouble == FileTrouble::TooLarge ? QString::number(info.size()) : QString();
+    // Named as the start's read named it: no regular file, far too large, or
+    // values that could not be used.
+    const FileTrouble trouble = checked.result == ImportFileRead::NotRegular ? FileTrouble::NotRegular
+                                : checked.result == ImportFileRead::TooLarge ? FileTrouble::TooLarge
+                                                                             : FileTrouble::Format;
+    const QString detail = trouble == FileTrouble::TooLarge ? QString::number(checked.size) : QString();
     const QString kept = freeKeptPath(path, DamagedTag);
     QFile original(path);
     if (kept.isEmpty() || !original.rename(kept)) {

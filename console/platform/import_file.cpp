@@ -20,7 +20,40 @@ int openForReading(const QString &path)
     return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
 }
 
+// The file opened and what it is, before anything of it is read: Done for
+// a regular file within the bound. fd stays -1 when it does not open.
+ImportFile openedKind(const QString &path, qint64 maxBytes, int &fd)
+{
+    ImportFile file;
+    fd = openForReading(path);
+    if (fd < 0) {
+        file.error = errno;
+        return file;
+    }
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0) {
+        file.error = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        file.result = ImportFileRead::NotRegular;
+    } else if (info.st_size > maxBytes) {
+        file.result = ImportFileRead::TooLarge;
+        file.size = info.st_size;
+    } else {
+        file.result = ImportFileRead::Done;
+    }
+    return file;
+}
+
 } // namespace
+
+ImportFile CheckImportFile(const QString &path, qint64 maxBytes)
+{
+    int fd = -1;
+    const ImportFile file = openedKind(path, maxBytes, fd);
+    if (fd >= 0)
+        ::close(fd);
+    return file;
+}
 
 int FileOpenError(const QString &path)
 {
@@ -38,24 +71,11 @@ QString FileErrorText(int error)
 
 ImportFile ReadImportFile(const QString &path, qint64 maxBytes)
 {
-    const int fd = openForReading(path);
-    if (fd < 0) {
-        ImportFile failed;
-        failed.error = errno;
-        return failed;
-    }
-    ImportFile file;
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0) {
-        file.result = ImportFileRead::Unreadable;
-        file.error = errno;
-    } else if (!S_ISREG(info.st_mode)) {
-        file.result = ImportFileRead::NotRegular;
-    } else if (info.st_size > maxBytes) {
-        file.result = ImportFileRead::TooLarge;
-        file.size = info.st_size;
-    } else {
-        file.result = ImportFileRead::Done;
+    int fd = -1;
+    ImportFile file = openedKind(path, maxBytes, fd);
+    if (fd < 0)
+        return file;
+    if (file.result == ImportFileRead::Done) {
         char buffer[65536];
         for (;;) {
             // One byte past the bound at most: enough to tell that a file

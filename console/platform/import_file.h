@@ -22,6 +22,9 @@ struct ImportFile {
 inline constexpr qint64 MaxImportFileBytes = 4 * 1024 * 1024;
 
 ImportFile ReadImportFile(const QString &path, qint64 maxBytes = MaxImportFileBytes);
+// What ReadImportFile would find before it reads, without reading: Done for
+// a regular file within the bound, the bytes left empty.
+ImportFile CheckImportFile(const QString &path, qint64 maxBytes = MaxImportFileBytes);
 
 // The system's error number of opening path for reading (0 when it opens),
 // and that number said in words.

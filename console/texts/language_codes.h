@@ -61,7 +61,8 @@ inline QLocale languageLocale(int code)
 // morning and evening. Its morning and afternoon words stand in for it.
 inline QString languageTimeText(int code, QTime time)
 {
-    const QString form = languageLocale(code).timeFormat(QLocale::ShortFormat);
+    const QLocale locale = languageLocale(code);
+    const QString form = locale.timeFormat(QLocale::ShortFormat);
     QString format;
     bool quoted = false;
     for (qsizetype i = 0; i < form.size(); ++i) {
@@ -73,5 +74,5 @@ inline QString languageTimeText(int code, QTime time)
         else if (i == 0 || form.at(i - 1) != u'B')
             format += QLatin1String("AP");
     }
-    return languageLocale(code).toString(time, format);
+    return locale.toString(time, format);
 }
