@@ -22,6 +22,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +80,7 @@ QSize clientOfTwips(int widthTwips, int heightTwips)
 
 XSession::XSession()
 {
+    staleWindows_ = scratch_.filePath(QStringLiteral("stale-windows"));
     unavailable_ = missingTool();
     if (!unavailable_.isEmpty())
         return;
@@ -87,6 +90,10 @@ XSession::XSession()
 
 XSession::~XSession()
 {
+    // Looked at while the windows are still up, so that the screen kept
+    // below shows what was left stale.
+    if (consoleRunning())
+        reportStaleWindows(QStringLiteral("the end of the scenario"));
     // A failed scenario leaves the screen it saw where VOQ_X_SHOTS says.
     const QString shots = qEnvironmentVariable("VOQ_X_SHOTS");
     if (!shots.isEmpty() && !display_.isEmpty() && ::testing::Test::HasFailure()) {
@@ -277,12 +284,17 @@ void XSession::startConsole()
     env.insert(QStringLiteral("VOQ_COM1"), host_.deviceName());
     env.insert(QStringLiteral("VOQ_DRIVES"), QStringLiteral("C=") + home_.path());
     env.insert(extraEnvironment_);
+    env.insert(QStringLiteral("VOQ_STALE_WINDOWS"), staleWindows_);
     // The tests of this process run offscreen; the program runs on X.
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     console_->setProcessEnvironment(env);
     console_->setProcessChannelMode(QProcess::ForwardedChannels);
+    // What an earlier console of the session left unread is its own; each
+    // console notes in a file of its own.
+    reportStaleWindows(QStringLiteral("the start of a console"));
+    QFile::remove(staleWindows_);
+    staleWindowsRead_ = 0;
     console_->start(QStringLiteral(VOQ_PROGRAM), {});
-    
     console_->waitForStarted(5000);
 }
 
@@ -302,6 +314,7 @@ bool XSession::consoleRunning() const
 
 int XSession::endConsole()
 {
+    reportStaleWindows(QStringLiteral("the console's end"));
     if (!consoleRunning())
         return console_ ? console_->exitCode() : -1;
     ::kill(pid_t(console_->processId()), SIGTERM);
@@ -310,12 +323,41 @@ int XSession::endConsole()
         host_.collect();
         console_->waitForFinished(50);
     }
+    int code = -1;
     if (consoleRunning()) {
         console_->kill();
         console_->waitForFinished(2000);
-        return -1;
+    } else {
+        code = console_->exitCode();
     }
-    return console_->exitCode();
+    // What the shutdown itself noted.
+    reportStaleWindows(QStringLiteral("the look after the console ended"));
+    return code;
+}
+
+void XSession::reportStaleWindows(const QString &next)
+{
+    const QString last = std::exchange(lastStep_, next);
+    QFile notes(staleWindows_);
+    if (!notes.open(QIODevice::ReadOnly))
+        return;
+    // A file cut short has been written anew: read from its start.
+    if (notes.size() < staleWindowsRead_)
+        staleWindowsRead_ = 0;
+    if (!notes.seek(staleWindowsRead_))
+        return;
+    QByteArray fresh = notes.readAll();
+    // A line still being written is read at the next look; once the console
+    // has ended nothing more comes, and the rest is read as it is.
+    if (consoleRunning())
+        fresh.truncate(fresh.lastIndexOf('\n') + 1);
+    staleWindowsRead_ += fresh.size();
+    const QByteArray lines = fresh.trimmed();
+    if (lines.isEmpty())
+        return;
+    ADD_FAILURE() << "a window was left stale before " << next.toStdString() << " (the step before it: "
+                  << (last.isEmpty() ? std::string("none") : last.toStdString()) << "):\n"
+                  << lines.toStdString();
 }
 
 std::vector<std::string> XSession::frames(size_t count, int timeoutMs)
@@ -443,43 +485,65 @@ QStringList XSession::windowsOfType(const QString &type)
     return matching;
 }
 
-void XSession::keyDown(const QString &keysym)
+void XSession::sendKeyDown(const QString &keysym)
 {
     run(QStringLiteral("xdotool"), {QStringLiteral("keydown"), keysym});
 }
 
-void XSession::keyUp(const QString &keysym)
+void XSession::sendKeyUp(const QString &keysym)
 {
     run(QStringLiteral("xdotool"), {QStringLiteral("keyup"), keysym});
 }
 
-void XSession::key(const QString &keysym, int holdMs)
-{
-    keyDown(keysym);
-    settle(holdMs);
-    keyUp(keysym);
-}
-
-void XSession::type(const QString &text)
-{
-    run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
-}
-
-void XSession::mouseMove(const QPoint &screen)
+void XSession::sendMouseMove(const QPoint &screen)
 {
     run(QStringLiteral("xdotool"),
         {QStringLiteral("mousemove"), QString::number(screen.x()), QString::number(screen.y())});
 }
 
+void XSession::keyDown(const QString &keysym)
+{
+    reportStaleWindows(QStringLiteral("key down ") + keysym);
+    sendKeyDown(keysym);
+}
+
+void XSession::keyUp(const QString &keysym)
+{
+    reportStaleWindows(QStringLiteral("key up ") + keysym);
+    sendKeyUp(keysym);
+}
+
+void XSession::key(const QString &keysym, int holdMs)
+{
+    reportStaleWindows(QStringLiteral("key ") + keysym);
+    sendKeyDown(keysym);
+    settle(holdMs);
+    sendKeyUp(keysym);
+}
+
+void XSession::type(const QString &text)
+{
+    reportStaleWindows(QStringLiteral("typing \"%1\"").arg(text));
+    run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+}
+
+void XSession::mouseMove(const QPoint &screen)
+{
+    reportStaleWindows(QStringLiteral("pointer move to %1,%2").arg(screen.x()).arg(screen.y()));
+    sendMouseMove(screen);
+}
+
 void XSession::click(const QPoint &screen, int button)
 {
-    mouseMove(screen);
+    reportStaleWindows(QStringLiteral("click (button %1) at %2,%3").arg(button).arg(screen.x()).arg(screen.y()));
+    sendMouseMove(screen);
     settle(50);
     run(QStringLiteral("xdotool"), {QStringLiteral("click"), QString::number(button)});
 }
 
 void XSession::activate(const Window &window)
 {
+    reportStaleWindows(QStringLiteral("activation of window %1").arg(window.id));
     run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window.id});
 }
 

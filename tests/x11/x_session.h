@@ -30,6 +30,11 @@ class Console;
 //   x.key("F2");  ...  x.host().frames()
 // Each session has its own display (Xvfb picks a free number), so the
 // scenarios run side by side.
+//
+// Every console it starts notes in a file of the session (VOQ_STALE_WINDOWS)
+// each window it left showing other than what it holds after an event; the
+// session reads the file before each input and at the console's end, and a
+// note fails the scenario, named after the input it was found before.
 class XSession {
 public:
     XSession();
@@ -150,6 +155,15 @@ public:
 private:
     bool startServer();
     bool startWindowManager();
+    // The input steps as they reach the X server, without a look at the
+    // stale-window notes (a key is one step, pressed and released).
+    void sendKeyDown(const QString &keysym);
+    void sendKeyUp(const QString &keysym);
+    void sendMouseMove(const QPoint &screen);
+    // Fails the scenario with the notes of stale windows the console wrote
+    // since the last look, if any; `next` names what comes now (an input,
+    // the console's end) and is the step the next look names as the last.
+    void reportStaleWindows(const QString &next);
 
     QString unavailable_;
     QString display_;
@@ -159,6 +173,9 @@ private:
     std::unique_ptr<QProcess> windowManager_;
     std::unique_ptr<QProcess> console_;
     QProcessEnvironment extraEnvironment_;
+    QString staleWindows_;          // the file the console notes stale windows in
+    qint64 staleWindowsRead_ = 0;   // how far its whole lines were read
+    QString lastStep_;              // the last input (or start) before the next look
     FakeHostUnit host_;
     int hostVersion_ = 2;
 };
