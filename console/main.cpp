@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "mainwin/main_form.h"
 #include "platform/close_request.h"
+#include "platform/console_application.h"
 #include "platform/display_setup.h"
 #include "platform/program_folder.h"
 
@@ -12,7 +13,7 @@
 int main(int argc, char *argv[])
 {
     const auto displayConfig = prepareDisplayEnvironment();
-    QApplication app(argc, argv);
+    ConsoleApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("voq"));
 
     ConsoleApp voq(defaultProgramFolder());

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class Clock;
@@ -24,6 +25,13 @@ public:
 
     Console &console() { return *console_; }
     StartupResult start();
+
+    // After each step (the handling of an event, a wait inside one), a
+    // forced redraw of the console windows is to change nothing a teacher
+    // sees; report is told of every widget it would change, with the
+    // event handled last. The program does it with VOQ_STALE_WINDOWS
+    // naming a file to append the lines to.
+    void reportStaleWindows(std::function<void(const QString &finding)> report);
 
 private:
     std::unique_ptr<Console> console_;

@@ -10,6 +10,7 @@
 #include "hostlink/command_frame.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/receive_poll.h"
+#include "platform/console_application.h"
 
 #include <QTimer>
 
@@ -37,6 +38,9 @@ QTimer &receiveTimer(Console &console)
     HostLinkState &h = console.hostlink;
     if (!h.ReceiveTimer) {
         h.ReceiveTimer = std::make_unique<QTimer>();
+        // A tick that reads nothing changes nothing; the replies' handling
+        // says when it does.
+        MarkQuietTimer(*h.ReceiveTimer);
         QObject::connect(h.ReceiveTimer.get(), &QTimer::timeout, [&console] { PollHostPort(console); });
     }
     return *h.ReceiveTimer;

@@ -6,6 +6,7 @@
 #include "hostlink/host_port.h"
 #include "hostlink/hostlink_state.h"
 #include "hostlink/reply_interpreter.h"
+#include "platform/console_application.h"
 
 #include <cstring>
 #include <optional>
@@ -188,4 +189,5 @@ void PollHostPort(Console &console)
     }
     h.PollActive = false;
     h.replies.pollEnd(console);
+    WindowsOutOfDate();
 }

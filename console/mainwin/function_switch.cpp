@@ -25,6 +25,7 @@
 #include "netbox/network_boxes.h"
 #include "panel/button_panel.h"
 #include "panel/panel_state.h"
+#include "platform/console_application.h"
 #include "recorders/box_recorders.h"
 #include "recorders/recorders_state.h"
 #include "seatfaces/seat_views.h"
@@ -256,4 +257,5 @@ void WaitFunModeTimer_Timer(Console &console)
         return;
     FunctionButton_Click(console, ActiveConsoleWindow(console), state.DeferredFunction);
     state.DeferredFunction = 0;
+    WindowsOutOfDate();
 }

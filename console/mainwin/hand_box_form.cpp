@@ -12,7 +12,9 @@
 #include "mainwin/seat_mouse.h"
 #include "mainwin/teacher_class_frame.h"
 #include "panel/console_panel_view.h"
+#include "platform/console_application.h"
 #include "platform/twips.h"
+#include "platform/widget_stacking.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -51,7 +53,7 @@ void syncTabStrip(QTabBar *bar, const ConsoleTabStrip &strip)
         bar->setCurrentIndex(strip.SelectedTab - 1);
     }
     bar->setVisible(strip.Visible);
-    bar->raise();
+    RaiseIfCovered(bar);
 }
 
 QSize clientSize(const MainWinState &window)
@@ -95,6 +97,8 @@ HandBoxForm::HandBoxForm(Console &console)
     forwardRightReleases();
 
     connect(&leftTopTimer_, &QTimer::timeout, this, [this] { LeftTopTimer_Timer(console_); });
+    // It keeps the console's place in the teacher's row, which no window shows.
+    MarkQuietTimer(leftTopTimer_);
     leftTopTimer_.start(LeftTopMs);
     syncWithModel();
 }

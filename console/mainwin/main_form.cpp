@@ -22,6 +22,7 @@
 #include "modes/function_modes.h"
 #include "panel/console_panel_view.h"
 #include "platform/clock.h"
+#include "platform/console_application.h"
 #include "seatfaces/face_pictures.h"
 #include "seatmap/seat_map_widget.h"
 #include "texts/language_codes.h"
@@ -136,6 +137,7 @@ void MainForm::buildStatusBar()
     clockTimer_ = new QTimer(this);
     clockTimer_->setObjectName(QStringLiteral("StatusClock"));
     connect(clockTimer_, &QTimer::timeout, this, &MainForm::showClock);
+    MarkQuietTimer(*clockTimer_);
     clockTimer_->start(1000);
     showClock();
 }
@@ -163,6 +165,8 @@ void MainForm::connectTimers()
     on("DispHandBoxTimer", [&c] { DispHandBoxTimer_Timer(c, QCursor::pos().x()); });
     // A click that comes during a function switch is replayed from here;
     // the replay timer runs from the window's load until shutdown.
+    // It only looks for a kept click until one comes.
+    MarkQuietTimer(timers[QStringLiteral("WaitFunModeTimer")]);
     timers[QStringLiteral("WaitFunModeTimer")].start(FunctionReplayMs);
     timers[QStringLiteral("EnterFlashTimer")].setInterval(EnterFlashMs);
 }

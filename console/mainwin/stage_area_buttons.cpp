@@ -6,24 +6,9 @@
 #include "mainwin/mainwin_state.h"
 #include "mainwin/public_button_clicks.h"
 #include "platform/stored_color.h"
+#include "platform/widget_stacking.h"
 
 #include <QPushButton>
-
-namespace {
-
-// Whether a shown widget drawn after the button lies over it.
-bool covered(const QWidget *button)
-{
-    const QObjectList &siblings = button->parentWidget()->children();
-    for (qsizetype i = siblings.indexOf(button) + 1; i < siblings.size(); ++i) {
-        const auto *sibling = qobject_cast<const QWidget *>(siblings.at(i));
-        if (sibling && sibling->isVisible() && sibling->geometry().intersects(button->geometry()))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 StageAreaButtons::StageAreaButtons(Console &console, QWidget *seatMap) : QObject(seatMap), console_(console)
 {
@@ -53,9 +38,7 @@ void StageAreaButtons::sync()
         if (button->styleSheet() != sheet)
             button->setStyleSheet(sheet);
         button->setVisible(w.AreaButtonVisible[size_t(area)]);
-        // Above the seat map's own controls; raised only when one lies over
-        // it, since a raise repaints it.
-        if (button->isVisible() && covered(button))
-            button->raise();
+        // Above the seat map's own controls.
+        RaiseIfCovered(button);
     }
 }

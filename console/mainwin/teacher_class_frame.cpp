@@ -7,6 +7,7 @@
 #include "panel/frame_borders.h"
 #include "panel/panel_state.h"
 #include "platform/twips.h"
+#include "platform/widget_stacking.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -84,7 +85,7 @@ void TeacherClassFrame::sync()
     const PanelFrame &frame = console_.panel.window(PanelWindow(window_)).TeacherClassFrame;
     setGeometry(frame.Left, frame.Top, frame.Width, frame.Height);
     setVisible(frame.Visible);
-    raise();
+    RaiseIfCovered(this);
     const ConsoleWindowPanel &panel = console_.panel.window(PanelWindow(window_));
     teacherImage_->move(twipsToPixels(panel.TeacherImageLeft), twipsToPixels(panel.TeacherImageTop));
     classImage_->move(twipsToPixels(panel.ClassImageLeft), twipsToPixels(panel.ClassImageTop));
@@ -125,6 +126,7 @@ void TeacherClassFrame::sync()
     // The border and the hover frame are painted: repainted when they change.
     if (const Picture drawn = modelPicture(); drawn != painted_) {
         painted_ = drawn;
+        ++repaints_;
         update();
     }
     teacherCombo_->setEnabled(panel.TeacherComboEnabled);
@@ -132,6 +134,18 @@ void TeacherClassFrame::sync()
     const bool shown = console_.mainwinState.TeacherClassPanelsVisible;
     for (QWidget *control : std::initializer_list<QWidget *>{teacherImage_, classImage_, teacherCombo_, classCombo_})
         control->setVisible(shown);
+}
+
+QString TeacherClassFrame::shown() const
+{
+    QString out = FrameBorderPictureText(painted_.border);
+    if (painted_.hover) {
+        out += QStringLiteral(" hover");
+        for (const auto *numbers : {&painted_.hoverShape, &painted_.hoverLine1, &painted_.hoverLine2})
+            for (int n : *numbers)
+                out += QStringLiteral(" %1").arg(n);
+    }
+    return out;
 }
 
 TeacherClassFrame::Picture TeacherClassFrame::modelPicture() const

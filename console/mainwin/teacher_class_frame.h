@@ -28,6 +28,11 @@ public:
     // tooltips of the model; repaints the frame when its border or hover
     // frame changed.
     void sync();
+    // What the frame last painted of the model: its border and the hover
+    // frame, as a line of text.
+    QString shown() const;
+    // How often the model changed what the frame paints.
+    quint64 repaints() const { return repaints_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -58,4 +63,5 @@ private:
 
     // What paintEvent drew of the model when last asked to repaint.
     Picture painted_;
+    quint64 repaints_ = 0;
 };

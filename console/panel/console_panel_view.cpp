@@ -23,10 +23,6 @@
 
 namespace {
 
-// How often the frames look at the model again: the item actions and the
-// routing of other subsystems switch buttons without telling the view.
-constexpr int RefreshMs = 200;
-
 QRect pixelsOf(const QRect &twips)
 {
     return rectFromTwips(twips.x(), twips.y(), twips.width(), twips.height());
@@ -261,6 +257,26 @@ struct CanvasPicture {
         return border == o.border
                && std::equal(buttons.begin(), buttons.end(), o.buttons.begin(), o.buttons.end(), sameButton);
     }
+
+    QString text() const
+    {
+        QString out;
+        for (const DrawnButton &b : buttons) {
+            const QRect &r = b.Twips;
+            out += QStringLiteral("[%1 %2,%3 %4x%5 \"%6\" tip \"%7\" colour %8 picture %9%10] ")
+                       .arg(b.Index)
+                       .arg(r.x())
+                       .arg(r.y())
+                       .arg(r.width())
+                       .arg(r.height())
+                       .arg(b.Caption, b.ToolTip)
+                       .arg(b.BackColor)
+                       .arg(b.Picture)
+                       .arg(b.Enabled ? QString() : QStringLiteral(" disabled"));
+        }
+        out += FrameBorderPictureText(border);
+        return out;
+    }
 };
 
 // The drawing surface of one frame, as high as its content.
@@ -288,8 +304,13 @@ public:
         if (now == shown_)
             return;
         shown_ = std::move(now);
+        ++redraws_;
         update();
     }
+
+    QString shownText() const { return shown_.text(); }
+    // How often the model changed what the canvas draws.
+    quint64 redraws() const { return redraws_; }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -351,6 +372,7 @@ private:
     ConsolePanelView *view_;
     std::vector<DrawnButton> hits_;
     CanvasPicture shown_;
+    quint64 redraws_ = 0;
 };
 
 // A frame: a bordered area that scrolls when its buttons reach below it.
@@ -375,6 +397,8 @@ public:
 
     PanelFrameKind kind() const { return kind_; }
     int family() const { return family_; }
+    QString shown() const { return canvas_->shownText(); }
+    quint64 redraws() const { return canvas_->redraws(); }
 
     void sync()
     {
@@ -429,8 +453,6 @@ ConsolePanelView::ConsolePanelView(Console &console, PanelWindow window, QWidget
     noMusicFrame_->raise();
     // The system settings' items reach down over the empty source frame.
     frameWidget(PanelFrameKind::Item, 99)->raise();
-    connect(&refresh_, &QTimer::timeout, this, &ConsolePanelView::sync);
-    refresh_.start(RefreshMs);
     sync();
 }
 
@@ -452,6 +474,22 @@ void ConsolePanelView::sync()
     takeSchemeBorder(console_, noMusicFrame_);
     noMusicFrame_->setGeometry(none.Left, none.Top, none.Width, none.Height);
     noMusicFrame_->setVisible(none.Visible);
+}
+
+QStringList ConsolePanelView::shown() const
+{
+    QStringList lines;
+    for (const PanelFrameWidget *frame : frames_)
+        lines << QStringLiteral("frame %1.%2: %3").arg(int(frame->kind())).arg(frame->family()).arg(frame->shown());
+    return lines;
+}
+
+quint64 ConsolePanelView::redraws() const
+{
+    quint64 sum = 0;
+    for (const PanelFrameWidget *frame : frames_)
+        sum += frame->redraws();
+    return sum;
 }
 
 QWidget *ConsolePanelView::frameWidget(PanelFrameKind kind, int family) const

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QTextOption>
 #include <QObject>
-#include <QTimer>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -29,8 +29,18 @@ public:
     ConsolePanelView(Console &console, PanelWindow window, QWidget *host);
     ~ConsolePanelView() override;
 
-    // Places, shows and repaints the frames from the model.
+    // Places, shows and repaints the frames from the model. The model's
+    // writers ask for it (ConsoleRequests::refresh, and the application's
+    // turn once an event's handling is over); the view never looks by itself.
     void sync();
+    // What the frames last drew of the model, a line per frame: their
+    // buttons (place, caption, tooltip, colour, picture, enabled) and
+    // borders. Compared before and after a forced sync, it tells a frame
+    // left stale.
+    QStringList shown() const;
+    // How often the model changed what a frame draws: unchanged by a sync
+    // that finds the frames as the model has them.
+    quint64 redraws() const;
     // A frame's widget, to grab it; family names the item frame.
     QWidget *frameWidget(PanelFrameKind kind, int family = 0) const;
 
@@ -48,7 +58,6 @@ private:
     PanelWindow window_;
     std::vector<PanelFrameWidget *> frames_;
     QFrame *noMusicFrame_ = nullptr;
-    QTimer refresh_;
 };
 
 // The two pictures of the Enter button: at rest and highlighted (the

@@ -46,6 +46,22 @@ FrameBorderPicture FrameBorderPictureOf(const Console &console, ConsoleWindow wi
     return picture;
 }
 
+QString FrameBorderPictureText(const FrameBorderPicture &picture)
+{
+    if (!picture.applied)
+        return QStringLiteral("own border");
+    QString out = QStringLiteral("border");
+    for (const BorderLineDraw &line : picture.lines)
+        out += QStringLiteral(" %1,%2-%3,%4:%5%6")
+                   .arg(line.Twips.x1())
+                   .arg(line.Twips.y1())
+                   .arg(line.Twips.x2())
+                   .arg(line.Twips.y2())
+                   .arg(line.Color)
+                   .arg(line.Visible ? QString() : QStringLiteral(" hidden"));
+    return out;
+}
+
 bool PaintFrameBorder(QPainter &painter, const Console &console, ConsoleWindow window, BorderFrame frame)
 {
     if (!console.windowState.FrameBordersApplied)

@@ -3,6 +3,7 @@
 #include "core/console_window.h"
 
 #include <QLine>
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
@@ -90,6 +91,8 @@ struct FrameBorderPicture {
     bool operator==(const FrameBorderPicture &) const = default;
 };
 FrameBorderPicture FrameBorderPictureOf(const Console &console, ConsoleWindow window, BorderFrame frame);
+// The picture as a line of text: what a window shows, to compare.
+QString FrameBorderPictureText(const FrameBorderPicture &picture);
 
 // A frame widget's border: the eight lines in pixels of the widget once
 // the scheme has been applied; false (nothing painted) before, when the

@@ -9,6 +9,7 @@
 // makes the program fail, so a smoke run (--benchmark_repetitions=1
 // --benchmark_min_time=0) shows a broken benchmark.
 #include "bench_floors.h"
+#include "platform/console_application.h"
 
 #include <QApplication>
 
@@ -123,7 +124,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    ConsoleApplication app(argc, argv);
     std::vector<char *> args(argv, argv + argc);
     static char repetitions[] = "--benchmark_repetitions=7";
     static char aggregates[] = "--benchmark_report_aggregates_only=true";

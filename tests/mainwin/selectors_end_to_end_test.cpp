@@ -32,6 +32,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -143,6 +145,52 @@ TEST_F(SelectorsEndToEnd, F9AsksForTheLoginOpensTheSettingsAndLeavesThemRebuilt)
     key(keys, Qt::Key_F9);
     EXPECT_EQ(lab.app.login.shown(), 1) << "a level-1 login is remembered";
     EXPECT_EQ(c().core.CurrentFunction, SystemSettingsFunction);
+}
+
+// A choice the console refuses leaves the selector showing the teacher in
+// force as soon as the refusing window has gone, with nothing further done
+// (no key, no move over the window that would redraw it).
+TEST_F(SelectorsEndToEnd, ARefusedTeacherChoiceShowsTheTeacherInForceAtOnce)
+{
+    for (const auto &[row, name, password] : {std::tuple{1, "Anna", "a1"}, std::tuple{2, "Bert", "b2"}}) {
+        TeacherRow &teacher = c().core.Teachers[size_t(row)];
+        teacher[1] = SettingsCell::text(QStringLiteral("*"));
+        teacher[2] = SettingsCell::text(QString::fromLatin1(name));
+        teacher[5] = SettingsCell::text(QString::fromLatin1(password));
+    }
+    FillTeacherCombos(c());
+    c().mainwinState.selectors.MainFormLoading = false;
+    QComboBox *teachers = selectors().TeacherCombo();
+    teachers->setFocus();
+    lab.app.login.answerWith(typing(QStringLiteral("a1")));
+    key(teachers, Qt::Key_Down);
+    ASSERT_EQ(c().core.CurrentTeacher, QStringLiteral("Anna"));
+
+    // The teacher clicks Cancel in the prompt, or types a wrong password
+    // and clicks OK on the message.
+    const QString cancel = c().texts.value("MStr_Cancel");
+    const auto cancelWithTheMouse = [cancel](AskForm &ask) {
+        for (QPushButton *button : ask.findChildren<QPushButton *>())
+            if (button->text() == cancel)
+                mouseClick(button);
+    };
+    struct Case {
+        const char *what;
+        std::function<void(AskForm &)> answer;
+        int messages;
+    };
+    const Case cases[] = {{"Cancel in the prompt", cancelWithTheMouse, 0},
+                          {"a wrong password", typing(QStringLiteral("b1")), 1}};
+    for (const Case &k : cases) {
+        lab.app.messages.clear();
+        lab.app.login.answerWith(k.answer);
+        const int prompts = lab.app.login.shown();
+        key(teachers, Qt::Key_Down);
+        EXPECT_EQ(lab.app.login.shown(), prompts + 1) << k.what;
+        EXPECT_EQ(lab.app.messages.size(), k.messages) << k.what;
+        EXPECT_EQ(c().core.CurrentTeacher, QStringLiteral("Anna")) << k.what;
+        EXPECT_EQ(teachers->currentText(), QStringLiteral("Anna")) << k.what << ": the selector shows who is in force";
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "boxcmd/source_table.h"
 #include "core/advance_options.h"
 #include "core/color_scheme.h"
+#include "core/console_requests.h"
 #include "core/core_state.h"
 #include "core/folder_state.h"
 #include "core/main_windows_state.h"
@@ -158,6 +159,9 @@ TEST_F(RecorderProgram, ThePhoneItemIsReleasedTooAndOtherFunctionsAreLeftAlone)
     ASSERT_TRUE(logShows("started"));
     c().core.CurrentFunction = 8;
     c().panel.ItemButtonOn[8][3] = true;
+    // Set here, not clicked: the windows are told, as a click's handling
+    // would have them follow.
+    c().requests.refresh(c());
     QFile again(log + QStringLiteral(".quit"));
     ASSERT_TRUE(again.open(QIODevice::WriteOnly));
     again.close();

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <gtest/gtest.h>
+
 TestConsoleApp::TestConsoleApp(Time time)
 {
     QApplication::setQuitOnLastWindowClosed(false);
@@ -43,6 +45,15 @@ TestConsoleApp::TestConsoleApp(Time time)
     c.netbox.Ports.CommandPort = 0;
     c.netbox.Ports.FilePort = 0;
     c.netbox.Ports.WebPort = 0;
+    // Inside a test, every step that leaves a console window stale fails
+    // it where it happens (the benchmarks measure without the check).
+    if (::testing::UnitTest::GetInstance()->current_test_info()) {
+        staleWindow = [](const QString &finding) { ADD_FAILURE() << finding.toStdString(); };
+        app_->reportStaleWindows([this](const QString &finding) {
+            if (staleWindow)
+                staleWindow(finding);
+        });
+    }
 }
 
 TestConsoleApp::~TestConsoleApp() = default;

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // The console built as the program builds it (ConsoleApp), for end-to-end
@@ -50,6 +51,9 @@ public:
     // The password prompts (the system-settings login, a teacher's
     // password): Cancel unless a test answers them otherwise.
     ModalAnswerer<AskForm> login;
+    // Told of each widget of the console windows that a step left stale
+    // (ConsoleApp::reportStaleWindows): inside a test, a failure of it.
+    std::function<void(const QString &finding)> staleWindow;
 
 private:
     QTemporaryDir dir_;

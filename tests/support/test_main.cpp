@@ -1,3 +1,4 @@
+#include "platform/console_application.h"
 #include "platform/display_setup.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@ int main(int argc, char **argv)
     std::unique_ptr<QTemporaryFile> display;
     if (qEnvironmentVariableIsSet("VOQ_TEST_PROGRAM_DISPLAY"))
         display = prepareDisplayEnvironment();
-    QApplication app(argc, argv);
+    ConsoleApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -21,6 +21,7 @@
 #include "mainwin/main_form.h"
 #include "mainwin/main_window.h"
 #include "mainwin/settings_login.h"
+#include "platform/console_application.h"
 #include "platform/display_metrics.h"
 #include "platform/display_setup.h"
 #include "seatfaces/seat_views.h"
@@ -160,7 +161,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The display the program sets up for itself: its fonts at 120 dpi.
     const std::unique_ptr<QTemporaryFile> display = prepareDisplayEnvironment();
-    QApplication application(argc, argv);
+    ConsoleApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
     bool ok = true;
