@@ -77,7 +77,11 @@ void RefColorEditor::demo(int button)
 
 void RefColorEditor::preset()
 {
+    // The built-in colours are in force at once: the console's frames,
+    // buttons and seats show them while the window stays open.
     LoadRefColor(console_, true);
+    ApplyColorScheme(console_);
+    RefreshSeatMap(console_, 0, 0);
     demo(1);
     load();
 }

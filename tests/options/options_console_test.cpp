@@ -5,18 +5,23 @@
 // language, and the editor's Default and OK write the built-in colours.
 #include "core/advance_options.h"
 #include "core/color_scheme.h"
+#include "core/console_look.h"
+#include "core/console_window_state.h"
 #include "core/core_state.h"
+#include "core/seat_tables_state.h"
 #include "core/text_variables.h"
 #include "options_fixture.h"
 #include "options_lab.h"
 
 #include "core/message_box.h"
 #include "core/option_record.h"
+#include "mainwin/windows_as_shown.h"
 #include "options/advance_option_form.h"
 #include "options/options_dialogs.h"
 #include "options/options_state.h"
 #include "options/part_option_form.h"
 #include "options/ref_color_form.h"
+#include "seatfaces/seat_views.h"
 #include "support/window_shots.h"
 #include "window_input.h"
 
@@ -179,6 +184,29 @@ TEST(OptionsOnTheStartedConsole, TheColourEditorsDefaultAndOkWriteTheBuiltInColo
     });
     EXPECT_EQ(lab.parFile("RefColor.Par"), BuiltInRefColorFile("16777215", "8355711", "8388863"));
     EXPECT_EQ(c.colors.RandomPickColor, c.colors.SelectColor);
+}
+
+// The default colours are in force as soon as the teacher clicks for them:
+// the console's frame lines and seats show them while the window is open.
+TEST(OptionsOnTheStartedConsole, TheColourEditorsDefaultIsShownAtOnceBehindTheWindow)
+{
+    OptionsLab lab([](Console &c) { c.options.OptSystem = 3; });
+    ASSERT_TRUE(lab.started);
+    Console &c = lab.console();
+    c.colors.SeatNormalColor = 0x123456;
+    c.colors.DarkLineColor = 0x0000FF;
+    ApplyColorScheme(c);
+    RefreshSeatMap(c, 0, 0);
+    const auto seatColour = [&c] { return c.seats.controls.at(SeatElement::BackColorShap, 1).BackColor; };
+    ASSERT_EQ(seatColour(), 0x123456);
+    withWindow<RefColorForm>(ShowRefColorForm, c, [&](RefColorForm &form) {
+        mouseClick(form.PreSetButton());
+        EXPECT_EQ(seatColour(), SysButtonFaceColor) << "the seats";
+        EXPECT_EQ(c.windowState.FrameDarkLineColor, c.colors.DarkLineColor) << "the frames' dark lines";
+        EXPECT_NE(c.colors.DarkLineColor, 0x0000FF);
+        EXPECT_EQ(StaleWindowWidgets(c), QStringList());
+        mouseClick(form.CancelButton());
+    });
 }
 
 // Without advanced rights: one frame, the hidden options carried along,
