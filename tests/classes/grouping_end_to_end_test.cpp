@@ -255,6 +255,29 @@ TEST_F(GroupingConsole, VerticalTeamsFromTheEntryArePaintedRoutedAndStored)
     EXPECT_EQ(teamFile(), teamFileOf(teams, 1, 4, 3));
 }
 
+// The seat's team details in the status bar make way for the team window
+// as soon as it is up, and the teacher sees them go without moving on.
+TEST_F(GroupingConsole, TheTeamWindowClearsTheSeatsTeamDetailsAsItOpens)
+{
+    start(64);
+    teamPlan.answerWith(choosePlan(1));
+    clickFunction(3);
+    ASSERT_EQ(c().classes.ExerciseTeamsMade, 17);
+    const QRectF seat = c().seats.controls.at(SeatElement::BackColorShap, 57).Bounds;
+    mouseMove(main().SeatMap(), seat.center().toPoint());
+    ASSERT_TRUE(runEventsUntil([&] { return !main().StatusPanel(3)->text().isEmpty(); }, 2000))
+        << "the pointer over a seat shows its team";
+
+    QStringList shownWhileOpen;
+    teamPlan.answerWith([&](ExerciseTeamForm &form) {
+        for (int panel = 2; panel <= 4; ++panel)
+            shownWhileOpen << main().StatusPanel(panel)->text();
+        mouseClick(form.CancelButton());
+    });
+    clickItem(3, 2);
+    EXPECT_EQ(shownWhileOpen, QStringList({QString(), QString(), QString()}));
+}
+
 TEST_F(GroupingConsole, EachPatternOfTheTeamWindowIsStoredButNoTeamsIsNot)
 {
     start(64);
