@@ -2,6 +2,7 @@
 
 #include "core/default_language.h"
 #include "core/settings_file_names.h"
+#include "texts/clock_format.h"
 
 #include <QLocale>
 #include <QString>
@@ -55,24 +56,10 @@ inline QLocale languageLocale(int code)
     return QLocale(entry->locale, entry->territory);
 }
 
-// The time of day as the language of a code writes it in short. Chinese
-// marks the part of the day with a sign ("Bh:mm") this QLocale does not
-// know: it would print a bare "B" before a 12-hour time that reads the same
-// morning and evening. Its morning and afternoon words stand in for it.
+// The time of day as the language of a code writes it on the status bar:
+// its short format in hours and minutes (clock_format.h).
 inline QString languageTimeText(int code, QTime time)
 {
     const QLocale locale = languageLocale(code);
-    const QString form = locale.timeFormat(QLocale::ShortFormat);
-    QString format;
-    bool quoted = false;
-    for (qsizetype i = 0; i < form.size(); ++i) {
-        const QChar ch = form.at(i);
-        if (ch == u'\'')
-            quoted = !quoted;
-        if (quoted || ch != u'B')
-            format += ch;
-        else if (i == 0 || form.at(i - 1) != u'B')
-            format += QLatin1String("AP");
-    }
-    return locale.toString(time, format);
+    return locale.toString(time, clockTimeFormat(locale.timeFormat(QLocale::ShortFormat)));
 }

@@ -2,9 +2,9 @@
 // idle, and the memory the console holds once it idles: the real program
 // started on a prepared program folder (a lab with box codes, no send
 // delays, nothing that asks the teacher at start), its host port on a
-// pseudo-terminal. The floor is a minimal Qt program that writes one frame
-// to the port and paints a window of the console's size, in the console's
-// order.
+// pseudo-terminal. The floor is a minimal Qt program that shows and paints
+// a window of the console's size and then opens the port and writes one
+// frame to it, in the console's order.
 //
 // Wall time to the first byte is the time measured; the CPU time the
 // process spent until then (all its threads), the time from exec to idle
@@ -18,7 +18,8 @@
 // a host that sends nothing (its end of the port drained), the CPU time it
 // takes per second over a stretch of VOQ_BENCH_IDLE_MS (5 s unless set),
 // against the same floor keeping the console's idle duties (the port open,
-// the window, a status-bar clock set each second, a 100 ms timer).
+// the window, a status-bar clock of hours and minutes looked at each second
+// and set when it turns, a 100 ms timer).
 
 #include "bench_child.h"
 #include "bench_floors.h"

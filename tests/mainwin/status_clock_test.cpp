@@ -14,8 +14,10 @@
 #include "texts/language_codes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QProcess>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -56,11 +58,12 @@ public:
 
 class StatusClock : public ::testing::Test {
 protected:
-    void SetUp() override
+    // Italian: a language that writes the time in a locale of its own.
+    void SetUp() override { startIn(3); }
+    void startIn(int language)
     {
         ASSERT_TRUE(lab.host.isReady());
-        // Italian: the time without its seconds, as most languages write it.
-        lab.writeLab(4, 2, {1, 2, 3, 4, 5, 6, 7, 8}, [](AdvanceOptions &o) { o.OptTextLang = 3; });
+        lab.writeLab(4, 2, {1, 2, 3, 4, 5, 6, 7, 8}, [language](AdvanceOptions &o) { o.OptTextLang = language; });
         ASSERT_EQ(lab.start(), StartupResult::Running);
         main().show();
         clock = main().findChild<QTimer *>(QStringLiteral("StatusClock"));
@@ -130,6 +133,68 @@ TEST_F(StatusClock, ThePanelsAreRedrawnOnlyWhenTheMinuteOrTheDayTurns)
         EXPECT_EQ(paints.of(main().TeacherClass()), 0);
         EXPECT_EQ(paints.of(main().SeatMap()), 0);
     }
+}
+
+// English writes the time as the system's locale does, and Qt reads that
+// locale once, from the environment the process starts with: the test runs
+// again in a child started in each locale, where the console starts in
+// English. The C locale's short format holds the seconds.
+class StatusClockInSystemLocale : public StatusClock {
+protected:
+    static constexpr const char *LocaleVariable = "VOQ_CLOCK_TEST_LOCALE";
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsSet(LocaleVariable))
+            startIn(2);
+    }
+    // Runs the current test in a child whose locale is `locale`.
+    static void runInLocale(const char *locale)
+    {
+        SCOPED_TRACE(locale);
+        const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(LocaleVariable), QLatin1String(locale));
+        environment.insert(QStringLiteral("LC_ALL"), QLatin1String(locale));
+        environment.insert(QStringLiteral("LANG"), QLatin1String(locale));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=%1.%2")
+                         .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()))});
+        const bool ended = child.waitForFinished(60000);
+        const QByteArray output = child.readAll();
+        EXPECT_TRUE(ended) << output.constData();
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.constData();
+        EXPECT_EQ(child.exitCode(), 0) << output.constData();
+        // A child that ran no test at all would pass as well.
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+    }
+};
+
+TEST_F(StatusClockInSystemLocale, EnglishShowsHoursAndMinutesInAnySystemLocale)
+{
+    struct Case {
+        const char *locale;
+        const char *systemLocale; // QLocale's name of it
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"C.UTF-8", "C", "09:07"},
+        {"en_US.UTF-8", "en_US", "9:07 AM"},
+    };
+    const QByteArray inChild = qgetenv(LocaleVariable);
+    for (const Case &k : cases) {
+        if (inChild.isEmpty()) {
+            runInLocale(k.locale);
+        } else if (inChild == k.locale) {
+            ASSERT_EQ(QLocale::system().name(), QLatin1String(k.systemLocale)) << "the locale was not taken";
+            tickAt(QDateTime(QDate(2026, 12, 15), QTime(9, 7, 42)));
+            EXPECT_EQ(shown(6), QLatin1String(k.shown));
+            return;
+        }
+    }
+    EXPECT_TRUE(inChild.isEmpty()) << "no case for " << inChild.constData();
 }
 
 // What the teacher does shows at once, with the clock stopped: the hover

@@ -1,6 +1,8 @@
 // The time of day as the status bar's clock writes it in each language.
+#include "texts/clock_format.h"
 #include "texts/language_codes.h"
 
+#include <QLocale>
 #include <QTime>
 
 #include <gtest/gtest.h>
@@ -23,5 +25,32 @@ TEST(LanguageTime, EachLanguageWritesTheTimeOfDayWithoutAStraySign)
     for (const Case &test : cases) {
         SCOPED_TRACE(test.code);
         EXPECT_EQ(languageTimeText(test.code, test.time), QString::fromUtf8(test.shown));
+    }
+}
+
+// Whatever short format the system's locale has, the clock writes hours and
+// minutes: the seconds and their fractions go with the separator before
+// them, and nothing else is touched.
+TEST(LanguageTime, TheClockDropsTheSecondsOfAnyShortFormat)
+{
+    struct Case {
+        const char *shortFormat;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"HH:mm:ss", "18:36"}, // the C locale's
+        {"HH:mm", "18:36"},
+        {"h:mm:ss AP", "6:36 PM"},
+        {"AP h.mm.ss", "PM 6.36"},
+        {"HH:mm:ss.zzz", "18:36"},
+        {"'Kl'. H.mm.ss", "Kl. 18.36"},
+        {"HH 'h' mm 'ss'", "18 h 36 ss"},
+        {"h:mm:ss 'o''clock'", "18:36 o'clock"},
+        {"Bh:mm:ss", "PM6:36"},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.shortFormat);
+        EXPECT_EQ(QLocale::c().toString(QTime(18, 36, 30, 250), clockTimeFormat(QLatin1String(test.shortFormat))),
+                  QLatin1String(test.shown));
     }
 }
