@@ -165,11 +165,22 @@ void BoxHelpTimer_Timer(Console &console)
     MainWinState &window = console.mainwinState;
     window.HelpBlinkPhase = !window.HelpBlinkPhase;
     timer(console, "BoxHelpTimer").setInterval(window.HelpBlinkPhase ? HelpBlinkOnMs : HelpBlinkOffMs);
+    // With no seat asking for help and no help frame drawn there is nothing
+    // to blink: an idle console does not go over its seats twice a second.
+    bool asking = false;
+    for (int seat = 1; seat <= seatCount(console) && !asking; ++seat) {
+        const SeatInfoRow &row = console.seats.SeatInfo[size_t(seat)];
+        asking = row.Active && row.HelpRequested;
+    }
+    if (!asking && !console.seatmap.HelpFramesDrawn)
+        return;
     for (int seat = 1; seat <= seatCount(console); ++seat) {
         const SeatInfoRow &row = console.seats.SeatInfo[size_t(seat)];
         if (row.Active)
             DrawHelpMark(console, seat, row.HelpRequested && window.HelpBlinkPhase);
     }
+    if (!asking)
+        console.seatmap.HelpFramesDrawn = false;
 }
 
 void StudOperTimer_Timer(Console &console)

@@ -99,6 +99,8 @@ void DrawHelpMark(Console &console, int seat, bool show)
         setShown(controls, element, seat, !show);
     for (SeatElement element : HelpFrame)
         setShown(controls, element, seat, show);
+    if (show)
+        console.seatmap.HelpFramesDrawn = true;
     if (first == 0 || first != seat)
         return;
     if (!show || console.seats.HelpQueueCount < 2) {

@@ -70,6 +70,9 @@ struct SeatMapState : SeatAreas {
     // The calling faces turn their icon white.
     bool CallWhiteFlag = true;
     FirstHelpMarkerState FirstHelpMarker;
+    // A seat's help frame was drawn since the help blink last found every
+    // seat without one: the blink has frames to put back.
+    bool HelpFramesDrawn = false;
 
     // Divider lines between seats (SiteLineColor.Par) and the colour the
     // divider buttons give to a line they switch on.

@@ -21,6 +21,7 @@
 #include "modes/modes_state.h"
 #include "panel/panel_state.h"
 #include "recorders/recorders_state.h"
+#include "seatmap/help_queue.h"
 #include "seatmap/seatmap_state.h"
 #include "support/recording_launcher.h"
 
@@ -62,6 +63,28 @@ TEST_F(ConsoleTimers, HelpMarksBlinkLongOnShortOff)
     BoxHelpTimer_Timer(c);
     EXPECT_TRUE(helpShown(4));
     EXPECT_EQ(timer("BoxHelpTimer").interval(), 1200);
+}
+
+TEST_F(ConsoleTimers, TheHelpBlinkPutsBackAWithdrawnRequestAndIsIdleWithoutOne)
+{
+    Console &c = console();
+    c.seats.SeatInfo[4].HelpRequested = true;
+    BoxHelpTimer_Timer(c);
+    ASSERT_TRUE(helpShown(4));
+    // The request withdrawn while its frame shows: the next tick puts the
+    // seat's own frame back.
+    c.seats.SeatInfo[4].HelpRequested = false;
+    BoxHelpTimer_Timer(c);
+    EXPECT_FALSE(helpShown(4));
+    // A frame drawn for a seat by the help queue is blinked back too.
+    DrawHelpMark(c, 6, true);
+    BoxHelpTimer_Timer(c);
+    EXPECT_FALSE(helpShown(6));
+    // Nothing asks and nothing was drawn: the ticks leave the seats alone.
+    c.seats.controls.edit(E::Help_U_Line_Out, 7).Visible = true;
+    for (int tick = 0; tick < 4; ++tick)
+        BoxHelpTimer_Timer(c);
+    EXPECT_TRUE(helpShown(7)) << "no seat was gone over";
 }
 
 TEST_F(ConsoleTimers, TimedCollectionCollectsAtTheThreeHundredthCountedTick)
