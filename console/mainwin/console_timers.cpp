@@ -30,6 +30,7 @@
 #include "modes/function_modes.h"
 #include "modes/modes_state.h"
 #include "panel/button_panel.h"
+#include "platform/console_application.h"
 #include "platform/process_launcher.h"
 #include "recorders/recorders_state.h"
 #include "seatfaces/seat_views.h"
@@ -163,17 +164,23 @@ void BoxHelpTimer_Timer(Console &console)
     if (console.core.CurrentFunction == SystemSettingsFunction)
         return;
     MainWinState &window = console.mainwinState;
-    window.HelpBlinkPhase = !window.HelpBlinkPhase;
-    timer(console, "BoxHelpTimer").setInterval(window.HelpBlinkPhase ? HelpBlinkOnMs : HelpBlinkOffMs);
+    QTimer &blink = timer(console, "BoxHelpTimer");
     // With no seat asking for help and no help frame drawn there is nothing
-    // to blink: an idle console does not go over its seats twice a second.
+    // to blink: the blink stops until a seat asks (WakeHelpBlink), and an
+    // idle console neither wakes for it nor goes over its seats.
     bool asking = false;
     for (int seat = 1; seat <= seatCount(console) && !asking; ++seat) {
         const SeatInfoRow &row = console.seats.SeatInfo[size_t(seat)];
         asking = row.Active && row.HelpRequested;
     }
-    if (!asking && !console.seatmap.HelpFramesDrawn)
+    if (!asking && !console.seatmap.HelpFramesDrawn) {
+        window.HelpBlinkPhase = false;
+        blink.stop();
+        blink.setInterval(HelpBlinkOffMs);
         return;
+    }
+    window.HelpBlinkPhase = !window.HelpBlinkPhase;
+    blink.setInterval(window.HelpBlinkPhase ? HelpBlinkOnMs : HelpBlinkOffMs);
     for (int seat = 1; seat <= seatCount(console); ++seat) {
         const SeatInfoRow &row = console.seats.SeatInfo[size_t(seat)];
         if (row.Active)
@@ -181,6 +188,9 @@ void BoxHelpTimer_Timer(Console &console)
     }
     if (!asking)
         console.seatmap.HelpFramesDrawn = false;
+    // The tick is quiet while there is nothing to blink; once it draws, the
+    // windows follow.
+    WindowsOutOfDate();
 }
 
 void StudOperTimer_Timer(Console &console)

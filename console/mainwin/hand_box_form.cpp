@@ -78,6 +78,9 @@ HandBoxForm::HandBoxForm(Console &console)
     tempText_ = new QLineEdit(this);
     tempText_->setObjectName(QStringLiteral("TempText"));
     tempText_->setGeometry(-100, -100, 16, 16);
+    // Nothing is typed into it: read-only, its caret (which nobody sees)
+    // does not blink.
+    tempText_->setReadOnly(true);
     PreviewConsoleKeys(console, this);
 
     consolePanel_ = new ConsolePanelView(console, PanelWindow::HandBox, this);

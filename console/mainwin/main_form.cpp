@@ -78,6 +78,9 @@ MainForm::MainForm(Console &console) : console_(console)
     tempText_ = new QLineEdit(central);
     tempText_->setObjectName(QStringLiteral("TempText"));
     tempText_->setGeometry(-100, -100, 16, 16);
+    // Nothing is typed into it: read-only, its caret (which nobody sees)
+    // does not blink.
+    tempText_->setReadOnly(true);
     PreviewConsoleKeys(console, this);
 
     // The seat map fills the window from its top left corner; the seats
@@ -167,6 +170,8 @@ void MainForm::connectTimers()
     // the replay timer runs from the window's load until shutdown.
     // It only looks for a kept click until one comes.
     MarkQuietTimer(timers[QStringLiteral("WaitFunModeTimer")]);
+    // The help blink ticks from the start on; it tells when it draws.
+    MarkQuietTimer(timers[QStringLiteral("BoxHelpTimer")]);
     timers[QStringLiteral("WaitFunModeTimer")].start(FunctionReplayMs);
     timers[QStringLiteral("EnterFlashTimer")].setInterval(EnterFlashMs);
 }

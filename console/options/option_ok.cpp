@@ -48,6 +48,7 @@
 #include "panel/panel_settings_files.h"
 #include "recorders/box_recorders.h"
 #include "seatfaces/seat_views.h"
+#include "seatmap/help_queue.h"
 #include "seatmap/seat_controls.h"
 #include "seatmap/seat_grid.h"
 #include "seatmap/seat_settings_files.h"
@@ -87,6 +88,8 @@ public:
         console_.seatmap.RedrawLock = false;
         for (QTimer *timer : paused_)
             timer->start();
+        // A seat that asked for help meanwhile blinks now.
+        WakeHelpBlink(console_);
     }
     SeatDrawingPause(const SeatDrawingPause &) = delete;
     SeatDrawingPause &operator=(const SeatDrawingPause &) = delete;

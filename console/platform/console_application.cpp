@@ -8,11 +8,23 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace {
 
-// The property that marks a quiet timer.
-constexpr char QuietTimerProperty[] = "voqQuietTimer";
+// The quiet timers: a handful, looked up at every tick of a timer, so a
+// list of addresses rather than a property looked up by name.
+std::vector<const QObject *> &quietTimers()
+{
+    static std::vector<const QObject *> timers;
+    return timers;
+}
+
+bool quietTimer(const QObject *receiver)
+{
+    const std::vector<const QObject *> &timers = quietTimers();
+    return std::find(timers.begin(), timers.end(), receiver) != timers.end();
+}
 
 // A wake posted to the application so that a change announced outside any
 // event is followed at the next turn of the event loop.
@@ -89,7 +101,7 @@ void ConsoleApplication::setAfterSettle(std::function<void(const QString &)> che
 
 bool ConsoleApplication::quietTimerTick(const QObject *receiver, const QEvent *event) const
 {
-    return event->type() == QEvent::Timer && receiver->property(QuietTimerProperty).toBool();
+    return event->type() == QEvent::Timer && quietTimer(receiver);
 }
 
 bool ConsoleApplication::mayChangeWhatIsShown(const QObject *receiver, const QEvent *event) const
@@ -183,7 +195,13 @@ void ConsoleApplication::beforeWait()
 
 void MarkQuietTimer(QTimer &timer)
 {
-    timer.setProperty(QuietTimerProperty, true);
+    if (quietTimer(&timer))
+        return;
+    quietTimers().push_back(&timer);
+    QObject::connect(&timer, &QObject::destroyed, [gone = static_cast<const QObject *>(&timer)] {
+        std::vector<const QObject *> &timers = quietTimers();
+        timers.erase(std::remove(timers.begin(), timers.end(), gone), timers.end());
+    });
 }
 
 void WindowsOutOfDate()

@@ -68,7 +68,7 @@ private:
 
 // The ticks of this timer change nothing the windows show unless its
 // handler says so (ConsoleApplication::windowsOutOfDate): the clock, the
-// poll of the host port, the replay of a deferred click.
+// poll of the host port, the replay of a deferred click, the help blink.
 void MarkQuietTimer(QTimer &timer);
 
 // windowsOutOfDate on the running ConsoleApplication, if there is one.

@@ -1,10 +1,13 @@
 #include "seatmap/help_queue.h"
 
 #include "core/console.h"
+#include "core/console_window_state.h"
 #include "core/core_state.h"
 #include "core/seat_tables_state.h"
 #include "seatmap/seat_checks.h"
 #include "seatmap/seatmap_state.h"
+
+#include <QTimer>
 
 #include <array>
 
@@ -50,6 +53,8 @@ void ClearHelpQueue(Console &console)
 
 void QueueHelpRequest(Console &console, int seat)
 {
+    // The seat blinks even when the queue has no room for it.
+    WakeHelpBlink(console);
     SeatTablesState &s = console.seats;
     if (s.HelpQueueCount >= HelpQueueCapacity)
         return;
@@ -85,6 +90,13 @@ void DequeueHelpRequest(Console &console, int seat)
 int FirstHelpSeat(const Console &console)
 {
     return OldestHelpSeat(console);
+}
+
+void WakeHelpBlink(Console &console)
+{
+    QTimer *blink = console.windowState.timers.find(QStringLiteral("BoxHelpTimer"));
+    if (blink && !blink->isActive() && !console.seatmap.RedrawLock)
+        blink->start();
 }
 
 void DrawHelpMark(Console &console, int seat, bool show)

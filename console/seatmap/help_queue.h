@@ -16,6 +16,9 @@ void QueueHelpRequest(Console &console, int seat);
 void DequeueHelpRequest(Console &console, int seat);
 // The seat whose request is oldest, 0 when none waits.
 int FirstHelpSeat(const Console &console);
+// Starts the help blink, which stops while nothing asks for help, unless
+// the seats are being rebuilt (the rebuild wakes it when it ends).
+void WakeHelpBlink(Console &console);
 
 // Shows the seat's help frame in place of its normal frame (or the reverse),
 // and the white first-help marker inside the seat that asked first while two

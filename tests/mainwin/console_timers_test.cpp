@@ -82,9 +82,11 @@ TEST_F(ConsoleTimers, TheHelpBlinkPutsBackAWithdrawnRequestAndIsIdleWithoutOne)
     EXPECT_FALSE(helpShown(6));
     // Nothing asks and nothing was drawn: the ticks leave the seats alone.
     c.seats.controls.edit(E::Help_U_Line_Out, 7).Visible = true;
+    timer("BoxHelpTimer").start();
     for (int tick = 0; tick < 4; ++tick)
         BoxHelpTimer_Timer(c);
     EXPECT_TRUE(helpShown(7)) << "no seat was gone over";
+    EXPECT_FALSE(timer("BoxHelpTimer").isActive()) << "the blink rests until a seat asks";
 }
 
 TEST_F(ConsoleTimers, TimedCollectionCollectsAtTheThreeHundredthCountedTick)

@@ -86,6 +86,9 @@ protected:
     {
         c.core.CurrentFunction = family;
         ShowItemFrame(c, family, true);
+        // Set here rather than by a click: the console's windows are told,
+        // as the console's own code tells them.
+        RefreshConsoleWindows(c);
         view.sync();
         settle();
         QWidget *frame = view.frameWidget(PanelFrameKind::Item, family);
@@ -146,7 +149,7 @@ protected:
         SetSourceButtonTips(c);
         SetSourceButtonMode(c, sourceMode);
         MainForm &form = *c.mainwin.MainWindow;
-        form.ConsolePanel()->sync();
+        RefreshConsoleWindows(c);
         settle();
         return form.grab().toImage();
     }

@@ -7,6 +7,7 @@
 #include "core/settings_files.h"
 #include "core/text_variables.h"
 #include "mainwin/main_form.h"
+#include "mainwin/mainwin_state.h"
 #include "modes/leave_checks.h"
 #include "seatfaces/seat_views.h"
 #include "seatmap/seat_controls.h"
@@ -19,6 +20,7 @@
 #include "support/seat_map_input.h"
 
 #include <QImage>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,9 @@ TEST(SeatMapEndToEnd, HelpKeysAreQueuedMarkedBlinkingAndReleasedByAClick)
     lab.framesWithin(100);
     Console &c = lab.console();
     SeatMapWidget &map = seatMapOf(c);
+    // Nobody asks: the help blink rests until a help key comes.
+    const QTimer &blink = c.mainwinState.timers[QStringLiteral("BoxHelpTimer")];
+    ASSERT_TRUE(runEventsUntil([&] { return !blink.isActive(); }));
 
     lab.host.send(FakeHostUnit::replyFrame(5, "F"));
     lab.host.send(FakeHostUnit::replyFrame(7, "F"));
